@@ -147,6 +147,13 @@ Utils::ThresholdWindowWidget* FennoColourCharts::poMarks(int component) const
     return component >= 1 && component <= 8 ? m_oMarks[std::size_t(component)] : nullptr;
 }
 
+Utils::ThresholdWindowWidget* FennoColourCharts::poExpertMarks(int component) const
+{
+    if (component == Utils::ThresholdsData::Saturation)
+        return m_poExpertSaturationMarks;
+    return component == Utils::ThresholdsData::Lightness ? m_poExpertLightnessMarks : nullptr;
+}
+
 int FennoColourCharts::nStoredIndex(int component, bool upper, int output)
 {
     const int group = storedGroup(component, upper);
@@ -185,26 +192,58 @@ double FennoColourCharts::dDisplayLow(double low, double high)
 
 void FennoColourCharts::vShowRgbOutput(const Utils::ThresholdDataManager& thresholds, int output)
 {
-    vShowMarks(thresholds, output, 6, 8);
+    for (int component = Utils::ThresholdsData::Red; component <= Utils::ThresholdsData::Blue; ++component)
+        vShowOrdered(m_oMarks[std::size_t(component)], thresholds, output, component);
 }
 
 void FennoColourCharts::vShowHslOutput(const Utils::ThresholdDataManager& thresholds, int output)
 {
-    vShowMarks(thresholds, output, 1, 5);
+    using Component = Utils::ThresholdsData::Component;
+    const auto bound = [&](int component, bool upper) {
+        return upper ? thresholds.high(unsigned(output), Component(component))
+                     : thresholds.low(unsigned(output), Component(component));
+    };
+    const auto noise = [&](int component) { return thresholds.noise(unsigned(output), Component(component)); };
+    // The expert page: the hue windows with their fixed noise bands, then lightness and saturation.
+    const int hueNoise[] = {0, 1, 1};
+    for (int k = 0; k < 3; ++k) {
+        Utils::ThresholdWindowWidget* marks = m_oMarks[std::size_t(Utils::ThresholdsData::HueRed + k)];
+        marks->setNoise(hueNoise[k], -1);
+        vShowOrdered(marks, thresholds, output, Utils::ThresholdsData::HueRed + k);
+    }
+    m_poExpertLightnessMarks->setNoise(noise(Utils::ThresholdsData::Lightness), -1);
+    vShowOrdered(m_poExpertLightnessMarks, thresholds, output, Utils::ThresholdsData::Lightness);
+    m_poExpertSaturationMarks->setNoise(noise(Utils::ThresholdsData::Saturation), -1);
+    vShowOrdered(m_poExpertSaturationMarks, thresholds, output, Utils::ThresholdsData::Saturation);
+
+    // The simple page: one hue window between the hues of the lower and the upper bounds.
+    const int lowHue = nHueOfBounds(bound(1, false), bound(2, false), bound(3, false));
+    const int highHue = nHueOfBounds(bound(1, true), bound(2, true), bound(3, true));
+    m_poHueMarks->setLowerMark(std::min(lowHue, highHue));
+    m_poHueMarks->setUpperMark(std::max(lowHue, highHue));
+    m_poHueMarks->setNoise(0, -1);
+    for (int component : {int(Utils::ThresholdsData::Lightness), int(Utils::ThresholdsData::Saturation)}) {
+        Utils::ThresholdWindowWidget* marks = m_oMarks[std::size_t(component)];
+        marks->setNoise(noise(component), -1);
+        marks->setLowerMark(bound(component, false));
+        marks->setUpperMark(bound(component, true));
+    }
 }
 
-void FennoColourCharts::vShowMarks(const Utils::ThresholdDataManager& thresholds, int output, int first, int last)
+int FennoColourCharts::nHueOfBounds(double red, double green, double blue)
+{
+    const auto half = [](double value) { return std::max(int(value) / 2, 0); };
+    return QColor(half(red), half(green), half(blue)).hslHue();
+}
+
+void FennoColourCharts::vShowOrdered(Utils::ThresholdWindowWidget* marks, const Utils::ThresholdDataManager& thresholds,
+                                     int output, int component)
 {
     using Component = Utils::ThresholdsData::Component;
-    for (int component = first; component <= last; ++component) {
-        Utils::ThresholdWindowWidget* marks = m_oMarks[std::size_t(component)];
-        if (!marks)
-            continue;
-        const double high = thresholds.high(unsigned(output), Component(component));
-        const double low = dDisplayLow(thresholds.low(unsigned(output), Component(component)), high);
-        marks->setLowerMark(std::min(low, high));
-        marks->setUpperMark(std::max(low, high));
-    }
+    const double high = thresholds.high(unsigned(output), Component(component));
+    const double low = dDisplayLow(thresholds.low(unsigned(output), Component(component)), high);
+    marks->setLowerMark(std::min(low, high));
+    marks->setUpperMark(std::max(low, high));
 }
 
 void FennoColourCharts::vApplyStoredThresholds(Utils::ThresholdDataManager* thresholds)

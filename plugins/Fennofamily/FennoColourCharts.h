@@ -36,8 +36,13 @@ public:
     Utils::Charts::GenericChart* hslChart() const { return m_poHslChart; }
     Utils::Charts::GenericChart* hslExpertChart() const { return m_poHslExpertChart; }
     QWidget* expertPage() const { return m_poExpertPage; }
-    // The mark widget of a threshold component (1 to 8), null for another.
+    // The mark widget of a threshold component (1 to 8), null for another: saturation and
+    // lightness are the simple HSL page's.
     Utils::ThresholdWindowWidget* poMarks(int component) const;
+    // The expert page's saturation (4) and lightness (5) marks, null for another component.
+    Utils::ThresholdWindowWidget* poExpertMarks(int component) const;
+    // The simple HSL page's hue window (read-only).
+    Utils::ThresholdWindowWidget* poHueMarks() const { return m_poHueMarks; }
 
     // Where a component's bound of an output lies in the store.
     static int nStoredIndex(int component, bool upper, int output);
@@ -48,11 +53,18 @@ public:
     // output 1, the RGB marks the last output applied.
     void vApplyStoredThresholds(Utils::ThresholdDataManager* thresholds);
 
-    // The marks of one output (1 to 3) from the threshold model: the RGB marks, and the HSL marks
-    // of the expert page (1 to 5). A lower bound shows as -1 when both bounds are 0, as 0.3 when
-    // only the lower one is, and one below the upper bound when it would meet it.
+    // The marks of one output (1 to 3) from the threshold model, each pair ordered: the RGB
+    // marks; and the HSL marks. A lower bound shows as -1 when both bounds are 0, as 0.3 when
+    // only the lower one is, and one below the upper bound when it would meet it. The HSL marks:
+    // the expert page's three hue windows (noise bands 0, 1, 1), its saturation and lightness
+    // (with their noise); the simple page's hue window spans the hues of the colours made of
+    // the three lower and of the three upper hue bounds (halved), its saturation and lightness
+    // show the bounds as they are, with their noise.
     void vShowRgbOutput(const Utils::ThresholdDataManager& thresholds, int output);
     void vShowHslOutput(const Utils::ThresholdDataManager& thresholds, int output);
+    // The hue of the colour whose red, green and blue are the three hue bounds halved (a bound
+    // of 0 or less counts 0); -1 for a grey.
+    static int nHueOfBounds(double red, double green, double blue);
     static double dDisplayLow(double low, double high);
 
     // The RGB chart of the older sensors: scales 0 to 255, grey scale texts, no green and blue
@@ -66,7 +78,8 @@ signals:
     void thresholdDragged(int component, unsigned int mark, double value);
 
 private:
-    void vShowMarks(const Utils::ThresholdDataManager& thresholds, int output, int first, int last);
+    static void vShowOrdered(Utils::ThresholdWindowWidget* marks, const Utils::ThresholdDataManager& thresholds,
+                             int output, int component);
     Utils::ThresholdWindowWidget* poNewMarks(Utils::Charts::GenericChart* chart, int plot, int component);
 
     QWidget* m_poExpertPage = nullptr;

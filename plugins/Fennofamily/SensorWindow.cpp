@@ -14,6 +14,7 @@
 #include "plugins/framework/core/CodedTree.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
@@ -108,7 +109,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     data()->oLanguage = m_poSensor->language();
 
     AsciiSessionExchange::Port port;
-    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); };
+    // While the write-all progress is shown, a request waits without a busy window of its own,
+    // which would keep the user from the progress' Cancel.
+    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, !bProgressShown()); };
     port.nCharacterDelayMs = this->sensor().characterDelay();
     port.nLineDelayMs = this->sensor().lineDelay();
     port.oBaudRates = CatalogueNumbers::baudRates(this->sensor());
@@ -150,6 +153,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
         }
     };
     hooks.fConnectionTitle = []() { return tr("Connecting to sensor..."); };
+    hooks.fCloseProgress = [this]() {
+        if (m_poProgress)
+            m_poProgress->hide();
+    };
+    hooks.fCancelled = [this]() { return bProgressShown() && m_poProgress->bCancelled(); };
     m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));
     SessionPolicy policy;
     policy.oConnect.nReadProgressLength = 0;
@@ -259,6 +267,11 @@ void SensorWindow::vCreateForm()
     m_poLiveDataAction->setObjectName(QStringLiteral("actionEnable_live_data"));
     m_poLiveDataAction->setCheckable(true);
     m_poOperationsBar->addAction(m_poLiveDataAction);
+    // Kept out of sight: the thresholds are read again after every change that moves them.
+    QAction* readThresholds =
+        action(m_poOperationsBar, "actionRead_Thresholds", "module-calibration.svg", &SensorWindow::refreshThresholds);
+    readThresholds->setEnabled(false);
+    readThresholds->setVisible(false);
     connect(m_poLiveDataAction, &QAction::triggered, this, [this](bool on) {
         if (m_bConnected)
             m_poSession->vSetLiveData(on);
@@ -338,6 +351,7 @@ void SensorWindow::vRetranslate()
     texts("actionDefaultSettings", tr("DefaultSettings"), tr("Restore sensor's default settings"));
     texts("actionClear_History", tr("Clear History"), tr("Clear chart history"));
     texts("actionExport_chart_view", tr("Export chart view"), tr("Export current chart view"));
+    texts("actionRead_Thresholds", tr("Read Thresholds"), QString());
     m_poLiveDataAction->setText(tr("Enable live data"));
     m_poLiveDataAction->setToolTip(tr("Enable live data"));
     for (int i = 0; i < m_poOutputCombo->count(); ++i)
@@ -354,12 +368,7 @@ void SensorWindow::vRetranslate()
     updateWindowTitle();
     if (!m_poTree)
         return;
-    for (int output = 0; output < 3; ++output) {
-        QtProperty* offDelay = m_poTree->poProperty(FennoTreeTable::OffDelay1 + output);
-        const bool impulse = m_poTree->nValue(FennoTreeTable::Impulse1 + output) != 0;
-        offDelay->setEnabled(!impulse);
-        offDelay->setToolTip(impulse ? tr("If an impulse length has been set, no Off-Delay can be set") : QString());
-    }
+    vShowImpulseRules();
     m_poTree->vRetranslate(translated, {FennoTreeTable::Root});
 }
 
@@ -722,9 +731,7 @@ SessionExchange::Reply SensorWindow::applyPropertyChange(int entry, const QVaria
         return oWritePinEntry(entry, number);
     if (entry >= FennoTreeTable::Impulse1 && entry < FennoTreeTable::Impulse1 + 3) {
         const SessionExchange::Reply reply = oSendEntry(entry, number);
-        QtProperty* offDelay = m_poTree->poProperty(FennoTreeTable::OffDelay1 + entry - FennoTreeTable::Impulse1);
-        offDelay->setEnabled(number == 0);
-        offDelay->setToolTip(number != 0 ? tr("If an impulse length has been set, no Off-Delay can be set") : QString());
+        vShowImpulseRule(entry - FennoTreeTable::Impulse1, number != 0);
         return reply;
     }
     if ((entry >= FennoTreeTable::OnDelay1 && entry < FennoTreeTable::Impulse1) || entry == FennoTreeTable::Filter
@@ -1293,11 +1300,26 @@ void SensorWindow::readAllProperties()
             done = bReadFilter();
         return done ? SessionBulkRun::Step::Done : SessionBulkRun::Step::Unanswered;
     });
+    vShowImpulseRules();
     m_poSession->bReport(SessionBulkRun::Kind::Read, outcome);
+}
+
+void SensorWindow::vShowImpulseRule(int output, bool impulse)
+{
+    QtProperty* offDelay = m_poTree->poProperty(FennoTreeTable::OffDelay1 + output);
+    offDelay->setEnabled(!impulse);
+    offDelay->setToolTip(impulse ? tr("If an impulse length has been set, no Off-Delay can be set") : QString());
+}
+
+void SensorWindow::vShowImpulseRules()
+{
+    for (int output = 0; output < 3; ++output)
+        vShowImpulseRule(output, m_poTree->nValue(FennoTreeTable::Impulse1 + output) != 0);
 }
 
 void SensorWindow::refreshThresholds()
 {
+    SessionWork::Scope working(work(), SessionWork::oReading());
     for (int k = 2; k >= 0 && m_nFirmwareCode > 18; --k)
         readThresholdsRGB(outputChar(k));
     for (int k = 2; k >= 0; --k)
@@ -1306,6 +1328,21 @@ void SensorWindow::refreshThresholds()
         bReadHslWindowSizes(outputChar(k));
     for (int k = 2; k >= 0 && m_nFirmwareCode >= 19; --k)
         bReadRgbWindowSizes(outputChar(k));
+}
+
+void SensorWindow::vStartProgress(int steps)
+{
+    if (!m_poProgress)
+        m_poProgress = new IoLinkProgressDialog(this);
+    m_poProgress->vStart(std::max(steps, 1));
+    const QRect frame = frameGeometry();
+    m_poProgress->move(mapToGlobal(QPoint(frame.width() / 2, frame.height() / 2))
+                       - QPoint(m_poProgress->width() / 2, m_poProgress->height() / 2));
+}
+
+bool SensorWindow::bProgressShown() const
+{
+    return m_poProgress && m_poProgress->isVisible();
 }
 
 bool SensorWindow::bReadThresholdsAfterAll()
@@ -1329,10 +1366,15 @@ void SensorWindow::writeAllProperties()
         if (attached.contains(entry) && (m_poTree->bIsEnum(entry) || m_poTree->bIsInt(entry)))
             steps << QString::number(entry);
     }
-    const SessionBulkRun::Outcome outcome = m_poSession->oRunSteps(SessionBulkRun::Kind::Write, steps, [this](const QString& id) {
+    // The progress' Cancel stops the run after the entry in flight; what was written is told.
+    vStartProgress(steps.size());
+    int handled = 0;
+    const SessionBulkRun::Outcome outcome = m_poSession->oRunSteps(SessionBulkRun::Kind::Write, steps, [this, &handled](const QString& id) {
         // The dispatcher, with the session's retries of a change the sensor did not confirm.
         bool gone = false;
         const SessionExchange::Reply reply = m_poSession->oWriteRetried(id, oEntryValue(id.toInt()), &gone);
+        if (m_poProgress)
+            m_poProgress->vSetValue(++handled);
         if (gone)
             return SessionBulkRun::Step::Gone;
         if (reply.bDone())
@@ -1340,6 +1382,8 @@ void SensorWindow::writeAllProperties()
         return reply.eResult == SessionExchange::Result::Unanswered ? SessionBulkRun::Step::Unanswered
                                                                      : SessionBulkRun::Step::Failed;
     });
+    if (m_poProgress)
+        m_poProgress->hide();
     if (m_nFirmwareCode > 18)
         m_bLoadingSettings = false;
     if (!m_poSession->bReport(SessionBulkRun::Kind::Write, outcome))

@@ -31,6 +31,7 @@ class CodedTree;
 class ColourToolDock;
 class DeviceSession;
 class FennoColourCharts;
+class IoLinkProgressDialog;
 class WindowSessionView;
 
 // The colour sensor's window: its own form (HSL and RGB chart pages, the tool bars, the output
@@ -60,6 +61,8 @@ public:
     DeviceSession* session() const { return m_poSession; }
     FennoColourCharts* charts() const { return m_poCharts; }
     Utils::ThresholdDataManager* thresholds() const { return m_poThresholds.get(); }
+    // The progress of writing every entry, with its Cancel (null until first shown).
+    IoLinkProgressDialog* progress() const { return m_poProgress; }
 
     // Register operations (output '1' to '3'): each returns whether the answer came and decoded
     // (reads) or the sensor confirmed the value (writes).
@@ -200,6 +203,13 @@ private:
     void vSetQuietly(const QList<QPair<int, int>>& values);
     bool bRgbDetection() const;
     bool bReadThresholdsAfterAll();
+    // An output (0 to 2) with an impulse length takes no OFF delay: its entry is disabled and
+    // says why; for every output, from the impulse lengths the tree holds.
+    void vShowImpulseRule(int output, bool impulse);
+    void vShowImpulseRules();
+    // The progress over the window with steps steps, from empty (a cancel before is forgotten).
+    void vStartProgress(int steps);
+    bool bProgressShown() const;
     void vReadAfterFactoryReset();
     bool bReadEntry(int entry);
     void vSetModeTabs(int sensorCode);
@@ -235,6 +245,7 @@ private:
     FennoColourCharts* m_poCharts = nullptr;
     ColourToolDock* m_poColourDock = nullptr;
     std::unique_ptr<Utils::ThresholdDataManager> m_poThresholds;
+    IoLinkProgressDialog* m_poProgress = nullptr;
     QToolBar* m_poFileBar = nullptr;
     QToolBar* m_poOperationsBar = nullptr;
     QToolBar* m_poChartBar = nullptr;

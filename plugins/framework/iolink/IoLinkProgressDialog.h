@@ -10,7 +10,8 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 // The small "updating..." window with a progress bar that an IO-Link family window keeps on top
-// of itself while it connects, reads or writes all parameters. The window advances the bar and
+// of itself while it connects, reads or writes all parameters (the serial colour window shows it
+// while it writes all of its entries). The window advances the bar and
 // decides what happens when it is full. Its Cancel button asks a running bulk sequence to stop
 // after the request in flight; the sequence reads bCancelled() between its requests. While shown
 // it keeps the user's input from the program's window (IoLinkInputGuard) except the close button

@@ -234,6 +234,10 @@
         <source>10 volt</source>
         <translation>10 Volt</translation>
     </message>
+    <message>
+        <source>Read Thresholds</source>
+        <translation>Schaltschwellen lesen</translation>
+    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindowBase</name>

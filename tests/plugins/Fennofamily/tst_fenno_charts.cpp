@@ -2,6 +2,7 @@
 // is applied to the threshold model and the marks.
 #include "FennoColourCharts.h"
 
+#include "utils/charts/PlotMarkerBase.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdDataManager.h"
@@ -27,6 +28,9 @@ private slots:
     void olderFirmwareLook();
     void outputMarks_data();
     void outputMarks();
+    void simpleHslMarks_data();
+    void simpleHslMarks();
+    void hslNoiseBands();
 
 private:
     static QTabWidget* newTabs();
@@ -171,10 +175,85 @@ void TestFennoCharts::outputMarks()
     }
     charts.vShowRgbOutput(thresholds, 2);
     charts.vShowHslOutput(thresholds, 2);
-    for (int component : {1, 4, 6}) {
-        QCOMPARE(charts.poMarks(component)->getLowerMark(), lower);
-        QCOMPARE(charts.poMarks(component)->getUpperMark(), upper);
+    // A hue window and saturation of the expert page, red, and blue (ordered like the others).
+    for (Utils::ThresholdWindowWidget* marks :
+         {charts.poMarks(1), charts.poExpertMarks(4), charts.poMarks(6), charts.poMarks(8)}) {
+        QCOMPARE(marks->getLowerMark(), lower);
+        QCOMPARE(marks->getUpperMark(), upper);
     }
+}
+
+// The simple HSL page of an output: one hue window between the hues of the colours made of the
+// halved lower and upper bounds of the three hue windows (taken as red, green, blue); saturation
+// and lightness as the model holds them. Another output's values do not show.
+void TestFennoCharts::simpleHslMarks_data()
+{
+    QTest::addColumn<QList<double>>("lows");   // hue 1 to 3, saturation, lightness
+    QTest::addColumn<QList<double>>("highs");
+    QTest::addColumn<int>("hueLower");
+    QTest::addColumn<int>("hueUpper");
+    QTest::newRow("red to blue") << QList<double>{510, 0, 0, 20, 30} << QList<double>{0, 0, 510, 200, 300} << 0 << 240;
+    QTest::newRow("green and yellow, ordered") << QList<double>{0, 400, 0, 0, 0} << QList<double>{300, 300, 0, 0, 0}
+                                               << 60 << 120;
+    QTest::newRow("odd bounds halved down") << QList<double>{0, 1, 301, 5, 6} << QList<double>{301, 1, 0, 9, 8}
+                                            << 0 << 240;
+}
+
+void TestFennoCharts::simpleHslMarks()
+{
+    QFETCH(QList<double>, lows);
+    QFETCH(QList<double>, highs);
+    QFETCH(int, hueLower);
+    QFETCH(int, hueUpper);
+    std::unique_ptr<QTabWidget> tabs(newTabs());
+    FennoColourCharts charts(tabs.get());
+    Utils::ThresholdDataManager thresholds;
+    thresholds.setOutputs(3);
+    for (int component = 1; component <= 5; ++component) {
+        thresholds.setHigh(3, Component(component), highs.at(component - 1), false, false);
+        thresholds.setLow(3, Component(component), lows.at(component - 1), false, false);
+        thresholds.setHigh(1, Component(component), 500, false, false);
+        thresholds.setLow(1, Component(component), 100, false, false);
+    }
+    charts.vShowHslOutput(thresholds, 3);
+    QCOMPARE(charts.poHueMarks()->getLowerMark(), double(hueLower));
+    QCOMPARE(charts.poHueMarks()->getUpperMark(), double(hueUpper));
+    for (int component : {4, 5}) {
+        QCOMPARE(charts.poMarks(component)->getLowerMark(), lows.at(component - 1));
+        QCOMPARE(charts.poMarks(component)->getUpperMark(), highs.at(component - 1));
+    }
+}
+
+// The noise bands: the expert hue windows 0, 1, 1, the simple hue window 0; saturation and
+// lightness on both pages the noise the model holds for the output, on both marks.
+void TestFennoCharts::hslNoiseBands()
+{
+    std::unique_ptr<QTabWidget> tabs(newTabs());
+    FennoColourCharts charts(tabs.get());
+    Utils::ThresholdDataManager thresholds;
+    thresholds.setOutputs(3);
+    thresholds.setNoise(2, Component::Saturation, 7);
+    thresholds.setNoise(2, Component::Lightness, 4);
+    thresholds.setNoise(1, Component::Saturation, 12);
+    const auto bands = [](Utils::ThresholdWindowWidget* marks) {
+        return QPair<unsigned, unsigned>(marks->poMark(Utils::ThresholdWindowWidget::LowerMark)->thickness(),
+                                         marks->poMark(Utils::ThresholdWindowWidget::UpperMark)->thickness());
+    };
+    using Bands = QPair<unsigned, unsigned>;
+    for (int output : {1, 2}) {
+        charts.vShowHslOutput(thresholds, output);
+        QCOMPARE(bands(charts.poMarks(1)), Bands(0, 0));
+        QCOMPARE(bands(charts.poMarks(2)), Bands(1, 1));
+        QCOMPARE(bands(charts.poMarks(3)), Bands(1, 1));
+        QCOMPARE(bands(charts.poHueMarks()), Bands(0, 0));
+    }
+    QCOMPARE(bands(charts.poMarks(4)), Bands(7, 7));
+    QCOMPARE(bands(charts.poExpertMarks(4)), Bands(7, 7));
+    QCOMPARE(bands(charts.poMarks(5)), Bands(4, 4));
+    QCOMPARE(bands(charts.poExpertMarks(5)), Bands(4, 4));
+    charts.vShowHslOutput(thresholds, 1);
+    QCOMPARE(bands(charts.poExpertMarks(4)), Bands(12, 12));
+    QCOMPARE(bands(charts.poMarks(5)), Bands(0, 0));
 }
 
 QTEST_MAIN(TestFennoCharts)

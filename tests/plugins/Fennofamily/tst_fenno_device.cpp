@@ -10,6 +10,7 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
+#include "ScreenClick.h"
 #include "TreeHands.h"
 
 #include "app/communication/CommunicationThread.h"
@@ -19,8 +20,10 @@
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/CodedTree.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "propertybrowser/QtProperty.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 #include "utils/csvexport/ExportDialog.h"
@@ -96,6 +99,13 @@ struct Rig
         sim.vWrite(line.toLatin1());
         return sim.bWaitForLine(QStringLiteral("CMD %1 OK").arg(line));
     }
+    // Every request the sensor took so far is in the log: a register asked for over the
+    // simulator's own input comes back after them.
+    bool bSynced()
+    {
+        sim.vWrite("get 0E0");
+        return sim.bWaitForLine(QStringLiteral("REG 0E0"));
+    }
     // The port picked as a user picks it: from "Offline" one step down (past the separator),
     // the dialog answered with `button`.
     void vPickPort(const QString& button)
@@ -134,11 +144,16 @@ private slots:
     void initTestCase();
     void init();
     void sensorToPc();
+    void impulseDisablesOffDelay();
     void connectRefused_data();
     void connectRefused();
     void cancelKeepsThePort();
     void pcToSensorWritesHeldValues();
     void pcToSensorRetriesRefusedWrites();
+    void pcToSensorCancelled_data();
+    void pcToSensorCancelled();
+    void readThresholdsAction_data();
+    void readThresholdsAction();
     void registerOperations_data();
     void registerOperations();
     void differingEchoIsRefused();
@@ -209,6 +224,26 @@ void TestFennoDevice::sensorToPc()
     QVERIFY(rig.window->oEntryValue(FennoCommands::ExpertMenu).isValid());
     QCOMPARE(rig.window->oEntryValue(FennoCommands::OnDelay1).toInt(), 0);
     QCOMPARE(rig.window->oEntryValue(FennoCommands::PinFunction1).toInt(), 1);
+}
+
+// An output whose impulse length the sensor gives is not 0 takes no OFF delay: after reading,
+// its "OFF Delay" entry is disabled and says why; the others stay open.
+void TestFennoDevice::impulseDisablesOffDelay()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    QVERIFY(rig.bKnob(QStringLiteral("set 0O0l1 0000")));
+    QVERIFY(rig.bKnob(QStringLiteral("set 0O0l2 0096")));
+    QVERIFY(rig.bKnob(QStringLiteral("set 0O0l3 0000")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QCOMPARE(rig.window->oEntryValue(FennoCommands::Impulse1 + 1).toInt(), 150);
+    const QString why = QStringLiteral("If an impulse length has been set, no Off-Delay can be set");
+    for (int k = 0; k < 3; ++k) {
+        QtProperty* offDelay = rig.window->tree()->poProperty(FennoCommands::OffDelay1 + k);
+        QCOMPARE(offDelay->isEnabled(), k != 1);
+        QCOMPARE(offDelay->toolTip(), k == 1 ? why : QString());
+    }
 }
 
 void TestFennoDevice::connectRefused_data()
@@ -353,6 +388,147 @@ void TestFennoDevice::pcToSensorRetriesRefusedWrites()
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX /020E0159.")).size(), 3);
     const QStringList told = prompts.messages().mid(asked);
     QVERIFY2(!told.filter(QStringLiteral("written")).isEmpty(), qPrintable(told.join('|')));
+    QVERIFY(rig.window->bConnected());
+}
+
+// "PC -> Sensor" shows its progress with a Cancel button over the window. Clicked on the screen
+// while the entries are written, it stops the run after the entry in flight: the window stays
+// connected and says how many were written (they stay written); the entries after it (the expert
+// menu among them) are not sent. Never clicked, every entry goes out and nothing is said of it.
+void TestFennoDevice::pcToSensorCancelled_data()
+{
+    QTest::addColumn<int>("cancelAfter");  // entries written before the click; 0: never clicked
+    QTest::newRow("never") << 0;
+    QTest::newRow("after three entries") << 3;
+}
+
+void TestFennoDevice::pcToSensorCancelled()
+{
+    QFETCH(int, cancelAfter);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+    const int asked = prompts.requests.size();
+    const int before = rig.sim.oLines(QString()).size();
+    prompts.answerButton(QMessageBox::Ok);  // the confirmation
+    prompts.answerButton(QMessageBox::Ok);  // what was written
+    prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected to sensor"
+    int steps = 0;
+    int shownAt = -1;
+    bool clicked = false;
+    QTimer user;
+    user.setInterval(1);
+    connect(&user, &QTimer::timeout, [&]() {
+        IoLinkProgressDialog* dialog = rig.window->progress();
+        if (!dialog || !dialog->isVisible())
+            return;
+        steps = dialog->nMaximum();
+        if (shownAt < 0)
+            shownAt = dialog->nValue();
+        if (!cancelAfter || clicked || dialog->nValue() < cancelAfter)
+            return;
+        clicked = ScreenClick::bClick(dialog->cancelButton());
+    });
+    user.start();
+    answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
+        QMetaObject::invokeMethod(dialog->findChild<QPushButton*>(QStringLiteral("pcToSensor")), "click",
+                                  Qt::QueuedConnection);
+    });
+    rig.combo()->setCurrentIndex(0);
+    QTest::keyClick(rig.combo(), Qt::Key_Down);
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().mid(asked).contains(QStringLiteral("Successfuly connected to sensor")),
+                             30000);
+    user.stop();
+    QVERIFY(rig.window->bConnected());
+    QVERIFY(!rig.window->progress()->isVisible());
+    // The run was seen from its start; its bar counts the entries.
+    QCOMPARE(shownAt, 0);
+    QVERIFY2(steps > 8, qPrintable(QString::number(steps)));
+    QVERIFY(rig.bSynced());
+    bool menu = false;
+    for (const QString& line : rig.sim.oLines(QString()).mid(before))
+        menu = menu || line.startsWith(QLatin1String("RX /020E0"));
+    const QStringList told = prompts.messages().mid(asked);
+    const QStringList cancelled = told.filter(QStringLiteral("cancelled"));
+    if (!cancelAfter) {
+        QVERIFY(menu);
+        QVERIFY2(cancelled.isEmpty(), qPrintable(cancelled.join('|')));
+        return;
+    }
+    QVERIFY(clicked);
+    QVERIFY(!menu);
+    QCOMPARE(cancelled.size(), 1);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^Writing was cancelled: (\\d+) of (\\d+) parameters were written and stay "
+                                          "written in the sensor; (\\d+) were not written\\.$"))
+            .match(cancelled.first());
+    QVERIFY2(match.hasMatch(), qPrintable(cancelled.first()));
+    // The entry in flight when the button was clicked ended; none followed it.
+    const int written = match.captured(1).toInt();
+    QVERIFY2(written >= cancelAfter && written <= cancelAfter + 1, qPrintable(cancelled.first()));
+    QCOMPARE(match.captured(2).toInt(), steps);
+    QCOMPARE(match.captured(3).toInt(), steps - written);
+    QVERIFY(told.filter(QStringLiteral("stopped answering")).isEmpty());
+}
+
+// The hidden "Read Thresholds" (disabled and out of sight, as shipped) reads, when triggered,
+// the thresholds of outputs 3, 2, 1 (their RGB thresholds first on the newer sensors), then
+// their HSL window sizes, then (newer sensors in RGB detection) their RGB window sizes; nothing
+// else goes out but the status poll.
+void TestFennoDevice::readThresholdsAction_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<QStringList>("sent");  // the requests without their checksums
+    const auto each = [](const QString& form, const QStringList& items) {
+        QStringList made;
+        for (const char* output : {"3", "2", "1"}) {
+            for (const QString& item : items)
+                made << form.arg(QLatin1String(output), item);
+        }
+        return made;
+    };
+    const QStringList rgb = each(QStringLiteral("/040O0a%1%2"), {"R", "G", "B"});
+    const QStringList hsl = each(QStringLiteral("/040O0a%1%2"), {"R", "G", "B", "S", "L"});
+    QStringList hslSizes;
+    for (const char* output : {"3", "2", "1"}) {
+        for (const char* reg : {"c", "d", "e"})
+            hslSizes << QStringLiteral("/030O0%1%2").arg(QLatin1String(reg), QLatin1String(output));
+    }
+    const QStringList rgbSizes = each(QStringLiteral("/040O0c%1%2"), {"R", "G", "B"});
+    QTest::newRow("code 19, RGB detection") << QStringList{"set 0M0 2"} << rgb + hsl + hslSizes + rgbSizes;
+    QTest::newRow("code 18") << QStringList{"firmware 12"} << hsl + hslSizes;
+}
+
+void TestFennoDevice::readThresholdsAction()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(QStringList, sent);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    for (const QString& knob : knobs)
+        QVERIFY(rig.bKnob(knob));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    auto* action = rig.window->findChild<QAction*>(QStringLiteral("actionRead_Thresholds"));
+    QVERIFY(action);
+    QCOMPARE(action->text(), QStringLiteral("Read Thresholds"));
+    QVERIFY(!action->isVisible());
+    QVERIFY(!action->isEnabled());
+    QVERIFY(rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar1"))->actions().contains(action));
+    QVERIFY(rig.bSynced());
+    const int before = rig.sim.oLines(QString()).size();
+    action->trigger();
+    QVERIFY(rig.bSynced());
+    QStringList requests;
+    for (const QString& line : rig.sim.oLines(QString()).mid(before)) {
+        const QString frame = line.section(QLatin1Char(' '), 1, 1);
+        if (line.startsWith(QLatin1String("RX ")) && frame.contains(QLatin1String("O0")))
+            requests << frame.left(frame.size() - 3);
+    }
+    QCOMPARE(requests, sent);
     QVERIFY(rig.window->bConnected());
 }
 
@@ -827,6 +1003,17 @@ void TestFennoDevice::settingsFile()
     QCOMPARE(window->oEntryValue(FennoCommands::OperationMode).toInt(), 2);
     QCOMPARE(window->oEntryValue(FennoCommands::Filter).toInt(), 0);
     const double saturation = window->thresholds()->high(2, Utils::ThresholdsData::Saturation);
+    // The live curves as they stand once live data is off.
+    const auto curves = [window]() {
+        QStringList texts;
+        for (Utils::Charts::GenericChart* chart :
+             {window->charts()->hslExpertChart(), window->charts()->rgbChart(), window->charts()->hslChart()})
+            texts << QString::fromStdString(chart->dataToString());
+        return texts;
+    };
+    QTRY_VERIFY(window->charts()->rgbChart()->getData(0)->size() > 0 || window->charts()->hslChart()->getData(0)->size() > 0);
+    window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->trigger();
+    const QStringList shown = curves();
     prompts.answerFile(path);
     window->findChild<QAction*>(QStringLiteral("actionSave_Settings"))->trigger();
     QFile saved(path);
@@ -842,6 +1029,10 @@ void TestFennoDevice::settingsFile()
     // and go to the sensor.
     window->vSetEntryValue(FennoCommands::Filter, 7);
     window->thresholds()->setHigh(2, Utils::ThresholdsData::Saturation, saturation + 9, false, false);
+    for (Utils::Charts::GenericChart* chart :
+         {window->charts()->hslExpertChart(), window->charts()->rgbChart(), window->charts()->hslChart()})
+        chart->clear();
+    QVERIFY(curves() != shown);
     const int before = rig.sim.oLines(QString()).size();
     prompts.answerButton(QMessageBox::Ok);  // "Loaded settings will override the current project"
     QVERIFY(window->bOpenSettings(path));
@@ -850,6 +1041,7 @@ void TestFennoDevice::settingsFile()
     QCOMPARE(window->oEntryValue(FennoCommands::OperationMode).toInt(), 2);
     QCOMPARE(window->oEntryValue(FennoCommands::ExpertMenu).toInt(), 1);
     QCOMPARE(window->thresholds()->high(2, Utils::ThresholdsData::Saturation), saturation);
+    QCOMPARE(curves(), shown);
     bool written = false;
     for (const QString& line : rig.sim.oLines(QString()).mid(before))
         written = written || line.startsWith(QLatin1String("RX /020F005B."));

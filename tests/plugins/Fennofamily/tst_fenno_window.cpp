@@ -8,6 +8,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "utils/platform/ConfigFolder.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
@@ -124,6 +125,8 @@ void TestFennoWindow::german()
     QCoreApplication::installTranslator(&translator);
     QTRY_COMPARE(window->findChild<QCheckBox*>(QStringLiteral("advancedMode"))->text(), QStringLiteral("Erweiterter Modus"));
     QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("outputSelection"))->itemText(1), QStringLiteral("Ausgang 2"));
+    QCOMPARE(window->findChild<QAction*>(QStringLiteral("actionRead_Thresholds"))->text(),
+             QStringLiteral("Schaltschwellen lesen"));
     QCoreApplication::removeTranslator(&translator);
 }
 
