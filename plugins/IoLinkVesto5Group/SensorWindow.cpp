@@ -3,6 +3,7 @@
 #include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/fluid/FluidProcessWord.h"
 #include "plugins/framework/fluid/FluidStatusBits.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
@@ -84,9 +85,12 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const Vesto5Family& family
     policy.oProgress.nReadActionLength = 430;
     policy.oProgress.nSettingsFileLength = 230;
     policy.oShell.nProgressSteps = 350;
+    // "PC -> Sensor" reads the sensor's values back once the tree is written.
+    policy.oConnect.bReadBackAfterPcToSensor = true;
     // Both keep their layout in "<plug-in>.ini" when closed; the Vesto5P window restores it.
     policy.bSavesWindowState = true;
     policy.oShell.bPresentationHidesCharts = family.bPresentationHidesCharts;
+    policy.oShell.bIdentifiesAfterPrinting = family.bIdentifiesAfterPrinting;
     return policy;
 }
 
@@ -155,6 +159,19 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
     return profile;
 }
 
+bool SensorWindow::bWrittenByWriteAll(const QString& id) const
+{
+    if (!FluidUnitWindow::bWrittenByWriteAll(id))
+        return false;
+    if (m_oFamily.bWritesTags)
+        return true;
+    const PropertyAccess access(this);
+    if (access.eKind(access.poProperty(id)) != PropertyAccess::Kind::Text)
+        return true;
+    qInfo().noquote() << QStringLiteral("Write-all leaves the text \"%1\" as the sensor has it").arg(id);
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Identity and process data
 
@@ -193,10 +210,12 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
                                    0.0);
         }
     }
-    if (QTreeWidgetItem* row = poProcessDataItem(Vesto5Family::PressureRow))
+    if (QTreeWidgetItem* row = poProcessDataItem(m_oFamily.nPressureRow))
         row->setText(2, QStringLiteral("  ") + QString::number(pressure, 'f', 3));
-    if (QTreeWidgetItem* row = poProcessDataItem(Vesto5Family::TemperatureRow))
-        row->setText(2, QStringLiteral("  ") + QString::number(temperature));
+    if (m_oFamily.nTemperatureRow >= 0) {
+        if (QTreeWidgetItem* row = poProcessDataItem(m_oFamily.nTemperatureRow))
+            row->setText(2, QStringLiteral("  ") + QString::number(temperature));
+    }
     const auto rowAt = [this](int row) { return poProcessDataItem(row); };
     IoLinkStatusRows::bShow(rowAt, statusRows(bOutput2Switching()), reading.nBits);
 }

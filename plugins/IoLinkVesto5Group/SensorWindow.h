@@ -39,6 +39,9 @@ protected:
     // (temperature); a text is stored as its position in its list and keeps its value on loading.
     ChartSettingsFile::Profile oSettingsProfile() override;
 
+    // Write-all writes values; on the Vesto5P window no texts (tags), each one left out logged.
+    bool bWrittenByWriteAll(const QString& id) const override;
+
     bool bIdentifySensor() override;
     // An answer to the poll of eight bytes or more shows its process data; a shorter one is taken
     // as an answer all the same (no miss) and changes nothing.

@@ -601,6 +601,10 @@ bool IoLinkChartWindow::bWriteAllToSensor()
         m_bApplyDependencies = true;
         return false;  // the sensor was lost while the tree was written: the window is offline
     }
+    if (m_oPolicy.oConnect.bReadBackAfterPcToSensor && !bReadAllParameters()) {
+        m_bApplyDependencies = true;
+        return false;  // lost during the read-back: the window is offline and has said so
+    }
     vAfterWriteAllToSensor();
     vAfterConnectTransfer(false);
     if (m_oPolicy.oShell.bLiveDataAfterPcToSensor) {
@@ -1319,8 +1323,9 @@ void IoLinkChartWindow::vPrintDocument()
 {
     for (QwtPlot* plot : oPrintedPlots())
         Utils::PlotDocument(plot).vPrintDocument();
-    // The sensor is asked once more who it is; offline there is nobody to ask.
-    if (isOnline())
+    // The sensor is asked once more who it is (where the family does so); offline there is
+    // nobody to ask.
+    if (isOnline() && m_oPolicy.oShell.bIdentifiesAfterPrinting)
         bIdentifySensor();
 }
 
