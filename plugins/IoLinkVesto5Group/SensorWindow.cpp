@@ -11,6 +11,7 @@
 #include "plugins/framework/plugin/PluginExports.h"
 #include "utils/charts/generic/GenericChart.h"
 
+#include <QAction>
 #include <QDebug>
 #include <QTreeWidgetItem>
 
@@ -64,6 +65,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vSetupIoLinkWindow();
     if (m_oFamily.bRestoresWindowState)
         vRestoreWindowState();
+    connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &IoLinkChartWindow::vPrintDocument);
+    vShowStartingRows();
     vApplyRules();
 }
 
@@ -119,6 +122,23 @@ ChartProfile SensorWindow::oChartProfile() const
     profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),
                         ChartProfile::oRule("n", ChartProfile::RowKind::Value)};
     return profile;
+}
+
+void SensorWindow::vShowStartingRows()
+{
+    // The outputs are off and the signal is fine until the process data tell otherwise.
+    IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto5Family::Output1Row), "Off", ":/newPrefix/icons/led_state_1_1.svg");
+    if (bOutput2Switching())
+        IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto5Family::Output2Row), "Off",
+                                   ":/newPrefix/icons/led_state_1_2.svg");
+    IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto5Family::SignalRow), "OK", kCheck);
+}
+
+void SensorWindow::vRetranslateDocks()
+{
+    FluidUnitWindow::vRetranslateDocks();
+    if (m_oFamily.bLanguageChangeResetsRows)
+        vShowStartingRows();
 }
 
 void SensorWindow::vTreeLoaded()

@@ -31,6 +31,9 @@ protected:
     // Built: the switching points at half and a quarter of the range's upper end, the analogue
     // points at its ends.
     void vTreeLoaded() override;
+    // The rows in the new language; on the Vesto5P window the status rows as they start (outputs
+    // "Off", the signal "OK") until the next process data.
+    void vRetranslateDocks() override;
     // Fractional values other than pressures and temperatures count hundredths.
     double dScale(const QString& id) const override;
     QList<QwtPlot*> oPrintedPlots() const override;
@@ -49,6 +52,8 @@ protected:
     void vTakeAnswer(const QByteArray& answer) override;
 
 private:
+    // The status rows before any process data: the outputs "Off", the signal "OK".
+    void vShowStartingRows();
     static Policy oWindowPolicy(const Vesto5Family& family);
     static Tables oTables(const Vesto5Family& family);
 

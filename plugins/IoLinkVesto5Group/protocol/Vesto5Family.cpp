@@ -72,7 +72,7 @@ const Vesto5Family& Vesto5Family::oFor(const QString& pluginName)
          false, true, &qItems(), &qOutputs(), &oCodes(false)},
         // The Vesto5P poll carries no temperature: its rows end with the pressure.
         {QStringLiteral("IoLinkVesto5Pfamily"), 4, {FluidUnits::Pressure}, true, false, &pItems(), &pOutputs(),
-         &oCodes(true), -1, PressureAloneRow, false, false},
+         &oCodes(true), -1, PressureAloneRow, false, false, true},
     };
     for (const Vesto5Family& family : families) {
         if (family.oPluginName == pluginName)

@@ -42,6 +42,9 @@ struct Vesto5Family
     // Write-all writes the tags (texts) as well; otherwise only bool, int, double and
     // enumeration values.
     bool bWritesTags = true;
+    // A language change shows the status rows as they start (outputs "Off", the signal "OK")
+    // until the next process data; otherwise they keep their states in the new language.
+    bool bLanguageChangeResetsRows = false;
 
     // The entry of a plug-in name; the Vesto5Q entry for a name it does not know.
     static const Vesto5Family& oFor(const QString& pluginName);
