@@ -85,6 +85,9 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const Vesto5Family& family
     // Every parameter of a read-all 120 ms after the one before; the progress runs 430 steps for
     // the tool bar's read, 230 for a settings file, and returns to 350.
     policy.oBulk.nReadPauseMs = 120;
+    // Every value of a write-all is followed by half a second (the sensors take a value in the
+    // 250 ms before and after its write).
+    policy.oBulk.nWritePauseMs = 500;
     policy.oProgress.nReadActionLength = 430;
     policy.oProgress.nSettingsFileLength = 230;
     policy.oShell.nProgressSteps = 350;

@@ -36,6 +36,8 @@ protected:
     void vRetranslateDocks() override;
     // Fractional values other than pressures and temperatures count hundredths.
     double dScale(const QString& id) const override;
+    // The property dock is 290 pixels wide at least (wider where the tree needs it).
+    int nPropertyDockMinimumWidth() const override { return 290; }
     QList<QwtPlot*> oPrintedPlots() const override;
     QList<ChartProfile::ExportColumn> oExportColumns() const override;
     // Its settings files: "chartdata" (pressure) and on the Vesto5Q window "chartdata1"

@@ -4,6 +4,7 @@
 // mode, a dragged mark written at once, printing, the automatic connect, the identity watchdog
 // and a language change.
 #include "Vesto5Bench.h"
+#include "ChartExportPreview.h"
 #include "PlotReading.h"
 #include "TreeHands.h"
 #include "morlix/Globals.h"
@@ -11,6 +12,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
@@ -182,6 +184,28 @@ private slots:
         QCOMPARE(bench.row(Vesto5Family::Output2Row, 3), QStringLiteral(" "));
     }
 
+    // The analogue output's signal for a pressure, from the points the tree holds (4-20 mA over
+    // -1 to 10 bar); equal points span no line and give none.
+    void analogueSignal()
+    {
+        ChartBench bench;
+        QVERIFY(bench.bStartWith({}));
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), QStringLiteral("Analogue output pressure")),
+                 qPrintable(hands.problem()));
+        if (isQ())
+            QVERIFY2(hands.pick(QStringLiteral("AnalogMode"), QStringLiteral("Current 4-20 mA")),
+                     qPrintable(hands.problem()));
+        double signal = 0.0;
+        QVERIFY(bench.window->bAnalogueValue(Pressure, 10.0, &signal));
+        QCOMPARE(signal, 20.0);
+        QVERIFY(bench.window->bAnalogueValue(Pressure, -1.0, &signal));
+        QCOMPARE(signal, 4.0);
+        QVERIFY2(hands.type(QStringLiteral("analogPressure0V"), QStringLiteral("10")), qPrintable(hands.problem()));
+        QCOMPARE(bench.doubleValue("analogPressure0V"), 10.0);
+        QVERIFY(!bench.window->bAnalogueValue(Pressure, 1.0, &signal));
+    }
+
     // The unit mode's scales: the pressure plot over the range in the mode's unit (psi: x 14.504),
     // the temperature plot over -40..257 in Fahrenheit; the pressures' decimals stay the step's.
     void scalesOfTheUnitMode()
@@ -254,6 +278,20 @@ private slots:
         const QStringList identifications = bench.received(from).filter(QStringLiteral("05 46 26 13 00 00"));
         QCOMPARE(identifications.isEmpty(), !isQ());
         QVERIFY(bench.window->isOnline());
+    }
+
+    // The CSV export: the pressure headed "Signal", on the Vesto5Q window the temperature beside
+    // it, two decimals.
+    void exportsThePlots()
+    {
+        PromptScript prompts;
+        ChartBench bench;
+        QVERIFY(bench.bStartWith({}));
+        QVERIFY(bench.bCommand("pollanswer 00 04 D2 0F A0"));  // 1.234 bar, 25.0 Celsius
+        QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->chart()->getData(0)->size() > 0; }, 5000));
+        const QStringList lines = chartExportPreview(*bench.window);
+        QCOMPARE(lines, isQ() ? QStringList({"Signal,Temperature", "1.23,25.00"}) : QStringList({"Signal", "1.23"}));
     }
 
     // The host's automatic connect: no dialog, no question; online with every parameter read and

@@ -97,6 +97,23 @@ private slots:
         QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
     }
 
+    // A sensor that tells a unit mode the window does not know: the values, limits and plot stay
+    // in bar, and the polls show bar.
+    void unknownUnitModeChangesNothing()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartWith({QStringLiteral("65:0=09"), QStringLiteral("60:0=07D0")}));
+        QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
+        QCOMPARE(bench.window->nUnitMode(), 0);
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 2.0);
+        QCOMPARE(bench.limits("ThresholdsPressure1A1"), qMakePair(-1.0, 10.0));
+        QVERIFY(bench.bCommand("pollanswer 00 03 E8 0F A0"));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.row(bench.pressureRow(), 2).trimmed() == QLatin1String("1.000"); },
+                                 5000),
+                 qPrintable(bench.row(bench.pressureRow(), 2)));
+    }
+
     // The poll's last four bytes on the rows: the pressure in counts of 1/1000 bar (FF 38 is
     // -0.2 bar, psi in that unit), the temperature in tenths, output 1 and the signal.
     void pollOnTheRows_data()
@@ -242,6 +259,8 @@ private slots:
         QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), isQ() ? QStringLiteral("psi, °F") : QStringLiteral("psi")),
                  qPrintable(hands.problem()));
         QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == 29.008; }, 5000));
+        // The limits follow: -1 to 10 bar in psi.
+        QCOMPARE(bench.limits("ThresholdsPressure1A1"), qMakePair(-14.504, 145.04));
         if (isQ())
             QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), 68.0);
         const QString unitFrame = isQ() ? QStringLiteral(" 24 41 00 00 21") : QStringLiteral(" 24 41 00 00 01");

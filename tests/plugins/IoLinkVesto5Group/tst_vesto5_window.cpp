@@ -282,6 +282,15 @@ private slots:
         QCOMPARE(FluidDeviceValue::dFromDevice(FluidUnits::Pressure, qint16(0xFF38), 0.001), -0.2);
     }
 
+    // The tree's dock: in the left dock area, 290 pixels wide at least.
+    void propertyDock()
+    {
+        QDockWidget* dock = window->data()->poPropertyDock;
+        QVERIFY(dock);
+        QCOMPARE(window->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+        QVERIFY2(dock->minimumWidth() >= 290, qPrintable(QString::number(dock->minimumWidth())));
+    }
+
     // Presentation mode hides the property dock; the Vesto5Q window its chart items as well.
     void presentationMode()
     {
