@@ -122,6 +122,8 @@ ChartProfile SensorWindow::oChartProfile() const
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
     profile.outputChoiceOnOutputsBar = true;
+    // Each process-data row's tip is its own category's id.
+    profile.ownCategoryTips = true;
     profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),
                         ChartProfile::oRule("n", ChartProfile::RowKind::Value)};
     return profile;

@@ -601,9 +601,13 @@ bool IoLinkChartWindow::bWriteAllToSensor()
         m_bApplyDependencies = true;
         return false;  // the sensor was lost while the tree was written: the window is offline
     }
-    if (m_oPolicy.oConnect.bReadBackAfterPcToSensor && !bReadAllParameters()) {
-        m_bApplyDependencies = true;
-        return false;  // lost during the read-back: the window is offline and has said so
+    if (m_oPolicy.oConnect.bReadBackAfterPcToSensor) {
+        // A cancelled read-back keeps what it read; a lost sensor has taken the window offline.
+        bReadAllParameters();
+        if (!isOnline()) {
+            m_bApplyDependencies = true;
+            return false;
+        }
     }
     vAfterWriteAllToSensor();
     vAfterConnectTransfer(false);

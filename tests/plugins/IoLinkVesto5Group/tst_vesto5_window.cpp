@@ -19,6 +19,7 @@
 #include "utils/charts/generic/GenericChart.h"
 
 #include <QDockWidget>
+#include <QTreeWidgetItem>
 #include <QLoggingCategory>
 #include <QtTest>
 
@@ -280,6 +281,21 @@ private slots:
         QCOMPARE(FluidDeviceValue::dFromDevice(FluidUnits::Pressure, sent, 1.0 / divisor), bar);
         // FF 38 read back: -0.2 bar at 1000 counts per bar.
         QCOMPARE(FluidDeviceValue::dFromDevice(FluidUnits::Pressure, qint16(0xFF38), 0.001), -0.2);
+    }
+
+    // The process-data rows in the catalogue's order, each with its own category's id as its tip:
+    // the outputs and the signal, then the Vesto5Q's temperature and the pressure.
+    void processDataRows()
+    {
+        QStringList tips;
+        for (int row = 0; row < window->nProcessDataItemCount(); ++row)
+            tips << window->poProcessDataItem(row)->statusTip(0);
+        QStringList expected{"0Output1", "0Output2", "0Signal"};
+        if (isQ())
+            expected << "nTemperature";
+        expected << "nPressure";
+        QCOMPARE(tips, expected);
+        QCOMPARE(window->family().nPressureRow, int(expected.size()) - 1);
     }
 
     // The tree's dock: in the left dock area, 290 pixels wide at least.
