@@ -374,9 +374,10 @@ private slots:
         QVERIFY2(messages(prompts).size() <= told + 1, qPrintable(messages(prompts).join(" | ")));
     }
 
-    // "PC -> Sensor": the tree's values go to the sensor (the pressures in its counts), then
-    // everything is read back. The Vesto5P window writes only bool, int, double and enumeration
-    // values (its tag stays as the sensor has it); the Vesto5Q window writes its tag as well.
+    // "PC -> Sensor": the tree's values go to the sensor (the pressures in its counts, other
+    // fractional values in hundredths), then everything is read back. The Vesto5P window writes
+    // only bool, int, double and enumeration values (its tag stays as the sensor has it); the
+    // Vesto5Q window writes its tag as well.
     void pcToSensorWritesTheTree()
     {
         PromptScript prompts;
@@ -390,6 +391,8 @@ private slots:
         const QStringList written = writes(frames);
         QVERIFY2(written.contains(QStringLiteral("07 54 24 3C 00 00 05 DC")), qPrintable(written.join(" | ")));
         QVERIFY2(!written.filter(QStringLiteral(" 24 41 00 00 ")).isEmpty(), qPrintable(written.join(" | ")));
+        // A fractional value other than a pressure in hundredths: 4.000 s of damping is 400.
+        QVERIFY2(written.contains(QStringLiteral("07 57 24 4D 00 00 01 90")), qPrintable(written.join(" | ")));
         // The tag (index 0x18) and the medium's text (0x19).
         QCOMPARE(!written.filter(QStringLiteral(" 24 18 00 00")).isEmpty(), isQ());
         QVERIFY2(written.filter(QStringLiteral(" 24 19 00 00")).isEmpty(), qPrintable(written.join(" | ")));
