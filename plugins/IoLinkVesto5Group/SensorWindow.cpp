@@ -3,6 +3,7 @@
 #include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/fluid/FluidProcessWord.h"
 #include "plugins/framework/fluid/FluidStatusBits.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
@@ -10,6 +11,7 @@
 #include "plugins/framework/plugin/PluginExports.h"
 #include "utils/charts/generic/GenericChart.h"
 
+#include <QAction>
 #include <QDebug>
 #include <QTreeWidgetItem>
 
@@ -63,6 +65,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vSetupIoLinkWindow();
     if (m_oFamily.bRestoresWindowState)
         vRestoreWindowState();
+    connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &IoLinkChartWindow::vPrintDocument);
+    vShowStartingRows();
     vApplyRules();
 }
 
@@ -81,12 +85,18 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const Vesto5Family& family
     // Every parameter of a read-all 120 ms after the one before; the progress runs 430 steps for
     // the tool bar's read, 230 for a settings file, and returns to 350.
     policy.oBulk.nReadPauseMs = 120;
+    // Every value of a write-all is followed by half a second (the sensors take a value in the
+    // 250 ms before and after its write).
+    policy.oBulk.nWritePauseMs = 500;
     policy.oProgress.nReadActionLength = 430;
     policy.oProgress.nSettingsFileLength = 230;
     policy.oShell.nProgressSteps = 350;
+    // "PC -> Sensor" reads the sensor's values back once the tree is written.
+    policy.oConnect.bReadBackAfterPcToSensor = true;
     // Both keep their layout in "<plug-in>.ini" when closed; the Vesto5P window restores it.
     policy.bSavesWindowState = true;
     policy.oShell.bPresentationHidesCharts = family.bPresentationHidesCharts;
+    policy.oShell.bIdentifiesAfterPrinting = family.bIdentifiesAfterPrinting;
     return policy;
 }
 
@@ -112,9 +122,28 @@ ChartProfile SensorWindow::oChartProfile() const
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
     profile.outputChoiceOnOutputsBar = true;
+    // Each process-data row's tip is its own category's id.
+    profile.ownCategoryTips = true;
     profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),
                         ChartProfile::oRule("n", ChartProfile::RowKind::Value)};
     return profile;
+}
+
+void SensorWindow::vShowStartingRows()
+{
+    // The outputs are off and the signal is fine until the process data tell otherwise.
+    IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto5Family::Output1Row), "Off", ":/newPrefix/icons/led_state_1_1.svg");
+    if (bOutput2Switching())
+        IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto5Family::Output2Row), "Off",
+                                   ":/newPrefix/icons/led_state_1_2.svg");
+    IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto5Family::SignalRow), "OK", kCheck);
+}
+
+void SensorWindow::vRetranslateDocks()
+{
+    FluidUnitWindow::vRetranslateDocks();
+    if (m_oFamily.bLanguageChangeResetsRows)
+        vShowStartingRows();
 }
 
 void SensorWindow::vTreeLoaded()
@@ -155,6 +184,19 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
     return profile;
 }
 
+bool SensorWindow::bWrittenByWriteAll(const QString& id) const
+{
+    if (!FluidUnitWindow::bWrittenByWriteAll(id))
+        return false;
+    if (m_oFamily.bWritesTags)
+        return true;
+    const PropertyAccess access(this);
+    if (access.eKind(access.poProperty(id)) != PropertyAccess::Kind::Text)
+        return true;
+    qInfo().noquote() << QStringLiteral("Write-all leaves the text \"%1\" as the sensor has it").arg(id);
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Identity and process data
 
@@ -193,10 +235,12 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
                                    0.0);
         }
     }
-    if (QTreeWidgetItem* row = poProcessDataItem(Vesto5Family::PressureRow))
+    if (QTreeWidgetItem* row = poProcessDataItem(m_oFamily.nPressureRow))
         row->setText(2, QStringLiteral("  ") + QString::number(pressure, 'f', 3));
-    if (QTreeWidgetItem* row = poProcessDataItem(Vesto5Family::TemperatureRow))
-        row->setText(2, QStringLiteral("  ") + QString::number(temperature));
+    if (m_oFamily.nTemperatureRow >= 0) {
+        if (QTreeWidgetItem* row = poProcessDataItem(m_oFamily.nTemperatureRow))
+            row->setText(2, QStringLiteral("  ") + QString::number(temperature));
+    }
     const auto rowAt = [this](int row) { return poProcessDataItem(row); };
     IoLinkStatusRows::bShow(rowAt, statusRows(bOutput2Switching()), reading.nBits);
 }

@@ -31,13 +31,21 @@ protected:
     // Built: the switching points at half and a quarter of the range's upper end, the analogue
     // points at its ends.
     void vTreeLoaded() override;
+    // The rows in the new language; on the Vesto5P window the status rows as they start (outputs
+    // "Off", the signal "OK") until the next process data.
+    void vRetranslateDocks() override;
     // Fractional values other than pressures and temperatures count hundredths.
     double dScale(const QString& id) const override;
+    // The property dock is 290 pixels wide at least (wider where the tree needs it).
+    int nPropertyDockMinimumWidth() const override { return 290; }
     QList<QwtPlot*> oPrintedPlots() const override;
     QList<ChartProfile::ExportColumn> oExportColumns() const override;
     // Its settings files: "chartdata" (pressure) and on the Vesto5Q window "chartdata1"
     // (temperature); a text is stored as its position in its list and keeps its value on loading.
     ChartSettingsFile::Profile oSettingsProfile() override;
+
+    // Write-all writes values; on the Vesto5P window no texts (tags), each one left out logged.
+    bool bWrittenByWriteAll(const QString& id) const override;
 
     bool bIdentifySensor() override;
     // An answer to the poll of eight bytes or more shows its process data; a shorter one is taken
@@ -46,6 +54,8 @@ protected:
     void vTakeAnswer(const QByteArray& answer) override;
 
 private:
+    // The status rows before any process data: the outputs "Off", the signal "OK".
+    void vShowStartingRows();
     static Policy oWindowPolicy(const Vesto5Family& family);
     static Tables oTables(const Vesto5Family& family);
 

@@ -70,7 +70,9 @@ const Vesto5Family& Vesto5Family::oFor(const QString& pluginName)
     static const QList<Vesto5Family> families{
         {QStringLiteral("IoLinkVesto5Qfamily"), FluidUnits::Modes, {FluidUnits::Pressure, FluidUnits::Temperature},
          false, true, &qItems(), &qOutputs(), &oCodes(false)},
-        {QStringLiteral("IoLinkVesto5Pfamily"), 4, {FluidUnits::Pressure}, true, false, &pItems(), &pOutputs(), &oCodes(true)},
+        // The Vesto5P poll carries no temperature: its rows end with the pressure.
+        {QStringLiteral("IoLinkVesto5Pfamily"), 4, {FluidUnits::Pressure}, true, false, &pItems(), &pOutputs(),
+         &oCodes(true), -1, PressureAloneRow, false, false, true},
     };
     for (const Vesto5Family& family : families) {
         if (family.oPluginName == pluginName)

@@ -13,13 +13,15 @@ namespace Core {
 
 // What tells the Vesto5Q and Vesto5P windows apart: one entry per plug-in, found by the plug-in's
 // name. The Vesto5Q sensors show pressure and temperature (two plots, eight unit modes); the
-// Vesto5P sensors pressure alone (one plot, four unit modes), with output 2 switching or giving
-// the current signal, and keep their window layout.
+// Vesto5P sensors pressure alone (one plot, four unit modes, no temperature row), with output 2
+// switching or giving the current signal, and keep their window layout.
 struct Vesto5Family
 {
     enum { PressurePlot = 0, TemperaturePlot = 1 };
-    // Rows of the process-data dock (the catalogue's five GUI categories, in order).
-    enum { Output1Row = 0, Output2Row = 1, SignalRow = 2, TemperatureRow = 3, PressureRow = 4 };
+    // Rows of the process-data dock (the catalogue's GUI categories, in order): the outputs and
+    // the signal; the Vesto5Q sensors then the temperature and the pressure, the Vesto5P sensors
+    // the pressure.
+    enum { Output1Row = 0, Output2Row = 1, SignalRow = 2, TemperatureRow = 3, PressureRow = 4, PressureAloneRow = 3 };
 
     QString oPluginName;
     int nUnitModes = FluidUnits::Modes;
@@ -32,6 +34,17 @@ struct Vesto5Family
     const FluidOutputRules* poOutputs = nullptr;
     // Choices whose device code is another number than the item (oCodes).
     const IoLinkCodeMap* poCodes = nullptr;
+    // The process-data rows of the temperature (-1: none) and the pressure.
+    int nTemperatureRow = TemperatureRow;
+    int nPressureRow = PressureRow;
+    // A printed chart is followed by the start-up and the product ID's read once more.
+    bool bIdentifiesAfterPrinting = true;
+    // Write-all writes the tags (texts) as well; otherwise only bool, int, double and
+    // enumeration values.
+    bool bWritesTags = true;
+    // A language change shows the status rows as they start (outputs "Off", the signal "OK")
+    // until the next process data; otherwise they keep their states in the new language.
+    bool bLanguageChangeResetsRows = false;
 
     // The entry of a plug-in name; the Vesto5Q entry for a name it does not know.
     static const Vesto5Family& oFor(const QString& pluginName);

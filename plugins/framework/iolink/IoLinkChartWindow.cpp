@@ -601,6 +601,14 @@ bool IoLinkChartWindow::bWriteAllToSensor()
         m_bApplyDependencies = true;
         return false;  // the sensor was lost while the tree was written: the window is offline
     }
+    if (m_oPolicy.oConnect.bReadBackAfterPcToSensor) {
+        // A cancelled read-back keeps what it read; a lost sensor has taken the window offline.
+        bReadAllParameters();
+        if (!isOnline()) {
+            m_bApplyDependencies = true;
+            return false;
+        }
+    }
     vAfterWriteAllToSensor();
     vAfterConnectTransfer(false);
     if (m_oPolicy.oShell.bLiveDataAfterPcToSensor) {
@@ -1319,8 +1327,9 @@ void IoLinkChartWindow::vPrintDocument()
 {
     for (QwtPlot* plot : oPrintedPlots())
         Utils::PlotDocument(plot).vPrintDocument();
-    // The sensor is asked once more who it is; offline there is nobody to ask.
-    if (isOnline())
+    // The sensor is asked once more who it is (where the family does so); offline there is
+    // nobody to ask.
+    if (isOnline() && m_oPolicy.oShell.bIdentifiesAfterPrinting)
         bIdentifySensor();
 }
 

@@ -78,6 +78,9 @@ public:
             // A connect "Sensor -> PC" reads the identification texts after every parameter (a
             // family whose read of every parameter takes them in too leaves them there).
             bool bIdentificationAfterRead = true;
+            // A connect "PC -> Sensor" reads every parameter back once the tree is written, so
+            // the tree shows what the sensor took.
+            bool bReadBackAfterPcToSensor = false;
         };
         // The reads and writes of every parameter: read-all, write-all and settings files.
         struct Bulk
@@ -295,7 +298,7 @@ public slots:
     bool bOpenSettings();
     void vUpdateProgressBar();
     // The chart's print action: the printed plot to the printer (or a file), then a connected
-    // window identifies its sensor once more.
+    // window identifies its sensor once more (unless its shell variant says otherwise).
     void vPrintDocument();
     // The port selection: a connected window first goes offline as a whole (query cycle, tool
     // bars, live data); "Offline" then ends there.

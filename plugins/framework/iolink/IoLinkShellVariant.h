@@ -30,6 +30,9 @@ struct IoLinkShellVariant
     // The live data starts after a "PC -> Sensor" connect has written the tree (true); otherwise
     // it stays off until the user switches it on.
     bool bLiveDataAfterPcToSensor = true;
+    // After printing, a connected window identifies its sensor once more (true); otherwise
+    // printing sends nothing.
+    bool bIdentifiesAfterPrinting = true;
     // The selector below the process-data tree (a colour window's channel or memory bank): its
     // item texts, untranslated (in the context of IoLinkDockSelector); none when empty. A language change rebuilds
     // its items in the new language (true) or leaves them as they are.

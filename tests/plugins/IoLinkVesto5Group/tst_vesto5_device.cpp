@@ -3,16 +3,16 @@
 // pseudo-terminal: the connection check at 115200 baud, the master's start-up and the product
 // ID, the identified variant's range and divisor, every id of the tree read, typed and refused writes,
 // a foreign sensor after ten start-ups and a master that never answers.
-#include "IoLinkWindowBench.h"
-#include "PromptScript.h"
-#include "SensorWindow.h"
+#include "Vesto5Bench.h"
 #include "TreeHands.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/catalogue/ParameterAddress.h"
+#include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/settingsfile/SettingsFile.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -24,70 +24,7 @@
 
 using CorvelSensorPlugin::Core::SensorWindow;
 
-namespace {
-bool isQ()
-{
-    return QString::fromUtf8(pcVarnholtKalvioPluginName()) == QLatin1String("IoLinkVesto5Qfamily");
-}
-QString hexText(const QString& text)
-{
-    return QString::fromLatin1(text.toLatin1().toHex());
-}
-
-struct Bench : IoLinkWindowBench<SensorWindow>
-{
-    Bench()
-        : IoLinkWindowBench<SensorWindow>(isQ() ? QStringLiteral("vesto5q-pressure.json")
-                                                : QStringLiteral("vesto5p-pressure.json"),
-                                          isQ() ? QStringLiteral("Vesto5Q 10") : QStringLiteral("Vesto5P 10"))
-    {
-    }
-    // The simulator with its device values `set` ("index:sub=hex" each) and `options`.
-    bool bStartWith(const QStringList& set, const QStringList& options = QStringList())
-    {
-        for (const QString& value : set)
-            oSimArguments << QStringLiteral("--set") << value;
-        oSimArguments << options;
-        if (!bStart())
-            return false;
-        window->resize(1200, 900);
-        window->show();
-        return QTest::qWaitForWindowExposed(window.get());
-    }
-    // The product ID the simulated sensor tells: the family's own id with the variant's code.
-    static QString productId(const QString& variant)
-    {
-        return (isQ() ? QStringLiteral("V5QA") : QStringLiteral("V5PA")) + QStringLiteral("-00-") + variant;
-    }
-    QPair<double, double> limits(const char* id) const
-    {
-        QtDoublePropertyManager* doubles = window->data()->poDoubleManager;
-        return {doubles->minimum(property(id)), doubles->maximum(property(id))};
-    }
-};
-
-QStringList messages(const PromptScript& prompts)
-{
-    QStringList texts;
-    for (const Utils::Prompt::Request& request : prompts.requests)
-        if (request.kind == Utils::Prompt::Kind::Message)
-            texts << request.text;
-    return texts;
-}
-
-// Where `wanted` follows in `frames` one after the other; -1 when it does not.
-int runAt(const QStringList& frames, const QStringList& wanted, int from = 0)
-{
-    for (int i = from; i + wanted.size() <= frames.size(); ++i) {
-        if (frames.mid(i, wanted.size()) == wanted)
-            return i;
-    }
-    return -1;
-}
-
-const QStringList kStartUp{"03 51 12 01", "04 73 11 09 03", "02 70 22", "03 70 21 03",
-                           "05 46 26 13 00 00", "02 70 22", "02 70 22", "02 73 27"};
-} // namespace
+using namespace vesto5;
 
 class tst_vesto5_device : public QObject
 {
@@ -128,7 +65,7 @@ private slots:
         QCOMPARE(bench.channel->poPortSettings()->nBaudRate, 115200);
         const QStringList frames = bench.received();
         QCOMPARE(frames.value(0), QStringLiteral("03 51 12 01"));
-        QVERIFY2(runAt(frames, kStartUp, 1) > 0, qPrintable(frames.join(" | ")));
+        QVERIFY2(runAt(frames, startUp(), 1) > 0, qPrintable(frames.join(" | ")));
         QCOMPARE(bench.window->range().dMinimum, minimum);
         QCOMPARE(bench.window->range().dMaximum, maximum);
         QCOMPARE(bench.limits("ThresholdsPressure2A2"), qMakePair(minimum, maximum));
@@ -155,7 +92,26 @@ private slots:
         }
         if (variant == QLatin1String("P10"))
             QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), pressure);
+        // Reading the sensor writes nothing to it.
+        QVERIFY2(writes(frames).isEmpty(), qPrintable(writes(frames).join(" | ")));
         QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+    }
+
+    // A sensor that tells a unit mode the window does not know: the values, limits and plot stay
+    // in bar, and the polls show bar.
+    void unknownUnitModeChangesNothing()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartWith({QStringLiteral("65:0=09"), QStringLiteral("60:0=07D0")}));
+        QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
+        QCOMPARE(bench.window->nUnitMode(), 0);
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 2.0);
+        QCOMPARE(bench.limits("ThresholdsPressure1A1"), qMakePair(-1.0, 10.0));
+        QVERIFY(bench.bCommand("pollanswer 00 03 E8 0F A0"));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.row(bench.pressureRow(), 2).trimmed() == QLatin1String("1.000"); },
+                                 5000),
+                 qPrintable(bench.row(bench.pressureRow(), 2)));
     }
 
     // The poll's last four bytes on the rows: the pressure in counts of 1/1000 bar (FF 38 is
@@ -165,15 +121,19 @@ private slots:
         QTest::addColumn<QString>("poll");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("pressure");
+        QTest::addColumn<QString>("temperature");  // on the Vesto5Q window
         QTest::addColumn<QString>("output1");
-        QTest::newRow("-0.2 bar") << "00 FF 38 0F A1" << "bar" << "-0.200" << "On";
-        QTest::newRow("-0.2 bar in psi") << "00 FF 38 0F A0" << "psi" << "-2.901" << "Off";
+        QTest::newRow("-0.2 bar") << "00 FF 38 0F A1" << "bar" << "-0.200" << "25" << "On";
+        QTest::newRow("-0.2 bar in psi") << "00 FF 38 0F A0" << "psi" << "-2.901" << "25" << "Off";
+        QTest::newRow("1 bar, output 1 on") << "00 03 E8 00 01" << "bar" << "1.000" << "0" << "On";
+        QTest::newRow("-0.1 bar") << "00 FF 9C 00 00" << "bar" << "-0.100" << "0" << "Off";
     }
     void pollOnTheRows()
     {
         QFETCH(QString, poll);
         QFETCH(QString, unit);
         QFETCH(QString, pressure);
+        QFETCH(QString, temperature);
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStartWith({}));
@@ -184,9 +144,13 @@ private slots:
                      qPrintable(hands.problem()));
         }
         QVERIFY(bench.bCommand(QByteArray("pollanswer ") + poll.toLatin1()));
-        QVERIFY2(bench.bRunUntil([&]() { return bench.row(4, 2).trimmed() == pressure; }, 5000),
-                 qPrintable(bench.row(4, 2)));
-        QCOMPARE(bench.row(3, 2).trimmed(), QStringLiteral("25"));
+        const int row = bench.pressureRow();
+        QVERIFY2(bench.bRunUntil([&]() { return bench.row(row, 2).trimmed() == pressure; }, 5000),
+                 qPrintable(bench.row(row, 2)));
+        if (isQ())
+            QCOMPARE(bench.row(3, 2).trimmed(), temperature);
+        else
+            QCOMPARE(bench.window->nProcessDataItemCount(), 4);
         QTEST(bench.row(0, 3), "output1");
     }
 
@@ -202,8 +166,9 @@ private slots:
         QVERIFY(bench.bCommand("pollanswer 00 03 E8 0F A5"));
         QVERIFY2(bench.bRunUntil([&]() { return bench.row(2, 3) == QLatin1String("Signal too low"); }, 5000),
                  qPrintable(bench.row(2, 3)));
-        QCOMPARE(bench.row(4, 2).trimmed(), QStringLiteral("1.000"));
-        QCOMPARE(bench.row(3, 2).trimmed(), QStringLiteral("25"));
+        QCOMPARE(bench.row(bench.pressureRow(), 2).trimmed(), QStringLiteral("1.000"));
+        if (isQ())
+            QCOMPARE(bench.row(3, 2).trimmed(), QStringLiteral("25"));
         QCOMPARE(bench.row(0, 3), QStringLiteral("On"));
         QCOMPARE(bench.row(1, 3), QStringLiteral("Off"));
         const int plots = isQ() ? 2 : 1;
@@ -219,7 +184,7 @@ private slots:
         QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 6; },
                                  5000),
                  qPrintable(bench.received(from).join(" | ")));
-        QCOMPARE(bench.row(4, 2).trimmed(), QStringLiteral("1.000"));
+        QCOMPARE(bench.row(bench.pressureRow(), 2).trimmed(), QStringLiteral("1.000"));
         QCOMPARE(bench.row(0, 3), QStringLiteral("On"));
         QVERIFY(bench.window->isOnline());
         QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
@@ -294,6 +259,8 @@ private slots:
         QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), isQ() ? QStringLiteral("psi, °F") : QStringLiteral("psi")),
                  qPrintable(hands.problem()));
         QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == 29.008; }, 5000));
+        // The limits follow: -1 to 10 bar in psi.
+        QCOMPARE(bench.limits("ThresholdsPressure1A1"), qMakePair(-14.504, 145.04));
         if (isQ())
             QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), 68.0);
         const QString unitFrame = isQ() ? QStringLiteral(" 24 41 00 00 21") : QStringLiteral(" 24 41 00 00 01");
@@ -405,6 +372,91 @@ private slots:
         for (int plot = 0; plot < plots; ++plot)
             QVERIFY(bench.window->chart()->getData(plot)->size() > 0);
         QVERIFY2(messages(prompts).size() <= told + 1, qPrintable(messages(prompts).join(" | ")));
+    }
+
+    // "PC -> Sensor": the tree's values go to the sensor (the pressures in its counts, other
+    // fractional values in hundredths), then everything is read back. The Vesto5P window writes
+    // only bool, int, double and enumeration values (its tag stays as the sensor has it); the
+    // Vesto5Q window writes its tag as well.
+    void pcToSensorWritesTheTree()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartWith({}));
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("1.5")), qPrintable(hands.problem()));
+        QVERIFY2(bench.bConnected(&prompts, QStringLiteral("pcToSensor")), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 20000));
+        const QStringList frames = bench.received();
+        const QStringList written = writes(frames);
+        QVERIFY2(written.contains(QStringLiteral("07 54 24 3C 00 00 05 DC")), qPrintable(written.join(" | ")));
+        QVERIFY2(!written.filter(QStringLiteral(" 24 41 00 00 ")).isEmpty(), qPrintable(written.join(" | ")));
+        // A fractional value other than a pressure in hundredths: 4.000 s of damping is 400.
+        QVERIFY2(written.contains(QStringLiteral("07 57 24 4D 00 00 01 90")), qPrintable(written.join(" | ")));
+        // The tag (index 0x18) and the medium's text (0x19).
+        QCOMPARE(!written.filter(QStringLiteral(" 24 18 00 00")).isEmpty(), isQ());
+        QVERIFY2(written.filter(QStringLiteral(" 24 19 00 00")).isEmpty(), qPrintable(written.join(" | ")));
+        // Read back after the last write.
+        const int lastWrite = frames.lastIndexOf(written.last());
+        QVERIFY2(!frames.mid(lastWrite).filter(QStringLiteral(" 26 3C 00 00")).isEmpty(),
+                 qPrintable(frames.mid(lastWrite).join(" | ")));
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 1.5);
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // A file the connected window cannot take changes nothing on the sensor and says why: one of
+    // another sensor, one without "chartdata", one whose pressure lies outside the variant's
+    // range (-1 to 10 bar; 150 psi is 10.342 bar).
+    void refusedFileSendsNothing_data()
+    {
+        QTest::addColumn<QString>("sensorId");  // empty: the window's
+        QTest::addColumn<QString>("entries");
+        QTest::addColumn<bool>("withChart");
+        QTest::addColumn<QString>("told");      // a part of the message
+        QTest::newRow("another sensor") << "Vesto2Q 10" << "ThresholdsPressure1A1=2.000000;" << true
+                                        << "The selected settings are not for the current sensor";
+        QTest::newRow("no chartdata") << "" << "ThresholdsPressure1A1=2.000000;" << false << "";
+        QTest::newRow("above the range in bar")
+            << "" << "TemperatureSettings=0;ThresholdsPressure1A1=12.000000;" << true << "Switching point 1";
+        QTest::newRow("above the range in psi")
+            << "" << "TemperatureSettings=1;ThresholdsPressure1A1=150.000000;" << true << "Switching point 1";
+    }
+    void refusedFileSendsNothing()
+    {
+        QFETCH(QString, sensorId);
+        QFETCH(QString, entries);
+        QFETCH(bool, withChart);
+        QFETCH(QString, told);
+        QTemporaryDir dir;
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartWith({}));
+        QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
+        bench.vWriteMode();
+        using CorvelSensorPlugin::Core::SettingsFile;
+        SettingsFile file(QString::fromUtf8(pcVarnholtKalvioPluginName()),
+                          sensorId.isEmpty() ? QString::fromStdString(bench.window->sensor().name()) : sensorId);
+        file.vSetPropertyTreeData(entries);
+        if (withChart)
+            file.vSetChartData(QStringLiteral("chartdata"), QStringLiteral("0.0;1.0;0.1;1.1;"));
+        const QString path = dir.filePath(QStringLiteral("refused.wts"));
+        QVERIFY(file.bSave(nullptr, path));
+        const double held = bench.doubleValue("ThresholdsPressure1A1");
+        const int asked = messages(prompts).size();
+        const int from = bench.nReceived();
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(!bench.window->bOpenSettings(path));
+        const QStringList said = messages(prompts).mid(asked);
+        QVERIFY2(!said.isEmpty(), "nothing was said");
+        QVERIFY2(said.last().contains(told), qPrintable(said.join(" | ")));
+        // The polls go on and nothing is written.
+        QVERIFY(bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 4; },
+                                5000));
+        QVERIFY2(writes(bench.received(from)).isEmpty(), qPrintable(bench.received(from).join(" | ")));
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), held);
+        QCOMPARE(bench.window->nUnitMode(), 0);
+        QVERIFY(bench.window->isOnline());
     }
 
     // A sensor of another family: the mismatch warning after ten start-ups, offline. A master

@@ -6,7 +6,11 @@
 #include "SensorWindow.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/catalogue/ParameterAddress.h"
 #include "plugins/framework/catalogue/PluginName.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/fluid/FluidDeviceValue.h"
 #include "plugins/framework/plugin/PluginExports.h"
@@ -15,6 +19,7 @@
 #include "utils/charts/generic/GenericChart.h"
 
 #include <QDockWidget>
+#include <QTreeWidgetItem>
 #include <QLoggingCategory>
 #include <QtTest>
 
@@ -39,7 +44,23 @@ public:
     using SensorWindow::SensorWindow;
     QtProperty* property(const char* id) const { return poFindSubProperty(data()->poRootProperty, id); }
     int nPlots() const { return m_poChart ? m_poChart->count() : 0; }
+    // A read's fetched answer (the whole frame the master returns) into the parameter id.
+    bool bTake(const char* id, const QByteArray& answer)
+    {
+        CorvelSensorPlugin::Core::IoLinkFrame::Address address;
+        if (!CorvelSensorPlugin::Core::ParameterAddress::bParse(addressMap().value(QString::fromLatin1(id)), &address))
+            return false;
+        return bTakeReading(property(id), address, CorvelSensorPlugin::Core::IoLinkAnswer::oFetched(answer));
+    }
 };
+
+// The master's answer to a fetch: byte 2 the fetch's command (0x27, or 0xA7 with bit 7 set),
+// then the data; the count and check octet computed.
+QByteArray fetchAnswer(int command, const QByteArray& data)
+{
+    const std::string frame = CorvelSensorPlugin::Core::IoLinkFrame::oBuild(command, data.toStdString());
+    return QByteArray(frame.data(), int(frame.size()));
+}
 } // namespace
 
 class tst_vesto5_window : public QObject
@@ -169,6 +190,66 @@ private slots:
         QCOMPARE(window->family().poCodes->nItem(QStringLiteral("DataStorageLock"), 1), 1);
     }
 
+    // A fetched answer's value: the bytes after its three header bytes, as many as the
+    // parameter's address declares (the last ones), whatever its lead byte says and whichever
+    // form byte 2 has (27 or A7). A pressure in counts of 1/1000 bar (signed), another fractional
+    // value in hundredths, the choices through their code tables; a device error keeps the value.
+    void readAnswers_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<double>("value");    // NAN: the property keeps its value
+        QTest::addColumn<double>("valueQ");   // on the Vesto5Q window, where it differs
+        const double keeps = qQNaN();
+        QTest::newRow("pressure FF 38") << "ThresholdsPressure1A1" << 0xA7 << QByteArray("\xFF\x38", 2) << -0.2 << -0.2;
+        QTest::newRow("pressure of one byte A7 00") << "ThresholdsPressure1A1" << 0xA7 << QByteArray(1, '\0') << 0.0
+                                                    << 0.0;
+        QTest::newRow("damping in hundredths") << "DampingTime" << 0x27 << QByteArray("\x00\xC8", 2) << 2.0 << 2.0;
+        QTest::newRow("two-byte int after lead 04") << "OnDelay1" << 0x27 << QByteArray("\x01\xF4", 2) << 500.0 << 500.0;
+        QTest::newRow("two-byte int after lead 05") << "OnDelay1" << 0xA7 << QByteArray("\x00\x01\xF4", 3) << 500.0
+                                                    << 500.0;
+        QTest::newRow("locked storage 2") << "DataStorageLock" << 0x27 << QByteArray(1, '\x02') << 1.0 << 1.0;
+        QTest::newRow("output 2 device 3") << "PinFunctionA2" << 0x27 << QByteArray(1, '\x03') << 1.0 << 3.0;
+        QTest::newRow("device error 80 20") << "OnDelay1" << 0x27 << QByteArray("\x80\x20", 2) << keeps << keeps;
+    }
+    void readAnswers()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, command);
+        QFETCH(QByteArray, data);
+        QFETCH(double, value);
+        QFETCH(double, valueQ);
+        const QByteArray name = id.toLatin1();
+        const double expected = isQ() ? valueQ : value;
+        const QVariant before = CorvelSensorPlugin::Core::PropertyAccess(window.get()).oValue(window->property(name));
+        const bool taken = window->bTake(name, fetchAnswer(command, data));
+        const QVariant after = CorvelSensorPlugin::Core::PropertyAccess(window.get()).oValue(window->property(name));
+        window->vSetPropertyValueQuietly(window->property(name), before);
+        if (qIsNaN(expected)) {
+            QVERIFY(!taken);
+            QCOMPARE(after, before);
+            return;
+        }
+        QVERIFY(taken);
+        QCOMPARE(after.toDouble(), expected);
+    }
+
+    // A model whose entry's range ends at 16 bar: the switching points at 8 and 4, the analogue
+    // points at its ends, every pressure limited to 16.
+    void pointsFromTheRangeOf16()
+    {
+        Window window16(IoLinkBench::oSensor(isQ() ? QStringLiteral("Vesto5Q 16") : QStringLiteral("Vesto5P 16")));
+        QtDoublePropertyManager* doubles = window16.data()->poDoubleManager;
+        QList<double> values;
+        for (const char* id : {"ThresholdsPressure1A1", "ThresholdsPressure2A1", "ThresholdsPressure1A2",
+                               "ThresholdsPressure2A2", "analogPressure0V", "analogPressure10V"}) {
+            values << doubles->value(window16.property(id));
+            QCOMPARE(doubles->maximum(window16.property(id)), 16.0);
+        }
+        QCOMPARE(values, (QList<double>{8.0, 4.0, 8.0, 4.0, 0.0, 16.0}));
+    }
+
     // A pressure's value bytes in steps of 1/divisor bar: signed, and a value finer than the
     // step is refused in bar rather than rounded.
     void pressureSteps_data()
@@ -200,6 +281,30 @@ private slots:
         QCOMPARE(FluidDeviceValue::dFromDevice(FluidUnits::Pressure, sent, 1.0 / divisor), bar);
         // FF 38 read back: -0.2 bar at 1000 counts per bar.
         QCOMPARE(FluidDeviceValue::dFromDevice(FluidUnits::Pressure, qint16(0xFF38), 0.001), -0.2);
+    }
+
+    // The process-data rows in the catalogue's order, each with its own category's id as its tip:
+    // the outputs and the signal, then the Vesto5Q's temperature and the pressure.
+    void processDataRows()
+    {
+        QStringList tips;
+        for (int row = 0; row < window->nProcessDataItemCount(); ++row)
+            tips << window->poProcessDataItem(row)->statusTip(0);
+        QStringList expected{"0Output1", "0Output2", "0Signal"};
+        if (isQ())
+            expected << "nTemperature";
+        expected << "nPressure";
+        QCOMPARE(tips, expected);
+        QCOMPARE(window->family().nPressureRow, int(expected.size()) - 1);
+    }
+
+    // The tree's dock: in the left dock area, 290 pixels wide at least.
+    void propertyDock()
+    {
+        QDockWidget* dock = window->data()->poPropertyDock;
+        QVERIFY(dock);
+        QCOMPARE(window->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+        QVERIFY2(dock->minimumWidth() >= 290, qPrintable(QString::number(dock->minimumWidth())));
     }
 
     // Presentation mode hides the property dock; the Vesto5Q window its chart items as well.

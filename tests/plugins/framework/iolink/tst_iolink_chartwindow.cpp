@@ -17,6 +17,7 @@
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
+#include "utils/print/PlotDocument.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -207,6 +208,35 @@ private:
     }
 };
 
+// The test family's window counting its identifications, with the policy's flags for what
+// follows printing and "PC -> Sensor".
+class CountingWindow : public TestfamilyChartWindow
+{
+public:
+    CountingWindow(const Morlix::SensorBasic& sensor, bool identifiesAfterPrinting, bool readsBack)
+        : TestfamilyChartWindow(sensor, oPolicy(identifiesAfterPrinting, readsBack))
+    {
+    }
+    int nIdentifications() const { return m_nIdentifications; }
+
+protected:
+    bool bIdentifySensor() override
+    {
+        ++m_nIdentifications;
+        return true;
+    }
+
+private:
+    static Policy oPolicy(bool identifiesAfterPrinting, bool readsBack)
+    {
+        Policy policy = oTestfamilyPolicy();
+        policy.oShell.bIdentifiesAfterPrinting = identifiesAfterPrinting;
+        policy.oConnect.bReadBackAfterPcToSensor = readsBack;
+        return policy;
+    }
+    int m_nIdentifications = 0;
+};
+
 // The test family's window with ids that write-all writes last.
 class OrderedWindow : public TestfamilyChartWindow
 {
@@ -298,6 +328,49 @@ private slots:
         }
         QVERIFY(bench.bRunUntil([&]() { return bench.window->nAnswers() > 2; }, 10000));
         QVERIFY(bench.window->form()->sensorOperationsToolbar->isEnabled());
+    }
+
+    // "PC -> Sensor" writes the tree; a policy that reads back then reads every parameter after
+    // the last write. Printing on a connected window identifies the sensor once more, unless the
+    // shell variant says otherwise.
+    void readBackAndPrinting_data()
+    {
+        QTest::addColumn<bool>("flags");
+        QTest::newRow("kit") << false;
+        QTest::newRow("read back, no identification after printing") << true;
+    }
+    void readBackAndPrinting()
+    {
+        QFETCH(bool, flags);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"),
+                                                QStringLiteral("iolink-testfamily.json"), {}, [flags] {
+                                                    Morlix::SensorBasic sensor;
+                                                    sensor.setName("TF-100");
+                                                    return new CountingWindow(sensor, !flags, flags);
+                                                }));
+        auto* window = static_cast<CountingWindow*>(bench.window.get());
+        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("pcToSensor"));
+        prompts.answerButton(QMessageBox::Ok);  // "Sensor settings will be overwritten ..."
+        bench.vPickPort(2);
+        QVERIFY(window->isOnline());
+        const QStringList lines = bench.process.oLines(QStringLiteral("RX "));
+        int lastWrite = -1;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).mid(3).split(QLatin1Char(' ')).value(2) == QLatin1String("24"))
+                lastWrite = i;
+        }
+        QVERIFY(lastWrite >= 0);
+        const QString switchPointRead = spaced(IoLinkFrame::oReadParameter(65, 1));
+        QCOMPARE(!lines.mid(lastWrite).filter(switchPointRead).isEmpty(), flags);
+        QVERIFY(bench.bRunUntil([&]() { return window->nAnswers() > 0; }, 10000));
+        const int identified = window->nIdentifications();
+        Utils::PlotDocument::setPrintDialogHandler([](QPrinter*) { return false; });
+        window->vPrintDocument();
+        Utils::PlotDocument::setPrintDialogHandler(nullptr);
+        QCOMPARE(window->nIdentifications(), identified + (flags ? 0 : 1));
+        QVERIFY(window->isOnline());
     }
 
     // Write-all writes the ids the window names last after all the others, in that order; an
