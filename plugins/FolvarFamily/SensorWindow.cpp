@@ -10,6 +10,8 @@
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionPolicy.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -335,6 +337,12 @@ bool SensorWindow::bWriteAll()
 {
     QStringList ids;
     for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        // Values only: no button is pressed, no text sent.
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        const SensorWindowData* d = data();
+        if (manager != d->poEnumManager && manager != d->poIntManager && manager != d->poDoubleManager
+            && manager != d->poBoolManager)
+            continue;
         const QString id = property->propertyId();
         FolvarWrites::Request request;
         if (!FolvarWrites::bSkippedByWriteAll(id) && FolvarWrites::bRequest(id, 0, 0, &request))

@@ -60,8 +60,8 @@ protected:
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     // Analogue outputs, configuration and all parameters (twice when the first attempt fails).
     bool bReadAll() override;
-    // Every value of the tree the family's table writes, at once, in tree order; the baud rate and
-    // the passwords are left out.
+    // Every value (choice, number, switch) of the tree the family's table writes, at once, in tree
+    // order; the baud rate and the passwords are left out, no button is pressed.
     bool bWriteAll() override;
 
 private:

@@ -59,14 +59,15 @@ struct Rig
     SensorInterface* plugin = nullptr;
     QPointer<SensorWindow> window;
 
-    bool bStart(const QStringList& knobs = {})
+    bool bStart(const QStringList& knobs = {}, const QString& model = QLatin1String(kModel),
+                const QString& device = QLatin1String(kDevice))
     {
         if (!sim.bStart(QStringLiteral("kalvio-sim-folvarr"),
-                        QStringList{QStringLiteral("--device"), SimProcess::oDeviceFile(QLatin1String(kDevice))} + knobs))
+                        QStringList{QStringLiteral("--device"), SimProcess::oDeviceFile(device)} + knobs))
             return false;
         auto* sub = new QMdiSubWindow(&area);
         Morlix::SensorBasic sensor;
-        sensor.setName(kModel);
+        sensor.setName(model.toStdString());
         plugin = new SensorInterface(sensor, sub);
         window = qobject_cast<SensorWindow*>(plugin->poWindow());
         QObject::connect(plugin, &Morlix::PluginInterface::vRegisterConnection, plugin,
@@ -89,11 +90,11 @@ struct Rig
     QString port() const { return sim.oFirstLine(); }
     QComboBox* combo() const { return window->data()->poPortCombo; }
     // The port picked as a user picks it: from "Offline" one step down (past the separator), the
-    // direction dialog answered with "Sensor -> PC".
-    void vPickPort()
+    // direction dialog answered with `button`.
+    void vPickPort(const QString& button = QStringLiteral("sensorToPc"))
     {
-        answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
-            if (auto* chosen = dialog->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
+        answerConnectionDialog([button](ConnectionSwitchDialog* dialog) {
+            if (auto* chosen = dialog->findChild<QPushButton*>(button))
                 QMetaObject::invokeMethod(chosen, "click", Qt::QueuedConnection);
         });
         combo()->setCurrentIndex(0);
@@ -127,10 +128,10 @@ struct Rig
     }
 };
 
-bool bConnect(Rig& rig, PromptScript& prompts)
+bool bConnect(Rig& rig, PromptScript& prompts, const QString& button = QStringLiteral("sensorToPc"))
 {
-    prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected ... "
-    rig.vPickPort();
+    prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected ... " (and the PC's confirmation)
+    rig.vPickPort(button);
     return QTest::qWaitFor([&rig]() { return rig.window->bConnected() && rig.window->isOnline(); }, 20000);
 }
 
@@ -142,6 +143,9 @@ class TestFolvarDevice : public QObject
 private slots:
     void initTestCase();
     void sensorToPc();
+    void layouts_data();
+    void layouts();
+    void writeAll();
     void connectRefused_data();
     void connectRefused();
     void cutReply_data();
@@ -188,6 +192,69 @@ void TestFolvarDevice::sensorToPc()
     QCOMPARE(rig.nValue("laser"), 1);
     QCOMPARE(rig.nValue("baudrate"), 2);
     QCOMPARE(rig.window->nDeviceVersion(), 4);
+}
+
+void TestFolvarDevice::layouts_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QList<int>>("values");
+    // The sensors answer at 9600, the first catalogue rate.
+    QTest::newRow("type 2, version 3") << "FV 20-3" << "folvar-type2.json" << QStringList{"Output 1", "Output 3"}
+                                       << QStringList{"1CenterValue", "2delayOn", "3impuls", "Intensity"}
+                                       << QList<int>{500, 20, 0, 1};
+    QTest::newRow("type 8") << "FV 80-2" << "folvar-type8.json" << QStringList{"Output 1", "Output 2"}
+                            << QStringList{"2CenterValue", "1Lower", "2delayOn", "1teach", "erroroutputType", "1hysteresis"}
+                            << QList<int>{1000, 450, 20, 2, 1, 5};
+    // The early layout keeps no switching points: they stay as the tree had them.
+    QTest::newRow("early type 3") << "FV 30-3" << "folvar-type3.json" << QStringList{"Output 1", "Output 2", "Output 3"}
+                                  << QStringList{"3delayOn", "2delayOff", "1teach", "1CenterValue", "1hysteresis"}
+                                  << QList<int>{30, 40, 2, 0, 0};
+}
+
+// Each layout's sensor read into its model's tree.
+void TestFolvarDevice::layouts()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, device);
+    QFETCH(QStringList, outputs);
+    QFETCH(QStringList, ids);
+    QFETCH(QList<int>, values);
+    Rig rig;
+    QVERIFY(rig.bStart({}, model, device));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (%2 - Baud 9600)").arg(model, rig.port()));
+    for (int i = 0; i < ids.size(); ++i)
+        QVERIFY2(rig.nValue(ids.at(i).toLatin1().constData()) == values.at(i), qPrintable(ids.at(i)));
+    QStringList offered;
+    for (int i = 0; i < rig.window->outputCombo()->count(); ++i)
+        offered << rig.window->outputCombo()->itemText(i);
+    QCOMPARE(offered, outputs);
+}
+
+// "PC -> Sensor" writes every value of the tree at once, what was typed offline included; the
+// baud rate, the passwords and the buttons are left out.
+void TestFolvarDevice::writeAll()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    rig.area.show();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.type(QStringLiteral("2delayOn"), QStringLiteral("77")), qPrintable(hands.problem()));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts, QStringLiteral("pcToSensor")));
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE 0A/0E p1=1 p2=0 p3=0 value=77")).size(), 1);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE 03/03 p1=2")).size(), 1);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE 0A/11")).size(), 1);
+    for (const char* left : {"WRITE 09/02", "WRITE 0A/13", "WRITE 0A/14", "WRITE 0B/"})
+        QVERIFY2(rig.sim.oLines(QLatin1String(left)).isEmpty(), left);
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX 0A/01")).isEmpty());
+    QVERIFY(rig.window->bConnected());
 }
 
 void TestFolvarDevice::connectRefused_data()
