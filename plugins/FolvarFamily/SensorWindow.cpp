@@ -22,9 +22,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QIcon>
 #include <QDebug>
 #include <QLineEdit>
 #include <QPointer>
+#include <QToolBar>
 #include <algorithm>
 
 namespace CorvelSensorPlugin {
@@ -65,16 +69,49 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     vSetupSecondBuildWindow();
     if (auto* reset = findChild<QAction*>(QStringLiteral("actionDefaultSettings")))
         connect(reset, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
-    // A model of type 6 has a third output.
-    const std::vector<int>& types = entry.type();
-    if (auto* third = findChild<QAction*>(QStringLiteral("actionOutput_3")))
-        third->setVisible(std::find(types.begin(), types.end(), 6) != types.end());
+    vAddOutputActions();
     for (const char* id : {"1CenterValue", "2CenterValue", "3CenterValue", "1Lower", "2Lower", "3Lower", "1windowWidth",
                            "2windowWidth", "3windowWidth"})
         vSetPropertyVisible(QLatin1String(id), false);
 }
 
 SensorWindow::~SensorWindow() = default;
+
+void SensorWindow::vAddOutputActions()
+{
+    // The third output's LED (a model of type 6 has that output) and the error output's LED follow
+    // the second output's on the sensor tool bar.
+    auto* bar = findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+    auto* third = findChild<QAction*>(QStringLiteral("actionOutput_3"));
+    if (!bar || !third)
+        return;
+    third->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/led_state_2_3.svg")));
+    const std::vector<int>& types = sensor().type();
+    third->setVisible(std::find(types.begin(), types.end(), 6) != types.end());
+    auto* error = new QAction(this);
+    error->setObjectName(QStringLiteral("actionOutput_error"));
+    error->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/circle_yellow.svg")));
+    error->setEnabled(false);
+    QAction* before = findChild<QAction*>(QStringLiteral("actionSwitch_to_Fyrn"));
+    bar->insertAction(before, third);
+    bar->insertAction(before, error);
+    vRetranslateOutputActions();
+}
+
+void SensorWindow::vRetranslateOutputActions()
+{
+    if (auto* error = findChild<QAction*>(QStringLiteral("actionOutput_error"))) {
+        error->setText(QCoreApplication::translate("SensorWindow", "Output error"));
+        error->setToolTip(QCoreApplication::translate("SensorWindow", "Output error led"));
+    }
+}
+
+void SensorWindow::changeEvent(QEvent* event)
+{
+    SecondBuildSerialWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        vRetranslateOutputActions();
+}
 
 FolvarrSessionExchange::Commands SensorWindow::oCommands()
 {

@@ -63,6 +63,7 @@ protected:
     // Every value (choice, number, switch) of the tree the family's table writes, at once, in tree
     // order; the baud rate and the passwords are left out, no button is pressed.
     bool bWriteAll() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     FolvarrSessionExchange::Commands oCommands();
@@ -75,6 +76,9 @@ private:
     int nValue(const QString& id) const;
     bool bHasProperty(const QString& id) const;
     void vFillOutputChoice(const std::vector<int>& outputs);
+    // The LEDs of the third and of the error output on the sensor tool bar.
+    void vAddOutputActions();
+    void vRetranslateOutputActions();
 
     std::unique_ptr<FolvarrSessionExchange> m_poFolvarr;
     std::unique_ptr<Tree> m_poEmptyTree;

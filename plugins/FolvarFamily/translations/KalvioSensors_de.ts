@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>SensorWindow</name>
+    <message>
+        <source>Output error</source>
+        <translation>Fehlerausgang</translation>
+    </message>
+    <message>
+        <source>Output error led</source>
+        <translation>LED Fehlerausgang</translation>
+    </message>
+</context>
+<context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
         <source>The value %1 of "%2" cannot be sent to the sensor.</source>

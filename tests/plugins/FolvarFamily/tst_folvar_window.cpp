@@ -130,7 +130,13 @@ void TestFolvarWindow::offline()
     QCOMPARE(items(window->outputCombo()), outputs);
     QVERIFY(window->thresholdWindow());
     QCOMPARE(window->thresholdWindow()->getLowerMark(), lowerMark);
-    QCOMPARE(window->findChild<QAction*>(QStringLiteral("actionOutput_3"))->isVisible(), thirdOutput);
+    auto* bar = window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+    QAction* third = window->findChild<QAction*>(QStringLiteral("actionOutput_3"));
+    QAction* error = window->findChild<QAction*>(QStringLiteral("actionOutput_error"));
+    QVERIFY(bar->actions().contains(third) && bar->actions().contains(error));
+    QCOMPARE(third->isVisible(), thirdOutput);
+    QVERIFY(!third->isEnabled() && !error->isEnabled());
+    QCOMPARE(error->toolTip(), QStringLiteral("Output error led"));
 }
 
 void TestFolvarWindow::tree()
