@@ -14,6 +14,8 @@
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/platform/ConfigFolder.h"
+#include "plugins/framework/catalogue/SensorCatalogue.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,6 +23,7 @@
 #include <QLibrary>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -37,6 +40,11 @@ std::unique_ptr<SensorWindow> newWindow(const QString& name)
     Morlix::SensorBasic sensor;
     sensor.setName(name.toStdString());
     return std::make_unique<SensorWindow>(sensor);
+}
+
+QString statePath()
+{
+    return Utils::Platform::ConfigFolder::oFile(QStringLiteral("FolvarFamily.ini"), oProgramFolder());
 }
 
 QStringList items(QComboBox* combo)
@@ -60,6 +68,7 @@ private slots:
     void offline();
     void tree();
     void modelMissing();
+    void stateFile();
 };
 
 void TestFolvarWindow::initTestCase()
@@ -170,6 +179,26 @@ void TestFolvarWindow::modelMissing()
     std::unique_ptr<SensorWindow> window = newWindow(QStringLiteral("FV 99-9"));
     QVERIFY(!window->data()->poRootProperty || window->data()->poRootProperty->subProperties().isEmpty());
     QCOMPARE(window->windowTitle(), QStringLiteral(" (Offline)"));
+}
+
+// The window's tool bars and docks are kept in the family's state file.
+void TestFolvarWindow::stateFile()
+{
+    QFile::remove(statePath());
+    QByteArray state;
+    {
+        std::unique_ptr<SensorWindow> window = newWindow(QStringLiteral("FV 60-3"));
+        window->show();
+        window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->hide();
+        state = window->saveState();
+    }
+    QSettings stored(statePath(), QSettings::IniFormat);
+    QVERIFY(stored.contains(QStringLiteral("SensorWindow/geometry")));
+    QCOMPARE(stored.value(QStringLiteral("SensorWindow/state")).toByteArray(), state);
+    std::unique_ptr<SensorWindow> again = newWindow(QStringLiteral("FV 60-3"));
+    again->show();
+    QVERIFY(!again->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isVisible());
+    QFile::remove(statePath());
 }
 
 QTEST_MAIN(TestFolvarWindow)
