@@ -67,6 +67,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     };
     m_poFolvarr = std::make_unique<FolvarrSessionExchange>(std::move(port), oCommands());
     vSetupSecondBuildWindow();
+    session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
     if (auto* reset = findChild<QAction*>(QStringLiteral("actionDefaultSettings")))
         connect(reset, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
     vAddOutputActions();
@@ -117,6 +118,7 @@ FolvarrSessionExchange::Commands SensorWindow::oCommands()
 {
     FolvarrSessionExchange::Commands commands;
     commands.fIdentity = [this](const FolvarrReply& reply) { return eIdentifySensor(reply); };
+    commands.fRead = [this](const QString& id, FolvarrSessionExchange::Read* read) { return bReadRequest(id, read); };
     commands.fWrite = [this](const QString& id, const QVariant& value, FolvarrRequest* request, QString* problem) {
         return bWriteRequest(id, value, request, problem);
     };
@@ -227,8 +229,10 @@ bool SensorWindow::bWriteRequest(const QString& id, const QVariant& value, Folva
                                                               : value.toLongLong(&ok);
     FolvarWrites::Request write;
     const QString modeId = QStringLiteral("analogOutputMode");
-    if (!FolvarWrites::bRequest(id, quint32(number), bHasProperty(modeId) ? nValue(modeId) : 0, &write))
+    if (!FolvarWrites::bRequest(id, quint32(number), bHasProperty(modeId) ? nValue(modeId) : 0, &write)) {
+        *problem = tr("the sensor takes no such setting");
         return false;
+    }
     // Passwords are never shown in a message.
     const QString shown = FolvarWrites::bPassword(id) ? QStringLiteral("****") : value.toString();
     const bool inValue = write.u32Value != FolvarrRequest::kNoValue;
@@ -239,6 +243,56 @@ bool SensorWindow::bWriteRequest(const QString& id, const QVariant& value, Folva
     }
     *request = m_poFolvarr->oWriteRequest(write.u8Command, write.u8SubCommand, write.u16P1, write.u16P2, write.u16P3,
                                           write.u32Value);
+    return true;
+}
+
+SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVariant& value)
+{
+    const QString name = id.mid(1);
+    if (FolvarWrites::u16OutputIndex(id) != 0xFFFF && (name == QLatin1String("Upper") || name == QLatin1String("Lower"))) {
+        // A switching point the chart's marks hold: no request of its own.
+        SessionExchange::Reply reply;
+        reply.eResult = SessionExchange::Result::Done;
+        return reply;
+    }
+    return m_poFolvarr->oWrite(id, value);
+}
+
+bool SensorWindow::bReadRequest(const QString& id, FolvarrSessionExchange::Read* read) const
+{
+    constexpr std::size_t kBlock = FolvarrReply::kHeaderSize;
+    if (id == QLatin1String("analog0V") || id == QLatin1String("analog10V") || id == QLatin1String("analogOutputMode")) {
+        read->oRequest = m_poFolvarr->oAnalogOutputsRequest();
+        read->fValue = [id](const FolvarrReply& reply, QVariant* value) {
+            *value = id == QLatin1String("analogOutputMode") ? int(reply.u8At(kBlock + 16))
+                                                             : int(reply.u32At(kBlock + (id.endsWith(QLatin1String("10V")) ? 4 : 0)));
+            return true;
+        };
+        return true;
+    }
+    const std::vector<int>& types = sensor().type();
+    const int at = FolvarLayout::nConfigurationByte(id, types, m_nDeviceVersion);
+    if (at >= 0) {
+        read->oRequest = m_poFolvarr->oConfigurationRequest();
+        read->fValue = [at](const FolvarrReply& reply, QVariant* value) {
+            *value = int(reply.u8At(kBlock + std::size_t(at)));
+            return true;
+        };
+        return true;
+    }
+    const std::optional<FolvarLayout> layout = FolvarLayout::oChoose(types, m_nDeviceVersion);
+    const QString teach = id.left(1) + QStringLiteral("teach");
+    const std::optional<FolvarLayout::Field> field =
+        layout ? layout->oField(id, bHasProperty(teach) ? nValue(teach) : -1) : std::nullopt;
+    if (!field)
+        return false;
+    read->oRequest = m_poFolvarr->oAllParametersRequest();
+    read->fValue = [field, types](const FolvarrReply& reply, QVariant* value) {
+        const int read = int(FolvarrReply::nHexAt(reply.hexText(), field->nPosition, field->nChars));
+        const bool pin = field->oId.size() == 2 && field->oId.endsWith(QLatin1Char('A'));
+        *value = pin ? FolvarLayout::nShownPinFunction(types, field->oId.left(1).toInt(), read) : read;
+        return true;
+    };
     return true;
 }
 

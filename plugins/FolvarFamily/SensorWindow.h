@@ -70,6 +70,11 @@ private:
     // The group at reply byte 42 and the type at 40 against the entry; keeps version and revision.
     SessionExchange::Identity eIdentifySensor(const FolvarrReply& reply);
     bool bWriteRequest(const QString& id, const QVariant& value, FolvarrRequest* request, QString* problem) const;
+    // The read of one id (the read-back of a write that was not done): the request whose reply
+    // carries it, and where.
+    bool bReadRequest(const QString& id, FolvarrSessionExchange::Read* read) const;
+    // One change: the switching points' marks take it without a request; the rest is the table's.
+    SessionExchange::Reply oWriteChange(const QString& id, const QVariant& value);
     // One read of a read-all: its reply when complete; a cut one is remembered for the message.
     SessionBulkRun::Step eRead(const FolvarrRequest& request, FolvarrReply* reply);
     void vSetValue(const QString& id, int value);

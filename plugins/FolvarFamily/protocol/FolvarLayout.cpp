@@ -121,6 +121,21 @@ std::vector<FolvarLayout::Field> FolvarLayout::oSensorFields() const
     return fields;
 }
 
+std::optional<FolvarLayout::Field> FolvarLayout::oField(const QString& id, int teachMode) const
+{
+    std::vector<Field> fields = oErrorFields();
+    const auto add = [&fields](const std::vector<Field>& more) { fields.insert(fields.end(), more.begin(), more.end()); };
+    add(oTeachFields());
+    add(oOutputFields(id.left(1).toInt(), teachMode));
+    add(oPinFields());
+    add(oSensorFields());
+    for (const Field& field : fields) {
+        if (field.oId == id)
+            return field;
+    }
+    return std::nullopt;
+}
+
 int FolvarLayout::nShownPinFunction(const std::vector<int>& types, int output, int value)
 {
     return output == 2 && bHas(types, 8) && value > 2 ? value - 1 : value;

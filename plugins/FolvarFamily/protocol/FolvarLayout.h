@@ -42,6 +42,9 @@ public:
     // The pin functions (1A, 2A, 3A), Intensity and passwordenable.
     std::vector<Field> oPinFields() const;
     std::vector<Field> oSensorFields() const;
+    // The field of id among all of the layout's; teachMode is the teach mode of id's output (see
+    // oOutputFields). None for an id the layout does not read.
+    std::optional<Field> oField(const QString& id, int teachMode) const;
 
     // The pin function a sensor of types shows for what output's piece holds: a type-8 sensor's
     // output 2 shows a value above 2 one lower.

@@ -19,6 +19,10 @@
         <translation>Der Wert %1 von „%2“ kann nicht an den Sensor gesendet werden.</translation>
     </message>
     <message>
+        <source>the sensor takes no such setting</source>
+        <translation>der Sensor kennt diese Einstellung nicht</translation>
+    </message>
+    <message>
         <source>Reading parameters</source>
         <translation>Parameter lesen</translation>
     </message>

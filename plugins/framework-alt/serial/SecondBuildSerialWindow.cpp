@@ -3,6 +3,7 @@
 #include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -124,6 +125,11 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
         // A lost sensor gives the port up too, as "Offline" chosen in the port list does.
         if (!online)
             vGiveUpLostSensor();
+    };
+    // A value the session reads back (after a write that was not done) is shown, not edited again.
+    hooks.fSetValue = [this](const QString& id, const QVariant& value) {
+        if (QtProperty* property = PropertyAccess(this).poProperty(id); property && value.isValid())
+            vSetPropertyValueQuietly(property, value);
     };
     hooks.fTakeLiveData = [this](const QVariant& sample) {
         if (sample.type() == QVariant::Double)

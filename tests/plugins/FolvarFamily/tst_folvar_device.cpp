@@ -88,6 +88,13 @@ struct Rig
         return window;
     }
     QString port() const { return sim.oFirstLine(); }
+    // The window on the screen with the keyboard focus, for the user's hands on its tree.
+    bool bShown()
+    {
+        area.show();
+        window->activateWindow();
+        return QTest::qWaitForWindowExposed(window);
+    }
     QComboBox* combo() const { return window->data()->poPortCombo; }
     // The port picked as a user picks it: from "Offline" one step down (past the separator), the
     // direction dialog answered with `button`.
@@ -241,9 +248,7 @@ void TestFolvarDevice::writeAll()
 {
     Rig rig;
     QVERIFY(rig.bStart());
-    rig.area.show();
-    rig.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QVERIFY(rig.bShown());
     TreeHands hands = TreeHands::of(rig.window);
     QVERIFY2(hands.type(QStringLiteral("2delayOn"), QStringLiteral("77")), qPrintable(hands.problem()));
     PromptScript prompts;
@@ -325,21 +330,37 @@ void TestFolvarDevice::cutReply()
     QVERIFY(rig.window->bConnected());
 }
 
-// A typed value goes out once the send delay has passed, in one request.
+// A typed value goes out once the send delay has passed, in one request. A setting the table
+// does not send is refused with a clear message and read back from the sensor; a switching point
+// typed into the tree goes to the chart's marks, not to the sensor.
 void TestFolvarDevice::typedWrite()
 {
     Rig rig;
     QVERIFY(rig.bStart());
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    rig.area.show();
-    rig.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QVERIFY(rig.bShown());
     TreeHands hands = TreeHands::of(rig.window);
     QVERIFY2(hands.type(QStringLiteral("2delayOn"), QStringLiteral("150")), qPrintable(hands.problem()));
-    const QString sent = QStringLiteral("WRITE 0A/0E p1=1 p2=0 p3=0 value=150");
+    const QString typed = QStringLiteral("WRITE 0A/0E p1=1 p2=0 p3=0 value=150");
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(typed).isEmpty(), 10000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{typed});
+    const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
+    QVERIFY2(hands.pick(QStringLiteral("1teach"), QStringLiteral("Two points")), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(
+                                 QStringLiteral("\"Teach mode\" was not written: the sensor takes no such setting")),
+                             10000);
+    QTRY_COMPARE(rig.nValue("1teach"), 2);
+    // Read back once: the value shown again is not an edit of its own.
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/01")).size(), reads + 1);
+    QVERIFY2(hands.type(QStringLiteral("1Upper"), QStringLiteral("600")), qPrintable(hands.problem()));
+    // The next write after it is the only one.
+    QVERIFY2(hands.type(QStringLiteral("2delayOn"), QStringLiteral("5")), qPrintable(hands.problem()));
+    const QString sent = QStringLiteral("WRITE 0A/0E p1=1 p2=0 p3=0 value=5");
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 10000);
-    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), (QStringList{typed, sent}));
+    QCOMPARE(rig.nValue("1Upper"), 600);
+    QCOMPARE(prompts.messages().size(), 2);
     QVERIFY(rig.window->bConnected());
 }
 
@@ -361,9 +382,7 @@ void TestFolvarDevice::baudRateWrite()
     QVERIFY(rig.bStart(knobs));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    rig.area.show();
-    rig.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QVERIFY(rig.bShown());
     TreeHands hands = TreeHands::of(rig.window);
     QVERIFY2(hands.pick(QStringLiteral("baudrate"), QStringLiteral("9600")), qPrintable(hands.problem()));
     QTRY_VERIFY_WITH_TIMEOUT(rig.sim.bWaitForLine(QStringLiteral("BAUD 9600"), 100), 10000);

@@ -14,30 +14,6 @@ Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
-// The position of id among fields (-1: not there).
-int nPosition(const std::vector<FolvarLayout::Field>& fields, const QString& id)
-{
-    for (const FolvarLayout::Field& field : fields) {
-        if (field.oId == id)
-            return field.nPosition;
-    }
-    return -1;
-}
-
-std::vector<FolvarLayout::Field> oAllFields(const FolvarLayout& layout, int teachMode)
-{
-    std::vector<FolvarLayout::Field> fields = layout.oErrorFields();
-    const auto add = [&fields](const std::vector<FolvarLayout::Field>& more) {
-        fields.insert(fields.end(), more.begin(), more.end());
-    };
-    add(layout.oTeachFields());
-    for (int output = 1; output <= layout.nOutputs(); ++output)
-        add(layout.oOutputFields(output, teachMode));
-    add(layout.oPinFields());
-    add(layout.oSensorFields());
-    return fields;
-}
-
 } // namespace
 
 class TestFolvarTables : public QObject
@@ -148,7 +124,8 @@ void TestFolvarTables::positions()
     QFETCH(int, position);
     const std::optional<FolvarLayout> layout = FolvarLayout::oChoose(types, version);
     QVERIFY(layout);
-    QCOMPARE(nPosition(oAllFields(*layout, teachMode), id), position);
+    const std::optional<FolvarLayout::Field> field = layout->oField(id, teachMode);
+    QCOMPARE(field ? field->nPosition : -1, position);
 }
 
 void TestFolvarTables::configurationBytes_data()
