@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -69,6 +70,7 @@ private slots:
     void tree();
     void modelMissing();
     void stateFile();
+    void languageChange();
 };
 
 void TestFolvarWindow::initTestCase()
@@ -199,6 +201,22 @@ void TestFolvarWindow::stateFile()
     again->show();
     QVERIFY(!again->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isVisible());
     QFile::remove(statePath());
+}
+
+// A language change keeps the output chosen and translates the outputs' names and LEDs.
+void TestFolvarWindow::languageChange()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("KalvioSensors_de"), qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR")));
+    std::unique_ptr<SensorWindow> window = newWindow(QStringLiteral("FV 21-3"));
+    window->outputCombo()->setCurrentIndex(1);
+    QCoreApplication::installTranslator(&translator);
+    auto* error = window->findChild<QAction*>(QStringLiteral("actionOutput_error"));
+    QTRY_COMPARE(error->toolTip(), QStringLiteral("LED Fehlerausgang"));
+    QCOMPARE(items(window->outputCombo()), (QStringList{"Ausgang 1", "Ausgang 3"}));
+    QCOMPARE(window->outputCombo()->currentIndex(), 1);
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(error->toolTip(), QStringLiteral("Output error led"));
 }
 
 QTEST_MAIN(TestFolvarWindow)
