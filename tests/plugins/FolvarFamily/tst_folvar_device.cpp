@@ -150,6 +150,7 @@ class TestFolvarDevice : public QObject
 private slots:
     void initTestCase();
     void sensorToPc();
+    void automaticConnect();
     void layouts_data();
     void layouts();
     void writeAll();
@@ -199,6 +200,20 @@ void TestFolvarDevice::sensorToPc()
     QCOMPARE(rig.nValue("laser"), 1);
     QCOMPARE(rig.nValue("baudrate"), 2);
     QCOMPARE(rig.window->nDeviceVersion(), 4);
+}
+
+// The program's own connect (a device search's find): identified and read, nothing asked.
+void TestFolvarDevice::automaticConnect()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    rig.plugin->vAutoConnect(rig.port());
+    QVERIFY(rig.window->bConnected());
+    QCOMPARE(rig.combo()->currentText(), rig.port());
+    QVERIFY(prompts.requests.isEmpty());
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (%2 - Baud 38400)").arg(kModel, rig.port()));
+    QCOMPARE(rig.nValue("1CenterValue"), 500);
 }
 
 void TestFolvarDevice::layouts_data()
