@@ -11,6 +11,7 @@
 #include "TreeHands.h"
 
 #include "app/communication/CommunicationThread.h"
+#include "app/communication/SerialPortDevice.h"
 #include "morlix/Globals.h"
 #include "morlix/PluginInterface.h"
 #include "morlix/SensorBasic.h"
@@ -35,6 +36,9 @@
 
 using namespace CorvelSensorPlugin::Core;
 using AppCore::Communication::CommunicationThread;
+
+// The family's probe, as the program's device search calls it.
+extern "C" Morlix::SensorBasic* scanForSensor(AppCore::Communication::AbstractDevice* device);
 
 namespace {
 
@@ -151,6 +155,7 @@ private slots:
     void initTestCase();
     void sensorToPc();
     void automaticConnect();
+    void deviceSearch();
     void layouts_data();
     void layouts();
     void writeAll();
@@ -214,6 +219,25 @@ void TestFolvarDevice::automaticConnect()
     QVERIFY(prompts.requests.isEmpty());
     QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (%2 - Baud 38400)").arg(kModel, rig.port()));
     QCOMPARE(rig.nValue("1CenterValue"), 500);
+}
+
+// The device search's probe finds the simulated sensor by its identification reply.
+void TestFolvarDevice::deviceSearch()
+{
+    SimProcess sensor;
+    QVERIFY(sensor.bStart(QStringLiteral("kalvio-sim-folvarr"),
+                          QStringList{"--device", SimProcess::oDeviceFile(QLatin1String(kDevice))}));
+    AppCore::Communication::SerialPortDevice device;
+    Morlix::PortSettings settings;
+    settings.oPortName = sensor.oFirstLine();
+    device.vSetPortSettings(settings);
+    const std::unique_ptr<Morlix::SensorBasic> found(scanForSensor(&device));
+    QVERIFY(found);
+    QCOMPARE(QString::fromStdString(found->customDescription()), QStringLiteral("FolvarResponse"));
+    QCOMPARE(found->group(), 7);
+    QCOMPARE(found->type(), std::vector<int>{6});
+    QVERIFY(sensor.bWaitForLine(QStringLiteral("TX 00/00 101 bytes")));
+    sensor.vWrite("quit");
 }
 
 void TestFolvarDevice::layouts_data()
