@@ -158,6 +158,7 @@ private slots:
     void deviceSearch();
     void layouts_data();
     void layouts();
+    void withoutOuterThresholds();
     void writeAll();
     void connectRefused_data();
     void connectRefused();
@@ -279,6 +280,23 @@ void TestFolvarDevice::layouts()
     for (int i = 0; i < rig.window->outputCombo()->count(); ++i)
         offered << rig.window->outputCombo()->itemText(i);
     QCOMPARE(offered, outputs);
+}
+
+// An early type-2 sensor (version 2, revision 0) keeps no thresholds of its first and third
+// output: their rows leave the tree and the output choice is locked.
+void TestFolvarDevice::withoutOuterThresholds()
+{
+    Rig rig;
+    QVERIFY(rig.bStart({QStringLiteral("--version"), QStringLiteral("2")}, QStringLiteral("FV 20-3"),
+                       QStringLiteral("folvar-type2.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QtProperty* root = rig.window->data()->poRootProperty;
+    QVERIFY(!rig.window->poFindSubProperty(root, "Threshold1"));
+    QVERIFY(!rig.window->poFindSubProperty(root, "Threshold3"));
+    QVERIFY(rig.window->poFindSubProperty(root, "Threshold2"));
+    QVERIFY(!rig.window->outputCombo()->isEnabled());
+    QCOMPARE(rig.nValue("2CenterValue"), 1000);
 }
 
 // "PC -> Sensor" writes every value of the tree at once, what was typed offline included; the
