@@ -6,6 +6,8 @@
 #    another device file of that engine) on a pseudo-terminal of its own;
 #  - a simulated register sensor (KALVIO_DEMO_REGISTER_DEVICE picks another device file of that
 #    engine) on a pseudo-terminal of its own;
+#  - a simulated Folvarr byte-protocol sensor (KALVIO_DEMO_FOLVARR_DEVICE picks another device file
+#    of that engine) on a pseudo-terminal of its own;
 #  - a simulated USB NFC reader with a roller sensor's tag (KALVIO_DEMO_NFC_DEVICE picks another
 #    device file of that engine) on a pseudo-terminal of its own;
 #  - when this user may create a network namespace, Kalvio runs inside one of its own with a veth
@@ -22,6 +24,8 @@ SIM_DOV=$BUILD/tools/kalvio-sim-dov
 SIM_SLASH=$BUILD/tools/kalvio-sim-slash
 SIM_NFC=$BUILD/tools/kalvio-sim-nfc
 SIM_AMSEL=$BUILD/tools/kalvio-sim-amsel
+SIM_FOLVARR=$BUILD/tools/kalvio-sim-folvarr
+FOLVARR_DEVICE=${KALVIO_DEMO_FOLVARR_DEVICE:-$ROOT/tools/sim/devices/folvar-type6.json}
 REGISTER_DEVICE=${KALVIO_DEMO_REGISTER_DEVICE:-$ROOT/tools/sim/devices/amsel-plain.json}
 SERIAL_DEVICE=${KALVIO_DEMO_SERIAL_DEVICE:-$ROOT/tools/sim/devices/fenno-colour.json}
 NFC_DEVICE=${KALVIO_DEMO_NFC_DEVICE:-$ROOT/tools/sim/devices/torna-roller.json}
@@ -75,6 +79,7 @@ start_serial_sim() {
 start_serial_sim "serial sensor" "$SIM_SLASH" "$SERIAL_DEVICE"
 start_serial_sim "NFC reader" "$SIM_NFC" "$NFC_DEVICE"
 start_serial_sim "register sensor" "$SIM_AMSEL" "$REGISTER_DEVICE"
+start_serial_sim "Folvarr sensor" "$SIM_FOLVARR" "$FOLVARR_DEVICE"
 
 RUN=("$BIN/Kalvio")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -3,6 +3,7 @@
 #include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -121,11 +122,14 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
 
     WindowSessionView::Hooks hooks;
     hooks.fShowOnline = [this](bool online) {
-        if (online)
-            return;
-        data()->poPortCombo->setCurrentIndex(0);
-        data()->nPreviousPortIndex = 0;
-        vShowOffline();
+        // A lost sensor gives the port up too, as "Offline" chosen in the port list does.
+        if (!online)
+            vGiveUpLostSensor();
+    };
+    // A value the session reads back (after a write that was not done) is shown, not edited again.
+    hooks.fSetValue = [this](const QString& id, const QVariant& value) {
+        if (QtProperty* property = PropertyAccess(this).poProperty(id); property && value.isValid())
+            vSetPropertyValueQuietly(property, value);
     };
     hooks.fTakeLiveData = [this](const QVariant& sample) {
         if (sample.type() == QVariant::Double)
@@ -143,8 +147,11 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     policy.oTiming.bCheckWhenMissed = true;
     // A write not confirmed is sent twice more, each time after an answered connection check.
     policy.oWrite.nRetries = 2;
-    m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
-    vConnectThrough(m_poSession);
+    vAdaptPolicy(&policy);
+    SessionExchange* family = poFamilyExchange();
+    m_poSession = new DeviceSession(family ? family : m_poExchange.get(), m_poView.get(), work(), policy, this);
+    // A factory reset reads back through the family's read-all.
+    vConnectThrough(m_poSession, [this]() { bReadAll(); });
 
     vCreateForm();
     vCreateChart();
@@ -246,10 +253,11 @@ void SecondBuildSerialWindow::vCreateForm()
     m_poConnectionBar = poToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
 
-    if (m_bDigital) {
+    const QStringList outputs = oOutputChoices();
+    if (!outputs.isEmpty()) {
         m_poOutputCombo = new QComboBox(this);
         m_poOutputCombo->setObjectName(QStringLiteral("outputSelection"));
-        m_poOutputCombo->addItems({tr("Output 1"), tr("Output 2")});
+        m_poOutputCombo->addItems(outputs);
         m_poOperationsBar->addWidget(m_poOutputCombo);
     }
     output1->setVisible(m_bDigital);
@@ -332,8 +340,9 @@ void SecondBuildSerialWindow::vRetranslate()
     if (m_poOutputCombo) {
         const int index = m_poOutputCombo->currentIndex();
         const bool blocked = m_poOutputCombo->blockSignals(true);
-        m_poOutputCombo->setItemText(0, tr("Output 1"));
-        m_poOutputCombo->setItemText(1, tr("Output 2"));
+        const QStringList outputs = oOutputChoices();
+        for (int i = 0; i < outputs.size() && i < m_poOutputCombo->count(); ++i)
+            m_poOutputCombo->setItemText(i, outputs.at(i));
         m_poOutputCombo->setCurrentIndex(index);
         m_poOutputCombo->blockSignals(blocked);
     }
@@ -385,6 +394,16 @@ QString SecondBuildSerialWindow::oWindowTitle() const
     return title + QLatin1Char(')');
 }
 
+QStringList SecondBuildSerialWindow::oOutputChoices() const
+{
+    return m_bDigital ? QStringList{tr("Output 1"), tr("Output 2")} : QStringList();
+}
+
+int SecondBuildSerialWindow::nEditDelayMs() const
+{
+    return kSettingsDelayMs;
+}
+
 SessionExchange::Identity SecondBuildSerialWindow::eIdentity(const AsciiAnswer& answer) const
 {
     return eMatchGroupAndType(answer, sensor());
@@ -414,7 +433,8 @@ bool SecondBuildSerialWindow::bConnectToSensor()
     if (!poChannel())
         return false;
     QPointer<SecondBuildSerialWindow> self(this);
-    const SessionExchange::Identity identity = m_poExchange->eIdentify();
+    SessionExchange* family = poFamilyExchange();
+    const SessionExchange::Identity identity = family ? family->eIdentify() : m_poExchange->eIdentify();
     if (!self)
         return false;
     if (identity == SessionExchange::Identity::Unanswered) {
@@ -425,6 +445,17 @@ bool SecondBuildSerialWindow::bConnectToSensor()
                                 QMessageBox::Ok);
         return false;
     }
+    if (family) {
+        // A protocol without the version answer's firmware letter.
+        m_oIdentification.clear();
+        m_oFirmware.clear();
+        if (identity == SessionExchange::Identity::Other) {
+            vTellMismatch();
+            return false;
+        }
+        vFamilyIdentified();
+        return true;
+    }
     const AsciiAnswer& answer = m_poExchange->versionAnswer();
     const std::string& frame = answer.frame();
     m_oIdentification = frame.size() > kFirmwareInAnswer ? frame.substr(kFirmwareInAnswer, 1) : std::string();
@@ -432,17 +463,22 @@ bool SecondBuildSerialWindow::bConnectToSensor()
     m_oFirmware = payload.size() > kFirmwareInPayload ? QString::fromLatin1(payload.substr(kFirmwareInPayload, 1).c_str())
                                                       : QString();
     if (identity == SessionExchange::Identity::Other) {
-        m_bConnected = false;
         m_oFirmware.clear();
-        Utils::Prompt::warning(this, tr("Connecting to sensor..."),
-                               tr("The connected sensor does not match currently selected sensor, please try again "
-                                  "with the proper sensor"),
-                               QMessageBox::Ok);
+        vTellMismatch();
         return false;
     }
     if (!bAnyType(answer))
         vIdentified(answer);
     return true;
+}
+
+void SecondBuildSerialWindow::vTellMismatch()
+{
+    m_bConnected = false;
+    Utils::Prompt::warning(this, tr("Connecting to sensor..."),
+                           tr("The connected sensor does not match currently selected sensor, please try again "
+                              "with the proper sensor"),
+                           QMessageBox::Ok);
 }
 
 int SecondBuildSerialWindow::nChooseConnectionDirection()
@@ -556,7 +592,7 @@ void SecondBuildSerialWindow::prepareForDelayChange(QtProperty* property, const 
         return;
     SerialSensorWindow::prepareForDelayChange(property, value);
     data()->poSendDelayTimer->start(
-        Utils::Platform::Pause::scaled(bDeferredEdit(property->propertyId()) ? kSendDelayMs : kSettingsDelayMs));
+        Utils::Platform::Pause::scaled(bDeferredEdit(property->propertyId()) ? kSendDelayMs : nEditDelayMs()));
 }
 
 void SecondBuildSerialWindow::sendDelayValue()
@@ -572,6 +608,21 @@ void SecondBuildSerialWindow::sendDelayValue()
 SessionExchange::Reply SecondBuildSerialWindow::oPollOnce()
 {
     return SessionExchange::Reply();
+}
+
+bool SecondBuildSerialWindow::bWriteTreeValues(const QStringList& ids)
+{
+    const SessionBulkRun::Outcome outcome = m_poSession->oRunSteps(SessionBulkRun::Kind::Write, ids, [this](const QString& id) {
+        bool gone = false;
+        const SessionExchange::Reply reply = m_poSession->oWriteRetried(id, WindowSessionView::oTreeValue(this, id), &gone);
+        if (gone)
+            return SessionBulkRun::Step::Gone;
+        if (reply.bDone())
+            return SessionBulkRun::Step::Done;
+        return reply.eResult == SessionExchange::Result::Refused ? SessionBulkRun::Step::Failed
+                                                                   : SessionBulkRun::Step::Unanswered;
+    });
+    return m_poSession->bReport(SessionBulkRun::Kind::Write, outcome);
 }
 
 void SecondBuildSerialWindow::vAppendSample(double value)

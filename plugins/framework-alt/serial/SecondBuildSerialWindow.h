@@ -5,6 +5,7 @@
 #include "plugins/framework/session/SessionExchange.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@ namespace Core {
 
 class AsciiSessionExchange;
 class DeviceSession;
+struct SessionPolicy;
 class WindowSessionView;
 
 // The sensor window of the second build's slash-framed serial families, on the serial window
@@ -92,6 +94,20 @@ protected:
     // The form, the chart, the threshold marks and the common set-up of the serial window base.
     void vSetupSecondBuildWindow();
 
+    // A family on a protocol of its own gives its exchange (the family owns it and makes it before
+    // vSetupSecondBuildWindow()): the session, the connect and the connection check use it in
+    // place of the slash-framed one, with the family's identity rule. None by default.
+    virtual SessionExchange* poFamilyExchange() { return nullptr; }
+    // After the family's exchange identified a matching sensor: what the family adapts to it.
+    virtual void vFamilyIdentified() {}
+    // The items of the output choice on the sensor tool bar (a digital model's two outputs by
+    // default); none: no output choice.
+    virtual QStringList oOutputChoices() const;
+    // What the family's session does otherwise (its poll cycle, its factory reset); the common
+    // settings by default.
+    virtual void vAdaptPolicy(SessionPolicy* policy) { Q_UNUSED(policy) }
+    // The delay of an edit that does not wait for the send delay (10 ms by default).
+    virtual int nEditDelayMs() const;
     // The family's identity rule on the matched and checked version answer (eMatchGroupAndType
     // by default).
     virtual SessionExchange::Identity eIdentity(const AsciiAnswer& answer) const;
@@ -109,6 +125,9 @@ protected:
     virtual SessionExchange::Reply oPollOnce();
     // Live data was switched on or off (the session's poll already follows it).
     virtual void vLiveDataToggled(bool on) { Q_UNUSED(on) }
+    // The values of the tree's properties ids written one confirmed write each, in that order, as
+    // a bulk sequence (its stop rule, cancel and report): a family's write-all.
+    bool bWriteTreeValues(const QStringList& ids);
     // A sample for the chart (the chart tool bar is enabled).
     void vAppendSample(double value);
     // Whether an edit of id waits for the send delay (600 ms after its last edit, the newest
@@ -140,6 +159,8 @@ private:
     bool bConnectToSensor();
     // Connected after a transfer: title with firmware and rate, indicator on, told when asked.
     bool bShowConnected(bool transferred, bool told);
+    // The warning of a sensor that is not the window's.
+    void vTellMismatch();
     void vShowOffline();
 
     bool m_bDigital = false;

@@ -1113,6 +1113,21 @@
     </message>
 </context>
 <context>
+    <name>FolvarrSessionExchange</name>
+    <message>
+        <source>the sensor's reply was cut short (%1 of %2 bytes)</source>
+        <translation>die Antwort des Sensors war unvollständig (%1 von %2 Bytes)</translation>
+    </message>
+    <message>
+        <source>the sensor's reply was not understood (%1 bytes)</source>
+        <translation>die Antwort des Sensors war unverständlich (%1 Bytes)</translation>
+    </message>
+    <message>
+        <source>unusable reply to request %1/%2</source>
+        <translation>unbrauchbare Antwort auf die Anfrage %1/%2</translation>
+    </message>
+</context>
+<context>
     <name>AsciiSessionExchange</name>
     <message>
         <source>unusable answer "%1"</source>

@@ -1,0 +1,452 @@
+#include "SensorWindow.h"
+
+#include "protocol/FolvarModels.h"
+#include "protocol/FolvarWrites.h"
+
+#include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/plugin/PluginExports.h"
+#include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/session/SessionPolicy.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/platform/Prompt.h"
+#include "utils/thresholds/ThresholdDataManager.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QDebug>
+#include <QLineEdit>
+#include <QPointer>
+#include <QToolBar>
+#include <algorithm>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+namespace {
+
+// The apply delay of an edit that does not wait for the send delay, and the poll cycle.
+constexpr int kEditDelayMs = 50;
+constexpr int kPollIntervalMs = 70;
+
+} // namespace
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
+    : SecondBuildSerialWindow(sensor, nullptr)
+{
+    const Sensor& entry = this->sensor();
+    m_oOutputs = FolvarModels::oOutputs(QString::fromStdString(entry.name()), QString::fromStdString(entry.id()));
+    FolvarrSessionExchange::Port port;
+    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); };
+    port.nCharacterDelayMs = entry.characterDelay();
+    port.nLineDelayMs = entry.lineDelay();
+    port.oBaudRates = entry.baudRates();
+    port.fSetBaudRate = [this](int rate) {
+        Morlix::CommunicationInterface* channel = poChannel();
+        if (!channel || !channel->poPortSettings())
+            return;
+        Morlix::PortSettings settings = *channel->poPortSettings();
+        settings.nBaudRate = rate;
+        channel->vSetPortSettings(settings);
+    };
+    m_poFolvarr = std::make_unique<FolvarrSessionExchange>(std::move(port), oCommands());
+    vSetupSecondBuildWindow();
+    session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
+    if (auto* reset = findChild<QAction*>(QStringLiteral("actionDefaultSettings")))
+        connect(reset, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
+    vAddOutputActions();
+    for (const char* id : {"1CenterValue", "2CenterValue", "3CenterValue", "1Lower", "2Lower", "3Lower", "1windowWidth",
+                           "2windowWidth", "3windowWidth"})
+        vSetPropertyVisible(QLatin1String(id), false);
+}
+
+SensorWindow::~SensorWindow() = default;
+
+void SensorWindow::vAddOutputActions()
+{
+    // The third output's LED (a model of type 6 has that output) and the error output's LED follow
+    // the second output's on the sensor tool bar.
+    auto* bar = findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+    auto* third = findChild<QAction*>(QStringLiteral("actionOutput_3"));
+    if (!bar || !third)
+        return;
+    third->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/led_state_2_3.svg")));
+    const std::vector<int>& types = sensor().type();
+    third->setVisible(std::find(types.begin(), types.end(), 6) != types.end());
+    auto* error = new QAction(this);
+    error->setObjectName(QStringLiteral("actionOutput_error"));
+    error->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/circle_yellow.svg")));
+    error->setEnabled(false);
+    QAction* before = findChild<QAction*>(QStringLiteral("actionSwitch_to_Fyrn"));
+    bar->insertAction(before, third);
+    bar->insertAction(before, error);
+    vRetranslateOutputActions();
+}
+
+void SensorWindow::vRetranslateOutputActions()
+{
+    if (auto* error = findChild<QAction*>(QStringLiteral("actionOutput_error"))) {
+        error->setText(QCoreApplication::translate("SensorWindow", "Output error"));
+        error->setToolTip(QCoreApplication::translate("SensorWindow", "Output error led"));
+    }
+}
+
+void SensorWindow::changeEvent(QEvent* event)
+{
+    SecondBuildSerialWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        vRetranslateOutputActions();
+}
+
+FolvarrSessionExchange::Commands SensorWindow::oCommands()
+{
+    FolvarrSessionExchange::Commands commands;
+    commands.fIdentity = [this](const FolvarrReply& reply) { return eIdentifySensor(reply); };
+    commands.fRead = [this](const QString& id, FolvarrSessionExchange::Read* read) { return bReadRequest(id, read); };
+    commands.fWrite = [this](const QString& id, const QVariant& value, FolvarrRequest* request, QString* problem) {
+        return bWriteRequest(id, value, request, problem);
+    };
+    commands.fCommand = [this](SessionExchange::Command command, FolvarrRequest* request) {
+        if (command != SessionExchange::Command::FactoryReset)
+            return false;
+        const quint16 unused = FolvarrRequest::kUnused;
+        *request = m_poFolvarr->oWriteRequest(2, 1, unused, unused, unused, FolvarrRequest::kNoValue);
+        return true;
+    };
+    return commands;
+}
+
+SessionExchange::Identity SensorWindow::eIdentifySensor(const FolvarrReply& reply)
+{
+    constexpr std::size_t kTypeAt = 40;
+    constexpr std::size_t kGroupAt = 42;
+    constexpr std::size_t kVersionAt = 46;
+    constexpr std::size_t kRevisionAt = 48;
+    m_nDeviceVersion = reply.u16At(kVersionAt);
+    m_nDeviceRevision = reply.u16At(kRevisionAt);
+    if (int(reply.u16At(kGroupAt)) != sensor().group())
+        return SessionExchange::Identity::Other;
+    const std::vector<int>& types = sensor().type();
+    const int type = reply.u16At(kTypeAt);
+    return std::find(types.begin(), types.end(), type) != types.end() ? SessionExchange::Identity::Matches
+                                                                       : SessionExchange::Identity::Other;
+}
+
+void SensorWindow::vFamilyIdentified()
+{
+    const std::vector<int> outputs = FolvarModels::oIdentifiedOutputs(sensor().type(), m_nDeviceVersion);
+    vFillOutputChoice(outputs.empty() ? m_oOutputs : outputs);
+}
+
+QStringList SensorWindow::oOutputChoices() const
+{
+    QStringList items;
+    for (int output : m_oOutputs)
+        items << tr("Output %1").arg(output);
+    return items;
+}
+
+void SensorWindow::vFillOutputChoice(const std::vector<int>& outputs)
+{
+    QComboBox* combo = outputCombo();
+    if (!combo || outputs == m_oOutputs)
+        return;
+    m_oOutputs = outputs;
+    const bool blocked = combo->blockSignals(true);
+    combo->clear();
+    combo->addItems(oOutputChoices());
+    combo->setCurrentIndex(0);
+    combo->blockSignals(blocked);
+}
+
+void SensorWindow::vAdaptPolicy(SessionPolicy* policy)
+{
+    policy->oTiming.nPollIntervalMs = kPollIntervalMs;
+    // A reset the sensor confirmed: its settings read again after the pause it needs.
+    policy->oTiming.nResetReadPauseMs = kResetPauseMs;
+    policy->oTiming.bResetReadBackWhenDone = true;
+}
+
+int SensorWindow::nEditDelayMs() const
+{
+    return kEditDelayMs;
+}
+
+void SensorWindow::vSetThresholdMarks(Utils::ThresholdWindowWidget* window)
+{
+    const double lower = FolvarModels::dLowerMark(QString::fromStdString(sensor().id()));
+    window->setLowerMark(lower);
+    thresholdData()->setOutputs(3);
+}
+
+bool SensorWindow::bDeferredEdit(const QString& id) const
+{
+    return FolvarWrites::bDeferred(id);
+}
+
+const SensorWindowBase::Tree* SensorWindow::poTreeGuiNodes()
+{
+    if (sensor().name().empty())
+        return SecondBuildSerialWindow::poTreeGuiNodes();
+    // No fall-back to the whole entry: a model without a tree document opens with an empty tree
+    // (the entry reader logs the missing document).
+    if (const Tree* tree = SecondBuildEntry::poPropertyTreeGui(sensor()))
+        return tree;
+    if (!m_poEmptyTree)
+        m_poEmptyTree = std::make_unique<Tree>();
+    return m_poEmptyTree.get();
+}
+
+void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type)
+{
+    SecondBuildSerialWindow::vTreeNodeBuilt(property, node, type);
+    if (!property || !FolvarWrites::bPassword(property->propertyId()))
+        return;
+    if (auto* manager = qobject_cast<QtStringPropertyManager*>(property->propertyManager()))
+        manager->setEchoMode(property, QLineEdit::Password);
+}
+
+bool SensorWindow::bWriteRequest(const QString& id, const QVariant& value, FolvarrRequest* request, QString* problem) const
+{
+    bool ok = false;
+    const qlonglong number = value.type() == QVariant::String ? value.toString().trimmed().toLongLong(&ok)
+                                                              : value.toLongLong(&ok);
+    FolvarWrites::Request write;
+    const QString modeId = QStringLiteral("analogOutputMode");
+    if (!FolvarWrites::bRequest(id, quint32(number), bHasProperty(modeId) ? nValue(modeId) : 0, &write)) {
+        *problem = tr("the sensor takes no such setting");
+        return false;
+    }
+    // Passwords are never shown in a message.
+    const QString shown = FolvarWrites::bPassword(id) ? QStringLiteral("****") : value.toString();
+    const bool inValue = write.u32Value != FolvarrRequest::kNoValue;
+    const qlonglong limit = inValue ? qlonglong(0xFFFFFFFE) : qlonglong(0xFFFE);
+    if (!ok || number < 0 || number > limit) {
+        *problem = tr("The value %1 of \"%2\" cannot be sent to the sensor.").arg(shown, id);
+        return false;
+    }
+    *request = m_poFolvarr->oWriteRequest(write.u8Command, write.u8SubCommand, write.u16P1, write.u16P2, write.u16P3,
+                                          write.u32Value);
+    return true;
+}
+
+SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVariant& value)
+{
+    const QString name = id.mid(1);
+    if (FolvarWrites::u16OutputIndex(id) != 0xFFFF && (name == QLatin1String("Upper") || name == QLatin1String("Lower"))) {
+        // A switching point the chart's marks hold: no request of its own.
+        SessionExchange::Reply reply;
+        reply.eResult = SessionExchange::Result::Done;
+        return reply;
+    }
+    return m_poFolvarr->oWrite(id, value);
+}
+
+bool SensorWindow::bReadRequest(const QString& id, FolvarrSessionExchange::Read* read) const
+{
+    constexpr std::size_t kBlock = FolvarrReply::kHeaderSize;
+    if (id == QLatin1String("analog0V") || id == QLatin1String("analog10V") || id == QLatin1String("analogOutputMode")) {
+        read->oRequest = m_poFolvarr->oAnalogOutputsRequest();
+        read->fValue = [id](const FolvarrReply& reply, QVariant* value) {
+            *value = id == QLatin1String("analogOutputMode") ? int(reply.u8At(kBlock + 16))
+                                                             : int(reply.u32At(kBlock + (id.endsWith(QLatin1String("10V")) ? 4 : 0)));
+            return true;
+        };
+        return true;
+    }
+    const std::vector<int>& types = sensor().type();
+    const int at = FolvarLayout::nConfigurationByte(id, types, m_nDeviceVersion);
+    if (at >= 0) {
+        read->oRequest = m_poFolvarr->oConfigurationRequest();
+        read->fValue = [at](const FolvarrReply& reply, QVariant* value) {
+            *value = int(reply.u8At(kBlock + std::size_t(at)));
+            return true;
+        };
+        return true;
+    }
+    const std::optional<FolvarLayout> layout = FolvarLayout::oChoose(types, m_nDeviceVersion);
+    const QString teach = id.left(1) + QStringLiteral("teach");
+    const std::optional<FolvarLayout::Field> field =
+        layout ? layout->oField(id, bHasProperty(teach) ? nValue(teach) : -1) : std::nullopt;
+    if (!field)
+        return false;
+    read->oRequest = m_poFolvarr->oAllParametersRequest();
+    read->fValue = [field, types](const FolvarrReply& reply, QVariant* value) {
+        const int read = int(FolvarrReply::nHexAt(reply.hexText(), field->nPosition, field->nChars));
+        const bool pin = field->oId.size() == 2 && field->oId.endsWith(QLatin1Char('A'));
+        *value = pin ? FolvarLayout::nShownPinFunction(types, field->oId.left(1).toInt(), read) : read;
+        return true;
+    };
+    return true;
+}
+
+bool SensorWindow::bHasProperty(const QString& id) const
+{
+    return poFindSubProperty(data()->poRootProperty, id.toStdString()) != nullptr;
+}
+
+int SensorWindow::nValue(const QString& id) const
+{
+    return WindowSessionView::oTreeValue(this, id).toInt();
+}
+
+void SensorWindow::vSetValue(const QString& id, int value)
+{
+    // A property the tree lacks is skipped.
+    if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString()))
+        vSetPropertyValueQuietly(property, value);
+}
+
+SessionBulkRun::Step SensorWindow::eRead(const FolvarrRequest& request, FolvarrReply* reply)
+{
+    *reply = m_poFolvarr->oExchange(request);
+    const SessionExchange::Reply outcome = FolvarrSessionExchange::oOutcome(*reply);
+    if (outcome.bDone())
+        return SessionBulkRun::Step::Done;
+    if (reply->bCut()) {
+        ++m_nCutReplies;
+        qWarning().noquote() << QStringLiteral("Folvar: %1").arg(outcome.oProblem);
+    }
+    return outcome.eResult == SessionExchange::Result::Refused ? SessionBulkRun::Step::Failed
+                                                               : SessionBulkRun::Step::Unanswered;
+}
+
+SessionBulkRun::Step SensorWindow::eReadAnalogOutputs()
+{
+    FolvarrReply reply;
+    const SessionBulkRun::Step step = eRead(m_poFolvarr->oAnalogOutputsRequest(), &reply);
+    if (step != SessionBulkRun::Step::Done)
+        return step;
+    constexpr std::size_t kBlock = FolvarrReply::kHeaderSize;
+    vSetValue(QStringLiteral("analog0V"), int(reply.u32At(kBlock)));
+    vSetValue(QStringLiteral("analog10V"), int(reply.u32At(kBlock + 4)));
+    vSetValue(QStringLiteral("analogOutputMode"), reply.u8At(kBlock + 16));
+    return step;
+}
+
+SessionBulkRun::Step SensorWindow::eReadParametersConfiguration()
+{
+    FolvarrReply reply;
+    const SessionBulkRun::Step step = eRead(m_poFolvarr->oConfigurationRequest(), &reply);
+    if (step != SessionBulkRun::Step::Done)
+        return step;
+    for (const char* name : {"measureRate", "laser", "baudrate", "language"}) {
+        const QString id = QLatin1String(name);
+        const int at = FolvarLayout::nConfigurationByte(id, sensor().type(), m_nDeviceVersion);
+        vSetValue(id, reply.u8At(FolvarrReply::kHeaderSize + std::size_t(at)));
+    }
+    return step;
+}
+
+SessionBulkRun::Step SensorWindow::eReadAllParameters()
+{
+    FolvarrReply reply;
+    const SessionBulkRun::Step step = eRead(m_poFolvarr->oAllParametersRequest(), &reply);
+    if (step != SessionBulkRun::Step::Done)
+        return step;
+    return bApplyAllParameters(reply.hexText()) ? step : SessionBulkRun::Step::Failed;
+}
+
+bool SensorWindow::bApplyAllParameters(const QString& hex)
+{
+    const std::vector<int>& types = sensor().type();
+    const std::optional<FolvarLayout> layout = FolvarLayout::oChoose(types, m_nDeviceVersion);
+    if (!layout)
+        return false;
+    const auto apply = [this, &hex](const std::vector<FolvarLayout::Field>& fields) {
+        for (const FolvarLayout::Field& field : fields)
+            vSetValue(field.oId, int(FolvarrReply::nHexAt(hex, field.nPosition, field.nChars)));
+    };
+    if (layout->bWithoutOuterThresholds(m_nDeviceVersion, m_nDeviceRevision)) {
+        for (const auto& pair : {std::make_pair("output1", "Threshold1"), std::make_pair("output3", "Threshold3")}) {
+            QtProperty* group = poFindSubProperty(data()->poRootProperty, pair.first);
+            QtProperty* thresholds = group ? poFindSubProperty(group, pair.second) : nullptr;
+            if (thresholds)
+                group->removeSubProperty(thresholds);
+        }
+        if (outputCombo())
+            outputCombo()->setEnabled(false);
+    }
+    apply(layout->oErrorFields());
+    apply(layout->oTeachFields());
+    for (int output = 1; output <= layout->nOutputs(); ++output) {
+        const QString teach = QStringLiteral("%1teach").arg(output);
+        apply(layout->oOutputFields(output, bHasProperty(teach) ? nValue(teach) : -1));
+    }
+    for (const FolvarLayout::Field& field : layout->oPinFields()) {
+        const int output = field.oId.left(1).toInt();
+        const int value = int(FolvarrReply::nHexAt(hex, field.nPosition, field.nChars));
+        vSetValue(field.oId, FolvarLayout::nShownPinFunction(types, output, value));
+    }
+    apply(layout->oSensorFields());
+    return true;
+}
+
+bool SensorWindow::bReadAll()
+{
+    QPointer<SensorWindow> self(this);
+    m_nCutReplies = 0;
+    const QStringList steps = {QStringLiteral("analogOutputs"), QStringLiteral("configuration"),
+                               QStringLiteral("allParameters")};
+    const SessionBulkRun::Outcome outcome =
+        session()->oRunSteps(SessionBulkRun::Kind::Read, steps, [this](const QString& step) {
+            if (step == QLatin1String("analogOutputs"))
+                return eReadAnalogOutputs();
+            if (step == QLatin1String("configuration"))
+                return eReadParametersConfiguration();
+            // The all-parameters read is tried a second time.
+            const SessionBulkRun::Step first = eReadAllParameters();
+            return first == SessionBulkRun::Step::Done ? first : eReadAllParameters();
+        });
+    if (!self)
+        return false;
+    const bool completed = session()->bReport(SessionBulkRun::Kind::Read, outcome);
+    if (completed && m_nCutReplies > 0)
+        Utils::Prompt::warning(this, tr("Reading parameters"),
+                               tr("The sensor's reply was cut short: the values it carried were not changed."),
+                               QMessageBox::Ok);
+    return completed;
+}
+
+bool SensorWindow::bWriteAll()
+{
+    QStringList ids;
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        // Values only: no button is pressed, no text sent.
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        const SensorWindowData* d = data();
+        if (manager != d->poEnumManager && manager != d->poIntManager && manager != d->poDoubleManager
+            && manager != d->poBoolManager)
+            continue;
+        const QString id = property->propertyId();
+        FolvarWrites::Request request;
+        if (!FolvarWrites::bSkippedByWriteAll(id) && FolvarWrites::bRequest(id, 0, 0, &request))
+            ids << id;
+    }
+    return bWriteTreeValues(ids);
+}
+
+void SensorWindow::vRestoreFactorySettings()
+{
+    if (session())
+        session()->bFactoryReset();
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

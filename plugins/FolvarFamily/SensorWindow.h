@@ -1,0 +1,97 @@
+#pragma once
+
+#include "plugins/framework-alt/serial/SecondBuildSerialWindow.h"
+#include "plugins/framework/folvarr/FolvarrSessionExchange.h"
+#include "plugins/framework/session/SessionBulkRun.h"
+#include "protocol/FolvarLayout.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The family's window on the second build's serial window, spoken to in the Folvarr byte
+// protocol: the identification over the catalogue rates (last to first) with the group at reply
+// byte 42 and the type at 40, the output choice of up to three outputs by model, the lower mark
+// the chart starts with, the read-all (analogue outputs, configuration, all parameters by the
+// layout of the sensor's type and version) and the writes of the family's table.
+class SensorWindow : public SecondBuildSerialWindow
+{
+    Q_OBJECT
+public:
+    // The pause after a factory reset before everything is read again.
+    static constexpr int kResetPauseMs = 1300;
+
+    explicit SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent = nullptr);
+    ~SensorWindow() override;
+
+    FolvarrSessionExchange* folvarrExchange() const { return m_poFolvarr.get(); }
+    // The version and revision words of the last identification.
+    int nDeviceVersion() const { return m_nDeviceVersion; }
+    int nDeviceRevision() const { return m_nDeviceRevision; }
+    // The outputs the output choice offers now (1 to 3).
+    const std::vector<int>& outputs() const { return m_oOutputs; }
+
+    // The three reads of a read-all, each its request and its reply's values in the tree; true
+    // when answered and used. A reply cut short changes nothing.
+    SessionBulkRun::Step eReadAnalogOutputs();
+    SessionBulkRun::Step eReadParametersConfiguration();
+    SessionBulkRun::Step eReadAllParameters();
+    // The all-parameters reply's hex text set into the tree by the layout of the sensor; false when
+    // the entry's types have none.
+    bool bApplyAllParameters(const QString& hex);
+
+public slots:
+    // Asks, then restores the sensor's factory settings and reads everything again.
+    void vRestoreFactorySettings();
+
+protected:
+    SessionExchange* poFamilyExchange() override { return m_poFolvarr.get(); }
+    void vFamilyIdentified() override;
+    QStringList oOutputChoices() const override;
+    void vAdaptPolicy(SessionPolicy* policy) override;
+    int nEditDelayMs() const override;
+    void vSetThresholdMarks(Utils::ThresholdWindowWidget* window) override;
+    bool bDeferredEdit(const QString& id) const override;
+    const Tree* poTreeGuiNodes() override;
+    void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
+    // Analogue outputs, configuration and all parameters (twice when the first attempt fails).
+    bool bReadAll() override;
+    // Every value (choice, number, switch) of the tree the family's table writes, at once, in tree
+    // order; the baud rate and the passwords are left out, no button is pressed.
+    bool bWriteAll() override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    FolvarrSessionExchange::Commands oCommands();
+    // The group at reply byte 42 and the type at 40 against the entry; keeps version and revision.
+    SessionExchange::Identity eIdentifySensor(const FolvarrReply& reply);
+    bool bWriteRequest(const QString& id, const QVariant& value, FolvarrRequest* request, QString* problem) const;
+    // The read of one id (the read-back of a write that was not done): the request whose reply
+    // carries it, and where.
+    bool bReadRequest(const QString& id, FolvarrSessionExchange::Read* read) const;
+    // One change: the switching points' marks take it without a request; the rest is the table's.
+    SessionExchange::Reply oWriteChange(const QString& id, const QVariant& value);
+    // One read of a read-all: its reply when complete; a cut one is remembered for the message.
+    SessionBulkRun::Step eRead(const FolvarrRequest& request, FolvarrReply* reply);
+    void vSetValue(const QString& id, int value);
+    int nValue(const QString& id) const;
+    bool bHasProperty(const QString& id) const;
+    void vFillOutputChoice(const std::vector<int>& outputs);
+    // The LEDs of the third and of the error output on the sensor tool bar.
+    void vAddOutputActions();
+    void vRetranslateOutputActions();
+
+    std::unique_ptr<FolvarrSessionExchange> m_poFolvarr;
+    std::unique_ptr<Tree> m_poEmptyTree;
+    std::vector<int> m_oOutputs;
+    int m_nDeviceVersion = 0;
+    int m_nDeviceRevision = 0;
+    int m_nCutReplies = 0;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,486 @@
+// The Folvarr family's window connected through the program's serial channel to the simulated
+// sensor on a pseudo-terminal, the user's way: the port picked in the port list, the direction
+// chosen in its dialog, the message boxes answered, values typed into the tree. The
+// identification at each catalogue rate (last to first) with its group and type check, the
+// read-all into the tree, a reply cut short, a typed write behind the send delay and the factory
+// reset.
+#include "DirectionDialogAnswer.h"
+#include "PromptScript.h"
+#include "SensorWindow.h"
+#include "SimProcess.h"
+#include "TreeHands.h"
+
+#include "app/communication/CommunicationThread.h"
+#include "app/communication/SerialPortDevice.h"
+#include "morlix/Globals.h"
+#include "morlix/PluginInterface.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/plugin/SensorInterface.h"
+#include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLoggingCategory>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolBar>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+using namespace CorvelSensorPlugin::Core;
+using AppCore::Communication::CommunicationThread;
+
+// The family's probe, as the program's device search calls it.
+extern "C" Morlix::SensorBasic* scanForSensor(AppCore::Communication::AbstractDevice* device);
+
+namespace {
+
+// Catalogue rates 9600;38400, group 7, type 6; the simulated sensor answers at 38400.
+const char kModel[] = "FV 60-3";
+const char kDevice[] = "folvar-type6.json";
+
+const char kNoAnswer[] = "The sensor did not respond, please make sure it is properly connected to the selected "
+                         "port and try again";
+const char kMismatch[] = "The connected sensor does not match currently selected sensor, please try again with "
+                         "the proper sensor";
+const char kCut[] = "The sensor's reply was cut short: the values it carried were not changed.";
+const char kIdentification[] = "RX 00/00 p1=0 p2=0 p3=0 value=0 @";
+
+// The window in its sub-window, its interface object handing it a real channel on the
+// simulator's pseudo-terminal when it registers the port, as the program's device manager does.
+struct Rig
+{
+    SimProcess sim;
+    std::vector<std::unique_ptr<CommunicationThread>> channels;
+    QMdiArea area;
+    SensorInterface* plugin = nullptr;
+    QPointer<SensorWindow> window;
+
+    bool bStart(const QStringList& knobs = {}, const QString& model = QLatin1String(kModel),
+                const QString& device = QLatin1String(kDevice))
+    {
+        if (!sim.bStart(QStringLiteral("kalvio-sim-folvarr"),
+                        QStringList{QStringLiteral("--device"), SimProcess::oDeviceFile(device)} + knobs))
+            return false;
+        auto* sub = new QMdiSubWindow(&area);
+        Morlix::SensorBasic sensor;
+        sensor.setName(model.toStdString());
+        plugin = new SensorInterface(sensor, sub);
+        window = qobject_cast<SensorWindow*>(plugin->poWindow());
+        QObject::connect(plugin, &Morlix::PluginInterface::vRegisterConnection, plugin,
+                         [this](Morlix::PortSettings settings, Morlix::CommunicationInterface** out,
+                                Morlix::PluginInterface*) {
+                             std::unique_ptr<CommunicationThread> channel(new CommunicationThread);
+                             channel->vSetPortSettings(settings);
+                             if (!channel->bOpenConnection())
+                                 return;
+                             *out = channel.get();
+                             channels.push_back(std::move(channel));
+                         });
+        QObject::connect(plugin, &Morlix::PluginInterface::vUnregisterConnection, plugin, [this](Morlix::PluginInterface*) {
+            if (!channels.empty())
+                channels.back()->vCloseConnection();
+        });
+        plugin->vAvailablePortsUpdated({port()});
+        return window;
+    }
+    QString port() const { return sim.oFirstLine(); }
+    // The window on the screen with the keyboard focus, for the user's hands on its tree.
+    bool bShown()
+    {
+        area.show();
+        window->activateWindow();
+        return QTest::qWaitForWindowExposed(window);
+    }
+    QComboBox* combo() const { return window->data()->poPortCombo; }
+    // The port picked as a user picks it: from "Offline" one step down (past the separator), the
+    // direction dialog answered with `button`.
+    void vPickPort(const QString& button = QStringLiteral("sensorToPc"))
+    {
+        answerConnectionDialog([button](ConnectionSwitchDialog* dialog) {
+            if (auto* chosen = dialog->findChild<QPushButton*>(button))
+                QMetaObject::invokeMethod(chosen, "click", Qt::QueuedConnection);
+        });
+        combo()->setCurrentIndex(0);
+        combo()->setFocus();
+        QTest::keyClick(combo(), Qt::Key_Down);
+    }
+    int nValue(const char* id) const
+    {
+        QtProperty* property = window->poFindSubProperty(window->data()->poRootProperty, id);
+        if (!property)
+            return -1;
+        if (property->propertyManager() == window->data()->poEnumManager)
+            return window->data()->poEnumManager->value(property);
+        return window->data()->poIntManager->value(property);
+    }
+    // The index of the first log line starting with prefix at or after from (-1: none).
+    int nLine(const QString& prefix, int from = 0)
+    {
+        const QStringList lines = sim.oLines();
+        for (int i = from; i < lines.size(); ++i) {
+            if (lines.at(i).startsWith(prefix))
+                return i;
+        }
+        return -1;
+    }
+    ~Rig()
+    {
+        delete plugin;
+        channels.clear();
+        sim.vWrite("quit");
+    }
+};
+
+bool bConnect(Rig& rig, PromptScript& prompts, const QString& button = QStringLiteral("sensorToPc"))
+{
+    prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected ... " (and the PC's confirmation)
+    rig.vPickPort(button);
+    return QTest::qWaitFor([&rig]() { return rig.window->bConnected() && rig.window->isOnline(); }, 20000);
+}
+
+} // namespace
+
+class TestFolvarDevice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void sensorToPc();
+    void automaticConnect();
+    void deviceSearch();
+    void layouts_data();
+    void layouts();
+    void withoutOuterThresholds();
+    void writeAll();
+    void connectRefused_data();
+    void connectRefused();
+    void cutReply_data();
+    void cutReply();
+    void typedWrite();
+    void baudRateWrite_data();
+    void baudRateWrite();
+    void factoryReset();
+};
+
+void TestFolvarDevice::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    Morlix::Globals::setLanguage("en");
+}
+
+void TestFolvarDevice::sensorToPc()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    // The last catalogue rate first: the sensor answers there at once.
+    QCOMPARE(rig.sim.oLines(QLatin1String(kIdentification)), QStringList{QStringLiteral("%1%2").arg(kIdentification).arg(38400)});
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (%2 - Baud 38400)").arg(kModel, rig.port()));
+    QTRY_VERIFY(prompts.messages().contains(QStringLiteral("Successfuly connected ... ")));
+    // The read-all: analogue outputs, configuration, all parameters.
+    const int analog = rig.nLine(QStringLiteral("RX 0A/05"));
+    const int configuration = rig.nLine(QStringLiteral("RX 0A/07"));
+    const int all = rig.nLine(QStringLiteral("RX 0A/01"));
+    QVERIFY(analog > 0 && configuration > analog && all > configuration);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/01")).size(), 1);
+    QCOMPARE(rig.nValue("1CenterValue"), 500);
+    // Output 1 is taught (mode 2): its upper point is its own; output 2's is its centre.
+    QCOMPARE(rig.nValue("1Upper"), 550);
+    QCOMPARE(rig.nValue("2Upper"), 1000);
+    QCOMPARE(rig.nValue("3Lower"), 1450);
+    QCOMPARE(rig.nValue("2delayOn"), 20);
+    QCOMPARE(rig.nValue("1outputType"), 1);
+    QCOMPARE(rig.nValue("erroroutputType"), 1);
+    QCOMPARE(rig.nValue("analog10V"), 1000);
+    QCOMPARE(rig.nValue("measureRate"), 3);
+    QCOMPARE(rig.nValue("laser"), 1);
+    QCOMPARE(rig.nValue("baudrate"), 2);
+    QCOMPARE(rig.window->nDeviceVersion(), 4);
+}
+
+// The program's own connect (a device search's find): identified and read, nothing asked.
+void TestFolvarDevice::automaticConnect()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    rig.plugin->vAutoConnect(rig.port());
+    QVERIFY(rig.window->bConnected());
+    QCOMPARE(rig.combo()->currentText(), rig.port());
+    QVERIFY(prompts.requests.isEmpty());
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (%2 - Baud 38400)").arg(kModel, rig.port()));
+    QCOMPARE(rig.nValue("1CenterValue"), 500);
+}
+
+// The device search's probe finds the simulated sensor by its identification reply.
+void TestFolvarDevice::deviceSearch()
+{
+    SimProcess sensor;
+    QVERIFY(sensor.bStart(QStringLiteral("kalvio-sim-folvarr"),
+                          QStringList{"--device", SimProcess::oDeviceFile(QLatin1String(kDevice))}));
+    AppCore::Communication::SerialPortDevice device;
+    Morlix::PortSettings settings;
+    settings.oPortName = sensor.oFirstLine();
+    device.vSetPortSettings(settings);
+    const std::unique_ptr<Morlix::SensorBasic> found(scanForSensor(&device));
+    QVERIFY(found);
+    QCOMPARE(QString::fromStdString(found->customDescription()), QStringLiteral("FolvarResponse"));
+    QCOMPARE(found->group(), 7);
+    QCOMPARE(found->type(), std::vector<int>{6});
+    QVERIFY(sensor.bWaitForLine(QStringLiteral("TX 00/00 101 bytes")));
+    sensor.vWrite("quit");
+}
+
+void TestFolvarDevice::layouts_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QList<int>>("values");
+    // The sensors answer at 9600, the first catalogue rate.
+    QTest::newRow("type 2, version 3") << "FV 20-3" << "folvar-type2.json" << QStringList{"Output 1", "Output 3"}
+                                       << QStringList{"1CenterValue", "2delayOn", "3impuls", "Intensity"}
+                                       << QList<int>{500, 20, 0, 1};
+    QTest::newRow("type 8") << "FV 80-2" << "folvar-type8.json" << QStringList{"Output 1", "Output 2"}
+                            << QStringList{"2CenterValue", "1Lower", "2delayOn", "1teach", "erroroutputType", "1hysteresis"}
+                            << QList<int>{1000, 450, 20, 2, 1, 5};
+    // The early layout keeps no switching points: they stay as the tree had them.
+    QTest::newRow("early type 3") << "FV 30-3" << "folvar-type3.json" << QStringList{"Output 1", "Output 2", "Output 3"}
+                                  << QStringList{"3delayOn", "2delayOff", "1teach", "1CenterValue", "1hysteresis"}
+                                  << QList<int>{30, 40, 2, 0, 0};
+}
+
+// Each layout's sensor read into its model's tree.
+void TestFolvarDevice::layouts()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, device);
+    QFETCH(QStringList, outputs);
+    QFETCH(QStringList, ids);
+    QFETCH(QList<int>, values);
+    Rig rig;
+    QVERIFY(rig.bStart({}, model, device));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (%2 - Baud 9600)").arg(model, rig.port()));
+    for (int i = 0; i < ids.size(); ++i)
+        QVERIFY2(rig.nValue(ids.at(i).toLatin1().constData()) == values.at(i), qPrintable(ids.at(i)));
+    QStringList offered;
+    for (int i = 0; i < rig.window->outputCombo()->count(); ++i)
+        offered << rig.window->outputCombo()->itemText(i);
+    QCOMPARE(offered, outputs);
+}
+
+// An early type-2 sensor (version 2, revision 0) keeps no thresholds of its first and third
+// output: their rows leave the tree and the output choice is locked.
+void TestFolvarDevice::withoutOuterThresholds()
+{
+    Rig rig;
+    QVERIFY(rig.bStart({QStringLiteral("--version"), QStringLiteral("2")}, QStringLiteral("FV 20-3"),
+                       QStringLiteral("folvar-type2.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QtProperty* root = rig.window->data()->poRootProperty;
+    QVERIFY(!rig.window->poFindSubProperty(root, "Threshold1"));
+    QVERIFY(!rig.window->poFindSubProperty(root, "Threshold3"));
+    QVERIFY(rig.window->poFindSubProperty(root, "Threshold2"));
+    QVERIFY(!rig.window->outputCombo()->isEnabled());
+    QCOMPARE(rig.nValue("2CenterValue"), 1000);
+}
+
+// "PC -> Sensor" writes every value of the tree at once, what was typed offline included; the
+// baud rate, the passwords and the buttons are left out.
+void TestFolvarDevice::writeAll()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    QVERIFY(rig.bShown());
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.type(QStringLiteral("2delayOn"), QStringLiteral("77")), qPrintable(hands.problem()));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts, QStringLiteral("pcToSensor")));
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE 0A/0E p1=1 p2=0 p3=0 value=77")).size(), 1);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE 03/03 p1=2")).size(), 1);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE 0A/11")).size(), 1);
+    for (const char* left : {"WRITE 09/02", "WRITE 0A/13", "WRITE 0A/14", "WRITE 0B/"})
+        QVERIFY2(rig.sim.oLines(QLatin1String(left)).isEmpty(), left);
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX 0A/01")).isEmpty());
+    QVERIFY(rig.window->bConnected());
+}
+
+void TestFolvarDevice::connectRefused_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QStringList>("rates");
+    QTest::newRow("another group") << QStringList{"--group", "8"} << kMismatch << int(QMessageBox::Warning)
+                                   << QStringList{"38400"};
+    QTest::newRow("another type") << QStringList{"--type", "2"} << kMismatch << int(QMessageBox::Warning)
+                                  << QStringList{"38400"};
+    QTest::newRow("another rate") << QStringList{"--rate", "115200"} << kNoAnswer << int(QMessageBox::Critical)
+                                  << QStringList{"38400", "9600"};
+    QTest::newRow("silent") << QStringList{"--silent"} << kNoAnswer << int(QMessageBox::Critical)
+                            << QStringList{"38400", "9600"};
+}
+
+void TestFolvarDevice::connectRefused()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(QString, message);
+    QFETCH(int, icon);
+    QFETCH(QStringList, rates);
+    Rig rig;
+    QVERIFY(rig.bStart(knobs));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    rig.vPickPort();
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.requests.isEmpty(), 20000);
+    QCOMPARE(prompts.requests.first().text, message);
+    QCOMPARE(int(prompts.requests.first().icon), icon);
+    QCOMPARE(prompts.requests.first().title, QStringLiteral("Connecting to sensor..."));
+    QVERIFY(!rig.window->bConnected());
+    QVERIFY(!rig.window->isOnline());
+    QCOMPARE(rig.combo()->currentIndex(), 0);
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (Offline)").arg(kModel));
+    QStringList seen;
+    for (const QString& line : rig.sim.oLines(QLatin1String(kIdentification)))
+        seen << line.mid(int(qstrlen(kIdentification))).section(QLatin1Char(' '), 0, 0);
+    QCOMPARE(seen, rates);
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX 0A/01")).isEmpty());
+}
+
+void TestFolvarDevice::cutReply_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::newRow("cut after 100 bytes") << QStringList{"--cut", "100"};
+    QTest::newRow(".; inside the data") << QStringList{"--inner-end"};
+}
+
+// A reply cut short changes no value of the tree, and the user is told.
+void TestFolvarDevice::cutReply()
+{
+    QFETCH(QStringList, knobs);
+    Rig rig;
+    QVERIFY(rig.bStart(knobs));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);  // the cut reply
+    QVERIFY(bConnect(rig, prompts));
+    QTRY_VERIFY(prompts.messages().contains(QLatin1String(kCut)));
+    // Tried twice, neither used.
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/01")).size(), 2);
+    QCOMPARE(rig.nValue("1CenterValue"), 0);
+    QCOMPARE(rig.nValue("2delayOn"), 0);
+    // The other reads came whole.
+    QCOMPARE(rig.nValue("analog10V"), 1000);
+    QVERIFY(rig.window->bConnected());
+}
+
+// A typed value goes out once the send delay has passed, in one request. A setting the table
+// does not send is refused with a clear message and read back from the sensor; a switching point
+// typed into the tree goes to the chart's marks, not to the sensor.
+void TestFolvarDevice::typedWrite()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShown());
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.type(QStringLiteral("2delayOn"), QStringLiteral("150")), qPrintable(hands.problem()));
+    const QString typed = QStringLiteral("WRITE 0A/0E p1=1 p2=0 p3=0 value=150");
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(typed).isEmpty(), 10000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{typed});
+    const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
+    QVERIFY2(hands.pick(QStringLiteral("1teach"), QStringLiteral("Two points")), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(
+                                 QStringLiteral("\"Teach mode\" was not written: the sensor takes no such setting")),
+                             10000);
+    QTRY_COMPARE(rig.nValue("1teach"), 2);
+    // Read back once: the value shown again is not an edit of its own.
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/01")).size(), reads + 1);
+    QVERIFY2(hands.type(QStringLiteral("1Upper"), QStringLiteral("600")), qPrintable(hands.problem()));
+    // The next write after it is the only one.
+    QVERIFY2(hands.type(QStringLiteral("2delayOn"), QStringLiteral("5")), qPrintable(hands.problem()));
+    const QString sent = QStringLiteral("WRITE 0A/0E p1=1 p2=0 p3=0 value=5");
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 10000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), (QStringList{typed, sent}));
+    QCOMPARE(rig.nValue("1Upper"), 600);
+    QCOMPARE(prompts.messages().size(), 2);
+    QVERIFY(rig.window->bConnected());
+}
+
+void TestFolvarDevice::baudRateWrite_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("found at the new rate") << QStringList{} << true;
+    QTest::newRow("silent after the write") << QStringList{"--silent-after-baud"} << false;
+}
+
+// After a baud-rate write the sensor is sought over the catalogue rates: found there, the next
+// write goes out at its new rate; silent at every rate, the window goes offline and says so.
+void TestFolvarDevice::baudRateWrite()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(bool, found);
+    Rig rig;
+    QVERIFY(rig.bStart(knobs));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShown());
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("baudrate"), QStringLiteral("9600")), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.bWaitForLine(QStringLiteral("BAUD 9600"), 100), 10000);
+    const int identified = rig.sim.oLines(QLatin1String(kIdentification)).size();
+    QVERIFY2(hands.type(QStringLiteral("2delayOn"), QStringLiteral("150")), qPrintable(hands.problem()));
+    const QString sent = QStringLiteral("WRITE 0A/0E p1=1 p2=0 p3=0 value=150");
+    if (found) {
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 30000);
+        const QStringList sought = rig.sim.oLines(QLatin1String(kIdentification)).mid(identified);
+        QCOMPARE(sought, (QStringList{QStringLiteral("%1%2 IGNORED").arg(kIdentification).arg(38400),
+                                      QStringLiteral("%1%2").arg(kIdentification).arg(9600)}));
+        QVERIFY(rig.window->bConnected());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isOnline(), 30000);
+    QTRY_VERIFY(prompts.messages().contains(
+        QStringLiteral("The sensor did not respond, please make sure it is properly connected.")));
+    QVERIFY(rig.sim.oLines(sent).isEmpty());
+    QCOMPARE(rig.combo()->currentIndex(), 0);
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (Offline)").arg(kModel));
+}
+
+// The reset asks first, sends 02/01 and reads everything again.
+void TestFolvarDevice::factoryReset()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
+    prompts.answerButton(QMessageBox::Ok);
+    rig.window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() > reads, 20000);
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Restore factory defaults"));
+    QCOMPARE(prompts.requests.last().text, QStringLiteral("All settings will be restored to factory defaults, continue ?"));
+    const int reset = rig.nLine(QStringLiteral("WRITE 02/01 p1=65535 p2=65535 p3=65535 value=0"));
+    QVERIFY(reset > 0);
+    QVERIFY(rig.nLine(QStringLiteral("RESET"), reset) > reset);
+    QVERIFY(rig.nLine(QStringLiteral("RX 0A/01"), reset) > reset);
+    QVERIFY(rig.window->bConnected());
+}
+
+QTEST_MAIN(TestFolvarDevice)
+#include "tst_folvar_device.moc"

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "FolvarrDeviceModel.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The Folvarr sensor on the master side of a pseudo-terminal. A request is a 32-byte frame from
+// "$" whose byte 28 is the XOR of bytes 0 to 27 and which ends in ".;"; it is answered only while
+// the terminal runs at the sensor's rate. Replies: the 12-byte header, command and sub-command of
+// the request, the data length at bytes 24 to 27, the data and ".;". Reads (command 0x00, and 0x0A
+// with sub-commands 0, 1, 5, 7) answer the identification, process data, parameter image,
+// analogue outputs and configuration; every other request is a write: logged, applied to the image
+// by the device file's write rows, answered without data. 0x02/0x01 (factory reset) restores the
+// image of the file.
+//
+// Log on standard output: "RX <cc>/<ss> p1=<n> p2=<n> p3=<n> value=<n> @<rate>" plus " IGNORED"
+// (another rate), " SILENT" or " BAD-CHECKSUM"; "TX <cc>/<ss> <n> bytes" (" CUT" when cut short,
+// " IN <k>" when written in k pieces); "WRITE <cc>/<ss> p1=<n> p2=<n> p3=<n> value=<n>";
+// "BAUD <rate>"; "RESET"; "CMD <line> OK".
+class FolvarrSensorSim
+{
+public:
+    struct Knobs
+    {
+        bool bSilent = false;
+        // Replies written in pieces of this many bytes (0: in one write).
+        int nChunk = 0;
+        // Replies to all parameters cut after this many bytes and ended with ".;" (0: whole).
+        int nCutAfter = 0;
+        // The all-parameters reply carries ".;" inside its data and is written in two pieces split
+        // just after it (what a reader stopping at the first ".;" sees cut short).
+        bool bInnerEnd = false;
+        // After a baud-rate write the sensor answers nothing any more.
+        bool bSilentAfterBaud = false;
+    };
+
+    FolvarrSensorSim(const FolvarrDeviceModel& model, const Knobs& knobs);
+    ~FolvarrSensorSim();
+
+    bool bOpen(QString* error);
+    QString oDevicePath() const { return m_oDevicePath; }
+    int nRun();
+
+private:
+    bool bOnCommand(const QString& line);
+    void vOnBytes(const QByteArray& bytes);
+    void vOnRequest(const QByteArray& frame);
+    void vApplyWrite(int command, int sub, quint32 p1, quint32 p2, quint32 p3, quint32 value);
+    QByteArray oReply(int command, int sub, const QByteArray& data) const;
+    QByteArray oIdentification() const;
+    // Writes one reply as the knobs say; `splitAt` > 0 writes it in two pieces there.
+    void vSend(const QByteArray& reply, int splitAt, bool cut);
+    int nTerminalRate() const;
+    static void vLog(const QString& line);
+
+    FolvarrDeviceModel m_oFile;
+    FolvarrDeviceModel m_oModel;
+    Knobs m_oKnobs;
+    bool m_bGone = false;
+    int m_nMaster = -1;
+    int m_nSlave = -1;
+    QString m_oDevicePath;
+    QByteArray m_oInput;
+    QByteArray m_oStdin;
+};
