@@ -1,5 +1,6 @@
 #include "plugins/Tornafamily/SensorWindow.h"
 
+#include "plugins/Tornafamily/TornaDeviceTypes.h"
 #include "plugins/Tornafamily/TornaSenderUi.h"
 #include "plugins/Tornafamily/TornaWriteModeBlink.h"
 
@@ -66,8 +67,10 @@ constexpr int kSendDelayMs = 300;
 // The command register's codes: the block was written; restore the factory settings.
 constexpr int kClosingCode = 1;
 constexpr int kFactoryResetCode = 4;
-// The key of the pins' function lists in the choice editor: headings at entries 1 and 6.
+// The keys of the pins' function lists in the choice editor: headings at entries 1 and 6; a
+// sensor with the extra pin functions (wake on the BZ pin) cannot take entry 3 either.
 const char kPinFunctionKey[] = "Tornix";
+const char kExtraPinFunctionKey[] = "PinFunctionExtra";
 constexpr int kBlinkCode = 3;
 constexpr int kUpdateCode = 5;
 constexpr int kUpdatePauseMs = 500;
@@ -80,11 +83,10 @@ constexpr int kBlockReads = 4;
 constexpr int kFirstModel = 4710;
 constexpr int kModels = 9;
 constexpr int kModelsPerPicture = 3;
-// Sensor types with the potentiometer function.
-bool potentiometerType(int type)
-{
-    return type == 3 || type == 128 || type == 129 || type == 130;
-}
+// A block read first reads the tag's identity again, this often until it comes.
+constexpr int kIdentityReads = 3;
+// The model variant without block forwarding (and with a pin code of its own).
+const char kOwnPinCodeModel[] = "7305";
 
 } // namespace
 
@@ -324,6 +326,7 @@ bool SensorWindow::bConnectSensor()
 
 bool SensorWindow::bReadAllFromSensor()
 {
+    vApplySensorType(m_poExchange->nDeviceType());
     poAction("actionRead_Mode")->setChecked(true);
     const bool read = bReadParameterBlock();
     m_poSession->vSetLiveData(true);
@@ -355,7 +358,7 @@ TornaParameterBlock::Context SensorWindow::oBlockContext() const
     TornaParameterBlock::Context context;
     context.nDeviceType = m_poExchange->nDeviceType();
     context.oModelNumber = m_poExchange->oModelNumber();
-    context.bPotiDevice = potentiometerType(context.nDeviceType);
+    context.bPotiDevice = TornaDeviceTypes::bPotiDevice(context.nDeviceType);
     context.bWakeOnBzPin = m_bWakeOnBzPin;
     context.fValue = [this](const QString& id) { return PropertyAccess(this).nValue(id); };
     context.fShown = [this](const QString& id) { return bIsPropertyVisible(id); };
@@ -386,6 +389,21 @@ bool SensorWindow::bReadParameterBlock()
     if (!m_bConnected)
         return false;
     SessionWork::Scope working(work(), SessionWork::oReading());
+    // The tag on the reader may be another one since the last read: its identity first.
+    bool identified = false;
+    bool typeChanged = false;
+    for (int read = 0; read < kIdentityReads && !identified; ++read) {
+        if ((work() && work()->bStopRequested()) || !m_bConnected)
+            return false;
+        identified = m_poExchange->bReadIdentity(&typeChanged);
+    }
+    if (!identified)
+        return false;
+    if (typeChanged) {
+        if (!m_bSettingsLoaded)
+            vApplySensorType(m_poExchange->nDeviceType());
+        updateWindowTitle();
+    }
     QByteArray block;
     for (int read = 0; read < kBlockReads && block.size() != TornaParameterBlock::nSize; ++read) {
         if (work() && work()->bStopRequested())
@@ -587,9 +605,24 @@ void SensorWindow::vApplyRules(const QString& id, int value)
     }
 }
 
+void SensorWindow::vApplySensorType(int deviceType)
+{
+    const QMap<QString, bool> rows = TornaDeviceTypes::oRows(deviceType);
+    for (auto it = rows.constBegin(); it != rows.constEnd(); ++it)
+        vSetPropertyVisible(it.key(), it.value());
+    if (m_poExchange->oModelNumber() == QLatin1String(kOwnPinCodeModel)) {
+        vApplyBreakingModeLock();
+        vSetPropertyVisible(QStringLiteral("blockForwarding"), false);
+    } else {
+        vSetPropertyVisible(QStringLiteral("blockForwarding"), true);
+    }
+    vApplyPotiFunction();
+    vItemSelected(nullptr);
+}
+
 bool SensorWindow::bPotiDevice() const
 {
-    return potentiometerType(m_poExchange->nDeviceType());
+    return TornaDeviceTypes::bPotiDevice(m_poExchange->nDeviceType());
 }
 
 void SensorWindow::vEnableTreeProperties(bool enabled)
@@ -649,12 +682,14 @@ void SensorWindow::vItemSelected(QtBrowserItem* item)
     QtProperty* property = item->property();
     const QString id = property->propertyId();
     // A pin's functions: its own entries (in the tree's language), the inputs' heading at 1 and
-    // the outputs' at 6. Any other choice: the property's entries as they are.
+    // the outputs' at 6, under the key of the sensor's pin functions. Any other choice: the
+    // property's entries as they are.
     if (m_poChoiceEditors) {
         const bool pinFunction = id == QLatin1String("pin2Function") || id == QLatin1String("pin4Function");
+        const QString key = QLatin1String(m_bWakeOnBzPin ? kExtraPinFunctionKey : kPinFunctionKey);
         if (pinFunction)
-            m_poChoiceEditors->setItems(kPinFunctionKey, data()->poEnumManager->enumNames(property));
-        m_poChoiceEditors->setCurrentKey(pinFunction ? QString(kPinFunctionKey) : QString());
+            m_poChoiceEditors->setItems(key, data()->poEnumManager->enumNames(property));
+        m_poChoiceEditors->setCurrentKey(pinFunction ? key : QString());
     }
     // The root and the categories hold no parameter: nothing to lock.
     if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::None) {

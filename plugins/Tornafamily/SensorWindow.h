@@ -95,6 +95,10 @@ public:
     // "" for any other number.
     static QString oWiringPictureFor(const QString& modelNumber);
 
+    // The rows the device type has (TornaDeviceTypes); the model variant 7305 has no block
+    // forwarding and its braking mode follows the extra pin functions.
+    void vApplySensorType(int deviceType);
+
     // The automatic connect: no question, then the block read as "Sensor -> PC" does.
     void vAutoConnect(QString port) override;
 
@@ -156,6 +160,8 @@ private:
     bool m_bTagPresent = false;
     bool m_bChangePending = false;
     bool m_bWakeOnBzPin = false;
+    // A settings file is being loaded: its device type rules the rows, not the tag's.
+    bool m_bSettingsLoaded = false;
     QString m_oCompletionText;
     QString m_oWiringPicture;
     TornaWriteModeBlink* m_poBlink = nullptr;

@@ -18,6 +18,7 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/nfc/NfcSessionExchange.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
@@ -223,6 +224,34 @@ private slots:
         QCOMPARE(rig.window->oWiringPicture(), QStringLiteral(":/torna/icons/wiring_1.svg"));
     }
 
+    // The device type's rows: those of type 3 after the connect; a tag of type 2 laid on the
+    // reader shows its own at the next read, which reads the tag's identity before the block.
+    void deviceTypeRows()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        const QStringList ids{"SettingsSettings", "switchingDistance", "potiFunction", "withInterconnectedValves",
+                              "NONCoutput", "valveMonitoring", "VentilExpalin"};
+        const auto shown = [&]() {
+            QString rows;
+            for (const QString& id : ids)
+                rows += rig.window->bIsPropertyVisible(id) ? QLatin1Char('1') : QLatin1Char('0');
+            return rows;
+        };
+        QTRY_COMPARE(shown(), QStringLiteral("1110000"));
+        QVERIFY(rig.window->bIsPropertyVisible(QStringLiteral("blockForwarding")));
+        QVERIFY(rig.bKnob(QStringLiteral("set 11 30 41 30 32")));  // "0A02"
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        rig.vWriteMode();
+        rig.window->poAction("actionRead_Mode")->trigger();
+        QTRY_COMPARE(shown(), QStringLiteral("0001111"));
+        const QStringList reads = rig.oReceived(from).filter(QRegularExpression(QStringLiteral("^AT\\+R")));
+        QCOMPARE(reads.mid(0, 6), (QStringList{"AT+R5\\r", "AT+R11\\r", "AT+R33\\r", "AT+R34\\r", "AT+R35\\r", "AT+R36\\r"}));
+        QCOMPARE(rig.window->exchange()->nDeviceType(), 2);
+    }
+
     // The automatic connect asks nothing and reads the block; the command register's blink and
     // update through the window's meta-object.
     void autoConnectAndCommands()
@@ -359,10 +388,27 @@ private slots:
     // The pin-2 function editor: the pin's entries under the inputs' and outputs' headings, grey
     // and not to be picked; "Jam" (entry 8) in write mode is one transaction with the function
     // code 4 in byte 12.
+    void pinFunctionEditor_data()
+    {
+        QTest::addColumn<QString>("register35");
+        QTest::addColumn<QStringList>("headings");
+        QTest::addColumn<QList<int>>("plain");
+        QTest::newRow("plain pins") << QStringLiteral("80 02 18 00")
+                                    << QStringList{QStringLiteral("1 Input"), QStringLiteral("6 Output")} << QList<int>();
+        // Wake on the BZ pin (byte 10, bit 5): the extra pin functions' list, entry 3 not to be
+        // picked but not a heading.
+        QTest::newRow("extra pin functions") << QStringLiteral("80 02 38 00")
+                                             << QStringList{QStringLiteral("1 Input"), QStringLiteral("6 Output")}
+                                             << QList<int>{3};
+    }
     void pinFunctionEditor()
     {
+        QFETCH(QString, register35);
+        QFETCH(QStringList, headings);
+        QFETCH(QList<int>, plain);
         Rig rig;
         QVERIFY(rig.bStart());
+        QVERIFY(rig.bKnob(QStringLiteral("set 35 ") + register35));
         PromptScript prompts;
         QVERIFY(rig.bConnect(prompts));
         QTRY_COMPARE(rig.value("pin2Function"), 2);
@@ -376,16 +422,21 @@ private slots:
         QCOMPARE(combo->count(), 11);
         auto* model = qobject_cast<QStandardItemModel*>(combo->model());
         QVERIFY(model);
-        QStringList headings;
+        QStringList shownHeadings;
+        QList<int> shownPlain;
         for (int row = 0; row < combo->count(); ++row) {
             const QStandardItem* item = model->item(row);
             if (item->isSelectable())
                 continue;
-            QCOMPARE(item->background().color(), QColor(140, 165, 205));
+            if (item->background().color() != QColor(140, 165, 205)) {
+                shownPlain << row;
+                continue;
+            }
             QCOMPARE(item->foreground().color(), QColor(Qt::white));
-            headings << QString::number(row) + QLatin1Char(' ') + item->text();
+            shownHeadings << QString::number(row) + QLatin1Char(' ') + item->text();
         }
-        QCOMPARE(headings, QStringList({QStringLiteral("1 Input"), QStringLiteral("6 Output")}));
+        QCOMPARE(shownHeadings, headings);
+        QCOMPARE(shownPlain, plain);
         // With a folder given, a picture of the open list for a look by eye.
         const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
         if (!shots.isEmpty()) {
