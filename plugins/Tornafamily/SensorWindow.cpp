@@ -5,6 +5,7 @@
 #include "plugins/Tornafamily/TornaWriteModeBlink.h"
 
 #include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
+#include "plugins/framework-alt/settingsfile/SecondBuildSettingsFile.h"
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/PropertyAccess.h"
@@ -85,6 +86,10 @@ constexpr int kModels = 9;
 constexpr int kModelsPerPicture = 3;
 // A block read first reads the tag's identity again, this often until it comes.
 constexpr int kIdentityReads = 3;
+// The plug-in a settings file must name.
+const char kPluginId[] = "Tornafamily";
+// After the open action's file, before the wake-on row is hidden.
+constexpr int kLoadSettlePauseMs = 200;
 // The model variant without block forwarding (and with a pin code of its own).
 const char kOwnPinCodeModel[] = "7305";
 
@@ -201,6 +206,9 @@ void SensorWindow::vCreateForm()
             bReadParameterBlock();
     });
 
+    connect(poAction("actionSave_Settings"), &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(poAction("actionOpen_Settings"), &QAction::triggered, this, &SensorWindow::vLoadSettings);
+
     const auto bar = [this](const char* name) {
         auto* toolBar = new QToolBar(this);
         toolBar->setObjectName(QLatin1String(name));
@@ -314,6 +322,8 @@ bool SensorWindow::bConnectSensor()
     const bool found = m_poSession->bFindDevice();
     if (!self)
         return false;
+    if (found)
+        m_nDeviceType = m_poExchange->nDeviceType();
     m_poSender->vHideNow();
     const QString picture = oWiringPictureFor(m_poExchange->oModelNumber());
     if (found && !picture.isEmpty()) {
@@ -326,7 +336,7 @@ bool SensorWindow::bConnectSensor()
 
 bool SensorWindow::bReadAllFromSensor()
 {
-    vApplySensorType(m_poExchange->nDeviceType());
+    vApplySensorType(m_nDeviceType);
     poAction("actionRead_Mode")->setChecked(true);
     const bool read = bReadParameterBlock();
     m_poSession->vSetLiveData(true);
@@ -356,7 +366,7 @@ void SensorWindow::vOnTagArrived()
 TornaParameterBlock::Context SensorWindow::oBlockContext() const
 {
     TornaParameterBlock::Context context;
-    context.nDeviceType = m_poExchange->nDeviceType();
+    context.nDeviceType = m_nDeviceType;
     context.oModelNumber = m_poExchange->oModelNumber();
     context.bPotiDevice = TornaDeviceTypes::bPotiDevice(context.nDeviceType);
     context.bWakeOnBzPin = m_bWakeOnBzPin;
@@ -391,17 +401,17 @@ bool SensorWindow::bReadParameterBlock()
     SessionWork::Scope working(work(), SessionWork::oReading());
     // The tag on the reader may be another one since the last read: its identity first.
     bool identified = false;
-    bool typeChanged = false;
     for (int read = 0; read < kIdentityReads && !identified; ++read) {
         if ((work() && work()->bStopRequested()) || !m_bConnected)
             return false;
-        identified = m_poExchange->bReadIdentity(&typeChanged);
+        identified = m_poExchange->bReadIdentity(nullptr);
     }
     if (!identified)
         return false;
-    if (typeChanged) {
+    if (m_poExchange->nDeviceType() != m_nDeviceType) {
+        m_nDeviceType = m_poExchange->nDeviceType();
         if (!m_bSettingsLoaded)
-            vApplySensorType(m_poExchange->nDeviceType());
+            vApplySensorType(m_nDeviceType);
         updateWindowTitle();
     }
     QByteArray block;
@@ -586,7 +596,7 @@ void SensorWindow::vApplyRules(const QString& id, int value)
         const QString pin = id.left(4);
         const QString other = id == QLatin1String("pin2Function") ? QStringLiteral("pin4Function")
                                                                  : QStringLiteral("pin2Function");
-        const bool linking = value == 5 && !(m_poExchange->nDeviceType() == 2 && tree.nValue(other) != 5);
+        const bool linking = value == 5 && !(m_nDeviceType == 2 && tree.nValue(other) != 5);
         vSetPropertyVisible(pin + QStringLiteral("SensorLinking"), linking);
         vSetPropertyVisible(pin + QStringLiteral("Mode"), value >= 1 && value <= 5);
         vSetPropertyVisible(pin + QStringLiteral("ModeOutput"), value > 5);
@@ -622,7 +632,7 @@ void SensorWindow::vApplySensorType(int deviceType)
 
 bool SensorWindow::bPotiDevice() const
 {
-    return TornaDeviceTypes::bPotiDevice(m_poExchange->nDeviceType());
+    return TornaDeviceTypes::bPotiDevice(m_nDeviceType);
 }
 
 void SensorWindow::vEnableTreeProperties(bool enabled)
@@ -738,6 +748,114 @@ void SensorWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange && m_poWiringDock)
         vRetranslate();
     SensorWindowBase::changeEvent(event);
+}
+
+void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type)
+{
+    SensorWindowBase::vTreeNodeBuilt(property, node, type);
+    m_oVisibilityMap.insert(property->propertyId(), 1);
+}
+
+void SensorWindow::vSaveSettings()
+{
+    const QString sensorName = QString::fromStdString(sensor().name());
+    const QString fileName = SecondBuildSettingsFile::askSaveFileName(this, sensorName);
+    if (fileName.isEmpty())
+        return;
+    if (m_nDeviceType < 0)
+        m_nDeviceType = 0;
+    // What a device type lacks is left out; so is one of those right after a left-out one.
+    SecondBuildSettingsFile::LeftOut leftOut;
+    const int deviceType = m_nDeviceType;
+    leftOut.fById = [deviceType](const QString& id) {
+        return (deviceType == 1 && (id == QLatin1String("NONCoutput") || id == QLatin1String("valveMonitoring")))
+               || (deviceType == 2 && id == QLatin1String("switchingDistance"));
+    };
+    leftOut.oCarriedIds = QStringList{QStringLiteral("NONCoutput"), QStringLiteral("valveMonitoring"),
+                                      QStringLiteral("switchingDistance")};
+    SecondBuildSettingsFile::bSave(this, fileName, QLatin1String(kPluginId), sensorName,
+                                   SecondBuildSettingsFile::oParameterText(this, leftOut), m_nDeviceType,
+                                   m_oVisibilityMap);
+}
+
+void SensorWindow::vLoadSettings()
+{
+    bOpenSettings(QString());
+    Utils::Platform::Pause::sleep(kLoadSettlePauseMs);
+    vSetPropertyVisible(QStringLiteral("pinWakeOnBzPin"), false);
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    if (fileName.isEmpty()) {
+        fileName = SecondBuildSettingsFile::askOpenFileName(this);
+        if (fileName.isEmpty())
+            return false;
+    }
+    SecondBuildSettingsFile::Content file;
+    if (!SecondBuildSettingsFile::bRead(this, fileName, QLatin1String(kPluginId), QString::fromStdString(sensor().name()),
+                                        m_oVisibilityMap, &file))
+        return false;
+    const PropertyAccess tree(this);
+    bool complete = file.bPluginSettings;
+    if (complete) {
+        if (file.bType) {
+            // Connected to a sensor of another device type: its settings are overridden only when
+            // the user says so; otherwise the file replaces what the tree shows.
+            QMessageBox::StandardButton answer;
+            if (file.nType != m_nDeviceType && m_bConnected)
+                answer = Utils::Prompt::message(this, QMessageBox::Warning, tr("Opening settings..."),
+                                                tr("The selected settings are not for the current sensor!"),
+                                                QMessageBox::Ok | QMessageBox::Cancel, {{QMessageBox::Ok, tr("Override")}});
+            else
+                answer = Utils::Prompt::information(this, tr("Open Settings"),
+                                                    tr("Loaded settings will override the current project"),
+                                                    QMessageBox::Ok | QMessageBox::Cancel);
+            if (answer != QMessageBox::Ok)
+                return false;
+        }
+        m_poSession->vDropEdits();
+        m_nDeviceType = file.nType;
+        vApplySensorType(m_nDeviceType);
+        for (auto it = file.oVisibility.constBegin(); it != file.oVisibility.constEnd(); ++it) {
+            m_oVisibilityMap.insert(it.key(), it.value());
+            vSetPropertyVisible(it.key(), it.value() != 0);
+        }
+        m_bSettingsLoaded = true;
+        complete = file.bParameterText;
+    }
+    if (complete) {
+        SecondBuildSettingsFile::vApply(this, file.oParameterText, [this](QtProperty* property, int value) {
+            const QString id = property->propertyId();
+            if (id != QLatin1String("pin2Function") && id != QLatin1String("pin4Function"))
+                return;
+            const QString pin = id.left(4);
+            vSetPropertyVisible(pin + QStringLiteral("Mode"), value >= 1 && value <= 6);
+            vSetPropertyVisible(pin + QStringLiteral("ModeOutput"), value > 6);
+        });
+        vSetPropertyVisible(QStringLiteral("breakingMode"), tree.nValue(QStringLiteral("brakingDelay")) != 0);
+        vSetPropertyVisible(QStringLiteral("pin4SensorLinking"), tree.nValue(QStringLiteral("pin4Function")) == 5);
+        vSetPropertyVisible(QStringLiteral("pin2SensorLinking"),
+                            file.nType != 2 && tree.nValue(QStringLiteral("pin2Function")) == 5);
+    }
+    // Connected, the file goes to the sensor: at once when it lies on the reader, else when it
+    // comes.
+    if (m_bConnected) {
+        if (!poAction("actionWrite_Mode")->isChecked()) {
+            poAction("actionWrite_Mode")->setChecked(true);
+            vItemSelected(data()->poPropertyBrowser ? data()->poPropertyBrowser->currentItem() : nullptr);
+        }
+        m_bChangePending = true;
+        if (m_bTagPresent) {
+            if (bPotiDevice())
+                bUpdateProp();
+            bWriteAllParameters();
+        }
+    }
+    m_bSettingsLoaded = false;
+    if (file.nTemplate == 0)
+        vApplySensorType(m_nDeviceType);
+    return complete;
 }
 
 const SensorWindowBase::Tree* SensorWindow::poTreeGuiNodes()

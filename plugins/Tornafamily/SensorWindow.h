@@ -5,6 +5,7 @@
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/session/SessionExchange.h"
 
+#include <QMap>
 #include <QSet>
 #include <QVector>
 #include <memory>
@@ -70,7 +71,21 @@ public:
     // The sensor's factory settings, after asking; a tag must lie on the reader.
     bool bRestoreFactorySettings();
 
+    // The device type the window works with: the tag's, or a settings file's (-1 before either).
+    int nDeviceType() const { return m_nDeviceType; }
+    // Every property id of the tree with 1 (shown) or 0 (hidden), as the settings files keep it:
+    // 1 when built, a file's value once one is opened.
+    const QMap<QString, int>& visibilityMap() const { return m_oVisibilityMap; }
+
+    // Opens a settings file (asked for when the name is empty): into the tree and, connected,
+    // with the sensor in reach, onto it (write mode on). True when the file was applied whole.
+    bool bOpenSettings(QString fileName) override;
+
 public slots:
+    // The tree into a settings file named in the save dialog.
+    void vSaveSettings();
+    // The open action: a file asked for and opened.
+    void vLoadSettings();
     // The sensor blinks its lamp ("AT+W32" with code 3); its answer is not awaited.
     bool sendBlinkLed();
     // The sensor takes over its settings (code 5), given 500 ms.
@@ -109,6 +124,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     const Tree* poTreeGuiNodes() override;
+    void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     // The direction dialog with the animation of the sensor brought to the reader; "PC -> Sensor"
     // offered.
     int nAskConnectionDirection() override;
@@ -162,6 +178,8 @@ private:
     bool m_bWakeOnBzPin = false;
     // A settings file is being loaded: its device type rules the rows, not the tag's.
     bool m_bSettingsLoaded = false;
+    int m_nDeviceType = -1;
+    QMap<QString, int> m_oVisibilityMap;
     QString m_oCompletionText;
     QString m_oWiringPicture;
     TornaWriteModeBlink* m_poBlink = nullptr;

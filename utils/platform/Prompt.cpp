@@ -1,5 +1,6 @@
 #include "utils/platform/Prompt.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -58,6 +59,10 @@ Prompt::Answer showDialog(QWidget* parent, const Prompt::Request& r)
         QPointer<QMessageBox> box = new QMessageBox(r.icon, r.title, r.text, r.buttons, parent);
         if (r.defaultButton != QMessageBox::NoButton)
             box->setDefaultButton(r.defaultButton);
+        for (auto it = r.buttonTexts.constBegin(); it != r.buttonTexts.constEnd(); ++it) {
+            if (QAbstractButton* button = box->button(it.key()))
+                button->setText(it.value());
+        }
         const int result = runDialog(box);
         a.button = box ? QMessageBox::StandardButton(result) : QMessageBox::NoButton;
         a.accepted = a.button != QMessageBox::NoButton;
@@ -139,6 +144,20 @@ QMessageBox::StandardButton Prompt::message(QWidget* parent, QMessageBox::Icon i
     r.text = text;
     r.buttons = buttons;
     r.defaultButton = defaultButton;
+    return ask(parent, r).button;
+}
+
+QMessageBox::StandardButton Prompt::message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                            const QString& text, QMessageBox::StandardButtons buttons,
+                                            const QMap<QMessageBox::StandardButton, QString>& buttonTexts)
+{
+    Request r;
+    r.kind = Kind::Message;
+    r.icon = icon;
+    r.title = title;
+    r.text = text;
+    r.buttons = buttons;
+    r.buttonTexts = buttonTexts;
     return ask(parent, r).button;
 }
 

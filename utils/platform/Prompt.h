@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,8 @@ public:
         QString directory;  // file dialogs: start folder or file; text input: initial text; colour: initial colour (#aarrggbb)
         QString filter;     // file dialogs
         QLineEdit::EchoMode echoMode = QLineEdit::Normal;
+        // Messages: buttons shown with a text of their own (e.g. Ok as "Override").
+        QMap<QMessageBox::StandardButton, QString> buttonTexts;
     };
 
     struct Answer
@@ -51,6 +54,10 @@ public:
                                                const QString& text,
                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // A message whose buttons show texts of their own (Ok as "Override" ...).
+    static QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                               const QString& text, QMessageBox::StandardButtons buttons,
+                                               const QMap<QMessageBox::StandardButton, QString>& buttonTexts);
     static QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,
                                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok);
     static QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text,

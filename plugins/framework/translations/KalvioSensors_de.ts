@@ -234,6 +234,14 @@
         <source>10 volt</source>
         <translation>10 Volt</translation>
     </message>
+    <message>
+        <source>Opening settings...</source>
+        <translation>Einstellungen werden geöffnet...</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Überschreiben</translation>
+    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindowBase</name>
@@ -1117,6 +1125,17 @@
     <message>
         <source>the sensor answered "%1"</source>
         <translation>der Sensor antwortete „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::SecondBuildSettingsFile</name>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Sensor Settings (*.wts)</source>
+        <translation>Sensoreinstellungen (*.wts)</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,7 @@
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QToolBar>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -250,6 +251,74 @@ private slots:
         const QStringList reads = rig.oReceived(from).filter(QRegularExpression(QStringLiteral("^AT\\+R")));
         QCOMPARE(reads.mid(0, 6), (QStringList{"AT+R5\\r", "AT+R11\\r", "AT+R33\\r", "AT+R34\\r", "AT+R35\\r", "AT+R36\\r"}));
         QCOMPARE(rig.window->exchange()->nDeviceType(), 2);
+    }
+
+    // File -> Save writes the tree as read, the device type, the template flag and every id of
+    // the visibility map; opening the file while a sensor of another device type lies on the
+    // reader asks to override, and Override writes it whole to the tag. A file cut in the middle
+    // is refused and sends nothing.
+    void settingsFiles()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QTRY_COMPARE(rig.value("jamMonitoring"), 6);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath(QStringLiteral("roller.wts"));
+        prompts.answers.clear();
+        prompts.answerFile(fileName);
+        rig.window->poAction("actionSave_Settings")->trigger();
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray xml = file.readAll();
+        file.close();
+        QVERIFY2(xml.contains("<root pluginid=\"Tornafamily\" sensorid=\"Torna roller sensor\">"), xml.constData());
+        QVERIFY(xml.contains("jamMonitoring=6;"));
+        QVERIFY(xml.contains("<type data=\"3\"/>"));
+        QVERIFY(xml.contains("<template data=\"0\"/>"));
+        QVERIFY(!rig.window->visibilityMap().isEmpty());
+        for (auto it = rig.window->visibilityMap().constBegin(); it != rig.window->visibilityMap().constEnd(); ++it)
+            QVERIFY2(xml.contains(QStringLiteral("<%1 data=\"1\"/>").arg(it.key()).toUtf8())
+                         || xml.contains(QStringLiteral("id=\"%1\" data=\"1\"").arg(it.key()).toUtf8()),
+                     qPrintable(it.key()));
+        const Utils::Prompt::Request save = prompts.requests.last();
+        QCOMPARE(save.title, QStringLiteral("Save As..."));
+        QVERIFY(save.directory.endsWith(QStringLiteral("-settings-") + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".wts")));
+
+        // A tag of type 2 read: the window works with type 2 now.
+        QVERIFY(rig.bKnob(QStringLiteral("set 11 30 41 30 32")));
+        rig.vWriteMode();
+        rig.window->poAction("actionRead_Mode")->trigger();
+        QTRY_COMPARE(rig.window->nDeviceType(), 2);
+        QVERIFY(rig.bKnob(QStringLiteral("set 34 00 00 00 00")));
+        int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        prompts.answerFile(fileName);
+        prompts.answerButton(QMessageBox::Ok);
+        rig.window->poAction("actionOpen_Settings")->trigger();
+        QVERIFY(prompts.messages().contains(QStringLiteral("The selected settings are not for the current sensor!")));
+        QCOMPARE(prompts.requests.last().buttonTexts.value(QMessageBox::Ok), QStringLiteral("Override"));
+        QVERIFY(prompts.requests.at(prompts.requests.size() - 2).directory.endsWith(QStringLiteral("/templates/")));
+        QVERIFY(rig.window->poAction("actionWrite_Mode")->isChecked());
+        QTRY_COMPARE(rig.window->oCompletionText(), QStringLiteral("Transmission successfully"));
+        QStringList sent = rig.oReceived(from);
+        QCOMPARE(sent.filter(QStringLiteral("AT+W34,4")).size(), 1);
+        QVERIFY2(sent.contains(QStringLiteral("AT+W34,4\\r 1E 28 32 3C")), qPrintable(sent.join(QLatin1Char('|'))));
+        QCOMPARE(rig.window->nDeviceType(), 3);
+
+        // Cut in the middle: refused, nothing sent.
+        const QString cutName = folder.filePath(QStringLiteral("cut.wts"));
+        QFile cut(cutName);
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(xml.left(xml.size() / 2));
+        cut.close();
+        const int messages = prompts.messages().size();
+        from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        prompts.answerFile(cutName);
+        rig.window->poAction("actionOpen_Settings")->trigger();
+        QCOMPARE(prompts.messages().mid(messages), QStringList{QStringLiteral("The selected settings are corupted")});
+        QTest::qWait(0);
+        QVERIFY(rig.oReceived(from).filter(QRegularExpression(QStringLiteral("^AT\\+[wW]"))).isEmpty());
     }
 
     // The automatic connect asks nothing and reads the block; the command register's blink and
