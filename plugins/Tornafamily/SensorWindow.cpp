@@ -84,6 +84,14 @@ constexpr int kBlockReads = 4;
 constexpr int kFirstModel = 4710;
 constexpr int kModels = 9;
 constexpr int kModelsPerPicture = 3;
+// On a sensor whose potentiometer sets a parameter, read mode takes that parameter again every
+// so many polls with the tag in reach (the sensor told to take the potentiometer's value first):
+// the count after the device type was applied, after read mode was chosen, and between re-reads.
+constexpr int kTypeCountdown = 7;
+constexpr int kReadModeCountdown = 20;
+constexpr int kReloadCountdown = 30;
+// writeAllProperties: each property's rules, then this pause.
+constexpr int kReplayPauseMs = 100;
 // A block read first reads the tag's identity again, this often until it comes.
 constexpr int kIdentityReads = 3;
 // The plug-in a settings file must name.
@@ -202,8 +210,21 @@ void SensorWindow::vCreateForm()
             [this](bool on) { poAction("actionRead_Mode")->setChecked(!on); });
     // Read mode chosen: the tree shows what the tag holds.
     connect(poAction("actionRead_Mode"), &QAction::triggered, this, [this](bool on) {
-        if (on && m_bConnected)
+        if (on && m_bConnected) {
+            m_nCountdown = kReadModeCountdown;
             bReadParameterBlock();
+        }
+    });
+    // Write mode chosen with the sensor in reach: the tree goes to it whole; out of reach it goes
+    // when the sensor comes.
+    connect(poAction("actionWrite_Mode"), &QAction::triggered, this, [this](bool on) {
+        if (on && m_bConnected) {
+            m_bChangePending = true;
+            if (m_bTagPresent && !(work() && work()->bRunning()))
+                bWriteAllParameters();
+        }
+        if (bPotiDevice())
+            vApplyPotiFunction();
     });
 
     connect(poAction("actionSave_Settings"), &QAction::triggered, this, &SensorWindow::vSaveSettings);
@@ -258,6 +279,8 @@ void SensorWindow::vRetranslate()
 void SensorWindow::vShowOnline(bool online)
 {
     m_bConnected = online;
+    if (!online)
+        m_nCountdown = 0;
     // Connected, the tag lies on the reader (the identification read it).
     m_bTagPresent = online;
     m_oSignal.vReset();
@@ -286,6 +309,14 @@ void SensorWindow::vShowSignal(const QVariant& level)
         QTimer::singleShot(0, this, &SensorWindow::vOnTagArrived);
     m_oSignalIcon = icon;
     poAction("actionOutput_1")->setIcon(QIcon(icon));
+    // The potentiometer's value taken again now and then, once the poll step has ended.
+    if (present && bPotiDevice() && m_bPotiLock && poAction("actionRead_Mode")->isChecked()) {
+        --m_nCountdown;
+        if (m_nCountdown == 1 && m_bConnected) {
+            m_nCountdown = kReloadCountdown;
+            QTimer::singleShot(0, this, &SensorWindow::bUpdatePropAndReload);
+        }
+    }
 }
 
 QString SensorWindow::oWiringPictureFor(const QString& modelNumber)
@@ -573,6 +604,61 @@ bool SensorWindow::bUpdateProp()
     return true;
 }
 
+bool SensorWindow::bUpdatePropAndReload()
+{
+    if (!m_bConnected || (work() && work()->bRunning()))
+        return false;
+    bUpdateProp();
+    vReadPotiValues();
+    return true;
+}
+
+void SensorWindow::vReadPotiValues()
+{
+    if (!m_bConnected)
+        return;
+    SessionWork::Scope working(work(), SessionWork::oReading());
+    QByteArray block;
+    for (int read = 0; read < kBlockReads && block.size() != TornaParameterBlock::nSize; ++read) {
+        if ((work() && work()->bStopRequested()) || !m_bConnected)
+            return;
+        block = m_poBlock->oRead();
+    }
+    if (block.size() != TornaParameterBlock::nSize || !m_bConnected)
+        return;
+    QStringList order;
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty))
+        order << property->propertyId();
+    // Only what the potentiometer sets: its function, the distance and the delays (the braking
+    // delay with its braking-mode row).
+    const QStringList taken = QStringList{QStringLiteral("potiFunction"), QStringLiteral("switchingDistance")}
+                              + TornaParameterBlock::oDelayIds();
+    const TornaParameterBlock::Effects all = TornaParameterBlock::oDecode(block, order, oBlockContext());
+    TornaParameterBlock::Effects effects;
+    for (const QString& id : taken) {
+        if (all.oValues.contains(id))
+            effects.oValues.insert(id, all.oValues.value(id));
+    }
+    const QString braking = QStringLiteral("breakingMode");
+    if (all.oShown.contains(braking))
+        effects.oShown.insert(braking, all.oShown.value(braking));
+    vApplyEffects(effects);
+    vApplyPotiFunction();
+}
+
+void SensorWindow::writeAllProperties()
+{
+    const PropertyAccess tree(this);
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        const PropertyAccess::Kind kind = tree.eKind(property);
+        if (kind != PropertyAccess::Kind::Enum && kind != PropertyAccess::Kind::Int
+            && kind != PropertyAccess::Kind::Double && kind != PropertyAccess::Kind::Bool)
+            continue;
+        vApplyRules(property->propertyId(), tree.nValue(property));
+        Utils::Platform::Pause::sleep(kReplayPauseMs);
+    }
+}
+
 bool SensorWindow::bRestoreFactorySettings()
 {
     if (!m_bConnected)
@@ -582,6 +668,7 @@ bool SensorWindow::bRestoreFactorySettings()
                                    tr("Please place the sensor on the reader: the factory settings were not restored."));
         return false;
     }
+    m_nCountdown = kReloadCountdown;
     return m_poSession->bFactoryReset();
 }
 
@@ -626,6 +713,7 @@ void SensorWindow::vApplySensorType(int deviceType)
     } else {
         vSetPropertyVisible(QStringLiteral("blockForwarding"), true);
     }
+    m_nCountdown = kTypeCountdown;
     vApplyPotiFunction();
     vItemSelected(nullptr);
 }
@@ -657,12 +745,17 @@ void SensorWindow::vApplyPotiFunction()
             tree.vEnable(QLatin1String(id), !readMode);
         return;
     }
+    // The lock (and with it the re-read of the potentiometer's value in read mode) is taken in
+    // write mode and given up when no function is chosen.
     if (!readMode) {
         for (const char* id : taken)
             tree.vEnable(QLatin1String(id), true);
+        m_bPotiLock = true;
     }
     // Entries 1 to 5: the potentiometer sets that parameter.
     const int function = tree.nValue(QStringLiteral("potiFunction"));
+    if (function == 0)
+        m_bPotiLock = false;
     if (function >= 1 && function <= 5 && !(function == 2 && readMode))
         tree.vEnable(QLatin1String(taken[function]), false);
 }
@@ -780,6 +873,7 @@ void SensorWindow::vSaveSettings()
 
 void SensorWindow::vLoadSettings()
 {
+    m_nCountdown = kReloadCountdown;
     bOpenSettings(QString());
     Utils::Platform::Pause::sleep(kLoadSettlePauseMs);
     vSetPropertyVisible(QStringLiteral("pinWakeOnBzPin"), false);

@@ -90,6 +90,17 @@ public slots:
     bool sendBlinkLed();
     // The sensor takes over its settings (code 5), given 500 ms.
     bool bUpdateProp();
+    // The same, then what the potentiometer sets read again (vReadPotiValues).
+    bool bUpdatePropAndReload();
+    // The potentiometer's function, the distance and the delays read from the tag into the tree,
+    // nothing else (a block that does not come whole changes nothing).
+    void vReadPotiValues();
+    // Every value of the tree through its rules (rows, locks), nothing written; each property
+    // followed by a pause of 100 ms.
+    void writeAllProperties();
+    // Polls with the tag in reach left before the potentiometer's value is read again.
+    int nCountdown() const { return m_nCountdown; }
+    bool bPotiLock() const { return m_bPotiLock; }
 
 public:
     // The rules an edit sets off, then (online, in write mode) its write behind the send delay.
@@ -179,6 +190,9 @@ private:
     // A settings file is being loaded: its device type rules the rows, not the tag's.
     bool m_bSettingsLoaded = false;
     int m_nDeviceType = -1;
+    int m_nCountdown = 7;
+    // A parameter follows the potentiometer: read mode reads it again now and then.
+    bool m_bPotiLock = false;
     QMap<QString, int> m_oVisibilityMap;
     QString m_oCompletionText;
     QString m_oWiringPicture;

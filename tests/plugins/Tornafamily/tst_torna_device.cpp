@@ -244,8 +244,8 @@ private slots:
         QTRY_COMPARE(shown(), QStringLiteral("1110000"));
         QVERIFY(rig.window->bIsPropertyVisible(QStringLiteral("blockForwarding")));
         QVERIFY(rig.bKnob(QStringLiteral("set 11 30 41 30 32")));  // "0A02"
-        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
         rig.vWriteMode();
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
         rig.window->poAction("actionRead_Mode")->trigger();
         QTRY_COMPARE(shown(), QStringLiteral("0001111"));
         const QStringList reads = rig.oReceived(from).filter(QRegularExpression(QStringLiteral("^AT\\+R")));
@@ -321,6 +321,58 @@ private slots:
         QVERIFY(rig.oReceived(from).filter(QRegularExpression(QStringLiteral("^AT\\+[wW]"))).isEmpty());
     }
 
+    // A potentiometer function chosen in write mode: back in read mode the sensor is told every
+    // so many polls to take the potentiometer's value, and what it sets is read again (nothing
+    // else of the block). Without a function nothing is re-read.
+    void potentiometerReread_data()
+    {
+        QTest::addColumn<QString>("register35");
+        QTest::addColumn<bool>("reread");
+        QTest::newRow("switch-on delay by the potentiometer") << QStringLiteral("80 02 18 00") << true;
+        QTest::newRow("no potentiometer function") << QStringLiteral("80 00 18 00") << false;
+    }
+    void potentiometerReread()
+    {
+        QFETCH(QString, register35);
+        QFETCH(bool, reread);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        QVERIFY(rig.bKnob(QStringLiteral("set 35 ") + register35));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QTRY_COMPARE(rig.value("individualForwarding"), 1);
+        rig.vWriteMode();
+        QCOMPARE(rig.window->bPotiLock(), reread);
+        // The tag changes: the switch-on delay (the potentiometer's) and individual forwarding.
+        QVERIFY(rig.bKnob(QStringLiteral("set 33 00 00 32 14")));
+        QVERIFY(rig.bKnob(QStringLiteral("set 36 02 18 D5 E0")));
+        const int start = rig.sim.oLines(QString()).size();
+        rig.window->poAction("actionRead_Mode")->trigger();
+        QCOMPARE(rig.window->nCountdown(), 20);
+        QCOMPARE(rig.value("switchOnDelay"), 5);
+        QCOMPARE(rig.value("individualForwarding"), 0);
+        // The potentiometer's value changes, and so does the rest of the tag.
+        QVERIFY(rig.bKnob(QStringLiteral("set 33 00 00 46 14")));
+        QVERIFY(rig.bKnob(QStringLiteral("set 36 02 19 D5 E0")));
+        const QRegularExpression update(QStringLiteral("^UPDATE"));
+        const QRegularExpression poll(QStringLiteral("^RX AT\\+I"));
+        if (reread) {
+            QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QString()).mid(start).filter(update).isEmpty(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.value("switchOnDelay"), 7, 10000);
+            QCOMPARE(rig.value("individualForwarding"), 0);
+            QCOMPARE(rig.window->nCountdown(), 30);
+            // 19 polls with the tag in reach after read mode was chosen (one of them may have been
+            // sent just before).
+            const QStringList after = rig.sim.oLines(QString()).mid(start);
+            const int polls = after.mid(0, after.indexOf(update)).filter(poll).size();
+            QVERIFY2(polls == 18 || polls == 19, qPrintable(QString::number(polls)));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QString()).mid(start).filter(poll).size() > 40, 20000);
+            QVERIFY(rig.sim.oLines(QString()).mid(start).filter(update).isEmpty());
+            QCOMPARE(rig.value("switchOnDelay"), 5);
+        }
+    }
+
     // The automatic connect asks nothing and reads the block; the command register's blink and
     // update through the window's meta-object.
     void autoConnectAndCommands()
@@ -362,6 +414,8 @@ private slots:
         // Read mode: nothing written.
         QVERIFY(rig.oReceived().filter(QStringLiteral("AT+w")).isEmpty());
         rig.vWriteMode();
+        // The tag holds the jam monitoring time again.
+        QVERIFY(rig.bKnob(QStringLiteral("set 34 1E 28 32 3C")));
         QVERIFY(rig.window->bReadParameterBlock());
         QTRY_COMPARE(rig.oReceived().filter(QStringLiteral("AT+w34,4\\r 1E 28 32 00")).size(), 1);
         // A read that fails leaves the tree and writes nothing.
@@ -415,16 +469,18 @@ private slots:
         PromptScript prompts;
         QVERIFY(rig.bConnect(prompts));
         QTRY_COMPARE(rig.value("jamMonitoring"), 6);
+        prompts.answerButton(QMessageBox::Ok);
+        // Write mode chosen with the tag in reach: the tree goes to it whole first.
+        rig.vWriteMode();
+        QVERIFY(rig.oReceived().contains(QStringLiteral("AT+W34,4\\r 1E 28 32 3C")));
         if (!knob.isEmpty())
             QVERIFY(rig.bKnob(knob));
-        prompts.answerButton(QMessageBox::Ok);
-        rig.vWriteMode();
         QVERIFY(rig.bShow());
         const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
         TreeHands hands = TreeHands::of(rig.window);
         QVERIFY2(hands.type(QStringLiteral("jamMonitoring"), QStringLiteral("4")), qPrintable(hands.problem()));
         QVERIFY2(hands.type(QStringLiteral("jamMonitoring"), QStringLiteral("3")), qPrintable(hands.problem()));
-        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX AT+w32,4"), 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.oReceived(from).filter(QStringLiteral("AT+w32,4")).isEmpty(), 10000);
         QTRY_VERIFY(rig.oReceived(from).contains(QStringLiteral("AT+R32\\r")) || !confirmed);
         const QStringList sent = rig.oReceived(from).filter(QRegularExpression(QStringLiteral("^AT\\+(R3[2-6]|w)")));
         const QStringList expected{"AT+R33\\r",
@@ -517,7 +573,7 @@ private slots:
 
         const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
         QVERIFY2(hands.pick(QStringLiteral("pin2Function"), QStringLiteral("Jam")), qPrintable(hands.problem()));
-        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX AT+w32,4"), 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.oReceived(from).filter(QStringLiteral("AT+w32,4")).isEmpty(), 10000);
         QTRY_VERIFY(rig.oReceived(from).contains(QStringLiteral("AT+R32\\r")));
         const QStringList received = rig.oReceived(from);
         const QStringList pinWrites = received.filter(QStringLiteral("AT+w36,4"));
@@ -544,10 +600,10 @@ private slots:
         QVERIFY(rig.bStart());
         PromptScript prompts;
         QVERIFY(rig.bConnect(prompts));
-        if (!knob.isEmpty())
-            QVERIFY(rig.bKnob(knob));
         prompts.answerButton(QMessageBox::Ok);
         rig.vWriteMode();
+        if (!knob.isEmpty())
+            QVERIFY(rig.bKnob(knob));
         QVERIFY(rig.bKnob(QStringLiteral("tag 0")));
         QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bTagPresent(), 10000);
         rig.vEdit("jamMonitoring", 2);
@@ -556,7 +612,9 @@ private slots:
         QVERIFY(rig.window->bChangePending());
         const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
         QVERIFY(rig.bKnob(QStringLiteral("tag 1")));
-        QVERIFY(rig.sim.bWaitForLine(confirmed ? QStringLiteral("BLOCK ACCEPTED") : QStringLiteral("CLOSING REFUSED"), 10000));
+        const QString outcome = confirmed ? QStringLiteral("BLOCK ACCEPTED") : QStringLiteral("CLOSING REFUSED");
+        const int outcomes = rig.sim.oLines(outcome).size();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(outcome).size() > outcomes, 10000);
         if (confirmed) {
             QTRY_VERIFY(!rig.window->bChangePending());
         } else {

@@ -3,6 +3,7 @@
 // monitoring; a selection keeps the catalogue's read-only items and the locks; in read mode a
 // selected parameter is locked and the write-mode icon blinks. The wiring pictures by model.
 #include "SensorWindow.h"
+#include "TornaSenderUi.h"
 #include "TornaWriteModeBlink.h"
 #include "TreeHands.h"
 
@@ -15,6 +16,8 @@
 #include "propertybrowser/QtTreePropertyBrowser.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -101,6 +104,58 @@ private slots:
         }
         // Offline nothing is written, the change waits for the sensor.
         QVERIFY(window->bChangePending());
+    }
+
+    // The tree's values through their rules at once (values set by the window itself, whose
+    // rules did not run): the rows follow, nothing waits to be written.
+    void replayTree()
+    {
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        const PropertyAccess tree(window.get());
+        window->vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("brakingDelay")), 0);
+        window->vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("pin2Function")), 2);
+        window->vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("jamMonitoring")), 5);
+        window->vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("blockForwarding")), 1);
+        QVERIFY(window->bIsPropertyVisible(QStringLiteral("breakingMode")));
+        QVERIFY(window->bIsPropertyVisible(QStringLiteral("pin2ModeOutput")));
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "writeAllProperties"));
+        QVERIFY(!window->bIsPropertyVisible(QStringLiteral("breakingMode")));
+        QVERIFY(!window->bIsPropertyVisible(QStringLiteral("pin2ModeOutput")));
+        QVERIFY(window->bIsPropertyVisible(QStringLiteral("pin2Mode")));
+        QVERIFY(!tree.poProperty(QStringLiteral("jamMonitoring"))->isEnabled());
+        QCOMPARE(tree.nValue(QStringLiteral("jamMonitoring")), 0);
+        QVERIFY(!window->bChangePending());
+    }
+
+    // The progress window shows its text in the language chosen while it is up; the completion
+    // text, once shown, stays.
+    void senderUiRetranslated_data()
+    {
+        QTest::addColumn<bool>("writing");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("writing") << true << QStringLiteral("schreiben...");
+        QTest::newRow("connecting")
+            << false
+            << QStringLiteral("Verbindung zum Sensor wird aufgebaut. Bitte halten Sie den USB-Stick näher an den Sensor!");
+    }
+    void senderUiRetranslated()
+    {
+        QFETCH(bool, writing);
+        QFETCH(QString, german);
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        TornaSenderUi* sender = window->senderUi();
+        writing ? sender->vShowWriting() : sender->vShowConnecting();
+        const QString english = sender->label()->text();
+        QTranslator translator;
+        QVERIFY(translator.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+        QCoreApplication::installTranslator(&translator);
+        const std::shared_ptr<void> restore(nullptr, [&translator](void*) { QCoreApplication::removeTranslator(&translator); });
+        QTRY_COMPARE(sender->label()->text(), german);
+        QCoreApplication::removeTranslator(&translator);
+        QTRY_COMPARE(sender->label()->text(), english);
+        sender->vHideNow();
     }
 
     // The family's nine model numbers in three wiring pictures.
