@@ -20,6 +20,8 @@
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "plugins/framework/widgets/EnumComboBoxItemDelegate.h"
+#include "plugins/framework/widgets/HelpPageBox.h"
+#include "morlix/Globals.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
@@ -40,6 +42,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QMainWindow>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -94,6 +97,9 @@ constexpr int kReloadCountdown = 30;
 constexpr int kReplayPauseMs = 100;
 // A block read first reads the tag's identity again, this often until it comes.
 constexpr int kIdentityReads = 3;
+// The help pages of the info box.
+const char kHelpFolder[] = ":/icons/HTMLfiles/";
+const char kDefaultPage[] = "default";
 // The plug-in a settings file must name.
 const char kPluginId[] = "Tornafamily";
 // After the open action's file, before the wake-on row is hidden.
@@ -257,10 +263,51 @@ void SensorWindow::vCreateForm()
     m_poWiringDock->setWidget(diagram);
     addDockWidget(Qt::BottomDockWidgetArea, m_poWiringDock);
 
+    vCreateInfoBox();
+
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus);
     vRetranslate();
+}
+
+void SensorWindow::vCreateInfoBox()
+{
+    m_poInfoDock = new QDockWidget(this);
+    m_poInfoDock->setObjectName(QStringLiteral("infoDock"));
+    auto* inner = new QMainWindow(nullptr, Qt::WindowFlags());
+    inner->setContextMenuPolicy(Qt::NoContextMenu);
+    m_poInfoBox = new HelpPageBox(QLatin1String(kHelpFolder), inner);
+    if (SecondBuildEntry::bIsDigital(sensor())) {
+        inner->addToolBar(m_poInfoBox->createInfoToolbar());
+        inner->addToolBar(m_poInfoBox->createFormatToolbar());
+    }
+    inner->setCentralWidget(m_poInfoBox);
+    m_poInfoDock->setWidget(inner);
+    m_poInfoDock->setMinimumSize(550, 300);
+    addDockWidget(Qt::RightDockWidgetArea, m_poInfoDock);
+    bLoadHelpPage(QLatin1String(kDefaultPage));
+}
+
+bool SensorWindow::bLoadHelpPage(const QString& key)
+{
+    return m_poInfoBox && m_poInfoBox->bLoadPage(key, QString::fromStdString(Morlix::Globals::getLanguage()));
+}
+
+void SensorWindow::vShowValveExplanation(const QString& id)
+{
+    if (!bIsPropertyVisible(QStringLiteral("withInterconnectedValves")))
+        return;
+    const PropertyAccess tree(this);
+    const QString wiring = (tree.nValue(QStringLiteral("NONCoutput")) == 0 ? QStringLiteral("NC") : QStringLiteral("NO"))
+                           + (tree.nValue(QStringLiteral("VentilExpalin")) == 1 ? QStringLiteral("2") : QStringLiteral("1"));
+    if (id == QLatin1String("VentilExpalin")) {
+        const bool readMode = poAction("actionRead_Mode")->isChecked();
+        tree.vEnable(id, !readMode);
+        bLoadHelpPage(QStringLiteral("VentilExplainOrderNr") + wiring);
+    } else if (id == QLatin1String("NONCoutput")) {
+        bLoadHelpPage(QStringLiteral("VentilExplain") + wiring);
+    }
 }
 
 void SensorWindow::vRetranslate()
@@ -780,8 +827,10 @@ void SensorWindow::vChoiceMade(int index)
 void SensorWindow::vItemSelected(QtBrowserItem* item)
 {
     vEnableTreeProperties(true);
-    if (!item || !item->property())
+    if (!item || !item->property()) {
+        bLoadHelpPage(QLatin1String(kDefaultPage));
         return;
+    }
     QtProperty* property = item->property();
     const QString id = property->propertyId();
     // A pin's functions: its own entries (in the tree's language), the inputs' heading at 1 and
@@ -794,8 +843,12 @@ void SensorWindow::vItemSelected(QtBrowserItem* item)
             m_poChoiceEditors->setItems(key, data()->poEnumManager->enumNames(property));
         m_poChoiceEditors->setCurrentKey(pinFunction ? key : QString());
     }
-    // The root and the categories hold no parameter: nothing to lock.
-    if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::None) {
+    // The parameter's page (or a shorter id's); an item without one shows the overview and is
+    // not locked (the root and the categories hold no parameter).
+    const bool page = bLoadHelpPage(id) || bLoadHelpPage(id.left(id.size() - 3));
+    if (!page)
+        bLoadHelpPage(QLatin1String(kDefaultPage));
+    if (!page || PropertyAccess(this).eKind(property) == PropertyAccess::Kind::None) {
     } else if (poAction("actionRead_Mode")->isChecked()) {
         data()->poPropertyBrowser->setStyleSheet(QStringLiteral(
             " QTreeView {selection-color: black; selection-background-color: transparent; show-decoration-selected: 0;}"));
@@ -809,6 +862,7 @@ void SensorWindow::vItemSelected(QtBrowserItem* item)
         data()->poPropertyBrowser->setStyleSheet(
             QStringLiteral(" QTreeView {selection-background-color:  #00619E; show-decoration-selected: 1;}"));
     }
+    vShowValveExplanation(id);
     if (bPotiDevice())
         vApplyPotiFunction();
     if (m_bWakeOnBzPin)
@@ -820,6 +874,7 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
     if (!property || data()->bLoading)
         return;
     const QString id = property->propertyId();
+    vShowValveExplanation(id);
     vApplyRules(id, value.toInt());
     m_bChangePending = true;
     if (m_bConnected && poAction("actionWrite_Mode")->isChecked())

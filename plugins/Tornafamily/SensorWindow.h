@@ -24,6 +24,7 @@ namespace Core {
 
 class DeviceSession;
 class EnumComboBoxItemDelegate;
+class HelpPageBox;
 class NfcReaderChannel;
 class NfcRegisterBlock;
 class NfcSessionExchange;
@@ -50,6 +51,11 @@ public:
     ~SensorWindow() override;
 
     QDockWidget* wiringDock() const { return m_poWiringDock; }
+    // The dock with the help page of the selected parameter, and its page box.
+    QDockWidget* infoDock() const { return m_poInfoDock; }
+    HelpPageBox* infoBox() const { return m_poInfoBox; }
+    // The help page of a key ("<key>_<language>.htm", English where the language has none).
+    bool bLoadHelpPage(const QString& key);
     DeviceSession* session() const { return m_poSession; }
     NfcSessionExchange* exchange() const { return m_poExchange.get(); }
     bool bConnected() const { return m_bConnected; }
@@ -168,6 +174,11 @@ private:
     // braking mode is off and locked.
     void vApplyPotiFunction();
     void vApplyBreakingModeLock();
+    // The Infobox dock (with its tool bars for a digital entry).
+    void vCreateInfoBox();
+    // The valve wiring's page for an edit or selection of the valve wiring or the output
+    // function, while the interconnected valves are shown.
+    void vShowValveExplanation(const QString& id);
     bool bPotiDevice() const;
 
     std::unique_ptr<NfcReaderChannel> m_poReader;
@@ -179,6 +190,8 @@ private:
     QString m_oSignalIcon;
     QVector<QAction*> m_oActions;
     QDockWidget* m_poWiringDock = nullptr;
+    QDockWidget* m_poInfoDock = nullptr;
+    HelpPageBox* m_poInfoBox = nullptr;
     QToolBar* m_poFileBar = nullptr;
     QToolBar* m_poOperationsBar = nullptr;
     QToolBar* m_poSignalBar = nullptr;

@@ -5,17 +5,23 @@
 #include "SensorWindow.h"
 #include "TornaSenderUi.h"
 #include "TornaWriteModeBlink.h"
+#include "PromptScript.h"
 #include "TreeHands.h"
 
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/widgets/HelpPageBox.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 
 #include <QAction>
+#include <QDockWidget>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolBar>
 #include <QLabel>
 #include <QTranslator>
 #include <QtTest>
@@ -156,6 +162,78 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QTRY_COMPARE(sender->label()->text(), english);
         sender->vHideNow();
+    }
+
+    // The info box shows the selected parameter's page in the user's language (English where
+    // there is none), the overview for an item without a page and for no selection.
+    void helpPages_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German") << QByteArray("de") << "pin2Function" << "pin2Function_de" << "Was Pin 2 tut";
+        QTest::newRow("English") << QByteArray("en") << "pin2Function" << "pin2Function_en" << "What pin 2 does";
+        QTest::newRow("French falls back to English") << QByteArray("fr") << "jamMonitoring" << "jamMonitoring_en"
+                                                     << "reported as a jam";
+        QTest::newRow("a category: the overview") << QByteArray("de") << "Delays" << "default_de" << "Förderrollensensor";
+        QTest::newRow("no selection: the overview") << QByteArray("en") << "" << "default_en" << "Conveyor-roller sensor";
+    }
+    void helpPages()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QString, id);
+        QFETCH(QString, page);
+        QFETCH(QString, text);
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        Morlix::Globals::setLanguage(language.toStdString());
+        const std::shared_ptr<void> restore(nullptr, [](void*) { Morlix::Globals::setLanguage("en"); });
+        QVERIFY(window->infoDock()->isVisibleTo(window.get()));
+        if (!id.isEmpty()) {
+            select(window.get(), QStringLiteral("jamMonitoring"));
+            select(window.get(), id);
+        } else {
+            select(window.get(), QStringLiteral("pin2Function"));
+            window->data()->poPropertyBrowser->setCurrentItem(nullptr);
+        }
+        QCOMPARE(window->infoBox()->oShownPage(), QStringLiteral(":/icons/HTMLfiles/%1.htm").arg(page));
+        QVERIFY2(window->infoBox()->toPlainText().contains(text), qPrintable(window->infoBox()->toPlainText()));
+    }
+
+    // While the interconnected valves are shown, the valve wiring and the output function show
+    // the wiring's page; hidden, they show their own.
+    void valvePages()
+    {
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        TreeHands hands = TreeHands::of(window.get());
+        QVERIFY2(hands.pick(QStringLiteral("VentilExpalin"), QStringLiteral("Two valves")), qPrintable(hands.problem()));
+        QCOMPARE(window->infoBox()->oShownPage(), QStringLiteral(":/icons/HTMLfiles/VentilExplainOrderNrNC2_en.htm"));
+        QVERIFY2(hands.pick(QStringLiteral("NONCoutput"), QStringLiteral("Normally closed")), qPrintable(hands.problem()));
+        QCOMPARE(window->infoBox()->oShownPage(), QStringLiteral(":/icons/HTMLfiles/VentilExplainNO2_en.htm"));
+        window->vSetPropertyVisible(QStringLiteral("withInterconnectedValves"), false);
+        select(window.get(), QStringLiteral("pin2Function"));
+        select(window.get(), QStringLiteral("NONCoutput"));
+        QCOMPARE(window->infoBox()->oShownPage(), QStringLiteral(":/icons/HTMLfiles/NONCoutput_en.htm"));
+    }
+
+    // The digital entry's info box has its tool bars; "Save as PDF" writes the page shown.
+    void pageAsPdf()
+    {
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        select(window.get(), QStringLiteral("brakingDelay"));
+        QTemporaryDir folder;
+        PromptScript prompts;
+        prompts.answerFile(folder.filePath(QStringLiteral("braking")));
+        QAction* save = window->infoDock()->findChild<QAction*>(QStringLiteral("actionSavePdf"));
+        QVERIFY(save);
+        QVERIFY(window->infoDock()->findChild<QToolBar*>(QStringLiteral("formatToolbar")));
+        save->trigger();
+        QFile file(folder.filePath(QStringLiteral("braking.pdf")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(4), QByteArray("%PDF"));
     }
 
     // The family's nine model numbers in three wiring pictures.
