@@ -150,20 +150,20 @@ QToolBar* HelpPageBox::createFormatToolbar()
 {
     auto* bar = new QToolBar(tr("Format Actions"));
     bar->setObjectName(QStringLiteral("formatToolbar"));
-    QAction* undo = poFormatAction("edit-undo", ":/newPrefix/icons/editundo.png", tr("&Undo"), this);
+    QAction* undo = poFormatAction("edit-undo", ":/newPrefix/icons/editundo.svg", tr("&Undo"), this);
     undo->setEnabled(document()->isUndoAvailable());
     connect(document(), &QTextDocument::undoAvailable, undo, &QAction::setEnabled);
     connect(undo, &QAction::triggered, this, &QTextEdit::undo);
-    QAction* redo = poFormatAction("edit-redo", ":/newPrefix/icons/editredo.png", tr("&Redo"), this);
+    QAction* redo = poFormatAction("edit-redo", ":/newPrefix/icons/editredo.svg", tr("&Redo"), this);
     redo->setEnabled(document()->isRedoAvailable());
     connect(document(), &QTextDocument::redoAvailable, redo, &QAction::setEnabled);
     connect(redo, &QAction::triggered, this, &QTextEdit::redo);
     bar->addAction(undo);
     bar->addAction(redo);
 
-    m_poBold = poFormatAction("format-text-bold", ":/newPrefix/icons/textbold.png", tr("&Bold"), this);
-    m_poItalic = poFormatAction("format-text-italic", ":/newPrefix/icons/textitalic.png", tr("&Italic"), this);
-    m_poUnderline = poFormatAction("format-text-underline", ":/newPrefix/icons/textunder.png", tr("&Underline"), this);
+    m_poBold = poFormatAction("format-text-bold", ":/newPrefix/icons/textbold.svg", tr("&Bold"), this);
+    m_poItalic = poFormatAction("format-text-italic", ":/newPrefix/icons/textitalic.svg", tr("&Italic"), this);
+    m_poUnderline = poFormatAction("format-text-underline", ":/newPrefix/icons/textunder.svg", tr("&Underline"), this);
     QFont bold;
     bold.setBold(true);
     m_poBold->setFont(bold);
@@ -183,10 +183,10 @@ QToolBar* HelpPageBox::createFormatToolbar()
 
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
-    m_poAlignLeft = poFormatAction("format-justify-left", ":/newPrefix/icons/textleft.png", tr("&Left"), group);
-    m_poAlignCenter = poFormatAction("format-justify-center", ":/newPrefix/icons/textcenter.png", tr("C&enter"), group);
-    m_poAlignRight = poFormatAction("format-justify-right", ":/newPrefix/icons/textright.png", tr("&Right"), group);
-    m_poAlignJustify = poFormatAction("format-justify-fill", ":/newPrefix/icons/textjustify.png", tr("&Justify"), group);
+    m_poAlignLeft = poFormatAction("format-justify-left", ":/newPrefix/icons/textleft.svg", tr("&Left"), group);
+    m_poAlignCenter = poFormatAction("format-justify-center", ":/newPrefix/icons/textcenter.svg", tr("C&enter"), group);
+    m_poAlignRight = poFormatAction("format-justify-right", ":/newPrefix/icons/textright.svg", tr("&Right"), group);
+    m_poAlignJustify = poFormatAction("format-justify-fill", ":/newPrefix/icons/textjustify.svg", tr("&Justify"), group);
     const bool leftToRight = QApplication::isLeftToRight();
     for (QAction* action : {leftToRight ? m_poAlignLeft : m_poAlignRight, m_poAlignCenter,
                             leftToRight ? m_poAlignRight : m_poAlignLeft, m_poAlignJustify}) {

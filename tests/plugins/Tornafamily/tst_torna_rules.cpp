@@ -199,6 +199,12 @@ private slots:
         }
         QCOMPARE(window->infoBox()->oShownPage(), QStringLiteral(":/icons/HTMLfiles/%1.htm").arg(page));
         QVERIFY2(window->infoBox()->toPlainText().contains(text), qPrintable(window->infoBox()->toPlainText()));
+        // With a folder given, a picture of the window for a look by eye.
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            window->resize(1100, 650);
+            QVERIFY(window->grab().save(shots + QStringLiteral("/torna-help-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')))));
+        }
     }
 
     // While the interconnected valves are shown, the valve wiring and the output function show
