@@ -478,20 +478,8 @@ bool SensorWindow::bReadParameterBlock()
         return false;
     SessionWork::Scope working(work(), SessionWork::oReading());
     // The tag on the reader may be another one since the last read: its identity first.
-    bool identified = false;
-    for (int read = 0; read < kIdentityReads && !identified; ++read) {
-        if ((work() && work()->bStopRequested()) || !m_bConnected)
-            return false;
-        identified = m_poExchange->bReadIdentity(nullptr);
-    }
-    if (!identified)
+    if (!bReadIdentityAgain())
         return false;
-    if (m_poExchange->nDeviceType() != m_nDeviceType) {
-        m_nDeviceType = m_poExchange->nDeviceType();
-        if (!m_bSettingsLoaded)
-            vApplySensorType(m_nDeviceType);
-        updateWindowTitle();
-    }
     QByteArray block;
     for (int read = 0; read < kBlockReads && block.size() != TornaParameterBlock::nSize; ++read) {
         if (work() && work()->bStopRequested())
@@ -514,6 +502,25 @@ bool SensorWindow::bReadParameterBlock()
             m_poSession->eWrite(QStringLiteral("jamMonitoring"), 0);
     }
     vApplyPotiFunction();
+    return true;
+}
+
+bool SensorWindow::bReadIdentityAgain()
+{
+    bool identified = false;
+    for (int read = 0; read < kIdentityReads && !identified; ++read) {
+        if ((work() && work()->bStopRequested()) || !m_bConnected)
+            return false;
+        identified = m_poExchange->bReadIdentity(nullptr);
+    }
+    if (!identified)
+        return false;
+    if (m_poExchange->nDeviceType() != m_nDeviceType) {
+        m_nDeviceType = m_poExchange->nDeviceType();
+        if (!m_bSettingsLoaded)
+            vApplySensorType(m_nDeviceType);
+        updateWindowTitle();
+    }
     return true;
 }
 
@@ -563,6 +570,9 @@ bool SensorWindow::bWriteAllParameters()
     m_poSender->vSetCompletionText(QString());
     m_poSender->vShowWriting();
     QByteArray block = m_poBlock->oRead();
+    // The tag's type decides the block's steps: read again once the block has come.
+    if (block.size() == TornaParameterBlock::nSize)
+        bReadIdentityAgain();
     const PropertyAccess tree(this);
     QMap<QString, int> values;
     for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {

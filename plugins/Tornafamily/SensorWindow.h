@@ -157,6 +157,10 @@ private:
     void vShowOnline(bool online);
     void vShowSignal(const QVariant& level);
     void vOnTagArrived();
+    // The tag's model number and type read again (three tries); a type other than the window's
+    // becomes the window's, its rows applied unless a settings file is being loaded. False when
+    // the tag gave no identity.
+    bool bReadIdentityAgain();
     // The session's confirmed write of one edit and its device commands.
     SessionExchange::Reply oWriteParameter(const QString& id, const QVariant& value);
     SessionExchange::Reply oCommand(SessionExchange::Command command);

@@ -304,7 +304,9 @@ private slots:
         QStringList sent = rig.oReceived(from);
         QCOMPARE(sent.filter(QStringLiteral("AT+W34,4")).size(), 1);
         QVERIFY2(sent.contains(QStringLiteral("AT+W34,4\\r 1E 28 32 3C")), qPrintable(sent.join(QLatin1Char('|'))));
-        QCOMPARE(rig.window->nDeviceType(), 3);
+        // The write read the tag's identity again: the window works with the tag's type again.
+        QVERIFY(sent.contains(QStringLiteral("AT+R11\\r")));
+        QCOMPARE(rig.window->nDeviceType(), 2);
 
         // Cut in the middle: refused, nothing sent.
         const QString cutName = folder.filePath(QStringLiteral("cut.wts"));
