@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPointer>
+#include <QPrintDialog>
 
 namespace Utils {
 
@@ -89,6 +90,17 @@ Prompt::Answer showDialog(QWidget* parent, const Prompt::Request& r)
         delete input.data();
         break;
     }
+    case Prompt::Kind::Print: {
+        if (!r.printer)
+            break;
+        QPointer<QPrintDialog> dialog = new QPrintDialog(r.printer, parent);
+        if (r.printSelection)
+            dialog->addEnabledOption(QAbstractPrintDialog::PrintSelection);
+        dialog->setWindowTitle(r.title);
+        a.accepted = runDialog(dialog) == QDialog::Accepted;
+        delete dialog.data();
+        break;
+    }
     case Prompt::Kind::Colour: {
         QPointer<QColorDialog> dialog = new QColorDialog(QColor(r.directory), parent);
         dialog->setWindowTitle(r.title);
@@ -100,7 +112,8 @@ Prompt::Answer showDialog(QWidget* parent, const Prompt::Request& r)
         break;
     }
     }
-    if (r.kind != Prompt::Kind::Message && r.kind != Prompt::Kind::Text && r.kind != Prompt::Kind::Colour)
+    if (r.kind != Prompt::Kind::Message && r.kind != Prompt::Kind::Text && r.kind != Prompt::Kind::Colour
+        && r.kind != Prompt::Kind::Print)
         a.accepted = !a.files.isEmpty();
     return a;
 }
@@ -145,6 +158,16 @@ QMessageBox::StandardButton Prompt::message(QWidget* parent, QMessageBox::Icon i
     r.buttons = buttons;
     r.defaultButton = defaultButton;
     return ask(parent, r).button;
+}
+
+bool Prompt::getPrinter(QWidget* parent, const QString& title, QPrinter* printer, bool selection)
+{
+    Request r;
+    r.kind = Kind::Print;
+    r.title = title;
+    r.printer = printer;
+    r.printSelection = selection;
+    return ask(parent, r).accepted;
 }
 
 QMessageBox::StandardButton Prompt::message(QWidget* parent, QMessageBox::Icon icon, const QString& title,

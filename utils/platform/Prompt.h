@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace Utils {
@@ -19,7 +20,7 @@ namespace Utils {
 class UTILS_EXPORT Prompt
 {
 public:
-    enum class Kind { Message, OpenFile, OpenFiles, SaveFile, Directory, Text, Colour };
+    enum class Kind { Message, OpenFile, OpenFiles, SaveFile, Directory, Text, Colour, Print };
 
     struct Request
     {
@@ -34,6 +35,10 @@ public:
         QLineEdit::EchoMode echoMode = QLineEdit::Normal;
         // Messages: buttons shown with a text of their own (e.g. Ok as "Override").
         QMap<QMessageBox::StandardButton, QString> buttonTexts;
+        // Print dialog: the printer it sets up (title: the dialog's), and whether printing the
+        // selection is offered.
+        QPrinter* printer = nullptr;
+        bool printSelection = false;
     };
 
     struct Answer
@@ -83,6 +88,8 @@ public:
     // A colour chosen in the program's own colour dialog (not the desktop's), starting from
     // initial; an invalid colour when the user cancelled.
     static QColor getColour(QWidget* parent, const QString& title, const QColor& initial);
+    // The print dialog for the printer; true when the user chose to print.
+    static bool getPrinter(QWidget* parent, const QString& title, QPrinter* printer, bool selection = false);
 
 private:
     static Answer ask(QWidget* parent, const Request& request);

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextCodec>
 #include <QTextCursor>
@@ -115,13 +114,8 @@ void HelpPageBox::savePDF()
 void HelpPageBox::printFile()
 {
     QPrinter printer(QPrinter::HighResolution);
-    auto* dialog = new QPrintDialog(&printer, window());
-    if (textCursor().hasSelection())
-        dialog->addEnabledOption(QAbstractPrintDialog::PrintSelection);
-    dialog->setWindowTitle(tr("Print Document"));
-    if (dialog->exec() == QDialog::Accepted)
+    if (Utils::Prompt::getPrinter(window(), tr("Print Document"), &printer, textCursor().hasSelection()))
         print(&printer);
-    delete dialog;
 }
 
 QToolBar* HelpPageBox::createInfoToolbar()

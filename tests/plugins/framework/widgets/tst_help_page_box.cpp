@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QToolBar>
@@ -126,6 +127,44 @@ private slots:
         bar->findChild<QAction*>(QStringLiteral("actionSavePdf"))->trigger();
         QCOMPARE(prompts.messages().size(), 1);
         QVERIFY(prompts.messages().first().startsWith(QStringLiteral("The page could not be saved")));
+        delete bar;
+    }
+
+    // "Print info": the print dialog (through the prompt service), then the page to the printer
+    // the dialog set up; a cancelled dialog prints nothing.
+    void print_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("printed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void print()
+    {
+        QFETCH(bool, accepted);
+        QTemporaryDir out;
+        const QString target = out.filePath(QStringLiteral("printed.pdf"));
+        HelpPageBox box(folder());
+        QVERIFY(box.bLoadPage("pin2Function", "en"));
+        QToolBar* bar = box.createInfoToolbar();
+        QList<Utils::Prompt::Request> seen;
+        Utils::Prompt::setHandler([&](const Utils::Prompt::Request& r) {
+            seen << r;
+            Utils::Prompt::Answer a;
+            if (r.kind == Utils::Prompt::Kind::Print && r.printer && accepted) {
+                r.printer->setOutputFormat(QPrinter::PdfFormat);
+                r.printer->setOutputFileName(target);
+                a.accepted = true;
+            }
+            return a;
+        });
+        const std::shared_ptr<void> restore(nullptr, [](void*) { Utils::Prompt::setHandler(Utils::Prompt::Handler()); });
+        bar->findChild<QAction*>(QStringLiteral("actionPrintInfo"))->trigger();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().title, QStringLiteral("Print Document"));
+        QFile file(target);
+        QCOMPARE(file.open(QIODevice::ReadOnly), accepted);
+        if (accepted)
+            QCOMPARE(file.read(4), QByteArray("%PDF"));
         delete bar;
     }
 
