@@ -261,6 +261,7 @@ void SensorWindow::vCreateForm()
     auto* diagram = new QLabel(m_poWiringDock);
     diagram->setAlignment(Qt::AlignCenter);
     m_poWiringDock->setWidget(diagram);
+    m_poWiringDock->setMinimumSize(156, 105);
     addDockWidget(Qt::BottomDockWidgetArea, m_poWiringDock);
 
     vCreateInfoBox();
@@ -906,6 +907,9 @@ void SensorWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange && m_poWiringDock)
         vRetranslate();
     SensorWindowBase::changeEvent(event);
+    // The selected parameter's page in the new language.
+    if (event->type() == QEvent::LanguageChange && m_poInfoBox && data()->poPropertyBrowser)
+        vItemSelected(data()->poPropertyBrowser->currentItem());
 }
 
 void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type)

@@ -207,6 +207,23 @@ private slots:
         }
     }
 
+    // A language change shows the selected parameter's page in the new language; the docks keep
+    // their smallest sizes.
+    void helpPageFollowsLanguage()
+    {
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        select(window.get(), QStringLiteral("loadingDelay"));
+        QCOMPARE(window->infoBox()->oShownPage(), QStringLiteral(":/icons/HTMLfiles/loadingDelay_en.htm"));
+        Morlix::Globals::setLanguage("de");
+        const std::shared_ptr<void> restore(nullptr, [](void*) { Morlix::Globals::setLanguage("en"); });
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window.get(), &change);
+        QCOMPARE(window->infoBox()->oShownPage(), QStringLiteral(":/icons/HTMLfiles/loadingDelay_de.htm"));
+        QCOMPARE(window->infoDock()->minimumSize(), QSize(550, 300));
+        QCOMPARE(window->wiringDock()->minimumSize(), QSize(156, 105));
+    }
+
     // While the interconnected valves are shown, the valve wiring and the output function show
     // the wiring's page; hidden, they show their own.
     void valvePages()
