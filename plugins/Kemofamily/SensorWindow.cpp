@@ -11,6 +11,7 @@
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework-alt/settingsfile/SecondBuildSettingsFile.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
@@ -354,13 +355,12 @@ QString SensorWindow::oParameterText() const
 
 QString SensorWindow::oProposedSettingsName() const
 {
-    return QString::fromStdString(sensor().name()) + QDate::currentDate().toString(QStringLiteral("-settings-dd-MM-yyyy.wts"));
+    return SettingsFile::defaultFileName(QString::fromStdString(sensor().name()));
 }
 
 void SensorWindow::vSaveSettings()
 {
-    const QString fileName =
-        Utils::Prompt::getSaveFileName(this, tr("Save As..."), oProposedSettingsName(), QStringLiteral("*.wts"));
+    const QString fileName = SecondBuildSettingsFile::askSaveFileName(this, QString::fromStdString(sensor().name()));
     if (!fileName.isEmpty())
         bSaveSettingsTo(fileName);
 }

@@ -1,9 +1,11 @@
 #include "plugins/Tornafamily/SensorWindow.h"
 
+#include "plugins/Tornafamily/TornaDeviceTypes.h"
 #include "plugins/Tornafamily/TornaSenderUi.h"
 #include "plugins/Tornafamily/TornaWriteModeBlink.h"
 
 #include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
+#include "plugins/framework-alt/settingsfile/SecondBuildSettingsFile.h"
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/PropertyAccess.h"
@@ -18,6 +20,8 @@
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "plugins/framework/widgets/EnumComboBoxItemDelegate.h"
+#include "plugins/framework/widgets/HelpPageBox.h"
+#include "morlix/Globals.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
@@ -38,6 +42,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QMainWindow>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -66,8 +71,10 @@ constexpr int kSendDelayMs = 300;
 // The command register's codes: the block was written; restore the factory settings.
 constexpr int kClosingCode = 1;
 constexpr int kFactoryResetCode = 4;
-// The key of the pins' function lists in the choice editor: headings at entries 1 and 6.
+// The keys of the pins' function lists in the choice editor: headings at entries 1 and 6; a
+// sensor with the extra pin functions (wake on the BZ pin) cannot take entry 3 either.
 const char kPinFunctionKey[] = "Tornix";
+const char kExtraPinFunctionKey[] = "PinFunctionExtra";
 constexpr int kBlinkCode = 3;
 constexpr int kUpdateCode = 5;
 constexpr int kUpdatePauseMs = 500;
@@ -80,11 +87,25 @@ constexpr int kBlockReads = 4;
 constexpr int kFirstModel = 4710;
 constexpr int kModels = 9;
 constexpr int kModelsPerPicture = 3;
-// Sensor types with the potentiometer function.
-bool potentiometerType(int type)
-{
-    return type == 3 || type == 128 || type == 129 || type == 130;
-}
+// On a sensor whose potentiometer sets a parameter, read mode takes that parameter again every
+// so many polls with the tag in reach (the sensor told to take the potentiometer's value first):
+// the count after the device type was applied, after read mode was chosen, and between re-reads.
+constexpr int kTypeCountdown = 7;
+constexpr int kReadModeCountdown = 20;
+constexpr int kReloadCountdown = 30;
+// writeAllProperties: each property's rules, then this pause.
+constexpr int kReplayPauseMs = 100;
+// A block read first reads the tag's identity again, this often until it comes.
+constexpr int kIdentityReads = 3;
+// The help pages of the info box.
+const char kHelpFolder[] = ":/icons/HTMLfiles/";
+const char kDefaultPage[] = "default";
+// The plug-in a settings file must name.
+const char kPluginId[] = "Tornafamily";
+// After the open action's file, before the wake-on row is hidden.
+constexpr int kLoadSettlePauseMs = 200;
+// The model variant without block forwarding (and with a pin code of its own).
+const char kOwnPinCodeModel[] = "7305";
 
 } // namespace
 
@@ -195,9 +216,25 @@ void SensorWindow::vCreateForm()
             [this](bool on) { poAction("actionRead_Mode")->setChecked(!on); });
     // Read mode chosen: the tree shows what the tag holds.
     connect(poAction("actionRead_Mode"), &QAction::triggered, this, [this](bool on) {
-        if (on && m_bConnected)
+        if (on && m_bConnected) {
+            m_nCountdown = kReadModeCountdown;
             bReadParameterBlock();
+        }
     });
+    // Write mode chosen with the sensor in reach: the tree goes to it whole; out of reach it goes
+    // when the sensor comes.
+    connect(poAction("actionWrite_Mode"), &QAction::triggered, this, [this](bool on) {
+        if (on && m_bConnected) {
+            m_bChangePending = true;
+            if (m_bTagPresent && !(work() && work()->bRunning()))
+                bWriteAllParameters();
+        }
+        if (bPotiDevice())
+            vApplyPotiFunction();
+    });
+
+    connect(poAction("actionSave_Settings"), &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(poAction("actionOpen_Settings"), &QAction::triggered, this, &SensorWindow::vLoadSettings);
 
     const auto bar = [this](const char* name) {
         auto* toolBar = new QToolBar(this);
@@ -224,12 +261,54 @@ void SensorWindow::vCreateForm()
     auto* diagram = new QLabel(m_poWiringDock);
     diagram->setAlignment(Qt::AlignCenter);
     m_poWiringDock->setWidget(diagram);
+    m_poWiringDock->setMinimumSize(156, 105);
     addDockWidget(Qt::BottomDockWidgetArea, m_poWiringDock);
+
+    vCreateInfoBox();
 
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus);
     vRetranslate();
+}
+
+void SensorWindow::vCreateInfoBox()
+{
+    m_poInfoDock = new QDockWidget(this);
+    m_poInfoDock->setObjectName(QStringLiteral("infoDock"));
+    auto* inner = new QMainWindow(nullptr, Qt::WindowFlags());
+    inner->setContextMenuPolicy(Qt::NoContextMenu);
+    m_poInfoBox = new HelpPageBox(QLatin1String(kHelpFolder), inner);
+    if (SecondBuildEntry::bIsDigital(sensor())) {
+        inner->addToolBar(m_poInfoBox->createInfoToolbar());
+        inner->addToolBar(m_poInfoBox->createFormatToolbar());
+    }
+    inner->setCentralWidget(m_poInfoBox);
+    m_poInfoDock->setWidget(inner);
+    m_poInfoDock->setMinimumSize(550, 300);
+    addDockWidget(Qt::RightDockWidgetArea, m_poInfoDock);
+    bLoadHelpPage(QLatin1String(kDefaultPage));
+}
+
+bool SensorWindow::bLoadHelpPage(const QString& key)
+{
+    return m_poInfoBox && m_poInfoBox->bLoadPage(key, QString::fromStdString(Morlix::Globals::getLanguage()));
+}
+
+void SensorWindow::vShowValveExplanation(const QString& id)
+{
+    if (!bIsPropertyVisible(QStringLiteral("withInterconnectedValves")))
+        return;
+    const PropertyAccess tree(this);
+    const QString wiring = (tree.nValue(QStringLiteral("NONCoutput")) == 0 ? QStringLiteral("NC") : QStringLiteral("NO"))
+                           + (tree.nValue(QStringLiteral("VentilExpalin")) == 1 ? QStringLiteral("2") : QStringLiteral("1"));
+    if (id == QLatin1String("VentilExpalin")) {
+        const bool readMode = poAction("actionRead_Mode")->isChecked();
+        tree.vEnable(id, !readMode);
+        bLoadHelpPage(QStringLiteral("VentilExplainOrderNr") + wiring);
+    } else if (id == QLatin1String("NONCoutput")) {
+        bLoadHelpPage(QStringLiteral("VentilExplain") + wiring);
+    }
 }
 
 void SensorWindow::vRetranslate()
@@ -248,6 +327,8 @@ void SensorWindow::vRetranslate()
 void SensorWindow::vShowOnline(bool online)
 {
     m_bConnected = online;
+    if (!online)
+        m_nCountdown = 0;
     // Connected, the tag lies on the reader (the identification read it).
     m_bTagPresent = online;
     m_oSignal.vReset();
@@ -276,6 +357,14 @@ void SensorWindow::vShowSignal(const QVariant& level)
         QTimer::singleShot(0, this, &SensorWindow::vOnTagArrived);
     m_oSignalIcon = icon;
     poAction("actionOutput_1")->setIcon(QIcon(icon));
+    // The potentiometer's value taken again now and then, once the poll step has ended.
+    if (present && bPotiDevice() && m_bPotiLock && poAction("actionRead_Mode")->isChecked()) {
+        --m_nCountdown;
+        if (m_nCountdown == 1 && m_bConnected) {
+            m_nCountdown = kReloadCountdown;
+            QTimer::singleShot(0, this, &SensorWindow::bUpdatePropAndReload);
+        }
+    }
 }
 
 QString SensorWindow::oWiringPictureFor(const QString& modelNumber)
@@ -312,6 +401,8 @@ bool SensorWindow::bConnectSensor()
     const bool found = m_poSession->bFindDevice();
     if (!self)
         return false;
+    if (found)
+        m_nDeviceType = m_poExchange->nDeviceType();
     m_poSender->vHideNow();
     const QString picture = oWiringPictureFor(m_poExchange->oModelNumber());
     if (found && !picture.isEmpty()) {
@@ -324,6 +415,7 @@ bool SensorWindow::bConnectSensor()
 
 bool SensorWindow::bReadAllFromSensor()
 {
+    vApplySensorType(m_nDeviceType);
     poAction("actionRead_Mode")->setChecked(true);
     const bool read = bReadParameterBlock();
     m_poSession->vSetLiveData(true);
@@ -353,9 +445,9 @@ void SensorWindow::vOnTagArrived()
 TornaParameterBlock::Context SensorWindow::oBlockContext() const
 {
     TornaParameterBlock::Context context;
-    context.nDeviceType = m_poExchange->nDeviceType();
+    context.nDeviceType = m_nDeviceType;
     context.oModelNumber = m_poExchange->oModelNumber();
-    context.bPotiDevice = potentiometerType(context.nDeviceType);
+    context.bPotiDevice = TornaDeviceTypes::bPotiDevice(context.nDeviceType);
     context.bWakeOnBzPin = m_bWakeOnBzPin;
     context.fValue = [this](const QString& id) { return PropertyAccess(this).nValue(id); };
     context.fShown = [this](const QString& id) { return bIsPropertyVisible(id); };
@@ -386,6 +478,9 @@ bool SensorWindow::bReadParameterBlock()
     if (!m_bConnected)
         return false;
     SessionWork::Scope working(work(), SessionWork::oReading());
+    // The tag on the reader may be another one since the last read: its identity first.
+    if (!bReadIdentityAgain())
+        return false;
     QByteArray block;
     for (int read = 0; read < kBlockReads && block.size() != TornaParameterBlock::nSize; ++read) {
         if (work() && work()->bStopRequested())
@@ -408,6 +503,25 @@ bool SensorWindow::bReadParameterBlock()
             m_poSession->eWrite(QStringLiteral("jamMonitoring"), 0);
     }
     vApplyPotiFunction();
+    return true;
+}
+
+bool SensorWindow::bReadIdentityAgain()
+{
+    bool identified = false;
+    for (int read = 0; read < kIdentityReads && !identified; ++read) {
+        if ((work() && work()->bStopRequested()) || !m_bConnected)
+            return false;
+        identified = m_poExchange->bReadIdentity(nullptr);
+    }
+    if (!identified)
+        return false;
+    if (m_poExchange->nDeviceType() != m_nDeviceType) {
+        m_nDeviceType = m_poExchange->nDeviceType();
+        if (!m_bSettingsLoaded)
+            vApplySensorType(m_nDeviceType);
+        updateWindowTitle();
+    }
     return true;
 }
 
@@ -457,6 +571,9 @@ bool SensorWindow::bWriteAllParameters()
     m_poSender->vSetCompletionText(QString());
     m_poSender->vShowWriting();
     QByteArray block = m_poBlock->oRead();
+    // The tag's type decides the block's steps: read again once the block has come.
+    if (block.size() == TornaParameterBlock::nSize)
+        bReadIdentityAgain();
     const PropertyAccess tree(this);
     QMap<QString, int> values;
     for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
@@ -545,6 +662,61 @@ bool SensorWindow::bUpdateProp()
     return true;
 }
 
+bool SensorWindow::bUpdatePropAndReload()
+{
+    if (!m_bConnected || (work() && work()->bRunning()))
+        return false;
+    bUpdateProp();
+    vReadPotiValues();
+    return true;
+}
+
+void SensorWindow::vReadPotiValues()
+{
+    if (!m_bConnected)
+        return;
+    SessionWork::Scope working(work(), SessionWork::oReading());
+    QByteArray block;
+    for (int read = 0; read < kBlockReads && block.size() != TornaParameterBlock::nSize; ++read) {
+        if ((work() && work()->bStopRequested()) || !m_bConnected)
+            return;
+        block = m_poBlock->oRead();
+    }
+    if (block.size() != TornaParameterBlock::nSize || !m_bConnected)
+        return;
+    QStringList order;
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty))
+        order << property->propertyId();
+    // Only what the potentiometer sets: its function, the distance and the delays (the braking
+    // delay with its braking-mode row).
+    const QStringList taken = QStringList{QStringLiteral("potiFunction"), QStringLiteral("switchingDistance")}
+                              + TornaParameterBlock::oDelayIds();
+    const TornaParameterBlock::Effects all = TornaParameterBlock::oDecode(block, order, oBlockContext());
+    TornaParameterBlock::Effects effects;
+    for (const QString& id : taken) {
+        if (all.oValues.contains(id))
+            effects.oValues.insert(id, all.oValues.value(id));
+    }
+    const QString braking = QStringLiteral("breakingMode");
+    if (all.oShown.contains(braking))
+        effects.oShown.insert(braking, all.oShown.value(braking));
+    vApplyEffects(effects);
+    vApplyPotiFunction();
+}
+
+void SensorWindow::writeAllProperties()
+{
+    const PropertyAccess tree(this);
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        const PropertyAccess::Kind kind = tree.eKind(property);
+        if (kind != PropertyAccess::Kind::Enum && kind != PropertyAccess::Kind::Int
+            && kind != PropertyAccess::Kind::Double && kind != PropertyAccess::Kind::Bool)
+            continue;
+        vApplyRules(property->propertyId(), tree.nValue(property));
+        Utils::Platform::Pause::sleep(kReplayPauseMs);
+    }
+}
+
 bool SensorWindow::bRestoreFactorySettings()
 {
     if (!m_bConnected)
@@ -554,6 +726,7 @@ bool SensorWindow::bRestoreFactorySettings()
                                    tr("Please place the sensor on the reader: the factory settings were not restored."));
         return false;
     }
+    m_nCountdown = kReloadCountdown;
     return m_poSession->bFactoryReset();
 }
 
@@ -568,7 +741,7 @@ void SensorWindow::vApplyRules(const QString& id, int value)
         const QString pin = id.left(4);
         const QString other = id == QLatin1String("pin2Function") ? QStringLiteral("pin4Function")
                                                                  : QStringLiteral("pin2Function");
-        const bool linking = value == 5 && !(m_poExchange->nDeviceType() == 2 && tree.nValue(other) != 5);
+        const bool linking = value == 5 && !(m_nDeviceType == 2 && tree.nValue(other) != 5);
         vSetPropertyVisible(pin + QStringLiteral("SensorLinking"), linking);
         vSetPropertyVisible(pin + QStringLiteral("Mode"), value >= 1 && value <= 5);
         vSetPropertyVisible(pin + QStringLiteral("ModeOutput"), value > 5);
@@ -587,9 +760,25 @@ void SensorWindow::vApplyRules(const QString& id, int value)
     }
 }
 
+void SensorWindow::vApplySensorType(int deviceType)
+{
+    const QMap<QString, bool> rows = TornaDeviceTypes::oRows(deviceType);
+    for (auto it = rows.constBegin(); it != rows.constEnd(); ++it)
+        vSetPropertyVisible(it.key(), it.value());
+    if (m_poExchange->oModelNumber() == QLatin1String(kOwnPinCodeModel)) {
+        vApplyBreakingModeLock();
+        vSetPropertyVisible(QStringLiteral("blockForwarding"), false);
+    } else {
+        vSetPropertyVisible(QStringLiteral("blockForwarding"), true);
+    }
+    m_nCountdown = kTypeCountdown;
+    vApplyPotiFunction();
+    vItemSelected(nullptr);
+}
+
 bool SensorWindow::bPotiDevice() const
 {
-    return potentiometerType(m_poExchange->nDeviceType());
+    return TornaDeviceTypes::bPotiDevice(m_nDeviceType);
 }
 
 void SensorWindow::vEnableTreeProperties(bool enabled)
@@ -614,12 +803,17 @@ void SensorWindow::vApplyPotiFunction()
             tree.vEnable(QLatin1String(id), !readMode);
         return;
     }
+    // The lock (and with it the re-read of the potentiometer's value in read mode) is taken in
+    // write mode and given up when no function is chosen.
     if (!readMode) {
         for (const char* id : taken)
             tree.vEnable(QLatin1String(id), true);
+        m_bPotiLock = true;
     }
     // Entries 1 to 5: the potentiometer sets that parameter.
     const int function = tree.nValue(QStringLiteral("potiFunction"));
+    if (function == 0)
+        m_bPotiLock = false;
     if (function >= 1 && function <= 5 && !(function == 2 && readMode))
         tree.vEnable(QLatin1String(taken[function]), false);
 }
@@ -644,20 +838,28 @@ void SensorWindow::vChoiceMade(int index)
 void SensorWindow::vItemSelected(QtBrowserItem* item)
 {
     vEnableTreeProperties(true);
-    if (!item || !item->property())
+    if (!item || !item->property()) {
+        bLoadHelpPage(QLatin1String(kDefaultPage));
         return;
+    }
     QtProperty* property = item->property();
     const QString id = property->propertyId();
     // A pin's functions: its own entries (in the tree's language), the inputs' heading at 1 and
-    // the outputs' at 6. Any other choice: the property's entries as they are.
+    // the outputs' at 6, under the key of the sensor's pin functions. Any other choice: the
+    // property's entries as they are.
     if (m_poChoiceEditors) {
         const bool pinFunction = id == QLatin1String("pin2Function") || id == QLatin1String("pin4Function");
+        const QString key = QLatin1String(m_bWakeOnBzPin ? kExtraPinFunctionKey : kPinFunctionKey);
         if (pinFunction)
-            m_poChoiceEditors->setItems(kPinFunctionKey, data()->poEnumManager->enumNames(property));
-        m_poChoiceEditors->setCurrentKey(pinFunction ? QString(kPinFunctionKey) : QString());
+            m_poChoiceEditors->setItems(key, data()->poEnumManager->enumNames(property));
+        m_poChoiceEditors->setCurrentKey(pinFunction ? key : QString());
     }
-    // The root and the categories hold no parameter: nothing to lock.
-    if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::None) {
+    // The parameter's page (or a shorter id's); an item without one shows the overview and is
+    // not locked (the root and the categories hold no parameter).
+    const bool page = bLoadHelpPage(id) || bLoadHelpPage(id.left(id.size() - 3));
+    if (!page)
+        bLoadHelpPage(QLatin1String(kDefaultPage));
+    if (!page || PropertyAccess(this).eKind(property) == PropertyAccess::Kind::None) {
     } else if (poAction("actionRead_Mode")->isChecked()) {
         data()->poPropertyBrowser->setStyleSheet(QStringLiteral(
             " QTreeView {selection-color: black; selection-background-color: transparent; show-decoration-selected: 0;}"));
@@ -671,6 +873,7 @@ void SensorWindow::vItemSelected(QtBrowserItem* item)
         data()->poPropertyBrowser->setStyleSheet(
             QStringLiteral(" QTreeView {selection-background-color:  #00619E; show-decoration-selected: 1;}"));
     }
+    vShowValveExplanation(id);
     if (bPotiDevice())
         vApplyPotiFunction();
     if (m_bWakeOnBzPin)
@@ -682,6 +885,7 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
     if (!property || data()->bLoading)
         return;
     const QString id = property->propertyId();
+    vShowValveExplanation(id);
     vApplyRules(id, value.toInt());
     m_bChangePending = true;
     if (m_bConnected && poAction("actionWrite_Mode")->isChecked())
@@ -703,6 +907,118 @@ void SensorWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange && m_poWiringDock)
         vRetranslate();
     SensorWindowBase::changeEvent(event);
+    // The selected parameter's page in the new language.
+    if (event->type() == QEvent::LanguageChange && m_poInfoBox && data()->poPropertyBrowser)
+        vItemSelected(data()->poPropertyBrowser->currentItem());
+}
+
+void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type)
+{
+    SensorWindowBase::vTreeNodeBuilt(property, node, type);
+    m_oVisibilityMap.insert(property->propertyId(), 1);
+}
+
+void SensorWindow::vSaveSettings()
+{
+    const QString sensorName = QString::fromStdString(sensor().name());
+    const QString fileName = SecondBuildSettingsFile::askSaveFileName(this, sensorName);
+    if (fileName.isEmpty())
+        return;
+    if (m_nDeviceType < 0)
+        m_nDeviceType = 0;
+    // What a device type lacks is left out; so is one of those right after a left-out one.
+    SecondBuildSettingsFile::LeftOut leftOut;
+    const int deviceType = m_nDeviceType;
+    leftOut.fById = [deviceType](const QString& id) {
+        return (deviceType == 1 && (id == QLatin1String("NONCoutput") || id == QLatin1String("valveMonitoring")))
+               || (deviceType == 2 && id == QLatin1String("switchingDistance"));
+    };
+    leftOut.oCarriedIds = QStringList{QStringLiteral("NONCoutput"), QStringLiteral("valveMonitoring"),
+                                      QStringLiteral("switchingDistance")};
+    SecondBuildSettingsFile::bSave(this, fileName, QLatin1String(kPluginId), sensorName,
+                                   SecondBuildSettingsFile::oParameterText(this, leftOut), m_nDeviceType,
+                                   m_oVisibilityMap);
+}
+
+void SensorWindow::vLoadSettings()
+{
+    m_nCountdown = kReloadCountdown;
+    bOpenSettings(QString());
+    Utils::Platform::Pause::sleep(kLoadSettlePauseMs);
+    vSetPropertyVisible(QStringLiteral("pinWakeOnBzPin"), false);
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    if (fileName.isEmpty()) {
+        fileName = SecondBuildSettingsFile::askOpenFileName(this);
+        if (fileName.isEmpty())
+            return false;
+    }
+    SecondBuildSettingsFile::Content file;
+    if (!SecondBuildSettingsFile::bRead(this, fileName, QLatin1String(kPluginId), QString::fromStdString(sensor().name()),
+                                        m_oVisibilityMap, &file))
+        return false;
+    const PropertyAccess tree(this);
+    bool complete = file.bPluginSettings;
+    if (complete) {
+        if (file.bType) {
+            // Connected to a sensor of another device type: its settings are overridden only when
+            // the user says so; otherwise the file replaces what the tree shows.
+            QMessageBox::StandardButton answer;
+            if (file.nType != m_nDeviceType && m_bConnected)
+                answer = Utils::Prompt::message(this, QMessageBox::Warning, tr("Opening settings..."),
+                                                tr("The selected settings are not for the current sensor!"),
+                                                QMessageBox::Ok | QMessageBox::Cancel, {{QMessageBox::Ok, tr("Override")}});
+            else
+                answer = Utils::Prompt::information(this, tr("Open Settings"),
+                                                    tr("Loaded settings will override the current project"),
+                                                    QMessageBox::Ok | QMessageBox::Cancel);
+            if (answer != QMessageBox::Ok)
+                return false;
+        }
+        m_poSession->vDropEdits();
+        m_nDeviceType = file.nType;
+        vApplySensorType(m_nDeviceType);
+        for (auto it = file.oVisibility.constBegin(); it != file.oVisibility.constEnd(); ++it) {
+            m_oVisibilityMap.insert(it.key(), it.value());
+            vSetPropertyVisible(it.key(), it.value() != 0);
+        }
+        m_bSettingsLoaded = true;
+        complete = file.bParameterText;
+    }
+    if (complete) {
+        SecondBuildSettingsFile::vApply(this, file.oParameterText, [this](QtProperty* property, int value) {
+            const QString id = property->propertyId();
+            if (id != QLatin1String("pin2Function") && id != QLatin1String("pin4Function"))
+                return;
+            const QString pin = id.left(4);
+            vSetPropertyVisible(pin + QStringLiteral("Mode"), value >= 1 && value <= 6);
+            vSetPropertyVisible(pin + QStringLiteral("ModeOutput"), value > 6);
+        });
+        vSetPropertyVisible(QStringLiteral("breakingMode"), tree.nValue(QStringLiteral("brakingDelay")) != 0);
+        vSetPropertyVisible(QStringLiteral("pin4SensorLinking"), tree.nValue(QStringLiteral("pin4Function")) == 5);
+        vSetPropertyVisible(QStringLiteral("pin2SensorLinking"),
+                            file.nType != 2 && tree.nValue(QStringLiteral("pin2Function")) == 5);
+    }
+    // Connected, the file goes to the sensor: at once when it lies on the reader, else when it
+    // comes.
+    if (m_bConnected) {
+        if (!poAction("actionWrite_Mode")->isChecked()) {
+            poAction("actionWrite_Mode")->setChecked(true);
+            vItemSelected(data()->poPropertyBrowser ? data()->poPropertyBrowser->currentItem() : nullptr);
+        }
+        m_bChangePending = true;
+        if (m_bTagPresent) {
+            if (bPotiDevice())
+                bUpdateProp();
+            bWriteAllParameters();
+        }
+    }
+    m_bSettingsLoaded = false;
+    if (file.nTemplate == 0)
+        vApplySensorType(m_nDeviceType);
+    return complete;
 }
 
 const SensorWindowBase::Tree* SensorWindow::poTreeGuiNodes()

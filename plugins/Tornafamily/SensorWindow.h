@@ -5,6 +5,7 @@
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/session/SessionExchange.h"
 
+#include <QMap>
 #include <QSet>
 #include <QVector>
 #include <memory>
@@ -23,6 +24,7 @@ namespace Core {
 
 class DeviceSession;
 class EnumComboBoxItemDelegate;
+class HelpPageBox;
 class NfcReaderChannel;
 class NfcRegisterBlock;
 class NfcSessionExchange;
@@ -49,6 +51,11 @@ public:
     ~SensorWindow() override;
 
     QDockWidget* wiringDock() const { return m_poWiringDock; }
+    // The dock with the help page of the selected parameter, and its page box.
+    QDockWidget* infoDock() const { return m_poInfoDock; }
+    HelpPageBox* infoBox() const { return m_poInfoBox; }
+    // The help page of a key ("<key>_<language>.htm", English where the language has none).
+    bool bLoadHelpPage(const QString& key);
     DeviceSession* session() const { return m_poSession; }
     NfcSessionExchange* exchange() const { return m_poExchange.get(); }
     bool bConnected() const { return m_bConnected; }
@@ -70,11 +77,36 @@ public:
     // The sensor's factory settings, after asking; a tag must lie on the reader.
     bool bRestoreFactorySettings();
 
+    // The device type the window works with: the tag's, or a settings file's (-1 before either).
+    int nDeviceType() const { return m_nDeviceType; }
+    // Every property id of the tree with 1 (shown) or 0 (hidden), as the settings files keep it:
+    // 1 when built, a file's value once one is opened.
+    const QMap<QString, int>& visibilityMap() const { return m_oVisibilityMap; }
+
+    // Opens a settings file (asked for when the name is empty): into the tree and, connected,
+    // with the sensor in reach, onto it (write mode on). True when the file was applied whole.
+    bool bOpenSettings(QString fileName) override;
+
 public slots:
+    // The tree into a settings file named in the save dialog.
+    void vSaveSettings();
+    // The open action: a file asked for and opened.
+    void vLoadSettings();
     // The sensor blinks its lamp ("AT+W32" with code 3); its answer is not awaited.
     bool sendBlinkLed();
     // The sensor takes over its settings (code 5), given 500 ms.
     bool bUpdateProp();
+    // The same, then what the potentiometer sets read again (vReadPotiValues).
+    bool bUpdatePropAndReload();
+    // The potentiometer's function, the distance and the delays read from the tag into the tree,
+    // nothing else (a block that does not come whole changes nothing).
+    void vReadPotiValues();
+    // Every value of the tree through its rules (rows, locks), nothing written; each property
+    // followed by a pause of 100 ms.
+    void writeAllProperties();
+    // Polls with the tag in reach left before the potentiometer's value is read again.
+    int nCountdown() const { return m_nCountdown; }
+    bool bPotiLock() const { return m_bPotiLock; }
 
 public:
     // The rules an edit sets off, then (online, in write mode) its write behind the send delay.
@@ -95,6 +127,10 @@ public:
     // "" for any other number.
     static QString oWiringPictureFor(const QString& modelNumber);
 
+    // The rows the device type has (TornaDeviceTypes); the model variant 7305 has no block
+    // forwarding and its braking mode follows the extra pin functions.
+    void vApplySensorType(int deviceType);
+
     // The automatic connect: no question, then the block read as "Sensor -> PC" does.
     void vAutoConnect(QString port) override;
 
@@ -105,6 +141,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     const Tree* poTreeGuiNodes() override;
+    void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     // The direction dialog with the animation of the sensor brought to the reader; "PC -> Sensor"
     // offered.
     int nAskConnectionDirection() override;
@@ -120,6 +157,10 @@ private:
     void vShowOnline(bool online);
     void vShowSignal(const QVariant& level);
     void vOnTagArrived();
+    // The tag's model number and type read again (three tries); a type other than the window's
+    // becomes the window's, its rows applied unless a settings file is being loaded. False when
+    // the tag gave no identity.
+    bool bReadIdentityAgain();
     // The session's confirmed write of one edit and its device commands.
     SessionExchange::Reply oWriteParameter(const QString& id, const QVariant& value);
     SessionExchange::Reply oCommand(SessionExchange::Command command);
@@ -137,6 +178,11 @@ private:
     // braking mode is off and locked.
     void vApplyPotiFunction();
     void vApplyBreakingModeLock();
+    // The Infobox dock (with its tool bars for a digital entry).
+    void vCreateInfoBox();
+    // The valve wiring's page for an edit or selection of the valve wiring or the output
+    // function, while the interconnected valves are shown.
+    void vShowValveExplanation(const QString& id);
     bool bPotiDevice() const;
 
     std::unique_ptr<NfcReaderChannel> m_poReader;
@@ -148,6 +194,8 @@ private:
     QString m_oSignalIcon;
     QVector<QAction*> m_oActions;
     QDockWidget* m_poWiringDock = nullptr;
+    QDockWidget* m_poInfoDock = nullptr;
+    HelpPageBox* m_poInfoBox = nullptr;
     QToolBar* m_poFileBar = nullptr;
     QToolBar* m_poOperationsBar = nullptr;
     QToolBar* m_poSignalBar = nullptr;
@@ -156,6 +204,13 @@ private:
     bool m_bTagPresent = false;
     bool m_bChangePending = false;
     bool m_bWakeOnBzPin = false;
+    // A settings file is being loaded: its device type rules the rows, not the tag's.
+    bool m_bSettingsLoaded = false;
+    int m_nDeviceType = -1;
+    int m_nCountdown = 7;
+    // A parameter follows the potentiometer: read mode reads it again now and then.
+    bool m_bPotiLock = false;
+    QMap<QString, int> m_oVisibilityMap;
     QString m_oCompletionText;
     QString m_oWiringPicture;
     TornaWriteModeBlink* m_poBlink = nullptr;

@@ -2,6 +2,7 @@
 
 #include "utils/platform/Pause.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMovie>
@@ -74,7 +75,8 @@ void TornaSenderUi::vShowWriting()
     QFont font = m_poLabel->font();
     font.setBold(true);
     m_poLabel->setFont(font);
-    m_poLabel->setText(tr("writing..."));
+    m_bCompletionShown = false;
+    vRetranslate();
     m_poClose->hide();
     m_poMovieLabel->hide();
     m_poMovie->stop();
@@ -90,13 +92,29 @@ void TornaSenderUi::vShowConnecting()
     QFont font = m_poLabel->font();
     font.setBold(false);
     m_poLabel->setFont(font);
-    m_poLabel->setText(tr("Connecting with the sensor. Please put the USB stick closer to the sensor!"));
+    m_bCompletionShown = false;
+    vRetranslate();
     m_poClose->show();
     m_poMovieLabel->show();
     m_poMovie->start();
     setFixedSize(570, 88);
     m_poBar->setFixedWidth(570 - 140);
     vRun(nConnectSteps);
+}
+
+void TornaSenderUi::vRetranslate()
+{
+    if (m_bCompletionShown)
+        return;
+    m_poLabel->setText(m_bWriting ? tr("writing...")
+                                  : tr("Connecting with the sensor. Please put the USB stick closer to the sensor!"));
+}
+
+void TornaSenderUi::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        vRetranslate();
+    QDialog::changeEvent(event);
 }
 
 void TornaSenderUi::vRun(int steps)
@@ -111,14 +129,18 @@ void TornaSenderUi::vStep()
 {
     const int value = m_poBar->value();
     if (value >= m_poBar->maximum()) {
-        if (m_bWriting && !m_oCompletion.isEmpty())
+        if (m_bWriting && !m_oCompletion.isEmpty()) {
             m_poLabel->setText(m_oCompletion);
+            m_bCompletionShown = true;
+        }
         vHideNow();
         return;
     }
     m_poBar->setValue(value + 1);
-    if (m_bWriting && value > m_poBar->maximum() - kCompletionSteps && !m_oCompletion.isEmpty())
+    if (m_bWriting && value > m_poBar->maximum() - kCompletionSteps && !m_oCompletion.isEmpty()) {
         m_poLabel->setText(m_oCompletion);
+        m_bCompletionShown = true;
+    }
     m_poStep->start();
 }
 

@@ -39,7 +39,12 @@ public:
     QProgressBar* progressBar() const { return m_poBar; }
     QPushButton* closeButton() const { return m_poClose; }
 
+protected:
+    // A language change gives the label the text of what it shows in the new language.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void vRetranslate();
     void vRun(int steps);
     void vStep();
 
@@ -51,6 +56,8 @@ private:
     QTimer* m_poStep;
     QString m_oCompletion;
     bool m_bWriting = false;
+    // The label shows the completion text (the window's, already in its language).
+    bool m_bCompletionShown = false;
     bool m_bClosedByUser = false;
 };
 

@@ -1,9 +1,11 @@
 #include "utils/platform/Prompt.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPointer>
+#include <QPrintDialog>
 
 namespace Utils {
 
@@ -58,6 +60,10 @@ Prompt::Answer showDialog(QWidget* parent, const Prompt::Request& r)
         QPointer<QMessageBox> box = new QMessageBox(r.icon, r.title, r.text, r.buttons, parent);
         if (r.defaultButton != QMessageBox::NoButton)
             box->setDefaultButton(r.defaultButton);
+        for (auto it = r.buttonTexts.constBegin(); it != r.buttonTexts.constEnd(); ++it) {
+            if (QAbstractButton* button = box->button(it.key()))
+                button->setText(it.value());
+        }
         const int result = runDialog(box);
         a.button = box ? QMessageBox::StandardButton(result) : QMessageBox::NoButton;
         a.accepted = a.button != QMessageBox::NoButton;
@@ -84,6 +90,17 @@ Prompt::Answer showDialog(QWidget* parent, const Prompt::Request& r)
         delete input.data();
         break;
     }
+    case Prompt::Kind::Print: {
+        if (!r.printer)
+            break;
+        QPointer<QPrintDialog> dialog = new QPrintDialog(r.printer, parent);
+        if (r.printSelection)
+            dialog->addEnabledOption(QAbstractPrintDialog::PrintSelection);
+        dialog->setWindowTitle(r.title);
+        a.accepted = runDialog(dialog) == QDialog::Accepted;
+        delete dialog.data();
+        break;
+    }
     case Prompt::Kind::Colour: {
         QPointer<QColorDialog> dialog = new QColorDialog(QColor(r.directory), parent);
         dialog->setWindowTitle(r.title);
@@ -95,7 +112,8 @@ Prompt::Answer showDialog(QWidget* parent, const Prompt::Request& r)
         break;
     }
     }
-    if (r.kind != Prompt::Kind::Message && r.kind != Prompt::Kind::Text && r.kind != Prompt::Kind::Colour)
+    if (r.kind != Prompt::Kind::Message && r.kind != Prompt::Kind::Text && r.kind != Prompt::Kind::Colour
+        && r.kind != Prompt::Kind::Print)
         a.accepted = !a.files.isEmpty();
     return a;
 }
@@ -139,6 +157,30 @@ QMessageBox::StandardButton Prompt::message(QWidget* parent, QMessageBox::Icon i
     r.text = text;
     r.buttons = buttons;
     r.defaultButton = defaultButton;
+    return ask(parent, r).button;
+}
+
+bool Prompt::getPrinter(QWidget* parent, const QString& title, QPrinter* printer, bool selection)
+{
+    Request r;
+    r.kind = Kind::Print;
+    r.title = title;
+    r.printer = printer;
+    r.printSelection = selection;
+    return ask(parent, r).accepted;
+}
+
+QMessageBox::StandardButton Prompt::message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                            const QString& text, QMessageBox::StandardButtons buttons,
+                                            const QMap<QMessageBox::StandardButton, QString>& buttonTexts)
+{
+    Request r;
+    r.kind = Kind::Message;
+    r.icon = icon;
+    r.title = title;
+    r.text = text;
+    r.buttons = buttons;
+    r.buttonTexts = buttonTexts;
     return ask(parent, r).button;
 }
 

@@ -4,11 +4,13 @@
 
 #include <QColor>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace Utils {
@@ -18,7 +20,7 @@ namespace Utils {
 class UTILS_EXPORT Prompt
 {
 public:
-    enum class Kind { Message, OpenFile, OpenFiles, SaveFile, Directory, Text, Colour };
+    enum class Kind { Message, OpenFile, OpenFiles, SaveFile, Directory, Text, Colour, Print };
 
     struct Request
     {
@@ -31,6 +33,12 @@ public:
         QString directory;  // file dialogs: start folder or file; text input: initial text; colour: initial colour (#aarrggbb)
         QString filter;     // file dialogs
         QLineEdit::EchoMode echoMode = QLineEdit::Normal;
+        // Messages: buttons shown with a text of their own (e.g. Ok as "Override").
+        QMap<QMessageBox::StandardButton, QString> buttonTexts;
+        // Print dialog: the printer it sets up (title: the dialog's), and whether printing the
+        // selection is offered.
+        QPrinter* printer = nullptr;
+        bool printSelection = false;
     };
 
     struct Answer
@@ -51,6 +59,10 @@ public:
                                                const QString& text,
                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // A message whose buttons show texts of their own (Ok as "Override" ...).
+    static QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                               const QString& text, QMessageBox::StandardButtons buttons,
+                                               const QMap<QMessageBox::StandardButton, QString>& buttonTexts);
     static QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,
                                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok);
     static QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text,
@@ -76,6 +88,8 @@ public:
     // A colour chosen in the program's own colour dialog (not the desktop's), starting from
     // initial; an invalid colour when the user cancelled.
     static QColor getColour(QWidget* parent, const QString& title, const QColor& initial);
+    // The print dialog for the printer; true when the user chose to print.
+    static bool getPrinter(QWidget* parent, const QString& title, QPrinter* printer, bool selection = false);
 
 private:
     static Answer ask(QWidget* parent, const Request& request);

@@ -56,6 +56,10 @@
         <translation>Bitte legen Sie den Sensor auf den Leser: die Werkseinstellungen wurden nicht wiederhergestellt.</translation>
     </message>
     <message>
+        <source>The selected settings are not for the current sensor!</source>
+        <translation>Die gewählten Einstellungen sind nicht für den aktuellen Sensor!</translation>
+    </message>
+    <message>
         <source>A delay of %1 s does not fit the sensor (0 ... %2 s).</source>
         <translation>Eine Verzögerung von %1 s passt nicht in den Sensor (0 ... %2 s).</translation>
     </message>

@@ -93,6 +93,26 @@ QString NfcSessionExchange::oAwaitTag(double timeoutMs)
     return last;
 }
 
+bool NfcSessionExchange::bReadIdentity(bool* typeChanged)
+{
+    if (typeChanged)
+        *typeChanged = false;
+    const QString model =
+        NfcReaderChannel::oAnswerText(m_poChannel->oExchange(kModelNumberRead, kIdentityReplyPattern, kConnectTimeoutMs));
+    if (model.contains(QLatin1String(kDataMarker)))
+        m_oModelNumber = oParseModelNumber(model);
+    const QString identity =
+        NfcReaderChannel::oAnswerText(m_poChannel->oExchange(kIdentityRead, kIdentityReplyPattern, kConnectTimeoutMs));
+    int group = -1;
+    int type = -1;
+    if (!identity.contains(QLatin1String(kDataMarker)) || !bParseIdentity(identity, &group, &type))
+        return false;
+    if (typeChanged)
+        *typeChanged = type != m_nDeviceType;
+    m_nDeviceType = type;
+    return true;
+}
+
 SessionExchange::Identity NfcSessionExchange::eIdentify()
 {
     const unsigned int characterDelay = m_poChannel->port().nCharacterDelayMs;

@@ -64,6 +64,11 @@ public:
     int nDeviceType() const { return m_nDeviceType; }
     QString oModelNumber() const { return m_oModelNumber; }
 
+    // The tag's identity read again ("AT+R5\r", "AT+R11\r"): the model number and the device
+    // type (the group is not compared). False when register 11 gave none; *typeChanged (may be
+    // null) tells whether the type differs from the one read before.
+    bool bReadIdentity(bool* typeChanged);
+
     bool bCheckConnection() override;
     Identity eIdentify() override;
     Reply oRead(const QString& id) override;

@@ -334,6 +334,12 @@ void DeviceSession::vEdit(const QString& id, const QVariant& value)
     m_poSendDelay->start();
 }
 
+void DeviceSession::vDropEdits()
+{
+    m_oPending.clear();
+    m_poSendDelay->stop();
+}
+
 void DeviceSession::vSendPending()
 {
     m_poSendDelay->stop();

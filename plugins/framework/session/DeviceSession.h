@@ -67,6 +67,8 @@ public:
     bool bEditsPending() const { return !m_oPending.isEmpty(); }
     // The edits of the send delay, now.
     void vSendPending();
+    // The edits waiting for the send delay forgotten (the view's values were replaced).
+    void vDropEdits();
 
     // Asks first; the device's factory settings, then every parameter read back.
     bool bFactoryReset();

@@ -21,6 +21,7 @@ const char* const cSensorId = "sensorid";
 const char* const cPluginSettings = "pluginsettings";
 const char* const cPropertyTreeData = "propertytreedata";
 const char* const cData = "data";
+const char* const cKey = "id";
 
 QString fromUtf8(const char* text)
 {
@@ -68,6 +69,7 @@ void SettingsFile::vClear()
     m_bPropertyTreeData = false;
     m_oPropertyTreeData.clear();
     m_oCharts.clear();
+    m_oKeyed.clear();
 }
 
 QString SettingsFile::pluginId() const
@@ -135,6 +137,24 @@ QStringList SettingsFile::chartNames() const
     return names;
 }
 
+void SettingsFile::vAddKeyedData(const QString& elementName, const QString& key, const QString& data)
+{
+    if (elementName.isEmpty() || elementName == QLatin1String(cPropertyTreeData))
+        return;
+    m_bPluginSettings = true;
+    m_oKeyed.append(KeyedData{elementName, key, data});
+}
+
+QVector<QPair<QString, QString>> SettingsFile::keyedData(const QString& elementName) const
+{
+    QVector<QPair<QString, QString>> pairs;
+    for (const KeyedData& keyed : m_oKeyed) {
+        if (keyed.oElement == elementName)
+            pairs.append(qMakePair(keyed.oKey, keyed.oData));
+    }
+    return pairs;
+}
+
 bool SettingsFile::bComplete(const QStringList& chartElementNames) const
 {
     if (!m_bPluginSettings || !m_bPropertyTreeData)
@@ -165,6 +185,11 @@ QByteArray SettingsFile::toXml() const
             settings->InsertNewChildElement(cPropertyTreeData)->SetAttribute(cData, m_oPropertyTreeData.toUtf8().constData());
         for (const auto& chart : m_oCharts)
             settings->InsertNewChildElement(chart.first.toUtf8().constData())->SetAttribute(cData, chart.second.toUtf8().constData());
+        for (const KeyedData& keyed : m_oKeyed) {
+            tinyxml2::XMLElement* element = settings->InsertNewChildElement(keyed.oElement.toUtf8().constData());
+            element->SetAttribute(cKey, keyed.oKey.toUtf8().constData());
+            element->SetAttribute(cData, keyed.oData.toUtf8().constData());
+        }
     }
     tinyxml2::XMLPrinter printer(nullptr, false);
     document.Print(&printer);
@@ -245,7 +270,9 @@ SettingsFile::LoadResult SettingsFile::eParse(const QByteArray& xml)
          element = element->NextSiblingElement()) {
         const QString name = fromUtf8(element->Name());
         const QString data = fromUtf8(element->Attribute(cData));
-        if (name == QLatin1String(cPropertyTreeData)) {
+        if (element->Attribute(cKey) && name != QLatin1String(cPropertyTreeData)) {
+            m_oKeyed.append(KeyedData{name, fromUtf8(element->Attribute(cKey)), data});
+        } else if (name == QLatin1String(cPropertyTreeData)) {
             if (!m_bPropertyTreeData) {
                 m_bPropertyTreeData = true;
                 m_oPropertyTreeData = data;

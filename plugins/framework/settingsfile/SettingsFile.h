@@ -64,6 +64,13 @@ public:
     QString chartData(const QString& elementName) const;
     QStringList chartNames() const;
 
+    // Elements under "pluginsettings" that carry their key in an "id" attribute beside "data", for
+    // keys that cannot be element names (<visibility id="..." data="..."/>): written after the
+    // chart elements, in the order added; an element of a file read that has an "id" is one.
+    void vAddKeyedData(const QString& elementName, const QString& key, const QString& data);
+    // The (key, data) pairs of the elements of that name, in the file's order.
+    QVector<QPair<QString, QString>> keyedData(const QString& elementName) const;
+
     // True when "pluginsettings", "propertytreedata" and every named chart element were found:
     // only a complete file may be written on to a device.
     bool bComplete(const QStringList& chartElementNames) const;
@@ -103,6 +110,13 @@ private:
     bool m_bPropertyTreeData = false;
     QString m_oPropertyTreeData;
     QVector<QPair<QString, QString>> m_oCharts;
+    struct KeyedData
+    {
+        QString oElement;
+        QString oKey;
+        QString oData;
+    };
+    QVector<KeyedData> m_oKeyed;
     QString m_oErrorString;
 };
 

@@ -238,6 +238,14 @@
         <source>Read Thresholds</source>
         <translation>Schaltschwellen lesen</translation>
     </message>
+    <message>
+        <source>Opening settings...</source>
+        <translation>Einstellungen werden geöffnet...</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Überschreiben</translation>
+    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindowBase</name>
@@ -1136,6 +1144,92 @@
     <message>
         <source>the sensor answered "%1"</source>
         <translation>der Sensor antwortete „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::HelpPageBox</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>The page could not be saved to %1.</source>
+        <translation>Die Seite konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation>Dokument drucken</translation>
+    </message>
+    <message>
+        <source>Info Actions</source>
+        <translation>Info-Aktionen</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF</source>
+        <translation>Als &amp;PDF speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print info</source>
+        <translation>Info &amp;drucken</translation>
+    </message>
+    <message>
+        <source>Print info</source>
+        <translation>Info drucken</translation>
+    </message>
+    <message>
+        <source>Format Actions</source>
+        <translation>Formataktionen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>&amp;Links</translation>
+    </message>
+    <message>
+        <source>C&amp;enter</source>
+        <translation>&amp;Zentriert</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>&amp;Rechts</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>&amp;Blocksatz</translation>
+    </message>
+    <message>
+        <source>&amp;Color...</source>
+        <translation>&amp;Farbe...</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::SecondBuildSettingsFile</name>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Sensor Settings (*.wts)</source>
+        <translation>Sensoreinstellungen (*.wts)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // The roller sensor's parameter block as tables: its CRC, what a read block gives the tree, and
 // what an edit or the whole tree changes in a block just read (everything else kept).
+#include "TornaDeviceTypes.h"
 #include "TornaParameterBlock.h"
 
 #include <QtTest>
@@ -48,6 +49,38 @@ class TestTornaBlock : public QObject
 {
     Q_OBJECT
 private slots:
+    // The rows each device type shows or hides (one character per id of TornaDeviceTypes::oIds:
+    // 1 shown, 0 hidden; empty: left as they are) and whether it has the potentiometer.
+    void deviceTypes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<bool>("poti");
+        const struct
+        {
+            int type;
+            const char* rows;
+            bool poti;
+        } table[] = {{0, "1101111", false},   {132, "1101111", false}, {1, "1100000", false}, {133, "1100000", false},
+                     {2, "0001111", false},   {134, "0001111", false}, {3, "1110000", true},  {129, "1110000", true},
+                     {128, "1111111", true},  {130, "1011111", true},  {4, "", false},        {-1, "", false}};
+        for (const auto& row : table)
+            QTest::newRow(QByteArray::number(row.type).constData()) << row.type << QString::fromLatin1(row.rows) << row.poti;
+    }
+    void deviceTypes()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, rows);
+        QFETCH(bool, poti);
+        const QMap<QString, bool> shown = TornaDeviceTypes::oRows(type);
+        QString got;
+        for (const QString& id : TornaDeviceTypes::oIds()) {
+            if (shown.contains(id))
+                got += shown.value(id) ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        QCOMPARE(got, rows);
+        QCOMPARE(TornaDeviceTypes::bPotiDevice(type), poti);
+    }
     void crc_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -18,6 +18,7 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/nfc/NfcSessionExchange.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
@@ -41,6 +42,7 @@
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QToolBar>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -223,6 +225,156 @@ private slots:
         QCOMPARE(rig.window->oWiringPicture(), QStringLiteral(":/torna/icons/wiring_1.svg"));
     }
 
+    // The device type's rows: those of type 3 after the connect; a tag of type 2 laid on the
+    // reader shows its own at the next read, which reads the tag's identity before the block.
+    void deviceTypeRows()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        const QStringList ids{"SettingsSettings", "switchingDistance", "potiFunction", "withInterconnectedValves",
+                              "NONCoutput", "valveMonitoring", "VentilExpalin"};
+        const auto shown = [&]() {
+            QString rows;
+            for (const QString& id : ids)
+                rows += rig.window->bIsPropertyVisible(id) ? QLatin1Char('1') : QLatin1Char('0');
+            return rows;
+        };
+        QTRY_COMPARE(shown(), QStringLiteral("1110000"));
+        QVERIFY(rig.window->bIsPropertyVisible(QStringLiteral("blockForwarding")));
+        QVERIFY(rig.bKnob(QStringLiteral("set 11 30 41 30 32")));  // "0A02"
+        rig.vWriteMode();
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        rig.window->poAction("actionRead_Mode")->trigger();
+        QTRY_COMPARE(shown(), QStringLiteral("0001111"));
+        const QStringList reads = rig.oReceived(from).filter(QRegularExpression(QStringLiteral("^AT\\+R")));
+        QCOMPARE(reads.mid(0, 6), (QStringList{"AT+R5\\r", "AT+R11\\r", "AT+R33\\r", "AT+R34\\r", "AT+R35\\r", "AT+R36\\r"}));
+        QCOMPARE(rig.window->exchange()->nDeviceType(), 2);
+    }
+
+    // File -> Save writes the tree as read, the device type, the template flag and every id of
+    // the visibility map; opening the file while a sensor of another device type lies on the
+    // reader asks to override, and Override writes it whole to the tag. A file cut in the middle
+    // is refused and sends nothing.
+    void settingsFiles()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QTRY_COMPARE(rig.value("jamMonitoring"), 6);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath(QStringLiteral("roller.wts"));
+        prompts.answers.clear();
+        prompts.answerFile(fileName);
+        rig.window->poAction("actionSave_Settings")->trigger();
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray xml = file.readAll();
+        file.close();
+        QVERIFY2(xml.contains("<root pluginid=\"Tornafamily\" sensorid=\"Torna roller sensor\">"), xml.constData());
+        QVERIFY(xml.contains("jamMonitoring=6;"));
+        QVERIFY(xml.contains("<type data=\"3\"/>"));
+        QVERIFY(xml.contains("<template data=\"0\"/>"));
+        QVERIFY(!rig.window->visibilityMap().isEmpty());
+        for (auto it = rig.window->visibilityMap().constBegin(); it != rig.window->visibilityMap().constEnd(); ++it)
+            QVERIFY2(xml.contains(QStringLiteral("<%1 data=\"1\"/>").arg(it.key()).toUtf8())
+                         || xml.contains(QStringLiteral("id=\"%1\" data=\"1\"").arg(it.key()).toUtf8()),
+                     qPrintable(it.key()));
+        const Utils::Prompt::Request save = prompts.requests.last();
+        QCOMPARE(save.title, QStringLiteral("Save As..."));
+        QVERIFY(save.directory.endsWith(QStringLiteral("-settings-") + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".wts")));
+
+        // A tag of type 2 read: the window works with type 2 now.
+        QVERIFY(rig.bKnob(QStringLiteral("set 11 30 41 30 32")));
+        rig.vWriteMode();
+        rig.window->poAction("actionRead_Mode")->trigger();
+        QTRY_COMPARE(rig.window->nDeviceType(), 2);
+        QVERIFY(rig.bKnob(QStringLiteral("set 34 00 00 00 00")));
+        int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        prompts.answerFile(fileName);
+        prompts.answerButton(QMessageBox::Ok);
+        rig.window->poAction("actionOpen_Settings")->trigger();
+        QVERIFY(prompts.messages().contains(QStringLiteral("The selected settings are not for the current sensor!")));
+        QCOMPARE(prompts.requests.last().buttonTexts.value(QMessageBox::Ok), QStringLiteral("Override"));
+        QVERIFY(prompts.requests.at(prompts.requests.size() - 2).directory.endsWith(QStringLiteral("/templates/")));
+        QVERIFY(rig.window->poAction("actionWrite_Mode")->isChecked());
+        QTRY_COMPARE(rig.window->oCompletionText(), QStringLiteral("Transmission successfully"));
+        QStringList sent = rig.oReceived(from);
+        QCOMPARE(sent.filter(QStringLiteral("AT+W34,4")).size(), 1);
+        QVERIFY2(sent.contains(QStringLiteral("AT+W34,4\\r 1E 28 32 3C")), qPrintable(sent.join(QLatin1Char('|'))));
+        // The write read the tag's identity again: the window works with the tag's type again.
+        QVERIFY(sent.contains(QStringLiteral("AT+R11\\r")));
+        QCOMPARE(rig.window->nDeviceType(), 2);
+
+        // Cut in the middle: refused, nothing sent.
+        const QString cutName = folder.filePath(QStringLiteral("cut.wts"));
+        QFile cut(cutName);
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(xml.left(xml.size() / 2));
+        cut.close();
+        const int messages = prompts.messages().size();
+        from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        prompts.answerFile(cutName);
+        rig.window->poAction("actionOpen_Settings")->trigger();
+        QCOMPARE(prompts.messages().mid(messages), QStringList{QStringLiteral("The selected settings are corupted")});
+        QTest::qWait(0);
+        QVERIFY(rig.oReceived(from).filter(QRegularExpression(QStringLiteral("^AT\\+[wW]"))).isEmpty());
+    }
+
+    // A potentiometer function chosen in write mode: back in read mode the sensor is told every
+    // so many polls to take the potentiometer's value, and what it sets is read again (nothing
+    // else of the block). Without a function nothing is re-read.
+    void potentiometerReread_data()
+    {
+        QTest::addColumn<QString>("register35");
+        QTest::addColumn<bool>("reread");
+        QTest::newRow("switch-on delay by the potentiometer") << QStringLiteral("80 02 18 00") << true;
+        QTest::newRow("no potentiometer function") << QStringLiteral("80 00 18 00") << false;
+    }
+    void potentiometerReread()
+    {
+        QFETCH(QString, register35);
+        QFETCH(bool, reread);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        QVERIFY(rig.bKnob(QStringLiteral("set 35 ") + register35));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QTRY_COMPARE(rig.value("individualForwarding"), 1);
+        rig.vWriteMode();
+        QCOMPARE(rig.window->bPotiLock(), reread);
+        // The tag changes: the switch-on delay (the potentiometer's) and individual forwarding.
+        QVERIFY(rig.bKnob(QStringLiteral("set 33 00 00 32 14")));
+        QVERIFY(rig.bKnob(QStringLiteral("set 36 02 18 D5 E0")));
+        const int start = rig.sim.oLines(QString()).size();
+        rig.window->poAction("actionRead_Mode")->trigger();
+        QCOMPARE(rig.window->nCountdown(), 20);
+        QCOMPARE(rig.value("switchOnDelay"), 5);
+        QCOMPARE(rig.value("individualForwarding"), 0);
+        // The potentiometer's value changes, and so does the rest of the tag.
+        QVERIFY(rig.bKnob(QStringLiteral("set 33 00 00 46 14")));
+        QVERIFY(rig.bKnob(QStringLiteral("set 36 02 19 D5 E0")));
+        const QRegularExpression update(QStringLiteral("^UPDATE"));
+        const QRegularExpression poll(QStringLiteral("^RX AT\\+I"));
+        if (reread) {
+            QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QString()).mid(start).filter(update).isEmpty(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.value("switchOnDelay"), 7, 10000);
+            QCOMPARE(rig.value("individualForwarding"), 0);
+            QCOMPARE(rig.window->nCountdown(), 30);
+            // 19 polls with the tag in reach after read mode was chosen (one of them may have been
+            // sent just before).
+            const QStringList after = rig.sim.oLines(QString()).mid(start);
+            const int polls = after.mid(0, after.indexOf(update)).filter(poll).size();
+            QVERIFY2(polls == 18 || polls == 19, qPrintable(QString::number(polls)));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QString()).mid(start).filter(poll).size() > 40, 20000);
+            QVERIFY(rig.sim.oLines(QString()).mid(start).filter(update).isEmpty());
+            QCOMPARE(rig.value("switchOnDelay"), 5);
+        }
+    }
+
     // The automatic connect asks nothing and reads the block; the command register's blink and
     // update through the window's meta-object.
     void autoConnectAndCommands()
@@ -264,6 +416,8 @@ private slots:
         // Read mode: nothing written.
         QVERIFY(rig.oReceived().filter(QStringLiteral("AT+w")).isEmpty());
         rig.vWriteMode();
+        // The tag holds the jam monitoring time again.
+        QVERIFY(rig.bKnob(QStringLiteral("set 34 1E 28 32 3C")));
         QVERIFY(rig.window->bReadParameterBlock());
         QTRY_COMPARE(rig.oReceived().filter(QStringLiteral("AT+w34,4\\r 1E 28 32 00")).size(), 1);
         // A read that fails leaves the tree and writes nothing.
@@ -317,16 +471,18 @@ private slots:
         PromptScript prompts;
         QVERIFY(rig.bConnect(prompts));
         QTRY_COMPARE(rig.value("jamMonitoring"), 6);
+        prompts.answerButton(QMessageBox::Ok);
+        // Write mode chosen with the tag in reach: the tree goes to it whole first.
+        rig.vWriteMode();
+        QVERIFY(rig.oReceived().contains(QStringLiteral("AT+W34,4\\r 1E 28 32 3C")));
         if (!knob.isEmpty())
             QVERIFY(rig.bKnob(knob));
-        prompts.answerButton(QMessageBox::Ok);
-        rig.vWriteMode();
         QVERIFY(rig.bShow());
         const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
         TreeHands hands = TreeHands::of(rig.window);
         QVERIFY2(hands.type(QStringLiteral("jamMonitoring"), QStringLiteral("4")), qPrintable(hands.problem()));
         QVERIFY2(hands.type(QStringLiteral("jamMonitoring"), QStringLiteral("3")), qPrintable(hands.problem()));
-        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX AT+w32,4"), 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.oReceived(from).filter(QStringLiteral("AT+w32,4")).isEmpty(), 10000);
         QTRY_VERIFY(rig.oReceived(from).contains(QStringLiteral("AT+R32\\r")) || !confirmed);
         const QStringList sent = rig.oReceived(from).filter(QRegularExpression(QStringLiteral("^AT\\+(R3[2-6]|w)")));
         const QStringList expected{"AT+R33\\r",
@@ -359,10 +515,27 @@ private slots:
     // The pin-2 function editor: the pin's entries under the inputs' and outputs' headings, grey
     // and not to be picked; "Jam" (entry 8) in write mode is one transaction with the function
     // code 4 in byte 12.
+    void pinFunctionEditor_data()
+    {
+        QTest::addColumn<QString>("register35");
+        QTest::addColumn<QStringList>("headings");
+        QTest::addColumn<QList<int>>("plain");
+        QTest::newRow("plain pins") << QStringLiteral("80 02 18 00")
+                                    << QStringList{QStringLiteral("1 Input"), QStringLiteral("6 Output")} << QList<int>();
+        // Wake on the BZ pin (byte 10, bit 5): the extra pin functions' list, entry 3 not to be
+        // picked but not a heading.
+        QTest::newRow("extra pin functions") << QStringLiteral("80 02 38 00")
+                                             << QStringList{QStringLiteral("1 Input"), QStringLiteral("6 Output")}
+                                             << QList<int>{3};
+    }
     void pinFunctionEditor()
     {
+        QFETCH(QString, register35);
+        QFETCH(QStringList, headings);
+        QFETCH(QList<int>, plain);
         Rig rig;
         QVERIFY(rig.bStart());
+        QVERIFY(rig.bKnob(QStringLiteral("set 35 ") + register35));
         PromptScript prompts;
         QVERIFY(rig.bConnect(prompts));
         QTRY_COMPARE(rig.value("pin2Function"), 2);
@@ -376,16 +549,21 @@ private slots:
         QCOMPARE(combo->count(), 11);
         auto* model = qobject_cast<QStandardItemModel*>(combo->model());
         QVERIFY(model);
-        QStringList headings;
+        QStringList shownHeadings;
+        QList<int> shownPlain;
         for (int row = 0; row < combo->count(); ++row) {
             const QStandardItem* item = model->item(row);
             if (item->isSelectable())
                 continue;
-            QCOMPARE(item->background().color(), QColor(140, 165, 205));
+            if (item->background().color() != QColor(140, 165, 205)) {
+                shownPlain << row;
+                continue;
+            }
             QCOMPARE(item->foreground().color(), QColor(Qt::white));
-            headings << QString::number(row) + QLatin1Char(' ') + item->text();
+            shownHeadings << QString::number(row) + QLatin1Char(' ') + item->text();
         }
-        QCOMPARE(headings, QStringList({QStringLiteral("1 Input"), QStringLiteral("6 Output")}));
+        QCOMPARE(shownHeadings, headings);
+        QCOMPARE(shownPlain, plain);
         // With a folder given, a picture of the open list for a look by eye.
         const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
         if (!shots.isEmpty()) {
@@ -397,7 +575,7 @@ private slots:
 
         const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
         QVERIFY2(hands.pick(QStringLiteral("pin2Function"), QStringLiteral("Jam")), qPrintable(hands.problem()));
-        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX AT+w32,4"), 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.oReceived(from).filter(QStringLiteral("AT+w32,4")).isEmpty(), 10000);
         QTRY_VERIFY(rig.oReceived(from).contains(QStringLiteral("AT+R32\\r")));
         const QStringList received = rig.oReceived(from);
         const QStringList pinWrites = received.filter(QStringLiteral("AT+w36,4"));
@@ -424,10 +602,10 @@ private slots:
         QVERIFY(rig.bStart());
         PromptScript prompts;
         QVERIFY(rig.bConnect(prompts));
-        if (!knob.isEmpty())
-            QVERIFY(rig.bKnob(knob));
         prompts.answerButton(QMessageBox::Ok);
         rig.vWriteMode();
+        if (!knob.isEmpty())
+            QVERIFY(rig.bKnob(knob));
         QVERIFY(rig.bKnob(QStringLiteral("tag 0")));
         QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bTagPresent(), 10000);
         rig.vEdit("jamMonitoring", 2);
@@ -436,7 +614,9 @@ private slots:
         QVERIFY(rig.window->bChangePending());
         const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
         QVERIFY(rig.bKnob(QStringLiteral("tag 1")));
-        QVERIFY(rig.sim.bWaitForLine(confirmed ? QStringLiteral("BLOCK ACCEPTED") : QStringLiteral("CLOSING REFUSED"), 10000));
+        const QString outcome = confirmed ? QStringLiteral("BLOCK ACCEPTED") : QStringLiteral("CLOSING REFUSED");
+        const int outcomes = rig.sim.oLines(outcome).size();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(outcome).size() > outcomes, 10000);
         if (confirmed) {
             QTRY_VERIFY(!rig.window->bChangePending());
         } else {

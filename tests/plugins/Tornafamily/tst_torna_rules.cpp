@@ -3,18 +3,27 @@
 // monitoring; a selection keeps the catalogue's read-only items and the locks; in read mode a
 // selected parameter is locked and the write-mode icon blinks. The wiring pictures by model.
 #include "SensorWindow.h"
+#include "TornaSenderUi.h"
 #include "TornaWriteModeBlink.h"
+#include "PromptScript.h"
 #include "TreeHands.h"
 
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/widgets/HelpPageBox.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 
 #include <QAction>
+#include <QDockWidget>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QLabel>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -101,6 +110,153 @@ private slots:
         }
         // Offline nothing is written, the change waits for the sensor.
         QVERIFY(window->bChangePending());
+    }
+
+    // The tree's values through their rules at once (values set by the window itself, whose
+    // rules did not run): the rows follow, nothing waits to be written.
+    void replayTree()
+    {
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        const PropertyAccess tree(window.get());
+        window->vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("brakingDelay")), 0);
+        window->vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("pin2Function")), 2);
+        window->vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("jamMonitoring")), 5);
+        window->vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("blockForwarding")), 1);
+        QVERIFY(window->bIsPropertyVisible(QStringLiteral("breakingMode")));
+        QVERIFY(window->bIsPropertyVisible(QStringLiteral("pin2ModeOutput")));
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "writeAllProperties"));
+        QVERIFY(!window->bIsPropertyVisible(QStringLiteral("breakingMode")));
+        QVERIFY(!window->bIsPropertyVisible(QStringLiteral("pin2ModeOutput")));
+        QVERIFY(window->bIsPropertyVisible(QStringLiteral("pin2Mode")));
+        QVERIFY(!tree.poProperty(QStringLiteral("jamMonitoring"))->isEnabled());
+        QCOMPARE(tree.nValue(QStringLiteral("jamMonitoring")), 0);
+        QVERIFY(!window->bChangePending());
+    }
+
+    // The progress window shows its text in the language chosen while it is up; the completion
+    // text, once shown, stays.
+    void senderUiRetranslated_data()
+    {
+        QTest::addColumn<bool>("writing");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("writing") << true << QStringLiteral("schreiben...");
+        QTest::newRow("connecting")
+            << false
+            << QStringLiteral("Verbindung zum Sensor wird aufgebaut. Bitte halten Sie den USB-Stick näher an den Sensor!");
+    }
+    void senderUiRetranslated()
+    {
+        QFETCH(bool, writing);
+        QFETCH(QString, german);
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        TornaSenderUi* sender = window->senderUi();
+        writing ? sender->vShowWriting() : sender->vShowConnecting();
+        const QString english = sender->label()->text();
+        QTranslator translator;
+        QVERIFY(translator.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+        QCoreApplication::installTranslator(&translator);
+        const std::shared_ptr<void> restore(nullptr, [&translator](void*) { QCoreApplication::removeTranslator(&translator); });
+        QTRY_COMPARE(sender->label()->text(), german);
+        QCoreApplication::removeTranslator(&translator);
+        QTRY_COMPARE(sender->label()->text(), english);
+        sender->vHideNow();
+    }
+
+    // The info box shows the selected parameter's page in the user's language (English where
+    // there is none), the overview for an item without a page and for no selection.
+    void helpPages_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German") << QByteArray("de") << "pin2Function" << "pin2Function_de" << "Was Pin 2 tut";
+        QTest::newRow("English") << QByteArray("en") << "pin2Function" << "pin2Function_en" << "What pin 2 does";
+        QTest::newRow("French falls back to English") << QByteArray("fr") << "jamMonitoring" << "jamMonitoring_en"
+                                                     << "reported as a jam";
+        QTest::newRow("a category: the overview") << QByteArray("de") << "Delays" << "default_de" << "Förderrollensensor";
+        QTest::newRow("no selection: the overview") << QByteArray("en") << "" << "default_en" << "Conveyor-roller sensor";
+    }
+    void helpPages()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QString, id);
+        QFETCH(QString, page);
+        QFETCH(QString, text);
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        Morlix::Globals::setLanguage(language.toStdString());
+        const std::shared_ptr<void> restore(nullptr, [](void*) { Morlix::Globals::setLanguage("en"); });
+        QVERIFY(window->infoDock()->isVisibleTo(window.get()));
+        if (!id.isEmpty()) {
+            select(window.get(), QStringLiteral("jamMonitoring"));
+            select(window.get(), id);
+        } else {
+            select(window.get(), QStringLiteral("pin2Function"));
+            window->data()->poPropertyBrowser->setCurrentItem(nullptr);
+        }
+        QCOMPARE(window->infoBox()->oShownPage(), QStringLiteral(":/icons/HTMLfiles/%1.htm").arg(page));
+        QVERIFY2(window->infoBox()->toPlainText().contains(text), qPrintable(window->infoBox()->toPlainText()));
+        // With a folder given, a picture of the window for a look by eye.
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            window->resize(1100, 650);
+            QVERIFY(window->grab().save(shots + QStringLiteral("/torna-help-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')))));
+        }
+    }
+
+    // A language change shows the selected parameter's page in the new language; the docks keep
+    // their smallest sizes.
+    void helpPageFollowsLanguage()
+    {
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        select(window.get(), QStringLiteral("loadingDelay"));
+        QCOMPARE(window->infoBox()->oShownPage(), QStringLiteral(":/icons/HTMLfiles/loadingDelay_en.htm"));
+        Morlix::Globals::setLanguage("de");
+        const std::shared_ptr<void> restore(nullptr, [](void*) { Morlix::Globals::setLanguage("en"); });
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window.get(), &change);
+        QCOMPARE(window->infoBox()->oShownPage(), QStringLiteral(":/icons/HTMLfiles/loadingDelay_de.htm"));
+        QCOMPARE(window->infoDock()->minimumSize(), QSize(550, 300));
+        QCOMPARE(window->wiringDock()->minimumSize(), QSize(156, 105));
+    }
+
+    // While the interconnected valves are shown, the valve wiring and the output function show
+    // the wiring's page; hidden, they show their own.
+    void valvePages()
+    {
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        TreeHands hands = TreeHands::of(window.get());
+        QVERIFY2(hands.pick(QStringLiteral("VentilExpalin"), QStringLiteral("Two valves")), qPrintable(hands.problem()));
+        QCOMPARE(window->infoBox()->oShownPage(), QStringLiteral(":/icons/HTMLfiles/VentilExplainOrderNrNC2_en.htm"));
+        QVERIFY2(hands.pick(QStringLiteral("NONCoutput"), QStringLiteral("Normally closed")), qPrintable(hands.problem()));
+        QCOMPARE(window->infoBox()->oShownPage(), QStringLiteral(":/icons/HTMLfiles/VentilExplainNO2_en.htm"));
+        window->vSetPropertyVisible(QStringLiteral("withInterconnectedValves"), false);
+        select(window.get(), QStringLiteral("pin2Function"));
+        select(window.get(), QStringLiteral("NONCoutput"));
+        QCOMPARE(window->infoBox()->oShownPage(), QStringLiteral(":/icons/HTMLfiles/NONCoutput_en.htm"));
+    }
+
+    // The digital entry's info box has its tool bars; "Save as PDF" writes the page shown.
+    void pageAsPdf()
+    {
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        select(window.get(), QStringLiteral("brakingDelay"));
+        QTemporaryDir folder;
+        PromptScript prompts;
+        prompts.answerFile(folder.filePath(QStringLiteral("braking")));
+        QAction* save = window->infoDock()->findChild<QAction*>(QStringLiteral("actionSavePdf"));
+        QVERIFY(save);
+        QVERIFY(window->infoDock()->findChild<QToolBar*>(QStringLiteral("formatToolbar")));
+        save->trigger();
+        QFile file(folder.filePath(QStringLiteral("braking.pdf")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(4), QByteArray("%PDF"));
     }
 
     // The family's nine model numbers in three wiring pictures.

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QPrinter>
 #include <QtTest>
 
 #include <vector>
@@ -231,6 +232,13 @@ void TestPlatform::promptGoesThroughHandler()
     QCOMPARE(Utils::Prompt::getColour(nullptr, "Pick", QColor(0, 0, 255)), QColor(16, 32, 48, 128));
     QCOMPARE(seen.last().directory, QString("#ff0000ff"));
     QVERIFY(!Utils::Prompt::getColour(nullptr, "Cancel", Qt::red).isValid());
+    // The print dialog: its title, the printer to set up and the selection offered.
+    QPrinter printer;
+    QVERIFY(!Utils::Prompt::getPrinter(nullptr, "Print Document", &printer, true));
+    QCOMPARE(seen.last().kind, Utils::Prompt::Kind::Print);
+    QCOMPARE(seen.last().title, QString("Print Document"));
+    QCOMPARE(seen.last().printer, &printer);
+    QVERIFY(seen.last().printSelection);
     Utils::Prompt::setHandler(nullptr);
     QVERIFY(!Utils::Prompt::hasHandler());
 }
@@ -245,6 +253,7 @@ void TestPlatform::promptGoesWithItsParent_data()
     QTest::newRow("directory") << int(Utils::Prompt::Kind::Directory);
     QTest::newRow("text") << int(Utils::Prompt::Kind::Text);
     QTest::newRow("colour") << int(Utils::Prompt::Kind::Colour);
+    QTest::newRow("print") << int(Utils::Prompt::Kind::Print);
 }
 
 // The real dialog is up when its parent window goes (closed and deleted from the dialog's own
@@ -292,6 +301,11 @@ void TestPlatform::promptGoesWithItsParent()
     case Utils::Prompt::Kind::Colour:
         answered = Utils::Prompt::getColour(window, "Pick", Qt::red).isValid();
         break;
+    case Utils::Prompt::Kind::Print: {
+        QPrinter printer;
+        answered = Utils::Prompt::getPrinter(window, "Print", &printer, true);
+        break;
+    }
     }
     QVERIFY(!guard);
     QVERIFY(!shown);

@@ -41,6 +41,8 @@ private slots:
     void identifyAtTheFirstCatalogueRate();
     void tagPlacedDuringTheWait();
     void noTagGivesUp();
+    void readIdentity_data();
+    void readIdentity();
     void poll_data();
     void poll();
 };
@@ -149,6 +151,45 @@ void TestNfcExchange::tagPlacedDuringTheWait()
     const QStringList received = rig.oReceived();
     QCOMPARE(received.count(QStringLiteral("AT+R5\\r")), 4);
     QCOMPARE(received.count(QStringLiteral("AT+R11\\r")), 4 + 2);
+}
+
+// The identity read again: the model number and the type (the group not compared); a tag
+// lifted gives none and keeps what was read.
+void TestNfcExchange::readIdentity_data()
+{
+    QTest::addColumn<QByteArray>("identity");
+    QTest::addColumn<bool>("tag");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("deviceType");
+    QTest::newRow("same type") << QByteArray("0A03") << true << true << false << 3;
+    QTest::newRow("another type") << QByteArray("0A02") << true << true << true << 2;
+    QTest::newRow("another group, same type") << QByteArray("0B03") << true << true << false << 3;
+    QTest::newRow("tag lifted") << QByteArray("0A02") << false << false << false << 3;
+}
+
+void TestNfcExchange::readIdentity()
+{
+    QFETCH(QByteArray, identity);
+    QFETCH(bool, tag);
+    QFETCH(bool, read);
+    QFETCH(bool, changed);
+    QFETCH(int, deviceType);
+    NfcReaderRig rig;
+    QVERIFY(rig.bStart());
+    NfcSessionExchange exchange(rig.reader.get(), rollerEntry(), {});
+    QCOMPARE(exchange.eIdentify(), SessionExchange::Identity::Matches);
+    QVERIFY(rig.bKnob("set 5 " + QByteArray("4712").toHex()));
+    QVERIFY(rig.bKnob("set 11 " + identity.toHex()));
+    if (!tag)
+        QVERIFY(rig.bKnob("tag 0"));
+    const int from = rig.oReceived().size();
+    bool typeChanged = !changed;
+    QCOMPARE(exchange.bReadIdentity(&typeChanged), read);
+    QCOMPARE(typeChanged, changed);
+    QCOMPARE(exchange.nDeviceType(), deviceType);
+    QCOMPARE(exchange.oModelNumber(), tag ? QStringLiteral("4712") : QStringLiteral("4711"));
+    QCOMPARE(rig.oReceived().mid(from), (QStringList{QStringLiteral("AT+R5\\r"), QStringLiteral("AT+R11\\r")}));
 }
 
 void TestNfcExchange::noTagGivesUp()

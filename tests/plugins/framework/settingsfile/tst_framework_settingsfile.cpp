@@ -99,6 +99,7 @@ private slots:
 
     void documentLayout();
     void roundTripThroughUtf8Folder();
+    void keyedElements();
     void readsAnyWhitespaceAndQuoting();
     void parameterTextRules_data();
     void parameterTextRules();
@@ -218,6 +219,36 @@ void TestSettingsFile::roundTripThroughUtf8Folder()
     QCOMPARE(readValues.poFind(QStringLiteral("Offset"))->nValue(), -42);
     QVERIFY(readValues.poFind(QStringLiteral("Invert"))->bValue());
     QVERIFY(!readValues.poFind(QStringLiteral("Lock"))->bValue());
+}
+
+// Keys that are no element names travel in an "id" attribute, after the named elements, and are
+// read back as such (not as chart elements).
+void TestSettingsFile::keyedElements()
+{
+    const QString fileName = path(QStringLiteral("keyed.wts"));
+    SettingsFile written(QStringLiteral("Tornafamily"), QStringLiteral("Torna roller sensor"));
+    written.vSetPropertyTreeData(QStringLiteral("jamMonitoring=6;"));
+    written.vSetChartData(QStringLiteral("type"), QStringLiteral("3"));
+    written.vAddKeyedData(QStringLiteral("visibility"), QString(), QStringLiteral("1"));
+    written.vAddKeyedData(QStringLiteral("visibility"), QStringLiteral("2nd row"), QStringLiteral("0"));
+    QVERIFY(written.bWrite(fileName));
+    QCOMPARE(readBytes(fileName), QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                             "<root pluginid=\"Tornafamily\" sensorid=\"Torna roller sensor\">\n"
+                                             "    <pluginsettings>\n"
+                                             "        <propertytreedata data=\"jamMonitoring=6;\"/>\n"
+                                             "        <type data=\"3\"/>\n"
+                                             "        <visibility id=\"\" data=\"1\"/>\n"
+                                             "        <visibility id=\"2nd row\" data=\"0\"/>\n"
+                                             "    </pluginsettings>\n"
+                                             "</root>\n"));
+    SettingsFile read;
+    QCOMPARE(read.eRead(fileName), LoadResult::Loaded);
+    QCOMPARE(read.chartNames(), QStringList{QStringLiteral("type")});
+    const QVector<QPair<QString, QString>> keyed = read.keyedData(QStringLiteral("visibility"));
+    QCOMPARE(keyed.size(), 2);
+    QCOMPARE(keyed.at(0), qMakePair(QString(), QStringLiteral("1")));
+    QCOMPARE(keyed.at(1), qMakePair(QStringLiteral("2nd row"), QStringLiteral("0")));
+    QVERIFY(read.keyedData(QStringLiteral("type")).isEmpty());
 }
 
 void TestSettingsFile::readsAnyWhitespaceAndQuoting()
