@@ -2,6 +2,7 @@
 
 #include "CommandDescription.h"
 #include "morlix/Globals.h"
+#include "HestaChartPages.h"
 #include "HestaOutputVisibility.h"
 #include "HestaRequests.h"
 #include "plugins/framework/catalogue/Sensor.h"
@@ -21,6 +22,9 @@
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/charts/colour/ColorRenderer.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
@@ -37,7 +41,9 @@
 #include <boost/property_tree/exceptions.hpp>
 #include <QLabel>
 #include <QPointer>
+#include <QRegExp>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <algorithm>
 
@@ -112,10 +118,23 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     policy.oTiming.bResetReadBackWhenDone = true;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
     vConnectThrough(m_poSession, [this]() {
+        QPointer<SensorWindow> self(this);
         vShowInitProgress(true);
         vWaitWithEvents();
+        if (m_nVersion >= 18)
+            vResetWindowSizes(2, QString());
+        if (!self || !m_bConnected)
+            return;
         readAllProperties();
+        if (!self)
+            return;
+        if (m_bConnected)
+            bReadChartThresholds(1);
+        if (!self)
+            return;
         vShowInitProgress(false);
+        if (m_nVersion >= 18)
+            vShowColourPageAfterReset();
     });
 
     // The status cycle's rows from the catalogue entry (a part it lacks adds none).
@@ -128,6 +147,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     };
     m_oCommandTable.vLoad(subtree(&Sensor::chartData), subtree(&Sensor::tools), subtree(&Sensor::temp),
                           subtree(&Sensor::outputStatus));
+    // The output box first: the charts' thresholds are kept per output.
+    vCreateOutputCombo(0);
+    auto* tabs = new QTabWidget(centralWidget());
+    if (auto* grid = centralWidget()->findChild<QGridLayout*>(QStringLiteral("gridLayout")))
+        grid->addWidget(tabs, 0, 0, 1, 1);
+    m_poCharts = new HestaChartPages(tabs, subtree(&Sensor::chartData), this->sensor().outputs(), this);
+    connect(m_poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
     m_poKeepAlive = new QTimer(this);
     m_poKeepAlive->setSingleShot(true);
     m_poKeepAlive->setInterval(Utils::Platform::Pause::scaled(200));
@@ -252,8 +278,17 @@ void SensorWindow::vRetranslate()
 
 void SensorWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && m_poFileBar)
+    if (event->type() == QEvent::LanguageChange && m_poFileBar) {
         vRetranslate();
+        if (m_poCharts)
+            m_poCharts->vRetranslate();
+        if (m_poOutputBox) {
+            disconnect(m_poOutputBox, nullptr, this, nullptr);
+            const int index = m_poOutputBox->currentIndex();
+            m_poOutputBox->clear();
+            vCreateOutputCombo(std::max(0, index));
+        }
+    }
     SerialSensorWindow::changeEvent(event);
 }
 
@@ -395,6 +430,17 @@ bool SensorWindow::bAfterConnect(bool writing, bool told)
         readAllProperties();
     if (!self)
         return false;
+    if (m_bConnected && isOnline()) {
+        if (writing) {
+            vApplyStoredThresholds();
+        } else {
+            bReadChartThresholds(m_poOutputBox->currentIndex() + 1);
+            updateChartThresholds(1);
+            m_poOutputBox->setCurrentIndex(0);
+        }
+        if (!self)
+            return false;
+    }
     vShowInitProgress(false);
     if (!m_bConnected || !isOnline())
         return false;
@@ -997,6 +1043,11 @@ void SensorWindow::vShowReading(const HestaStatusReading& reading)
     }
     if (reading.bColour)
         m_poColourDock->vShowColour(reading.oColour);
+    if (m_poCharts) {
+        m_poCharts->vAppend(m_oCommandTable, reading.oSamples);
+        if (reading.bSimpleColour)
+            m_poCharts->vAppendSimple(reading.nHue, reading.nSaturation, reading.nLightness);
+    }
     if (!reading.oSamples.isEmpty() || reading.bSimpleColour)
         m_poChartBar->setEnabled(true);
 }
@@ -1078,9 +1129,14 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile() const
     ChartSettingsFile::Profile profile;
     profile.oPluginId = QStringLiteral("Hestafamily");
     profile.oCharts = {{QStringLiteral("chartdata"), 0}, {QStringLiteral("thresholddata"), 1}};
-    profile.fChartText = [](const ChartSettingsFile::ChartElement&) { return std::string(); };
-    profile.fChartReadable = [](const ChartSettingsFile::ChartElement&, const std::string&) { return true; };
-    profile.fTakeChartText = [](const ChartSettingsFile::ChartElement&, const std::string&) {};
+    SensorWindow* self = const_cast<SensorWindow*>(this);
+    profile.fChartAttributes = [self](const ChartSettingsFile::ChartElement& element) {
+        return self->oChartAttributes(element.oName);
+    };
+    profile.fTakeChartAttributes = [self](const ChartSettingsFile::ChartElement& element,
+                                          const QHash<QString, QString>& attributes) {
+        self->vTakeChartAttributes(element.oName, attributes);
+    };
     // Enumerators, truth values, integers and fractional values; buttons and texts are not stored.
     profile.fSaved = [this](QtProperty* property) {
         const QtAbstractPropertyManager* manager = property->propertyManager();
@@ -1097,7 +1153,14 @@ void SensorWindow::vSaveSettings()
 
 void SensorWindow::vLoadSettings()
 {
-    bOpenSettings(QString());
+    QPointer<SensorWindow> self(this);
+    if (!bOpenSettings(QString()) || !self)
+        return;
+    // Connected, the file's thresholds went to the sensor with the file.
+    if (!m_bConnected)
+        vApplyStoredThresholds();
+    if (self)
+        m_poOutputBox->setCurrentIndex(0);
 }
 
 bool SensorWindow::bOpenSettings(QString fileName)
@@ -1130,9 +1193,379 @@ bool SensorWindow::bOpenSettings(QString fileName)
     writeAllProperties();
     if (!self)
         return false;
+    if (m_bConnected)
+        vApplyStoredThresholds();
+    if (!self)
+        return false;
     vShowInitProgress(false);
     vSetLiveData(m_poLiveData->isChecked());
     return result.bComplete && m_bConnected;
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// Chart thresholds, chart pages in settings files, window sizes
+
+void SensorWindow::vCreateOutputCombo(int index)
+{
+    if (!m_poOutputBox) {
+        m_poOutputBox = new QComboBox(this);
+        m_poOutputBox->setObjectName(QStringLiteral("outputBox"));
+        m_poOperationsBar->addWidget(m_poOutputBox);
+    }
+    for (int i = 1; i <= sensor().outputs(); ++i)
+        m_poOutputBox->insertItem(i - 1, tr("Output") + QString::number(i));
+    // The choice made here reads no thresholds.
+    m_poOutputBox->setCurrentIndex(index);
+    connect(m_poOutputBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &SensorWindow::slotCurrentOutputChanged);
+}
+
+void SensorWindow::slotCurrentOutputChanged(int index)
+{
+    if (!m_bConnected || m_bWritingAll || index < 0)
+        return;
+    QPointer<SensorWindow> self(this);
+    m_poKeepAlive->stop();
+    {
+        SessionWork::Scope scope(work(), tr("Reading the thresholds"));
+        bReadChartThresholds(index + 1);
+        if (!self)
+            return;
+        updateChartThresholds(index + 1);
+    }
+    if (m_bConnected)
+        vSetLiveData(m_poLiveData->isChecked());
+}
+
+QString SensorWindow::oThresholdPrefix(const Tree* thresholds) const
+{
+    QString prefix = CommandDescription::oSwitchEnumPrefix(
+        thresholds, [this](const QString& enumerator) { return nRealValue(enumerator); });
+    if (!prefix.isEmpty())
+        prefix += QLatin1Char('.');
+    if (m_nVersion >= 18)
+        prefix = m_nSensorMode == 1 ? QStringLiteral("switchenum.equalto.value_1.")
+                                    : QStringLiteral("switchenum.equalto.value_0.");
+    return prefix;
+}
+
+bool SensorWindow::bReadChartThreshold(const Tree& chart, int output)
+{
+    const Tree* thresholds = CommandDescription::poOptionalChild(&chart, QStringLiteral("thresholds"));
+    if (!thresholds)
+        return true;
+    const HestaChartPages::ThresholdEntry* entry =
+        m_poCharts->poEntry(CommandDescription::oTreeValue(&chart, QStringLiteral("id")));
+    Utils::ThresholdWindowWidget* marks = entry ? m_poCharts->poMarks(entry->component) : nullptr;
+    if (!marks)
+        return true;
+    // The values set here are the sensor's: they start no write.
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    struct Restore
+    {
+        SensorWindow* window;
+        bool handling;
+        ~Restore() { window->enableTreeDataHandling(handling); }
+    } restore{this, handling};
+    Utils::ThresholdMultiManager* manager = m_poCharts->thresholds();
+    const int component = entry->component;
+    const QString p = oThresholdPrefix(thresholds);
+    const auto key = [&](const char* path) { return CommandDescription::oTreeValue(thresholds, p + QLatin1String(path)); };
+    marks->setReadOnly(key("readOnly") == QLatin1String("true"));
+    if (key("visible") == QLatin1String("false")) {
+        marks->enableLowerMark(false);
+        marks->enableUpperMark(false);
+        manager->setHasWindows(output, component, false);
+        return true;
+    }
+    marks->enableLowerMark(true);
+    marks->enableUpperMark(true);
+    QString command = key("read.command");
+    if (command.isEmpty())
+        return true;
+    const QString expect = key("read.expect");
+    const bool hex = key("read.matchType") == QLatin1String("hex");
+    bool timed = false;
+    const int timeout = key("read.customTimeout").toInt(&timed);
+    command = CommandDescription::oExpandIndexFromId(command, QString::number(output));
+    QPointer<SensorWindow> self(this);
+    const QString answer = oSendCommand(command, expect, timed ? timeout : -1);
+    if (!self || answer.isEmpty())
+        return false;
+    QRegExp expression(expect);
+    if (expression.indexIn(answer) < 0)
+        return false;
+    const Tree* read = CommandDescription::poOptionalChild(thresholds, p + QStringLiteral("read"));
+    if (!read)
+        return false;
+    QList<unsigned int> values;
+    for (const auto& child : *read) {
+        if (values.size() >= 4)
+            break;
+        if (child.first != "matchGroup")
+            continue;
+        const int group = CommandDescription::oNodeValue(child.second).trimmed().toInt();
+        values << expression.cap(group).toUInt(nullptr, hex ? 16 : 10);
+    }
+    if (values.isEmpty())
+        return false;
+    if (values.size() == 4) {
+        manager->setHasWindows(output, component, true);
+        manager->setThresholdConstant(output, component, 32768);
+        manager->setFromValues(unsigned(output), component, values.at(0), values.at(1), values.at(2), values.at(3));
+    } else {
+        manager->setThresholdConstant(output, component, 0);
+        manager->setHasWindows(output, component, false);
+        manager->setFromValues(unsigned(output), component, values.at(0), values.at(0), values.at(0), values.at(0));
+    }
+    const int noise = values.size() == 4 ? int(values.at(0)) - int(values.at(1)) : 0;
+    // The simple colour view follows the hue, saturation and lightness windows.
+    if (WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() == 0 && m_nSensorMode == 0) {
+        const double high = manager->high(unsigned(output), component);
+        const double low = manager->low(unsigned(output), component);
+        if (component == 5) {
+            m_poCharts->hueMarks()->setUpperMark(10000000);
+            m_poCharts->hueMarks()->setLowerMark(-10000000);
+        } else if (component == 6 || component == 7) {
+            Utils::ThresholdWindowWidget* simple =
+                component == 6 ? m_poCharts->saturationMarks() : m_poCharts->lightnessMarks();
+            simple->setUpperMark(std::min(high / 16, 512.0));
+            simple->setLowerMark(std::max(low / 16, 0.0));
+            simple->setNoise(noise / 16, -1);
+        }
+    }
+    marks->setNoise(noise, -1);
+    return true;
+}
+
+bool SensorWindow::bReadChartThresholds(int output)
+{
+    QPointer<SensorWindow> self(this);
+    const Tree* chartData = nullptr;
+    try {
+        chartData = &sensor().chartData();
+    } catch (const boost::property_tree::ptree_bad_path&) {
+        return true;
+    }
+    for (const auto& page : *chartData) {
+        if (page.first != "tab")
+            continue;
+        for (const auto& chart : page.second) {
+            if (chart.first != "chart")
+                continue;
+            // The first that fails ends the read; the charts after it keep what they held.
+            if (!bReadChartThreshold(chart.second, output) || !self)
+                return false;
+        }
+    }
+    updateChartThresholds(1);
+    return true;
+}
+
+bool SensorWindow::bWriteChartThreshold(int output, int component)
+{
+    const HestaChartPages::ThresholdEntry* entry = m_poCharts->poEntryOf(component);
+    if (!entry)
+        return false;
+    const QString p = oThresholdPrefix(entry->thresholds);
+    const auto key = [&](const char* path) {
+        return CommandDescription::oTreeValue(entry->thresholds, p + QLatin1String(path));
+    };
+    QString command = CommandDescription::oExpandIndexHex(key("write.command"), output);
+    if (command.isEmpty())
+        return false;
+    const QString text = QString::fromStdString(m_poCharts->thresholds()->toHexString(unsigned(output), component));
+    const QString parameter = key("write.param1.size").trimmed() == QLatin1String("16") ? text : text.left(4);
+    command.replace(QRegExp(QStringLiteral("\\{param[0-9]\\}")), parameter);
+    bool timed = false;
+    const int timeout = key("write.customTimeout").toInt(&timed);
+    return !oSendCommand(command, key("write.expect"), timed ? timeout : -1).isEmpty();
+}
+
+void SensorWindow::updateChartThresholds(int output)
+{
+    m_poCharts->vShowThresholds(output);
+}
+
+void SensorWindow::vApplyStoredThresholds()
+{
+    Utils::ThresholdMultiManager* manager = m_poCharts->thresholds();
+    QPointer<SensorWindow> self(this);
+    for (auto it = m_oThresholdTexts.constBegin(); it != m_oThresholdTexts.constEnd(); ++it) {
+        const QStringList pieces = it.value().split(QLatin1Char(';'), Qt::KeepEmptyParts);
+        for (int k = 0; k < pieces.size(); ++k) {
+            if (pieces.at(k).isEmpty())
+                continue;
+            const double value = pieces.at(k).toDouble();
+            if (k % 2 == 0) {
+                manager->setLow(unsigned(it.key()), k / 2, value);
+                continue;
+            }
+            manager->setHigh(unsigned(it.key()), (k - 1) / 2, value);
+            if (m_bConnected && isOnline()) {
+                bWriteChartThreshold(it.key(), (k - 1) / 2);
+                if (!self)
+                    return;
+            }
+        }
+    }
+    updateChartThresholds(1);
+}
+
+QVector<QPair<QString, QString>> SensorWindow::oChartAttributes(const QString& element)
+{
+    QVector<QPair<QString, QString>> attributes;
+    if (element == QLatin1String("chartdata")) {
+        QList<HestaChartPages::Page> pages = m_poCharts->pages();
+        // Sensor mode 1 keeps no colour-tool charts.
+        if (m_nSensorMode == 1)
+            pages = pages.mid(0, std::max(0, pages.size() - 2));
+        for (const HestaChartPages::Page& page : pages)
+            attributes.append(qMakePair(page.id, QString::fromStdString(page.chart->dataToString())));
+        if (m_nVersion >= 18)
+            attributes.append(qMakePair(QStringLiteral("HSLSIMPLE"),
+                                        QString::fromStdString(m_poCharts->hslChart()->dataToString())));
+        return attributes;
+    }
+    Utils::ThresholdMultiManager* manager = m_poCharts->thresholds();
+    const auto number = [](double value) { return QString::number(qint64(value)); };
+    QPointer<SensorWindow> self(this);
+    for (int output = 1; output <= sensor().outputs(); ++output) {
+        // The sensor's thresholds are the ones saved.
+        if (m_bConnected && isOnline()) {
+            SessionWork::Scope scope(work(), tr("Reading the thresholds"));
+            bReadChartThresholds(output);
+            if (!self)
+                return attributes;
+        }
+        QString text;
+        for (int pair = 0; pair < manager->getComponentCount(); ++pair)
+            text += number(manager->low(unsigned(output), pair)) + QLatin1Char(';')
+                    + number(manager->high(unsigned(output), pair)) + QLatin1Char(';');
+        attributes.append(qMakePair(QStringLiteral("threshold%1").arg(output), text));
+    }
+    const auto simple = [&](int pair, bool high) {
+        const double value = high ? manager->high(1, pair) : manager->low(1, pair);
+        return QString::number(qint64(value) / 16);
+    };
+    attributes.append(qMakePair(QStringLiteral("SATSIMPLELOW"), simple(6, false)));
+    attributes.append(qMakePair(QStringLiteral("SATSIMPLEHIGH"), simple(6, true)));
+    attributes.append(qMakePair(QStringLiteral("LIGHTSIMPLELOW"), simple(7, false)));
+    attributes.append(qMakePair(QStringLiteral("LIGHTSIMPLEHIGH"), simple(7, true)));
+    attributes.append(qMakePair(QStringLiteral("HUESIMPLELOW"), number(m_poCharts->hueMarks()->getLowerMark())));
+    attributes.append(qMakePair(QStringLiteral("HUESIMPLEHIGH"), number(m_poCharts->hueMarks()->getUpperMark())));
+    return attributes;
+}
+
+void SensorWindow::vTakeChartAttributes(const QString& element, const QHash<QString, QString>& attributes)
+{
+    if (element == QLatin1String("chartdata")) {
+        for (const HestaChartPages::Page& page : m_poCharts->pages()) {
+            page.chart->clear();
+            if (attributes.contains(page.id))
+                page.chart->setDataFromString(attributes.value(page.id).toStdString(), ';');
+        }
+        m_poCharts->hslChart()->clear();
+        if (attributes.contains(QStringLiteral("HSLSIMPLE")))
+            m_poCharts->hslChart()->setDataFromString(attributes.value(QStringLiteral("HSLSIMPLE")).toStdString(), ';');
+        m_poChartBar->setEnabled(true);
+        return;
+    }
+    m_oThresholdTexts.clear();
+    for (int output = 1; output <= sensor().outputs(); ++output)
+        m_oThresholdTexts.insert(output, attributes.value(QStringLiteral("threshold%1").arg(output)));
+    const auto mark = [&attributes](const char* name, Utils::ThresholdWindowWidget* widget, bool upper) {
+        const QString key = QLatin1String(name);
+        if (!attributes.contains(key))
+            return;
+        const double value = attributes.value(key).toDouble();
+        if (upper)
+            widget->setUpperMark(value);
+        else
+            widget->setLowerMark(value);
+    };
+    mark("SATSIMPLEHIGH", m_poCharts->saturationMarks(), true);
+    mark("SATSIMPLELOW", m_poCharts->saturationMarks(), false);
+    mark("LIGHTSIMPLELOW", m_poCharts->lightnessMarks(), false);
+    mark("LIGHTSIMPLEHIGH", m_poCharts->lightnessMarks(), true);
+    mark("HUESIMPLELOW", m_poCharts->hueMarks(), false);
+    mark("HUESIMPLEHIGH", m_poCharts->hueMarks(), true);
+}
+
+void SensorWindow::vClearHistory()
+{
+    QPointer<SensorWindow> self(this);
+    const QMessageBox::StandardButton answer =
+        Utils::Prompt::warning(this, tr("Clear chart history"), tr("Do you really want to clear chart history ?"),
+                               QMessageBox::Yes | QMessageBox::No);
+    if (!self || answer != QMessageBox::Yes)
+        return;
+    for (const HestaChartPages::Page& page : m_poCharts->pages())
+        page.chart->clear();
+    m_poChartBar->setEnabled(false);
+    if (m_nVersion >= 18)
+        m_poCharts->hslChart()->clear();
+}
+
+void SensorWindow::vResetWindowSizes(int mode, const QString& value)
+{
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    QPointer<SensorWindow> self(this);
+    const QString colourExpect = QStringLiteral("0M0O0c[0-9A-F]{1}[A-Z]{1}[0-9A-F]{4}");
+    const auto reset = [this](const QString& id) {
+        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString()))
+            vSetPropertyValueQuietly(property, 2);
+        vSetPropertyVisible(id + QStringLiteral("Custom"), false);
+    };
+    for (int output = 1; output <= sensor().outputs() && self && m_bConnected; ++output) {
+        const QString n = QString::number(output, 16);
+        const QString number = QString::number(output);
+        if (mode == 0) {
+            const QStringList letters{"R", "R", "O", "Y", "G", "B", "V"};
+            for (const QString& letter : letters) {
+                oSendCommand(QStringLiteral("0O0c") + n + letter + QStringLiteral("0082"), colourExpect);
+                if (!self)
+                    return;
+            }
+            for (const char* colour : {"HR", "HO", "HY", "HG", "HB", "HV"})
+                reset(QStringLiteral("WindowsSize") + QLatin1String(colour) + QStringLiteral("A") + number);
+        } else {
+            const QString size = mode == 2 ? (value.isEmpty() ? QStringLiteral("003C") : value) : QStringLiteral("0082");
+            oSendCommand(QStringLiteral("0O0c") + n + size, QStringLiteral("0M0O0c[0-9A-F]{1}[0-9A-F]{4}"));
+            if (!self)
+                return;
+            reset((mode == 2 ? QStringLiteral("WindowsSizeA") : QStringLiteral("WindowsSizeHA")) + number);
+        }
+        for (const char* kind : {"0O0e", "0O0d"}) {
+            oSendCommand(QLatin1String(kind) + n + QStringLiteral("0082"),
+                         QStringLiteral("0M0O0[de]{1,1}[0-9A-F]{1}[0-9A-F]{4}"));
+            if (!self)
+                return;
+        }
+        reset(QStringLiteral("WindowsSizeSA") + number);
+        reset(QStringLiteral("WindowsSizeLA") + number);
+    }
+    if (self)
+        enableTreeDataHandling(handling);
+}
+
+void SensorWindow::vShowColourPageAfterReset()
+{
+    QTabWidget* tabs = m_poCharts->tabs();
+    if (tabs->count() > 0)
+        tabs->removeTab(0);
+    if (!m_poCharts->pages().isEmpty()) {
+        QWidget* colour = m_poCharts->pages().last().widget;
+        const int index = tabs->indexOf(colour);
+        if (index >= 0)
+            tabs->setTabText(index, QStringLiteral("ROYGBV"));
+        else
+            tabs->addTab(colour, QStringLiteral("ROYGBV"));
+    }
+    vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
 }
 
 } // namespace Core

@@ -6,10 +6,12 @@
 #include "plugins/framework/serial/SerialSensorWindow.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
+#include <QMap>
 #include <QVariant>
 #include <memory>
 
 class QAction;
+class QComboBox;
 class QTimer;
 class QToolBar;
 
@@ -23,6 +25,7 @@ namespace Core {
 
 class ColourToolDock;
 class DeviceSession;
+class HestaChartPages;
 class WindowSessionView;
 
 // The colour sensor window of the family: its form (ten actions on five tool bars, the chart
@@ -84,6 +87,28 @@ public:
     // Each output's impulse time set (above 0) locks its off delay, and the other way round.
     void vUpdateImpulseOffDelay();
 
+    // The live charts and their threshold windows; the output box (item i is output i + 1, the
+    // output every threshold read and write addresses).
+    HestaChartPages* chartPages() const { return m_poCharts; }
+    QComboBox* outputBox() const { return m_poOutputBox; }
+    // One chart's threshold window of an output read from the sensor through the chart's
+    // threshold description (true when the chart has none to read); every chart's, stopping at
+    // the first that fails (the marks then show output 1).
+    bool bReadChartThreshold(const Tree& chart, int output);
+    bool bReadChartThresholds(int output);
+    // One component's window of an output written to the sensor.
+    bool bWriteChartThreshold(int output, int component);
+    // The marks from the thresholds held for output.
+    void updateChartThresholds(int output);
+    // The thresholds a settings file held: into the threshold windows and, connected, to the sensor.
+    void vApplyStoredThresholds();
+    const QMap<int, QString>& storedThresholds() const { return m_oThresholdTexts; }
+    // The window sizes reset on the sensor and in the tree (mode 0: per colour; 2: the plain
+    // window size, value or "003C"; other: the hue's), then saturation and lightness, per output.
+    void vResetWindowSizes(int mode, const QString& value);
+    // The chart history cleared (the user asked first).
+    void vClearHistory();
+
     // A settings file into the tree; connected, the tree then goes to the sensor. False when the
     // file was refused or cancelled, or did not load whole.
     bool bOpenSettings(QString fileName) override;
@@ -112,6 +137,10 @@ public slots:
     void vSetData(const Utils::ValueOverTime& value);
     void vExportChartData();
     void vPrintDocument();
+
+protected slots:
+    // Another output chosen: its thresholds read (connected, not while every parameter is written).
+    void slotCurrentOutputChanged(int index);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -167,6 +196,15 @@ private:
 
     void vCreateForm();
     void vRetranslate();
+    void vCreateOutputCombo(int index);
+    // The variant of a threshold description: "switchenum..." by its enumerator, or from version
+    // 18 on by the sensor mode; followed by "." when there is one.
+    QString oThresholdPrefix(const Tree* thresholds) const;
+    // The settings file's chart elements: the chart pages' samples and the threshold texts.
+    QVector<QPair<QString, QString>> oChartAttributes(const QString& element);
+    void vTakeChartAttributes(const QString& element, const QHash<QString, QString>& attributes);
+    // After a factory reset of a newer sensor: the colour chart page replaces the first tab.
+    void vShowColourPageAfterReset();
 
     QToolBar* m_poFileBar = nullptr;
     QToolBar* m_poOperationsBar = nullptr;
@@ -202,6 +240,10 @@ private:
     HestaStatusReading m_oLastReading;
     QTimer* m_poKeepAlive = nullptr;
     int m_nKeepAliveMisses = 0;
+    HestaChartPages* m_poCharts = nullptr;
+    QComboBox* m_poOutputBox = nullptr;
+    // Per output (from 1) the threshold text of the settings file opened last.
+    QMap<int, QString> m_oThresholdTexts;
 };
 
 } // namespace Core

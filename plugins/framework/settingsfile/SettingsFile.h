@@ -63,6 +63,11 @@ public:
     // The element's "data" (empty when the element or its attribute is absent).
     QString chartData(const QString& elementName) const;
     QStringList chartNames() const;
+    // A chart element of named attributes (one per chart page, ...) in place of its "data": set,
+    // the element is written with these attributes alone, in this order. Of a file read, every
+    // attribute of the element (its "data" too); empty when the element is absent.
+    void vSetChartAttributes(const QString& elementName, const QVector<QPair<QString, QString>>& attributes);
+    QVector<QPair<QString, QString>> chartAttributes(const QString& elementName) const;
 
     // True when "pluginsettings", "propertytreedata" and every named chart element were found:
     // only a complete file may be written on to a device.
@@ -103,6 +108,7 @@ private:
     bool m_bPropertyTreeData = false;
     QString m_oPropertyTreeData;
     QVector<QPair<QString, QString>> m_oCharts;
+    QVector<QPair<QString, QVector<QPair<QString, QString>>>> m_oChartAttributes;
     QString m_oErrorString;
 };
 
