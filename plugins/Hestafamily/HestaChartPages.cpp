@@ -218,13 +218,19 @@ const HestaChartPages::ThresholdEntry* HestaChartPages::poEntryOf(int component)
 
 void HestaChartPages::vShowThresholds(int output)
 {
+    // A mark counts as shown when it was not hidden, whether or not the window is on screen.
+    const auto shown = [](Utils::ThresholdWindowWidget* marks, int index) {
+        const Utils::PlotMarkerBase* mark = marks->poMark(index);
+        return mark && !mark->isHidden();
+    };
     for (int i = 0; i < m_oMarks.size(); ++i) {
         Utils::ThresholdWindowWidget* marks = m_oMarks.at(i);
-        if (marks->isLowerMarkVisible() || m_poThresholds->hasWindows(output, i))
+        if (shown(marks, Utils::ThresholdWindowWidget::LowerMark) || m_poThresholds->hasWindows(output, i))
             marks->setLowerMark(m_poThresholds->low(unsigned(output), i));
         else
             marks->showLowerMark(false);
-        marks->setUpperMark(marks->isUpperMarkVisible() ? m_poThresholds->high(unsigned(output), i) : 0.0);
+        marks->setUpperMark(shown(marks, Utils::ThresholdWindowWidget::UpperMark) ? m_poThresholds->high(unsigned(output), i)
+                                                                                   : 0.0);
     }
 }
 

@@ -29,5 +29,40 @@
         <source>Initializing parameters. Please wait...</source>
         <translation>Parameter werden initialisiert. Bitte warten...</translation>
     </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Reading the thresholds</source>
+        <translation>Die Schwellen werden gelesen</translation>
+    </message>
+    <message>
+        <source>Clear chart history</source>
+        <translation>Diagrammverlauf löschen</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear chart history ?</source>
+        <translation>Wollen Sie den Diagrammverlauf wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>HestaChartPages</name>
+    <message>
+        <source>HSL Simple</source>
+        <translation>HSL einfach</translation>
+    </message>
+    <message>
+        <source>HUE</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Helligkeit</translation>
+    </message>
 </context>
 </TS>

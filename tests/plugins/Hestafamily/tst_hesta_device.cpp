@@ -3,6 +3,7 @@
 // chosen in its dialog, the message boxes answered. The identity check at each catalogue rate
 // (last to first), the mode query, every described property read into the tree or written
 // from it, and the refusals.
+#include "HestaChartPages.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SlashWindowRig.h"
@@ -10,14 +11,20 @@
 #include "morlix/Globals.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/platform/Pause.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLoggingCategory>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -66,6 +73,7 @@ private slots:
     void versionVisibility();
     void hiddenPropertiesAreNotWritten();
     void liveData();
+    void thresholdsFollowTheOutput();
     void missedStatusPolls();
     void keepAlive();
     void settingsFileGoesToTheSensor();
@@ -418,6 +426,39 @@ void TestHestaDevice::liveData()
              QStringLiteral("31 ") + QChar(0x00B0) + QStringLiteral("C"));
     QVERIFY(window->findChild<QToolBar*>(QStringLiteral("temperatureToolbar"))->isEnabled());
     QVERIFY(window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
+    // The simple colour view's hue, saturation and lightness go to the HSL Simple chart.
+    Utils::Charts::GenericChart* hsl = window->chartPages()->hslChart();
+    QTRY_VERIFY(hsl->getData(0) && hsl->getData(0)->size() > 0);
+    QCOMPARE(hsl->getData(2)->size(), hsl->getData(0)->size());
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+// After the connect the first output's threshold window is read through the chart's threshold
+// description (four captures: a window with the offset 32768); choosing another output reads its.
+void TestHestaDevice::thresholdsFollowTheOutput()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    HestaChartPages* charts = window->chartPages();
+    QCOMPARE(rig.received(QStringLiteral("7R1")).size(), 1);  // 8136812C8064805A
+    QCOMPARE(charts->thresholds()->low(1, 0), 100.0);
+    QCOMPARE(charts->thresholds()->high(1, 0), 300.0);
+    QCOMPARE(charts->thresholds()->noise(1, 0), 10);
+    QVERIFY(charts->thresholds()->hasWindows(1, 0));
+    QCOMPARE(charts->poMarks(0)->getLowerMark(), 100.0);
+    QCOMPARE(charts->poMarks(0)->getUpperMark(), 300.0);
+    QCOMPARE(window->outputBox()->currentIndex(), 0);
+
+    window->outputBox()->setCurrentIndex(1);
+    QCOMPARE(rig.received(QStringLiteral("7R2")).size(), 1);  // 81F481E08140812C
+    QCOMPARE(charts->poMarks(0)->getLowerMark(), 320.0);
+    QCOMPARE(charts->poMarks(0)->getUpperMark(), 480.0);
+    QVERIFY(window->session()->bLiveData());
+    const int polled = rig.received(QStringLiteral("/000S4C.")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000S4C.")).size() > polled, 10000);
     QCOMPARE(prompts.requests.size(), 1);
 }
 
@@ -492,12 +533,22 @@ void TestHestaDevice::settingsFileGoesToTheSensor()
     prompts.answerFile(path);
     rig.window->findChild<QAction*>(QStringLiteral("actionSave_Settings"))->trigger();
     QVERIFY(QFile::exists(path));
+    // Each output's thresholds as the sensor holds them.
+    QCOMPARE(rig.received(QStringLiteral("7R3")).size(), 1);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    QVERIFY2(text.contains("threshold1=\"100;300;\" threshold2=\"320;480;\" threshold3=\"0;0;\""), text.constData());
+    QVERIFY(rig.bKnob(QStringLiteral("set 7R1 8000800080008000")));
     prompts.answerFile(path);
     prompts.answerButton(QMessageBox::Ok);  // "Loaded settings will override the current project"
     rig.window->findChild<QAction*>(QStringLiteral("actionOpen_Settings"))->trigger();
     QTRY_VERIFY(!rig.received(QStringLiteral("4W0701F4")).isEmpty());
     QVERIFY(!rig.received(QStringLiteral("5W03012C")).isEmpty());
     QVERIFY(!rig.received(QStringLiteral("6W10A20")).isEmpty());
+    // The file's thresholds back on the sensor, each output's window with its noise.
+    QTRY_VERIFY(!rig.received(QStringLiteral("7T18136812C8064805A")).isEmpty());
+    QVERIFY(!rig.received(QStringLiteral("7T281F481E08140812C")).isEmpty());
     QVERIFY(rig.window->isOnline());
     QVERIFY(rig.window->session()->bLiveData());
 }
@@ -529,6 +580,17 @@ void TestHestaDevice::factoryReset()
     QCOMPARE(prompts.requests.size(), answered ? 2 : 3);
     if (!answered)
         QCOMPARE(prompts.requests.last().text, QStringLiteral("The sensor did not confirm the factory reset."));
+    // A newer sensor (version 20): the window sizes reset per output, the thresholds read again,
+    // the colour chart page in the first tab's place, the operation mode hidden.
+    for (const char* size : {"0O0c1003C", "0O0e10082", "0O0d10082", "0O0c3003C", "0O0d30082"})
+        QCOMPARE(rig.received(QLatin1String(size)).size(), answered ? 1 : 0);
+    QCOMPARE(rig.received(QStringLiteral("7R1")).size(), answered ? 2 : 1);
+    QTabWidget* tabs = rig.window->chartPages()->tabs();
+    QCOMPARE(tabs->count(), answered ? 1 : 2);
+    QCOMPARE(tabs->widget(0)->objectName(), QString::fromLatin1(answered ? "ROYGBV" : "RGB"));
+    if (answered)
+        QCOMPARE(tabs->tabText(0), QStringLiteral("ROYGBV"));
+    QCOMPARE(rig.window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")), !answered);
     QVERIFY(rig.window->isOnline());
     // The cycle goes on.
     const int polled = rig.received(QStringLiteral("/000S4C.")).size();

@@ -1,6 +1,7 @@
 // The colour family's window offline: its form, the window-state file, presentation mode and a
 // language change.
 #include "PromptScript.h"
+#include "HestaChartPages.h"
 #include "SensorWindow.h"
 
 #include "morlix/Globals.h"
@@ -15,6 +16,10 @@
 #include "propertybrowser/QtProperty.h"
 #include "utils/ButtonManager.h"
 #include "utils/charts/colour/ColorRenderer.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
 #include "utils/platform/ConfigFolder.h"
 
 #include <QAction>
@@ -23,6 +28,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTranslator>
@@ -50,6 +56,9 @@ private slots:
     void catalogueTree();
     void offlineEdits();
     void settingsFile();
+    void chartPages();
+    void chartPagesInGerman();
+    void settingsFileChartsAndThresholds();
 
 private:
     static std::unique_ptr<SensorWindow> newWindow();
@@ -341,6 +350,102 @@ void TestHestaWindow::settingsFile()
     QCOMPARE(prompts.requests.size(), asked + 1);
     QCOMPARE(prompts.requests.last().text, QStringLiteral("The selected settings are not for the current sensor"));
     QCOMPARE(d->poIntManager->value(gain), 7);
+}
+
+// The catalogue's pages as tabs, one plot per described chart, the threshold window of the chart
+// that describes one; the HSL Simple page is built but no tab until the operation mode asks for
+// it, and taking it out again keeps both catalogue pages.
+void TestHestaWindow::chartPages()
+{
+    std::unique_ptr<SensorWindow> window = newWindow();
+    HestaChartPages* charts = window->chartPages();
+    QTabWidget* tabs = window->findChild<QTabWidget*>(QStringLiteral("chartSelector"));
+    QVERIFY(tabs && tabs == charts->tabs());
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("RGB"));
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Colour channels"));
+    QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("ROYGBV"));
+    QCOMPARE(charts->pages().size(), 2);
+    QCOMPARE(charts->pages().at(0).chart->count(), 8);
+    QCOMPARE(charts->pages().at(1).chart->count(), 3);
+    QCOMPARE(charts->pages().at(0).chart->plotTitle(1), QStringLiteral("Red 2"));
+    QCOMPARE(charts->hslPage()->objectName(), QStringLiteral("HSSL"));
+    QCOMPARE(charts->hslChart()->count(), 3);
+    QCOMPARE(tabs->indexOf(charts->hslPage()), -1);
+    QCOMPARE(tabs->minimumWidth(), 500);
+    // One threshold window: the chart that describes thresholds, on its plot.
+    QCOMPARE(charts->nComponents(), 1);
+    QVERIFY(charts->poEntry(QStringLiteral("CHR1")));
+    QCOMPARE(charts->poEntry(QStringLiteral("CHR1"))->plot, 0);
+    QVERIFY(!charts->poEntry(QStringLiteral("CHR2")));
+    QCOMPARE(charts->thresholds()->outputs(), 3);
+    QCOMPARE(charts->thresholds()->getComponentCount(), 1);
+    // The output box: one item per output.
+    QComboBox* outputs = window->outputBox();
+    QCOMPARE(outputs->count(), 3);
+    QCOMPARE(outputs->itemText(2), QStringLiteral("Output3"));
+
+    charts->vShowHslPage(true);
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->indexOf(charts->hslPage()), 2);
+    QCOMPARE(tabs->tabText(2), QStringLiteral("HSL Simple"));
+    charts->vShowHslPage(false);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("RGB"));
+    QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("ROYGBV"));
+}
+
+// A language change titles the pages and plots from the catalogue's captions of that language.
+void TestHestaWindow::chartPagesInGerman()
+{
+    std::unique_ptr<SensorWindow> window = newWindow();
+    HestaChartPages* charts = window->chartPages();
+    Morlix::Globals::setLanguage("de");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &change);
+    QCOMPARE(charts->tabs()->tabText(0), QStringLiteral("Farbkan\u00e4le"));
+    QCOMPARE(charts->pages().at(0).chart->plotTitle(0), QStringLiteral("Rot 1"));
+    QCOMPARE(charts->pages().at(1).chart->plotTitle(2), QStringLiteral("Blau"));
+    QCOMPARE(window->outputBox()->count(), 3);
+}
+
+// The settings file keeps each chart page's samples by its id and each output's thresholds;
+// opened offline, the thresholds it holds go into the threshold windows.
+void TestHestaWindow::settingsFileChartsAndThresholds()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hesta.wts"));
+    std::unique_ptr<SensorWindow> window = newWindow();
+    HestaChartPages* charts = window->chartPages();
+    for (int plot = 0; plot < 3; ++plot)
+        charts->pages().at(1).chart->vAppendData(plot, 123.0 + plot);
+    PromptScript prompts;
+    prompts.answerFile(path);
+    window->findChild<QAction*>(QStringLiteral("actionSave_Settings"))->trigger();
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QByteArray text = saved.readAll();
+    saved.close();
+    for (const char* attribute : {"<chartdata RGB=", "ROYGBV=", "HSLSIMPLE=", "threshold1=\"0;0;\"", "threshold3=",
+                                  "SATSIMPLELOW=\"0\"", "HUESIMPLEHIGH="})
+        QVERIFY2(text.contains(attribute), attribute);
+    QVERIFY(!text.contains("threshold4="));
+    QVERIFY(!text.contains("ROYGBV=\"\""));
+
+    text.replace("threshold1=\"0;0;\"", "threshold1=\"100;300;\"");
+    text.replace("threshold2=\"0;0;\"", "threshold2=\"20;40;\"");
+    QVERIFY(saved.open(QIODevice::WriteOnly | QIODevice::Truncate) && saved.write(text) == text.size());
+    saved.close();
+    charts->pages().at(1).chart->clear();
+    prompts.answerFile(path);
+    window->findChild<QAction*>(QStringLiteral("actionOpen_Settings"))->trigger();
+    QCOMPARE(window->storedThresholds().value(1), QStringLiteral("100;300;"));
+    QCOMPARE(charts->thresholds()->low(1, 0), 100.0);
+    QCOMPARE(charts->thresholds()->high(1, 0), 300.0);
+    QCOMPARE(charts->thresholds()->high(2, 0), 40.0);
+    QCOMPARE(window->outputBox()->currentIndex(), 0);
+    QVERIFY(charts->pages().at(1).chart->getData(2) && charts->pages().at(1).chart->getData(2)->size() == 1);
+    QVERIFY(window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
 }
 
 QTEST_MAIN(TestHestaWindow)
