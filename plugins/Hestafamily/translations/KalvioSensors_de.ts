@@ -30,20 +30,8 @@
         <translation>Parameter werden initialisiert. Bitte warten...</translation>
     </message>
     <message>
-        <source>Output</source>
-        <translation>Ausgang</translation>
-    </message>
-    <message>
         <source>Reading the thresholds</source>
         <translation>Die Schwellen werden gelesen</translation>
-    </message>
-    <message>
-        <source>Clear chart history</source>
-        <translation>Diagrammverlauf löschen</translation>
-    </message>
-    <message>
-        <source>Do you really want to clear chart history ?</source>
-        <translation>Wollen Sie den Diagrammverlauf wirklich löschen?</translation>
     </message>
 </context>
 <context>
