@@ -197,6 +197,11 @@ Utils::Charts::GenericChart* HestaChartPages::poChartOfSource(int source) const
     return source >= 0 && source < m_oPlots.size() ? m_oPlots.at(source).first : nullptr;
 }
 
+int HestaChartPages::nPlotOfSource(int source) const
+{
+    return source >= 0 && source < m_oPlots.size() ? m_oPlots.at(source).second : -1;
+}
+
 Utils::ThresholdWindowWidget* HestaChartPages::poMarks(int component) const
 {
     return component >= 0 && component < m_oMarks.size() ? m_oMarks.at(component) : nullptr;

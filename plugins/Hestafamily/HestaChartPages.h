@@ -59,7 +59,10 @@ public:
 
     QTabWidget* tabs() const { return m_poTabs; }
     const QList<Page>& pages() const { return m_oPages; }
+    // The chart and plot of a chart source (the catalogue's charts in order); null, -1 beyond them.
     Utils::Charts::GenericChart* poChartOfSource(int source) const;
+    int nPlotOfSource(int source) const;
+    int nSources() const { return m_oPlots.size(); }
     Utils::Charts::GenericChart* hslChart() const { return m_poHslChart; }
     QWidget* hslPage() const { return m_poHslPage; }
     Utils::ThresholdWindowWidget* hueMarks() const { return m_poHueMarks; }

@@ -26,6 +26,7 @@
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdMultiManager.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/csvexport/ExportDialog.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -234,6 +235,7 @@ void SensorWindow::vCreateForm()
 
     connect(m_poExportChartData, &QAction::triggered, this, &SensorWindow::vExportChartData);
     connect(m_poPrintChart, &QAction::triggered, this, &SensorWindow::vPrintDocument);
+    connect(m_poExportChart, &QAction::triggered, this, &SensorWindow::vExportDocument);
 
     QDockWidget* dock = data()->poPropertyDock;
     dock->setAllowedAreas(Qt::AllDockWidgetAreas);
@@ -319,6 +321,27 @@ void SensorWindow::vExportChartData()
 
 void SensorWindow::vPrintDocument()
 {
+}
+
+void SensorWindow::vExportDocument()
+{
+    QList<QString> headers{tr("Time")};
+    QList<const Utils::ValueOverTime*> series;
+    const bool expert = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() != 0;
+    if (m_nVersion < 18 || m_nSensorMode != 0 || expert) {
+        for (int source = 0; source < m_poCharts->nSources(); ++source) {
+            Utils::Charts::GenericChart* chart = m_poCharts->poChartOfSource(source);
+            headers << chart->plotTitle(m_poCharts->nPlotOfSource(source));
+            series << chart->getData(m_poCharts->nPlotOfSource(source));
+        }
+    } else {
+        headers << tr("HUE") << tr("Saturation") << tr("Lightness");
+        for (int plot = 0; plot < 3; ++plot)
+            series << m_poCharts->hslChart()->getData(plot);
+    }
+    Utils::ExportDialog dialog(&series, &headers, this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    dialog.setModal(true);
+    dialog.exec();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -136,6 +136,9 @@ public slots:
     void updateChart();
     void vSetData(const Utils::ValueOverTime& value);
     void vExportChartData();
+    // The chart data in the export dialog: every chart source's curve, or in the simple colour
+    // view (version 18 on, sensor mode 0, expert menu off) the HSL Simple chart's three.
+    void vExportDocument();
     void vPrintDocument();
 
 protected slots:

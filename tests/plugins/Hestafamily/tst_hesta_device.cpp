@@ -14,6 +14,7 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/csvexport/ExportDialog.h"
 #include "utils/platform/Pause.h"
 #include "utils/thresholds/ThresholdMultiManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QLoggingCategory>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -430,6 +432,18 @@ void TestHestaDevice::liveData()
     Utils::Charts::GenericChart* hsl = window->chartPages()->hslChart();
     QTRY_VERIFY(hsl->getData(0) && hsl->getData(0)->size() > 0);
     QCOMPARE(hsl->getData(2)->size(), hsl->getData(0)->size());
+    // Their curves are the ones exported.
+    QString preview;
+    QTimer::singleShot(0, window, [window, &preview]() {
+        auto* dialog = window->findChild<Utils::ExportDialog*>();
+        if (!dialog)
+            return;
+        preview = dialog->findChild<QTextBrowser*>(QStringLiteral("TB_OutputPreview"))->toPlainText();
+        dialog->reject();
+    });
+    window->findChild<QAction*>(QStringLiteral("actionExport_chart_view"))->trigger();
+    QVERIFY2(preview.section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("HUE,Saturation,Lightness")),
+             qPrintable(preview.left(120)));
     QCOMPARE(prompts.requests.size(), 1);
 }
 
