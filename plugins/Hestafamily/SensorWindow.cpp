@@ -3,6 +3,7 @@
 #include "CommandDescription.h"
 #include "morlix/Globals.h"
 #include "HestaChartPages.h"
+#include "HestaOutputLeds.h"
 #include "HestaOutputVisibility.h"
 #include "HestaRequests.h"
 #include "plugins/framework/catalogue/Sensor.h"
@@ -155,6 +156,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
         grid->addWidget(tabs, 0, 0, 1, 1);
     m_poCharts = new HestaChartPages(tabs, subtree(&Sensor::chartData), this->sensor().outputs(), this);
     connect(m_poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
+    m_poLeds = new HestaOutputLeds(subtree(&Sensor::outputStatus), m_poOperationsBar, [this](int index) {
+        QtProperty* output = poFindSubProperty(data()->poRootProperty, QStringLiteral("A%1").arg(index + 1).toStdString());
+        return output && data()->poEnumManager->value(output) == 0;
+    }, this);
+    connect(m_poLeds, &HestaOutputLeds::outputChosen, this, [this](int number) {
+        if (number >= 1 && number <= this->sensor().outputs())
+            m_poOutputBox->setCurrentIndex(number - 1);
+    });
     m_poKeepAlive = new QTimer(this);
     m_poKeepAlive->setSingleShot(true);
     m_poKeepAlive->setInterval(Utils::Platform::Pause::scaled(200));
@@ -803,6 +812,7 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
         SerialSensorWindow::prepareForDelayChange(property, value);
         return;
     }
+    vChooseOutputOf(property->propertyId());
     const QtAbstractPropertyManager* manager = property->propertyManager();
     // Integers and fractional values wait for the send delay, so that a burst of edits writes
     // only the last value; everything else goes out at once.
@@ -1066,6 +1076,8 @@ void SensorWindow::vShowReading(const HestaStatusReading& reading)
     }
     if (reading.bColour)
         m_poColourDock->vShowColour(reading.oColour);
+    if (reading.bOutputs)
+        m_poLeds->vUpdate(reading.oOutputs);
     if (m_poCharts) {
         m_poCharts->vAppend(m_oCommandTable, reading.oSamples);
         if (reading.bSimpleColour)
@@ -1129,6 +1141,7 @@ void SensorWindow::vKeepAlive()
         if (!status.command.isEmpty() && !status.expect.isEmpty()) {
             m_oLastReading.bOutputs = true;
             m_oLastReading.oOutputs = QString::fromLatin1(answer.payload().c_str());
+            m_poLeds->vUpdate(m_oLastReading.oOutputs);
         }
         m_poKeepAlive->start();
         return;
@@ -1242,6 +1255,16 @@ void SensorWindow::vCreateOutputCombo(int index)
     m_poOutputBox->setCurrentIndex(index);
     connect(m_poOutputBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SensorWindow::slotCurrentOutputChanged);
+}
+
+void SensorWindow::vChooseOutputOf(const QString& id)
+{
+    QRegExp output(QStringLiteral("A([0-9]+)[Custom]*"));
+    if (output.indexIn(id) < 0)
+        return;
+    const int n = output.cap(1).toInt();
+    if (n - 1 >= 0 && n - 1 <= 98 && n - 1 < m_poOutputBox->count())
+        m_poOutputBox->setCurrentIndex(n - 1);
 }
 
 void SensorWindow::slotCurrentOutputChanged(int index)

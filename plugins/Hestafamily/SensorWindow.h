@@ -26,6 +26,7 @@ namespace Core {
 class ColourToolDock;
 class DeviceSession;
 class HestaChartPages;
+class HestaOutputLeds;
 class WindowSessionView;
 
 // The colour sensor window of the family: its form (ten actions on five tool bars, the chart
@@ -91,6 +92,7 @@ public:
     // output every threshold read and write addresses).
     HestaChartPages* chartPages() const { return m_poCharts; }
     QComboBox* outputBox() const { return m_poOutputBox; }
+    HestaOutputLeds* outputLeds() const { return m_poLeds; }
     // One chart's threshold window of an output read from the sensor through the chart's
     // threshold description (true when the chart has none to read); every chart's, stopping at
     // the first that fails (the marks then show output 1).
@@ -200,6 +202,8 @@ private:
     void vCreateForm();
     void vRetranslate();
     void vCreateOutputCombo(int index);
+    // A changed parameter of an output ("A<n>" in its id, n up to 99) chooses that output.
+    void vChooseOutputOf(const QString& id);
     // The variant of a threshold description: "switchenum..." by its enumerator, or from version
     // 18 on by the sensor mode; followed by "." when there is one.
     QString oThresholdPrefix(const Tree* thresholds) const;
@@ -245,6 +249,7 @@ private:
     int m_nKeepAliveMisses = 0;
     HestaChartPages* m_poCharts = nullptr;
     QComboBox* m_poOutputBox = nullptr;
+    HestaOutputLeds* m_poLeds = nullptr;
     // Per output (from 1) the threshold text of the settings file opened last.
     QMap<int, QString> m_oThresholdTexts;
 };

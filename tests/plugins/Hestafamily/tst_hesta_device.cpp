@@ -4,6 +4,7 @@
 // (last to first), the mode query, every described property read into the tree or written
 // from it, and the refusals.
 #include "HestaChartPages.h"
+#include "HestaOutputLeds.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SlashWindowRig.h"
@@ -76,6 +77,8 @@ private slots:
     void hiddenPropertiesAreNotWritten();
     void liveData();
     void thresholdsFollowTheOutput();
+    void outputParameterChoosesTheOutput();
+    void outputLeds();
     void missedStatusPolls();
     void keepAlive();
     void settingsFileGoesToTheSensor();
@@ -473,6 +476,54 @@ void TestHestaDevice::thresholdsFollowTheOutput()
     QVERIFY(window->session()->bLiveData());
     const int polled = rig.received(QStringLiteral("/000S4C.")).size();
     QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000S4C.")).size() > polled, 10000);
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+// A parameter of output 3 changed in the tree: the output box goes to output 3 (its thresholds
+// read) before the parameter is written.
+void TestHestaDevice::outputParameterChoosesTheOutput()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindowData* d = rig.window->data();
+    d->poEnumManager->setValue(rig.window->poFindSubProperty(d->poRootProperty, "A3"), 1);
+    QTRY_VERIFY(!rig.received(QStringLiteral("3A31")).isEmpty());
+    QCOMPARE(rig.window->outputBox()->currentIndex(), 2);
+    const QStringList frames = rig.sim.oLines(QStringLiteral("RX /"));
+    int threshold = -1;
+    int write = -1;
+    for (int i = 0; i < frames.size(); ++i) {
+        if (frames.at(i).contains(QLatin1String("7R3")) && threshold < 0)
+            threshold = i;
+        if (frames.at(i).contains(QLatin1String("3A31")) && write < 0)
+            write = i;
+    }
+    QVERIFY2(threshold >= 0 && threshold < write, qPrintable(frames.join('\n')));
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+// The output indicators follow the output-state answer by their "group:bit" specification; a
+// switched-off output (A<n> 0) shows state 0. Clicking an indicator chooses its output.
+void TestHestaDevice::outputLeds()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    QVERIFY(rig.bKnob(QStringLiteral("set 3A3 1")));
+    QVERIFY(rig.bKnob(QStringLiteral("set 0S 01A5")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    HestaOutputLeds* leds = rig.window->outputLeds();
+    QCOMPARE(leds->nCount(), 3);
+    QCOMPARE(leds->action(2)->objectName(), QStringLiteral("3"));
+    QTRY_COMPARE(leds->nShownState(1), 2);  // group 2 holds 1
+    QCOMPARE(leds->nShownState(2), 1);        // bit 1 of A5 is clear
+    QCOMPARE(leds->nShownState(0), 0);        // A1 is off
+    QVERIFY(rig.bKnob(QStringLiteral("set 0S 01A7")));
+    QTRY_COMPARE(leds->nShownState(2), 2);
+    leds->action(2)->trigger();
+    QCOMPARE(rig.window->outputBox()->currentIndex(), 2);
     QCOMPARE(prompts.requests.size(), 1);
 }
 
