@@ -156,6 +156,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
         grid->addWidget(tabs, 0, 0, 1, 1);
     m_poCharts = new HestaChartPages(tabs, subtree(&Sensor::chartData), this->sensor().outputs(), this);
     connect(m_poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
+    connect(m_poCharts, &HestaChartPages::thresholdMoved, this, &SensorWindow::chartThresholdChanged);
     m_poLeds = new HestaOutputLeds(subtree(&Sensor::outputStatus), m_poOperationsBar, [this](int index) {
         QtProperty* output = poFindSubProperty(data()->poRootProperty, QStringLiteral("A%1").arg(index + 1).toStdString());
         return output && data()->poEnumManager->value(output) == 0;
@@ -1612,6 +1613,151 @@ void SensorWindow::vShowColourPageAfterReset()
             tabs->addTab(colour, QStringLiteral("ROYGBV"));
     }
     vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
+}
+
+const SensorWindow::Tree* SensorWindow::poAffectedList(const Tree* thresholds, const QString& name) const
+{
+    QString path = name;
+    if (m_nSensorMode == 2 && poFindSubProperty(data()->poRootProperty, "ExpertMenu")) {
+        path += WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() == 1
+                    ? QStringLiteral(".switchenum.equalto.value_2")
+                    : QStringLiteral(".switchenum.equalto.value_0");
+    } else {
+        const QString prefix =
+            CommandDescription::oSwitchEnumPrefix(CommandDescription::poOptionalChild(thresholds, name),
+                                                  [this](const QString& enumerator) { return nRealValue(enumerator); });
+        if (!prefix.isEmpty())
+            path += QLatin1Char('.') + prefix;
+    }
+    return CommandDescription::poOptionalChild(thresholds, path);
+}
+
+void SensorWindow::chartThresholdChanged(int component, unsigned int mark, double position)
+{
+    if (!m_bConnected || !isOnline())
+        return;
+    QPointer<SensorWindow> self(this);
+    m_bThresholdsBusy = true;
+    m_poKeepAlive->stop();
+    Utils::ThresholdMultiManager* manager = m_poCharts->thresholds();
+    const int output = m_poOutputBox->currentIndex() + 1;
+    const int value = std::min(8190, std::max(0, int(position)));
+    // The sensor's windows again, the marks on them, polling as the user has it.
+    const auto finish = [this, self, output](bool busy) {
+        if (!self)
+            return;
+        bReadChartThresholds(output);
+        if (!self)
+            return;
+        updateChartThresholds(output);
+        m_bThresholdsBusy = busy;
+        if (m_bConnected)
+            vSetLiveData(m_poLiveData->isChecked());
+    };
+    {
+        SessionWork::Scope scope(work(), tr("Writing the thresholds"));
+        if (mark != 0) {
+            manager->setHigh(unsigned(output), component, value);
+        } else if (value < manager->high(unsigned(output), component)) {
+            manager->setLow(unsigned(output), component, value);
+        } else if (manager->high(unsigned(output), component) == 0) {
+            // A lower mark on an empty window clears it; nothing is written.
+            manager->setHigh(unsigned(output), component, 0);
+            manager->setLow(unsigned(output), component, -1);
+            if (Utils::ThresholdWindowWidget* marks = m_poCharts->poMarks(component)) {
+                marks->setUpperMark(0);
+                marks->setLowerMark(0);
+                marks->enableUpperMark(true);
+                marks->enableLowerMark(true);
+            }
+            m_bThresholdsBusy = false;
+            if (m_bConnected)
+                vSetLiveData(m_poLiveData->isChecked());
+            return;
+        }
+        const double high = manager->high(unsigned(output), component);
+        const double low = manager->low(unsigned(output), component);
+        const double half = (high - low) / 2;
+        const bool expert = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() != 0;
+        if (m_nSensorMode == 2 && m_nVersion >= 18 && !expert) {
+            oSendCommand(QStringLiteral("0O0b") + QString::number(output, 16) + QString::asprintf("%.4X", int(half)),
+                         QStringLiteral("0M0O0b[0-9A-Fa-f]{1,2}([0-9A-F]{4})"));
+            if (!self)
+                return;
+        }
+        if (!bWriteChartThreshold(output, component)) {
+            // Not confirmed: the marks go back to what the sensor holds.
+            finish(false);
+            return;
+        }
+        if (!self)
+            return;
+        if (!manager->hasWindows(output, component)) {
+            finish(true);
+            return;
+        }
+        const HestaChartPages::ThresholdEntry* entry = m_poCharts->poEntryOf(component);
+        if (const Tree* list = entry ? poAffectedList(entry->thresholds, QStringLiteral("graphaffected")) : nullptr) {
+            const bool firstOnly = m_nSensorMode == 2 && expert
+                                   && WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() == 1;
+            for (const auto& item : *list) {
+                const HestaChartPages::ThresholdEntry* affected =
+                    m_poCharts->poEntry(CommandDescription::oNodeValue(item.second));
+                if (!affected)
+                    continue;
+                const int c = affected->component;
+                const double otherHigh = manager->high(unsigned(output), c);
+                const double otherLow = manager->low(unsigned(output), c);
+                const int centre = int(otherLow + (otherHigh - otherLow) / 2);
+                manager->setHigh(unsigned(output), c, centre + int(half));
+                manager->setLow(unsigned(output), c, centre - int(half));
+                bWriteChartThreshold(output, c);
+                if (!self)
+                    return;
+                if (firstOnly)
+                    break;
+            }
+        }
+        vApplyWindowsAffected(output, component, int(half));
+        if (!self)
+            return;
+    }
+    finish(false);
+}
+
+void SensorWindow::vApplyWindowsAffected(int output, int component, int halfWidth)
+{
+    const HestaChartPages::ThresholdEntry* entry = m_poCharts->poEntryOf(component);
+    if (!entry)
+        return;
+    const bool handling = isTreeDataHandling();
+    const bool expert = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() != 0;
+    if (m_nSensorMode == 2 && m_nVersion >= 18 && !expert)
+        enableTreeDataHandling(false);
+    const Tree* list = poAffectedList(entry->thresholds, QStringLiteral("windowsaffected"));
+    if (!list) {
+        enableTreeDataHandling(handling);
+        return;
+    }
+    QPointer<SensorWindow> self(this);
+    for (const auto& item : *list) {
+        const QString id = CommandDescription::oExpandIndexDecimal(CommandDescription::oNodeValue(item.second), output);
+        QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
+        if (!property || property->propertyManager() != data()->poEnumManager)
+            continue;
+        const int index = realInts().nIndexOfRealValue(id, halfWidth);
+        if (index >= 0) {
+            data()->poEnumManager->setValue(property, index);
+        } else {
+            if (QtProperty* custom = poFindSubProperty(data()->poRootProperty, (id + QStringLiteral("Custom")).toStdString()))
+                vSetPropertyValueQuietly(custom, halfWidth);
+            vSetPropertyVisible(id + QStringLiteral("Custom"), true);
+            data()->poEnumManager->setValue(property, realInts().nLastEnumIndex(id));
+        }
+        if (!self)
+            return;
+    }
+    enableTreeDataHandling(handling);
 }
 
 } // namespace Core

@@ -108,6 +108,12 @@ public:
     // The window sizes reset on the sensor and in the tree (mode 0: per colour; 2: the plain
     // window size, value or "003C"; other: the hue's), then saturation and lightness, per output.
     void vResetWindowSizes(int mode, const QString& value);
+    // A threshold mark of a component released at position (mark 1 upper, 0 lower): the window of
+    // the chosen output written, the windows its "graphaffected" list names centred on the new
+    // half width, the window sizes of its "windowsaffected" list set to it, the sensor's windows
+    // read again. A write the sensor does not confirm puts the marks back to the sensor's values.
+    void chartThresholdChanged(int component, unsigned int mark, double position);
+    bool bThresholdsBusy() const { return m_bThresholdsBusy; }
     // The chart history cleared (the user asked first).
     void vClearHistory();
 
@@ -212,6 +218,9 @@ private:
     void vTakeChartAttributes(const QString& element, const QHash<QString, QString>& attributes);
     // After a factory reset of a newer sensor: the colour chart page replaces the first tab.
     void vShowColourPageAfterReset();
+    // A "graphaffected" or "windowsaffected" list of a threshold node in the variant that applies.
+    const Tree* poAffectedList(const Tree* thresholds, const QString& name) const;
+    void vApplyWindowsAffected(int output, int component, int halfWidth);
 
     QToolBar* m_poFileBar = nullptr;
     QToolBar* m_poOperationsBar = nullptr;
@@ -250,6 +259,7 @@ private:
     HestaChartPages* m_poCharts = nullptr;
     QComboBox* m_poOutputBox = nullptr;
     HestaOutputLeds* m_poLeds = nullptr;
+    bool m_bThresholdsBusy = false;
     // Per output (from 1) the threshold text of the settings file opened last.
     QMap<int, QString> m_oThresholdTexts;
 };

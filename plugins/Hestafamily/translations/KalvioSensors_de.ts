@@ -33,6 +33,10 @@
         <source>Reading the thresholds</source>
         <translation>Die Schwellen werden gelesen</translation>
     </message>
+    <message>
+        <source>Writing the thresholds</source>
+        <translation>Die Schwellen werden geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>HestaChartPages</name>

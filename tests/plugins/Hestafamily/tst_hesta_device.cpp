@@ -79,6 +79,8 @@ private slots:
     void thresholdsFollowTheOutput();
     void outputParameterChoosesTheOutput();
     void outputLeds();
+    void dragMarks_data();
+    void dragMarks();
     void missedStatusPolls();
     void keepAlive();
     void settingsFileGoesToTheSensor();
@@ -527,6 +529,59 @@ void TestHestaDevice::outputLeds()
     QCOMPARE(prompts.requests.size(), 1);
 }
 
+void TestHestaDevice::dragMarks_data()
+{
+    QTest::addColumn<unsigned int>("mark");  // 1 upper, 0 lower
+    QTest::addColumn<double>("position");
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<double>("low");   // the first chart's window afterwards
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("size");     // WindowsSizeHR1's item afterwards
+    // The first chart's window is 100...300 with noise 10, the second's (in its "graphaffected") too.
+    QTest::newRow("upper beyond 8190 writes 8190")
+        << 1u << 9000.0 << QString() << QStringList{"7T1A0089FFE8064805A"} << 100.0 << 8190.0 << 2;
+    QTest::newRow("lower to 240: half width 30, the affected window 170...230, a custom size")
+        << 0u << 240.0 << QString() << QStringList{"7T18136812C80F080E6", "7P180F080E680AA80A0", "8H11E"} << 240.0
+        << 300.0 << 2;
+    QTest::newRow("lower to 172: half width 64, the affected window 136...264, the item Large")
+        << 0u << 172.0 << QString() << QStringList{"7P1811281088088807E", "8H140"} << 172.0 << 300.0 << 1;
+    QTest::newRow("a write not confirmed puts the marks back")
+        << 0u << 240.0 << QStringLiteral("mute 7T18136812C80F080E6 1") << QStringList{} << 100.0 << 300.0 << 0;
+}
+
+// A released threshold mark: the chosen output's window written, the affected windows and window
+// sizes following it, the sensor's windows shown again and live data going on.
+void TestHestaDevice::dragMarks()
+{
+    QFETCH(unsigned int, mark);
+    QFETCH(double, position);
+    QFETCH(QString, knob);
+    QFETCH(QStringList, sent);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    if (!knob.isEmpty())
+        QVERIFY(rig.bKnob(knob));
+    Utils::ThresholdWindowWidget* marks = window->chartPages()->poMarks(0);
+    QCOMPARE(marks->getUpperMark(), 300.0);
+    // The user releases the mark.
+    emit marks->emitValueChanged(mark, position);
+    for (const QString& frame : sent) {
+        QTRY_VERIFY2(!rig.received(frame).isEmpty(), qPrintable(frame + '\n' + rig.sim.oLines(QStringLiteral("RX /")).join('\n')));
+    }
+    QTEST(marks->getLowerMark(), "low");
+    QTEST(marks->getUpperMark(), "high");
+    QTEST(treeValue(window, "WindowsSizeHR1").toInt(), "size");
+    QVERIFY(!window->bThresholdsBusy());
+    QVERIFY(window->isOnline());
+    const int polled = rig.received(QStringLiteral("/000S4C.")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000S4C.")).size() > polled, 10000);
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
 // Three unanswered output-state requests in a row keep the cycle going; after an answered one
 // the allowance is full again. A sensor that stops answering goes offline with one message.
 void TestHestaDevice::missedStatusPolls()
@@ -603,7 +658,7 @@ void TestHestaDevice::settingsFileGoesToTheSensor()
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
-    QVERIFY2(text.contains("threshold1=\"100;300;\" threshold2=\"320;480;\" threshold3=\"0;0;\""), text.constData());
+    QVERIFY2(text.contains("threshold1=\"100;300;100;300;\" threshold2=\"320;480;0;0;\" threshold3=\"0;0;0;0;\""), text.constData());
     QVERIFY(rig.bKnob(QStringLiteral("set 7R1 8000800080008000")));
     prompts.answerFile(path);
     prompts.answerButton(QMessageBox::Ok);  // "Loaded settings will override the current project"
@@ -614,6 +669,7 @@ void TestHestaDevice::settingsFileGoesToTheSensor()
     // The file's thresholds back on the sensor, each output's window with its noise.
     QTRY_VERIFY(!rig.received(QStringLiteral("7T18136812C8064805A")).isEmpty());
     QVERIFY(!rig.received(QStringLiteral("7T281F481E08140812C")).isEmpty());
+    QVERIFY(!rig.received(QStringLiteral("7P18136812C8064805A")).isEmpty());
     QVERIFY(rig.window->isOnline());
     QVERIFY(rig.window->session()->bLiveData());
 }

@@ -373,13 +373,15 @@ void TestHestaWindow::chartPages()
     QCOMPARE(charts->hslChart()->count(), 3);
     QCOMPARE(tabs->indexOf(charts->hslPage()), -1);
     QCOMPARE(tabs->minimumWidth(), 500);
-    // One threshold window: the chart that describes thresholds, on its plot.
-    QCOMPARE(charts->nComponents(), 1);
+    // A threshold window on each chart that describes thresholds, numbered in catalogue order.
+    QCOMPARE(charts->nComponents(), 2);
     QVERIFY(charts->poEntry(QStringLiteral("CHR1")));
     QCOMPARE(charts->poEntry(QStringLiteral("CHR1"))->plot, 0);
-    QVERIFY(!charts->poEntry(QStringLiteral("CHR2")));
+    QCOMPARE(charts->poEntry(QStringLiteral("CHR2"))->component, 1);
+    QCOMPARE(charts->poEntry(QStringLiteral("CHR2"))->plot, 1);
+    QVERIFY(!charts->poEntry(QStringLiteral("CHG1")));
     QCOMPARE(charts->thresholds()->outputs(), 3);
-    QCOMPARE(charts->thresholds()->getComponentCount(), 1);
+    QCOMPARE(charts->thresholds()->getComponentCount(), 2);
     // The output box: one item per output.
     QComboBox* outputs = window->outputBox();
     QCOMPARE(outputs->count(), 3);
@@ -426,22 +428,24 @@ void TestHestaWindow::settingsFileChartsAndThresholds()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QByteArray text = saved.readAll();
     saved.close();
-    for (const char* attribute : {"<chartdata RGB=", "ROYGBV=", "HSLSIMPLE=", "threshold1=\"0;0;\"", "threshold3=",
+    for (const char* attribute : {"<chartdata RGB=", "ROYGBV=", "HSLSIMPLE=", "threshold1=\"0;0;0;0;\"", "threshold3=",
                                   "SATSIMPLELOW=\"0\"", "HUESIMPLEHIGH="})
         QVERIFY2(text.contains(attribute), attribute);
     QVERIFY(!text.contains("threshold4="));
     QVERIFY(!text.contains("ROYGBV=\"\""));
 
-    text.replace("threshold1=\"0;0;\"", "threshold1=\"100;300;\"");
-    text.replace("threshold2=\"0;0;\"", "threshold2=\"20;40;\"");
+    text.replace("threshold1=\"0;0;0;0;\"", "threshold1=\"100;300;50;60;\"");
+    text.replace("threshold2=\"0;0;0;0;\"", "threshold2=\"20;40;\"");
     QVERIFY(saved.open(QIODevice::WriteOnly | QIODevice::Truncate) && saved.write(text) == text.size());
     saved.close();
     charts->pages().at(1).chart->clear();
     prompts.answerFile(path);
     window->findChild<QAction*>(QStringLiteral("actionOpen_Settings"))->trigger();
-    QCOMPARE(window->storedThresholds().value(1), QStringLiteral("100;300;"));
+    QCOMPARE(window->storedThresholds().value(1), QStringLiteral("100;300;50;60;"));
     QCOMPARE(charts->thresholds()->low(1, 0), 100.0);
     QCOMPARE(charts->thresholds()->high(1, 0), 300.0);
+    QCOMPARE(charts->thresholds()->low(1, 1), 50.0);
+    QCOMPARE(charts->thresholds()->high(1, 1), 60.0);
     QCOMPARE(charts->thresholds()->high(2, 0), 40.0);
     QCOMPARE(window->outputBox()->currentIndex(), 0);
     QVERIFY(charts->pages().at(1).chart->getData(2) && charts->pages().at(1).chart->getData(2)->size() == 1);
