@@ -797,7 +797,12 @@ void SensorWindow::sendDelayValue()
         if (written == DeviceSession::Written::Gone || !self)
             return;
         const Tree* node = poFindTreeNode(id);
-        if (written != DeviceSession::Written::Done || change.first->propertyManager() != data()->poEnumManager)
+        if (written != DeviceSession::Written::Done)
+            continue;
+        vFollowWrite(change.first);
+        if (!self)
+            return;
+        if (change.first->propertyManager() != data()->poEnumManager)
             continue;
         if (node)
             vRefreshAffectedIds(*node, -1);
@@ -1758,6 +1763,189 @@ void SensorWindow::vApplyWindowsAffected(int output, int component, int halfWidt
             return;
     }
     enableTreeDataHandling(handling);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Follow-ups of a write: window sizes, teach read-back, centring
+
+void SensorWindow::vFollowWrite(QtProperty* property)
+{
+    const QString id = property->propertyId();
+    const int n = m_poOutputBox->currentIndex() + 1;
+    const bool expert = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() != 0;
+    QPointer<SensorWindow> self(this);
+    if (property->propertyManager() == data()->poEnumManager) {
+        if (m_nVersion >= 18 && id.left(12) == QLatin1String("WindowsSizeA") && !expert
+            && (m_nSensorMode == 0 || m_nSensorMode == 2))
+            bWriteWindowSize(m_nSensorMode == 0);
+        return;
+    }
+    const bool size = id.contains(QLatin1String("TEACHWIN")) || id.contains(QLatin1String("WindowsSize"));
+    const bool teach = id.contains(QLatin1String("TEACHOK")) || id.contains(QLatin1String("TEACHNOK"));
+    bool thresholds = teach || id.contains(QLatin1String("TEACHASSIGNMENTA"));
+    if (size && !m_bThresholdsBusy) {
+        if (!expert && m_nVersion >= 18 && (m_nSensorMode == 0 || m_nSensorMode == 2))
+            bWriteWindowSize(m_nSensorMode == 0);
+        if (!self)
+            return;
+        thresholds = true;
+    }
+    if (thresholds) {
+        bReadChartThresholds(n);
+        if (!self)
+            return;
+        updateChartThresholds(n);
+    }
+    if (const Tree* node = poFindTreeNode(id))
+        vRefreshAffectedIds(*node, n);
+    if (!self)
+        return;
+    if (size && m_nSensorMode == 2 && m_nVersion >= 18 && !expert)
+        vApplyWindowSizeToThresholds();
+    if (self && teach)
+        vReadBackWindowSizes(id);
+}
+
+int SensorWindow::nWindowSizeOf(int output) const
+{
+    const QString id = QStringLiteral("WindowsSizeA%1").arg(output);
+    QtProperty* size = poFindSubProperty(data()->poRootProperty, id.toStdString());
+    int value = -1;
+    if (size && data()->poEnumManager->value(size) <= 6)
+        value = nRealValue(id);
+    if (value < 0) {
+        QtProperty* custom = poFindSubProperty(data()->poRootProperty, (id + QStringLiteral("Custom")).toStdString());
+        value = custom ? data()->poIntManager->value(custom) : -1;
+    }
+    return value;
+}
+
+bool SensorWindow::bWriteWindowSize(bool scaled)
+{
+    const int output = m_poOutputBox->currentIndex() + 1;
+    const int value = nWindowSizeOf(output);
+    if (value < 0) {
+        // Four hexadecimal digits carry no negative size.
+        Utils::Prompt::warning(this, windowTitle(),
+                               tr("The window size %1 of output %2 cannot be sent: it must not be negative.")
+                                   .arg(value)
+                                   .arg(output));
+        return false;
+    }
+    const QString n = QString::number(output, 16);
+    const int wide = scaled ? 16 * value : value;
+    const struct
+    {
+        const char* prefix;
+        int value;
+    } requests[] = {{"0O0b", value}, {"0O0d", wide}, {"0O0e", wide}};
+    QPointer<SensorWindow> self(this);
+    for (const auto& request : requests) {
+        const QString prefix = QLatin1String(request.prefix);
+        oSendCommand(prefix + n + QString::asprintf("%.4X", request.value),
+                     QStringLiteral("0M") + prefix + QStringLiteral("[0-9A-Fa-f]{1,2}([0-9A-F]{4})"));
+        if (!self)
+            return false;
+    }
+    return true;
+}
+
+void SensorWindow::vReadBackWindowSize(const QString& id)
+{
+    QtProperty* size = poFindSubProperty(data()->poRootProperty, id.toStdString());
+    if (!size)
+        return;
+    qint64 read = -1;
+    if (!bReadPropertyValue(id, &read))
+        read = -1;
+    const int value = int(read);
+    if (value != 0) {
+        const int index = realInts().nIndexOfRealValue(id, value);
+        if (index >= 0) {
+            vSetPropertyValueQuietly(size, index);
+            vSetPropertyVisible(id + QStringLiteral("Custom"), false);
+            if (index != 7)
+                return;
+        }
+    }
+    vSetPropertyVisible(id + QStringLiteral("Custom"), true);
+    vSetPropertyValueQuietly(size, 7);
+    if (QtProperty* custom = poFindSubProperty(data()->poRootProperty, (id + QStringLiteral("Custom")).toStdString()))
+        vSetPropertyValueQuietly(custom, value);
+}
+
+void SensorWindow::vReadBackWindowSizes(const QString& id)
+{
+    if (m_nVersion < 18)
+        return;
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    QPointer<SensorWindow> self(this);
+    const int output = m_poOutputBox->currentIndex() + 1;
+    const QString number = QString::number(output);
+    const bool ok = id.contains(QLatin1String("TEACHOK"));
+    const auto select = [this](const QString& size, int index) {
+        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, size.toStdString()))
+            vSetPropertyValueQuietly(property, index);
+        vSetPropertyVisible(size + QStringLiteral("Custom"), false);
+    };
+    if (WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() != 0) {
+        if (m_nSensorMode == 2) {
+            for (const char* colour : {"HRA", "HOA", "HYA", "HGA", "HBA", "HVA"}) {
+                vReadBackWindowSize(QStringLiteral("WindowsSize") + QLatin1String(colour) + number);
+                if (!self)
+                    return;
+            }
+        } else if (m_nSensorMode == 0) {
+            select(QStringLiteral("WindowsSizeHA") + number, ok ? 6 : 0);
+            oSendCommand(QStringLiteral("0O0c") + QString::number(output, 16) + (ok ? QStringLiteral("0514") : QStringLiteral("003C")),
+                         QStringLiteral("0M0O0c[0-9A-F]{1,2}([0-9A-F]{4})"));
+            if (!self)
+                return;
+            bReadChartThresholds(output);
+            if (!self)
+                return;
+            updateChartThresholds(output);
+        }
+        for (const char* kind : {"SA", "LA"}) {
+            vReadBackWindowSize(QStringLiteral("WindowsSize") + QLatin1String(kind) + number);
+            if (!self)
+                return;
+        }
+    } else if (m_nSensorMode == 2) {
+        vReadBackWindowSize(QStringLiteral("WindowsSizeA") + number);
+    } else if (m_nSensorMode == 0) {
+        select(QStringLiteral("WindowsSizeA") + number, ok ? 6 : 0);
+        bWriteWindowSize(true);
+        if (self)
+            bReadChartThresholds(output);
+    }
+    if (self)
+        enableTreeDataHandling(handling);
+}
+
+void SensorWindow::vApplyWindowSizeToThresholds()
+{
+    const int output = m_poOutputBox->currentIndex() + 1;
+    const int size = nWindowSizeOf(output);
+    Utils::ThresholdMultiManager* manager = m_poCharts->thresholds();
+    QPointer<SensorWindow> self(this);
+    for (int i = 0; i <= m_poCharts->nComponents() - 3; ++i) {
+        const double low = manager->low(unsigned(output), i);
+        const double high = manager->high(unsigned(output), i);
+        const int centre = int(low + (high - low) * 0.5);
+        const int newLow = std::max(0, centre - size);
+        const int newHigh = centre + size;
+        if (Utils::ThresholdWindowWidget* marks = m_poCharts->poMarks(i)) {
+            marks->setLowerMark(newLow);
+            marks->setUpperMark(newHigh);
+        }
+        manager->setLow(unsigned(output), i, newLow);
+        manager->setHigh(unsigned(output), i, newHigh);
+        bWriteChartThreshold(output, i);
+        if (!self)
+            return;
+    }
 }
 
 } // namespace Core

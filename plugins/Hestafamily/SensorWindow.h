@@ -114,6 +114,18 @@ public:
     // read again. A write the sensor does not confirm puts the marks back to the sensor's values.
     void chartThresholdChanged(int component, unsigned int mark, double position);
     bool bThresholdsBusy() const { return m_bThresholdsBusy; }
+    // What follows a confirmed write of one changed property: the window size sent in the sensor
+    // mode's form, the output's thresholds read again, the affected properties read back, the
+    // threshold windows centred on a new window size, the window sizes a teach set read back.
+    void vFollowWrite(QtProperty* property);
+    // The chosen output's window size ("WindowsSizeA<n>": its item's device value, or the custom
+    // value) sent as "0O0b", "0O0d", "0O0e"; in sensor mode 0 the last two carry it × 16. A negative
+    // custom value is refused with a message and nothing is sent. False when refused.
+    bool bWriteWindowSize(bool scaled);
+    // After a teach (TEACHOK or TEACHNOK in id): the window sizes it set, read back or set.
+    void vReadBackWindowSizes(const QString& id);
+    // The chosen output's threshold windows but the last two centred on its window size.
+    void vApplyWindowSizeToThresholds();
     // The chart history cleared (the user asked first).
     void vClearHistory();
 
@@ -221,6 +233,9 @@ private:
     // A "graphaffected" or "windowsaffected" list of a threshold node in the variant that applies.
     const Tree* poAffectedList(const Tree* thresholds, const QString& name) const;
     void vApplyWindowsAffected(int output, int component, int halfWidth);
+    // A window size read from the sensor into the tree (its item, or the custom item and value).
+    void vReadBackWindowSize(const QString& id);
+    int nWindowSizeOf(int output) const;
 
     QToolBar* m_poFileBar = nullptr;
     QToolBar* m_poOperationsBar = nullptr;

@@ -37,6 +37,10 @@
         <source>Writing the thresholds</source>
         <translation>Die Schwellen werden geschrieben</translation>
     </message>
+    <message>
+        <source>The window size %1 of output %2 cannot be sent: it must not be negative.</source>
+        <translation>Die Fenstergröße %1 von Ausgang %2 kann nicht gesendet werden: sie darf nicht negativ sein.</translation>
+    </message>
 </context>
 <context>
     <name>HestaChartPages</name>
