@@ -15,6 +15,7 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/ButtonManager.h"
 #include "utils/csvexport/ExportDialog.h"
 #include "utils/platform/Pause.h"
 #include "utils/thresholds/ThresholdMultiManager.h"
@@ -81,6 +82,9 @@ private slots:
     void outputLeds();
     void dragMarks_data();
     void dragMarks();
+    void writeFollowUps_data();
+    void writeFollowUps();
+    void negativeWindowSizeRefused();
     void missedStatusPolls();
     void keepAlive();
     void settingsFileGoesToTheSensor();
@@ -580,6 +584,72 @@ void TestHestaDevice::dragMarks()
     const int polled = rig.received(QStringLiteral("/000S4C.")).size();
     QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000S4C.")).size() > polled, 10000);
     QCOMPARE(prompts.requests.size(), 1);
+}
+
+void TestHestaDevice::writeFollowUps_data()
+{
+    QTest::addColumn<QString>("expert");  // the sensor's expert menu
+    QTest::addColumn<QString>("id");      // chosen in the tree: an item, or a button clicked
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QStringList>("frames");
+    QTest::addColumn<QString>("changed");  // then shows changedItem
+    QTest::addColumn<int>("changedItem");
+    QTest::newRow("window size of output 1 (mode 0, expert menu off): its size, then × 16")
+        << "0" << "WindowsSizeA1" << 2
+        << QStringList{"RX /070O0b100093D. @9600", "RX /070O0d100903B. @9600", "RX /070O0e100903A. @9600"}
+        << "WindowsSizeA1" << 2;
+    QTest::newRow("teach of output 1 (mode 0, expert menu on): the hue window size of a good teach")
+        << "1" << "TEACHOK1" << -1 << QStringList{"RX /070O0c1051435. @9600"} << "WindowsSizeHA1" << 6;
+}
+
+// A write the sensor confirmed sets off the window-size requests of the sensor mode.
+void TestHestaDevice::writeFollowUps()
+{
+    QFETCH(QString, expert);
+    QFETCH(QString, id);
+    QFETCH(int, item);
+    QFETCH(QStringList, frames);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    QVERIFY(rig.bKnob(QStringLiteral("set 1E ") + expert));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindowData* d = rig.window->data();
+    QtProperty* property = rig.window->poFindSubProperty(d->poRootProperty, id.toStdString());
+    QVERIFY(property);
+    if (item >= 0)
+        d->poEnumManager->setValue(property, item);
+    else
+        emit d->poButtonManager->buttonClicked(property);
+    for (const QString& frame : frames)
+        QTRY_VERIFY2(!rig.sim.oLines(frame).isEmpty(), qPrintable(frame + '\n' + rig.sim.oLines(QStringLiteral("RX /")).join('\n')));
+    QFETCH(QString, changed);
+    QTEST(treeValue(rig.window, changed.toLatin1().constData()).toInt(), "changedItem");
+    QVERIFY(rig.window->isOnline());
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+// A negative custom window size (from a file or the sensor) is not sent: four hexadecimal
+// digits cannot carry it.
+void TestHestaDevice::negativeWindowSizeRefused()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindowData* d = rig.window->data();
+    rig.window->vSetPropertyValueQuietly(rig.window->poFindSubProperty(d->poRootProperty, "WindowsSizeA1"), 7);
+    rig.window->vSetPropertyValueQuietly(rig.window->poFindSubProperty(d->poRootProperty, "WindowsSizeA1Custom"), -5);
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(!rig.window->bWriteWindowSize(true));
+    QCOMPARE(prompts.requests.size(), 2);
+    QCOMPARE(prompts.requests.last().text,
+             QStringLiteral("The window size -5 of output 1 cannot be sent: it must not be negative."));
+    QVERIFY(rig.received(QStringLiteral("0O0b")).isEmpty());
+    rig.window->vSetPropertyValueQuietly(rig.window->poFindSubProperty(d->poRootProperty, "WindowsSizeA1Custom"), 12);
+    QVERIFY(rig.window->bWriteWindowSize(true));
+    QTRY_VERIFY(!rig.received(QStringLiteral("0O0b1000C")).isEmpty());
+    QVERIFY(!rig.received(QStringLiteral("0O0d100C0")).isEmpty());
 }
 
 // Three unanswered output-state requests in a row keep the cycle going; after an answered one
