@@ -157,6 +157,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poCharts = new HestaChartPages(tabs, subtree(&Sensor::chartData), this->sensor().outputs(), this);
     connect(m_poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
     connect(m_poCharts, &HestaChartPages::thresholdMoved, this, &SensorWindow::chartThresholdChanged);
+    connect(m_poCharts, &HestaChartPages::saturationMoved, this,
+            [this](unsigned int mark, double position) { vCoupledWindowChanged(6, 7, mark, position); });
+    connect(m_poCharts, &HestaChartPages::lightnessMoved, this,
+            [this](unsigned int mark, double position) { vCoupledWindowChanged(7, 6, mark, position); });
     m_poLeds = new HestaOutputLeds(subtree(&Sensor::outputStatus), m_poOperationsBar, [this](int index) {
         QtProperty* output = poFindSubProperty(data()->poRootProperty, QStringLiteral("A%1").arg(index + 1).toStdString());
         return output && data()->poEnumManager->value(output) == 0;
@@ -1946,6 +1950,49 @@ void SensorWindow::vApplyWindowSizeToThresholds()
         if (!self)
             return;
     }
+}
+
+void SensorWindow::vCoupledWindowChanged(int own, int other, unsigned int mark, double position)
+{
+    if (!m_bConnected || !isOnline())
+        return;
+    QPointer<SensorWindow> self(this);
+    Utils::ThresholdMultiManager* manager = m_poCharts->thresholds();
+    const unsigned int output = unsigned(m_poOutputBox->currentIndex() + 1);
+    m_poKeepAlive->stop();
+    {
+        SessionWork::Scope scope(work(), tr("Writing the thresholds"));
+        if (mark == 1)
+            manager->setHigh(output, own, int(position) * 16);
+        else
+            manager->setLow(output, own, int(position) * 16);
+        if (!bWriteChartThreshold(int(output), own) || !self)
+            return;
+        const int half = int((manager->high(output, own) - manager->low(output, own)) / 2);
+        const QString id = QStringLiteral("WindowsSizeA%1").arg(output);
+        const bool handling = isTreeDataHandling();
+        enableTreeDataHandling(false);
+        if (QtProperty* custom = poFindSubProperty(data()->poRootProperty, (id + QStringLiteral("Custom")).toStdString()))
+            vSetPropertyValueQuietly(custom, half / 16);
+        vSetPropertyVisible(id + QStringLiteral("Custom"), true);
+        if (QtProperty* size = poFindSubProperty(data()->poRootProperty, id.toStdString()))
+            vSetPropertyValueQuietly(size, 7);
+        enableTreeDataHandling(handling);
+        // The coupled window keeps its centre; its low end stops at 0.
+        const double otherLow = manager->low(output, other);
+        const int centre = int(otherLow + (manager->high(output, other) - otherLow) / 2);
+        manager->setHigh(output, other, centre + half);
+        manager->setLow(output, other, std::max(0, centre - half));
+        Utils::ThresholdWindowWidget* coupled = own == 6 ? m_poCharts->lightnessMarks() : m_poCharts->saturationMarks();
+        const int h = half / 16;
+        coupled->setUpperMark(h + centre / 16);
+        coupled->setLowerMark(std::max(0, centre / 16 - h));
+        bWriteChartThreshold(int(output), other);
+        if (!self)
+            return;
+    }
+    if (m_bConnected)
+        vSetLiveData(m_poLiveData->isChecked());
 }
 
 } // namespace Core

@@ -114,6 +114,11 @@ public:
     // read again. A write the sensor does not confirm puts the marks back to the sensor's values.
     void chartThresholdChanged(int component, unsigned int mark, double position);
     bool bThresholdsBusy() const { return m_bThresholdsBusy; }
+    // A mark of the HSL Simple page's saturation (own component 6, coupled 7) or lightness window
+    // (own 7, coupled 6) released, in chart units (a device unit is a sixteenth): the own window
+    // written, the output's custom window size set to its half width, the coupled window centred
+    // on that half width (its low mark not below 0) and written.
+    void vCoupledWindowChanged(int own, int other, unsigned int mark, double position);
     // What follows a confirmed write of one changed property: the window size sent in the sensor
     // mode's form, the output's thresholds read again, the affected properties read back, the
     // threshold windows centred on a new window size, the window sizes a teach set read back.

@@ -85,6 +85,8 @@ private slots:
     void writeFollowUps_data();
     void writeFollowUps();
     void negativeWindowSizeRefused();
+    void coupledWindows_data();
+    void coupledWindows();
     void missedStatusPolls();
     void keepAlive();
     void settingsFileGoesToTheSensor();
@@ -652,6 +654,55 @@ void TestHestaDevice::negativeWindowSizeRefused()
     QVERIFY(!rig.received(QStringLiteral("0O0d100C0")).isEmpty());
 }
 
+void TestHestaDevice::coupledWindows_data()
+{
+    QTest::addColumn<bool>("saturation");  // the saturation window dragged, else the lightness one
+    QTest::addColumn<double>("lower");     // released marks, chart units
+    QTest::addColumn<double>("upper");
+    QTest::addColumn<int>("custom");       // WindowsSizeA1Custom afterwards
+    QTest::addColumn<double>("otherLow");  // the coupled window afterwards, device units
+    QTest::addColumn<double>("otherHigh");
+    QTest::addColumn<double>("otherLowerMark");  // chart units
+    QTest::addColumn<double>("otherUpperMark");
+    // Output 1: saturation 1000...3000, lightness 3000...3400 (centre 3200).
+    QTest::newRow("saturation 100...140: lightness centred at 3200") << true << 100.0 << 140.0 << 20 << 2880.0 << 3520.0
+                                                                     << 180.0 << 220.0;
+    QTest::newRow("lightness 0...300: the saturation window's low end stops at 0")
+        << false << 0.0 << 300.0 << 150 << 0.0 << 4400.0 << 0.0 << 275.0;
+}
+
+// The HSL Simple page's saturation and lightness windows: the one dragged is written, the output's
+// window size becomes the custom one of its half width, the other keeps its centre.
+void TestHestaDevice::coupledWindows()
+{
+    QFETCH(bool, saturation);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    HestaChartPages* charts = window->chartPages();
+    Utils::ThresholdWindowWidget* dragged = saturation ? charts->saturationMarks() : charts->lightnessMarks();
+    Utils::ThresholdWindowWidget* coupled = saturation ? charts->lightnessMarks() : charts->saturationMarks();
+    const int own = saturation ? 6 : 7;
+    const int other = saturation ? 7 : 6;
+    emit dragged->emitValueChanged(0, lower);
+    emit dragged->emitValueChanged(1, upper);
+    QCOMPARE(charts->thresholds()->low(1, own), lower * 16);
+    QCOMPARE(charts->thresholds()->high(1, own), upper * 16);
+    QTEST(treeValue(window, "WindowsSizeA1Custom").toInt(), "custom");
+    QCOMPARE(treeValue(window, "WindowsSizeA1").toInt(), 7);
+    QTEST(charts->thresholds()->low(1, other), "otherLow");
+    QTEST(charts->thresholds()->high(1, other), "otherHigh");
+    QTEST(coupled->getLowerMark(), "otherLowerMark");
+    QTEST(coupled->getUpperMark(), "otherUpperMark");
+    QVERIFY(!rig.received(QLatin1String(saturation ? "7W1" : "7U1")).isEmpty());
+    QVERIFY(window->isOnline());
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
 // Three unanswered output-state requests in a row keep the cycle going; after an answered one
 // the allowance is full again. A sensor that stops answering goes offline with one message.
 void TestHestaDevice::missedStatusPolls()
@@ -728,7 +779,12 @@ void TestHestaDevice::settingsFileGoesToTheSensor()
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
-    QVERIFY2(text.contains("threshold1=\"100;300;100;300;\" threshold2=\"320;480;0;0;\" threshold3=\"0;0;0;0;\""), text.constData());
+    const QByteArray empty = QByteArray("0;0;");
+    const QByteArray outputs = "threshold1=\"100;300;100;300;" + empty.repeated(4) + "1000;3000;3000;3400;\" threshold2=\"320;480;"
+                               + empty.repeated(7) + "\" threshold3=\"" + empty.repeated(8) + "\"";
+    QVERIFY2(text.contains(outputs), text.constData());
+    // Saturation and lightness of output 1 in chart units.
+    QVERIFY(text.contains("SATSIMPLELOW=\"62\" SATSIMPLEHIGH=\"187\" LIGHTSIMPLELOW=\"187\" LIGHTSIMPLEHIGH=\"212\""));
     QVERIFY(rig.bKnob(QStringLiteral("set 7R1 8000800080008000")));
     prompts.answerFile(path);
     prompts.answerButton(QMessageBox::Ok);  // "Loaded settings will override the current project"

@@ -374,14 +374,16 @@ void TestHestaWindow::chartPages()
     QCOMPARE(tabs->indexOf(charts->hslPage()), -1);
     QCOMPARE(tabs->minimumWidth(), 500);
     // A threshold window on each chart that describes thresholds, numbered in catalogue order.
-    QCOMPARE(charts->nComponents(), 2);
+    QCOMPARE(charts->nComponents(), 8);
     QVERIFY(charts->poEntry(QStringLiteral("CHR1")));
     QCOMPARE(charts->poEntry(QStringLiteral("CHR1"))->plot, 0);
     QCOMPARE(charts->poEntry(QStringLiteral("CHR2"))->component, 1);
     QCOMPARE(charts->poEntry(QStringLiteral("CHR2"))->plot, 1);
-    QVERIFY(!charts->poEntry(QStringLiteral("CHG1")));
+    QCOMPARE(charts->poEntry(QStringLiteral("CHS"))->component, 6);
+    QCOMPARE(charts->poEntry(QStringLiteral("CHL"))->component, 7);
+    QVERIFY(!charts->poEntry(QStringLiteral("RGBR")));
     QCOMPARE(charts->thresholds()->outputs(), 3);
-    QCOMPARE(charts->thresholds()->getComponentCount(), 2);
+    QCOMPARE(charts->thresholds()->getComponentCount(), 8);
     // The output box: one item per output.
     QComboBox* outputs = window->outputBox();
     QCOMPARE(outputs->count(), 3);
@@ -428,14 +430,16 @@ void TestHestaWindow::settingsFileChartsAndThresholds()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QByteArray text = saved.readAll();
     saved.close();
-    for (const char* attribute : {"<chartdata RGB=", "ROYGBV=", "HSLSIMPLE=", "threshold1=\"0;0;0;0;\"", "threshold3=",
-                                  "SATSIMPLELOW=\"0\"", "HUESIMPLEHIGH="})
+    const QByteArray empty = QByteArray("0;0;").repeated(8);
+    QVERIFY(text.contains("threshold1=\"" + empty + "\""));
+    for (const char* attribute : {"<chartdata RGB=", "ROYGBV=", "HSLSIMPLE=", "threshold3=", "SATSIMPLELOW=\"0\"",
+                                  "HUESIMPLEHIGH="})
         QVERIFY2(text.contains(attribute), attribute);
     QVERIFY(!text.contains("threshold4="));
     QVERIFY(!text.contains("ROYGBV=\"\""));
 
-    text.replace("threshold1=\"0;0;0;0;\"", "threshold1=\"100;300;50;60;\"");
-    text.replace("threshold2=\"0;0;0;0;\"", "threshold2=\"20;40;\"");
+    text.replace("threshold1=\"" + empty + "\"", "threshold1=\"100;300;50;60;\"");
+    text.replace("threshold2=\"" + empty + "\"", "threshold2=\"20;40;\"");
     QVERIFY(saved.open(QIODevice::WriteOnly | QIODevice::Truncate) && saved.write(text) == text.size());
     saved.close();
     charts->pages().at(1).chart->clear();
