@@ -813,6 +813,9 @@ void SensorWindow::sendDelayValue()
         if (!self)
             return;
         vUpdateOutputVisibility();
+        vAfterEnumeratorWrite(id);
+        if (!self)
+            return;
     }
 }
 
@@ -842,6 +845,14 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
         }
         if (!bConfirmExpertMenu(property, value.toInt()))
             return;
+        // A newer sensor's operation mode (but the colour values) starts with fresh window sizes.
+        if (m_nVersion >= 18 && m_bConnected && property->propertyId() == QLatin1String("OPERATIONMODE1")
+            && value.toInt() != 2) {
+            QPointer<SensorWindow> self(this);
+            vResetWindowSizes(value.toInt(), QString());
+            if (!self)
+                return;
+        }
         vApplyEnumeratorLists(property);
         if (property->propertyId().startsWith(QLatin1Char('A')) || !m_bConnected)
             vUpdateOutputVisibility();
@@ -1608,20 +1619,150 @@ void SensorWindow::vResetWindowSizes(int mode, const QString& value)
         enableTreeDataHandling(handling);
 }
 
-void SensorWindow::vShowColourPageAfterReset()
+void SensorWindow::vReplaceFirstTab(QWidget* page, const QString& title)
 {
     QTabWidget* tabs = m_poCharts->tabs();
     if (tabs->count() > 0)
         tabs->removeTab(0);
-    if (!m_poCharts->pages().isEmpty()) {
-        QWidget* colour = m_poCharts->pages().last().widget;
-        const int index = tabs->indexOf(colour);
-        if (index >= 0)
-            tabs->setTabText(index, QStringLiteral("ROYGBV"));
-        else
-            tabs->addTab(colour, QStringLiteral("ROYGBV"));
-    }
+    if (!page)
+        return;
+    const int index = tabs->indexOf(page);
+    if (index >= 0)
+        tabs->setTabText(index, title);
+    else
+        tabs->addTab(page, title);
+}
+
+void SensorWindow::vShowColourPageAfterReset()
+{
+    vReplaceFirstTab(m_poCharts->pages().isEmpty() ? nullptr : m_poCharts->pages().last().widget,
+                     QStringLiteral("ROYGBV"));
     vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
+}
+
+void SensorWindow::vApplyOperationMode()
+{
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    const int expert = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt();
+    const int mode = WindowSessionView::oTreeValue(this, oOperationModeId()).toInt();
+    const int count = m_poCharts->nComponents();
+    int limit = 4095;
+    const auto channels = [this, count](bool shown) {
+        for (int i = 0; i <= count - 3; ++i) {
+            Utils::ThresholdWindowWidget* marks = m_poCharts->poMarks(i);
+            marks->setBothWindowZoneVisible(shown);
+            if (shown)
+                continue;
+            marks->setLowerMark(-100000.0);
+            marks->enableLowerMark(false);
+            marks->setNoise(0, -1);
+        }
+    };
+    const auto lastTwo = [this, count](double lower, double upper) {
+        for (int i = std::max(0, count - 2); i < count; ++i) {
+            m_poCharts->poMarks(i)->setLowerMark(lower);
+            m_poCharts->poMarks(i)->setUpperMark(upper);
+        }
+    };
+    QWidget* colourPage = m_poCharts->pages().isEmpty() ? nullptr : m_poCharts->pages().last().widget;
+    if (m_nVersion < 18) {
+        m_nSensorMode = mode == 1 ? 1 : 0;
+        if (m_nSensorMode == 1) {
+            lastTwo(-1000001.0, -1000000.0);
+            channels(false);
+            for (int i = 0; i <= count - 3; ++i)
+                m_poCharts->poMarks(i)->setLowerMark(-1000000.0);
+        } else {
+            channels(true);
+        }
+    } else if (mode == 0) {
+        m_nSensorMode = 2;
+        channels(true);
+        if (expert == 0)
+            vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
+        for (int n = 1; n <= sensor().outputs(); ++n)
+            vSetPropertyVisible(QStringLiteral("TEACHASSIGNMENTA%1").arg(n), false);
+    } else if (mode == 1) {
+        m_nSensorMode = 0;
+        channels(true);
+        if (expert == 0) {
+            vReplaceFirstTab(m_poCharts->hslPage(), tr("HSL"));
+            limit = 255;
+            vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
+        } else {
+            vReplaceFirstTab(colourPage, tr("HSL"));
+        }
+    } else {
+        m_nSensorMode = 1;
+        lastTwo(-100001.0, 1000000.0);
+        channels(false);
+        if (expert == 0)
+            vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
+    }
+    if (m_nVersion >= 18) {
+        for (int n = 1; n <= sensor().outputs(); ++n) {
+            if (QtProperty* custom = poFindSubProperty(data()->poRootProperty, QStringLiteral("WindowsSizeA%1Custom").arg(n).toStdString()))
+                data()->poIntManager->setMaximum(custom, limit);
+        }
+    }
+    for (int i = 0; i < count; ++i)
+        m_poCharts->poMarks(i)->setReadOnly(false);
+    QTabWidget* tabs = m_poCharts->tabs();
+    Utils::Charts::GenericChart* sixth = m_poCharts->poChartOfSource(6);
+    if (sixth)
+        sixth->setLayoutRowVisible(2, m_nSensorMode != 1);
+    if (tabs->count() > 0)
+        tabs->setTabText(0, m_nSensorMode == 1 ? QStringLiteral("ROYGBV") : QStringLiteral("HSL"));
+    for (int n = 1; n <= sensor().outputs(); ++n) {
+        for (int i = std::max(0, count - 2); i < count; ++i)
+            m_poCharts->thresholds()->setHasWindows(n, i, m_nSensorMode != 1);
+    }
+    vUpdateOutputVisibility();
+    vUpdateChartTitles();
+    enableTreeDataHandling(handling);
+}
+
+void SensorWindow::vUpdateChartTitles()
+{
+    const int mode = WindowSessionView::oTreeValue(this, oOperationModeId()).toInt();
+    static const char* const kColours[] = {QT_TR_NOOP("Red"), QT_TR_NOOP("Orange"), QT_TR_NOOP("Yellow"),
+                                           QT_TR_NOOP("Green"), QT_TR_NOOP("Blue"), QT_TR_NOOP("Violett")};
+    static const char* const kHues[] = {QT_TR_NOOP("Hue R"), QT_TR_NOOP("Hue O"), QT_TR_NOOP("Hue Y"),
+                                        QT_TR_NOOP("Hue G"), QT_TR_NOOP("Hue B"), QT_TR_NOOP("Hue V")};
+    QStringList titles;
+    for (int k = 0; k < 6; ++k)
+        titles << tr(mode == 1 ? kColours[k] : kHues[k]);
+    if (mode == 1 && m_nVersion < 18)
+        titles << QStringLiteral(" ") << QStringLiteral(" ");
+    else
+        titles << tr("Saturation") << tr("Lightness");
+    if (m_nVersion >= 18 && mode == 0 && m_poCharts->tabs()->count() > 0)
+        m_poCharts->tabs()->setTabText(0, QStringLiteral("ROYGBVSL"));
+    for (int k = 0; k < titles.size(); ++k) {
+        if (Utils::Charts::GenericChart* chart = m_poCharts->poChartOfSource(k))
+            chart->setPlotTitle(m_poCharts->nPlotOfSource(k), titles.at(k).toStdString(), true, std::string(), true);
+    }
+}
+
+void SensorWindow::vAfterEnumeratorWrite(const QString& id)
+{
+    QPointer<SensorWindow> self(this);
+    vApplyOperationMode();
+    if (id.contains(QLatin1String("OPERATIONMODE"))) {
+        m_bThresholdsBusy = false;
+        bReadChartThresholds(1);
+        if (!self)
+            return;
+    }
+    if (id == QLatin1String("ExpertMenu") && m_nVersion >= 18) {
+        bReadChartThresholds(1);
+        if (!self)
+            return;
+        m_poOutputBox->setCurrentIndex(0);
+        if (Utils::Charts::GenericChart* chart = m_poCharts->poChartOfSource(0))
+            chart->vResetTimelineZoom();
+    }
 }
 
 const SensorWindow::Tree* SensorWindow::poAffectedList(const Tree* thresholds, const QString& name) const

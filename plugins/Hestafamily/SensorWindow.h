@@ -131,6 +131,12 @@ public:
     void vReadBackWindowSizes(const QString& id);
     // The chosen output's threshold windows but the last two centred on its window size.
     void vApplyWindowSizeToThresholds();
+    // The sensor mode from the tree's operation mode, and what the mode changes: the chart pages,
+    // the channel windows (hidden in the colour-values mode), the last two windows' presence, the
+    // custom window sizes' limit, the output parameters shown and the chart titles.
+    void vApplyOperationMode();
+    // The colour charts' titles by the operation mode.
+    void vUpdateChartTitles();
     // The chart history cleared (the user asked first).
     void vClearHistory();
 
@@ -235,6 +241,11 @@ private:
     void vTakeChartAttributes(const QString& element, const QHash<QString, QString>& attributes);
     // After a factory reset of a newer sensor: the colour chart page replaces the first tab.
     void vShowColourPageAfterReset();
+    // The first chart tab taken out, page appended (or re-titled when it is a tab) with title.
+    void vReplaceFirstTab(QWidget* page, const QString& title);
+    // After a confirmed enumerator write: the operation mode applied, the thresholds read again
+    // after a mode or expert-menu change.
+    void vAfterEnumeratorWrite(const QString& id);
     // A "graphaffected" or "windowsaffected" list of a threshold node in the variant that applies.
     const Tree* poAffectedList(const Tree* thresholds, const QString& name) const;
     void vApplyWindowsAffected(int output, int component, int halfWidth);

@@ -566,6 +566,8 @@ void TestHestaDevice::dragMarks()
     QFETCH(QStringList, sent);
     Rig rig;
     QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    // The simple colour mode, as the mode query says (a window size written applies it).
+    QVERIFY(rig.bKnob(QStringLiteral("set 1N 0")));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     SensorWindow* window = rig.window;
