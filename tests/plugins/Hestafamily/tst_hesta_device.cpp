@@ -87,6 +87,8 @@ private slots:
     void negativeWindowSizeRefused();
     void coupledWindows_data();
     void coupledWindows();
+    void operationModes_data();
+    void operationModes();
     void missedStatusPolls();
     void keepAlive();
     void settingsFileGoesToTheSensor();
@@ -701,6 +703,57 @@ void TestHestaDevice::coupledWindows()
     QTEST(coupled->getLowerMark(), "otherLowerMark");
     QTEST(coupled->getUpperMark(), "otherUpperMark");
     QVERIFY(!rig.received(QLatin1String(saturation ? "7W1" : "7U1")).isEmpty());
+    QVERIFY(window->isOnline());
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+void TestHestaDevice::operationModes_data()
+{
+    QTest::addColumn<QString>("start");  // the sensor's operation mode (device value)
+    QTest::addColumn<int>("item");       // chosen in the tree
+    QTest::addColumn<QString>("sent");   // a window-size reset it starts, or none
+    QTest::addColumn<int>("mode");       // the window's sensor mode afterwards
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<QString>("firstTab");
+    QTest::addColumn<QString>("title");  // of the first chart source's plot
+    QTest::addColumn<double>("lower");   // the first channel window's lower mark
+    QTest::newRow("simple: the HSL Simple page in the first tab's place") << "1" << 1 << "0O0c10082" << 0
+        << QStringList{"ROYGBV", "HSSL"} << "HSL" << "Red" << 100.0;
+    QTest::newRow("expert: hue titles") << "1" << 0 << "0O0c1O0082" << 2 << QStringList{"RGB", "ROYGBV"} << "ROYGBVSL"
+                                        << "Hue R" << 100.0;
+    QTest::newRow("colour values: the channel windows out of view") << "0" << 2 << QString() << 1
+        << QStringList{"RGB", "ROYGBV"} << "ROYGBV" << "Hue R" << -100000.0;
+}
+
+// A newer sensor's operation mode chosen in the tree (expert menu off): the mode's window sizes,
+// then the window's sensor mode, chart pages, titles and channel windows.
+void TestHestaDevice::operationModes()
+{
+    QFETCH(QString, start);
+    QFETCH(int, item);
+    QFETCH(QString, sent);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    QVERIFY(rig.bKnob(QStringLiteral("set 1N ") + start));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    SensorWindowData* d = window->data();
+    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "OPERATIONMODE1"), item);
+    QTRY_COMPARE(window->nSensorMode(), [&]() { QFETCH(int, mode); return mode; }());
+    if (!sent.isEmpty())
+        QCOMPARE(rig.received(sent).size(), 1);
+    else
+        QVERIFY(rig.received(QStringLiteral("0O0c1")).isEmpty());
+    QTabWidget* tabs = window->chartPages()->tabs();
+    QStringList pages;
+    for (int i = 0; i < tabs->count(); ++i)
+        pages << tabs->widget(i)->objectName();
+    QTEST(pages, "tabs");
+    QTEST(tabs->tabText(0), "firstTab");
+    QTEST(window->chartPages()->poChartOfSource(0)->plotTitle(0), "title");
+    QTEST(window->chartPages()->poMarks(0)->getLowerMark(), "lower");
+    QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")));
     QVERIFY(window->isOnline());
     QCOMPARE(prompts.requests.size(), 1);
 }
