@@ -38,6 +38,42 @@
         <translation>Die Schwellen werden geschrieben</translation>
     </message>
     <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Hue R</source>
+        <translation>Farbton R</translation>
+    </message>
+    <message>
+        <source>Hue O</source>
+        <translation>Farbton O</translation>
+    </message>
+    <message>
+        <source>Hue Y</source>
+        <translation>Farbton Y</translation>
+    </message>
+    <message>
+        <source>Hue G</source>
+        <translation>Farbton G</translation>
+    </message>
+    <message>
+        <source>Hue B</source>
+        <translation>Farbton B</translation>
+    </message>
+    <message>
+        <source>Hue V</source>
+        <translation>Farbton V</translation>
+    </message>
+    <message>
         <source>The window size %1 of output %2 cannot be sent: it must not be negative.</source>
         <translation>Die Fenstergröße %1 von Ausgang %2 kann nicht gesendet werden: sie darf nicht negativ sein.</translation>
     </message>
