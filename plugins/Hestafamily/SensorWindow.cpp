@@ -808,6 +808,9 @@ void SensorWindow::sendDelayValue()
             return;
         if (change.first->propertyManager() != data()->poEnumManager)
             continue;
+        vRunPostActions(poDescription(id));
+        if (!self)
+            return;
         if (node)
             vRefreshAffectedIds(*node, -1);
         if (!self)
@@ -1742,6 +1745,23 @@ void SensorWindow::vUpdateChartTitles()
     for (int k = 0; k < titles.size(); ++k) {
         if (Utils::Charts::GenericChart* chart = m_poCharts->poChartOfSource(k))
             chart->setPlotTitle(m_poCharts->nPlotOfSource(k), titles.at(k).toStdString(), true, std::string(), true);
+    }
+}
+
+void SensorWindow::vRunPostActions(const Tree* node)
+{
+    const Tree* actions = CommandDescription::poOptionalChild(node, QStringLiteral("write.postactions"));
+    if (!actions)
+        return;
+    QPointer<SensorWindow> self(this);
+    for (const auto& action : *actions) {
+        if (CommandDescription::oNodeValue(action.second) != QLatin1String("readThresholds"))
+            continue;
+        const int output = m_poOutputBox->currentIndex() + 1;
+        bReadChartThresholds(output);
+        if (!self)
+            return;
+        updateChartThresholds(output);
     }
 }
 

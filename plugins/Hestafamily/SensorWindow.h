@@ -246,6 +246,8 @@ private:
     // After a confirmed enumerator write: the operation mode applied, the thresholds read again
     // after a mode or expert-menu change.
     void vAfterEnumeratorWrite(const QString& id);
+    // The node's "write.postactions": "readThresholds" reads the chosen output's thresholds again.
+    void vRunPostActions(const Tree* node);
     // A "graphaffected" or "windowsaffected" list of a threshold node in the variant that applies.
     const Tree* poAffectedList(const Tree* thresholds, const QString& name) const;
     void vApplyWindowsAffected(int output, int component, int halfWidth);

@@ -89,6 +89,7 @@ private slots:
     void coupledWindows();
     void operationModes_data();
     void operationModes();
+    void postActionReadsThresholds();
     void missedStatusPolls();
     void keepAlive();
     void settingsFileGoesToTheSensor();
@@ -755,6 +756,24 @@ void TestHestaDevice::operationModes()
     QTEST(window->chartPages()->poMarks(0)->getLowerMark(), "lower");
     QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")));
     QVERIFY(window->isOnline());
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+// A write whose description has the post-action "readThresholds" reads the chosen output's
+// thresholds again once the sensor confirmed it.
+void TestHestaDevice::postActionReadsThresholds()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QCOMPARE(rig.received(QStringLiteral("7R1")).size(), 1);
+    QVERIFY(rig.bKnob(QStringLiteral("set 7R1 8000800080008000")));
+    SensorWindowData* d = rig.window->data();
+    d->poEnumManager->setValue(rig.window->poFindSubProperty(d->poRootProperty, "Mode"), 1);
+    QTRY_VERIFY(!rig.received(QStringLiteral("9L1")).isEmpty());
+    QTRY_COMPARE(rig.received(QStringLiteral("7R1")).size(), 2);
+    QCOMPARE(rig.window->chartPages()->thresholds()->high(1, 0), 0.0);
     QCOMPARE(prompts.requests.size(), 1);
 }
 
