@@ -848,6 +848,23 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
         }
         if (!bConfirmExpertMenu(property, value.toInt()))
             return;
+        // The expert menu switched on a newer sensor: the window sizes of the menu left go back
+        // to their defaults (the flag still tells the menu as it was).
+        QtProperty* operationMode = poFindSubProperty(data()->poRootProperty, "OPERATIONMODE1");
+        const bool warned = operationMode && data()->poEnumManager->value(operationMode) < 2;
+        if (m_nVersion >= 18 && m_bConnected && m_bInSync && warned && property->propertyId() == QLatin1String("ExpertMenu")) {
+            QPointer<SensorWindow> self(this);
+            if (m_bExpertMenu && m_nSensorMode == 2)
+                vResetWindowSizes(2, QString());
+            else if (m_bExpertMenu && m_nSensorMode == 0)
+                vResetPlainWindowSizes();
+            else if (!m_bExpertMenu && m_nSensorMode == 0)
+                vResetHslWindowSizes();
+            else if (!m_bExpertMenu && m_nSensorMode == 2)
+                vResetWindowSizes(0, QString());
+            if (!self)
+                return;
+        }
         // A newer sensor's operation mode (but the colour values) starts with fresh window sizes.
         if (m_nVersion >= 18 && m_bConnected && property->propertyId() == QLatin1String("OPERATIONMODE1")
             && value.toInt() != 2) {
@@ -1581,6 +1598,21 @@ void SensorWindow::vClearHistory()
 
 void SensorWindow::vResetWindowSizes(int mode, const QString& value)
 {
+    vResetWindowSizesOf(mode, value, false);
+}
+
+void SensorWindow::vResetHslWindowSizes()
+{
+    vResetWindowSizesOf(1, QString(), false);
+}
+
+void SensorWindow::vResetPlainWindowSizes()
+{
+    vResetWindowSizesOf(1, QString(), true);
+}
+
+void SensorWindow::vResetWindowSizesOf(int mode, const QString& value, bool plain)
+{
     const bool handling = isTreeDataHandling();
     enableTreeDataHandling(false);
     QPointer<SensorWindow> self(this);
@@ -1602,6 +1634,11 @@ void SensorWindow::vResetWindowSizes(int mode, const QString& value)
             }
             for (const char* colour : {"HR", "HO", "HY", "HG", "HB", "HV"})
                 reset(QStringLiteral("WindowsSize") + QLatin1String(colour) + QStringLiteral("A") + number);
+        } else if (plain) {
+            oSendCommand(QStringLiteral("0O0b") + n + QStringLiteral("0078"), QStringLiteral("0M0O0b[0-9A-F]{1,2}([0-9A-F]{4})"));
+            if (!self)
+                return;
+            reset(QStringLiteral("WindowsSizeA") + number);
         } else {
             const QString size = mode == 2 ? (value.isEmpty() ? QStringLiteral("003C") : value) : QStringLiteral("0082");
             oSendCommand(QStringLiteral("0O0c") + n + size, QStringLiteral("0M0O0c[0-9A-F]{1}[0-9A-F]{4}"));

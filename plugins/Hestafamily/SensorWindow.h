@@ -108,6 +108,10 @@ public:
     // The window sizes reset on the sensor and in the tree (mode 0: per colour; 2: the plain
     // window size, value or "003C"; other: the hue's), then saturation and lightness, per output.
     void vResetWindowSizes(int mode, const QString& value);
+    // Per output the hue, saturation and lightness window sizes back to "0082"; the plain form
+    // the window size to "0078" first instead of the hue's.
+    void vResetHslWindowSizes();
+    void vResetPlainWindowSizes();
     // A threshold mark of a component released at position (mark 1 upper, 0 lower): the window of
     // the chosen output written, the windows its "graphaffected" list names centred on the new
     // half width, the window sizes of its "windowsaffected" list set to it, the sensor's windows
@@ -248,6 +252,7 @@ private:
     void vAfterEnumeratorWrite(const QString& id);
     // The node's "write.postactions": "readThresholds" reads the chosen output's thresholds again.
     void vRunPostActions(const Tree* node);
+    void vResetWindowSizesOf(int mode, const QString& value, bool plain);
     // A "graphaffected" or "windowsaffected" list of a threshold node in the variant that applies.
     const Tree* poAffectedList(const Tree* thresholds, const QString& name) const;
     void vApplyWindowsAffected(int output, int component, int halfWidth);

@@ -90,6 +90,8 @@ private slots:
     void operationModes_data();
     void operationModes();
     void postActionReadsThresholds();
+    void expertMenuResetsWindowSizes_data();
+    void expertMenuResetsWindowSizes();
     void missedStatusPolls();
     void keepAlive();
     void settingsFileGoesToTheSensor();
@@ -775,6 +777,40 @@ void TestHestaDevice::postActionReadsThresholds()
     QTRY_COMPARE(rig.received(QStringLiteral("7R1")).size(), 2);
     QCOMPARE(rig.window->chartPages()->thresholds()->high(1, 0), 0.0);
     QCOMPARE(prompts.requests.size(), 1);
+}
+
+void TestHestaDevice::expertMenuResetsWindowSizes_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("sent");  // resets of each request kind
+    QTest::newRow("confirmed: the plain window sizes back to their defaults") << int(QMessageBox::Ok) << 3;
+    QTest::newRow("cancelled: nothing sent") << int(QMessageBox::Cancel) << 0;
+}
+
+// The expert menu switched off in the simple colour mode, the warning answered.
+void TestHestaDevice::expertMenuResetsWindowSizes()
+{
+    QFETCH(int, button);
+    QFETCH(int, sent);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    QVERIFY(rig.bKnob(QStringLiteral("set 1E 1")));
+    QVERIFY(rig.bKnob(QStringLiteral("set 1N 0")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    QVERIFY(window->bExpertMenu());
+    SensorWindowData* d = window->data();
+    prompts.answerButton(QMessageBox::StandardButton(button));
+    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "ExpertMenu"), 0);
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Expert menu warning"));
+    QTRY_COMPARE(rig.received(QStringLiteral("1E0")).size(), sent > 0 ? 1 : 0);
+    for (const char* payload : {"0O0b10078", "0O0e20082", "0O0d30082"})
+        QCOMPARE(rig.received(QLatin1String(payload)).size(), sent > 0 ? 1 : 0);
+    QCOMPARE(rig.received(QStringLiteral("0O0b")).size(), sent);
+    if (sent > 0)
+        QCOMPARE(treeValue(window, "WindowsSizeA1").toInt(), 2);
+    QCOMPARE(prompts.requests.size(), 2);
 }
 
 // Three unanswered output-state requests in a row keep the cycle going; after an answered one
