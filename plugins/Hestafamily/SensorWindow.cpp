@@ -876,6 +876,10 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
         vApplyEnumeratorLists(property);
         if (property->propertyId().startsWith(QLatin1Char('A')) || !m_bConnected)
             vUpdateOutputVisibility();
+        // Offline, the chart page follows the two enumerators it depends on.
+        if (!m_bConnected
+            && (property->propertyId() == QLatin1String("ExpertMenu") || property->propertyId() == QLatin1String("OPERATIONMODE1")))
+            vUpdateColorToolTabs();
     }
     SerialSensorWindow::prepareForDelayChange(property, value);
     data()->poSendDelayTimer->stop();
@@ -1262,6 +1266,7 @@ bool SensorWindow::bOpenSettings(QString fileName)
             && data()->poIntManager->value(property) > 0)
             vSetPropertyVisible(id, true);
     }
+    vUpdateColorToolTabs();
     enableTreeDataHandling(handling);
     if (!result.bWriteBack || !m_bConnected)
         return result.bComplete;
@@ -1783,6 +1788,38 @@ void SensorWindow::vUpdateChartTitles()
         if (Utils::Charts::GenericChart* chart = m_poCharts->poChartOfSource(k))
             chart->setPlotTitle(m_poCharts->nPlotOfSource(k), titles.at(k).toStdString(), true, std::string(), true);
     }
+}
+
+void SensorWindow::vUpdateColorToolTabs()
+{
+    if ((m_bConnected && !m_bInSync) || m_poCharts->tabs()->count() == 0)
+        return;
+    const int expert = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt();
+    const int mode = WindowSessionView::oTreeValue(this, QStringLiteral("OPERATIONMODE1")).toInt();
+    QTabWidget* tabs = m_poCharts->tabs();
+    Utils::Charts::GenericChart* sixth = m_poCharts->poChartOfSource(6);
+    QWidget* colourPage = m_poCharts->pages().isEmpty() ? nullptr : m_poCharts->pages().last().widget;
+    const auto row = [sixth](bool shown) {
+        if (sixth)
+            sixth->setLayoutRowVisible(2, shown);
+    };
+    if (expert == 0) {
+        if (mode == 1) {
+            vReplaceFirstTab(m_poCharts->hslPage(), tr("HSL"));
+            vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
+        } else if (mode == 2) {
+            row(false);
+            tabs->setTabText(0, QStringLiteral("ROYGBV"));
+        } else {
+            tabs->setTabText(0, QStringLiteral("ROYGBVSL"));
+            row(true);
+            vReplaceFirstTab(colourPage, tr("HSL"));
+        }
+        return;
+    }
+    row(mode != 2);
+    tabs->setTabText(0, mode == 2 ? QStringLiteral("ROYGBV") : QStringLiteral("HSL"));
+    vReplaceFirstTab(colourPage, tr("HSL"));
 }
 
 void SensorWindow::vRunPostActions(const Tree* node)

@@ -141,6 +141,9 @@ public:
     void vApplyOperationMode();
     // The colour charts' titles by the operation mode.
     void vUpdateChartTitles();
+    // The chart page the expert menu and the operation mode call for in the first tab's place
+    // (nothing while a connection's first read or write runs).
+    void vUpdateColorToolTabs();
     // The chart history cleared (the user asked first).
     void vClearHistory();
 

@@ -59,6 +59,8 @@ private slots:
     void chartPages();
     void chartPagesInGerman();
     void settingsFileChartsAndThresholds();
+    void colourToolTabs_data();
+    void colourToolTabs();
 
 private:
     static std::unique_ptr<SensorWindow> newWindow();
@@ -454,6 +456,47 @@ void TestHestaWindow::settingsFileChartsAndThresholds()
     QCOMPARE(window->outputBox()->currentIndex(), 0);
     QVERIFY(charts->pages().at(1).chart->getData(2) && charts->pages().at(1).chart->getData(2)->size() == 1);
     QVERIFY(window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
+}
+
+void TestHestaWindow::colourToolTabs_data()
+{
+    QTest::addColumn<int>("expert");
+    QTest::addColumn<int>("mode");  // OPERATIONMODE1's item
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<QString>("firstTab");
+    QTest::addColumn<bool>("modeShown");
+    QTest::newRow("expert menu off, simple: the HSL Simple page") << 0 << 1 << QStringList{"ROYGBV", "HSSL"} << "ROYGBV"
+                                                                  << false;
+    QTest::newRow("expert menu off, colour values") << 0 << 2 << QStringList{"RGB", "ROYGBV"} << "ROYGBV" << true;
+    QTest::newRow("expert menu off, expert: the colour page") << 0 << 0 << QStringList{"ROYGBV"} << "HSL" << true;
+    QTest::newRow("expert menu on, simple") << 1 << 1 << QStringList{"ROYGBV"} << "HSL" << true;
+}
+
+// Offline, the expert menu and operation mode chosen in the tree pick the chart page shown first.
+void TestHestaWindow::colourToolTabs()
+{
+    QFETCH(int, expert);
+    QFETCH(int, mode);
+    std::unique_ptr<SensorWindow> window = newWindow();
+    SensorWindowData* d = window->data();
+    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "ExpertMenu"), expert);
+    QtProperty* operation = window->poFindSubProperty(d->poRootProperty, "OPERATIONMODE1");
+    // The mode chosen away from its item first, so that the item is a change.
+    d->poEnumManager->setValue(operation, mode == 2 ? 0 : 2);
+    window->chartPages()->vShowHslPage(false);
+    QTabWidget* tabs = window->chartPages()->tabs();
+    while (tabs->count() > 0)
+        tabs->removeTab(0);
+    tabs->addTab(window->chartPages()->pages().at(0).widget, QStringLiteral("RGB"));
+    tabs->addTab(window->chartPages()->pages().at(1).widget, QStringLiteral("ROYGBV"));
+    window->vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), true);
+    d->poEnumManager->setValue(operation, mode);
+    QStringList pages;
+    for (int i = 0; i < tabs->count(); ++i)
+        pages << tabs->widget(i)->objectName();
+    QTEST(pages, "tabs");
+    QTEST(tabs->tabText(0), "firstTab");
+    QTEST(window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")), "modeShown");
 }
 
 QTEST_MAIN(TestHestaWindow)
