@@ -797,6 +797,9 @@ void SensorWindow::sendDelayValue()
     for (const auto& change : changes) {
         QPointer<SensorWindow> self(this);
         const QString id = change.first->propertyId();
+        // A mark moved while this write waits for its answer sets the flag again.
+        if (change.first->propertyManager() != data()->poEnumManager)
+            m_bThresholdsBusy = false;
         const DeviceSession::Written written = m_poSession->eWrite(id, change.second);
         if (written == DeviceSession::Written::Gone || !self)
             return;
