@@ -804,8 +804,12 @@ void SensorWindow::sendDelayValue()
         if (written == DeviceSession::Written::Gone || !self)
             return;
         const Tree* node = poFindTreeNode(id);
-        if (written != DeviceSession::Written::Done)
+        if (written != DeviceSession::Written::Done) {
+            // The enumerator keeps the user's item; the titles follow it.
+            if (change.first->propertyManager() == data()->poEnumManager)
+                vUpdateChartTitles();
             continue;
+        }
         vFollowWrite(change.first);
         if (!self)
             return;
