@@ -37,7 +37,7 @@ HestaOutputLeds::HestaOutputLeds(const Tree* outputStatus, QToolBar* bar, Output
         Led led;
         const QString key = QString::fromStdString(child.first);
         led.number = digits.indexIn(key) >= 0 ? digits.cap(1).toInt() : 0;
-        led.specification = CommandDescription::oNodeValue(child.second);
+        led.capture = CommandDescription::oNodeValue(child.second);
         led.action = new QAction(ledIcon(0, 0), QString(), bar);
         led.action->setObjectName(QString::number(led.number));
         led.action->setIconVisibleInMenu(true);
@@ -70,7 +70,7 @@ void HestaOutputLeds::vUpdate(const QString& payload)
         return;
     QRegExp part(QStringLiteral("([0-9]*):?([0-9])?"));
     for (int i = 0; i < m_oLeds.size(); ++i) {
-        if (part.indexIn(m_oLeds.at(i).specification) < 0 || part.cap(1).isEmpty())
+        if (part.indexIn(m_oLeds.at(i).capture) < 0 || part.cap(1).isEmpty())
             continue;
         int state = answer.cap(part.cap(1).toInt()).toInt(nullptr, 16) & 0xFF;
         if (!part.cap(2).isEmpty())

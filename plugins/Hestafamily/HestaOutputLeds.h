@@ -45,7 +45,7 @@ private:
     struct Led
     {
         int number = 0;
-        QString specification;
+        QString capture;  // "<capture group>[:<bit>]"
         QAction* action = nullptr;
         int shown = 0;
     };

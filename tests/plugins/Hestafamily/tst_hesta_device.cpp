@@ -517,7 +517,7 @@ void TestHestaDevice::outputParameterChoosesTheOutput()
     QCOMPARE(prompts.requests.size(), 1);
 }
 
-// The output indicators follow the output-state answer by their "group:bit" specification; a
+// The output indicators follow the output-state answer by their "group:bit" capture; a
 // switched-off output (A<n> 0) shows state 0. Clicking an indicator chooses its output.
 void TestHestaDevice::outputLeds()
 {
