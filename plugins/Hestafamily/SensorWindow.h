@@ -6,10 +6,12 @@
 #include "plugins/framework/serial/SerialSensorWindow.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
+#include <QMap>
 #include <QVariant>
 #include <memory>
 
 class QAction;
+class QComboBox;
 class QTimer;
 class QToolBar;
 
@@ -23,6 +25,8 @@ namespace Core {
 
 class ColourToolDock;
 class DeviceSession;
+class HestaChartPages;
+class HestaOutputLeds;
 class WindowSessionView;
 
 // The colour sensor window of the family: its form (ten actions on five tool bars, the chart
@@ -84,6 +88,65 @@ public:
     // Each output's impulse time set (above 0) locks its off delay, and the other way round.
     void vUpdateImpulseOffDelay();
 
+    // The live charts and their threshold windows; the output box (item i is output i + 1, the
+    // output every threshold read and write addresses).
+    HestaChartPages* chartPages() const { return m_poCharts; }
+    QComboBox* outputBox() const { return m_poOutputBox; }
+    HestaOutputLeds* outputLeds() const { return m_poLeds; }
+    // One chart's threshold window of an output read from the sensor through the chart's
+    // threshold description (true when the chart has none to read); every chart's, stopping at
+    // the first that fails (the marks then show output 1).
+    bool bReadChartThreshold(const Tree& chart, int output);
+    bool bReadChartThresholds(int output);
+    // One component's window of an output written to the sensor.
+    bool bWriteChartThreshold(int output, int component);
+    // The marks from the thresholds held for output.
+    void updateChartThresholds(int output);
+    // The thresholds a settings file held: into the threshold windows and, connected, to the sensor.
+    void vApplyStoredThresholds();
+    const QMap<int, QString>& storedThresholds() const { return m_oThresholdTexts; }
+    // The window sizes reset on the sensor and in the tree (mode 0: per colour; 2: the plain
+    // window size, value or "003C"; other: the hue's), then saturation and lightness, per output.
+    void vResetWindowSizes(int mode, const QString& value);
+    // Per output the hue, saturation and lightness window sizes back to "0082"; the plain form
+    // the window size to "0078" first instead of the hue's.
+    void vResetHslWindowSizes();
+    void vResetPlainWindowSizes();
+    // A threshold mark of a component released at position (mark 1 upper, 0 lower): the window of
+    // the chosen output written, the windows its "graphaffected" list names centred on the new
+    // half width, the window sizes of its "windowsaffected" list set to it, the sensor's windows
+    // read again. A write the sensor does not confirm puts the marks back to the sensor's values.
+    void chartThresholdChanged(int component, unsigned int mark, double position);
+    bool bThresholdsBusy() const { return m_bThresholdsBusy; }
+    // A mark of the HSL Simple page's saturation (own component 6, coupled 7) or lightness window
+    // (own 7, coupled 6) released, in chart units (a device unit is a sixteenth): the own window
+    // written, the output's custom window size set to its half width, the coupled window centred
+    // on that half width (its low mark not below 0) and written.
+    void vCoupledWindowChanged(int own, int other, unsigned int mark, double position);
+    // What follows a confirmed write of one changed property: the window size sent in the sensor
+    // mode's form, the output's thresholds read again, the affected properties read back, the
+    // threshold windows centred on a new window size, the window sizes a teach set read back.
+    void vFollowWrite(QtProperty* property);
+    // The chosen output's window size ("WindowsSizeA<n>": its item's device value, or the custom
+    // value) sent as "0O0b", "0O0d", "0O0e"; in sensor mode 0 the last two carry it × 16. A negative
+    // custom value is refused with a message and nothing is sent. False when refused.
+    bool bWriteWindowSize(bool scaled);
+    // After a teach (TEACHOK or TEACHNOK in id): the window sizes it set, read back or set.
+    void vReadBackWindowSizes(const QString& id);
+    // The chosen output's threshold windows but the last two centred on its window size.
+    void vApplyWindowSizeToThresholds();
+    // The sensor mode from the tree's operation mode, and what the mode changes: the chart pages,
+    // the channel windows (hidden in the colour-values mode), the last two windows' presence, the
+    // custom window sizes' limit, the output parameters shown and the chart titles.
+    void vApplyOperationMode();
+    // The colour charts' titles by the operation mode.
+    void vUpdateChartTitles();
+    // The chart page the expert menu and the operation mode call for in the first tab's place
+    // (nothing while a connection's first read or write runs).
+    void vUpdateColorToolTabs();
+    // The chart history cleared (the user asked first).
+    void vClearHistory();
+
     // A settings file into the tree; connected, the tree then goes to the sensor. False when the
     // file was refused or cancelled, or did not load whole.
     bool bOpenSettings(QString fileName) override;
@@ -111,7 +174,14 @@ public slots:
     void updateChart();
     void vSetData(const Utils::ValueOverTime& value);
     void vExportChartData();
+    // The chart data in the export dialog: every chart source's curve, or in the simple colour
+    // view (version 18 on, sensor mode 0, expert menu off) the HSL Simple chart's three.
+    void vExportDocument();
     void vPrintDocument();
+
+protected slots:
+    // Another output chosen: its thresholds read (connected, not while every parameter is written).
+    void slotCurrentOutputChanged(int index);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -167,6 +237,31 @@ private:
 
     void vCreateForm();
     void vRetranslate();
+    void vCreateOutputCombo(int index);
+    // A changed parameter of an output ("A<n>" in its id, n up to 99) chooses that output.
+    void vChooseOutputOf(const QString& id);
+    // The variant of a threshold description: "switchenum..." by its enumerator, or from version
+    // 18 on by the sensor mode; followed by "." when there is one.
+    QString oThresholdPrefix(const Tree* thresholds) const;
+    // The settings file's chart elements: the chart pages' samples and the threshold texts.
+    QVector<QPair<QString, QString>> oChartAttributes(const QString& element);
+    void vTakeChartAttributes(const QString& element, const QHash<QString, QString>& attributes);
+    // After a factory reset of a newer sensor: the colour chart page replaces the first tab.
+    void vShowColourPageAfterReset();
+    // The first chart tab taken out, page appended (or re-titled when it is a tab) with title.
+    void vReplaceFirstTab(QWidget* page, const QString& title);
+    // After a confirmed enumerator write: the operation mode applied, the thresholds read again
+    // after a mode or expert-menu change.
+    void vAfterEnumeratorWrite(const QString& id);
+    // The node's "write.postactions": "readThresholds" reads the chosen output's thresholds again.
+    void vRunPostActions(const Tree* node);
+    void vResetWindowSizesOf(int mode, const QString& value, bool plain);
+    // A "graphaffected" or "windowsaffected" list of a threshold node in the variant that applies.
+    const Tree* poAffectedList(const Tree* thresholds, const QString& name) const;
+    void vApplyWindowsAffected(int output, int component, int halfWidth);
+    // A window size read from the sensor into the tree (its item, or the custom item and value).
+    void vReadBackWindowSize(const QString& id);
+    int nWindowSizeOf(int output) const;
 
     QToolBar* m_poFileBar = nullptr;
     QToolBar* m_poOperationsBar = nullptr;
@@ -202,6 +297,12 @@ private:
     HestaStatusReading m_oLastReading;
     QTimer* m_poKeepAlive = nullptr;
     int m_nKeepAliveMisses = 0;
+    HestaChartPages* m_poCharts = nullptr;
+    QComboBox* m_poOutputBox = nullptr;
+    HestaOutputLeds* m_poLeds = nullptr;
+    bool m_bThresholdsBusy = false;
+    // Per output (from 1) the threshold text of the settings file opened last.
+    QMap<int, QString> m_oThresholdTexts;
 };
 
 } // namespace Core

@@ -128,6 +128,10 @@ bool ChartSettingsFile::bWrite(const QString& fileName) const
     }
     file.vSetPropertyTreeData(propertyTreeText());
     for (const ChartElement& element : m_oProfile.oCharts) {
+        if (m_oProfile.fChartAttributes) {
+            file.vSetChartAttributes(element.oName, m_oProfile.fChartAttributes(element));
+            continue;
+        }
         std::string samples;
         if (m_oProfile.fChartText)
             samples = m_oProfile.fChartText(element);
@@ -158,6 +162,7 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
     m_oAssignments.clear();
     m_oCheck.vClear();
     m_oChartTexts.clear();
+    m_oChartAttributes.clear();
     m_oRootAttributes.clear();
     m_poUnitProperty = nullptr;
     m_oUnit = QVariant();
@@ -191,6 +196,13 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
         chartNames << element.oName;
         if (!file.bHasChartData(element.oName))
             continue;
+        if (m_oProfile.fChartAttributes) {
+            QHash<QString, QString> attributes;
+            for (const auto& attribute : file.chartAttributes(element.oName))
+                attributes.insert(attribute.first, attribute.second);
+            m_oChartAttributes.append(qMakePair(element.oName, attributes));
+            continue;
+        }
         // A chart text that cannot be read makes the file a broken one: nothing is taken from it.
         const std::string samples = file.chartData(element.oName).toStdString();
         Utils::Charts::ChartTextForm::Records records;
@@ -287,6 +299,15 @@ bool ChartSettingsFile::bApply()
             tree.vSetValue(assignment.poProperty, assignment.oValue);
         if (assignment.poProperty == m_poUnitProperty && m_oProfile.fUnitTaken)
             m_oProfile.fUnitTaken(m_oUnit);
+    }
+    if (m_oProfile.fChartAttributes) {
+        for (const ChartElement& element : m_oProfile.oCharts) {
+            for (const auto& attributes : m_oChartAttributes) {
+                if (attributes.first == element.oName && m_oProfile.fTakeChartAttributes)
+                    m_oProfile.fTakeChartAttributes(element, attributes.second);
+            }
+        }
+        return !m_oChartAttributes.isEmpty();
     }
     if (m_oProfile.fTakeChartText) {
         for (const ChartElement& element : m_oProfile.oCharts) {

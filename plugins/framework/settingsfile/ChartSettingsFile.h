@@ -104,6 +104,11 @@ public:
         std::function<std::string(const ChartElement&)> fChartText;
         std::function<bool(const ChartElement&, const std::string&)> fChartReadable;
         std::function<void(const ChartElement&, const std::string&)> fTakeChartText;
+        // A family whose chart elements hold named attributes (SettingsFile::vSetChartAttributes)
+        // instead of one text: the attributes of an element written, and bApply's hand-over of
+        // every attribute of each element the file has. Set, they replace the text hooks above.
+        std::function<QVector<QPair<QString, QString>>(const ChartElement&)> fChartAttributes;
+        std::function<void(const ChartElement&, const QHash<QString, QString>&)> fTakeChartAttributes;
         // Text managers of the family's own (editors of their own) whose entries are saved and
         // read like the tree's texts.
         QList<const QtAbstractPropertyManager*> oTextManagers;
@@ -180,6 +185,8 @@ private:
     QVector<Assignment> m_oAssignments;
     // The well-formed chart elements found: their plots and samples.
     std::vector<std::pair<int, std::string>> m_oChartTexts;
+    // The attributes of the chart elements found (fChartAttributes profiles).
+    QVector<QPair<QString, QHash<QString, QString>>> m_oChartAttributes;
     SettingsEntryCheck m_oCheck;  // the entries refused, with their reasons
     QHash<QString, QString> m_oRootAttributes;  // of the file read, named by the profile
     QtProperty* m_poUnitProperty = nullptr;     // the unit entry taken from the file read

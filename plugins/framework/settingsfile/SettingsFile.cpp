@@ -70,6 +70,7 @@ void SettingsFile::vClear()
     m_oPropertyTreeData.clear();
     m_oCharts.clear();
     m_oKeyed.clear();
+    m_oChartAttributes.clear();
 }
 
 QString SettingsFile::pluginId() const
@@ -129,6 +130,30 @@ QString SettingsFile::chartData(const QString& elementName) const
     return valueOf(m_oCharts, elementName);
 }
 
+void SettingsFile::vSetChartAttributes(const QString& elementName, const QVector<QPair<QString, QString>>& attributes)
+{
+    if (elementName.isEmpty() || elementName == QLatin1String(cPropertyTreeData))
+        return;
+    if (!bHasChartData(elementName))
+        vSetChartData(elementName, QString());
+    for (auto& element : m_oChartAttributes) {
+        if (element.first == elementName) {
+            element.second = attributes;
+            return;
+        }
+    }
+    m_oChartAttributes.append(qMakePair(elementName, attributes));
+}
+
+QVector<QPair<QString, QString>> SettingsFile::chartAttributes(const QString& elementName) const
+{
+    for (const auto& element : m_oChartAttributes) {
+        if (element.first == elementName)
+            return element.second;
+    }
+    return {};
+}
+
 QStringList SettingsFile::chartNames() const
 {
     QStringList names;
@@ -183,8 +208,14 @@ QByteArray SettingsFile::toXml() const
         tinyxml2::XMLElement* settings = root->InsertNewChildElement(cPluginSettings);
         if (m_bPropertyTreeData)
             settings->InsertNewChildElement(cPropertyTreeData)->SetAttribute(cData, m_oPropertyTreeData.toUtf8().constData());
-        for (const auto& chart : m_oCharts)
-            settings->InsertNewChildElement(chart.first.toUtf8().constData())->SetAttribute(cData, chart.second.toUtf8().constData());
+        for (const auto& chart : m_oCharts) {
+            tinyxml2::XMLElement* element = settings->InsertNewChildElement(chart.first.toUtf8().constData());
+            const QVector<QPair<QString, QString>> attributes = chartAttributes(chart.first);
+            if (attributes.isEmpty())
+                element->SetAttribute(cData, chart.second.toUtf8().constData());
+            for (const auto& attribute : attributes)
+                element->SetAttribute(attribute.first.toUtf8().constData(), attribute.second.toUtf8().constData());
+        }
         for (const KeyedData& keyed : m_oKeyed) {
             tinyxml2::XMLElement* element = settings->InsertNewChildElement(keyed.oElement.toUtf8().constData());
             element->SetAttribute(cKey, keyed.oKey.toUtf8().constData());
@@ -279,6 +310,10 @@ SettingsFile::LoadResult SettingsFile::eParse(const QByteArray& xml)
             }
         } else if (!bHasChartData(name)) {
             m_oCharts.append(qMakePair(name, data));
+            QVector<QPair<QString, QString>> attributes;
+            for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next())
+                attributes.append(qMakePair(fromUtf8(attribute->Name()), fromUtf8(attribute->Value())));
+            m_oChartAttributes.append(qMakePair(name, attributes));
         }
     }
     return LoadResult::Loaded;

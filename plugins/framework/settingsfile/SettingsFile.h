@@ -63,6 +63,11 @@ public:
     // The element's "data" (empty when the element or its attribute is absent).
     QString chartData(const QString& elementName) const;
     QStringList chartNames() const;
+    // A chart element of named attributes (one per chart page, ...) in place of its "data": set,
+    // the element is written with these attributes alone, in this order. Of a file read, every
+    // attribute of the element (its "data" too); empty when the element is absent.
+    void vSetChartAttributes(const QString& elementName, const QVector<QPair<QString, QString>>& attributes);
+    QVector<QPair<QString, QString>> chartAttributes(const QString& elementName) const;
 
     // Elements under "pluginsettings" that carry their key in an "id" attribute beside "data", for
     // keys that cannot be element names (<visibility id="..." data="..."/>): written after the
@@ -117,6 +122,7 @@ private:
         QString oData;
     };
     QVector<KeyedData> m_oKeyed;
+    QVector<QPair<QString, QVector<QPair<QString, QString>>>> m_oChartAttributes;
     QString m_oErrorString;
 };
 

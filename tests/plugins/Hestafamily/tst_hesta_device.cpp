@@ -3,6 +3,8 @@
 // chosen in its dialog, the message boxes answered. The identity check at each catalogue rate
 // (last to first), the mode query, every described property read into the tree or written
 // from it, and the refusals.
+#include "HestaChartPages.h"
+#include "HestaOutputLeds.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SlashWindowRig.h"
@@ -10,14 +12,23 @@
 #include "morlix/Globals.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/ButtonManager.h"
+#include "utils/csvexport/ExportDialog.h"
 #include "utils/platform/Pause.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLoggingCategory>
+#include <QTabWidget>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -66,6 +77,21 @@ private slots:
     void versionVisibility();
     void hiddenPropertiesAreNotWritten();
     void liveData();
+    void thresholdsFollowTheOutput();
+    void outputParameterChoosesTheOutput();
+    void outputLeds();
+    void dragMarks_data();
+    void dragMarks();
+    void writeFollowUps_data();
+    void writeFollowUps();
+    void negativeWindowSizeRefused();
+    void coupledWindows_data();
+    void coupledWindows();
+    void operationModes_data();
+    void operationModes();
+    void postActionReadsThresholds();
+    void expertMenuResetsWindowSizes_data();
+    void expertMenuResetsWindowSizes();
     void missedStatusPolls();
     void keepAlive();
     void settingsFileGoesToTheSensor();
@@ -418,7 +444,373 @@ void TestHestaDevice::liveData()
              QStringLiteral("31 ") + QChar(0x00B0) + QStringLiteral("C"));
     QVERIFY(window->findChild<QToolBar*>(QStringLiteral("temperatureToolbar"))->isEnabled());
     QVERIFY(window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
+    // The simple colour view's hue, saturation and lightness go to the HSL Simple chart.
+    Utils::Charts::GenericChart* hsl = window->chartPages()->hslChart();
+    QTRY_VERIFY(hsl->getData(0) && hsl->getData(0)->size() > 0);
+    QCOMPARE(hsl->getData(2)->size(), hsl->getData(0)->size());
+    // Their curves are the ones exported.
+    QString preview;
+    QTimer::singleShot(0, window, [window, &preview]() {
+        auto* dialog = window->findChild<Utils::ExportDialog*>();
+        if (!dialog)
+            return;
+        preview = dialog->findChild<QTextBrowser*>(QStringLiteral("TB_OutputPreview"))->toPlainText();
+        dialog->reject();
+    });
+    window->findChild<QAction*>(QStringLiteral("actionExport_chart_view"))->trigger();
+    QVERIFY2(preview.section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("HUE,Saturation,Lightness")),
+             qPrintable(preview.left(120)));
     QCOMPARE(prompts.requests.size(), 1);
+}
+
+// After the connect the first output's threshold window is read through the chart's threshold
+// description (four captures: a window with the offset 32768); choosing another output reads its.
+void TestHestaDevice::thresholdsFollowTheOutput()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    HestaChartPages* charts = window->chartPages();
+    QCOMPARE(rig.received(QStringLiteral("7R1")).size(), 1);  // 8136812C8064805A
+    QCOMPARE(charts->thresholds()->low(1, 0), 100.0);
+    QCOMPARE(charts->thresholds()->high(1, 0), 300.0);
+    QCOMPARE(charts->thresholds()->noise(1, 0), 10);
+    QVERIFY(charts->thresholds()->hasWindows(1, 0));
+    QCOMPARE(charts->poMarks(0)->getLowerMark(), 100.0);
+    QCOMPARE(charts->poMarks(0)->getUpperMark(), 300.0);
+    QCOMPARE(window->outputBox()->currentIndex(), 0);
+
+    window->outputBox()->setCurrentIndex(1);
+    QCOMPARE(rig.received(QStringLiteral("7R2")).size(), 1);  // 81F481E08140812C
+    QCOMPARE(charts->poMarks(0)->getLowerMark(), 320.0);
+    QCOMPARE(charts->poMarks(0)->getUpperMark(), 480.0);
+    QVERIFY(window->session()->bLiveData());
+    const int polled = rig.received(QStringLiteral("/000S4C.")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000S4C.")).size() > polled, 10000);
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+// A parameter of output 3 changed in the tree: the output box goes to output 3 (its thresholds
+// read) before the parameter is written.
+void TestHestaDevice::outputParameterChoosesTheOutput()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindowData* d = rig.window->data();
+    d->poEnumManager->setValue(rig.window->poFindSubProperty(d->poRootProperty, "A3"), 1);
+    QTRY_VERIFY(!rig.received(QStringLiteral("3A31")).isEmpty());
+    QCOMPARE(rig.window->outputBox()->currentIndex(), 2);
+    const QStringList frames = rig.sim.oLines(QStringLiteral("RX /"));
+    int threshold = -1;
+    int write = -1;
+    for (int i = 0; i < frames.size(); ++i) {
+        if (frames.at(i).contains(QLatin1String("7R3")) && threshold < 0)
+            threshold = i;
+        if (frames.at(i).contains(QLatin1String("3A31")) && write < 0)
+            write = i;
+    }
+    QVERIFY2(threshold >= 0 && threshold < write, qPrintable(frames.join('\n')));
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+// The output indicators follow the output-state answer by their "group:bit" capture; a
+// switched-off output (A<n> 0) shows state 0. Clicking an indicator chooses its output.
+void TestHestaDevice::outputLeds()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    QVERIFY(rig.bKnob(QStringLiteral("set 3A3 1")));
+    QVERIFY(rig.bKnob(QStringLiteral("set 0S 01A5")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    HestaOutputLeds* leds = rig.window->outputLeds();
+    QCOMPARE(leds->nCount(), 3);
+    QCOMPARE(leds->action(2)->objectName(), QStringLiteral("3"));
+    QTRY_COMPARE(leds->nShownState(1), 2);  // group 2 holds 1
+    QCOMPARE(leds->nShownState(2), 1);        // bit 1 of A5 is clear
+    QCOMPARE(leds->nShownState(0), 0);        // A1 is off
+    QVERIFY(rig.bKnob(QStringLiteral("set 0S 01A7")));
+    QTRY_COMPARE(leds->nShownState(2), 2);
+    leds->action(2)->trigger();
+    QCOMPARE(rig.window->outputBox()->currentIndex(), 2);
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+void TestHestaDevice::dragMarks_data()
+{
+    QTest::addColumn<unsigned int>("mark");  // 1 upper, 0 lower
+    QTest::addColumn<double>("position");
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<double>("low");   // the first chart's window afterwards
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("size");     // WindowsSizeHR1's item afterwards
+    // The first chart's window is 100...300 with noise 10, the second's (in its "graphaffected") too.
+    QTest::newRow("upper beyond 8190 writes 8190")
+        << 1u << 9000.0 << QString() << QStringList{"7T1A0089FFE8064805A"} << 100.0 << 8190.0 << 2;
+    QTest::newRow("lower to 240: half width 30, the affected window 170...230, a custom size")
+        << 0u << 240.0 << QString() << QStringList{"7T18136812C80F080E6", "7P180F080E680AA80A0", "8H11E"} << 240.0
+        << 300.0 << 2;
+    QTest::newRow("lower to 172: half width 64, the affected window 136...264, the item Large")
+        << 0u << 172.0 << QString() << QStringList{"7P1811281088088807E", "8H140"} << 172.0 << 300.0 << 1;
+    QTest::newRow("a write not confirmed puts the marks back")
+        << 0u << 240.0 << QStringLiteral("mute 7T18136812C80F080E6 1") << QStringList{} << 100.0 << 300.0 << 0;
+}
+
+// A released threshold mark: the chosen output's window written, the affected windows and window
+// sizes following it, the sensor's windows shown again and live data going on.
+void TestHestaDevice::dragMarks()
+{
+    QFETCH(unsigned int, mark);
+    QFETCH(double, position);
+    QFETCH(QString, knob);
+    QFETCH(QStringList, sent);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    // The simple colour mode, as the mode query says (a window size written applies it).
+    QVERIFY(rig.bKnob(QStringLiteral("set 1N 0")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    if (!knob.isEmpty())
+        QVERIFY(rig.bKnob(knob));
+    Utils::ThresholdWindowWidget* marks = window->chartPages()->poMarks(0);
+    QCOMPARE(marks->getUpperMark(), 300.0);
+    // The user releases the mark.
+    emit marks->emitValueChanged(mark, position);
+    for (const QString& frame : sent) {
+        QTRY_VERIFY2(!rig.received(frame).isEmpty(), qPrintable(frame + '\n' + rig.sim.oLines(QStringLiteral("RX /")).join('\n')));
+    }
+    QTEST(marks->getLowerMark(), "low");
+    QTEST(marks->getUpperMark(), "high");
+    QTEST(treeValue(window, "WindowsSizeHR1").toInt(), "size");
+    QVERIFY(!window->bThresholdsBusy());
+    QVERIFY(window->isOnline());
+    const int polled = rig.received(QStringLiteral("/000S4C.")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000S4C.")).size() > polled, 10000);
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+void TestHestaDevice::writeFollowUps_data()
+{
+    QTest::addColumn<QString>("expert");  // the sensor's expert menu
+    QTest::addColumn<QString>("id");      // chosen in the tree: an item, or a button clicked
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QStringList>("frames");
+    QTest::addColumn<QString>("changed");  // then shows changedItem
+    QTest::addColumn<int>("changedItem");
+    QTest::newRow("window size of output 1 (mode 0, expert menu off): its size, then × 16")
+        << "0" << "WindowsSizeA1" << 2
+        << QStringList{"RX /070O0b100093D. @9600", "RX /070O0d100903B. @9600", "RX /070O0e100903A. @9600"}
+        << "WindowsSizeA1" << 2;
+    QTest::newRow("teach of output 1 (mode 0, expert menu on): the hue window size of a good teach")
+        << "1" << "TEACHOK1" << -1 << QStringList{"RX /070O0c1051435. @9600"} << "WindowsSizeHA1" << 6;
+}
+
+// A write the sensor confirmed sets off the window-size requests of the sensor mode.
+void TestHestaDevice::writeFollowUps()
+{
+    QFETCH(QString, expert);
+    QFETCH(QString, id);
+    QFETCH(int, item);
+    QFETCH(QStringList, frames);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    QVERIFY(rig.bKnob(QStringLiteral("set 1E ") + expert));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindowData* d = rig.window->data();
+    QtProperty* property = rig.window->poFindSubProperty(d->poRootProperty, id.toStdString());
+    QVERIFY(property);
+    if (item >= 0)
+        d->poEnumManager->setValue(property, item);
+    else
+        emit d->poButtonManager->buttonClicked(property);
+    for (const QString& frame : frames)
+        QTRY_VERIFY2(!rig.sim.oLines(frame).isEmpty(), qPrintable(frame + '\n' + rig.sim.oLines(QStringLiteral("RX /")).join('\n')));
+    QFETCH(QString, changed);
+    QTEST(treeValue(rig.window, changed.toLatin1().constData()).toInt(), "changedItem");
+    QVERIFY(rig.window->isOnline());
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+// A negative custom window size (from a file or the sensor) is not sent: four hexadecimal
+// digits cannot carry it.
+void TestHestaDevice::negativeWindowSizeRefused()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindowData* d = rig.window->data();
+    rig.window->vSetPropertyValueQuietly(rig.window->poFindSubProperty(d->poRootProperty, "WindowsSizeA1"), 7);
+    rig.window->vSetPropertyValueQuietly(rig.window->poFindSubProperty(d->poRootProperty, "WindowsSizeA1Custom"), -5);
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(!rig.window->bWriteWindowSize(true));
+    QCOMPARE(prompts.requests.size(), 2);
+    QCOMPARE(prompts.requests.last().text,
+             QStringLiteral("The window size -5 of output 1 cannot be sent: it must not be negative."));
+    QVERIFY(rig.received(QStringLiteral("0O0b")).isEmpty());
+    rig.window->vSetPropertyValueQuietly(rig.window->poFindSubProperty(d->poRootProperty, "WindowsSizeA1Custom"), 12);
+    QVERIFY(rig.window->bWriteWindowSize(true));
+    QTRY_VERIFY(!rig.received(QStringLiteral("0O0b1000C")).isEmpty());
+    QVERIFY(!rig.received(QStringLiteral("0O0d100C0")).isEmpty());
+}
+
+void TestHestaDevice::coupledWindows_data()
+{
+    QTest::addColumn<bool>("saturation");  // the saturation window dragged, else the lightness one
+    QTest::addColumn<double>("lower");     // released marks, chart units
+    QTest::addColumn<double>("upper");
+    QTest::addColumn<int>("custom");       // WindowsSizeA1Custom afterwards
+    QTest::addColumn<double>("otherLow");  // the coupled window afterwards, device units
+    QTest::addColumn<double>("otherHigh");
+    QTest::addColumn<double>("otherLowerMark");  // chart units
+    QTest::addColumn<double>("otherUpperMark");
+    // Output 1: saturation 1000...3000, lightness 3000...3400 (centre 3200).
+    QTest::newRow("saturation 100...140: lightness centred at 3200") << true << 100.0 << 140.0 << 20 << 2880.0 << 3520.0
+                                                                     << 180.0 << 220.0;
+    QTest::newRow("lightness 0...300: the saturation window's low end stops at 0")
+        << false << 0.0 << 300.0 << 150 << 0.0 << 4400.0 << 0.0 << 275.0;
+}
+
+// The HSL Simple page's saturation and lightness windows: the one dragged is written, the output's
+// window size becomes the custom one of its half width, the other keeps its centre.
+void TestHestaDevice::coupledWindows()
+{
+    QFETCH(bool, saturation);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    HestaChartPages* charts = window->chartPages();
+    Utils::ThresholdWindowWidget* dragged = saturation ? charts->saturationMarks() : charts->lightnessMarks();
+    Utils::ThresholdWindowWidget* coupled = saturation ? charts->lightnessMarks() : charts->saturationMarks();
+    const int own = saturation ? 6 : 7;
+    const int other = saturation ? 7 : 6;
+    emit dragged->emitValueChanged(0, lower);
+    emit dragged->emitValueChanged(1, upper);
+    QCOMPARE(charts->thresholds()->low(1, own), lower * 16);
+    QCOMPARE(charts->thresholds()->high(1, own), upper * 16);
+    QTEST(treeValue(window, "WindowsSizeA1Custom").toInt(), "custom");
+    QCOMPARE(treeValue(window, "WindowsSizeA1").toInt(), 7);
+    QTEST(charts->thresholds()->low(1, other), "otherLow");
+    QTEST(charts->thresholds()->high(1, other), "otherHigh");
+    QTEST(coupled->getLowerMark(), "otherLowerMark");
+    QTEST(coupled->getUpperMark(), "otherUpperMark");
+    QVERIFY(!rig.received(QLatin1String(saturation ? "7W1" : "7U1")).isEmpty());
+    QVERIFY(window->isOnline());
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+void TestHestaDevice::operationModes_data()
+{
+    QTest::addColumn<QString>("start");  // the sensor's operation mode (device value)
+    QTest::addColumn<int>("item");       // chosen in the tree
+    QTest::addColumn<QString>("sent");   // a window-size reset it starts, or none
+    QTest::addColumn<int>("mode");       // the window's sensor mode afterwards
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<QString>("firstTab");
+    QTest::addColumn<QString>("title");  // of the first chart source's plot
+    QTest::addColumn<double>("lower");   // the first channel window's lower mark
+    QTest::newRow("simple: the HSL Simple page in the first tab's place") << "1" << 1 << "0O0c10082" << 0
+        << QStringList{"ROYGBV", "HSSL"} << "HSL" << "Red" << 100.0;
+    QTest::newRow("expert: hue titles") << "1" << 0 << "0O0c1O0082" << 2 << QStringList{"RGB", "ROYGBV"} << "ROYGBVSL"
+                                        << "Hue R" << 100.0;
+    QTest::newRow("colour values: the channel windows out of view") << "0" << 2 << QString() << 1
+        << QStringList{"RGB", "ROYGBV"} << "ROYGBV" << "Hue R" << -100000.0;
+}
+
+// A newer sensor's operation mode chosen in the tree (expert menu off): the mode's window sizes,
+// then the window's sensor mode, chart pages, titles and channel windows.
+void TestHestaDevice::operationModes()
+{
+    QFETCH(QString, start);
+    QFETCH(int, item);
+    QFETCH(QString, sent);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    QVERIFY(rig.bKnob(QStringLiteral("set 1N ") + start));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    SensorWindowData* d = window->data();
+    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "OPERATIONMODE1"), item);
+    QTRY_COMPARE(window->nSensorMode(), [&]() { QFETCH(int, mode); return mode; }());
+    if (!sent.isEmpty())
+        QCOMPARE(rig.received(sent).size(), 1);
+    else
+        QVERIFY(rig.received(QStringLiteral("0O0c1")).isEmpty());
+    QTabWidget* tabs = window->chartPages()->tabs();
+    QStringList pages;
+    for (int i = 0; i < tabs->count(); ++i)
+        pages << tabs->widget(i)->objectName();
+    QTEST(pages, "tabs");
+    QTEST(tabs->tabText(0), "firstTab");
+    QTEST(window->chartPages()->poChartOfSource(0)->plotTitle(0), "title");
+    QTEST(window->chartPages()->poMarks(0)->getLowerMark(), "lower");
+    QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")));
+    QVERIFY(window->isOnline());
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+// A write whose description has the post-action "readThresholds" reads the chosen output's
+// thresholds again once the sensor confirmed it.
+void TestHestaDevice::postActionReadsThresholds()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QCOMPARE(rig.received(QStringLiteral("7R1")).size(), 1);
+    QVERIFY(rig.bKnob(QStringLiteral("set 7R1 8000800080008000")));
+    SensorWindowData* d = rig.window->data();
+    d->poEnumManager->setValue(rig.window->poFindSubProperty(d->poRootProperty, "Mode"), 1);
+    QTRY_VERIFY(!rig.received(QStringLiteral("9L1")).isEmpty());
+    QTRY_COMPARE(rig.received(QStringLiteral("7R1")).size(), 2);
+    QCOMPARE(rig.window->chartPages()->thresholds()->high(1, 0), 0.0);
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+void TestHestaDevice::expertMenuResetsWindowSizes_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("sent");  // resets of each request kind
+    QTest::newRow("confirmed: the plain window sizes back to their defaults") << int(QMessageBox::Ok) << 3;
+    QTest::newRow("cancelled: nothing sent") << int(QMessageBox::Cancel) << 0;
+}
+
+// The expert menu switched off in the simple colour mode, the warning answered.
+void TestHestaDevice::expertMenuResetsWindowSizes()
+{
+    QFETCH(int, button);
+    QFETCH(int, sent);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    QVERIFY(rig.bKnob(QStringLiteral("set 1E 1")));
+    QVERIFY(rig.bKnob(QStringLiteral("set 1N 0")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    QVERIFY(window->bExpertMenu());
+    SensorWindowData* d = window->data();
+    prompts.answerButton(QMessageBox::StandardButton(button));
+    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "ExpertMenu"), 0);
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Expert menu warning"));
+    QTRY_COMPARE(rig.received(QStringLiteral("1E0")).size(), sent > 0 ? 1 : 0);
+    for (const char* payload : {"0O0b10078", "0O0e20082", "0O0d30082"})
+        QCOMPARE(rig.received(QLatin1String(payload)).size(), sent > 0 ? 1 : 0);
+    QCOMPARE(rig.received(QStringLiteral("0O0b")).size(), sent);
+    if (sent > 0)
+        QCOMPARE(treeValue(window, "WindowsSizeA1").toInt(), 2);
+    QCOMPARE(prompts.requests.size(), 2);
 }
 
 // Three unanswered output-state requests in a row keep the cycle going; after an answered one
@@ -492,12 +884,28 @@ void TestHestaDevice::settingsFileGoesToTheSensor()
     prompts.answerFile(path);
     rig.window->findChild<QAction*>(QStringLiteral("actionSave_Settings"))->trigger();
     QVERIFY(QFile::exists(path));
+    // Each output's thresholds as the sensor holds them.
+    QCOMPARE(rig.received(QStringLiteral("7R3")).size(), 1);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    const QByteArray empty = QByteArray("0;0;");
+    const QByteArray outputs = "threshold1=\"100;300;100;300;" + empty.repeated(4) + "1000;3000;3000;3400;\" threshold2=\"320;480;"
+                               + empty.repeated(7) + "\" threshold3=\"" + empty.repeated(8) + "\"";
+    QVERIFY2(text.contains(outputs), text.constData());
+    // Saturation and lightness of output 1 in chart units.
+    QVERIFY(text.contains("SATSIMPLELOW=\"62\" SATSIMPLEHIGH=\"187\" LIGHTSIMPLELOW=\"187\" LIGHTSIMPLEHIGH=\"212\""));
+    QVERIFY(rig.bKnob(QStringLiteral("set 7R1 8000800080008000")));
     prompts.answerFile(path);
     prompts.answerButton(QMessageBox::Ok);  // "Loaded settings will override the current project"
     rig.window->findChild<QAction*>(QStringLiteral("actionOpen_Settings"))->trigger();
     QTRY_VERIFY(!rig.received(QStringLiteral("4W0701F4")).isEmpty());
     QVERIFY(!rig.received(QStringLiteral("5W03012C")).isEmpty());
     QVERIFY(!rig.received(QStringLiteral("6W10A20")).isEmpty());
+    // The file's thresholds back on the sensor, each output's window with its noise.
+    QTRY_VERIFY(!rig.received(QStringLiteral("7T18136812C8064805A")).isEmpty());
+    QVERIFY(!rig.received(QStringLiteral("7T281F481E08140812C")).isEmpty());
+    QVERIFY(!rig.received(QStringLiteral("7P18136812C8064805A")).isEmpty());
     QVERIFY(rig.window->isOnline());
     QVERIFY(rig.window->session()->bLiveData());
 }
@@ -529,6 +937,17 @@ void TestHestaDevice::factoryReset()
     QCOMPARE(prompts.requests.size(), answered ? 2 : 3);
     if (!answered)
         QCOMPARE(prompts.requests.last().text, QStringLiteral("The sensor did not confirm the factory reset."));
+    // A newer sensor (version 20): the window sizes reset per output, the thresholds read again,
+    // the colour chart page in the first tab's place, the operation mode hidden.
+    for (const char* size : {"0O0c1003C", "0O0e10082", "0O0d10082", "0O0c3003C", "0O0d30082"})
+        QCOMPARE(rig.received(QLatin1String(size)).size(), answered ? 1 : 0);
+    QCOMPARE(rig.received(QStringLiteral("7R1")).size(), answered ? 2 : 1);
+    QTabWidget* tabs = rig.window->chartPages()->tabs();
+    QCOMPARE(tabs->count(), answered ? 1 : 2);
+    QCOMPARE(tabs->widget(0)->objectName(), QString::fromLatin1(answered ? "ROYGBV" : "RGB"));
+    if (answered)
+        QCOMPARE(tabs->tabText(0), QStringLiteral("ROYGBV"));
+    QCOMPARE(rig.window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")), !answered);
     QVERIFY(rig.window->isOnline());
     // The cycle goes on.
     const int polled = rig.received(QStringLiteral("/000S4C.")).size();

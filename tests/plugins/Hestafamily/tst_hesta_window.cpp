@@ -1,6 +1,7 @@
 // The colour family's window offline: its form, the window-state file, presentation mode and a
 // language change.
 #include "PromptScript.h"
+#include "HestaChartPages.h"
 #include "SensorWindow.h"
 
 #include "morlix/Globals.h"
@@ -15,6 +16,10 @@
 #include "propertybrowser/QtProperty.h"
 #include "utils/ButtonManager.h"
 #include "utils/charts/colour/ColorRenderer.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
 #include "utils/platform/ConfigFolder.h"
 
 #include <QAction>
@@ -23,6 +28,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTranslator>
@@ -50,6 +56,11 @@ private slots:
     void catalogueTree();
     void offlineEdits();
     void settingsFile();
+    void chartPages();
+    void chartPagesInGerman();
+    void settingsFileChartsAndThresholds();
+    void colourToolTabs_data();
+    void colourToolTabs();
 
 private:
     static std::unique_ptr<SensorWindow> newWindow();
@@ -341,6 +352,151 @@ void TestHestaWindow::settingsFile()
     QCOMPARE(prompts.requests.size(), asked + 1);
     QCOMPARE(prompts.requests.last().text, QStringLiteral("The selected settings are not for the current sensor"));
     QCOMPARE(d->poIntManager->value(gain), 7);
+}
+
+// The catalogue's pages as tabs, one plot per described chart, the threshold window of the chart
+// that describes one; the HSL Simple page is built but no tab until the operation mode asks for
+// it, and taking it out again keeps both catalogue pages.
+void TestHestaWindow::chartPages()
+{
+    std::unique_ptr<SensorWindow> window = newWindow();
+    HestaChartPages* charts = window->chartPages();
+    QTabWidget* tabs = window->findChild<QTabWidget*>(QStringLiteral("chartSelector"));
+    QVERIFY(tabs && tabs == charts->tabs());
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("RGB"));
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Colour channels"));
+    QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("ROYGBV"));
+    QCOMPARE(charts->pages().size(), 2);
+    QCOMPARE(charts->pages().at(0).chart->count(), 8);
+    QCOMPARE(charts->pages().at(1).chart->count(), 3);
+    QCOMPARE(charts->pages().at(0).chart->plotTitle(1), QStringLiteral("Red 2"));
+    QCOMPARE(charts->hslPage()->objectName(), QStringLiteral("HSSL"));
+    QCOMPARE(charts->hslChart()->count(), 3);
+    QCOMPARE(tabs->indexOf(charts->hslPage()), -1);
+    QCOMPARE(tabs->minimumWidth(), 500);
+    // A threshold window on each chart that describes thresholds, numbered in catalogue order.
+    QCOMPARE(charts->nComponents(), 8);
+    QVERIFY(charts->poEntry(QStringLiteral("CHR1")));
+    QCOMPARE(charts->poEntry(QStringLiteral("CHR1"))->plot, 0);
+    QCOMPARE(charts->poEntry(QStringLiteral("CHR2"))->component, 1);
+    QCOMPARE(charts->poEntry(QStringLiteral("CHR2"))->plot, 1);
+    QCOMPARE(charts->poEntry(QStringLiteral("CHS"))->component, 6);
+    QCOMPARE(charts->poEntry(QStringLiteral("CHL"))->component, 7);
+    QVERIFY(!charts->poEntry(QStringLiteral("RGBR")));
+    QCOMPARE(charts->thresholds()->outputs(), 3);
+    QCOMPARE(charts->thresholds()->getComponentCount(), 8);
+    // The output box: one item per output.
+    QComboBox* outputs = window->outputBox();
+    QCOMPARE(outputs->count(), 3);
+    QCOMPARE(outputs->itemText(2), QStringLiteral("Output3"));
+
+    charts->vShowHslPage(true);
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->indexOf(charts->hslPage()), 2);
+    QCOMPARE(tabs->tabText(2), QStringLiteral("HSL Simple"));
+    charts->vShowHslPage(false);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("RGB"));
+    QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("ROYGBV"));
+}
+
+// A language change titles the pages and plots from the catalogue's captions of that language.
+void TestHestaWindow::chartPagesInGerman()
+{
+    std::unique_ptr<SensorWindow> window = newWindow();
+    HestaChartPages* charts = window->chartPages();
+    Morlix::Globals::setLanguage("de");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &change);
+    QCOMPARE(charts->tabs()->tabText(0), QStringLiteral("Farbkan\u00e4le"));
+    QCOMPARE(charts->pages().at(0).chart->plotTitle(0), QStringLiteral("Rot 1"));
+    QCOMPARE(charts->pages().at(1).chart->plotTitle(2), QStringLiteral("Blau"));
+    QCOMPARE(window->outputBox()->count(), 3);
+}
+
+// The settings file keeps each chart page's samples by its id and each output's thresholds;
+// opened offline, the thresholds it holds go into the threshold windows.
+void TestHestaWindow::settingsFileChartsAndThresholds()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hesta.wts"));
+    std::unique_ptr<SensorWindow> window = newWindow();
+    HestaChartPages* charts = window->chartPages();
+    for (int plot = 0; plot < 3; ++plot)
+        charts->pages().at(1).chart->vAppendData(plot, 123.0 + plot);
+    PromptScript prompts;
+    prompts.answerFile(path);
+    window->findChild<QAction*>(QStringLiteral("actionSave_Settings"))->trigger();
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QByteArray text = saved.readAll();
+    saved.close();
+    const QByteArray empty = QByteArray("0;0;").repeated(8);
+    QVERIFY(text.contains("threshold1=\"" + empty + "\""));
+    for (const char* attribute : {"<chartdata RGB=", "ROYGBV=", "HSLSIMPLE=", "threshold3=", "SATSIMPLELOW=\"0\"",
+                                  "HUESIMPLEHIGH="})
+        QVERIFY2(text.contains(attribute), attribute);
+    QVERIFY(!text.contains("threshold4="));
+    QVERIFY(!text.contains("ROYGBV=\"\""));
+
+    text.replace("threshold1=\"" + empty + "\"", "threshold1=\"100;300;50;60;\"");
+    text.replace("threshold2=\"" + empty + "\"", "threshold2=\"20;40;\"");
+    QVERIFY(saved.open(QIODevice::WriteOnly | QIODevice::Truncate) && saved.write(text) == text.size());
+    saved.close();
+    charts->pages().at(1).chart->clear();
+    prompts.answerFile(path);
+    window->findChild<QAction*>(QStringLiteral("actionOpen_Settings"))->trigger();
+    QCOMPARE(window->storedThresholds().value(1), QStringLiteral("100;300;50;60;"));
+    QCOMPARE(charts->thresholds()->low(1, 0), 100.0);
+    QCOMPARE(charts->thresholds()->high(1, 0), 300.0);
+    QCOMPARE(charts->thresholds()->low(1, 1), 50.0);
+    QCOMPARE(charts->thresholds()->high(1, 1), 60.0);
+    QCOMPARE(charts->thresholds()->high(2, 0), 40.0);
+    QCOMPARE(window->outputBox()->currentIndex(), 0);
+    QVERIFY(charts->pages().at(1).chart->getData(2) && charts->pages().at(1).chart->getData(2)->size() == 1);
+    QVERIFY(window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
+}
+
+void TestHestaWindow::colourToolTabs_data()
+{
+    QTest::addColumn<int>("expert");
+    QTest::addColumn<int>("mode");  // OPERATIONMODE1's item
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<QString>("firstTab");
+    QTest::addColumn<bool>("modeShown");
+    QTest::newRow("expert menu off, simple: the HSL Simple page") << 0 << 1 << QStringList{"ROYGBV", "HSSL"} << "ROYGBV"
+                                                                  << false;
+    QTest::newRow("expert menu off, colour values") << 0 << 2 << QStringList{"RGB", "ROYGBV"} << "ROYGBV" << true;
+    QTest::newRow("expert menu off, expert: the colour page") << 0 << 0 << QStringList{"ROYGBV"} << "HSL" << true;
+    QTest::newRow("expert menu on, simple") << 1 << 1 << QStringList{"ROYGBV"} << "HSL" << true;
+}
+
+// Offline, the expert menu and operation mode chosen in the tree pick the chart page shown first.
+void TestHestaWindow::colourToolTabs()
+{
+    QFETCH(int, expert);
+    QFETCH(int, mode);
+    std::unique_ptr<SensorWindow> window = newWindow();
+    SensorWindowData* d = window->data();
+    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "ExpertMenu"), expert);
+    QtProperty* operation = window->poFindSubProperty(d->poRootProperty, "OPERATIONMODE1");
+    // The mode chosen away from its item first, so that the item is a change.
+    d->poEnumManager->setValue(operation, mode == 2 ? 0 : 2);
+    window->chartPages()->vShowHslPage(false);
+    QTabWidget* tabs = window->chartPages()->tabs();
+    while (tabs->count() > 0)
+        tabs->removeTab(0);
+    tabs->addTab(window->chartPages()->pages().at(0).widget, QStringLiteral("RGB"));
+    tabs->addTab(window->chartPages()->pages().at(1).widget, QStringLiteral("ROYGBV"));
+    window->vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), true);
+    d->poEnumManager->setValue(operation, mode);
+    QStringList pages;
+    for (int i = 0; i < tabs->count(); ++i)
+        pages << tabs->widget(i)->objectName();
+    QTEST(pages, "tabs");
+    QTEST(tabs->tabText(0), "firstTab");
+    QTEST(window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")), "modeShown");
 }
 
 QTEST_MAIN(TestHestaWindow)

@@ -101,6 +101,7 @@ private slots:
     void roundTripThroughUtf8Folder();
     void keyedElements();
     void readsAnyWhitespaceAndQuoting();
+    void chartElementsOfNamedAttributes();
     void parameterTextRules_data();
     void parameterTextRules();
     void numbersFromText_data();
@@ -263,6 +264,39 @@ void TestSettingsFile::readsAnyWhitespaceAndQuoting()
     QVERIFY(file.bIsFor(QStringLiteral("P"), QStringLiteral("S1")));
     QCOMPARE(file.propertyTreeData(), QStringLiteral("a=1;b=;"));
     QCOMPARE(file.chartData(QStringLiteral("chartdata")), QStringLiteral("5"));
+}
+
+// A chart element of named attributes (one per chart page, thresholds per output) is written with
+// those attributes alone, in their order, and read back with every attribute it has.
+void TestSettingsFile::chartElementsOfNamedAttributes()
+{
+    const QString fileName = path(QStringLiteral("attributes.wts"));
+    SettingsFile written(QStringLiteral("P"), QStringLiteral("S"));
+    written.vSetPropertyTreeData(QStringLiteral("a=1;"));
+    written.vSetChartAttributes(QStringLiteral("chartdata"),
+                                {qMakePair(QStringLiteral("RGB"), QStringLiteral("1;2;")),
+                                 qMakePair(QStringLiteral("HSLSIMPLE"), QString())});
+    written.vSetChartData(QStringLiteral("other"), QStringLiteral("5"));
+    written.vSetChartAttributes(QStringLiteral("thresholddata"), {qMakePair(QStringLiteral("threshold1"), QStringLiteral("100;300;"))});
+    const QByteArray text = written.toXml();
+    QVERIFY2(text.contains("<chartdata RGB=\"1;2;\" HSLSIMPLE=\"\"/>"), text.constData());
+    QVERIFY(text.contains("<other data=\"5\"/>"));
+    QVERIFY(text.contains("<thresholddata threshold1=\"100;300;\"/>"));
+    QVERIFY(text.indexOf("<chartdata") < text.indexOf("<other") && text.indexOf("<other") < text.indexOf("<thresholddata"));
+    QVERIFY(written.bWrite(fileName));
+
+    SettingsFile read;
+    QCOMPARE(read.eRead(fileName), LoadResult::Loaded);
+    QVERIFY(read.bComplete(QStringList() << "chartdata" << "other" << "thresholddata"));
+    const QVector<QPair<QString, QString>> charts = read.chartAttributes(QStringLiteral("chartdata"));
+    QCOMPARE(charts.size(), 2);
+    QCOMPARE(charts.at(0), qMakePair(QStringLiteral("RGB"), QStringLiteral("1;2;")));
+    QCOMPARE(charts.at(1).first, QStringLiteral("HSLSIMPLE"));
+    QCOMPARE(read.chartAttributes(QStringLiteral("other")).size(), 1);
+    QCOMPARE(read.chartData(QStringLiteral("other")), QStringLiteral("5"));
+    QVERIFY(read.chartAttributes(QStringLiteral("missing")).isEmpty());
+    read.vClear();
+    QVERIFY(read.chartAttributes(QStringLiteral("chartdata")).isEmpty());
 }
 
 void TestSettingsFile::parameterTextRules_data()
