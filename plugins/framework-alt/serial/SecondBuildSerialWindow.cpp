@@ -117,6 +117,9 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     // The family's pattern: its object exists by now.
     commands.oVersionPattern = oVersionPattern();
     commands.fPoll = [this]() { return oPollOnce(); };
+    commands.fCommand = [this](SessionExchange::Command command, AsciiRequest* request) {
+        return bCommandRequest(command, request);
+    };
     m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
 
     WindowSessionView::Hooks hooks;
@@ -143,8 +146,11 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     policy.oTiming.bCheckWhenMissed = true;
     // A write not confirmed is sent twice more, each time after an answered connection check.
     policy.oWrite.nRetries = 2;
+    // A reset the sensor did not confirm is not read back.
+    policy.oTiming.bResetReadBackWhenDone = true;
+    policy.oTiming.nResetReadPauseMs = 0;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
-    vConnectThrough(m_poSession);
+    vConnectThrough(m_poSession, [this]() { vAfterFactoryReset(); });
 
     vCreateForm();
     vCreateChart();
@@ -259,6 +265,12 @@ void SecondBuildSerialWindow::vCreateForm()
     connect(print, &QAction::triggered, this, &SecondBuildSerialWindow::vPrintDocument);
     connect(clear, &QAction::triggered, this, &SecondBuildSerialWindow::vClearHistory);
     connect(exportView, &QAction::triggered, this, &SecondBuildSerialWindow::vExportDocument);
+    // The factory reset asks first; only a family with a reset command offers it.
+    connect(defaults, &QAction::triggered, this, [this]() {
+        AsciiRequest request;
+        if (m_poSession && m_bConnected && bCommandRequest(SessionExchange::Command::FactoryReset, &request))
+            m_poSession->bFactoryReset();
+    });
     connect(liveData, &QAction::toggled, this, [this](bool on) {
         if (m_poSession)
             m_poSession->vSetLiveData(on && m_bConnected);
@@ -530,13 +542,17 @@ bool SecondBuildSerialWindow::bCheckConnection()
     QPointer<SecondBuildSerialWindow> self(this);
     if (bConnectToSensor())
         return true;
-    if (!self)
-        return false;
+    if (self)
+        vGiveUpConnection();
+    return false;
+}
+
+void SecondBuildSerialWindow::vGiveUpConnection()
+{
     data()->poPortCombo->setCurrentIndex(0);
     vDisconnect();
     data()->nPreviousPortIndex = 0;
     vShowOffline();
-    return false;
 }
 
 void SecondBuildSerialWindow::updateChart()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/framework/ascii/AsciiAnswer.h"
+#include "plugins/framework/ascii/AsciiRequest.h"
 #include "plugins/framework/serial/SerialSensorWindow.h"
 #include "plugins/framework/session/SessionExchange.h"
 
@@ -109,6 +110,18 @@ protected:
     virtual SessionExchange::Reply oPollOnce();
     // Live data was switched on or off (the session's poll already follows it).
     virtual void vLiveDataToggled(bool on) { Q_UNUSED(on) }
+    // The family's request of a device command (the factory reset of the defaults action); false:
+    // not offered.
+    virtual bool bCommandRequest(SessionExchange::Command command, AsciiRequest* request) const
+    {
+        Q_UNUSED(command) Q_UNUSED(request) return false;
+    }
+    // After a factory reset the sensor confirmed: what the family writes and reads back (the
+    // family's read-all by default).
+    virtual void vAfterFactoryReset() { bReadAll(); }
+    // The user's connection given up by the window (a lost sensor, a new baud rate): "Offline"
+    // in the port list, the connection ended, the window offline.
+    void vGiveUpConnection();
     // A sample for the chart (the chart tool bar is enabled).
     void vAppendSample(double value);
     // Whether an edit of id waits for the send delay (600 ms after its last edit, the newest

@@ -361,6 +361,7 @@ void TestKemoWindow::germanTree()
     QVERIFY(exposure);
     QCOMPARE(exposure->propertyName(), QStringLiteral("Belichtungszeit (ms)"));
     QCOMPARE(window->data()->poDoubleManager->value(exposure), 2.5);
+    QCOMPARE(window->data()->poDoubleManager->decimals(exposure), 1);
     QCOMPARE(exposure->valueText(), QLocale().toString(2.5, 'f', window->data()->poDoubleManager->decimals(exposure)));
     QtProperty* type = window->poFindSubProperty(root, "1type");
     QCOMPARE(window->data()->poEnumManager->enumNames(type).first(), QStringLiteral("Schaltpunkt"));
@@ -404,6 +405,17 @@ void TestKemoWindow::treeGrammar_data()
         << "<type>action</type><id>a</id><caption><text><de></de><en>Go</en></text></caption>" << "" << "Go" << true;
     QTest::newRow("action in German") << "<type>action</type><id>a</id><caption><text><de>Los</de></text></caption>" << ""
                                       << "Los" << true;
+    // A double shows the most decimals its numbers are written with, at least one.
+    QTest::newRow("double of one decimal") << "<type>double</type><id>d</id><max>10</max><defaultvalue>2.5</defaultvalue>"
+                                           << "" << QLocale().toString(2.5, 'f', 1) << true;
+    QTest::newRow("double of whole numbers") << "<type>double</type><id>d</id><max>10</max><defaultvalue>4</defaultvalue>"
+                                             << "" << QLocale().toString(4.0, 'f', 1) << true;
+    QTest::newRow("double taking hundredths")
+        << "<type>double</type><id>d</id><min>0.00</min><max>1000</max><defaultvalue>400</defaultvalue>" << ""
+        << QLocale().toString(400.0, 'f', 2) << true;
+    QTest::newRow("double taking thousandths")
+        << "<type>double</type><id>d</id><max>1.000</max><defaultvalue>0.25</defaultvalue>" << ""
+        << QLocale().toString(0.25, 'f', 3) << true;
 }
 
 void TestKemoWindow::treeGrammar()
