@@ -157,6 +157,8 @@ private slots:
     void baudRate_data();
     void baudRate();
     void factoryReset();
+    void setThresholds_data();
+    void setThresholds();
 
 private:
     // The window shown and active, as a user has it before using its tree.
@@ -983,6 +985,37 @@ void TestKemoDevice::factoryReset()
     QCOMPARE(prompts.requests.last().title, QStringLiteral("Restore factory defaults"));
     QCOMPARE(prompts.requests.last().text, QStringLiteral("All settings will be restored to factory defaults, continue ?"));
     QVERIFY(rig.window->bConnected());
+}
+
+// The threshold components of an output as hexadecimal text, one request each; true whether or
+// not the sensor answers (this one does not know them).
+void TestKemoDevice::setThresholds_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("heads");
+    QTest::newRow("colour") << int(SensorWindow::ThresholdType::Colour)
+                            << QStringList{"0O0a1R", "0O0a1G", "0O0a1B"};
+    QTest::newRow("switching") << int(SensorWindow::ThresholdType::Switching) << QStringList{"0O0a1S"};
+    QTest::newRow("lightness") << int(SensorWindow::ThresholdType::Lightness) << QStringList{"0O0a1L"};
+}
+
+void TestKemoDevice::setThresholds()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, heads);
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const int from = rig.sim.oLines().size();
+    // The call returns once the channel has worked its frame.
+    QVERIFY(rig.window->setThresholds('1', SensorWindow::ThresholdType(type)));
+    QStringList seen;
+    for (const QString& line : rig.sim.oLines().mid(from)) {
+        if (line.startsWith(QLatin1String("RX /")))
+            seen << line.mid(6, 6);
+    }
+    QCOMPARE(seen, heads);
 }
 
 QTEST_MAIN(TestKemoDevice)
