@@ -103,7 +103,7 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); };
     port.nCharacterDelayMs = sensor().characterDelay();
     port.nLineDelayMs = sensor().lineDelay();
-    port.oBaudRates = sensor().baudRates();
+    port.oBaudRates = oIdentificationRates();
     port.fSetBaudRate = [this](int rate) {
         Morlix::CommunicationInterface* channel = poChannel();
         if (!channel || !channel->poPortSettings())
@@ -139,10 +139,10 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     SessionPolicy policy;
     policy.oConnect.nReadProgressLength = 0;
     policy.oConnect.nWriteProgressLength = 0;
-    // The next poll 20 ms after an answer; two misses in a row are allowed, the third checks
-    // the connection.
-    policy.oTiming.nPollIntervalMs = 20;
-    policy.oTiming.nPollMisses = 2;
+    // The next poll the family's interval after an answer (20 ms by default); the family's
+    // misses in a row are allowed (two by default), the next one checks the connection.
+    policy.oTiming.nPollIntervalMs = nPollIntervalMs();
+    policy.oTiming.nPollMisses = nPollMissesAllowed();
     policy.oTiming.bCheckWhenMissed = true;
     // A write not confirmed is sent twice more, each time after an answered connection check.
     policy.oWrite.nRetries = 2;
@@ -252,7 +252,7 @@ void SecondBuildSerialWindow::vCreateForm()
     m_poConnectionBar = poToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
 
-    if (m_bDigital) {
+    if (m_bDigital && bOffersOutputChoice()) {
         m_poOutputCombo = new QComboBox(this);
         m_poOutputCombo->setObjectName(QStringLiteral("outputSelection"));
         m_poOutputCombo->addItems({tr("Output 1"), tr("Output 2")});
@@ -395,6 +395,11 @@ QString SecondBuildSerialWindow::oWindowTitle() const
     if (m_bShowBaud && channel && channel->poPortSettings())
         title += QStringLiteral(" - Baud %1").arg(channel->poPortSettings()->nBaudRate);
     return title + QLatin1Char(')');
+}
+
+std::vector<int> SecondBuildSerialWindow::oIdentificationRates() const
+{
+    return sensor().baudRates();
 }
 
 SessionExchange::Identity SecondBuildSerialWindow::eIdentity(const AsciiAnswer& answer) const

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -98,6 +99,15 @@ protected:
     virtual SessionExchange::Identity eIdentity(const AsciiAnswer& answer) const;
     // The pattern of the family's version answer (empty: the common one).
     virtual std::string oVersionPattern() const { return std::string(); }
+    // The rates the version request is sent at, one attempt each, from the last to the first
+    // (the catalogue's rates by default).
+    virtual std::vector<int> oIdentificationRates() const;
+    // The pause between an answered poll and the next one, and the misses in a row allowed before
+    // the connection is checked.
+    virtual int nPollIntervalMs() const { return 20; }
+    virtual int nPollMissesAllowed() const { return 2; }
+    // Whether a digital model's window offers the choice of the output its marks show.
+    virtual bool bOffersOutputChoice() const { return true; }
     // After a matching answer (the type was checked): what the family adapts to the sensor.
     virtual void vIdentified(const AsciiAnswer& answer) { Q_UNUSED(answer) }
     // The marks a digital model's threshold window starts with (the widget's own by default).
