@@ -25,6 +25,7 @@ public:
 
 protected:
     std::vector<int> oIdentificationRates() const override;
+    int nVersionWaitMs() const override { return 500; }
     bool bOffersOutputChoice() const override { return false; }
     int nPollIntervalMs() const override { return 65; }
     int nPollMissesAllowed() const override { return 60; }

@@ -116,6 +116,7 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
     // The family's pattern: its object exists by now.
     commands.oVersionPattern = oVersionPattern();
+    commands.nVersionExtraMs = nVersionWaitMs();
     commands.fPoll = [this]() { return oPollOnce(); };
     commands.fCommand = [this](SessionExchange::Command command, AsciiRequest* request) {
         return bCommandRequest(command, request);

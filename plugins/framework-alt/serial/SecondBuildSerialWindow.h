@@ -99,6 +99,8 @@ protected:
     virtual SessionExchange::Identity eIdentity(const AsciiAnswer& answer) const;
     // The pattern of the family's version answer (empty: the common one).
     virtual std::string oVersionPattern() const { return std::string(); }
+    // How long the version request waits beyond its characters' delay (ms).
+    virtual int nVersionWaitMs() const { return 100; }
     // The rates the version request is sent at, one attempt each, from the last to the first
     // (the catalogue's rates by default).
     virtual std::vector<int> oIdentificationRates() const;
