@@ -781,12 +781,6 @@ QString SensorWindow::modelId() const
     return QString::fromStdString(sensor().id());
 }
 
-void SensorWindow::vSetTreeValue(const QString& id, const QVariant& value)
-{
-    if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString()))
-        vSetPropertyValueQuietly(property, value);
-}
-
 double SensorWindow::dTreeDouble(const QString& id) const
 {
     return WindowSessionView::oTreeValue(this, id).toDouble();

@@ -126,7 +126,6 @@ private:
     // Writes in order until one is not confirmed (that one's reply).
     SessionExchange::Reply oSend(const std::vector<KemoWrites::Write>& writes);
     static SessionExchange::Reply oReplyOf(const AsciiAnswer& answer);
-    void vSetTreeValue(const QString& id, const QVariant& value);
     double dTreeDouble(const QString& id) const;
     // The analogue markers at the stored points (the on marker the high point).
     void vUpdateAnalogMarkers();

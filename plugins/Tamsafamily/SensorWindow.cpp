@@ -1,11 +1,16 @@
 #include "SensorWindow.h"
 
+#include "TamsaCommands.h"
 #include "TamsaStatus.h"
 
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/session/DeviceSession.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtProperty.h"
 
 #include <QAction>
 
@@ -22,6 +27,13 @@ namespace {
 // The one rate the sensors listen at, and how often the version request is sent there.
 constexpr int kRate = 38400;
 constexpr int kIdentificationAttempts = 12;
+// Every read and unit switch is tried up to this often.
+constexpr int kAttempts = 5;
+
+QString pointId(int output)
+{
+    return QStringLiteral("%1switchingOn").arg(output);
+}
 
 } // namespace
 
@@ -31,6 +43,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_oTreePolicy.bDecimalsAsWritten = true;
     vSetupSecondBuildWindow();
     updateLeds(0);
+    session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
 }
 
 SensorWindow::~SensorWindow() = default;
@@ -70,6 +83,132 @@ void SensorWindow::updateLeds(int bits)
         output1->setEnabled(leds.bOutput1);
     if (auto* output2 = findChild<QAction*>(QStringLiteral("actionOutput_2")))
         output2->setEnabled(leds.bOutput2);
+}
+
+AsciiAnswer SensorWindow::oAsk(const AsciiRequest& request)
+{
+    AsciiAnswer answer;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        answer = exchange()->oExchange(request);
+        if (answer.bMatched())
+            break;
+    }
+    return answer;
+}
+
+bool SensorWindow::bSwitchUnit(int unit)
+{
+    return oAsk(TamsaCommands::oWriteUnit(unit)).bMatched();
+}
+
+bool SensorWindow::bDeferredEdit(const QString& id) const
+{
+    return id == pointId(1) || id == pointId(2);
+}
+
+bool SensorWindow::bReadAll()
+{
+    const QStringList steps = {QStringLiteral("unit"),  QStringLiteral("to celsius"), pointId(1), pointId(2),
+                               QStringLiteral("1type"), QStringLiteral("2type"),      QStringLiteral("back")};
+    const SessionBulkRun::Outcome outcome =
+        session()->oRunSteps(SessionBulkRun::Kind::Read, steps, [this](const QString& step) { return eReadStep(step); });
+    return session()->bReport(SessionBulkRun::Kind::Read, outcome);
+}
+
+SessionBulkRun::Step SensorWindow::eReadStep(const QString& step)
+{
+    if (step == QLatin1String("to celsius")) {
+        bSwitchUnit(0);
+        return SessionBulkRun::Step::Done;
+    }
+    if (step == QLatin1String("back")) {
+        if (m_nUnit == 1)
+            bSwitchUnit(1);
+        return SessionBulkRun::Step::Done;
+    }
+    const int output = step.left(1).toInt();
+    AsciiAnswer answer;
+    if (step == QLatin1String("unit")) {
+        answer = oAsk(TamsaCommands::oReadUnit());
+        if (const std::optional<int> unit = TamsaCommands::oUnit(answer)) {
+            vSetTreeValue(QStringLiteral("unit"), *unit);
+            m_nUnit = *unit == 1 ? 1 : 0;
+        }
+    } else if (step.endsWith(QLatin1String("switchingOn"))) {
+        answer = oAsk(TamsaCommands::oReadSwitchingPoint(output));
+        if (const std::optional<double> celsius = TamsaCommands::oSwitchingPoint(answer))
+            vShowSwitchingPoint(output, *celsius);
+    } else {
+        answer = oAsk(TamsaCommands::oReadOutputType(output));
+        if (const std::optional<int> type = TamsaCommands::oOutputType(answer))
+            vSetTreeValue(step, *type);
+    }
+    return answer.bArrived() ? SessionBulkRun::Step::Done : SessionBulkRun::Step::Unanswered;
+}
+
+void SensorWindow::vShowSwitchingPoint(int output, double celsius)
+{
+    QtProperty* point = poFindSubProperty(data()->poRootProperty, pointId(output).toStdString());
+    if (!point)
+        return;
+    const TamsaCommands::Limits limits = TamsaCommands::oLimits(m_nUnit);
+    const double shown = qBound(limits.dLow, m_nUnit == 1 ? TamsaCommands::dToFahrenheit(celsius) : celsius, limits.dHigh);
+    enableTreeDataHandling(false);
+    data()->poDoubleManager->setRange(point, limits.dLow, limits.dHigh);
+    data()->poDoubleManager->setValue(point, shown);
+    enableTreeDataHandling(true);
+}
+
+void SensorWindow::vShowUnit(int unit)
+{
+    if (unit == m_nUnit)
+        return;
+    for (int output = 1; output <= 2; ++output) {
+        const double shown = WindowSessionView::oTreeValue(this, pointId(output)).toDouble();
+        const double celsius = m_nUnit == 1 ? TamsaCommands::dToCelsius(shown) : shown;
+        m_nUnit = unit;
+        vShowSwitchingPoint(output, celsius);
+        m_nUnit = 1 - unit;
+    }
+    m_nUnit = unit;
+}
+
+SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVariant& value)
+{
+    SessionExchange::Reply reply;
+    const int output = id.left(1).toInt();
+    AsciiAnswer answer;
+    if (id == QLatin1String("unit")) {
+        const int unit = value.toInt() == 1 ? 1 : 0;
+        answer = exchange()->oExchange(TamsaCommands::oWriteUnit(unit));
+        if (answer.bMatched())
+            vShowUnit(unit);
+        else
+            vSetTreeValue(id, m_nUnit);
+    } else if (id == pointId(1) || id == pointId(2)) {
+        const TamsaCommands::Limits limits = TamsaCommands::oLimits(m_nUnit);
+        const double shown = qBound(limits.dLow, value.toDouble(), limits.dHigh);
+        const bool fahrenheit = m_nUnit == 1;
+        if (fahrenheit)
+            bSwitchUnit(0);
+        answer = exchange()->oExchange(
+            TamsaCommands::oWriteSwitchingPoint(output, fahrenheit ? TamsaCommands::dToCelsius(shown) : shown));
+        // Back to °F also when the point was not taken.
+        if (fahrenheit)
+            bSwitchUnit(1);
+        if (answer.bMatched())
+            updateLeds(TamsaStatus::nOutputState(exchange()->oExchange(TamsaStatus::oOutputStateRequest(500))));
+    } else if (id == QLatin1String("1type") || id == QLatin1String("2type")) {
+        answer = exchange()->oExchange(TamsaCommands::oWriteOutputType(output, value.toInt()));
+    } else {
+        // No command carries it.
+        reply.eResult = SessionExchange::Result::Done;
+        return reply;
+    }
+    reply.eResult = answer.bMatched()   ? SessionExchange::Result::Done
+                    : answer.bArrived() ? SessionExchange::Result::Refused
+                                        : SessionExchange::Result::Unanswered;
+    return reply;
 }
 
 int SensorWindow::nTreeInt(const char* id) const

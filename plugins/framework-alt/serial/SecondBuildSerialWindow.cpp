@@ -602,6 +602,12 @@ void SecondBuildSerialWindow::vAppendSample(double value)
     m_poChartBar->setEnabled(true);
 }
 
+void SecondBuildSerialWindow::vSetTreeValue(const QString& id, const QVariant& value)
+{
+    if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString()))
+        vSetPropertyValueQuietly(property, value);
+}
+
 void SecondBuildSerialWindow::vExportDocument()
 {
     const QList<const Utils::ValueOverTime*> series = {m_poChart->poData()};

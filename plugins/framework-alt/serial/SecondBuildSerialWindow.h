@@ -136,6 +136,8 @@ protected:
     void vGiveUpConnection();
     // A sample for the chart (the chart tool bar is enabled).
     void vAppendSample(double value);
+    // A tree value set without it counting as an edit (an id the tree lacks is skipped).
+    void vSetTreeValue(const QString& id, const QVariant& value);
     // Whether an edit of id waits for the send delay (600 ms after its last edit, the newest
     // value wins); any other edit goes out after 10 ms. None waits by default.
     virtual bool bDeferredEdit(const QString& id) const { Q_UNUSED(id) return false; }

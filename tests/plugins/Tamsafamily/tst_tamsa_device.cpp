@@ -3,9 +3,12 @@
 // message boxes answered. The identification at 38400 Bd only, up to twelve times; the poll (the
 // temperature four times, then the outputs' state), the chart and the LEDs.
 #include "PromptScript.h"
+#include "TreeHands.h"
 #include "SensorWindow.h"
 #include "SlashWindowRig.h"
 
+#include "plugins/framework/ascii/AsciiFrame.h"
+#include "plugins/framework/core/WindowSessionView.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 
@@ -35,7 +38,101 @@ private slots:
     void identification();
     void liveData_data();
     void liveData();
+    void readAll();
+    void fahrenheit_data();
+    void fahrenheit();
+
+private:
+    static bool bConnect(Rig& rig, PromptScript& prompts);
 };
+
+namespace {
+
+QString rx(const char* payload)
+{
+    return QStringLiteral("RX ") + QString::fromStdString(AsciiFrame::oEncode(payload));
+}
+
+// The simulator's received frames from line `from` on that start with one of `heads`, in order.
+QStringList received(Rig& rig, int from, const QStringList& heads)
+{
+    QStringList seen;
+    for (const QString& line : rig.sim.oLines().mid(from)) {
+        for (const QString& head : heads) {
+            if (line.startsWith(head))
+                seen << head;
+        }
+    }
+    return seen;
+}
+
+} // namespace
+
+bool TestTamsaDevice::bConnect(Rig& rig, PromptScript& prompts)
+{
+    prompts.answerButton(QMessageBox::Ok);
+    rig.vPickPort(QStringLiteral("sensorToPc"));
+    if (!QTest::qWaitFor([&rig]() { return rig.window->bConnected() && rig.window->isOnline(); }, 30000))
+        return false;
+    rig.area.resize(1200, 900);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(rig.window->parentWidget()))
+        sub->showMaximized();
+    rig.area.show();
+    rig.window->activateWindow();
+    return QTest::qWaitForWindowExposed(rig.window);
+}
+
+// "Sensor -> PC": the unit, the sensor to °C, the switching points and output types.
+void TestTamsaDevice::readAll()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const QStringList order = {rx("0WU"), rx("0U0"), rx("0WC1"), rx("0WC2"), rx("0WA1"), rx("0WA2")};
+    QCOMPARE(received(rig, 0, order), order);
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1switchingOn")).toDouble(), 25.0);
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("2switchingOn")).toDouble(), 50.0);
+    QCOMPARE(rig.window->nUnitIndex(), 0);
+}
+
+// °F chosen: the sensor told, the switching point of 25 °C shown as 77; a point typed in °F goes
+// out in °C with the sensor switched to °C around it, and back also when the point is not taken.
+void TestTamsaDevice::fahrenheit_data()
+{
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("taken") << true;
+    QTest::newRow("not answered") << false;
+}
+
+void TestTamsaDevice::fahrenheit()
+{
+    QFETCH(bool, taken);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("unit"), QStringLiteral("°F")), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("RX /010U17A.")).isEmpty(), 10000);
+    QTRY_COMPARE(rig.window->nUnitIndex(), 1);
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1switchingOn")).toDouble(), 77.0);
+    if (!taken)
+        QVERIFY(rig.bKnob(QStringLiteral("mute 0S10300 9")));
+    const int from = rig.sim.oLines().size();
+    const int told = prompts.requests.size();
+    prompts.answerButton(QMessageBox::Ok);
+    // 86 °F is 30 °C.
+    QVERIFY2(hands.type(QStringLiteral("1switchingOn"), QStringLiteral("86")), qPrintable(hands.problem()));
+    const QStringList order = {QStringLiteral("RX /010U07B."), rx("0S10300"), QStringLiteral("RX /010U17A.")};
+    QTRY_VERIFY2_WITH_TIMEOUT(received(rig, from, order).mid(0, 3) == order,
+                              qPrintable(rig.sim.oLines().mid(from).join(QLatin1Char('\n'))), 20000);
+    if (!taken)
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.requests.size() > told, 20000);
+    else
+        QVERIFY(!rig.sim.oLines(QStringLiteral("RX /010WD0D.")).isEmpty());
+    QVERIFY(rig.window->bConnected());
+}
 
 // The version request at 38400 Bd, until the sensor answers or twelve went unanswered.
 void TestTamsaDevice::identification_data()

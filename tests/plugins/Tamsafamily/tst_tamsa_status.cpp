@@ -1,5 +1,6 @@
 // The temperature sensors' status poll: the requests on the wire, the temperature and the output
 // bits of the replies, the LED rule.
+#include "TamsaCommands.h"
 #include "TamsaStatus.h"
 
 #include "plugins/framework/ascii/AsciiFrame.h"
@@ -19,6 +20,12 @@ private slots:
     void outputState();
     void leds_data();
     void leds();
+    void tenths_data();
+    void tenths();
+    void conversion_data();
+    void conversion();
+    void commands_data();
+    void commands();
 };
 
 void TestTamsaStatus::requests()
@@ -100,6 +107,72 @@ void TestTamsaStatus::leds()
     const TamsaStatus::Leds leds = TamsaStatus::oLeds(connected, type1, type2, bits);
     QTEST(leds.bOutput1, "led1");
     QTEST(leds.bOutput2, "led2");
+}
+
+// Temperatures on the line: tenths of a degree Celsius in four characters.
+void TestTamsaStatus::tenths_data()
+{
+    QTest::addColumn<double>("celsius");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("25") << 25.0 << "0250";
+    QTest::newRow("5") << 5.0 << "0050";
+    QTest::newRow("half a degree") << 0.5 << "0005";
+    QTest::newRow("350") << 350.0 << "3500";
+    QTest::newRow("662") << 662.0 << "6620";
+    QTest::newRow("rounded to a tenth") << 24.96 << "0250";
+    QTest::newRow("-5") << -5.0 << "-050";
+    QTest::newRow("-0.5") << -0.5 << "-005";
+    QTest::newRow("-25") << -25.0 << "-250";
+}
+
+void TestTamsaStatus::tenths()
+{
+    QFETCH(double, celsius);
+    QTEST(QString::fromStdString(TamsaCommands::oTenthsText(celsius)), "text");
+}
+
+void TestTamsaStatus::conversion_data()
+{
+    QTest::addColumn<double>("celsius");
+    QTest::addColumn<double>("fahrenheit");
+    QTest::newRow("25") << 25.0 << 77.0;
+    QTest::newRow("freezing") << 0.0 << 32.0;
+    QTest::newRow("-25") << -25.0 << -13.0;
+    QTest::newRow("350") << 350.0 << 662.0;
+    QTest::newRow("rounded") << 21.3 << 70.3;
+}
+
+void TestTamsaStatus::conversion()
+{
+    QFETCH(double, celsius);
+    QFETCH(double, fahrenheit);
+    QCOMPARE(TamsaCommands::dToFahrenheit(celsius), fahrenheit);
+    QCOMPARE(TamsaCommands::dToCelsius(fahrenheit), celsius);
+}
+
+// The frames on the wire and the limits of each unit.
+void TestTamsaStatus::commands_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("unit to °F") << QString::fromStdString(TamsaCommands::oWriteUnit(1).frame()) << "/010U17A.";
+    QTest::newRow("unit to °C") << QString::fromStdString(TamsaCommands::oWriteUnit(0).frame()) << "/010U07B.";
+    QTest::newRow("switching point 25") << QString::fromStdString(TamsaCommands::oWriteSwitchingPoint(1, 25.0).frame())
+                                        << "/050S102507F.";
+    QTest::newRow("read switching point 2") << QString::fromStdString(TamsaCommands::oReadSwitchingPoint(2).frame())
+                                            << QString::fromStdString(AsciiFrame::oEncode("0WC2"));
+    QTest::newRow("output type") << QString::fromStdString(TamsaCommands::oWriteOutputType(2, 1).frame())
+                                 << QString::fromStdString(AsciiFrame::oEncode("0A21"));
+    QTest::newRow("limits in °C") << QStringLiteral("%1 %2").arg(TamsaCommands::oLimits(0).dLow).arg(TamsaCommands::oLimits(0).dHigh)
+                                  << "-25 350";
+    QTest::newRow("limits in °F") << QStringLiteral("%1 %2").arg(TamsaCommands::oLimits(1).dLow).arg(TamsaCommands::oLimits(1).dHigh)
+                                  << "-13 662";
+}
+
+void TestTamsaStatus::commands()
+{
+    QFETCH(QString, frame);
+    QTEST(frame, "expected");
 }
 
 QTEST_GUILESS_MAIN(TestTamsaStatus)
