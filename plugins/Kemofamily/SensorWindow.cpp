@@ -86,10 +86,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     }
     updateLeds(0);
     session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
-    if (auto* save = findChild<QAction*>(QStringLiteral("actionSave_Settings")))
-        connect(save, &QAction::triggered, this, &SensorWindow::vSaveSettings);
-    if (auto* open = findChild<QAction*>(QStringLiteral("actionOpen_Settings")))
-        connect(open, &QAction::triggered, this, [this]() { bOpenSettings(QString()); });
     if (Utils::ThresholdWindowWidget* marks = thresholdWindow())
         connect(marks, &Utils::ThresholdWindowWidget::emitValueChanged, this, &SensorWindow::chartThresholdChanged);
     if (outputCombo()) {
@@ -405,68 +401,27 @@ void SensorWindow::vLiveDataToggled(bool on)
 
 bool SensorWindow::bWriteAll()
 {
-    QStringList ids;
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        QtAbstractPropertyManager* manager = property->propertyManager();
-        const bool value = manager == data()->poEnumManager || manager == data()->poIntManager
-                           || manager == data()->poDoubleManager || manager == data()->poBoolManager;
-        if (value && property->propertyId() != QLatin1String("baudrate"))
-            ids << property->propertyId();
+    return bWriteEveryValue();
+}
+
+void SensorWindow::vAddLeadingEntries(PropertyTreeText& text) const
+{
+    if (!bDigital())
+        return;
+    text.vAddInt(QStringLiteral("1teach"), m_nTeachMode1 > 0 ? m_nTeachMode1 : 1);
+    text.vAddInt(QStringLiteral("2teach"), m_nTeachMode2 > 0 ? m_nTeachMode2 : 1);
+}
+
+void SensorWindow::vApplyLeadingEntries(const PropertyTreeText& text)
+{
+    for (int output = 1; output <= 2; ++output) {
+        const PropertyTreeText::Entry* teach = text.poFind(QStringLiteral("%1teach").arg(output));
+        if (!teach)
+            continue;
+        if (bConnected())
+            bTeach(output, teach->nValue());
+        (output == 1 ? m_nTeachMode1 : m_nTeachMode2) = teach->nValue();
     }
-    const SessionBulkRun::Outcome outcome = session()->oRunSteps(SessionBulkRun::Kind::Write, ids, [this](const QString& id) {
-        bool gone = false;
-        const SessionExchange::Reply reply = session()->oWriteRetried(id, WindowSessionView::oTreeValue(this, id), &gone);
-        if (gone)
-            return SessionBulkRun::Step::Gone;
-        if (reply.bDone())
-            return SessionBulkRun::Step::Done;
-        return reply.eResult == SessionExchange::Result::Refused ? SessionBulkRun::Step::Failed
-                                                                   : SessionBulkRun::Step::Unanswered;
-    });
-    return session()->bReport(SessionBulkRun::Kind::Write, outcome);
-}
-
-QString SensorWindow::oParameterText() const
-{
-    PropertyTreeText text;
-    if (bDigital()) {
-        text.vAddInt(QStringLiteral("1teach"), m_nTeachMode1 > 0 ? m_nTeachMode1 : 1);
-        text.vAddInt(QStringLiteral("2teach"), m_nTeachMode2 > 0 ? m_nTeachMode2 : 1);
-    }
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        QtAbstractPropertyManager* manager = property->propertyManager();
-        const QString id = property->propertyId();
-        if (manager == data()->poEnumManager)
-            text.vAddInt(id, data()->poEnumManager->value(property));
-        else if (manager == data()->poBoolManager)
-            text.vAddBool(id, data()->poBoolManager->value(property));
-        else if (manager == data()->poIntManager)
-            text.vAddInt(id, data()->poIntManager->value(property));
-        else if (manager == data()->poDoubleManager)
-            text.vAddDouble(id, data()->poDoubleManager->value(property));
-    }
-    return text.text();
-}
-
-QString SensorWindow::oProposedSettingsName() const
-{
-    return QString::fromStdString(sensor().name()) + QDate::currentDate().toString(QStringLiteral("-settings-dd-MM-yyyy.wts"));
-}
-
-void SensorWindow::vSaveSettings()
-{
-    const QString fileName =
-        Utils::Prompt::getSaveFileName(this, tr("Save As..."), oProposedSettingsName(), QStringLiteral("*.wts"));
-    if (!fileName.isEmpty())
-        bSaveSettingsTo(fileName);
-}
-
-bool SensorWindow::bSaveSettingsTo(const QString& fileName)
-{
-    SettingsFile file(QStringLiteral("Kemofamily"), QString::fromStdString(sensor().name()));
-    file.vSetPropertyTreeData(oParameterText());
-    file.vSetChartData(QStringLiteral("chartdata"), QString());
-    return file.bSave(this, fileName);
 }
 
 bool SensorWindow::bTeach(int output, int code)
@@ -481,55 +436,6 @@ bool SensorWindow::bTeach(int output, int code)
         vSetWindowPropertiesVisible(output, bWindowType(code));
     }
     return done;
-}
-
-bool SensorWindow::bOpenSettings(QString fileName)
-{
-    if (fileName.isEmpty()) {
-        fileName = Utils::Prompt::getOpenFileName(this, tr("Open Settings"), QString(), tr("Sensor Settings (*.wts)"));
-        if (fileName.isEmpty())
-            return false;
-    }
-    if (bConnected()
-        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project !"),
-                                      QMessageBox::Ok | QMessageBox::Cancel)
-               != QMessageBox::Ok)
-        return false;
-    SettingsFile file;
-    // The whole file is read and checked before anything goes to the sensor.
-    if (file.eOpen(this, fileName, QStringLiteral("Kemofamily"), QString::fromStdString(sensor().name()))
-        != SettingsFile::LoadResult::Loaded)
-        return false;
-    if (!file.bComplete({QStringLiteral("chartdata")})) {
-        SettingsFile::vReportCorrupted(this);
-        return false;
-    }
-    PropertyTreeText text;
-    text.vParse(file.propertyTreeData());
-    for (int output = 1; output <= 2; ++output) {
-        const PropertyTreeText::Entry* teach = text.poFind(QStringLiteral("%1teach").arg(output));
-        if (!teach)
-            continue;
-        if (bConnected())
-            bTeach(output, teach->nValue());
-        (output == 1 ? m_nTeachMode1 : m_nTeachMode2) = teach->nValue();
-    }
-    for (const PropertyTreeText::Entry& entry : text.entries()) {
-        QtProperty* property = poFindSubProperty(data()->poRootProperty, entry.id.toStdString());
-        if (!property)
-            continue;
-        QtAbstractPropertyManager* manager = property->propertyManager();
-        if (manager == data()->poDoubleManager)
-            vSetPropertyValueQuietly(property, entry.dValue());
-        else if (manager == data()->poBoolManager)
-            vSetPropertyValueQuietly(property, entry.bValue());
-        else if (manager == data()->poEnumManager || manager == data()->poIntManager)
-            vSetPropertyValueQuietly(property, entry.nValue());
-    }
-    vUpdateWindowPropertiesVisibility();
-    if (bConnected())
-        return bWriteAll();
-    return true;
 }
 
 bool SensorWindow::bDeferredEdit(const QString& id) const

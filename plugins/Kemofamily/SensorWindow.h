@@ -46,18 +46,6 @@ public:
     int nSwitchingType(int output) const { return output == 2 ? m_nTeachMode2 : m_nTeachMode1; }
     double analogLowPoint() const { return m_d0VValue; }
     double analogHighPoint() const { return m_d10VValue; }
-    // The parameter text of a settings file: a digital model's "1teach=<type>;2teach=<type>;"
-    // first (a type of 0 or less as 1), then every value of the tree in tree order.
-    QString oParameterText() const;
-    // Asks for a file name (the proposed one first) and saves the settings file there.
-    void vSaveSettings();
-    // Writes the settings file (plug-in, sensor, parameter text, chart) to fileName.
-    bool bSaveSettingsTo(const QString& fileName);
-    // The proposed name of a settings file: "<name>-settings-<dd-MM-yyyy>.wts" of today.
-    QString oProposedSettingsName() const;
-    // Reads a settings file completely and checks that it is this sensor's before anything is
-    // sent; connected, the file's switching types are taught first, then every value written.
-    bool bOpenSettings(QString fileName) override;
     // Teaches output 1 or 2 with a teach code, then reads its switching type again and shows
     // the output's window rows for the window codes (3 and 6).
     bool bTeach(int output, int code);
@@ -85,6 +73,11 @@ protected:
     // Every parameter read into the tree, with the fixed pauses between the reads.
     bool bReadAll() override;
     bool bDeferredEdit(const QString& id) const override;
+    // A digital model's settings file starts with "1teach=<type>;2teach=<type>;" (a type of 0 or
+    // less as 1); loaded into a connected window its types are taught first.
+    void vAddLeadingEntries(PropertyTreeText& text) const override;
+    void vApplyLeadingEntries(const PropertyTreeText& text) override;
+    void vSettingsLoaded() override { vUpdateWindowPropertiesVisibility(); }
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
     void vLiveDataToggled(bool on) override;
     bool bCommandRequest(SessionExchange::Command command, AsciiRequest* request) const override;

@@ -9,6 +9,7 @@
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/settingsfile/PropertyTreeText.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 
@@ -144,6 +145,46 @@ SessionBulkRun::Step SensorWindow::eReadStep(const QString& step)
             vSetTreeValue(step, *type);
     }
     return answer.bArrived() ? SessionBulkRun::Step::Done : SessionBulkRun::Step::Unanswered;
+}
+
+QString SensorWindow::oSettingsProblem(const PropertyTreeText& text) const
+{
+    const PropertyTreeText::Entry* unitEntry = text.poFind(QStringLiteral("unit"));
+    const int unit = unitEntry ? (unitEntry->nValue() == 1 ? 1 : 0) : m_nUnit;
+    const TamsaCommands::Limits limits = TamsaCommands::oLimits(unit);
+    for (int output = 1; output <= 2; ++output) {
+        const PropertyTreeText::Entry* point = text.poFind(pointId(output));
+        if (point && (point->dValue() < limits.dLow || point->dValue() > limits.dHigh))
+            return tr("The settings file's \"%1\" of %2 lies outside %3 to %4: nothing was sent.")
+                .arg(WindowSessionView::oTreeName(this, pointId(output)))
+                .arg(point->dValue())
+                .arg(limits.dLow)
+                .arg(limits.dHigh);
+    }
+    return QString();
+}
+
+void SensorWindow::vApplyLeadingEntries(const PropertyTreeText&)
+{
+    for (int output = 1; output <= 2; ++output) {
+        if (QtProperty* point = poFindSubProperty(data()->poRootProperty, pointId(output).toStdString()))
+            data()->poDoubleManager->setRange(point, TamsaCommands::oLimits(0).dLow, TamsaCommands::oLimits(1).dHigh);
+    }
+}
+
+void SensorWindow::vSettingsLoaded()
+{
+    m_nUnit = nTreeInt("unit") == 1 ? 1 : 0;
+    const TamsaCommands::Limits limits = TamsaCommands::oLimits(m_nUnit);
+    for (int output = 1; output <= 2; ++output) {
+        if (QtProperty* point = poFindSubProperty(data()->poRootProperty, pointId(output).toStdString())) {
+            const double shown = data()->poDoubleManager->value(point);
+            enableTreeDataHandling(false);
+            data()->poDoubleManager->setRange(point, limits.dLow, limits.dHigh);
+            data()->poDoubleManager->setValue(point, shown);
+            enableTreeDataHandling(true);
+        }
+    }
 }
 
 void SensorWindow::vShowSwitchingPoint(int output, double celsius)

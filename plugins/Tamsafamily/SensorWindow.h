@@ -39,6 +39,14 @@ protected:
     // types, each read up to five times; the sensor back to °F when it shows that.
     bool bReadAll() override;
     bool bDeferredEdit(const QString& id) const override;
+    // Every value of the tree, the unit first.
+    bool bWriteAll() override { return bWriteEveryValue(); }
+    // A file's temperatures must lie within the limits of the unit the file sets.
+    QString oSettingsProblem(const PropertyTreeText& text) const override;
+    // The points take a file's values in either unit while it is loaded.
+    void vApplyLeadingEntries(const PropertyTreeText& text) override;
+    // The window shows the file's unit.
+    void vSettingsLoaded() override;
 
 private:
     int nTreeInt(const char* id) const;

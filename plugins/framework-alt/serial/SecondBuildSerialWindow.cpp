@@ -2,7 +2,14 @@
 
 #include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
+#include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/settingsfile/PropertyTreeText.h"
+#include "plugins/framework/settingsfile/SettingsFile.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -21,6 +28,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDebug>
 #include <QDockWidget>
 #include <QCloseEvent>
@@ -272,6 +280,8 @@ void SecondBuildSerialWindow::vCreateForm()
         if (m_poSession && m_bConnected && bCommandRequest(SessionExchange::Command::FactoryReset, &request))
             m_poSession->bFactoryReset();
     });
+    connect(save, &QAction::triggered, this, &SecondBuildSerialWindow::vSaveSettings);
+    connect(open, &QAction::triggered, this, [this]() { bOpenSettings(QString()); });
     connect(liveData, &QAction::toggled, this, [this](bool on) {
         if (m_poSession)
             m_poSession->vSetLiveData(on && m_bConnected);
@@ -606,6 +616,116 @@ void SecondBuildSerialWindow::vSetTreeValue(const QString& id, const QVariant& v
 {
     if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString()))
         vSetPropertyValueQuietly(property, value);
+}
+
+bool SecondBuildSerialWindow::bWriteEveryValue()
+{
+    QStringList ids;
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        const bool value = manager == data()->poEnumManager || manager == data()->poIntManager
+                           || manager == data()->poDoubleManager || manager == data()->poBoolManager;
+        if (value && property->propertyId() != QLatin1String("baudrate"))
+            ids << property->propertyId();
+    }
+    const SessionBulkRun::Outcome outcome = m_poSession->oRunSteps(SessionBulkRun::Kind::Write, ids, [this](const QString& id) {
+        bool gone = false;
+        const SessionExchange::Reply reply = m_poSession->oWriteRetried(id, WindowSessionView::oTreeValue(this, id), &gone);
+        if (gone)
+            return SessionBulkRun::Step::Gone;
+        if (reply.bDone())
+            return SessionBulkRun::Step::Done;
+        return reply.eResult == SessionExchange::Result::Refused ? SessionBulkRun::Step::Failed
+                                                                   : SessionBulkRun::Step::Unanswered;
+    });
+    return m_poSession->bReport(SessionBulkRun::Kind::Write, outcome);
+}
+
+QString SecondBuildSerialWindow::oParameterText() const
+{
+    PropertyTreeText text;
+    vAddLeadingEntries(text);
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        const QString id = property->propertyId();
+        if (manager == data()->poEnumManager)
+            text.vAddInt(id, data()->poEnumManager->value(property));
+        else if (manager == data()->poBoolManager)
+            text.vAddBool(id, data()->poBoolManager->value(property));
+        else if (manager == data()->poIntManager)
+            text.vAddInt(id, data()->poIntManager->value(property));
+        else if (manager == data()->poDoubleManager)
+            text.vAddDouble(id, data()->poDoubleManager->value(property));
+    }
+    return text.text();
+}
+
+QString SecondBuildSerialWindow::oProposedSettingsName() const
+{
+    return QString::fromStdString(sensor().name()) + QDate::currentDate().toString(QStringLiteral("-settings-dd-MM-yyyy.wts"));
+}
+
+void SecondBuildSerialWindow::vSaveSettings()
+{
+    const QString fileName =
+        Utils::Prompt::getSaveFileName(this, tr("Save As..."), oProposedSettingsName(), QStringLiteral("*.wts"));
+    if (!fileName.isEmpty())
+        bSaveSettingsTo(fileName);
+}
+
+bool SecondBuildSerialWindow::bSaveSettingsTo(const QString& fileName)
+{
+    SettingsFile file(QString::fromLatin1(pcVarnholtKalvioPluginName()), QString::fromStdString(sensor().name()));
+    file.vSetPropertyTreeData(oParameterText());
+    file.vSetChartData(QStringLiteral("chartdata"), QString());
+    return file.bSave(this, fileName);
+}
+
+bool SecondBuildSerialWindow::bOpenSettings(QString fileName)
+{
+    if (fileName.isEmpty()) {
+        fileName = Utils::Prompt::getOpenFileName(this, tr("Open Settings"), QString(), tr("Sensor Settings (*.wts)"));
+        if (fileName.isEmpty())
+            return false;
+    }
+    if (m_bConnected
+        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project !"),
+                                      QMessageBox::Ok | QMessageBox::Cancel)
+               != QMessageBox::Ok)
+        return false;
+    SettingsFile file;
+    // The whole file is read and checked before anything goes to the sensor.
+    if (file.eOpen(this, fileName, QString::fromLatin1(pcVarnholtKalvioPluginName()), QString::fromStdString(sensor().name()))
+        != SettingsFile::LoadResult::Loaded)
+        return false;
+    if (!file.bComplete({QStringLiteral("chartdata")})) {
+        SettingsFile::vReportCorrupted(this);
+        return false;
+    }
+    PropertyTreeText text;
+    text.vParse(file.propertyTreeData());
+    const QString problem = oSettingsProblem(text);
+    if (!problem.isEmpty()) {
+        Utils::Prompt::warning(this, tr("Open Settings"), problem, QMessageBox::Ok);
+        return false;
+    }
+    vApplyLeadingEntries(text);
+    for (const PropertyTreeText::Entry& entry : text.entries()) {
+        QtProperty* property = poFindSubProperty(data()->poRootProperty, entry.id.toStdString());
+        if (!property)
+            continue;
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        if (manager == data()->poDoubleManager)
+            vSetPropertyValueQuietly(property, entry.dValue());
+        else if (manager == data()->poBoolManager)
+            vSetPropertyValueQuietly(property, entry.bValue());
+        else if (manager == data()->poEnumManager || manager == data()->poIntManager)
+            vSetPropertyValueQuietly(property, entry.nValue());
+    }
+    vSettingsLoaded();
+    if (m_bConnected)
+        return bWriteAll();
+    return true;
 }
 
 void SecondBuildSerialWindow::vExportDocument()

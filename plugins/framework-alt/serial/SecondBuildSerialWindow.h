@@ -28,6 +28,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class AsciiSessionExchange;
+class PropertyTreeText;
 class DeviceSession;
 class WindowSessionView;
 
@@ -72,6 +73,20 @@ public:
     // entry ("0Y": any type); characters that are no hexadecimal digits never match.
     static SessionExchange::Identity eMatchGroupAndType(const AsciiAnswer& answer, const Morlix::SensorBasic& entry);
     void vAutoConnect(QString port) override;
+
+    // The parameter text of a settings file: the family's leading entries, then every value of
+    // the tree in tree order.
+    QString oParameterText() const;
+    // Asks for a file name (the proposed one first) and saves the settings file there.
+    void vSaveSettings();
+    // Writes the settings file (plug-in, sensor, parameter text, chart) to fileName.
+    bool bSaveSettingsTo(const QString& fileName);
+    // The proposed name of a settings file: "<name>-settings-<dd-MM-yyyy>.wts" of today.
+    QString oProposedSettingsName() const;
+    // Reads a settings file completely and checks that it is this sensor's (and the family's
+    // checks of its values) before anything is sent; connected, the family's leading entries are
+    // applied first, then every value written.
+    bool bOpenSettings(QString fileName) override;
 
 public slots:
     void vOpenManual() {}
@@ -136,6 +151,17 @@ protected:
     void vGiveUpConnection();
     // A sample for the chart (the chart tool bar is enabled).
     void vAppendSample(double value);
+    // Every value of the tree (choices, numbers, switches) written through the session, once, in
+    // tree order; the baud rate is left out (its change asks the user and ends the connection).
+    bool bWriteEveryValue();
+    // The settings file's entries before the tree's (none by default).
+    virtual void vAddLeadingEntries(PropertyTreeText& text) const { Q_UNUSED(text) }
+    // Why a loaded settings file's values cannot go to this sensor (empty: they can).
+    virtual QString oSettingsProblem(const PropertyTreeText& text) const { Q_UNUSED(text) return QString(); }
+    // The file's leading entries applied (connected: on the sensor) before its values are set.
+    virtual void vApplyLeadingEntries(const PropertyTreeText& text) { Q_UNUSED(text) }
+    // After the file's values were set in the tree, before they are written.
+    virtual void vSettingsLoaded() {}
     // A tree value set without it counting as an edit (an id the tree lacks is skipped).
     void vSetTreeValue(const QString& id, const QVariant& value);
     // Whether an edit of id waits for the send delay (600 ms after its last edit, the newest

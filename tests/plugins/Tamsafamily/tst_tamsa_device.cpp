@@ -12,7 +12,10 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 
+#include "plugins/framework/settingsfile/SettingsFile.h"
+
 #include <QAction>
+#include <QTemporaryDir>
 #include <QLoggingCategory>
 #include <QtTest>
 
@@ -41,6 +44,7 @@ private slots:
     void readAll();
     void fahrenheit_data();
     void fahrenheit();
+    void settingsFile();
 
 private:
     static bool bConnect(Rig& rig, PromptScript& prompts);
@@ -59,8 +63,10 @@ QStringList received(Rig& rig, int from, const QStringList& heads)
     QStringList seen;
     for (const QString& line : rig.sim.oLines().mid(from)) {
         for (const QString& head : heads) {
-            if (line.startsWith(head))
+            if (line.startsWith(head)) {
                 seen << head;
+                break;
+            }
         }
     }
     return seen;
@@ -207,6 +213,55 @@ void TestTamsaDevice::liveData()
     QCOMPARE(rig.window->chart()->poData()->oLast().y(), value);
     QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionOutput_1"))->isEnabled());
     QVERIFY(!rig.window->findChild<QAction*>(QStringLiteral("actionOutput_2"))->isEnabled());
+}
+
+// A file saved while °F is shown holds the unit first and the points in °F; loaded into another
+// connected window the unit goes out first, then each point in °C with the sensor switched to °C
+// around it. A file whose point lies outside its unit's limits is refused and nothing is sent.
+void TestTamsaDevice::settingsFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tamsa.wts"));
+    {
+        Rig rig;
+        QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+        PromptScript prompts;
+        QVERIFY(bConnect(rig, prompts));
+        TreeHands hands = TreeHands::of(rig.window);
+        QVERIFY2(hands.pick(QStringLiteral("unit"), QStringLiteral("°F")), qPrintable(hands.problem()));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window->nUnitIndex(), 1, 10000);
+        QVERIFY(rig.window->bSaveSettingsTo(path));
+    }
+    SettingsFile saved;
+    QCOMPARE(saved.eRead(path), SettingsFile::LoadResult::Loaded);
+    QVERIFY2(saved.propertyTreeData().startsWith(QStringLiteral("unit=1;1switchingOn=77.000000;")),
+             qPrintable(saved.propertyTreeData()));
+
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    int from = rig.sim.oLines().size();
+    prompts.answerButton(QMessageBox::Ok);  // "Loaded settings will override the current project !"
+    QVERIFY(rig.window->bOpenSettings(path));
+    const QStringList order = {QStringLiteral("RX /010U17A."), QStringLiteral("RX /010U07B."), QStringLiteral("RX /050S102507F."),
+                               QStringLiteral("RX /010U17A.")};
+    QVERIFY2(received(rig, from, order).mid(0, 4) == order, qPrintable(rig.sim.oLines().mid(from).join(QLatin1Char('\n'))));
+    QCOMPARE(rig.window->nUnitIndex(), 1);
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1switchingOn")).toDouble(), 77.0);
+
+    // 700 °F lies beyond 662 °F.
+    SettingsFile beyond(QStringLiteral("Tamsafamily"), QString::fromLatin1(kModel));
+    beyond.vSetPropertyTreeData(QStringLiteral("unit=1;1switchingOn=700.000000;"));
+    beyond.vSetChartData(QStringLiteral("chartdata"), QString());
+    const QString beyondPath = folder.filePath(QStringLiteral("beyond.wts"));
+    QVERIFY(beyond.bWrite(beyondPath));
+    from = rig.sim.oLines(QStringLiteral("RX ")).size();
+    prompts.answerButton(QMessageBox::Ok);
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(!rig.window->bOpenSettings(beyondPath));
+    QVERIFY2(prompts.requests.last().text.contains(QLatin1String("700")), qPrintable(prompts.requests.last().text));
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), from);
 }
 
 QTEST_MAIN(TestTamsaDevice)
