@@ -1,6 +1,7 @@
 // The switching sensors' plug-in as the program's manager loads it, its shipped catalogue, the
 // window its interface object opens offline, the tree built from the entry's tree document, and
 // the family's rules.
+#include "LoadedPlugin.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
 
@@ -134,27 +135,13 @@ void TestKemoWindow::cleanup()
 
 void TestKemoWindow::pluginAsLoaded()
 {
-    QTemporaryDir folder;
-    QVERIFY(QFile::copy(QStringLiteral(KEMO_PLUGIN_FILE), folder.filePath(QStringLiteral("Kemofamily.so"))));
-    Morlix::PluginManager manager;
-    manager.vSetMessageHandler([](QMessageBox::Icon, const QString&, const QString&, QMessageBox::StandardButtons) {
-        return QMessageBox::Ok;
-    });
-    manager.vSetPluginsPaths({folder.path()});
-    manager.vRefreshPluginList();
-    const Morlix::PluginCollection plugins = manager.oPluginList();
-    QCOMPARE(plugins.size(), 1);
-    Morlix::PluginDescriptor* plugin = plugins.first();
-    QCOMPARE(plugin->oName(), QStringLiteral("Kemofamily"));
-    QCOMPARE(plugin->oVersion(), QStringLiteral("1.0.0"));
-    QCOMPARE(plugin->oProtocolType(), QStringLiteral("SERIAL"));
-    QCOMPARE(plugin->oDescription(), QStringLiteral("Plugin for handling Amsel sensors family"));
-    const auto map = manager.oSensorMap();
-    QVERIFY(map.count("Kemofamily"));
-    QStringList names;
-    for (const Morlix::SensorBasic& sensor : map.at("Kemofamily"))
-        names << QString::fromStdString(sensor.name());
-    QCOMPARE(names, (QStringList{kDigital, kAnalog}));
+    const LoadedPlugin loaded = LoadedPlugin::of(QStringLiteral(KEMO_PLUGIN_FILE));
+    QCOMPARE(loaded.plugins, 1);
+    QCOMPARE(loaded.name, QStringLiteral("Kemofamily"));
+    QCOMPARE(loaded.version, QStringLiteral("1.0.0"));
+    QCOMPARE(loaded.protocolType, QStringLiteral("SERIAL"));
+    QCOMPARE(loaded.description, QStringLiteral("Plugin for handling Amsel sensors family"));
+    QCOMPARE(loaded.models, (QStringList{kDigital, kAnalog}));
 }
 
 // Both models with the keys the window reads; the sensor map replaces what it is given.

@@ -48,6 +48,8 @@ private slots:
 
 private:
     static bool bConnect(Rig& rig, PromptScript& prompts);
+    // °F picked in "unit" the user's way, and taken by the sensor.
+    static bool bShowFahrenheit(Rig& rig);
 };
 
 namespace {
@@ -88,6 +90,16 @@ bool TestTamsaDevice::bConnect(Rig& rig, PromptScript& prompts)
     return QTest::qWaitForWindowExposed(rig.window);
 }
 
+bool TestTamsaDevice::bShowFahrenheit(Rig& rig)
+{
+    TreeHands hands = TreeHands::of(rig.window);
+    if (!hands.pick(QStringLiteral("unit"), QStringLiteral("°F"))) {
+        qWarning().noquote() << hands.problem();
+        return false;
+    }
+    return QTest::qWaitFor([&rig]() { return rig.window->nUnitIndex() == 1; }, 10000);
+}
+
 // "Sensor -> PC": the unit, the sensor to °C, the switching points and output types.
 void TestTamsaDevice::readAll()
 {
@@ -118,10 +130,9 @@ void TestTamsaDevice::fahrenheit()
     QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bShowFahrenheit(rig));
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX /010U17A.")).size(), 1);
     TreeHands hands = TreeHands::of(rig.window);
-    QVERIFY2(hands.pick(QStringLiteral("unit"), QStringLiteral("°F")), qPrintable(hands.problem()));
-    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("RX /010U17A.")).isEmpty(), 10000);
-    QTRY_COMPARE(rig.window->nUnitIndex(), 1);
     QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1switchingOn")).toDouble(), 77.0);
     if (!taken)
         QVERIFY(rig.bKnob(QStringLiteral("mute 0S10300 9")));
@@ -227,9 +238,7 @@ void TestTamsaDevice::settingsFile()
         QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
         PromptScript prompts;
         QVERIFY(bConnect(rig, prompts));
-        TreeHands hands = TreeHands::of(rig.window);
-        QVERIFY2(hands.pick(QStringLiteral("unit"), QStringLiteral("°F")), qPrintable(hands.problem()));
-        QTRY_COMPARE_WITH_TIMEOUT(rig.window->nUnitIndex(), 1, 10000);
+        QVERIFY(bShowFahrenheit(rig));
         QVERIFY(rig.window->bSaveSettingsTo(path));
     }
     SettingsFile saved;

@@ -1,5 +1,6 @@
 // The temperature sensors' plug-in as the program's manager loads it, and the window its
 // interface object opens offline: no output choice, the two LEDs off, the title without firmware.
+#include "LoadedPlugin.h"
 #include "SensorWindow.h"
 
 #include "morlix/PluginCollection.h"
@@ -34,27 +35,13 @@ private slots:
 
 void TestTamsaWindow::pluginAsLoaded()
 {
-    QTemporaryDir folder;
-    QVERIFY(QFile::copy(QStringLiteral(TAMSA_PLUGIN_FILE), folder.filePath(QStringLiteral("Tamsafamily.so"))));
-    Morlix::PluginManager manager;
-    manager.vSetMessageHandler([](QMessageBox::Icon, const QString&, const QString&, QMessageBox::StandardButtons) {
-        return QMessageBox::Ok;
-    });
-    manager.vSetPluginsPaths({folder.path()});
-    manager.vRefreshPluginList();
-    const Morlix::PluginCollection plugins = manager.oPluginList();
-    QCOMPARE(plugins.size(), 1);
-    Morlix::PluginDescriptor* plugin = plugins.first();
-    QCOMPARE(plugin->oName(), QStringLiteral("Tamsafamily"));
-    QCOMPARE(plugin->oVersion(), QStringLiteral("1.0.0"));
-    QCOMPARE(plugin->oProtocolType(), QStringLiteral("SERIAL"));
-    QCOMPARE(plugin->oDescription(), QStringLiteral("Plugin for handling Amsel sensors family"));
-    const auto map = manager.oSensorMap();
-    QVERIFY(map.count("Tamsafamily"));
-    QStringList names;
-    for (const Morlix::SensorBasic& sensor : map.at("Tamsafamily"))
-        names << QString::fromStdString(sensor.name());
-    QCOMPARE(names, QStringList{QStringLiteral("TT 1-25")});
+    const LoadedPlugin loaded = LoadedPlugin::of(QStringLiteral(TAMSA_PLUGIN_FILE));
+    QCOMPARE(loaded.plugins, 1);
+    QCOMPARE(loaded.name, QStringLiteral("Tamsafamily"));
+    QCOMPARE(loaded.version, QStringLiteral("1.0.0"));
+    QCOMPARE(loaded.protocolType, QStringLiteral("SERIAL"));
+    QCOMPARE(loaded.description, QStringLiteral("Plugin for handling Amsel sensors family"));
+    QCOMPARE(loaded.models, QStringList{QStringLiteral("TT 1-25")});
 }
 
 void TestTamsaWindow::offlineWindow()
