@@ -204,14 +204,14 @@ void SensorWindow::vShowUnit(int unit)
 {
     if (unit == m_nUnit)
         return;
+    double celsius[2];
     for (int output = 1; output <= 2; ++output) {
         const double shown = WindowSessionView::oTreeValue(this, pointId(output)).toDouble();
-        const double celsius = m_nUnit == 1 ? TamsaCommands::dToCelsius(shown) : shown;
-        m_nUnit = unit;
-        vShowSwitchingPoint(output, celsius);
-        m_nUnit = 1 - unit;
+        celsius[output - 1] = m_nUnit == 1 ? TamsaCommands::dToCelsius(shown) : shown;
     }
     m_nUnit = unit;
+    for (int output = 1; output <= 2; ++output)
+        vShowSwitchingPoint(output, celsius[output - 1]);
 }
 
 SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVariant& value)
