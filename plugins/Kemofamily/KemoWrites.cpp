@@ -105,6 +105,11 @@ KemoWrites::Write KemoWrites::oWindowCentre(int reg, long value)
     return patterned("0S" + std::to_string(reg) + digits("%.5ld", value + 1), "/(.*).", 0, false);
 }
 
+KemoWrites::Write KemoWrites::oExposureTime(long tenths)
+{
+    return patterned("0cr0" + digits("%.4ld", tenths), "/[0-9A-F]{2,2}0Mc0[0-9A-F]{6,6}\\.");
+}
+
 KemoWrites::Write KemoWrites::oWrite(const QString& id, const QVariant& value, double chartMin)
 {
     const std::string n = id.left(1).toStdString();
@@ -125,7 +130,7 @@ KemoWrites::Write KemoWrites::oWrite(const QString& id, const QVariant& value, d
         const std::optional<long> whole = oScaled(value.toDouble(), 10.0);
         if (!whole || *whole < 0 || *whole > 9999)
             return refused(text("The value %1 is finer than 0.1 or outside of what the sensor can take.").arg(value.toDouble()));
-        return patterned("0cr0" + digits("%.4ld", *whole), "/[0-9A-F]{2,2}0Mc0[0-9A-F]{6,6}\\.");
+        return oExposureTime(*whole);
     }
     if (id == QLatin1String("1windowwidth") || id == QLatin1String("2windowwidth")) {
         const std::optional<long> thousandths = oScaled(value.toDouble(), 1000.0);
@@ -161,6 +166,10 @@ KemoWrites::Write KemoWrites::oWrite(const QString& id, const QVariant& value, d
         if (number < 0 || number > 2)
             return patterned("0eC", "", 3000, false);
         return patterned("0eC" + std::string(modes[number]), answers[number], 3000, false);
+    }
+    if (id == QLatin1String("baudrate")) {
+        // Index 0 to 4 stand for 9600 to 115200 baud, codes 2 to 6.
+        return patterned("0?BR" + std::to_string(number + 2), "/[0-9A-F]{3,3}Ade[0-9]{1,1}[0-9A-Z]{2,2}\\.", 0, false);
     }
     return Write();
 }

@@ -36,6 +36,8 @@ public:
     static Write oRegister(int reg, long value);
     // The window centre: "0S<r>" and five digits of value + 1, any reply.
     static Write oWindowCentre(int reg, long value);
+    // The exposure time as the sensor counts it (tenths of a millisecond), four digits.
+    static Write oExposureTime(long tenths);
 
     // value × scale as a whole number when it is one within 1e-9 of the unit.
     static std::optional<long> oScaled(double value, double scale);

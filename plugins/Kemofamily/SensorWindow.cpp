@@ -1,8 +1,9 @@
 #include "SensorWindow.h"
 
 #include "KemoStatus.h"
-#include "KemoWrites.h"
+#include "KemoWindowPoints.h"
 
+#include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/ascii/AsciiFrame.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
@@ -24,11 +25,15 @@
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 #include "utils/thresholds/ThresholdDataManager.h"
+#include "utils/ButtonManager.h"
+#include "plugins/framework/session/SessionWork.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
+#include <QEvent>
 #include <QStringList>
+#include <cmath>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -40,15 +45,28 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 
 namespace {
 
-// Models whose thresholds sit at fixed marks, whatever their chart range.
-const QStringList kMarks430 = {QStringLiteral("KSD31"), QStringLiteral("KSD32"), QStringLiteral("KSD33")};
-const QStringList kMarks163 = {QStringLiteral("KSD61"), QStringLiteral("KSD62")};
-
 // The rows of a digital model that its outputs' switching types show.
 const char* const kOutputRows[] = {"1switchingOff", "1windowwidth", "2switchingOff", "2windowwidth"};
 
-// The models whose read-all also reads the filter function.
-const QStringList kFilterFunctionModels = {QStringLiteral("KSD30"), QStringLiteral("KSD31")};
+// The teach buttons of an output (behind its digit), in the order of their teach codes 1 to 6.
+const char* const kTeachButtons[] = {"teachForeground",       "teachBackground",       "teachWindow",
+                                     "externTeachForeground", "externTeachBackground", "externTeachWindow"};
+
+// The teach code of a button id behind its output digit (0: no teach button).
+int nTeachCode(const QString& button)
+{
+    for (int code = 1; code <= 6; ++code) {
+        if (button == QLatin1String(kTeachButtons[code - 1]))
+            return code;
+    }
+    return 0;
+}
+
+// Halves upwards.
+double dRounded(double value)
+{
+    return std::floor(value + 0.5);
+}
 
 // The pauses of a read-all: after each read, and around the threshold refreshes.
 constexpr int kReadPauseMs = 50;
@@ -60,6 +78,8 @@ constexpr auto kSwitching = Utils::ThresholdsData::Component(4);
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SecondBuildSerialWindow(sensor, nullptr)
 {
+    // Doubles show the decimals their catalogue numbers are written with.
+    m_oTreePolicy.bDecimalsAsWritten = true;
     vSetupSecondBuildWindow();
     if (bDigital()) {
         for (const char* id : kOutputRows)
@@ -67,21 +87,35 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     }
     updateLeds(0);
     session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
-    if (auto* save = findChild<QAction*>(QStringLiteral("actionSave_Settings")))
-        connect(save, &QAction::triggered, this, &SensorWindow::vSaveSettings);
-    if (auto* open = findChild<QAction*>(QStringLiteral("actionOpen_Settings")))
-        connect(open, &QAction::triggered, this, [this]() { bOpenSettings(QString()); });
+    if (Utils::ThresholdWindowWidget* marks = thresholdWindow())
+        connect(marks, &Utils::ThresholdWindowWidget::emitValueChanged, this, &SensorWindow::chartThresholdChanged);
+    if (outputCombo()) {
+        connect(outputCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+            const int output = index + 1;
+            if (Utils::ThresholdWindowWidget* marks = thresholdWindow()) {
+                marks->setBothWindowZoneVisible(bWindowType(nSwitchingType(output)));
+                marks->setLowerMark(thresholdData()->low(unsigned(output), kSwitching));
+                marks->setUpperMark(thresholdData()->high(unsigned(output), kSwitching));
+            }
+        });
+    }
+    if (!bDigital()) {
+        // A dragged analogue marker is an edit of its point, as if typed.
+        const auto edit = [this](const char* id, double value) {
+            if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id))
+                data()->poDoubleManager->setValue(property, value);
+        };
+        connect(chart(), &Utils::SimpleTimeChart::vOffMarkerChanged, this, [edit](const double& value) { edit("0v", value); });
+        connect(chart(), &Utils::SimpleTimeChart::vOnMarkerChanged, this, [edit](const double& value) { edit("10v", value); });
+        vUpdateAnalogPointNames(nTreeInt("analogoutput"));
+    }
 }
 
 SensorWindow::~SensorWindow() = default;
 
 std::optional<SensorWindow::Marks> SensorWindow::oFixedMarks(const QString& modelId)
 {
-    if (kMarks430.contains(modelId))
-        return Marks{430.0, 432.0};
-    if (kMarks163.contains(modelId))
-        return Marks{163.0, 164.0};
-    return std::nullopt;
+    return KemoModels::oFixedMarks(modelId);
 }
 
 bool SensorWindow::bOptimisesExposure(const QString& firmware)
@@ -166,7 +200,7 @@ void SensorWindow::updateLeds(int status)
 
 bool SensorWindow::bReadsFilterFunction(const QString& modelId)
 {
-    return kFilterFunctionModels.contains(modelId);
+    return KemoModels::bReadsFilterFunction(modelId);
 }
 
 SessionBulkRun::Step SensorWindow::eRead(const KemoReads::Row& row)
@@ -185,10 +219,11 @@ void SensorWindow::vApply(const KemoReads::Values& values)
 {
     for (const QPair<QString, QVariant>& value : values) {
         const QString& id = value.first;
-        if (id == QLatin1String("@teach1"))
-            m_nTeachMode1 = value.second.toInt();
-        else if (id == QLatin1String("@teach2"))
-            m_nTeachMode2 = value.second.toInt();
+        if (id == QLatin1String("@teach1") || id == QLatin1String("@teach2")) {
+            const int output = id.right(1).toInt();
+            (output == 1 ? m_nTeachMode1 : m_nTeachMode2) = value.second.toInt();
+            vUpdateTeachButtons(output);
+        }
         else if (id == QLatin1String("@low"))
             m_d0VValue = value.second.toDouble();
         else if (id == QLatin1String("@high"))
@@ -202,8 +237,11 @@ void SensorWindow::vApply(const KemoReads::Values& values)
                 vSetPropertyValueQuietly(filter, QVariant(data()->poEnumManager->enumNames(filter).indexOf(value.second.toString())));
             else if (filter)
                 vSetPropertyValueQuietly(filter, value.second);
-        } else if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString()))
+        } else if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString())) {
             vSetPropertyValueQuietly(property, value.second);
+            if (id == QLatin1String("analogoutput"))
+                vUpdateAnalogPointNames(value.second.toInt());
+        }
     }
 }
 
@@ -290,8 +328,8 @@ bool SensorWindow::bReadAll()
         };
         set("0v", m_d0VValue);
         set("10v", m_d10VValue);
-        chart()->vSetOffMarker(m_d0VValue);
-        chart()->vSetOnMarker(m_d10VValue);
+        vUpdateAnalogMarkers();
+        chart()->vSetMarkersMoveable(!SecondBuildEntry::bThresholdsReadOnly(sensor()));
     }
     vUpdateWindowPropertiesVisibility();
     return session()->bReport(SessionBulkRun::Kind::Read, outcome);
@@ -301,76 +339,90 @@ void SensorWindow::vUpdateWindowPropertiesVisibility()
 {
     if (!bDigital())
         return;
-    for (int output = 1; output <= 2; ++output) {
-        const bool window = bWindowType(nSwitchingType(output));
-        vSetPropertyVisible(QStringLiteral("%1switchingOff").arg(output), window);
-        vSetPropertyVisible(QStringLiteral("%1windowwidth").arg(output), window);
+    for (int output = 1; output <= 2; ++output)
+        vSetWindowPropertiesVisible(output, bWindowType(nSwitchingType(output)));
+}
+
+void SensorWindow::vSetWindowPropertiesVisible(int output, bool visible)
+{
+    if (output != 1 && output != 2)
+        return;
+    vSetPropertyVisible(QStringLiteral("%1switchingOff").arg(output), visible);
+    vSetPropertyVisible(QStringLiteral("%1windowwidth").arg(output), visible);
+}
+
+void SensorWindow::vUpdateTeachButtons(int output)
+{
+    const QString digit = output == 1 ? QStringLiteral("1") : QStringLiteral("2");
+    const int type = nSwitchingType(output == 1 ? 1 : 2);
+    for (int code = 1; code <= 6; ++code) {
+        QtProperty* button = poFindSubProperty(data()->poRootProperty, (digit + QLatin1String(kTeachButtons[code - 1])).toStdString());
+        if (button)
+            data()->poButtonManager->setValue(button, code == type ? tr("Teached") : tr("Teach-In"));
     }
+}
+
+void SensorWindow::vUpdateAnalogPointNames(int mode)
+{
+    m_nAnalogMode = mode;
+    QtProperty* low = poFindSubProperty(data()->poRootProperty, "0v");
+    QtProperty* high = poFindSubProperty(data()->poRootProperty, "10v");
+    if (low)
+        low->setPropertyName(mode == 0 ? tr("0 volt") : QStringLiteral("4mA"));
+    if (high)
+        high->setPropertyName(mode == 0 ? tr("10 volt") : QStringLiteral("20mA"));
+}
+
+void SensorWindow::vUpdateAnalogMarkers()
+{
+    chart()->vSetOffMarker(m_d0VValue);
+    chart()->vSetOnMarker(m_d10VValue);
+}
+
+void SensorWindow::changeEvent(QEvent* event)
+{
+    SecondBuildSerialWindow::changeEvent(event);
+    // The tree's texts came from the catalogue again.
+    if (event->type() == QEvent::LanguageChange && !bDigital())
+        vUpdateAnalogPointNames(m_nAnalogMode);
+}
+
+void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    if (property && property->propertyId() == QLatin1String("analogoutput"))
+        vUpdateAnalogPointNames(value.toInt());
+    SecondBuildSerialWindow::prepareForDelayChange(property, value);
+}
+
+void SensorWindow::vLiveDataToggled(bool on)
+{
+    if (on && !bDigital())
+        chart()->vSetMarkersMoveable(true);
 }
 
 bool SensorWindow::bWriteAll()
 {
-    QStringList ids;
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        QtAbstractPropertyManager* manager = property->propertyManager();
-        const bool value = manager == data()->poEnumManager || manager == data()->poIntManager
-                           || manager == data()->poDoubleManager || manager == data()->poBoolManager;
-        if (value && property->propertyId() != QLatin1String("baudrate"))
-            ids << property->propertyId();
+    return bWriteEveryValue();
+}
+
+void SensorWindow::vAddLeadingEntries(PropertyTreeText& text) const
+{
+    if (!bDigital())
+        return;
+    text.vAddInt(QStringLiteral("1teach"), m_nTeachMode1 > 0 ? m_nTeachMode1 : 1);
+    text.vAddInt(QStringLiteral("2teach"), m_nTeachMode2 > 0 ? m_nTeachMode2 : 1);
+}
+
+void SensorWindow::vApplyLeadingEntries(const PropertyTreeText& text)
+{
+    for (int output = 1; output <= 2; ++output) {
+        const PropertyTreeText::Entry* teach = text.poFind(QStringLiteral("%1teach").arg(output));
+        if (!teach)
+            continue;
+        if (bConnected())
+            bTeach(output, teach->nValue());
+        (output == 1 ? m_nTeachMode1 : m_nTeachMode2) = teach->nValue();
     }
-    const SessionBulkRun::Outcome outcome = session()->oRunSteps(SessionBulkRun::Kind::Write, ids, [this](const QString& id) {
-        bool gone = false;
-        const SessionExchange::Reply reply = session()->oWriteRetried(id, WindowSessionView::oTreeValue(this, id), &gone);
-        if (gone)
-            return SessionBulkRun::Step::Gone;
-        if (reply.bDone())
-            return SessionBulkRun::Step::Done;
-        return reply.eResult == SessionExchange::Result::Refused ? SessionBulkRun::Step::Failed
-                                                                   : SessionBulkRun::Step::Unanswered;
-    });
-    return session()->bReport(SessionBulkRun::Kind::Write, outcome);
-}
-
-QString SensorWindow::oParameterText() const
-{
-    PropertyTreeText text;
-    if (bDigital()) {
-        text.vAddInt(QStringLiteral("1teach"), m_nTeachMode1 > 0 ? m_nTeachMode1 : 1);
-        text.vAddInt(QStringLiteral("2teach"), m_nTeachMode2 > 0 ? m_nTeachMode2 : 1);
-    }
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        QtAbstractPropertyManager* manager = property->propertyManager();
-        const QString id = property->propertyId();
-        if (manager == data()->poEnumManager)
-            text.vAddInt(id, data()->poEnumManager->value(property));
-        else if (manager == data()->poBoolManager)
-            text.vAddBool(id, data()->poBoolManager->value(property));
-        else if (manager == data()->poIntManager)
-            text.vAddInt(id, data()->poIntManager->value(property));
-        else if (manager == data()->poDoubleManager)
-            text.vAddDouble(id, data()->poDoubleManager->value(property));
-    }
-    return text.text();
-}
-
-QString SensorWindow::oProposedSettingsName() const
-{
-    return SettingsFile::defaultFileName(QString::fromStdString(sensor().name()));
-}
-
-void SensorWindow::vSaveSettings()
-{
-    const QString fileName = SecondBuildSettingsFile::askSaveFileName(this, QString::fromStdString(sensor().name()));
-    if (!fileName.isEmpty())
-        bSaveSettingsTo(fileName);
-}
-
-bool SensorWindow::bSaveSettingsTo(const QString& fileName)
-{
-    SettingsFile file(QStringLiteral("Kemofamily"), QString::fromStdString(sensor().name()));
-    file.vSetPropertyTreeData(oParameterText());
-    file.vSetChartData(QStringLiteral("chartdata"), QString());
-    return file.bSave(this, fileName);
 }
 
 bool SensorWindow::bTeach(int output, int code)
@@ -382,58 +434,9 @@ bool SensorWindow::bTeach(int output, int code)
     const bool done = exchange()->oExchange(request).bMatched();
     if (done) {
         eRead(KemoReads::oRow(QStringLiteral("%1switchingType").arg(output), sensor().chartRangeMin()));
-        vUpdateWindowPropertiesVisibility();
+        vSetWindowPropertiesVisible(output, bWindowType(code));
     }
     return done;
-}
-
-bool SensorWindow::bOpenSettings(QString fileName)
-{
-    if (fileName.isEmpty()) {
-        fileName = Utils::Prompt::getOpenFileName(this, tr("Open Settings"), QString(), tr("Sensor Settings (*.wts)"));
-        if (fileName.isEmpty())
-            return false;
-    }
-    if (bConnected()
-        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project !"),
-                                      QMessageBox::Ok | QMessageBox::Cancel)
-               != QMessageBox::Ok)
-        return false;
-    SettingsFile file;
-    // The whole file is read and checked before anything goes to the sensor.
-    if (file.eOpen(this, fileName, QStringLiteral("Kemofamily"), QString::fromStdString(sensor().name()))
-        != SettingsFile::LoadResult::Loaded)
-        return false;
-    if (!file.bComplete({QStringLiteral("chartdata")})) {
-        SettingsFile::vReportCorrupted(this);
-        return false;
-    }
-    PropertyTreeText text;
-    text.vParse(file.propertyTreeData());
-    for (int output = 1; output <= 2; ++output) {
-        const PropertyTreeText::Entry* teach = text.poFind(QStringLiteral("%1teach").arg(output));
-        if (!teach)
-            continue;
-        if (bConnected())
-            bTeach(output, teach->nValue());
-        (output == 1 ? m_nTeachMode1 : m_nTeachMode2) = teach->nValue();
-    }
-    for (const PropertyTreeText::Entry& entry : text.entries()) {
-        QtProperty* property = poFindSubProperty(data()->poRootProperty, entry.id.toStdString());
-        if (!property)
-            continue;
-        QtAbstractPropertyManager* manager = property->propertyManager();
-        if (manager == data()->poDoubleManager)
-            vSetPropertyValueQuietly(property, entry.dValue());
-        else if (manager == data()->poBoolManager)
-            vSetPropertyValueQuietly(property, entry.bValue());
-        else if (manager == data()->poEnumManager || manager == data()->poIntManager)
-            vSetPropertyValueQuietly(property, entry.nValue());
-    }
-    vUpdateWindowPropertiesVisibility();
-    if (bConnected())
-        return bWriteAll();
-    return true;
 }
 
 bool SensorWindow::bDeferredEdit(const QString& id) const
@@ -441,33 +444,253 @@ bool SensorWindow::bDeferredEdit(const QString& id) const
     return KemoWrites::bDeferred(id);
 }
 
-SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVariant& value)
+SessionExchange::Reply SensorWindow::oReplyOf(const AsciiAnswer& answer)
 {
     SessionExchange::Reply reply;
+    reply.eResult = answer.bMatched()   ? SessionExchange::Result::Done
+                    : answer.bArrived() ? SessionExchange::Result::Refused
+                                        : SessionExchange::Result::Unanswered;
+    return reply;
+}
+
+SessionExchange::Reply SensorWindow::oSend(const std::vector<KemoWrites::Write>& writes)
+{
+    SessionExchange::Reply reply;
+    reply.eResult = SessionExchange::Result::Done;
+    for (const KemoWrites::Write& write : writes) {
+        if (!write.oProblem.isEmpty()) {
+            reply.eResult = SessionExchange::Result::Refused;
+            reply.oProblem = write.oProblem;
+            reply.bUnsent = true;
+            return reply;
+        }
+        reply = oReplyOf(exchange()->oExchange(write.oRequest));
+        if (!reply.bDone())
+            return reply;
+    }
+    return reply;
+}
+
+SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVariant& value)
+{
+    const int output = id.left(1).toInt();
+    const bool perOutput = output == 1 || output == 2;
+    if (perOutput && nTeachCode(id.mid(1)) > 0)
+        return oTeachButton(output, nTeachCode(id.mid(1)));
+    if (perOutput && (id.endsWith(QLatin1String("switchingOff"))
+                      || (id.endsWith(QLatin1String("switchingOn")) && bWindowType(nSwitchingType(output)))))
+        return oWriteWindowPoints(output, id.endsWith(QLatin1String("switchingOff")), value.toDouble());
+    if (id == QLatin1String("0v") || id == QLatin1String("10v"))
+        return oWriteAnalogPoint(id, value.toDouble());
     const KemoWrites::Write write = KemoWrites::oWrite(id, value, sensor().chartRangeMin());
     if (write.bNone()) {
         // An id without a write command is done without traffic.
+        SessionExchange::Reply reply;
         reply.eResult = SessionExchange::Result::Done;
         return reply;
     }
-    if (!write.oProblem.isEmpty()) {
-        reply.eResult = SessionExchange::Result::Refused;
-        reply.oProblem = write.oProblem;
-        reply.bUnsent = true;
+    if (id == QLatin1String("baudrate"))
+        return oWriteBaudRate(write);
+    const SessionExchange::Reply reply = oSend({write});
+    if (reply.bUnsent)
         return reply;
-    }
-    const AsciiAnswer answer = exchange()->oExchange(write.oRequest);
-    reply.eResult = answer.bMatched() ? SessionExchange::Result::Done
-                    : answer.bArrived() ? SessionExchange::Result::Refused
-                                        : SessionExchange::Result::Unanswered;
-    const int output = id.left(1).toInt();
+    if (id == QLatin1String("analogoutput") && reply.bDone())
+        vUpdateAnalogPointNames(value.toInt());
     if (id.endsWith(QLatin1String("hysteresis")) && reply.bDone())
         eRead(KemoReads::oRow(id, sensor().chartRangeMin()));
     if ((id.endsWith(QLatin1String("hysteresis")) || id.endsWith(QLatin1String("windowwidth"))
          || id.endsWith(QLatin1String("switchingOn")))
-        && (output == 1 || output == 2))
+        && perOutput)
         refreshThresholds(output);
     return reply;
+}
+
+SessionExchange::Reply SensorWindow::oTeachButton(int output, int code)
+{
+    const bool window = bWindowType(code);
+    // A window is taught with the width 0; the width shown goes back to the sensor after it.
+    const double width = dTreeDouble(QStringLiteral("%1windowwidth").arg(output));
+    if (window)
+        oSend({KemoWrites::oRegister(output + 6, 0)});
+    const bool taught = bTeach(output, code);
+    if (window)
+        oSend({KemoWrites::oRegister(output + 6, KemoWindowPoints::nTruncated(width, 1000.0))});
+    if (taught)
+        refreshThresholds(output);
+    else if (outputCombo())
+        outputCombo()->setCurrentIndex(output - 1);
+    SessionExchange::Reply reply;
+    reply.eResult = taught ? SessionExchange::Result::Done : SessionExchange::Result::Unanswered;
+    return reply;
+}
+
+SessionExchange::Reply SensorWindow::oWriteWindowPoints(int output, bool offEdited, double edited)
+{
+    double on = dTreeDouble(QStringLiteral("%1switchingOn").arg(output));
+    double off = dTreeDouble(QStringLiteral("%1switchingOff").arg(output));
+    (offEdited ? off : on) = edited;
+    const KemoWindowPoints::Window window = KemoWindowPoints::oFromPoints(modelId(), on, off, offEdited);
+    const double chartMin = sensor().chartRangeMin();
+    const SessionExchange::Reply reply = oSend(KemoWindowPoints::oWrites(output, window, chartMin));
+    // The width shown is that of the points as entered.
+    if (reply.bDone())
+        vSetTreeValue(QStringLiteral("%1windowwidth").arg(output), off - on);
+    refreshThresholds(output);
+    return reply;
+}
+
+SessionExchange::Reply SensorWindow::oWriteAnalogPoint(const QString& id, double value)
+{
+    const bool high = id == QLatin1String("10v");
+    double& stored = high ? m_d10VValue : m_d0VValue;
+    const double other = high ? m_d0VValue : m_d10VValue;
+    SessionExchange::Reply reply;
+    if (dRounded(value) == dRounded(other)) {
+        // The two points may not meet: the edit is undone, nothing is sent.
+        vSetTreeValue(id, stored);
+        vUpdateAnalogMarkers();
+        reply.eResult = SessionExchange::Result::Done;
+        return reply;
+    }
+    reply = oSend({KemoWrites::oWrite(id, value, sensor().chartRangeMin())});
+    if (reply.bUnsent)
+        return reply;
+    stored = value;
+    if (reply.bDone())
+        vUpdateAnalogMarkers();
+    return reply;
+}
+
+SessionExchange::Reply SensorWindow::oWriteBaudRate(const KemoWrites::Write& write)
+{
+    SessionExchange::Reply reply;
+    reply.eResult = SessionExchange::Result::Done;
+    if (Utils::Prompt::message(this, QMessageBox::Information, tr("Kalvio"),
+                               tr("The new baud rate is activated after the power supply voltage is applied anew and "
+                                  "reconnected with Kalvio."),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes) {
+        vShowBaudRate();
+        return reply;
+    }
+    reply = oSend({write});
+    // Asked once: a change that was not confirmed is told, not tried again.
+    reply.bTold = !reply.bDone();
+    if (reply.bDone())
+        vGiveUpConnection();
+    else
+        vShowBaudRate();
+    return reply;
+}
+
+void SensorWindow::chartThresholdChanged(unsigned int mark, double value)
+{
+    const int output = outputCombo() ? outputCombo()->currentIndex() + 1 : 1;
+    const unsigned index = unsigned(output);
+    const double chartMin = sensor().chartRangeMin();
+    const double chartMax = sensor().chartRangeMax();
+    // Within the chart range, on the hundredths the sensor takes.
+    value = qBound(chartMin, value, chartMax);
+    value = chartMin + double(KemoWindowPoints::nTruncated(value - chartMin, 100.0)) / 100.0;
+    Utils::ThresholdDataManager* model = thresholdData();
+    Utils::ThresholdWindowWidget* marks = thresholdWindow();
+    const bool window = bWindowType(nSwitchingType(output));
+    std::vector<KemoWrites::Write> writes;
+    if (window) {
+        const KemoWindowPoints::Window dragged =
+            KemoWindowPoints::oDragged(modelId(), mark != 0, value, model->low(index, kSwitching), model->high(index, kSwitching));
+        model->setHigh(index, kSwitching, dragged.dHigh, true, false);
+        model->setLow(index, kSwitching, dragged.dLow, true, false);
+        writes = KemoWindowPoints::oWrites(output, dragged, chartMin);
+        vSetTreeValue(QStringLiteral("%1windowwidth").arg(output), dragged.dWidth());
+    } else {
+        if (mark != 0)
+            model->setHigh(index, kSwitching, value, true, false);
+        model->setLow(index, kSwitching, value, true, false);
+        writes = {KemoWrites::oSwitchingPoint(output, value, chartMin)};
+    }
+    if (marks) {
+        marks->setBothWindowZoneVisible(window);
+        marks->setLowerMark(model->low(index, kSwitching));
+        marks->setUpperMark(model->high(index, kSwitching));
+    }
+    vSetTreeValue(QStringLiteral("%1switchingOn").arg(output), model->low(index, kSwitching));
+    vSetTreeValue(QStringLiteral("%1switchingOff").arg(output), model->high(index, kSwitching));
+    if (!bConnected())
+        return;
+    bool confirmed = false;
+    {
+        SessionWork::Scope working(work(), SessionWork::oWriting());
+        confirmed = oSend(writes).bDone();
+        // What the sensor holds now.
+        refreshThresholds(output);
+    }
+    if (!confirmed)
+        Utils::Prompt::warning(this, tr("Kalvio"),
+                               tr("The sensor did not confirm the switching point of output %1; it was read again.")
+                                   .arg(output),
+                               QMessageBox::Ok);
+}
+
+bool SensorWindow::setThresholds(int output, ThresholdType type)
+{
+    const unsigned index = unsigned(output - '0');
+    const std::string digit(1, char(output));
+    // The letters and components of each type: colour, switching, lightness.
+    static const std::pair<const char*, int> kSteps[3][3] = {
+        {{"R", 1}, {"G", 2}, {"B", 3}}, {{"S", 4}, {nullptr, 0}, {nullptr, 0}}, {{"L", 5}, {nullptr, 0}, {nullptr, 0}}};
+    std::vector<AsciiRequest> requests;
+    for (const auto& step : kSteps[int(type)]) {
+        if (!step.first)
+            break;
+        const std::string payload = "0O0a" + digit + step.first
+                                    + thresholdData()->toHexString(index, Utils::ThresholdsData::Component(step.second));
+        AsciiRequest request = AsciiRequest::oFramed(payload, AsciiFrame::oEncode("0M" + payload));
+        if (type != ThresholdType::Colour)
+            request.withoutCharacterDelay();
+        requests.push_back(request);
+    }
+    exchange()->oExchange(requests);
+    return true;
+}
+
+bool SensorWindow::bCommandRequest(SessionExchange::Command command, AsciiRequest* request) const
+{
+    if (command != SessionExchange::Command::FactoryReset)
+        return false;
+    *request = AsciiRequest::oFramed("0R", "/(.*)\\.").withoutCharacterDelay();
+    return true;
+}
+
+void SensorWindow::vAfterFactoryReset()
+{
+    if (bDigital()) {
+        // The results of these writes change nothing of the reset's.
+        const int exposure = KemoModels::nFactoryExposureTime(modelId());
+        oSend({KemoWrites::oExposureTime(exposure)});
+        oSend({KemoWrites::oWrite(QStringLiteral("operateOutputs"), 0, sensor().chartRangeMin())});
+        if (KemoModels::bLimitsWindowWidth(modelId())) {
+            for (int output = 1; output <= 2; ++output) {
+                if (oSend({KemoWrites::oWrite(QStringLiteral("%1type").arg(output), 1, 0.0)}).bDone())
+                    vSetTreeValue(QStringLiteral("%1type").arg(output), 1);
+            }
+            for (int output = 1; output <= 2; ++output) {
+                if (oSend({KemoWrites::oRegister(output + 6, 1000)}).bDone())
+                    vSetTreeValue(QStringLiteral("%1windowwidth").arg(output), 1.0);
+            }
+        }
+    }
+    bReadAll();
+}
+
+QString SensorWindow::modelId() const
+{
+    return QString::fromStdString(sensor().id());
+}
+
+double SensorWindow::dTreeDouble(const QString& id) const
+{
+    return WindowSessionView::oTreeValue(this, id).toDouble();
 }
 
 int SensorWindow::nTreeInt(const char* id) const

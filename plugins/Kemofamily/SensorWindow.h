@@ -1,6 +1,8 @@
 #pragma once
 
+#include "KemoModels.h"
 #include "KemoReads.h"
+#include "KemoWrites.h"
 #include "plugins/framework-alt/serial/SecondBuildSerialWindow.h"
 #include "plugins/framework/session/SessionBulkRun.h"
 
@@ -18,12 +20,9 @@ class SensorWindow : public SecondBuildSerialWindow
 {
     Q_OBJECT
 public:
-    // The lower and upper mark of a model with fixed marks.
-    struct Marks
-    {
-        double dLower = 0.0;
-        double dUpper = 0.0;
-    };
+    using Marks = KemoModels::Marks;
+    // What setThresholds writes of an output's threshold components.
+    enum class ThresholdType { Colour = 0, Switching = 1, Lightness = 2 };
 
     explicit SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent = nullptr);
     ~SensorWindow() override;
@@ -47,20 +46,21 @@ public:
     int nSwitchingType(int output) const { return output == 2 ? m_nTeachMode2 : m_nTeachMode1; }
     double analogLowPoint() const { return m_d0VValue; }
     double analogHighPoint() const { return m_d10VValue; }
-    // The parameter text of a settings file: a digital model's "1teach=<type>;2teach=<type>;"
-    // first (a type of 0 or less as 1), then every value of the tree in tree order.
-    QString oParameterText() const;
-    // Asks for a file name (the proposed one first) and saves the settings file there.
-    void vSaveSettings();
-    // Writes the settings file (plug-in, sensor, parameter text, chart) to fileName.
-    bool bSaveSettingsTo(const QString& fileName);
-    // The proposed name of a settings file: "<name>-settings-<dd-MM-yyyy>.wts" of today.
-    QString oProposedSettingsName() const;
-    // Reads a settings file completely and checks that it is this sensor's before anything is
-    // sent; connected, the file's switching types are taught first, then every value written.
-    bool bOpenSettings(QString fileName) override;
-    // Teaches output 1 or 2 with a teach code, then reads its switching type again.
+    // Teaches output 1 or 2 with a teach code, then reads its switching type again and shows
+    // the output's window rows for the window codes (3 and 6).
     bool bTeach(int output, int code);
+    // The six teach buttons of an output read "Teach-In", the one of its switching type "Teached".
+    void vUpdateTeachButtons(int output);
+    // "0v" and "10v" named for the analogue output's mode: "0 volt"/"10 volt" (mode 0), else
+    // "4mA"/"20mA".
+    void vUpdateAnalogPointNames(int mode);
+    // A mark of the threshold window dragged (0 the lower, 1 the upper) to value: clamped to the
+    // chart range, truncated to hundredths, written as the output's switching point or as its
+    // window (width 0, centre, width), then read again; a write not confirmed is told.
+    void chartThresholdChanged(unsigned int mark, double value);
+    // The threshold components of an output (its digit's character code) as hexadecimal text; true
+    // whether or not the sensor answered.
+    bool setThresholds(int output, ThresholdType type);
     // The models that also read their filter function in a read-all.
     static bool bReadsFilterFunction(const QString& modelId);
 
@@ -73,6 +73,17 @@ protected:
     // Every parameter read into the tree, with the fixed pauses between the reads.
     bool bReadAll() override;
     bool bDeferredEdit(const QString& id) const override;
+    // A digital model's settings file starts with "1teach=<type>;2teach=<type>;" (a type of 0 or
+    // less as 1); loaded into a connected window its types are taught first.
+    void vAddLeadingEntries(PropertyTreeText& text) const override;
+    void vApplyLeadingEntries(const PropertyTreeText& text) override;
+    void vSettingsLoaded() override { vUpdateWindowPropertiesVisibility(); }
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
+    void vLiveDataToggled(bool on) override;
+    bool bCommandRequest(SessionExchange::Command command, AsciiRequest* request) const override;
+    // The digital model's defaults the reset leaves to the window, then every parameter read back.
+    void vAfterFactoryReset() override;
+    void changeEvent(QEvent* event) override;
     // Every value of the tree (choices, numbers, switches) written at once, in tree order; the
     // baud rate is left out (its change asks the user and ends the connection).
     bool bWriteAll() override;
@@ -95,8 +106,26 @@ private:
     // read again after a hysteresis, width or point write (whether it was confirmed or not).
     SessionExchange::Reply oWriteChange(const QString& id, const QVariant& value);
     static bool bWindowType(int type) { return type == 3 || type == 6; }
+    // The switching-off and window-width rows of one output shown or hidden.
+    void vSetWindowPropertiesVisible(int output, bool visible);
+    // A teach button: the teach, a window teach between the width 0 and the width written again.
+    SessionExchange::Reply oTeachButton(int output, int code);
+    // The window of a window-type output from its switching points (one of them edited).
+    SessionExchange::Reply oWriteWindowPoints(int output, bool offEdited, double edited);
+    // An analogue point, unless it would meet the other one (then the edit is undone).
+    SessionExchange::Reply oWriteAnalogPoint(const QString& id, double value);
+    // Asked first; a confirmed change ends the connection.
+    SessionExchange::Reply oWriteBaudRate(const KemoWrites::Write& write);
+    // Writes in order until one is not confirmed (that one's reply).
+    SessionExchange::Reply oSend(const std::vector<KemoWrites::Write>& writes);
+    static SessionExchange::Reply oReplyOf(const AsciiAnswer& answer);
+    double dTreeDouble(const QString& id) const;
+    // The analogue markers at the stored points (the on marker the high point).
+    void vUpdateAnalogMarkers();
+    QString modelId() const;
 
     int m_nStatusQueryCount = 0;
+    int m_nAnalogMode = 0;
     int m_nTeachMode1 = 0;
     int m_nTeachMode2 = 0;
     double m_d0VValue = 0.0;

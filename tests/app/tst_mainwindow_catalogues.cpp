@@ -58,6 +58,7 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("Tornafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("Kemofamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("FolvarFamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("Tamsafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkCastofamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkDelvo2family"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkEskarfamily"), QStringLiteral("Photoelectronic Sensors")},

@@ -7,9 +7,5 @@
         <source>The switching function %1 cannot be sent to this sensor.</source>
         <translation>Die Schaltfunktion %1 kann nicht an diesen Sensor gesendet werden.</translation>
     </message>
-    <message>
-        <source>Teached</source>
-        <translation>Eingelernt</translation>
-    </message>
 </context>
 </TS>

@@ -2,8 +2,16 @@
 
 #include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
+#include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework-alt/settingsfile/SecondBuildSettingsFile.h"
+#include "plugins/framework/settingsfile/PropertyTreeText.h"
+#include "plugins/framework/settingsfile/SettingsFile.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -22,6 +30,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDebug>
 #include <QDockWidget>
 #include <QCloseEvent>
@@ -104,7 +113,7 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); };
     port.nCharacterDelayMs = sensor().characterDelay();
     port.nLineDelayMs = sensor().lineDelay();
-    port.oBaudRates = sensor().baudRates();
+    port.oBaudRates = oIdentificationRates();
     port.fSetBaudRate = [this](int rate) {
         Morlix::CommunicationInterface* channel = poChannel();
         if (!channel || !channel->poPortSettings())
@@ -117,7 +126,11 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
     // The family's pattern: its object exists by now.
     commands.oVersionPattern = oVersionPattern();
+    commands.nVersionExtraMs = nVersionWaitMs();
     commands.fPoll = [this]() { return oPollOnce(); };
+    commands.fCommand = [this](SessionExchange::Command command, AsciiRequest* request) {
+        return bCommandRequest(command, request);
+    };
     m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
 
     WindowSessionView::Hooks hooks;
@@ -140,18 +153,20 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     SessionPolicy policy;
     policy.oConnect.nReadProgressLength = 0;
     policy.oConnect.nWriteProgressLength = 0;
-    // The next poll 20 ms after an answer; two misses in a row are allowed, the third checks
-    // the connection.
-    policy.oTiming.nPollIntervalMs = 20;
-    policy.oTiming.nPollMisses = 2;
+    // The next poll the family's interval after an answer (20 ms by default); the family's
+    // misses in a row are allowed (two by default), the next one checks the connection.
+    policy.oTiming.nPollIntervalMs = nPollIntervalMs();
+    policy.oTiming.nPollMisses = nPollMissesAllowed();
     policy.oTiming.bCheckWhenMissed = true;
     // A write not confirmed is sent twice more, each time after an answered connection check.
     policy.oWrite.nRetries = 2;
+    // A reset the sensor did not confirm is not read back.
+    policy.oTiming.bResetReadBackWhenDone = true;
+    policy.oTiming.nResetReadPauseMs = 0;
     vAdaptPolicy(&policy);
     SessionExchange* family = poFamilyExchange();
     m_poSession = new DeviceSession(family ? family : m_poExchange.get(), m_poView.get(), work(), policy, this);
-    // A factory reset reads back through the family's read-all.
-    vConnectThrough(m_poSession, [this]() { bReadAll(); });
+    vConnectThrough(m_poSession, [this]() { vAfterFactoryReset(); });
 
     vCreateForm();
     vCreateChart();
@@ -267,6 +282,14 @@ void SecondBuildSerialWindow::vCreateForm()
     connect(print, &QAction::triggered, this, &SecondBuildSerialWindow::vPrintDocument);
     connect(clear, &QAction::triggered, this, &SecondBuildSerialWindow::vClearHistory);
     connect(exportView, &QAction::triggered, this, &SecondBuildSerialWindow::vExportDocument);
+    // The factory reset asks first; only a family with a reset command offers it.
+    connect(defaults, &QAction::triggered, this, [this]() {
+        AsciiRequest request;
+        if (m_poSession && m_bConnected && bCommandRequest(SessionExchange::Command::FactoryReset, &request))
+            m_poSession->bFactoryReset();
+    });
+    connect(save, &QAction::triggered, this, &SecondBuildSerialWindow::vSaveSettings);
+    connect(open, &QAction::triggered, this, [this]() { bOpenSettings(QString()); });
     connect(liveData, &QAction::toggled, this, [this](bool on) {
         if (m_poSession)
             m_poSession->vSetLiveData(on && m_bConnected);
@@ -402,6 +425,11 @@ QStringList SecondBuildSerialWindow::oOutputChoices() const
 int SecondBuildSerialWindow::nEditDelayMs() const
 {
     return kSettingsDelayMs;
+}
+
+std::vector<int> SecondBuildSerialWindow::oIdentificationRates() const
+{
+    return sensor().baudRates();
 }
 
 SessionExchange::Identity SecondBuildSerialWindow::eIdentity(const AsciiAnswer& answer) const
@@ -566,13 +594,17 @@ bool SecondBuildSerialWindow::bCheckConnection()
     QPointer<SecondBuildSerialWindow> self(this);
     if (bConnectToSensor())
         return true;
-    if (!self)
-        return false;
+    if (self)
+        vGiveUpConnection();
+    return false;
+}
+
+void SecondBuildSerialWindow::vGiveUpConnection()
+{
     data()->poPortCombo->setCurrentIndex(0);
     vDisconnect();
     data()->nPreviousPortIndex = 0;
     vShowOffline();
-    return false;
 }
 
 void SecondBuildSerialWindow::updateChart()
@@ -629,6 +661,111 @@ void SecondBuildSerialWindow::vAppendSample(double value)
 {
     m_poChart->vAppend(value, -1.0);
     m_poChartBar->setEnabled(true);
+}
+
+void SecondBuildSerialWindow::vSetTreeValue(const QString& id, const QVariant& value)
+{
+    if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString()))
+        vSetPropertyValueQuietly(property, value);
+}
+
+bool SecondBuildSerialWindow::bWriteEveryValue()
+{
+    QStringList ids;
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        const bool value = manager == data()->poEnumManager || manager == data()->poIntManager
+                           || manager == data()->poDoubleManager || manager == data()->poBoolManager;
+        if (value && property->propertyId() != QLatin1String("baudrate"))
+            ids << property->propertyId();
+    }
+    return bWriteTreeValues(ids);
+}
+
+QString SecondBuildSerialWindow::oParameterText() const
+{
+    PropertyTreeText text;
+    vAddLeadingEntries(text);
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        const QString id = property->propertyId();
+        if (manager == data()->poEnumManager)
+            text.vAddInt(id, data()->poEnumManager->value(property));
+        else if (manager == data()->poBoolManager)
+            text.vAddBool(id, data()->poBoolManager->value(property));
+        else if (manager == data()->poIntManager)
+            text.vAddInt(id, data()->poIntManager->value(property));
+        else if (manager == data()->poDoubleManager)
+            text.vAddDouble(id, data()->poDoubleManager->value(property));
+    }
+    return text.text();
+}
+
+QString SecondBuildSerialWindow::oProposedSettingsName() const
+{
+    return SettingsFile::defaultFileName(QString::fromStdString(sensor().name()));
+}
+
+void SecondBuildSerialWindow::vSaveSettings()
+{
+    const QString fileName = SecondBuildSettingsFile::askSaveFileName(this, QString::fromStdString(sensor().name()));
+    if (!fileName.isEmpty())
+        bSaveSettingsTo(fileName);
+}
+
+bool SecondBuildSerialWindow::bSaveSettingsTo(const QString& fileName)
+{
+    SettingsFile file(QString::fromLatin1(pcVarnholtKalvioPluginName()), QString::fromStdString(sensor().name()));
+    file.vSetPropertyTreeData(oParameterText());
+    file.vSetChartData(QStringLiteral("chartdata"), QString());
+    return file.bSave(this, fileName);
+}
+
+bool SecondBuildSerialWindow::bOpenSettings(QString fileName)
+{
+    if (fileName.isEmpty()) {
+        fileName = Utils::Prompt::getOpenFileName(this, tr("Open Settings"), QString(), tr("Sensor Settings (*.wts)"));
+        if (fileName.isEmpty())
+            return false;
+    }
+    if (m_bConnected
+        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project !"),
+                                      QMessageBox::Ok | QMessageBox::Cancel)
+               != QMessageBox::Ok)
+        return false;
+    SettingsFile file;
+    // The whole file is read and checked before anything goes to the sensor.
+    if (file.eOpen(this, fileName, QString::fromLatin1(pcVarnholtKalvioPluginName()), QString::fromStdString(sensor().name()))
+        != SettingsFile::LoadResult::Loaded)
+        return false;
+    if (!file.bComplete({QStringLiteral("chartdata")})) {
+        SettingsFile::vReportCorrupted(this);
+        return false;
+    }
+    PropertyTreeText text;
+    text.vParse(file.propertyTreeData());
+    const QString problem = oSettingsProblem(text);
+    if (!problem.isEmpty()) {
+        Utils::Prompt::warning(this, tr("Open Settings"), problem, QMessageBox::Ok);
+        return false;
+    }
+    vApplyLeadingEntries(text);
+    for (const PropertyTreeText::Entry& entry : text.entries()) {
+        QtProperty* property = poFindSubProperty(data()->poRootProperty, entry.id.toStdString());
+        if (!property)
+            continue;
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        if (manager == data()->poDoubleManager)
+            vSetPropertyValueQuietly(property, entry.dValue());
+        else if (manager == data()->poBoolManager)
+            vSetPropertyValueQuietly(property, entry.bValue());
+        else if (manager == data()->poEnumManager || manager == data()->poIntManager)
+            vSetPropertyValueQuietly(property, entry.nValue());
+    }
+    vSettingsLoaded();
+    if (m_bConnected)
+        return bWriteAll();
+    return true;
 }
 
 void SecondBuildSerialWindow::vExportDocument()

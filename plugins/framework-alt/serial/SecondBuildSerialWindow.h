@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/framework/ascii/AsciiAnswer.h"
+#include "plugins/framework/ascii/AsciiRequest.h"
 #include "plugins/framework/serial/SerialSensorWindow.h"
 #include "plugins/framework/session/SessionExchange.h"
 
@@ -9,6 +10,7 @@
 #include <QVariant>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -27,6 +29,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class AsciiSessionExchange;
+class PropertyTreeText;
 class DeviceSession;
 struct SessionPolicy;
 class WindowSessionView;
@@ -73,6 +76,20 @@ public:
     static SessionExchange::Identity eMatchGroupAndType(const AsciiAnswer& answer, const Morlix::SensorBasic& entry);
     void vAutoConnect(QString port) override;
 
+    // The parameter text of a settings file: the family's leading entries, then every value of
+    // the tree in tree order.
+    QString oParameterText() const;
+    // Asks for a file name (the proposed one first) and saves the settings file there.
+    void vSaveSettings();
+    // Writes the settings file (plug-in, sensor, parameter text, chart) to fileName.
+    bool bSaveSettingsTo(const QString& fileName);
+    // The proposed name of a settings file: "<name>-settings-<dd-MM-yyyy>.wts" of today.
+    QString oProposedSettingsName() const;
+    // Reads a settings file completely and checks that it is this sensor's (and the family's
+    // checks of its values) before anything is sent; connected, the family's leading entries are
+    // applied first, then every value written.
+    bool bOpenSettings(QString fileName) override;
+
 public slots:
     void vOpenManual() {}
     void vExportChartData() {}
@@ -113,6 +130,16 @@ protected:
     virtual SessionExchange::Identity eIdentity(const AsciiAnswer& answer) const;
     // The pattern of the family's version answer (empty: the common one).
     virtual std::string oVersionPattern() const { return std::string(); }
+    // How long the version request waits beyond its characters' delay (ms).
+    virtual int nVersionWaitMs() const { return 100; }
+    // The rates the version request is sent at, one attempt each, from the last to the first
+    // (the catalogue's rates by default).
+    virtual std::vector<int> oIdentificationRates() const;
+    // The pause between an answered poll and the next one, and the misses in a row allowed before
+    // the connection is checked.
+    virtual int nPollIntervalMs() const { return 20; }
+    virtual int nPollMissesAllowed() const { return 2; }
+    // Whether a digital model's window offers the choice of the output its marks show.
     // After a matching answer (the type was checked): what the family adapts to the sensor.
     virtual void vIdentified(const AsciiAnswer& answer) { Q_UNUSED(answer) }
     // The marks a digital model's threshold window starts with (the widget's own by default).
@@ -128,8 +155,33 @@ protected:
     // The values of the tree's properties ids written one confirmed write each, in that order, as
     // a bulk sequence (its stop rule, cancel and report): a family's write-all.
     bool bWriteTreeValues(const QStringList& ids);
+    // The family's request of a device command (the factory reset of the defaults action); false:
+    // not offered.
+    virtual bool bCommandRequest(SessionExchange::Command command, AsciiRequest* request) const
+    {
+        Q_UNUSED(command) Q_UNUSED(request) return false;
+    }
+    // After a factory reset the sensor confirmed: what the family writes and reads back (the
+    // family's read-all by default).
+    virtual void vAfterFactoryReset() { bReadAll(); }
+    // The user's connection given up by the window (a lost sensor, a new baud rate): "Offline"
+    // in the port list, the connection ended, the window offline.
+    void vGiveUpConnection();
     // A sample for the chart (the chart tool bar is enabled).
     void vAppendSample(double value);
+    // Every value of the tree (choices, numbers, switches) written through the session, once, in
+    // tree order; the baud rate is left out (its change asks the user and ends the connection).
+    bool bWriteEveryValue();
+    // The settings file's entries before the tree's (none by default).
+    virtual void vAddLeadingEntries(PropertyTreeText& text) const { Q_UNUSED(text) }
+    // Why a loaded settings file's values cannot go to this sensor (empty: they can).
+    virtual QString oSettingsProblem(const PropertyTreeText& text) const { Q_UNUSED(text) return QString(); }
+    // The file's leading entries applied (connected: on the sensor) before its values are set.
+    virtual void vApplyLeadingEntries(const PropertyTreeText& text) { Q_UNUSED(text) }
+    // After the file's values were set in the tree, before they are written.
+    virtual void vSettingsLoaded() {}
+    // A tree value set without it counting as an edit (an id the tree lacks is skipped).
+    void vSetTreeValue(const QString& id, const QVariant& value);
     // Whether an edit of id waits for the send delay (600 ms after its last edit, the newest
     // value wins); any other edit goes out after 10 ms. None waits by default.
     virtual bool bDeferredEdit(const QString& id) const { Q_UNUSED(id) return false; }

@@ -28,10 +28,11 @@ AsciiRequest AsciiSessionExchange::oVersionRequest()
     return oVersionRequest(kVersionPattern);
 }
 
-AsciiRequest AsciiSessionExchange::oVersionRequest(const std::string& pattern)
+AsciiRequest AsciiSessionExchange::oVersionRequest(const std::string& pattern, int extraMs)
 {
-    // Character delay times its eight characters plus 100 ms: the line delay is not added.
-    return AsciiRequest::oFramed("0V", pattern, 100).withoutLineDelay();
+    // Character delay times its eight characters plus 100 ms (or the family's wait): the line
+    // delay is not added.
+    return AsciiRequest::oFramed("0V", pattern, extraMs).withoutLineDelay();
 }
 
 AsciiRequest AsciiSessionExchange::oFactoryResetRequest()
@@ -71,8 +72,9 @@ SessionExchange::Identity AsciiSessionExchange::eIdentify()
 {
     m_oVersion = AsciiAnswer();
     m_nAnsweredRate = 0;
-    const AsciiRequest request = m_oCommands.oVersionPattern.empty() ? oVersionRequest()
-                                                                     : oVersionRequest(m_oCommands.oVersionPattern);
+    const AsciiRequest request = oVersionRequest(
+        m_oCommands.oVersionPattern.empty() ? std::string(kVersionPattern) : m_oCommands.oVersionPattern,
+        m_oCommands.nVersionExtraMs);
     std::vector<int> rates(m_oPort.oBaudRates.rbegin(), m_oPort.oBaudRates.rend());
     if (rates.empty())
         rates.push_back(0);

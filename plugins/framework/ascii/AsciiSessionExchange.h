@@ -45,6 +45,8 @@ public:
         std::function<Reply()> fPoll;
         // The pattern the family's version answer must match; empty: the common one.
         std::string oVersionPattern;
+        // The version request's wait beyond its characters' delay, in ms.
+        int nVersionExtraMs = 100;
     };
 
     // The port: the window's request operation (it waits until the channel has worked the
@@ -63,8 +65,9 @@ public:
 
     // The version request every slash-framed sensor answers and the pattern of its answer.
     static AsciiRequest oVersionRequest();
-    // The same request awaiting an answer of another pattern.
-    static AsciiRequest oVersionRequest(const std::string& pattern);
+    // The same request awaiting an answer of another pattern (waiting extraMs beyond its
+    // characters' delay).
+    static AsciiRequest oVersionRequest(const std::string& pattern, int extraMs = 100);
     // The request for Command::FactoryReset's kind of fixed frames: "/000Rqq." answered by any
     // frame, with the 2000 ms the sensor needs.
     static AsciiRequest oFactoryResetRequest();

@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
+#include <initializer_list>
 #include <boost/property_tree/ptree.hpp>
 
 namespace CorvelSensorPlugin {
@@ -64,6 +65,23 @@ bool hasChildElements(const SensorWindowBase::Tree& node)
 QString utf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), int(text.size()));
+}
+
+// The most decimals any of the node's numbers at these keys is written with, at least one.
+int nWrittenDecimals(const SensorWindowBase::Tree& node, std::initializer_list<std::string> keys)
+{
+    int decimals = 1;
+    for (const std::string& key : keys) {
+        const QString text = utf8(oText(node, key)).trimmed();
+        const int point = text.indexOf(QLatin1Char('.'));
+        if (point < 0)
+            continue;
+        int digits = 0;
+        while (point + 1 + digits < text.size() && text.at(point + 1 + digits).isDigit())
+            ++digits;
+        decimals = std::max(decimals, digits);
+    }
+    return decimals;
 }
 
 } // namespace
@@ -986,9 +1004,11 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
             property->setStatusTip(QStringLiteral("readOnly"));
     } else if (type == QLatin1String("double")) {
         property = d->poDoubleManager->addProperty(caption);
+        if (m_oTreePolicy.bDecimalsAsWritten)
+            d->poDoubleManager->setDecimals(property, nWrittenDecimals(node, {"min", "max", valuePath}));
         d->poDoubleManager->setRange(property, dNumber(node, "min"), dNumber(node, "max"));
         d->poDoubleManager->setValue(property, dNumber(node, valuePath));
-        if (m_oTreePolicy.nDoubleDecimals >= 0)
+        if (m_oTreePolicy.nDoubleDecimals >= 0 && !m_oTreePolicy.bDecimalsAsWritten)
             d->poDoubleManager->setDecimals(property, m_oTreePolicy.nDoubleDecimals);
     } else if (type == QLatin1String("bool")) {
         property = d->poBoolManager->addProperty(caption);

@@ -15,6 +15,10 @@ struct TreeBuildPolicy
 {
     // Decimals of "double" properties; below 0 the manager's own precision stays.
     int nDoubleDecimals = -1;
+    // "double" properties show as many decimals as the most any of their node's numbers ("min",
+    // "max", the value) is written with, at least one (over nDoubleDecimals): "2.5" shows "2.5",
+    // a node written "0.00" takes hundredths.
+    bool bDecimalsAsWritten = false;
     // "int" nodes with these ids are counters: the window shows them, but an edit is never
     // handed to the value slots (they go to SensorWindowData::poCounterManager).
     QStringList oCounterIds;

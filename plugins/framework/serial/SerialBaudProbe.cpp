@@ -6,6 +6,7 @@
 #include "plugins/framework/ascii/AsciiFrame.h"
 #include "utils/platform/Pause.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -63,6 +64,19 @@ Morlix::SensorBasic* scan(AbstractDevice* device, const std::vector<int>& indice
     return record.release();
 }
 
+// One attempt of the version query: "." and, a moment later, the "0V" request; what arrived
+// within waitMs is read.
+std::function<bool(AbstractDevice*, Morlix::SensorBasic&)> versionQuery(int waitMs)
+{
+    return [waitMs](AbstractDevice* port, Morlix::SensorBasic& record) {
+        port->nWriteData(".");
+        Utils::Platform::Pause::sleep(SerialBaudProbe::VersionQueryGapMs);
+        port->nWriteData(AsciiFrame::oEncode("0V"));
+        Utils::Platform::Pause::sleep(waitMs);
+        return SerialBaudProbe::bReadVersionAnswer(port->oReadData(), record);
+    };
+}
+
 } // namespace
 
 std::vector<int> SerialBaudProbe::oVersionQueryIndices()
@@ -118,13 +132,13 @@ bool SerialBaudProbe::bReadBinaryAnswer(const QByteArray& answer, Morlix::Sensor
 
 Morlix::SensorBasic* SerialBaudProbe::poScanVersionQuery(AbstractDevice* device)
 {
-    return scan(device, oVersionQueryIndices(), [](AbstractDevice* port, Morlix::SensorBasic& record) {
-        port->nWriteData(".");
-        Utils::Platform::Pause::sleep(VersionQueryGapMs);
-        port->nWriteData(AsciiFrame::oEncode("0V"));
-        Utils::Platform::Pause::sleep(VersionQueryWaitMs);
-        return bReadVersionAnswer(port->oReadData(), record);
-    });
+    return scan(device, oVersionQueryIndices(), versionQuery(VersionQueryWaitMs));
+}
+
+Morlix::SensorBasic* SerialBaudProbe::poScanVersionQueryAt(AbstractDevice* device, int rateIndex, int attempts,
+                                                          int waitMs)
+{
+    return scan(device, std::vector<int>(std::size_t(std::max(attempts, 0)), rateIndex), versionQuery(waitMs));
 }
 
 Morlix::SensorBasic* SerialBaudProbe::poScanBinaryRequest(AbstractDevice* device)

@@ -1084,6 +1084,10 @@
         <source>Teach-In</source>
         <translation>Einlernen</translation>
     </message>
+    <message>
+        <source>Teached</source>
+        <translation>Eingelernt</translation>
+    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::FluidUnitWindow</name>
@@ -1234,6 +1238,22 @@
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::SecondBuildSerialWindow</name>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Sensor Settings (*.wts)</source>
+        <translation>Sensoreinstellungen (*.wts)</translation>
+    </message>
+    <message>
+        <source>Loaded settings will override the current project !</source>
+        <translation>Die geladenen Einstellungen ersetzen das aktuelle Projekt!</translation>
+    </message>
     <message>
         <source>Output 1</source>
         <translation>Ausgang 1</translation>

@@ -205,6 +205,11 @@ void TestKemoStatus::writes_data()
                                << QString::fromStdString(AsciiFrame::oEncode("0Mpb01250"));
     QTest::newRow("optimisation") << "optimizeExposureTime" << QVariant(1) << 0.0
                                   << QString::fromStdString(AsciiFrame::oEncode("0eCL")) << "/030MeCL3B\\.";
+    QTest::newRow("baud rate 9600") << "baudrate" << QVariant(0) << 0.0 << "/030?BR201."
+                                    << "/[0-9A-F]{3,3}Ade[0-9]{1,1}[0-9A-Z]{2,2}\\.";
+    QTest::newRow("baud rate 115200") << "baudrate" << QVariant(4) << 0.0
+                                      << QString::fromStdString(AsciiFrame::oEncode("0?BR6"))
+                                      << "/[0-9A-F]{3,3}Ade[0-9]{1,1}[0-9A-Z]{2,2}\\.";
 }
 
 void TestKemoStatus::writes()

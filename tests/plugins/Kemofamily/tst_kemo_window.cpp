@@ -1,6 +1,7 @@
 // The switching sensors' plug-in as the program's manager loads it, its shipped catalogue, the
 // window its interface object opens offline, the tree built from the entry's tree document, and
 // the family's rules.
+#include "LoadedPlugin.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
 
@@ -134,27 +135,13 @@ void TestKemoWindow::cleanup()
 
 void TestKemoWindow::pluginAsLoaded()
 {
-    QTemporaryDir folder;
-    QVERIFY(QFile::copy(QStringLiteral(KEMO_PLUGIN_FILE), folder.filePath(QStringLiteral("Kemofamily.so"))));
-    Morlix::PluginManager manager;
-    manager.vSetMessageHandler([](QMessageBox::Icon, const QString&, const QString&, QMessageBox::StandardButtons) {
-        return QMessageBox::Ok;
-    });
-    manager.vSetPluginsPaths({folder.path()});
-    manager.vRefreshPluginList();
-    const Morlix::PluginCollection plugins = manager.oPluginList();
-    QCOMPARE(plugins.size(), 1);
-    Morlix::PluginDescriptor* plugin = plugins.first();
-    QCOMPARE(plugin->oName(), QStringLiteral("Kemofamily"));
-    QCOMPARE(plugin->oVersion(), QStringLiteral("1.0.0"));
-    QCOMPARE(plugin->oProtocolType(), QStringLiteral("SERIAL"));
-    QCOMPARE(plugin->oDescription(), QStringLiteral("Plugin for handling Amsel sensors family"));
-    const auto map = manager.oSensorMap();
-    QVERIFY(map.count("Kemofamily"));
-    QStringList names;
-    for (const Morlix::SensorBasic& sensor : map.at("Kemofamily"))
-        names << QString::fromStdString(sensor.name());
-    QCOMPARE(names, (QStringList{kDigital, kAnalog}));
+    const LoadedPlugin loaded = LoadedPlugin::of(QStringLiteral(KEMO_PLUGIN_FILE));
+    QCOMPARE(loaded.plugins, 1);
+    QCOMPARE(loaded.name, QStringLiteral("Kemofamily"));
+    QCOMPARE(loaded.version, QStringLiteral("1.0.0"));
+    QCOMPARE(loaded.protocolType, QStringLiteral("SERIAL"));
+    QCOMPARE(loaded.description, QStringLiteral("Plugin for handling Amsel sensors family"));
+    QCOMPARE(loaded.models, (QStringList{kDigital, kAnalog}));
 }
 
 // Both models with the keys the window reads; the sensor map replaces what it is given.
@@ -361,6 +348,7 @@ void TestKemoWindow::germanTree()
     QVERIFY(exposure);
     QCOMPARE(exposure->propertyName(), QStringLiteral("Belichtungszeit (ms)"));
     QCOMPARE(window->data()->poDoubleManager->value(exposure), 2.5);
+    QCOMPARE(window->data()->poDoubleManager->decimals(exposure), 1);
     QCOMPARE(exposure->valueText(), QLocale().toString(2.5, 'f', window->data()->poDoubleManager->decimals(exposure)));
     QtProperty* type = window->poFindSubProperty(root, "1type");
     QCOMPARE(window->data()->poEnumManager->enumNames(type).first(), QStringLiteral("Schaltpunkt"));
@@ -404,6 +392,17 @@ void TestKemoWindow::treeGrammar_data()
         << "<type>action</type><id>a</id><caption><text><de></de><en>Go</en></text></caption>" << "" << "Go" << true;
     QTest::newRow("action in German") << "<type>action</type><id>a</id><caption><text><de>Los</de></text></caption>" << ""
                                       << "Los" << true;
+    // A double shows the most decimals its numbers are written with, at least one.
+    QTest::newRow("double of one decimal") << "<type>double</type><id>d</id><max>10</max><defaultvalue>2.5</defaultvalue>"
+                                           << "" << QLocale().toString(2.5, 'f', 1) << true;
+    QTest::newRow("double of whole numbers") << "<type>double</type><id>d</id><max>10</max><defaultvalue>4</defaultvalue>"
+                                             << "" << QLocale().toString(4.0, 'f', 1) << true;
+    QTest::newRow("double taking hundredths")
+        << "<type>double</type><id>d</id><min>0.00</min><max>1000</max><defaultvalue>400</defaultvalue>" << ""
+        << QLocale().toString(400.0, 'f', 2) << true;
+    QTest::newRow("double taking thousandths")
+        << "<type>double</type><id>d</id><max>1.000</max><defaultvalue>0.25</defaultvalue>" << ""
+        << QLocale().toString(0.25, 'f', 3) << true;
 }
 
 void TestKemoWindow::treeGrammar()

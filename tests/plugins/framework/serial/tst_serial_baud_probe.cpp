@@ -126,32 +126,42 @@ void TestSerialBaudProbe::nullDevice()
 {
     QVERIFY(!SerialBaudProbe::poScanVersionQuery(nullptr));
     QVERIFY(!SerialBaudProbe::poScanBinaryRequest(nullptr));
+    QVERIFY(!SerialBaudProbe::poScanVersionQueryAt(nullptr, 1, 5, 800));
 }
 
 void TestSerialBaudProbe::versionQueryOnTheSimulator_data()
 {
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("oneRate");  // five attempts at 38400 Bd, 800 ms each
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("found");
     QTest::addColumn<QStringList>("rates");  // the rates of the version requests, in order
-    QTest::newRow("found at 19200") << QStringList{} << "CorvelResponse|10|31|3"
+    QTest::newRow("found at 19200") << "ambo-switch.json" << false << QStringList{} << "CorvelResponse|10|31|3"
                                     << QStringList{"9600", "38400", "115200", "19200"};
-    QTest::newRow("nothing answers") << QStringList{"--silent"} << "null"
+    QTest::newRow("nothing answers") << "ambo-switch.json" << false << QStringList{"--silent"} << "null"
                                      << QStringList{"9600", "38400", "115200", "19200", "57600", "57600"};
+    QTest::newRow("one rate, found at once") << "tamsa-temperature.json" << true << QStringList{}
+                                             << "CorvelResponse|26|43|3" << QStringList{"38400"};
+    QTest::newRow("one rate, nothing answers") << "tamsa-temperature.json" << true << QStringList{"--silent"} << "null"
+                                               << QStringList{"38400", "38400", "38400", "38400", "38400"};
 }
 
 void TestSerialBaudProbe::versionQueryOnTheSimulator()
 {
+    QFETCH(QString, device);
+    QFETCH(bool, oneRate);
     QFETCH(QStringList, arguments);
     QFETCH(QString, found);
     QFETCH(QStringList, rates);
     SimProcess sensor;
     QVERIFY(sensor.bStart(QStringLiteral("kalvio-sim-slash"),
-                          QStringList{"--device", SimProcess::oDeviceFile(QStringLiteral("ambo-switch.json"))} + arguments));
-    AppCore::Communication::SerialPortDevice device;
+                          QStringList{"--device", SimProcess::oDeviceFile(device)} + arguments));
+    AppCore::Communication::SerialPortDevice port;
     Morlix::PortSettings settings;
     settings.oPortName = sensor.oFirstLine();
-    device.vSetPortSettings(settings);
-    const std::unique_ptr<Morlix::SensorBasic> record(SerialBaudProbe::poScanVersionQuery(&device));
+    port.vSetPortSettings(settings);
+    const std::unique_ptr<Morlix::SensorBasic> record(oneRate ? SerialBaudProbe::poScanVersionQueryAt(&port, 1, 5, 800)
+                                                              : SerialBaudProbe::poScanVersionQuery(&port));
     QCOMPARE(fields(record.get()), found);
     QTRY_COMPARE(sensor.oLines(QStringLiteral("RX /000V49.")).size(), rates.size());
     QStringList seen;

@@ -1,0 +1,261 @@
+#include "SensorWindow.h"
+
+#include "TamsaCommands.h"
+#include "TamsaStatus.h"
+
+#include "plugins/framework/ascii/AsciiSessionExchange.h"
+#include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/plugin/PluginExports.h"
+#include "plugins/framework/plugin/SensorInterface.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/settingsfile/PropertyTreeText.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+
+#include <QAction>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+namespace {
+
+// The one rate the sensors listen at, and how often the version request is sent there.
+constexpr int kRate = 38400;
+constexpr int kIdentificationAttempts = 12;
+// Every read and unit switch is tried up to this often.
+constexpr int kAttempts = 5;
+
+QString pointId(int output)
+{
+    return QStringLiteral("%1switchingOn").arg(output);
+}
+
+} // namespace
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
+    : SecondBuildSerialWindow(sensor, nullptr)
+{
+    m_oTreePolicy.bDecimalsAsWritten = true;
+    vSetupSecondBuildWindow();
+    updateLeds(0);
+    session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
+}
+
+SensorWindow::~SensorWindow() = default;
+
+std::vector<int> SensorWindow::oIdentificationRates() const
+{
+    return std::vector<int>(kIdentificationAttempts, kRate);
+}
+
+void SensorWindow::vIdentified(const AsciiAnswer&)
+{
+    updateWindowTitle();
+}
+
+SessionExchange::Reply SensorWindow::oPollOnce()
+{
+    SessionExchange::Reply reply;
+    const bool outputs = ++m_nStatusQueryCount == TamsaStatus::nOutputStateEvery;
+    if (outputs)
+        m_nStatusQueryCount = 0;
+    const AsciiAnswer answer =
+        exchange()->oExchange(outputs ? TamsaStatus::oOutputStateRequest() : TamsaStatus::oStatusRequest());
+    if (!answer.bMatched())
+        return reply;
+    reply.eResult = SessionExchange::Result::Done;
+    if (outputs)
+        updateLeds(TamsaStatus::nOutputState(answer));
+    else if (const std::optional<double> temperature = TamsaStatus::oTemperature(answer, m_bReadTemp))
+        reply.oValue = *temperature;
+    return reply;
+}
+
+void SensorWindow::updateLeds(int bits)
+{
+    const TamsaStatus::Leds leds = TamsaStatus::oLeds(bConnected(), nTreeInt("1type"), nTreeInt("2type"), bits);
+    if (auto* output1 = findChild<QAction*>(QStringLiteral("actionOutput_1")))
+        output1->setEnabled(leds.bOutput1);
+    if (auto* output2 = findChild<QAction*>(QStringLiteral("actionOutput_2")))
+        output2->setEnabled(leds.bOutput2);
+}
+
+AsciiAnswer SensorWindow::oAsk(const AsciiRequest& request)
+{
+    AsciiAnswer answer;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        answer = exchange()->oExchange(request);
+        if (answer.bMatched())
+            break;
+    }
+    return answer;
+}
+
+bool SensorWindow::bSwitchUnit(int unit)
+{
+    return oAsk(TamsaCommands::oWriteUnit(unit)).bMatched();
+}
+
+bool SensorWindow::bDeferredEdit(const QString& id) const
+{
+    return id == pointId(1) || id == pointId(2);
+}
+
+bool SensorWindow::bReadAll()
+{
+    const QStringList steps = {QStringLiteral("unit"),  QStringLiteral("to celsius"), pointId(1), pointId(2),
+                               QStringLiteral("1type"), QStringLiteral("2type"),      QStringLiteral("back")};
+    const SessionBulkRun::Outcome outcome =
+        session()->oRunSteps(SessionBulkRun::Kind::Read, steps, [this](const QString& step) { return eReadStep(step); });
+    return session()->bReport(SessionBulkRun::Kind::Read, outcome);
+}
+
+SessionBulkRun::Step SensorWindow::eReadStep(const QString& step)
+{
+    if (step == QLatin1String("to celsius")) {
+        bSwitchUnit(0);
+        return SessionBulkRun::Step::Done;
+    }
+    if (step == QLatin1String("back")) {
+        if (m_nUnit == 1)
+            bSwitchUnit(1);
+        return SessionBulkRun::Step::Done;
+    }
+    const int output = step.left(1).toInt();
+    AsciiAnswer answer;
+    if (step == QLatin1String("unit")) {
+        answer = oAsk(TamsaCommands::oReadUnit());
+        if (const std::optional<int> unit = TamsaCommands::oUnit(answer)) {
+            vSetTreeValue(QStringLiteral("unit"), *unit);
+            m_nUnit = *unit == 1 ? 1 : 0;
+        }
+    } else if (step.endsWith(QLatin1String("switchingOn"))) {
+        answer = oAsk(TamsaCommands::oReadSwitchingPoint(output));
+        if (const std::optional<double> celsius = TamsaCommands::oSwitchingPoint(answer))
+            vShowSwitchingPoint(output, *celsius);
+    } else {
+        answer = oAsk(TamsaCommands::oReadOutputType(output));
+        if (const std::optional<int> type = TamsaCommands::oOutputType(answer))
+            vSetTreeValue(step, *type);
+    }
+    return answer.bArrived() ? SessionBulkRun::Step::Done : SessionBulkRun::Step::Unanswered;
+}
+
+QString SensorWindow::oSettingsProblem(const PropertyTreeText& text) const
+{
+    const PropertyTreeText::Entry* unitEntry = text.poFind(QStringLiteral("unit"));
+    const int unit = unitEntry ? (unitEntry->nValue() == 1 ? 1 : 0) : m_nUnit;
+    const TamsaCommands::Limits limits = TamsaCommands::oLimits(unit);
+    for (int output = 1; output <= 2; ++output) {
+        const PropertyTreeText::Entry* point = text.poFind(pointId(output));
+        if (point && (point->dValue() < limits.dLow || point->dValue() > limits.dHigh))
+            return tr("The settings file's \"%1\" of %2 lies outside %3 to %4: nothing was sent.")
+                .arg(WindowSessionView::oTreeName(this, pointId(output)))
+                .arg(point->dValue())
+                .arg(limits.dLow)
+                .arg(limits.dHigh);
+    }
+    return QString();
+}
+
+void SensorWindow::vApplyLeadingEntries(const PropertyTreeText&)
+{
+    for (int output = 1; output <= 2; ++output) {
+        if (QtProperty* point = poFindSubProperty(data()->poRootProperty, pointId(output).toStdString()))
+            data()->poDoubleManager->setRange(point, TamsaCommands::oLimits(0).dLow, TamsaCommands::oLimits(1).dHigh);
+    }
+}
+
+void SensorWindow::vSettingsLoaded()
+{
+    m_nUnit = nTreeInt("unit") == 1 ? 1 : 0;
+    const TamsaCommands::Limits limits = TamsaCommands::oLimits(m_nUnit);
+    for (int output = 1; output <= 2; ++output) {
+        if (QtProperty* point = poFindSubProperty(data()->poRootProperty, pointId(output).toStdString())) {
+            const double shown = data()->poDoubleManager->value(point);
+            enableTreeDataHandling(false);
+            data()->poDoubleManager->setRange(point, limits.dLow, limits.dHigh);
+            data()->poDoubleManager->setValue(point, shown);
+            enableTreeDataHandling(true);
+        }
+    }
+}
+
+void SensorWindow::vShowSwitchingPoint(int output, double celsius)
+{
+    QtProperty* point = poFindSubProperty(data()->poRootProperty, pointId(output).toStdString());
+    if (!point)
+        return;
+    const TamsaCommands::Limits limits = TamsaCommands::oLimits(m_nUnit);
+    const double shown = qBound(limits.dLow, m_nUnit == 1 ? TamsaCommands::dToFahrenheit(celsius) : celsius, limits.dHigh);
+    enableTreeDataHandling(false);
+    data()->poDoubleManager->setRange(point, limits.dLow, limits.dHigh);
+    data()->poDoubleManager->setValue(point, shown);
+    enableTreeDataHandling(true);
+}
+
+void SensorWindow::vShowUnit(int unit)
+{
+    if (unit == m_nUnit)
+        return;
+    double celsius[2];
+    for (int output = 1; output <= 2; ++output) {
+        const double shown = WindowSessionView::oTreeValue(this, pointId(output)).toDouble();
+        celsius[output - 1] = m_nUnit == 1 ? TamsaCommands::dToCelsius(shown) : shown;
+    }
+    m_nUnit = unit;
+    for (int output = 1; output <= 2; ++output)
+        vShowSwitchingPoint(output, celsius[output - 1]);
+}
+
+SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVariant& value)
+{
+    SessionExchange::Reply reply;
+    const int output = id.left(1).toInt();
+    AsciiAnswer answer;
+    if (id == QLatin1String("unit")) {
+        const int unit = value.toInt() == 1 ? 1 : 0;
+        answer = exchange()->oExchange(TamsaCommands::oWriteUnit(unit));
+        if (answer.bMatched())
+            vShowUnit(unit);
+        else
+            vSetTreeValue(id, m_nUnit);
+    } else if (id == pointId(1) || id == pointId(2)) {
+        const TamsaCommands::Limits limits = TamsaCommands::oLimits(m_nUnit);
+        const double shown = qBound(limits.dLow, value.toDouble(), limits.dHigh);
+        const bool fahrenheit = m_nUnit == 1;
+        if (fahrenheit)
+            bSwitchUnit(0);
+        answer = exchange()->oExchange(
+            TamsaCommands::oWriteSwitchingPoint(output, fahrenheit ? TamsaCommands::dToCelsius(shown) : shown));
+        // Back to °F also when the point was not taken.
+        if (fahrenheit)
+            bSwitchUnit(1);
+        if (answer.bMatched())
+            updateLeds(TamsaStatus::nOutputState(exchange()->oExchange(TamsaStatus::oOutputStateRequest(500))));
+    } else if (id == QLatin1String("1type") || id == QLatin1String("2type")) {
+        answer = exchange()->oExchange(TamsaCommands::oWriteOutputType(output, value.toInt()));
+    } else {
+        // No command carries it.
+        reply.eResult = SessionExchange::Result::Done;
+        return reply;
+    }
+    reply.eResult = answer.bMatched()   ? SessionExchange::Result::Done
+                    : answer.bArrived() ? SessionExchange::Result::Refused
+                                        : SessionExchange::Result::Unanswered;
+    return reply;
+}
+
+int SensorWindow::nTreeInt(const char* id) const
+{
+    return WindowSessionView::oTreeValue(this, QLatin1String(id)).toInt();
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

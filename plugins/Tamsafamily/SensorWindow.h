@@ -1,0 +1,72 @@
+#pragma once
+
+#include "plugins/framework-alt/serial/SecondBuildSerialWindow.h"
+#include "plugins/framework/session/SessionBulkRun.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The family's window on the second build's serial window: temperature sensors that listen at
+// 38400 Bd only (the version request up to twelve times), without an output choice; the poll asks
+// for the temperature four times, then for the outputs' state, which the two LEDs show.
+class SensorWindow : public SecondBuildSerialWindow
+{
+    Q_OBJECT
+public:
+    explicit SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent = nullptr);
+    ~SensorWindow() override;
+
+    // The measured temperature is read from the status (else the one the sensor reports beside it).
+    bool bReadsMeasuredTemperature() const { return m_bReadTemp; }
+    void vSetReadsMeasuredTemperature(bool on) { m_bReadTemp = on; }
+
+    // The output LEDs from the output bits (bit 0 output 1, bit 1 output 2): lit for a set bit, or
+    // for a cleared one when the output's type is not the first; off while not connected.
+    void updateLeds(int bits);
+    // The unit the window shows its temperatures in (0 °C, 1 °F).
+    int nUnitIndex() const { return m_nUnit; }
+
+protected:
+    std::vector<int> oIdentificationRates() const override;
+    int nVersionWaitMs() const override { return 500; }
+    QStringList oOutputChoices() const override { return {}; }
+    int nPollIntervalMs() const override { return 65; }
+    int nPollMissesAllowed() const override { return 60; }
+    void vIdentified(const AsciiAnswer& answer) override;
+    // The temperature four times, every fifth poll the output state instead.
+    SessionExchange::Reply oPollOnce() override;
+    // The unit, then (the sensor working in °C meanwhile) the switching points and the output
+    // types, each read up to five times; the sensor back to °F when it shows that.
+    bool bReadAll() override;
+    bool bDeferredEdit(const QString& id) const override;
+    // Every value of the tree, the unit first.
+    bool bWriteAll() override { return bWriteEveryValue(); }
+    // A file's temperatures must lie within the limits of the unit the file sets.
+    QString oSettingsProblem(const PropertyTreeText& text) const override;
+    // The points take a file's values in either unit while it is loaded.
+    void vApplyLeadingEntries(const PropertyTreeText& text) override;
+    // The window shows the file's unit.
+    void vSettingsLoaded() override;
+
+private:
+    int nTreeInt(const char* id) const;
+    // The first of up to five answers that matched (the last one when none did).
+    AsciiAnswer oAsk(const AsciiRequest& request);
+    // The sensor switched to a unit, up to five times; true when it confirmed.
+    bool bSwitchUnit(int unit);
+    SessionBulkRun::Step eReadStep(const QString& step);
+    // A switching point shown: in the window's unit, within its limits.
+    void vShowSwitchingPoint(int output, double celsius);
+    // The window's temperatures shown in another unit, with its limits.
+    void vShowUnit(int unit);
+    // One edit on the sensor: a temperature in °C (the sensor switched to °C around it while the
+    // window shows °F, and back also when the write failed), the unit, an output type.
+    SessionExchange::Reply oWriteChange(const QString& id, const QVariant& value);
+
+    int m_nStatusQueryCount = 0;
+    bool m_bReadTemp = true;
+    int m_nUnit = 0;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

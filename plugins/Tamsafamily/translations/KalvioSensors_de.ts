@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CorvelSensorPlugin::Core::SensorWindow</name>
+    <message>
+        <source>The settings file&apos;s &quot;%1&quot; of %2 lies outside %3 to %4: nothing was sent.</source>
+        <translation>&quot;%1&quot; der Einstellungsdatei liegt mit %2 außerhalb von %3 bis %4: es wurde nichts gesendet.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,277 @@
+// The temperature sensors' window connected through the program's serial channel to the simulated
+// sensor on a pseudo-terminal, the user's way: the port picked, the direction dialog and the
+// message boxes answered. The identification at 38400 Bd only, up to twelve times; the poll (the
+// temperature four times, then the outputs' state), the chart and the LEDs.
+#include "PromptScript.h"
+#include "TreeHands.h"
+#include "SensorWindow.h"
+#include "SlashWindowRig.h"
+
+#include "plugins/framework/ascii/AsciiFrame.h"
+#include "plugins/framework/core/WindowSessionView.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/variants/SimpleTimeChart.h"
+
+#include "plugins/framework/settingsfile/SettingsFile.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QLoggingCategory>
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+const char kModel[] = "TT 1-25";
+using Rig = SlashWindowRig<SensorWindow>;
+
+} // namespace
+
+class TestTamsaDevice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    }
+    void identification_data();
+    void identification();
+    void liveData_data();
+    void liveData();
+    void readAll();
+    void fahrenheit_data();
+    void fahrenheit();
+    void settingsFile();
+
+private:
+    static bool bConnect(Rig& rig, PromptScript& prompts);
+    // °F picked in "unit" the user's way, and taken by the sensor.
+    static bool bShowFahrenheit(Rig& rig);
+};
+
+namespace {
+
+QString rx(const char* payload)
+{
+    return QStringLiteral("RX ") + QString::fromStdString(AsciiFrame::oEncode(payload));
+}
+
+// The simulator's received frames from line `from` on that start with one of `heads`, in order.
+QStringList received(Rig& rig, int from, const QStringList& heads)
+{
+    QStringList seen;
+    for (const QString& line : rig.sim.oLines().mid(from)) {
+        for (const QString& head : heads) {
+            if (line.startsWith(head)) {
+                seen << head;
+                break;
+            }
+        }
+    }
+    return seen;
+}
+
+} // namespace
+
+bool TestTamsaDevice::bConnect(Rig& rig, PromptScript& prompts)
+{
+    prompts.answerButton(QMessageBox::Ok);
+    rig.vPickPort(QStringLiteral("sensorToPc"));
+    if (!QTest::qWaitFor([&rig]() { return rig.window->bConnected() && rig.window->isOnline(); }, 30000))
+        return false;
+    rig.area.resize(1200, 900);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(rig.window->parentWidget()))
+        sub->showMaximized();
+    rig.area.show();
+    rig.window->activateWindow();
+    return QTest::qWaitForWindowExposed(rig.window);
+}
+
+bool TestTamsaDevice::bShowFahrenheit(Rig& rig)
+{
+    TreeHands hands = TreeHands::of(rig.window);
+    if (!hands.pick(QStringLiteral("unit"), QStringLiteral("°F"))) {
+        qWarning().noquote() << hands.problem();
+        return false;
+    }
+    return QTest::qWaitFor([&rig]() { return rig.window->nUnitIndex() == 1; }, 10000);
+}
+
+// "Sensor -> PC": the unit, the sensor to °C, the switching points and output types.
+void TestTamsaDevice::readAll()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const QStringList order = {rx("0WU"), rx("0U0"), rx("0WC1"), rx("0WC2"), rx("0WA1"), rx("0WA2")};
+    QCOMPARE(received(rig, 0, order), order);
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1switchingOn")).toDouble(), 25.0);
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("2switchingOn")).toDouble(), 50.0);
+    QCOMPARE(rig.window->nUnitIndex(), 0);
+}
+
+// °F chosen: the sensor told, the switching point of 25 °C shown as 77; a point typed in °F goes
+// out in °C with the sensor switched to °C around it, and back also when the point is not taken.
+void TestTamsaDevice::fahrenheit_data()
+{
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("taken") << true;
+    QTest::newRow("not answered") << false;
+}
+
+void TestTamsaDevice::fahrenheit()
+{
+    QFETCH(bool, taken);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bShowFahrenheit(rig));
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX /010U17A.")).size(), 1);
+    TreeHands hands = TreeHands::of(rig.window);
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1switchingOn")).toDouble(), 77.0);
+    if (!taken)
+        QVERIFY(rig.bKnob(QStringLiteral("mute 0S10300 9")));
+    const int from = rig.sim.oLines().size();
+    const int told = prompts.requests.size();
+    prompts.answerButton(QMessageBox::Ok);
+    // 86 °F is 30 °C.
+    QVERIFY2(hands.type(QStringLiteral("1switchingOn"), QStringLiteral("86")), qPrintable(hands.problem()));
+    const QStringList order = {QStringLiteral("RX /010U07B."), rx("0S10300"), QStringLiteral("RX /010U17A.")};
+    QTRY_VERIFY2_WITH_TIMEOUT(received(rig, from, order).mid(0, 3) == order,
+                              qPrintable(rig.sim.oLines().mid(from).join(QLatin1Char('\n'))), 20000);
+    if (!taken)
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.requests.size() > told, 20000);
+    else
+        QVERIFY(!rig.sim.oLines(QStringLiteral("RX /010WD0D.")).isEmpty());
+    QVERIFY(rig.window->bConnected());
+}
+
+// The version request at 38400 Bd, until the sensor answers or twelve went unanswered.
+void TestTamsaDevice::identification_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<bool>("connects");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("answers") << QStringList{} << true << 1;
+    QTest::newRow("silent") << QStringList{"--silent"} << false << 12;
+    QTest::newRow("another group") << QStringList{"--group", "27"} << false << 1;
+}
+
+void TestTamsaDevice::identification()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(bool, connects);
+    QFETCH(int, requests);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel, knobs));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    rig.vPickPort(QStringLiteral("sensorToPc"));
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.requests.isEmpty(), 30000);
+    QCOMPARE(rig.window->bConnected(), connects);
+    QTRY_COMPARE(rig.received(QStringLiteral("/000V49.")).size(), requests);
+    for (const QString& line : rig.received(QStringLiteral("/000V49.")))
+        QVERIFY2(line.contains(QLatin1String("@38400")), qPrintable(line));
+    if (connects) {
+        QCOMPARE(rig.window->firmware(), QStringLiteral("3"));
+        QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 fw: 3 (%2 - Baud 38400)").arg(kModel, rig.port()));
+    } else {
+        QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (Offline)").arg(kModel));
+    }
+}
+
+// Live data on: "/020D0e0C." four times, then "/010WD0D."; the chart takes the measured
+// temperature (or the other one), the LEDs the output bits ("01": output 1 lit).
+void TestTamsaDevice::liveData_data()
+{
+    QTest::addColumn<bool>("measured");
+    QTest::addColumn<double>("value");
+    QTest::newRow("measured temperature") << true << 25.3;
+    QTest::newRow("the other temperature") << false << 24.5;
+}
+
+void TestTamsaDevice::liveData()
+{
+    QFETCH(bool, measured);
+    QFETCH(double, value);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    rig.vPickPort(QStringLiteral("sensorToPc"));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window->bConnected() && rig.window->isOnline(), 30000);
+    rig.window->vSetReadsMeasuredTemperature(measured);
+    rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->trigger();
+    const auto polls = [&rig]() {
+        QStringList seen;
+        for (const QString& line : rig.sim.oLines(QStringLiteral("RX /0"))) {
+            if (line.startsWith(QLatin1String("RX /020D0e0C.")) || line.startsWith(QLatin1String("RX /010WD0D.")))
+                seen << line.section(QLatin1Char(' '), 1, 1);
+        }
+        return seen;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(polls().size() >= 10, 30000);
+    const QString status = QStringLiteral("/020D0e0C.");
+    const QString outputs = QStringLiteral("/010WD0D.");
+    QCOMPARE(polls().mid(0, 10), (QStringList{status, status, status, status, outputs, status, status, status, status,
+                                              outputs}));
+    QTRY_VERIFY(rig.window->chart()->poData()->size() >= 4);
+    QCOMPARE(rig.window->chart()->poData()->oLast().y(), value);
+    QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionOutput_1"))->isEnabled());
+    QVERIFY(!rig.window->findChild<QAction*>(QStringLiteral("actionOutput_2"))->isEnabled());
+}
+
+// A file saved while °F is shown holds the unit first and the points in °F; loaded into another
+// connected window the unit goes out first, then each point in °C with the sensor switched to °C
+// around it. A file whose point lies outside its unit's limits is refused and nothing is sent.
+void TestTamsaDevice::settingsFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tamsa.wts"));
+    {
+        Rig rig;
+        QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+        PromptScript prompts;
+        QVERIFY(bConnect(rig, prompts));
+        QVERIFY(bShowFahrenheit(rig));
+        QVERIFY(rig.window->bSaveSettingsTo(path));
+    }
+    SettingsFile saved;
+    QCOMPARE(saved.eRead(path), SettingsFile::LoadResult::Loaded);
+    QVERIFY2(saved.propertyTreeData().startsWith(QStringLiteral("unit=1;1switchingOn=77.000000;")),
+             qPrintable(saved.propertyTreeData()));
+
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    int from = rig.sim.oLines().size();
+    prompts.answerButton(QMessageBox::Ok);  // "Loaded settings will override the current project !"
+    QVERIFY(rig.window->bOpenSettings(path));
+    const QStringList order = {QStringLiteral("RX /010U17A."), QStringLiteral("RX /010U07B."), QStringLiteral("RX /050S102507F."),
+                               QStringLiteral("RX /010U17A.")};
+    QVERIFY2(received(rig, from, order).mid(0, 4) == order, qPrintable(rig.sim.oLines().mid(from).join(QLatin1Char('\n'))));
+    QCOMPARE(rig.window->nUnitIndex(), 1);
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1switchingOn")).toDouble(), 77.0);
+
+    // 700 °F lies beyond 662 °F.
+    SettingsFile beyond(QStringLiteral("Tamsafamily"), QString::fromLatin1(kModel));
+    beyond.vSetPropertyTreeData(QStringLiteral("unit=1;1switchingOn=700.000000;"));
+    beyond.vSetChartData(QStringLiteral("chartdata"), QString());
+    const QString beyondPath = folder.filePath(QStringLiteral("beyond.wts"));
+    QVERIFY(beyond.bWrite(beyondPath));
+    from = rig.sim.oLines(QStringLiteral("RX ")).size();
+    prompts.answerButton(QMessageBox::Ok);
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(!rig.window->bOpenSettings(beyondPath));
+    QVERIFY2(prompts.requests.last().text.contains(QLatin1String("700")), qPrintable(prompts.requests.last().text));
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), from);
+}
+
+QTEST_MAIN(TestTamsaDevice)
+#include "tst_tamsa_device.moc"

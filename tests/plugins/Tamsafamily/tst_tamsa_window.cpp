@@ -1,0 +1,70 @@
+// The temperature sensors' plug-in as the program's manager loads it, and the window its
+// interface object opens offline: no output choice, the two LEDs off, the title without firmware.
+#include "LoadedPlugin.h"
+#include "SensorWindow.h"
+
+#include "morlix/PluginCollection.h"
+#include "morlix/PluginDescriptor.h"
+#include "morlix/PluginManager.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "propertybrowser/QtProperty.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace CorvelSensorPlugin::Core;
+
+class TestTamsaWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    }
+    void pluginAsLoaded();
+    void offlineWindow();
+};
+
+void TestTamsaWindow::pluginAsLoaded()
+{
+    const LoadedPlugin loaded = LoadedPlugin::of(QStringLiteral(TAMSA_PLUGIN_FILE));
+    QCOMPARE(loaded.plugins, 1);
+    QCOMPARE(loaded.name, QStringLiteral("Tamsafamily"));
+    QCOMPARE(loaded.version, QStringLiteral("1.0.0"));
+    QCOMPARE(loaded.protocolType, QStringLiteral("SERIAL"));
+    QCOMPARE(loaded.description, QStringLiteral("Plugin for handling Amsel sensors family"));
+    QCOMPARE(loaded.models, QStringList{QStringLiteral("TT 1-25")});
+}
+
+void TestTamsaWindow::offlineWindow()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("TT 1-25");
+    SensorWindow window(sensor);
+    QVERIFY(window.bDigital());
+    QVERIFY(!window.outputCombo());
+    QVERIFY(window.thresholdWindow());
+    QCOMPARE(window.windowTitle(), QStringLiteral("TT 1-25 (Offline)"));
+    QVERIFY(window.bReadsMeasuredTemperature());
+    for (const char* led : {"actionOutput_1", "actionOutput_2"}) {
+        auto* action = window.findChild<QAction*>(QLatin1String(led));
+        QVERIFY(action);
+        QVERIFY(action->isVisible());
+        QVERIFY(!action->isEnabled());
+    }
+    // A switching point is a decimal as the catalogue writes it.
+    QtProperty* point = window.poFindSubProperty(window.data()->poRootProperty, "1switchingOn");
+    QVERIFY(point);
+    QCOMPARE(point->valueText(), QLocale().toString(25.0, 'f', 1));
+}
+
+QTEST_MAIN(TestTamsaWindow)
+#include "tst_tamsa_window.moc"
