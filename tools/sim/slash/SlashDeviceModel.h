@@ -41,4 +41,5 @@ public:
     bool m_bAsciiIdentity = true;
     QByteArray m_oAnswerPrefix = "0M";
     QMap<QString, QString> m_oWriteAliases;
+    QMap<QString, QString> m_oWriteOverlays;
 };
