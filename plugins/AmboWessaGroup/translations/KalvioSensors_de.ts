@@ -11,5 +11,17 @@
         <source>Teached</source>
         <translation>Eingelernt</translation>
     </message>
+    <message>
+        <source>Error connecting to sensor!</source>
+        <translation>Fehler beim Verbinden mit dem Sensor!</translation>
+    </message>
+    <message>
+        <source>Error in Teach</source>
+        <translation>Fehler beim Einlernen</translation>
+    </message>
+    <message>
+        <source>Signal diffrence is too small</source>
+        <translation>Der Signalunterschied ist zu klein</translation>
+    </message>
 </context>
 </TS>
