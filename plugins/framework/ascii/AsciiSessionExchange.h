@@ -45,6 +45,12 @@ public:
         std::function<Reply()> fPoll;
         // The pattern the family's version answer must match; empty: the common one.
         std::string oVersionPattern;
+        // The family's own version request (its pattern, time-out and character delay); invalid:
+        // the common request with oVersionPattern.
+        AsciiRequest oOwnVersionRequest;
+        // When no rate brought an answer, the version request goes out twice in one frame at the
+        // last rate tried; an answer to the first goes to the identity rule like any other.
+        bool bFinalDoubleRequest = false;
     };
 
     // The port: the window's request operation (it waits until the channel has worked the

@@ -138,7 +138,7 @@ QString SerialSensorWindow::oWindowTitle() const
 {
     QString title = QString::fromStdString(sensor().name());
     if (m_bShowConnected)
-        title += QStringLiteral(" fw: %1").arg(m_nFirmware);
+        title += m_oFirmwarePrefix + QString::number(m_nFirmware);
     title += QStringLiteral(" (") + data()->poPortCombo->currentText();
     Morlix::CommunicationInterface* channel = poChannel();
     if (m_bShowConnected && channel && channel->poPortSettings())

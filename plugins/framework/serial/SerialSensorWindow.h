@@ -42,13 +42,16 @@ public:
     // The window-state file: program folder + "/" + plug-in name + ".ini".
     static QString oStateFilePath();
 
-    // "<name> (<port>)"; once a sensor was found "<name> fw: <firmware> (<port> - Baud <rate>)".
+    // "<name> (<port>)"; once a sensor was found "<name> fw: <firmware> (<port> - Baud <rate>)"
+    // (another prefix of the firmware where the family sets one).
     QString oWindowTitle() const override;
     // The entry's first baud rate; an entry without one keeps 9600, which is logged.
     void vPreparePortSettings(Morlix::PortSettings& settings) const override;
 
     // The title shows the sensor's firmware and the channel's baud rate (a found sensor), or not.
     void vShowConnectedTitle(bool show, int firmware = 0);
+    // What stands between the sensor's name and its firmware in the title (" fw: " unless set).
+    void vSetFirmwareTitlePrefix(const QString& prefix) { m_oFirmwarePrefix = prefix; }
 
     // The identity check of a connect or a connection check: the version request at each
     // catalogue rate (last to first) and the family's identity rule. A silent sensor and another
@@ -86,6 +89,7 @@ protected:
 
 private:
     bool m_bShowConnected = false;
+    QString m_oFirmwarePrefix = QStringLiteral(" fw: ");
     int m_nFirmware = 0;
     bool m_bTreeMissingLogged = false;
     // The name the window was made for (the entry's name is empty when the catalogue lacks it).
