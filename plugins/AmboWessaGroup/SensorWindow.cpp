@@ -78,8 +78,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poThresholdManager->setOutputs(1);
     connect(m_poLiveData, &QAction::toggled, this, &SensorWindow::slotLiveDataToggled);
 
-    AsciiSessionExchange::Port port =
-        oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, m_bShowProgress); });
+    AsciiSessionExchange::Port port = oExchangePort();
     AsciiSessionExchange::Commands commands;
     commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
     commands.oVersionPattern = m_oFamily.oIdentityPattern;
@@ -121,11 +120,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poThresholdTimer->setSingleShot(true);
     m_poThresholdTimer->setInterval(Utils::Platform::Pause::scaled(600));
     connect(m_poThresholdTimer, &QTimer::timeout, this, [this]() {
-        vPausePolling();
+        vPausePolling(m_poSession);
         QPointer<SensorWindow> self(this);
         vWriteDeferredThreshold();
         if (self)
-            vResumePolling();
+            vResumePolling(m_poSession, m_poLiveData->isChecked());
     });
     connect(m_poThresholdWidget, &Utils::ThresholdWindowWidget::emitValueChanged, this,
             &SensorWindow::slotMarkerChanged);
@@ -246,7 +245,7 @@ void SensorWindow::vShowOffline()
 bool SensorWindow::readAllProperties()
 {
     QPointer<SensorWindow> self(this);
-    vPausePolling();
+    vPausePolling(m_poSession);
     bool read = false;
     for (int attempt = 0; attempt < 3 && !read; ++attempt) {
         if (m_oFamily.nReadAllPauseMs > 0)
@@ -261,20 +260,17 @@ bool SensorWindow::readAllProperties()
         if (!m_bConnected)
             break;
     }
-    vResumePolling();
+    vResumePolling(m_poSession, m_poLiveData->isChecked());
     if (read || !m_bConnected)
         return read;
-    // The sensor answers its identity but not its parameters: offline, told once.
-    vGiveUpLostSensor();
-    if (self)
-        Utils::Prompt::critical(this, oConnectingTitle(), tr("Error connecting to sensor!"), QMessageBox::Ok);
+    vGiveUpUnreadSensor();
     return false;
 }
 
 void SensorWindow::writeAllProperties()
 {
     QPointer<SensorWindow> self(this);
-    vPausePolling();
+    vPausePolling(m_poSession);
     m_bDeferThresholds = false;
     enableTreeDataHandling(false);
     for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
@@ -298,7 +294,7 @@ void SensorWindow::writeAllProperties()
     }
     enableTreeDataHandling(true);
     m_bDeferThresholds = true;
-    vResumePolling();
+    vResumePolling(m_poSession, m_poLiveData->isChecked());
 }
 
 bool SensorWindow::bReadOnOff()
@@ -333,13 +329,13 @@ void SensorWindow::sendDelayValue()
     if (!m_bConnected)
         return;
     QPointer<SensorWindow> self(this);
-    vPausePolling();
+    vPausePolling(m_poSession);
     for (const auto& change : changes) {
         vWriteOne(change.first->propertyId(), change.second);
         if (!self)
             return;
     }
-    vResumePolling();
+    vResumePolling(m_poSession, m_poLiveData->isChecked());
 }
 
 void SensorWindow::vWriteOne(const QString& id, const QVariant& value)
@@ -465,13 +461,13 @@ void SensorWindow::slotMarkerChanged(unsigned int marker, double value)
     if (!m_bConnected)
         return;
     QPointer<SensorWindow> self(this);
-    vPausePolling();
+    vPausePolling(m_poSession);
     if (marker == 1)
         bWriteThresholds(QStringLiteral("ThresholdOn"), int(qMin(value, 1022.0)));
     else
         bWriteThresholds(QStringLiteral("ThresholdOff"), int(qMin(value, 1020.0)));
     if (self)
-        vResumePolling();
+        vResumePolling(m_poSession, m_poLiveData->isChecked());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -481,13 +477,7 @@ SessionExchange::Reply SensorWindow::oStatusPoll()
 {
     SessionExchange::Reply reply;
     // The poll runs beside the user's work: no busy waiter.
-    const bool shown = m_bShowProgress;
-    m_bShowProgress = false;
-    QPointer<SensorWindow> self(this);
-    const AsciiAnswer answer = m_poExchange->oExchange(SwitchRequests::oStatus());
-    if (!self)
-        return reply;
-    m_bShowProgress = shown;
+    const AsciiAnswer answer = oExchangeQuietly(*m_poExchange, SwitchRequests::oStatus());
     if (!answer.bMatched())
         return reply;
     reply.eResult = SessionExchange::Result::Done;
@@ -518,18 +508,6 @@ void SensorWindow::vShowStatus(const QVariant& status)
         }
     }
     m_poOutput1->setEnabled((fields.at(1).toInt() & 1) != 0);
-}
-
-void SensorWindow::vPausePolling()
-{
-    if (m_nPollPauses++ == 0)
-        m_poSession->vSetLiveData(false);
-}
-
-void SensorWindow::vResumePolling()
-{
-    if (m_nPollPauses > 0 && --m_nPollPauses == 0 && m_bConnected && isOnline())
-        m_poSession->vSetLiveData(m_poLiveData->isChecked());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -847,7 +825,7 @@ void SensorWindow::slotLiveDataToggled(bool on)
         if (!self)
             return;
     }
-    if (m_nPollPauses == 0)
+    if (!bPollingPaused())
         m_poSession->vSetLiveData(on && m_poLiveData->isChecked());
 }
 

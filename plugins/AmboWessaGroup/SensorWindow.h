@@ -107,9 +107,6 @@ private:
     SessionExchange::Reply oStatusPoll();
     // An answered poll: chart tool bar, the sample (live data on), output 1's lamp, the colour tool.
     void vShowStatus(const QVariant& status);
-    // The poll rests while an edit or a read of everything runs; afterwards it follows live data.
-    void vPausePolling();
-    void vResumePolling();
     // A teach or potentiometer step ("0T0n"); true when answered (or, for a step the family skips,
     // nothing was sent).
     bool bTeach(int index);
@@ -172,9 +169,7 @@ private:
     int m_nDeferredValue = 0;
     // Thresholds wait for the deferral (not while everything is written).
     bool m_bDeferThresholds = true;
-    bool m_bShowProgress = true;
     bool m_bChartPositioned = false;
-    int m_nPollPauses = 0;
 };
 
 } // namespace Core

@@ -12,10 +12,6 @@
         <translation>Eingelernt</translation>
     </message>
     <message>
-        <source>Error connecting to sensor!</source>
-        <translation>Fehler beim Verbinden mit dem Sensor!</translation>
-    </message>
-    <message>
         <source>Error in Teach</source>
         <translation>Fehler beim Einlernen</translation>
     </message>

@@ -8,6 +8,7 @@
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowStateFile.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
@@ -95,6 +96,14 @@ void SerialSensorWindow::vGiveUpLostSensor()
     data()->poPortCombo->setCurrentIndex(0);
     data()->nPreviousPortIndex = 0;
     vShowOffline();
+}
+
+void SerialSensorWindow::vGiveUpUnreadSensor()
+{
+    QPointer<SerialSensorWindow> self(this);
+    vGiveUpLostSensor();
+    if (self)
+        Utils::Prompt::critical(this, oConnectingTitle(), tr("Error connecting to sensor!"), QMessageBox::Ok);
 }
 
 void SerialSensorWindow::vSetupSerialWindow()
@@ -209,6 +218,35 @@ SerialSensorWindow::oExchangePort(std::function<void(Morlix::CommunicationInterf
         channel->vSetPortSettings(settings);
     };
     return port;
+}
+
+AsciiSessionExchange::Port SerialSensorWindow::oExchangePort()
+{
+    return oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, !m_bQuietRequests); });
+}
+
+AsciiAnswer SerialSensorWindow::oExchangeQuietly(AsciiSessionExchange& exchange, const AsciiRequest& request)
+{
+    const bool quiet = m_bQuietRequests;
+    m_bQuietRequests = true;
+    QPointer<SerialSensorWindow> self(this);
+    const AsciiAnswer answer = exchange.oExchange(request);
+    if (!self)
+        return AsciiAnswer();
+    m_bQuietRequests = quiet;
+    return answer;
+}
+
+void SerialSensorWindow::vPausePolling(DeviceSession* session)
+{
+    if (m_nPollPauses++ == 0)
+        session->vSetLiveData(false);
+}
+
+void SerialSensorWindow::vResumePolling(DeviceSession* session, bool liveData)
+{
+    if (m_nPollPauses > 0 && --m_nPollPauses == 0 && isOnline())
+        session->vSetLiveData(liveData);
 }
 
 void SerialSensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) const

@@ -1169,6 +1169,10 @@
 <context>
     <name>CorvelSensorPlugin::Core::SerialSensorWindow</name>
     <message>
+        <source>Error connecting to sensor!</source>
+        <translation>Fehler beim Verbinden mit dem Sensor!</translation>
+    </message>
+    <message>
         <source>Connecting to sensor...</source>
         <translation>Verbindung zum Sensor wird hergestellt...</translation>
     </message>

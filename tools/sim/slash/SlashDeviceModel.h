@@ -42,4 +42,6 @@ public:
     QByteArray m_oAnswerPrefix = "0M";
     QMap<QString, QString> m_oWriteAliases;
     QMap<QString, QString> m_oWriteOverlays;
+    // "teachPadding": characters behind every teach answer (a sensor whose answers are longer).
+    QByteArray m_oTeachPadding;
 };

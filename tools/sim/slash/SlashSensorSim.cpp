@@ -160,9 +160,10 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
         answer = "0M0R";
     } else if (payload.startsWith("0J0") && payload.size() == 4) {
         answer = "0M" + payload;
-    } else if (payload.startsWith("0T0") && payload.size() == 4) {
-        // A teach or potentiometer step n: "0MT" + the teach status ("0": done) + n.
-        answer = "0MT" + m_oKnobs.oTeachStatus + payload.mid(3);
+    } else if (payload.startsWith("0T") && payload.size() == 4) {
+        // A teach or potentiometer step: "0MT" + the teach status ("0": done) + the step's last
+        // digit, then the device file's padding.
+        answer = "0MT" + m_oKnobs.oTeachStatus + payload.mid(3) + m_oModel.m_oTeachPadding;
     } else if (payload.startsWith("0A") && payload.size() == 6 && m_oModel.m_oRegisters.contains(QStringLiteral("0W"))) {
         // A switching function: selector "01" the ON one, "00" the OFF one, each kept as two decimal
         // digits of "0W" (OFF at characters 6-7, ON at 8-9); "0MA0" + the selector's digit.

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "AnalogueFamily.h"
+#include "AnalogueRequests.h"
+#include "plugins/framework/ascii/AsciiSessionExchange.h"
+#include "plugins/framework/serial/SerialSensorWindow.h"
+
+#include <QVariant>
+#include <memory>
+
+class QAction;
+class QToolBar;
+
+namespace Utils {
+class ConnectionStatus;
+class SimpleTimeChart;
+class ValueOverTime;
+} // namespace Utils
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class DeviceSession;
+class WindowSessionView;
+
+// The window of the three analogue families: fifteen actions on four tool bars, a live time chart
+// of the analogue value with the switch-on marker (the family's range and start), the property
+// tree dock, the connection state in the status bar. It starts offline: sensor operations and
+// chart tool bar disabled, live data off.
+class SensorWindow : public SerialSensorWindow
+{
+    Q_OBJECT
+public:
+    explicit SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent = nullptr);
+    ~SensorWindow() override;
+
+    const AnalogueFamily& family() const { return m_oFamily; }
+    Utils::SimpleTimeChart* chart() const { return m_poChart; }
+    bool bConnected() const { return m_bConnected; }
+    // The digit behind "0V8" of the identity answer; 0 offline.
+    int nFirmware() const { return m_nFirmware; }
+    const AnalogueRequests::Parameters& parameters() const { return m_oParameters; }
+
+public slots:
+    // The parameter set into the tree, the marker moved to the threshold (and made moveable as
+    // the family says); false when the sensor did not answer it usably.
+    bool readAllProperties();
+    // "0g" into the parameters, the tree, the teach buttons' captions and the marker; false when
+    // unanswered or unusable (nothing changes then).
+    bool refreshThresholds();
+    void vOpenManual();
+    void updateChart();
+    void vSetData(const Utils::ValueOverTime& value);
+    void vExportChartData();
+    void vPrintDocument();
+    void vExportDocument();
+    void vClearHistory();
+
+protected slots:
+    // Live data: the status poll on or off.
+    void slotLiveDataToggled(bool on);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool bConnectSensor() override;
+    void vShowOffline() override;
+    bool bAfterAutoConnect() override;
+    void vShowSensorOperations() override;
+    bool bReadAllFromSensor() override;
+    // Edits go out 30 ms after the last one: a teach or potentiometer button sends its step
+    // ("0T" + two digits) and reads the parameter set again.
+    void sendDelayValue() override;
+
+private:
+    SessionExchange::Identity eIdentity(const AsciiAnswer& answer);
+    // One status poll without the busy waiter; done with the value and the output state (a
+    // list of two), unanswered otherwise.
+    SessionExchange::Reply oStatusPoll();
+    void vShowStatus(const QVariant& status);
+    bool bAfterConnect();
+    bool bTeach(int mode);
+    void vShowParameters();
+    void vSetTreeValue(const char* id, int value);
+    void vCreateForm();
+    void vCreateChart();
+    void vRetranslate();
+
+    const AnalogueFamily& m_oFamily;
+    QToolBar* m_poFileBar = nullptr;
+    QToolBar* m_poOperationsBar = nullptr;
+    QToolBar* m_poChartBar = nullptr;
+    QToolBar* m_poConnectionBar = nullptr;
+    QAction* m_poSaveSettings = nullptr;
+    QAction* m_poOpenSettings = nullptr;
+    QAction* m_poSettings = nullptr;
+    QAction* m_poSupportedSensors = nullptr;
+    QAction* m_poDefaultSettings = nullptr;
+    QAction* m_poExportChartData = nullptr;
+    QAction* m_poLiveData = nullptr;
+    QAction* m_poClearHistory = nullptr;
+    QAction* m_poPrintChart = nullptr;
+    QAction* m_poExportChart = nullptr;
+    QAction* m_poOutput1 = nullptr;
+    QAction* m_poOutput2 = nullptr;
+    QAction* m_poOutput3 = nullptr;
+    QAction* m_poSwitchView = nullptr;
+    QAction* m_poReadThresholds = nullptr;
+    Utils::SimpleTimeChart* m_poChart = nullptr;
+    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
+    bool m_bConnected = false;
+    int m_nFirmware = 0;
+    AnalogueRequests::Parameters m_oParameters;
+    std::unique_ptr<AsciiSessionExchange> m_poExchange;
+    std::unique_ptr<WindowSessionView> m_poView;
+    DeviceSession* m_poSession = nullptr;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
