@@ -8,10 +8,6 @@
         <translation>Die Schaltfunktion %1 kann nicht an diesen Sensor gesendet werden.</translation>
     </message>
     <message>
-        <source>Teached</source>
-        <translation>Eingelernt</translation>
-    </message>
-    <message>
         <source>Error in Teach</source>
         <translation>Fehler beim Einlernen</translation>
     </message>

@@ -103,6 +103,10 @@
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
+        <source>Teached</source>
+        <translation>Eingelernt</translation>
+    </message>
+    <message>
         <source>Expert menu warning</source>
         <translation>Warnung Expertenmenü</translation>
     </message>
