@@ -27,6 +27,12 @@ AnalogueFamily oOrvan()
     family.nReadPauseMs = 450;
     family.bTeachByTypeAndMode = true;
     family.nRestartWaitMs = 5000;
+    family.nBlockPauseMs = 250;
+    family.nBlockTries = 3;
+    family.nShortTailLowest = 1;
+    family.nThresholdPauseMs = 450;
+    family.nThresholdTimeoutMs = 2000;
+    family.nMarkerPauseMs = 300;
     // Type 0 for the buttons ending in "no", 1 for "nc"; teach modes normal, minimal, maximal.
     family.oTeachButtons = {{"teachnormalno", {0, 0}},  {"teachnormalnc", {1, 0}},  {"teachminimalno", {0, 1}},
                             {"teachminimalnc", {1, 1}}, {"teachmaximalno", {0, 2}}, {"teachmaximalnc", {1, 2}}};
@@ -45,6 +51,9 @@ AnalogueFamily oHulmo()
     family.nIdentifyPauseMs = 150;
     family.nThresholdDigits = 2;
     family.nTeachAnswerDigits = 8;
+    family.nBlockPauseMs = 100;
+    family.nThresholdPauseMs = 320;
+    family.bThresholdConfirmed = false;
     family.oTeachButtons = kTwoTeachButtons;
     return family;
 }

@@ -54,6 +54,21 @@ struct AnalogueFamily
     // The hex run of the teach answer behind "0MT".
     int nTeachAnswerDigits = 10;
 
+    // The parameter-block write ("0G"): the pause before it (ms), its tries, and the firmware
+    // versions whose block ends in 6 zeros (others 14; a family with the 2-digit layout has no
+    // tail).
+    int nBlockPauseMs = 200;
+    int nBlockTries = 1;
+    int nShortTailLowest = 0;
+    int nShortTailHighest = 1;
+    // The threshold write ("0S"): the pause before it (ms), its time-out (ms) and whether its
+    // answer must be the sensor's "0MS" (else any frame).
+    int nThresholdPauseMs = 200;
+    int nThresholdTimeoutMs = 3000;
+    bool bThresholdConfirmed = true;
+    // A threshold dragged on the chart: live data rests around its write, with this pause (ms)
+    // before and after it (0: live data goes on).
+    int nMarkerPauseMs = 0;
     // After a confirmed factory reset: the sensor's restart (ms) before everything is read again.
     int nRestartWaitMs = 0;
 

@@ -72,6 +72,32 @@ bool AnalogueRequests::bParametersOf(const AnalogueFamily& family, const AsciiAn
     return true;
 }
 
+AsciiRequest AnalogueRequests::oParameterBlock(const AnalogueFamily& family, const Parameters& parameters, int firmware)
+{
+    const int teach = qMax(0, parameters.nTeachMode);
+    QString payload;
+    if (family.nThresholdDigits == 2) {
+        payload = QString::asprintf("0G%.2X%.2d%.2X%.2X", parameters.nThreshold, teach + 2 * parameters.nType,
+                                    parameters.nDelayOn, parameters.nDelayOff);
+    } else {
+        const bool shortTail = firmware >= family.nShortTailLowest && firmware <= family.nShortTailHighest;
+        payload = QString::asprintf("0G%.4X%.2d%.2d%.2X%.2X00", parameters.nThreshold, parameters.nType, teach,
+                                    parameters.nDelayOn, parameters.nDelayOff)
+                  + QString(shortTail ? 6 : 14, QLatin1Char('0'));
+    }
+    return AsciiRequest::oFramed(payload.toStdString(), "/010MG[0-9A-Z]{2,2}\\.", 3000).withoutLineDelay();
+}
+
+AsciiRequest AnalogueRequests::oThresholdWrite(const AnalogueFamily& family, int value)
+{
+    const QString payload = family.nThresholdDigits == 2 ? QString::asprintf("0S%.2X", value)
+                                                         : QString::asprintf("0S%.4X", value);
+    return AsciiRequest::oFramed(payload.toStdString(),
+                                 family.bThresholdConfirmed ? "/010MS[0-9A-Z]{2,2}\\." : "/(.*)\\.",
+                                 family.nThresholdTimeoutMs)
+        .withoutLineDelay();
+}
+
 AsciiRequest AnalogueRequests::oVersion(const AnalogueFamily& family)
 {
     AsciiRequest request = AsciiRequest::oFramed("0V", "/070V8[0-9A-Z]:[0-9A-F]{6,6}\\.", family.nVersionTimeoutMs)

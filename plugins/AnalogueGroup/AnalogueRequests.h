@@ -39,6 +39,13 @@ public:
     // A "0g" answer by the family's layout; false when it failed its check or is too short.
     static bool bParametersOf(const AnalogueFamily& family, const AsciiAnswer& answer, Parameters* parameters);
 
+    // "0G": the parameter block as the family lays it out (type and teach mode as decimal
+    // digits, delays as hexadecimal ones; Hulmo's state 2 x type + teach mode), with the tail the
+    // firmware version asks for.
+    static AsciiRequest oParameterBlock(const AnalogueFamily& family, const Parameters& parameters, int firmware);
+    // "0S": the threshold alone, in the family's digits.
+    static AsciiRequest oThresholdWrite(const AnalogueFamily& family, int value);
+
     // The family's version query (its time-out and character delay).
     static AsciiRequest oVersion(const AnalogueFamily& family);
 

@@ -106,6 +106,19 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     connect(m_poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
     connect(m_poLiveData, &QAction::toggled, this, &SensorWindow::slotLiveDataToggled);
     data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(30));
+    m_poDelayTimer = new QTimer(this);
+    m_poDelayTimer->setSingleShot(true);
+    m_poDelayTimer->setInterval(Utils::Platform::Pause::scaled(600));
+    connect(m_poDelayTimer, &QTimer::timeout, this, [this]() {
+        if (!m_bConnected)
+            return;
+        QPointer<SensorWindow> self(this);
+        vPausePolling(m_poSession);
+        vWriteDeferred();
+        if (self)
+            vResumePolling(m_poSession, m_poLiveData->isChecked());
+    });
+    connect(m_poChart, &Utils::SimpleTimeChart::vOnMarkerChanged, this, &SensorWindow::slotOnMarkerChanged);
 
     vSetupSerialWindow();
     setWindowFlags(Qt::Widget);
@@ -255,14 +268,132 @@ void SensorWindow::sendDelayValue()
     QPointer<SensorWindow> self(this);
     vPausePolling(m_poSession);
     for (const auto& change : changes) {
-        const int mode = AnalogueRequests::nTeachMode(m_oFamily, change.first->propertyId());
-        if (mode < 0)
-            continue;
-        if (bTeach(mode) && self)
-            refreshThresholds();
+        vHandleChange(change.first->propertyId(), change.second);
         if (!self)
             return;
     }
+    vResumePolling(m_poSession, m_poLiveData->isChecked());
+}
+
+void SensorWindow::vHandleChange(const QString& id, const QVariant& value)
+{
+    QPointer<SensorWindow> self(this);
+    Utils::Platform::Pause::sleep(150);
+    const bool deferred = id == QLatin1String("1delayOn") || id == QLatin1String("1delayOff")
+                          || id == QLatin1String("1threshold");
+    // A delay or threshold still waiting goes out first: another edit does not replace it.
+    if (m_poDelayTimer->isActive() && m_oDeferredId != id) {
+        m_poDelayTimer->stop();
+        vWriteDeferred();
+        if (!self || !m_bConnected)
+            return;
+    }
+    if (deferred) {
+        m_oDeferredId = id;
+        m_nDeferredValue = value.toInt();
+        m_poDelayTimer->start();
+        return;
+    }
+    // Only the teach and potentiometer buttons and the output type go out at once.
+    if (AnalogueRequests::nTeachMode(m_oFamily, id) < 0 && id != QLatin1String("1type"))
+        return;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        bool sent = false;
+        bApplyChange(id, value.toInt(), &sent);
+        if (!self)
+            return;
+        // Confirmed: its read-back may still have failed, but the edit is not sent again.
+        if (sent)
+            return;
+        const bool there = m_poExchange->bCheckConnection();
+        if (!self)
+            return;
+        if (!there) {
+            m_poSession->vGoOffline(DeviceSession::oLostText());
+            return;
+        }
+    }
+}
+
+bool SensorWindow::bApplyChange(const QString& id, int value, bool* sent)
+{
+    const int mode = AnalogueRequests::nTeachMode(m_oFamily, id);
+    if (mode >= 0)
+        *sent = bTeach(mode);
+    else if (id == QLatin1String("1type"))
+        *sent = bWriteParameterBlock(id, value);
+    else
+        return false;
+    return *sent && refreshThresholds();
+}
+
+void SensorWindow::vWriteDeferred()
+{
+    const QString id = m_oDeferredId;
+    m_oDeferredId.clear();
+    if (id.isEmpty() || !m_bConnected)
+        return;
+    QPointer<SensorWindow> self(this);
+    Utils::Platform::Pause::sleep(100);
+    // The last edit of the property (a read-back meanwhile may have shown the sensor's value).
+    const int value = m_nDeferredValue;
+    const bool written = id == QLatin1String("1threshold") ? bWriteThreshold(value) : bWriteParameterBlock(id, value);
+    if (self && written)
+        refreshThresholds();
+}
+
+bool SensorWindow::bWriteParameterBlock(const QString& id, int value)
+{
+    Utils::Platform::Pause::sleep(m_oFamily.nBlockPauseMs);
+    if (id == QLatin1String("1type"))
+        m_oParameters.nType = value;
+    else if (id == QLatin1String("1delayOn"))
+        m_oParameters.nDelayOn = value;
+    else if (id == QLatin1String("1delayOff"))
+        m_oParameters.nDelayOff = value;
+    const AsciiRequest request = AnalogueRequests::oParameterBlock(m_oFamily, m_oParameters, m_nFirmware);
+    QPointer<SensorWindow> self(this);
+    for (int attempt = 0; attempt < m_oFamily.nBlockTries; ++attempt) {
+        const bool answered = m_poExchange->oExchange(request).bMatched();
+        if (!self)
+            return false;
+        if (answered)
+            return true;
+    }
+    return false;
+}
+
+bool SensorWindow::bWriteThreshold(int value)
+{
+    Utils::Platform::Pause::sleep(m_oFamily.nThresholdPauseMs);
+    QPointer<SensorWindow> self(this);
+    const bool answered = m_poExchange->oExchange(AnalogueRequests::oThresholdWrite(m_oFamily, value)).bMatched();
+    if (!self)
+        return false;
+    // The threshold is the sensor's only once it answered.
+    if (answered)
+        m_oParameters.nThreshold = value;
+    return answered;
+}
+
+void SensorWindow::slotOnMarkerChanged(const double& value)
+{
+    if (!m_bConnected || int(value) == m_oParameters.nThreshold)
+        return;
+    QPointer<SensorWindow> self(this);
+    vPausePolling(m_poSession);
+    const bool resting = m_oFamily.nMarkerPauseMs > 0;
+    if (resting)
+        Utils::Platform::Pause::sleep(m_oFamily.nMarkerPauseMs);
+    if (bWriteThreshold(int(value)) && self) {
+        if (resting)
+            Utils::Platform::Pause::sleep(m_oFamily.nMarkerPauseMs);
+        refreshThresholds();
+    }
+    if (!self)
+        return;
+    if (resting)
+        Utils::Platform::Pause::sleep(m_oFamily.nMarkerPauseMs);
     vResumePolling(m_poSession, m_poLiveData->isChecked());
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QTimer;
 class QToolBar;
 
 namespace Utils {
@@ -59,6 +60,9 @@ public slots:
 protected slots:
     // Live data: the status poll on or off.
     void slotLiveDataToggled(bool on);
+    // The switch-on marker dragged: the threshold ("0S") and the parameter set read back; the
+    // marker's own value sends nothing.
+    void slotOnMarkerChanged(const double& value);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -68,7 +72,9 @@ protected:
     void vShowSensorOperations() override;
     bool bReadAllFromSensor() override;
     // Edits go out 30 ms after the last one: a teach or potentiometer button sends its step
-    // ("0T" + two digits) and reads the parameter set again.
+    // ("0T" + two digits), the output type the parameter block ("0G"), each followed by the
+    // parameter set read back; a delay or the threshold waits a further 600 ms on its own (the
+    // last edit of it goes out) and goes out before an edit of another property.
     void sendDelayValue() override;
 
 private:
@@ -79,6 +85,16 @@ private:
     void vShowStatus(const QVariant& status);
     bool bAfterConnect();
     bool bTeach(int mode);
+    // One edit to the sensor, tried again twice while the sensor answers the connection check; a
+    // sensor that does not is given up.
+    void vHandleChange(const QString& id, const QVariant& value);
+    // One try of an edit; `sent` tells whether the sensor confirmed what went out (false: nothing
+    // was, or it went unconfirmed).
+    bool bApplyChange(const QString& id, int value, bool* sent);
+    // The delay or threshold waiting for the deferral, with its last edit.
+    void vWriteDeferred();
+    bool bWriteParameterBlock(const QString& id, int value);
+    bool bWriteThreshold(int value);
     void vShowParameters();
     void vSetTreeValue(const char* id, int value);
     void vCreateForm();
@@ -113,6 +129,9 @@ private:
     std::unique_ptr<AsciiSessionExchange> m_poExchange;
     std::unique_ptr<WindowSessionView> m_poView;
     DeviceSession* m_poSession = nullptr;
+    QTimer* m_poDelayTimer = nullptr;
+    QString m_oDeferredId;
+    int m_nDeferredValue = 0;
 };
 
 } // namespace Core

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QtTest>
 
@@ -39,17 +40,28 @@ struct FamilyRow
     const char* teached;        // the button the sensor's teach state names
     const char* teachButton;    // a button clicked, and the frame it sends
     QString teachFrame;
+    // Firmware 1: "1type" set to typeValue, the block it sends and how often it is tried.
+    int typeValue;
+    QString typeFrame;
+    int typeTries;
+    // "1delayOn" set to 25; the threshold edited (or dragged) to threshold.
+    QString delayFrame;
+    int threshold;
+    QString thresholdFrame;
 };
 
 const FamilyRow& row()
 {
     static const QList<FamilyRow> rows = {
         {"Orvanfamily", "orvan-analogue.json", "OA 12-U1", {"38400", "19200", "9600"}, "/000D5B.",
-         "/0C0D0FA0000005002A.", 4000, true, {500, 0, 20, 10}, "teachnormalno", "teachminimalnc", "/020T034A."},
+         "/0C0D0FA0000005002A.", 4000, true, {500, 0, 20, 10}, "teachnormalno", "teachminimalnc", "/020T034A.", 1,
+         "/140G01F40100140A000000005B.", 3, "/140G01F40000190A0000000057.", 600, "/040S025847."},
         {"Hulmofamily", "hulmo-analogue.json", "HA 12-I1", {"19200", "9600"}, "/000D5B.", "/060D7F00012D.", 127,
-         true, {128, 0, 20, 0}, "1teachForeground", "2teachForeground", "/020T034A."},
+         true, {128, 0, 20, 0}, "1teachForeground", "2teachForeground", "/020T034A.", 1, "/080G800314005E.", 1,
+         "/080G8001190051.", 100, "/020S644C."},
         {"Hyvrafamily", "hyvra-analogue.json", "YA 18-U2", {"19200", "9600"}, "/020D0059.",
-         "/0C0D03E80000010057.", 1000, false, {1000, 1, 5, 5}, "2teachForeground", "1teachBackground", "/020T0049."}};
+         "/0C0D03E80000010057.", 1000, false, {1000, 1, 5, 5}, "2teachForeground", "1teachBackground", "/020T0049.", 0,
+         "/140G03E8000105050000000022.", 1, "/140G03E801011905000000002E.", 900, "/040S038447."}};
     for (const FamilyRow& family : rows) {
         if (QLatin1String(pcVarnholtKalvioPluginName()) == QLatin1String(family.plugin))
             return family;
@@ -84,6 +96,10 @@ private slots:
     void sensorToPc();
     void liveData();
     void teachButton();
+    void typeWrite();
+    void typeWriteUnanswered();
+    void deferredWrites();
+    void markerDrag();
     void anotherSensor();
     void lostSensor();
 };
@@ -160,6 +176,79 @@ void TestAnalogueDevice::teachButton()
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX ") + row().teachFrame, 5000));
     // Answered: the parameter set is read again.
     QTRY_COMPARE_WITH_TIMEOUT(rig.received(QStringLiteral("/000g78.")).size(), reads + 1, 10000);
+}
+
+void TestAnalogueDevice::typeWrite()
+{
+    Rig rig;
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts, {QStringLiteral("--firmware"), QStringLiteral("81")}));
+    SensorWindow* window = rig.window;
+    QCOMPARE(window->nFirmware(), 1);
+    const int reads = rig.received(QStringLiteral("/000g78.")).size();
+    // The block carries the fields as the sensor gave them, with the new type.
+    window->data()->poEnumManager->setValue(treeProperty(window, "1type"), row().typeValue);
+    QVERIFY2(rig.sim.bWaitForLine(QStringLiteral("RX ") + row().typeFrame, 10000), qPrintable(rig.sim.oLines().join('\n')));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(QStringLiteral("/000g78.")).size(), reads + 1, 10000);
+    QCOMPARE(rig.received(row().typeFrame).size(), 1);
+    QCOMPARE(window->data()->poEnumManager->value(treeProperty(window, "1type")), row().typeValue);
+}
+
+void TestAnalogueDevice::typeWriteUnanswered()
+{
+    Rig rig;
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts, {QStringLiteral("--firmware"), QStringLiteral("81")}));
+    // The family's tries go unanswered; the sensor still answers the connection check, so the
+    // edit is sent once more, and answered.
+    const QString payload = row().typeFrame.mid(3, row().typeFrame.size() - 6);
+    QVERIFY(rig.bKnob(QStringLiteral("mute %1 %2").arg(payload).arg(row().typeTries)));
+    rig.window->data()->poEnumManager->setValue(treeProperty(rig.window, "1type"), row().typeValue);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(row().typeFrame).size(), row().typeTries + 1, 60000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX ") + row().typeFrame).filter(QStringLiteral("MUTED")).size(),
+             row().typeTries);
+    QVERIFY(rig.window->bConnected());
+}
+
+void TestAnalogueDevice::deferredWrites()
+{
+    Rig rig;
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts, {QStringLiteral("--firmware"), QStringLiteral("81")}));
+    SensorWindow* window = rig.window;
+    SensorWindowData* d = window->data();
+    // Five edits of one delay within the deferral: one write, the last value.
+    for (int value = 21; value <= 25; ++value)
+        d->poIntManager->setValue(treeProperty(window, "1delayOn"), value);
+    // Then the threshold within the deferral: the delay goes out first, then the threshold.
+    d->poIntManager->setValue(treeProperty(window, "1threshold"), row().threshold);
+    QVERIFY2(rig.sim.bWaitForLine(QStringLiteral("RX ") + row().thresholdFrame, 10000),
+             qPrintable(rig.sim.oLines().join('\n')));
+    QCOMPARE(rig.received(row().delayFrame).size(), 1);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX /")).filter(QRegularExpression(QStringLiteral("^RX /[0-9A-F]{2}0G"))).size(), 1);
+    const QStringList frames = rig.sim.oLines(QStringLiteral("RX /"));
+    QVERIFY(frames.indexOf(QStringLiteral("RX %1 @9600").arg(row().delayFrame))
+            < frames.indexOf(QStringLiteral("RX %1 @9600").arg(row().thresholdFrame)));
+    // Read back: the sensor's values in the tree.
+    QTRY_COMPARE_WITH_TIMEOUT(d->poIntManager->value(treeProperty(window, "1delayOn")), 25, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->parameters().nThreshold, row().threshold, 10000);
+}
+
+void TestAnalogueDevice::markerDrag()
+{
+    Rig rig;
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    emit window->chart()->vOnMarkerChanged(double(row().threshold));
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX ") + row().thresholdFrame, 10000));
+    QTRY_COMPARE_WITH_TIMEOUT(window->data()->poIntManager->value(treeProperty(window, "1threshold")), row().threshold,
+                              10000);
+    QCOMPARE(window->chart()->onMarker(), double(row().threshold));
+    // Dragged to its own value: nothing goes out.
+    emit window->chart()->vOnMarkerChanged(double(row().threshold));
+    QVERIFY(window->refreshThresholds());
+    QCOMPARE(rig.received(QStringLiteral("0S")).size(), 1);
 }
 
 void TestAnalogueDevice::anotherSensor()

@@ -149,6 +149,7 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
             answer = "0E";
         } else {
             m_oModel.m_oRegisters.insert(key, QString::fromLatin1(payload.mid(key.size())));
+            vOverlay(key, payload.mid(key.size()));
             // A confirmation ending in "*" carries the written characters after it.
             answer = m_oModel.m_oConfirm.value(key).toLatin1();
             if (answer.endsWith('*'))
@@ -202,17 +203,22 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
             m_oModel.m_oRegisters.insert(head, QString::fromLatin1(stored));
             if (m_oModel.m_oWriteAliases.contains(head))
                 m_oModel.m_oRegisters.insert(m_oModel.m_oWriteAliases.value(head), QString::fromLatin1(stored));
-            if (m_oModel.m_oWriteOverlays.contains(head)) {
-                const QString target = m_oModel.m_oWriteOverlays.value(head);
-                QString value = m_oModel.m_oRegisters.value(target);
-                value.replace(0, qMin(value.size(), stored.size()), QString::fromLatin1(stored));
-                m_oModel.m_oRegisters.insert(target, value);
-            }
+            vOverlay(head, stored);
         }
         answer = m_oModel.m_oAnswerPrefix + head.toLatin1() + stored;
     }
     vLog(seen);
     return m_oKnobs.oLeading + oFramed(answer);
+}
+
+void SlashSensorSim::vOverlay(const QString& head, const QByteArray& written)
+{
+    if (!m_oModel.m_oWriteOverlays.contains(head))
+        return;
+    const QString target = m_oModel.m_oWriteOverlays.value(head);
+    QString value = m_oModel.m_oRegisters.value(target);
+    value.replace(0, qMin(value.size(), written.size()), QString::fromLatin1(written));
+    m_oModel.m_oRegisters.insert(target, value);
 }
 
 QString SlashSensorSim::oConfirmed(const QByteArray& payload) const

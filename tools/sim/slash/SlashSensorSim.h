@@ -55,6 +55,8 @@ private:
     bool bOnCommand(const QString& line);
     // The longest "confirm" key a write payload begins with (empty: none).
     QString oConfirmed(const QByteArray& payload) const;
+    // A write's characters over the leading ones of the register the device file overlays with it.
+    void vOverlay(const QString& head, const QByteArray& written);
     void vOnBytes(const QByteArray& bytes);
     // Answers a binary identity request held in the input, and takes it out.
     void vAnswerBinary();
