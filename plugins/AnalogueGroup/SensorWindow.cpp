@@ -8,6 +8,10 @@
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/settingsfile/SettingsFileChart.h"
+#include "plugins/framework/settingsfile/SettingsLoadFlow.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
@@ -84,7 +88,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     SessionPolicy policy;
     policy.oConnect.nReadProgressLength = 0;
     policy.oConnect.nWriteProgressLength = 0;
-    policy.oConnect.bOffersPcToSensor = false;
     // The family's poll interval; two misses in a row are allowed, the third checks the
     // connection.
     policy.oTiming.nPollIntervalMs = m_oFamily.nPollIntervalMs;
@@ -104,6 +107,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     });
     connect(m_poReadThresholds, &QAction::triggered, this, &SensorWindow::refreshThresholds);
     connect(m_poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
+    connect(m_poSaveSettings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(m_poOpenSettings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
     connect(m_poLiveData, &QAction::toggled, this, &SensorWindow::slotLiveDataToggled);
     data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(30));
     m_poDelayTimer = new QTimer(this);
@@ -167,11 +172,61 @@ bool SensorWindow::bAfterAutoConnect()
     return true;
 }
 
-bool SensorWindow::bAfterConnect()
+bool SensorWindow::bWriteAllToSensor()
+{
+    QPointer<SensorWindow> self(this);
+    if (!bAfterConnect(true))
+        return false;
+    Utils::Prompt::information(this, oConnectingTitle(), tr("Successfuly connected to sensor"), QMessageBox::Ok);
+    if (!self)
+        return false;
+    if (sensor().isDigital())
+        m_poLiveData->setChecked(true);
+    return true;
+}
+
+void SensorWindow::writeAllProperties()
+{
+    QPointer<SensorWindow> self(this);
+    vPausePolling(m_poSession);
+    m_bDeferWrites = false;
+    enableTreeDataHandling(false);
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        const QtAbstractPropertyManager* manager = property->propertyManager();
+        QVariant value;
+        if (manager == data()->poEnumManager)
+            value = data()->poEnumManager->value(property);
+        else if (manager == data()->poIntManager)
+            value = data()->poIntManager->value(property);
+        else if (manager == data()->poDoubleManager)
+            value = data()->poDoubleManager->value(property);
+        else if (manager == data()->poBoolManager)
+            value = data()->poBoolManager->value(property);
+        else
+            continue;
+        vHandleChange(property->propertyId(), value);
+        if (!self)
+            return;
+        if (!m_bConnected)
+            break;
+    }
+    enableTreeDataHandling(true);
+    m_bDeferWrites = true;
+    vResumePolling(m_poSession, m_poLiveData->isChecked());
+}
+
+bool SensorWindow::bAfterConnect(bool writing)
 {
     QPointer<SensorWindow> self(this);
     m_bConnected = true;
     vShowConnectedTitle(true, m_nFirmware);
+    if (writing) {
+        writeAllProperties();
+        if (!self)
+            return false;
+        if (!m_bConnected || !isOnline())
+            return false;
+    }
     const bool read = readAllProperties();
     if (!self)
         return false;
@@ -288,14 +343,15 @@ void SensorWindow::vHandleChange(const QString& id, const QVariant& value)
         if (!self || !m_bConnected)
             return;
     }
-    if (deferred) {
+    if (deferred && m_bDeferWrites) {
         m_oDeferredId = id;
         m_nDeferredValue = value.toInt();
         m_poDelayTimer->start();
         return;
     }
-    // Only the teach and potentiometer buttons and the output type go out at once.
-    if (AnalogueRequests::nTeachMode(m_oFamily, id) < 0 && id != QLatin1String("1type"))
+    // What the sensor takes: the teach and potentiometer buttons, the output type, the delays
+    // and the threshold.
+    if (AnalogueRequests::nTeachMode(m_oFamily, id) < 0 && id != QLatin1String("1type") && !deferred)
         return;
     for (int attempt = 0; attempt < 3; ++attempt) {
         bool sent = false;
@@ -320,11 +376,12 @@ bool SensorWindow::bApplyChange(const QString& id, int value, bool* sent)
     const int mode = AnalogueRequests::nTeachMode(m_oFamily, id);
     if (mode >= 0)
         *sent = bTeach(mode);
-    else if (id == QLatin1String("1type"))
-        *sent = bWriteParameterBlock(id, value);
+    else if (id == QLatin1String("1threshold"))
+        *sent = bWriteThreshold(value);
     else
-        return false;
-    return *sent && refreshThresholds();
+        *sent = bWriteParameterBlock(id, value);
+    // While everything is written, nothing is read back in between.
+    return *sent && (!m_bDeferWrites || refreshThresholds());
 }
 
 void SensorWindow::vWriteDeferred()
@@ -401,6 +458,73 @@ bool SensorWindow::bTeach(int mode)
 {
     Utils::Platform::Pause::sleep(150);
     return m_poExchange->oExchange(AnalogueRequests::oTeach(m_oFamily, mode)).bMatched();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings files
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = m_oFamily.oPluginName;
+    profile.oCharts = {{QStringLiteral("chartdata"), 0}};
+    profile.fChartText = [this](const ChartSettingsFile::ChartElement&) {
+        std::string samples;
+        m_poChart->dataToString(samples, SettingsFileChart::kSampleSeparator);
+        return samples;
+    };
+    profile.fChartReadable = [](const ChartSettingsFile::ChartElement&, const std::string&) { return true; };
+    profile.fTakeChartText = [this](const ChartSettingsFile::ChartElement&, const std::string& samples) {
+        m_poChart->clear();
+        m_poChart->setDataFromString(samples, SettingsFileChart::kSampleSeparator);
+    };
+    // Enumerators, truth values, integers and fractional values; buttons and texts are not stored.
+    profile.fSaved = [this](QtProperty* property) {
+        const QtAbstractPropertyManager* manager = property->propertyManager();
+        return manager == data()->poEnumManager || manager == data()->poBoolManager
+               || manager == data()->poIntManager || manager == data()->poDoubleManager;
+    };
+    return profile;
+}
+
+void SensorWindow::vSaveSettings()
+{
+    ChartSettingsFile(this, oSettingsProfile()).bSave();
+}
+
+void SensorWindow::vLoadSettings()
+{
+    bOpenSettings(QString());
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    ChartSettingsFile file(this, oSettingsProfile());
+    const bool handling = isTreeDataHandling();
+    bool applied = false;
+    // Edits still waiting would overwrite the loaded values.
+    const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this] {
+        data()->poSendDelayTimer->stop();
+        oTakePendingChanges();
+        m_poDelayTimer->stop();
+        m_oDeferredId.clear();
+    }).oRun(fileName, [this, &applied](bool chartFilled) {
+        applied = true;
+        if (chartFilled)
+            m_poChartBar->setEnabled(true);
+    });
+    enableTreeDataHandling(handling);
+    if (!applied)
+        return false;
+    if (!result.bWriteBack || !m_bConnected)
+        return result.bComplete;
+    // A connected sensor takes the file's values, then shows what it holds.
+    QPointer<SensorWindow> self(this);
+    writeAllProperties();
+    if (!self || !m_bConnected)
+        return false;
+    readAllProperties();
+    return self && result.bComplete && m_bConnected;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "AnalogueRequests.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/serial/SerialSensorWindow.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
 #include <QVariant>
 #include <memory>
@@ -49,6 +50,9 @@ public slots:
     // "0g" into the parameters, the tree, the teach buttons' captions and the marker; false when
     // unanswered or unusable (nothing changes then).
     bool refreshThresholds();
+    // Every value of the tree to the sensor in tree order, each at once (no deferral, no
+    // read-back in between).
+    void writeAllProperties();
     void vOpenManual();
     void updateChart();
     void vSetData(const Utils::ValueOverTime& value);
@@ -56,6 +60,11 @@ public slots:
     void vPrintDocument();
     void vExportDocument();
     void vClearHistory();
+    // The settings file (".wts": the tree's values and the chart's samples).
+    void vSaveSettings();
+    void vLoadSettings();
+    // True when the file was complete and taken; a connected sensor then gets its values.
+    bool bOpenSettings(QString fileName = QString());
 
 protected slots:
     // Live data: the status poll on or off.
@@ -70,7 +79,10 @@ protected:
     void vShowOffline() override;
     bool bAfterAutoConnect() override;
     void vShowSensorOperations() override;
+    bool bOffersPcToSensor() const override { return true; }
     bool bReadAllFromSensor() override;
+    // "PC -> Sensor": everything written, then read back.
+    bool bWriteAllToSensor() override;
     // Edits go out 30 ms after the last one: a teach or potentiometer button sends its step
     // ("0T" + two digits), the output type the parameter block ("0G"), each followed by the
     // parameter set read back; a delay or the threshold waits a further 600 ms on its own (the
@@ -83,8 +95,9 @@ private:
     // list of two), unanswered otherwise.
     SessionExchange::Reply oStatusPoll();
     void vShowStatus(const QVariant& status);
-    bool bAfterConnect();
+    bool bAfterConnect(bool writing = false);
     bool bTeach(int mode);
+    ChartSettingsFile::Profile oSettingsProfile();
     // One edit to the sensor, tried again twice while the sensor answers the connection check; a
     // sensor that does not is given up.
     void vHandleChange(const QString& id, const QVariant& value);
@@ -132,6 +145,8 @@ private:
     QTimer* m_poDelayTimer = nullptr;
     QString m_oDeferredId;
     int m_nDeferredValue = 0;
+    // Delays and the threshold wait for the deferral (not while everything is written).
+    bool m_bDeferWrites = true;
 };
 
 } // namespace Core

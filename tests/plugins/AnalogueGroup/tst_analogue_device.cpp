@@ -100,6 +100,7 @@ private slots:
     void typeWriteUnanswered();
     void deferredWrites();
     void markerDrag();
+    void pcToSensor();
     void anotherSensor();
     void lostSensor();
 };
@@ -249,6 +250,30 @@ void TestAnalogueDevice::markerDrag()
     emit window->chart()->vOnMarkerChanged(double(row().threshold));
     QVERIFY(window->refreshThresholds());
     QCOMPARE(rig.received(QStringLiteral("0S")).size(), 1);
+}
+
+void TestAnalogueDevice::pcToSensor()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QString::fromLatin1(row().device), row().sensor, {QStringLiteral("--firmware"), QStringLiteral("81")}));
+    SensorWindow* window = rig.window;
+    SensorWindowData* d = window->data();
+    // The PC's values: the sensor's own except the switch-on delay 25 and the threshold.
+    d->poEnumManager->setValue(treeProperty(window, "1type"), row().parameters.at(1));
+    d->poIntManager->setValue(treeProperty(window, "1delayOn"), 25);
+    d->poIntManager->setValue(treeProperty(window, "1delayOff"), row().parameters.at(3));
+    d->poIntManager->setValue(treeProperty(window, "1threshold"), row().threshold);
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);  // "Sensor settings will be overwritten with the ones from PC"
+    prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected to sensor"
+    rig.vPickPort(QStringLiteral("pcToSensor"));
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(QStringLiteral("Successfuly connected to sensor")), 60000);
+    QVERIFY(window->bConnected());
+    // Each value at once, in tree order; the threshold alone; then everything read back.
+    QVERIFY(!rig.received(row().thresholdFrame).isEmpty());
+    QTRY_COMPARE(window->parameters().nThreshold, row().threshold);
+    QCOMPARE(window->parameters().nDelayOn, 25);
+    QCOMPARE(d->poIntManager->value(treeProperty(window, "1delayOn")), 25);
 }
 
 void TestAnalogueDevice::anotherSensor()

@@ -1,17 +1,22 @@
 // The analogue window offline, built once per plug-in: the form, the chart's switch-on marker in
 // the family's range and start, the title and the tree from the catalogue.
+#include "PromptScript.h"
 #include "SensorWindow.h"
 
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/ButtonManager.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QToolBar>
 #include <QtTest>
@@ -64,6 +69,7 @@ private slots:
     void offlineForm();
     void marker();
     void catalogueTree();
+    void settingsFiles();
 };
 
 void TestAnalogueWindow::initTestCase()
@@ -123,6 +129,53 @@ void TestAnalogueWindow::catalogueTree()
         QVERIFY2(button, qPrintable(id));
         QCOMPARE(d->poButtonManager->value(button), QStringLiteral("Teach-In"));
     }
+}
+
+void TestAnalogueWindow::settingsFiles()
+{
+    const QString folder = QDir::tempPath() + QStringLiteral("/kalvio-analogue-settings-") +
+                           QString::number(QCoreApplication::applicationPid());
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/saved.wts");
+    std::unique_ptr<SensorWindow> window = newWindow();
+    SensorWindowData* d = window->data();
+    QtProperty* type = window->poFindSubProperty(d->poRootProperty, "1type");
+    QtProperty* delay = window->poFindSubProperty(d->poRootProperty, "1delayOn");
+    d->poEnumManager->setValue(type, 1);
+    d->poIntManager->setValue(delay, 20);
+    PromptScript prompts;
+    prompts.answerFile(path);
+    window->findChild<QAction*>(QStringLiteral("actionSave_Settings"))->trigger();
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    saved.close();
+    QVERIFY2(text.contains(QStringLiteral("pluginid=\"%1\"").arg(row().plugin)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("1type=1;1delayOn=20;")), qPrintable(text));
+
+    // Opened into a changed tree: the file's values come back.
+    d->poEnumManager->setValue(type, 0);
+    d->poIntManager->setValue(delay, 7);
+    prompts.answerFile(path);
+    window->findChild<QAction*>(QStringLiteral("actionOpen_Settings"))->trigger();
+    QCOMPARE(d->poEnumManager->value(type), 1);
+    QCOMPARE(d->poIntManager->value(delay), 20);
+
+    // Another family's file is refused and changes nothing.
+    QString other = text;
+    other.replace(QLatin1String(row().plugin),
+                  QLatin1String(row().plugin) == QLatin1String("Orvanfamily") ? QStringLiteral("Hulmofamily")
+                                                                              : QStringLiteral("Orvanfamily"));
+    const QString otherPath = folder + QStringLiteral("/other.wts");
+    QFile otherFile(otherPath);
+    QVERIFY(otherFile.open(QIODevice::WriteOnly));
+    otherFile.write(other.toUtf8());
+    otherFile.close();
+    d->poIntManager->setValue(delay, 9);
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(!window->bOpenSettings(otherPath));
+    QCOMPARE(d->poIntManager->value(delay), 9);
+    QDir(folder).removeRecursively();
 }
 
 QTEST_MAIN(TestAnalogueWindow)
