@@ -101,6 +101,7 @@ private slots:
     void deferredWrites();
     void markerDrag();
     void pcToSensor();
+    void factoryReset();
     void anotherSensor();
     void lostSensor();
 };
@@ -274,6 +275,30 @@ void TestAnalogueDevice::pcToSensor()
     QTRY_COMPARE(window->parameters().nThreshold, row().threshold);
     QCOMPARE(window->parameters().nDelayOn, 25);
     QCOMPARE(d->poIntManager->value(treeProperty(window, "1delayOn")), 25);
+}
+
+void TestAnalogueDevice::factoryReset()
+{
+    Rig rig;
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    const int reads = rig.received(QStringLiteral("/000g78.")).size();
+    prompts.answerButton(QMessageBox::Ok);  // "All settings will be restored to factory defaults, continue ?"
+    window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"))->trigger();
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /000R4D."), 10000));
+    // After the sensor's restart (Orvan's wait), everything is read again.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(QStringLiteral("/000g78.")).size(), reads + 1, 20000);
+    QCOMPARE(prompts.requests.at(1).title, QStringLiteral("Restore factory defaults"));
+    QVERIFY(window->bConnected());
+
+    // Unanswered, it is told.
+    QVERIFY(rig.bKnob(QStringLiteral("mute 0R 1")));
+    prompts.answerButton(QMessageBox::Ok);
+    prompts.answerButton(QMessageBox::Ok);
+    window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(QStringLiteral("The sensor did not confirm the factory reset.")),
+                             20000);
 }
 
 void TestAnalogueDevice::anotherSensor()
