@@ -20,6 +20,10 @@
 #include "utils/charts/colour/ColorRenderer.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "plugins/framework/settingsfile/SettingsLoadFlow.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "utils/csvexport/ExportDialog.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 
@@ -74,11 +78,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poThresholdManager->setOutputs(1);
     connect(m_poLiveData, &QAction::toggled, this, &SensorWindow::slotLiveDataToggled);
 
-    AsciiSessionExchange::Port port =
-        oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); });
+    AsciiSessionExchange::Port port = oExchangePort();
     AsciiSessionExchange::Commands commands;
     commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
     commands.oVersionPattern = m_oFamily.oIdentityPattern;
+    commands.fPoll = [this]() { return oStatusPoll(); };
     commands.fCommand = [](SessionExchange::Command command, AsciiRequest* request) {
         if (command != SessionExchange::Command::FactoryReset)
             return false;
@@ -92,6 +96,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
             vGiveUpLostSensor();
     };
     hooks.fConnectionTitle = []() { return oConnectingTitle(); };
+    hooks.fTakeLiveData = [this](const QVariant& status) { vShowStatus(status); };
     m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));
     SessionPolicy policy;
     policy.oConnect.nReadProgressLength = 0;
@@ -99,6 +104,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     // A confirmed factory reset reads everything again after the family's wait, or nothing.
     policy.oTiming.nResetReadPauseMs = qMax(0, m_oFamily.nResetReadPauseMs);
     policy.oTiming.bResetReadBackWhenDone = true;
+    // The next status poll 20 ms after the last answer; two misses in a row are allowed, the
+    // third checks the connection.
+    policy.oTiming.nPollIntervalMs = 20;
+    policy.oTiming.nPollMisses = 2;
+    policy.oTiming.bCheckWhenMissed = true;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
     vConnectThrough(m_poSession, [this]() {
         if (m_oFamily.nResetReadPauseMs >= 0)
@@ -109,7 +119,18 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poThresholdTimer = new QTimer(this);
     m_poThresholdTimer->setSingleShot(true);
     m_poThresholdTimer->setInterval(Utils::Platform::Pause::scaled(600));
-    connect(m_poThresholdTimer, &QTimer::timeout, this, &SensorWindow::vWriteDeferredThreshold);
+    connect(m_poThresholdTimer, &QTimer::timeout, this, [this]() {
+        vPausePolling(m_poSession);
+        QPointer<SensorWindow> self(this);
+        vWriteDeferredThreshold();
+        if (self)
+            vResumePolling(m_poSession, m_poLiveData->isChecked());
+    });
+    connect(m_poThresholdWidget, &Utils::ThresholdWindowWidget::emitValueChanged, this,
+            &SensorWindow::slotMarkerChanged);
+    connect(m_poSaveSettings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(m_poOpenSettings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
+    connect(m_poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
 
     vSetupSerialWindow();
     setWindowFlags(Qt::Widget);
@@ -129,7 +150,10 @@ SensorWindow::~SensorWindow() = default;
 
 bool SensorWindow::bAfterAutoConnect()
 {
-    return bAfterConnect();
+    if (!bAfterConnect())
+        return false;
+    m_poLiveData->setChecked(true);
+    return true;
 }
 
 void SensorWindow::vShowSensorOperations()
@@ -158,19 +182,46 @@ bool SensorWindow::bReadAllFromSensor()
     if (!bAfterConnect())
         return false;
     Utils::Prompt::information(this, oConnectingTitle(), tr("Successfuly connected to sensor"), QMessageBox::Ok);
-    return bool(self);
+    if (!self)
+        return false;
+    m_poLiveData->setChecked(true);
+    return true;
 }
 
-bool SensorWindow::bAfterConnect()
+bool SensorWindow::bWriteAllToSensor()
+{
+    QPointer<SensorWindow> self(this);
+    if (!bAfterConnect(true))
+        return false;
+    Utils::Prompt::information(this, oConnectingTitle(), tr("Successfuly connected to sensor"), QMessageBox::Ok);
+    if (!self)
+        return false;
+    m_poLiveData->setChecked(true);
+    return true;
+}
+
+bool SensorWindow::bAfterConnect(bool writing)
 {
     QPointer<SensorWindow> self(this);
     m_bConnected = true;
     vShowConnectedTitle(true, m_nVersionDigit);
-    const bool read = readAllProperties();
-    if (!self || !read || !m_bConnected || !isOnline())
+    bool done = false;
+    if (writing) {
+        writeAllProperties();
+        done = self && m_bConnected && isOnline();
+        // A family whose parameter-set read leaves the outputs alone shows the sensor's teach
+        // state and thresholds after the write.
+        if (done && !m_oFamily.bReadsOutputs)
+            bReadParameterSet();
+    } else {
+        done = readAllProperties();
+    }
+    if (!self || !done || !m_bConnected || !isOnline())
         return false;
     m_poConnectionStatus->setConnected(true);
     m_poOperationsBar->setEnabled(true);
+    if (m_oFamily.bDraggableMarks)
+        m_poThresholdWidget->setReadOnly(false);
     return true;
 }
 
@@ -186,18 +237,64 @@ void SensorWindow::vShowOffline()
         m_poConnectionStatus->setConnected(false);
     if (m_poOperationsBar)
         m_poOperationsBar->setEnabled(false);
+    if (m_poThresholdWidget)
+        m_poThresholdWidget->setReadOnly(true);
     vShowConnectedTitle(false);
 }
 
 bool SensorWindow::readAllProperties()
 {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (bReadOnOff() && bReadParameterSet())
-            return true;
+    QPointer<SensorWindow> self(this);
+    vPausePolling(m_poSession);
+    bool read = false;
+    for (int attempt = 0; attempt < 3 && !read; ++attempt) {
+        if (m_oFamily.nReadAllPauseMs > 0)
+            Utils::Platform::Pause::sleep(m_oFamily.nReadAllPauseMs);
+        // Both reads run on every attempt.
+        const bool onOff = bReadOnOff();
+        if (!self)
+            return false;
+        read = bReadParameterSet() && onOff;
+        if (!self)
+            return false;
         if (!m_bConnected)
             break;
     }
+    vResumePolling(m_poSession, m_poLiveData->isChecked());
+    if (read || !m_bConnected)
+        return read;
+    vGiveUpUnreadSensor();
     return false;
+}
+
+void SensorWindow::writeAllProperties()
+{
+    QPointer<SensorWindow> self(this);
+    vPausePolling(m_poSession);
+    m_bDeferThresholds = false;
+    enableTreeDataHandling(false);
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        const QtAbstractPropertyManager* manager = property->propertyManager();
+        QVariant value;
+        if (manager == data()->poEnumManager)
+            value = data()->poEnumManager->value(property);
+        else if (manager == data()->poIntManager)
+            value = data()->poIntManager->value(property);
+        else if (manager == data()->poDoubleManager)
+            value = data()->poDoubleManager->value(property);
+        else if (manager == data()->poBoolManager)
+            value = data()->poBoolManager->value(property);
+        else
+            continue;
+        vWriteOne(property->propertyId(), value);
+        if (!self)
+            return;
+        if (!m_bConnected)
+            break;
+    }
+    enableTreeDataHandling(true);
+    m_bDeferThresholds = true;
+    vResumePolling(m_poSession, m_poLiveData->isChecked());
 }
 
 bool SensorWindow::bReadOnOff()
@@ -231,26 +328,37 @@ void SensorWindow::sendDelayValue()
     const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
     if (!m_bConnected)
         return;
+    QPointer<SensorWindow> self(this);
+    vPausePolling(m_poSession);
     for (const auto& change : changes) {
-        const QString id = change.first->propertyId();
-        if (id == QLatin1String("ThresholdOn") || id == QLatin1String("ThresholdOff")) {
-            m_oDeferredId = id;
-            m_nDeferredValue = change.second.toInt();
-            m_poThresholdTimer->start();
-            continue;
-        }
-        QPointer<SensorWindow> self(this);
-        // A threshold still waiting goes out first: the other edit does not replace it.
-        if (m_poThresholdTimer->isActive()) {
-            m_poThresholdTimer->stop();
-            vWriteDeferredThreshold();
-            if (!self)
-                return;
-        }
-        bWriteChange(id, change.second);
+        vWriteOne(change.first->propertyId(), change.second);
         if (!self)
             return;
     }
+    vResumePolling(m_poSession, m_poLiveData->isChecked());
+}
+
+void SensorWindow::vWriteOne(const QString& id, const QVariant& value)
+{
+    const bool threshold = id == QLatin1String("ThresholdOn") || id == QLatin1String("ThresholdOff");
+    if (threshold && m_bDeferThresholds) {
+        m_oDeferredId = id;
+        m_nDeferredValue = value.toInt();
+        m_poThresholdTimer->start();
+        return;
+    }
+    QPointer<SensorWindow> self(this);
+    // A threshold still waiting goes out first: the other edit does not replace it.
+    if (m_poThresholdTimer->isActive()) {
+        m_poThresholdTimer->stop();
+        vWriteDeferredThreshold();
+        if (!self)
+            return;
+    }
+    if (threshold)
+        bWriteThresholds(id, value.toInt());
+    else
+        bWriteChange(id, value);
 }
 
 void SensorWindow::vWriteDeferredThreshold()
@@ -282,7 +390,7 @@ bool SensorWindow::bWriteChange(const QString& id, const QVariant& value)
     const int teach = SwitchRequests::nTeachIndex(id);
     if (teach >= 0) {
         // The sensor's thresholds after the step come into the tree.
-        if (!m_poExchange->oExchange(SwitchRequests::oTeach(teach)).bMatched())
+        if (!bTeach(teach))
             return false;
         return bReadParameterSet();
     }
@@ -328,6 +436,155 @@ bool SensorWindow::bWriteThresholds(const QString& id, int value)
     }
     enableTreeDataHandling(true);
     return written;
+}
+
+bool SensorWindow::bTeach(int index)
+{
+    if (m_oFamily.bTeachChecks) {
+        // The potentiometer steps up send nothing where the threshold cannot go further.
+        const double high = m_poThresholdManager->high(1, Utils::ThresholdsData::Component(0));
+        const int top = sensor().chartRangeMax();
+        if ((index == 5 && high >= top - 1) || (index == 7 && high > top - 16))
+            return true;
+    }
+    const AsciiAnswer answer = m_poExchange->oExchange(SwitchRequests::oTeach(index));
+    if (!answer.bMatched())
+        return false;
+    // The second step of a teach: the two signals may have been too close.
+    if (m_oFamily.bTeachChecks && (index == 1 || index == 3) && SwitchRequests::bTeachTooClose(answer.payload()))
+        Utils::Prompt::critical(this, tr("Error in Teach"), tr("Signal diffrence is too small"), QMessageBox::Ok);
+    return true;
+}
+
+void SensorWindow::slotMarkerChanged(unsigned int marker, double value)
+{
+    if (!m_bConnected)
+        return;
+    QPointer<SensorWindow> self(this);
+    vPausePolling(m_poSession);
+    if (marker == 1)
+        bWriteThresholds(QStringLiteral("ThresholdOn"), int(qMin(value, 1022.0)));
+    else
+        bWriteThresholds(QStringLiteral("ThresholdOff"), int(qMin(value, 1020.0)));
+    if (self)
+        vResumePolling(m_poSession, m_poLiveData->isChecked());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Status poll
+
+SessionExchange::Reply SensorWindow::oStatusPoll()
+{
+    SessionExchange::Reply reply;
+    // The poll runs beside the user's work: no busy waiter.
+    const AsciiAnswer answer = oExchangeQuietly(*m_poExchange, SwitchRequests::oStatus());
+    if (!answer.bMatched())
+        return reply;
+    reply.eResult = SessionExchange::Result::Done;
+    int value = 0;
+    int outputs = 0;
+    // An answer whose frame check fails shows nothing.
+    if (SwitchRequests::bStatusOf(answer.payload(), &value, &outputs))
+        reply.oValue = QVariantList{value, outputs};
+    return reply;
+}
+
+void SensorWindow::vShowStatus(const QVariant& status)
+{
+    const QVariantList fields = status.toList();
+    if (fields.size() != 2)
+        return;
+    const int value = fields.at(0).toInt();
+    m_poChartBar->setEnabled(true);
+    if (m_poLiveData->isChecked()) {
+        m_poChart->vAppendData(kSignal, value, true, -65000, false, -1, -1);
+        if (!m_bChartPositioned) {
+            m_poChart->jumpToPlottingArea();
+            m_bChartPositioned = true;
+        }
+        if (m_poColourDock) {
+            const int grey = qMin(255, value / 4);
+            m_poColourDock->vShowColour(QColor(grey, grey, grey, 255));
+        }
+    }
+    m_poOutput1->setEnabled((fields.at(1).toInt() & 1) != 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings files
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = m_oFamily.oPluginName;
+    ChartSettingsFile::vWholeChart(profile, QStringLiteral("chartdata"), [this] { return m_poChart; });
+    // Enumerators, truth values, integers and fractional values; buttons and texts are not stored.
+    profile.fSaved = [this](QtProperty* property) {
+        const QtAbstractPropertyManager* manager = property->propertyManager();
+        return manager == data()->poEnumManager || manager == data()->poBoolManager
+               || manager == data()->poIntManager || manager == data()->poDoubleManager;
+    };
+    return profile;
+}
+
+void SensorWindow::vSaveSettings()
+{
+    ChartSettingsFile(this, oSettingsProfile()).bSave();
+}
+
+void SensorWindow::vLoadSettings()
+{
+    bOpenSettings(QString());
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    ChartSettingsFile file(this, oSettingsProfile());
+    const bool handling = isTreeDataHandling();
+    bool applied = false;
+    // Edits still waiting would overwrite the loaded values.
+    const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this] {
+        data()->poSendDelayTimer->stop();
+        oTakePendingChanges();
+        m_poThresholdTimer->stop();
+        m_oDeferredId.clear();
+    }).oRun(fileName, [this, &applied](bool chartFilled) {
+        applied = true;
+        if (chartFilled) {
+            vLoadThresholds();
+            m_poChartBar->setEnabled(true);
+        }
+    });
+    enableTreeDataHandling(handling);
+    if (!applied)
+        return false;
+    if (!result.bWriteBack || !m_bConnected)
+        return result.bComplete;
+    QPointer<SensorWindow> self(this);
+    writeAllProperties();
+    return self && result.bComplete && m_bConnected;
+}
+
+void SensorWindow::vLoadThresholds()
+{
+    QtProperty* on = poFindSubProperty(data()->poRootProperty, "ThresholdOn");
+    if (on)
+        m_poThresholdManager->setHigh(1, Utils::ThresholdsData::Component(0), data()->poIntManager->value(on), true, false);
+    QtProperty* off = poFindSubProperty(data()->poRootProperty, "ThresholdOff");
+    if (off) {
+        m_poThresholdManager->setLow(1, Utils::ThresholdsData::Component(0), data()->poIntManager->value(off), true, false);
+        updateChartThresholds(1);
+    }
+}
+
+void SensorWindow::vClearHistory()
+{
+    if (Utils::Prompt::warning(this, tr("Clear chart history"), tr("Do you really want to clear chart history ?"),
+                               QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    m_poChart->clear();
+    m_poChartBar->setEnabled(false);
 }
 
 void SensorWindow::vShowParameterSet(bool showOutputs)
@@ -560,6 +817,16 @@ void SensorWindow::slotLiveDataToggled(bool on)
 {
     if (m_poColourDock)
         m_poColourDock->poRenderer()->setEnabled(on);
+    if (!m_bConnected)
+        return;
+    if (on && m_oFamily.nLiveDataReadFromVersion > 0 && m_nVersionDigit >= m_oFamily.nLiveDataReadFromVersion) {
+        QPointer<SensorWindow> self(this);
+        bReadParameterSet();
+        if (!self)
+            return;
+    }
+    if (!bPollingPaused())
+        m_poSession->vSetLiveData(on && m_poLiveData->isChecked());
 }
 
 void SensorWindow::updateChartThresholds(int)

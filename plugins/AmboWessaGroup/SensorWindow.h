@@ -4,6 +4,7 @@
 #include "SwitchRequests.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/serial/SerialSensorWindow.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
 #include <QVariant>
 #include <memory>
@@ -55,8 +56,18 @@ public:
 
 public slots:
     // The switching functions ("0W") and the parameter set ("0g") into the tree, up to three
-    // attempts; false when the sensor never answered both.
+    // attempts (each after the family's pause); false when the sensor never answered both, which
+    // is told ("Error connecting to sensor!") and leaves the window offline.
     bool readAllProperties();
+    // Every value of the tree to the sensor as the user's edits go: tree order, a threshold
+    // at once (no deferral).
+    void writeAllProperties();
+    // The settings file (".wts": the tree's values and the chart's samples).
+    void vSaveSettings();
+    void vLoadSettings();
+    // True when the file was complete and taken; its thresholds then mark the chart.
+    bool bOpenSettings(QString fileName = QString());
+    void vClearHistory();
     void vOpenManual();
     // Chart data arrived: the chart tool bar is enabled (while connected for updateChart).
     void updateChart();
@@ -68,7 +79,11 @@ public slots:
     void vExportDocument();
 
 protected slots:
+    // Live data: the status poll on or off (Wessa from version 4 reads the parameter set first).
     void slotLiveDataToggled(bool on);
+    // A threshold mark dragged in the chart: mark 1 "ThresholdOn" (at most 1022), the other
+    // "ThresholdOff" (at most 1020).
+    void slotMarkerChanged(unsigned int marker, double value);
     // The marks from output 1's first threshold (the windows have one output).
     void updateChartThresholds(int output);
 
@@ -80,15 +95,30 @@ protected:
     bool bAfterAutoConnect() override;
     void vShowSensorOperations() override;
     bool bReadAllFromSensor() override;
+    bool bWriteAllToSensor() override;
     // The edits of the tree go out 10 ms after the last one; a threshold waits a further 600 ms
     // on its own and goes out before an edit of another property.
     void sendDelayValue() override;
 
 private:
     SessionExchange::Identity eIdentity(const AsciiAnswer& answer);
+    // One status poll ("0D00") without the busy waiter; done with the measurement and the output
+    // status byte (a list of two), unanswered otherwise.
+    SessionExchange::Reply oStatusPoll();
+    // An answered poll: chart tool bar, the sample (live data on), output 1's lamp, the colour tool.
+    void vShowStatus(const QVariant& status);
+    // A teach or potentiometer step ("0T0n"); true when answered (or, for a step the family skips,
+    // nothing was sent).
+    bool bTeach(int index);
+    ChartSettingsFile::Profile oSettingsProfile();
+    // The thresholds of an opened file into the threshold manager and the chart's marks.
+    void vLoadThresholds();
     bool bReadOnOff();
     // showInTree false: only the fields are refreshed; showOutputs false leaves "operateOutputs".
     bool bReadParameterSet(bool showInTree = true, bool showOutputs = true);
+    // One value of the tree to the sensor: a threshold after the deferral (while thresholds are
+    // deferred), anything else at once, after a threshold still waiting.
+    void vWriteOne(const QString& id, const QVariant& value);
     // One edit to the sensor: a switching function ("0A"), the output operation ("0O0").
     bool bWriteChange(const QString& id, const QVariant& value);
     // The whole parameter set with the new threshold ("0G"), the fields refreshed first; false when
@@ -98,7 +128,7 @@ private:
     // The parameter set into the tree: thresholds, output operation, the teach buttons' captions.
     void vShowParameterSet(bool showOutputs = true);
     void vSetTreeValue(const char* id, int value);
-    bool bAfterConnect();
+    bool bAfterConnect(bool writing = false);
     void vCreateForm();
     void vCreateChart();
     // The marks and the offline thresholds from the tree's "ThresholdOn" and "ThresholdOff".
@@ -137,6 +167,9 @@ private:
     QTimer* m_poThresholdTimer = nullptr;
     QString m_oDeferredId;
     int m_nDeferredValue = 0;
+    // Thresholds wait for the deferral (not while everything is written).
+    bool m_bDeferThresholds = true;
+    bool m_bChartPositioned = false;
 };
 
 } // namespace Core

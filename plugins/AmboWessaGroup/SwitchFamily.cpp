@@ -9,6 +9,8 @@ SwitchFamily oAmbo()
 {
     SwitchFamily family;
     family.oPluginName = QStringLiteral("Ambofamily");
+    family.nReadAllPauseMs = 2000;
+    family.bDraggableMarks = true;
     return family;
 }
 
@@ -18,7 +20,7 @@ SwitchFamily oWessa()
     family.oPluginName = QStringLiteral("Wessafamily");
     family.bBinaryProbe = true;
     family.bColourTool = true;
-    family.bReadsOnLiveData = false;
+    family.nLiveDataReadFromVersion = 4;
     family.bReadsOutputs = false;
     family.bActionButtons = false;
     family.oInitialFields = {"0072", "0070", "01", "00", "00", "01"};
@@ -29,6 +31,7 @@ SwitchFamily oWessa()
     family.bTranslatesTeachCaption = false;
     family.nDelayFromVersion = 4;
     family.nResetReadPauseMs = 2000;
+    family.bTeachChecks = true;
     return family;
 }
 

@@ -16,8 +16,8 @@ struct SwitchFamily
     bool bBinaryProbe = false;
     // The grey swatch of the signal in a dock of its own ("Color tool"), enabled with live data.
     bool bColourTool = false;
-    // Switching live data on reads the whole parameter set.
-    bool bReadsOnLiveData = true;
+    // From this version digit on, switching live data on reads the parameter set first (0: never).
+    int nLiveDataReadFromVersion = 0;
     // The parameter-set read sets "operateOutputs" (the window can switch that off for a read-back).
     bool bReadsOutputs = true;
     // Tree nodes of the type "action" are buttons (caption default "action").
@@ -36,6 +36,13 @@ struct SwitchFamily
     int nDelayFromVersion = 0;
     // After a confirmed factory reset: the wait (ms) before everything is read again; -1: no read.
     int nResetReadPauseMs = -1;
+    // Each attempt of a read of everything first waits this long (ms; the GUI thread sleeps).
+    int nReadAllPauseMs = 0;
+    // A connection makes the chart's threshold marks draggable.
+    bool bDraggableMarks = false;
+    // The second step of a teach that finds the two signals too close is told ("Error in Teach");
+    // the potentiometer steps up send nothing near the chart's upper limit.
+    bool bTeachChecks = false;
     // Properties hidden once the tree is built.
     QStringList oHiddenIds;
 

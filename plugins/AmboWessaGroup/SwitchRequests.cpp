@@ -48,6 +48,27 @@ AsciiRequest SwitchRequests::oThresholdWrite(const ParameterSet& set, const std:
     return AsciiRequest::oFramed(payload, "/(.*)\\.", 3000);
 }
 
+AsciiRequest SwitchRequests::oStatus()
+{
+    return AsciiRequest::oFramed("0D00", "/[0-9A-F]{2,2}0D[0-9A-F]{18,18}\\.");
+}
+
+bool SwitchRequests::bStatusOf(const std::string& payload, int* value, int* outputs)
+{
+    if (payload.size() < 16)
+        return false;
+    bool valueRead = false;
+    bool outputsRead = false;
+    *value = QString::fromStdString(payload.substr(2, 4)).toInt(&valueRead, 16);
+    *outputs = QString::fromStdString(payload.substr(14, 2)).toInt(&outputsRead, 16);
+    return valueRead && outputsRead;
+}
+
+bool SwitchRequests::bTeachTooClose(const std::string& payload)
+{
+    return payload.size() > 4 && payload[3] == '1';
+}
+
 AsciiRequest SwitchRequests::oTeach(int index)
 {
     return AsciiRequest::oFramed(oFormat("0T0%.1d", index), "/[0-9A-F]{2,2}0[M6]{1,1}T[01a][0-7][0-9A-F]{2,2}\\.", 5000);

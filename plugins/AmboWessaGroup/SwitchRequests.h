@@ -37,10 +37,20 @@ public:
     // empty threshold text refuses the write (invalid request).
     static AsciiRequest oThresholdWrite(const ParameterSet& set, const std::string& lastField = std::string());
 
+    // "0D00": the status poll (answer "0D" and 16 hexadecimal digits).
+    static AsciiRequest oStatus();
+    // A status payload: the measurement (characters 2-5) and the output status byte (14-15), both
+    // hexadecimal. False when the payload is too short or not hexadecimal there.
+    static bool bStatusOf(const std::string& payload, int* value, int* outputs);
+
     // "0T0<index>": a teach or potentiometer step (5 s more for the sensor to answer).
     static AsciiRequest oTeach(int index);
     // The step of a teach or potentiometer button of the tree; -1 for any other id.
     static int nTeachIndex(const QString& id);
+
+    // A teach answer's payload reports that the two signals of a teach were too close: status
+    // character (3) "1" in a payload longer than 4 characters.
+    static bool bTeachTooClose(const std::string& payload);
 
     // A "0W" payload: the OFF and ON indexes (characters 8-9 and 10-11, decimal). False when the
     // payload is too short.

@@ -7,5 +7,13 @@
         <source>The switching function %1 cannot be sent to this sensor.</source>
         <translation>Die Schaltfunktion %1 kann nicht an diesen Sensor gesendet werden.</translation>
     </message>
+    <message>
+        <source>Error in Teach</source>
+        <translation>Fehler beim Einlernen</translation>
+    </message>
+    <message>
+        <source>Signal diffrence is too small</source>
+        <translation>Der Signalunterschied ist zu klein</translation>
+    </message>
 </context>
 </TS>

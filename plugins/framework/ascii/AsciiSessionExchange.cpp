@@ -72,22 +72,31 @@ SessionExchange::Identity AsciiSessionExchange::eIdentify()
 {
     m_oVersion = AsciiAnswer();
     m_nAnsweredRate = 0;
-    const AsciiRequest request = oVersionRequest(
-        m_oCommands.oVersionPattern.empty() ? std::string(kVersionPattern) : m_oCommands.oVersionPattern,
-        m_oCommands.nVersionExtraMs);
+    const AsciiRequest request =
+        m_oCommands.oOwnVersionRequest.bValid()
+            ? m_oCommands.oOwnVersionRequest
+            : oVersionRequest(m_oCommands.oVersionPattern.empty() ? std::string(kVersionPattern) : m_oCommands.oVersionPattern,
+                              m_oCommands.nVersionExtraMs);
     std::vector<int> rates(m_oPort.oBaudRates.rbegin(), m_oPort.oBaudRates.rend());
     if (rates.empty())
         rates.push_back(0);
+    const auto identified = [this](const AsciiAnswer& answer, int rate) {
+        m_oVersion = answer;
+        m_nAnsweredRate = rate;
+        return m_oCommands.fIdentity ? m_oCommands.fIdentity(answer) : Identity::Matches;
+    };
     for (int rate : rates) {
         if (rate > 0 && m_oPort.fSetBaudRate)
             m_oPort.fSetBaudRate(rate);
         const AsciiAnswer answer = oExchange(request);
         // An answer failing the frame check counts as none at this rate.
-        if (!answer.bValid())
-            continue;
-        m_oVersion = answer;
-        m_nAnsweredRate = rate;
-        return m_oCommands.fIdentity ? m_oCommands.fIdentity(answer) : Identity::Matches;
+        if (answer.bValid())
+            return identified(answer, rate);
+    }
+    if (m_oCommands.bFinalDoubleRequest) {
+        const AsciiAnswer answer = oExchange(std::vector<AsciiRequest>{request, request}).front();
+        if (answer.bValid())
+            return identified(answer, rates.back());
     }
     return Identity::Unanswered;
 }

@@ -47,6 +47,12 @@ public:
         std::string oVersionPattern;
         // The version request's wait beyond its characters' delay, in ms.
         int nVersionExtraMs = 100;
+        // The family's own version request (its pattern, time-out and character delay); invalid:
+        // the common request with oVersionPattern.
+        AsciiRequest oOwnVersionRequest;
+        // When no rate brought an answer, the version request goes out twice in one frame at the
+        // last rate tried; an answer to the first goes to the identity rule like any other.
+        bool bFinalDoubleRequest = false;
     };
 
     // The port: the window's request operation (it waits until the channel has worked the

@@ -8,6 +8,7 @@
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowStateFile.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
@@ -97,6 +98,14 @@ void SerialSensorWindow::vGiveUpLostSensor()
     vShowOffline();
 }
 
+void SerialSensorWindow::vGiveUpUnreadSensor()
+{
+    QPointer<SerialSensorWindow> self(this);
+    vGiveUpLostSensor();
+    if (self)
+        Utils::Prompt::critical(this, oConnectingTitle(), tr("Error connecting to sensor!"), QMessageBox::Ok);
+}
+
 void SerialSensorWindow::vSetupSerialWindow()
 {
     vInitialiseWindow();
@@ -138,7 +147,7 @@ QString SerialSensorWindow::oWindowTitle() const
 {
     QString title = QString::fromStdString(sensor().name());
     if (m_bShowConnected)
-        title += QStringLiteral(" fw: %1").arg(m_nFirmware);
+        title += m_oFirmwarePrefix + QString::number(m_nFirmware);
     title += QStringLiteral(" (") + data()->poPortCombo->currentText();
     Morlix::CommunicationInterface* channel = poChannel();
     if (m_bShowConnected && channel && channel->poPortSettings())
@@ -209,6 +218,35 @@ SerialSensorWindow::oExchangePort(std::function<void(Morlix::CommunicationInterf
         channel->vSetPortSettings(settings);
     };
     return port;
+}
+
+AsciiSessionExchange::Port SerialSensorWindow::oExchangePort()
+{
+    return oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, !m_bQuietRequests); });
+}
+
+AsciiAnswer SerialSensorWindow::oExchangeQuietly(AsciiSessionExchange& exchange, const AsciiRequest& request)
+{
+    const bool quiet = m_bQuietRequests;
+    m_bQuietRequests = true;
+    QPointer<SerialSensorWindow> self(this);
+    const AsciiAnswer answer = exchange.oExchange(request);
+    if (!self)
+        return AsciiAnswer();
+    m_bQuietRequests = quiet;
+    return answer;
+}
+
+void SerialSensorWindow::vPausePolling(DeviceSession* session)
+{
+    if (m_nPollPauses++ == 0)
+        session->vSetLiveData(false);
+}
+
+void SerialSensorWindow::vResumePolling(DeviceSession* session, bool liveData)
+{
+    if (m_nPollPauses > 0 && --m_nPollPauses == 0 && isOnline())
+        session->vSetLiveData(liveData);
 }
 
 void SerialSensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) const

@@ -14,6 +14,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class AsciiAnswer;
+class DeviceSession;
 
 // What the windows of the RS-232 families share beyond the session: object name
 // "SensorWindow", the connection box ("Offline", a separator, the ports) with its text
@@ -42,13 +43,16 @@ public:
     // The window-state file: program folder + "/" + plug-in name + ".ini".
     static QString oStateFilePath();
 
-    // "<name> (<port>)"; once a sensor was found "<name> fw: <firmware> (<port> - Baud <rate>)".
+    // "<name> (<port>)"; once a sensor was found "<name> fw: <firmware> (<port> - Baud <rate>)"
+    // (another prefix of the firmware where the family sets one).
     QString oWindowTitle() const override;
     // The entry's first baud rate; an entry without one keeps 9600, which is logged.
     void vPreparePortSettings(Morlix::PortSettings& settings) const override;
 
     // The title shows the sensor's firmware and the channel's baud rate (a found sensor), or not.
     void vShowConnectedTitle(bool show, int firmware = 0);
+    // What stands between the sensor's name and its firmware in the title (" fw: " unless set).
+    void vSetFirmwareTitlePrefix(const QString& prefix) { m_oFirmwarePrefix = prefix; }
 
     // The identity check of a connect or a connection check: the version request at each
     // catalogue rate (last to first) and the family's identity rule. A silent sensor and another
@@ -58,6 +62,17 @@ public:
     // The slash-framed exchange's port of this window: requests through send, the entry's
     // character and line delays and baud rates, a rate switched on the channel's port settings.
     AsciiSessionExchange::Port oExchangePort(std::function<void(Morlix::CommunicationInterface::DataFrame*)> send);
+    // The same port sending through the window's sendDataFrame with its busy waiter, except for
+    // the requests of oExchangeQuietly.
+    AsciiSessionExchange::Port oExchangePort();
+    // One request without the busy waiter (a status poll beside the user's work). An invalid
+    // answer when the window went meanwhile.
+    AsciiAnswer oExchangeQuietly(AsciiSessionExchange& exchange, const AsciiRequest& request);
+    // The status poll of the window's session rests while the window's own requests run: the
+    // first pause stops it, the last resume starts it again as live data says (online only).
+    void vPausePolling(DeviceSession* session);
+    void vResumePolling(DeviceSession* session, bool liveData);
+    bool bPollingPaused() const { return m_nPollPauses > 0; }
     static QString oConnectingTitle();
     // The identity rule of a version answer "/070V" vv ":" gg tt: the group must be the entry's
     // and the type one of its types. versionDigit: the character behind "0V" + one digit, read as
@@ -71,6 +86,9 @@ protected:
     virtual void vShowSensorOperations() {}
     // A lost sensor: the connection given up, as "Offline" chosen in the port list does.
     void vGiveUpLostSensor();
+    // A sensor that answers its identity but not the reads of a connect: given up the same way
+    // and told once ("Error connecting to sensor!").
+    void vGiveUpUnreadSensor();
     // The common steps once the family's form exists: the base window's initialisation, the
     // stored state, the minimum size and presentation mode.
     void vSetupSerialWindow();
@@ -86,6 +104,9 @@ protected:
 
 private:
     bool m_bShowConnected = false;
+    bool m_bQuietRequests = false;
+    int m_nPollPauses = 0;
+    QString m_oFirmwarePrefix = QStringLiteral(" fw: ");
     int m_nFirmware = 0;
     bool m_bTreeMissingLogged = false;
     // The name the window was made for (the entry's name is empty when the catalogue lacks it).

@@ -103,6 +103,10 @@
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
+        <source>Teached</source>
+        <translation>Eingelernt</translation>
+    </message>
+    <message>
         <source>Expert menu warning</source>
         <translation>Warnung Expertenmenü</translation>
     </message>
@@ -1301,6 +1305,10 @@
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::SerialSensorWindow</name>
+    <message>
+        <source>Error connecting to sensor!</source>
+        <translation>Fehler beim Verbinden mit dem Sensor!</translation>
+    </message>
     <message>
         <source>Connecting to sensor...</source>
         <translation>Verbindung zum Sensor wird hergestellt...</translation>

@@ -54,5 +54,9 @@ bool SlashDeviceModel::bLoad(const QString& path, QString* error)
     const QJsonObject aliases = root.value(QStringLiteral("writeAliases")).toObject();
     for (auto it = aliases.begin(); it != aliases.end(); ++it)
         m_oWriteAliases.insert(it.key(), it.value().toString());
+    m_oTeachPadding = root.value(QStringLiteral("teachPadding")).toString().toLatin1();
+    const QJsonObject overlays = root.value(QStringLiteral("writeOverlays")).toObject();
+    for (auto it = overlays.begin(); it != overlays.end(); ++it)
+        m_oWriteOverlays.insert(it.key(), it.value().toString());
     return true;
 }

@@ -41,4 +41,7 @@ public:
     bool m_bAsciiIdentity = true;
     QByteArray m_oAnswerPrefix = "0M";
     QMap<QString, QString> m_oWriteAliases;
+    QMap<QString, QString> m_oWriteOverlays;
+    // "teachPadding": characters behind every teach answer (a sensor whose answers are longer).
+    QByteArray m_oTeachPadding;
 };

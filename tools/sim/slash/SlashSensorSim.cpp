@@ -149,6 +149,7 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
             answer = "0E";
         } else {
             m_oModel.m_oRegisters.insert(key, QString::fromLatin1(payload.mid(key.size())));
+            vOverlay(key, payload.mid(key.size()));
             // A confirmation ending in "*" carries the written characters after it.
             answer = m_oModel.m_oConfirm.value(key).toLatin1();
             if (answer.endsWith('*'))
@@ -160,9 +161,25 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
         answer = "0M0R";
     } else if (payload.startsWith("0J0") && payload.size() == 4) {
         answer = "0M" + payload;
-    } else if (payload.startsWith("0T0") && payload.size() == 4) {
-        // A teach or potentiometer step n: "0MT" + status "0" (done) + n.
-        answer = "0MT0" + payload.mid(3);
+    } else if (payload.startsWith("0T") && payload.size() == 4) {
+        // A teach or potentiometer step: "0MT" + the teach status ("0": done) + the step's last
+        // digit, then the device file's padding.
+        answer = "0MT" + m_oKnobs.oTeachStatus + payload.mid(3) + m_oModel.m_oTeachPadding;
+    } else if (payload.startsWith("0A") && payload.size() == 6 && m_oModel.m_oRegisters.contains(QStringLiteral("0W"))) {
+        // A switching function: selector "01" the ON one, "00" the OFF one, each kept as two decimal
+        // digits of "0W" (OFF at characters 6-7, ON at 8-9); "0MA0" + the selector's digit.
+        QString functions = m_oModel.m_oRegisters.value(QStringLiteral("0W")).leftJustified(10, QLatin1Char('0'));
+        if (!m_oKnobs.bRefuseWrites)
+            functions.replace(payload.mid(2, 2) == "01" ? 8 : 6, 2, QString::fromLatin1(payload.mid(4, 2)));
+        m_oModel.m_oRegisters.insert(QStringLiteral("0W"), functions);
+        answer = "0MA0" + payload.mid(3, 1);
+    } else if (payload.startsWith("0O0") && payload.size() == 4 && m_oModel.m_oRegisters.contains(QStringLiteral("0g"))) {
+        // The output operation: "0" + mode into the parameter set's last field; "0MO0" + mode.
+        QString set = m_oModel.m_oRegisters.value(QStringLiteral("0g"));
+        if (!m_oKnobs.bRefuseWrites && set.size() >= 16)
+            set.replace(14, 2, QLatin1Char('0') + QString::fromLatin1(payload.mid(3, 1)));
+        m_oModel.m_oRegisters.insert(QStringLiteral("0g"), set);
+        answer = "0MO0" + payload.mid(3, 1);
     } else if (head.isEmpty()) {
         vLog(seen + QStringLiteral(" UNKNOWN"));
         return QByteArray();
@@ -186,11 +203,22 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
             m_oModel.m_oRegisters.insert(head, QString::fromLatin1(stored));
             if (m_oModel.m_oWriteAliases.contains(head))
                 m_oModel.m_oRegisters.insert(m_oModel.m_oWriteAliases.value(head), QString::fromLatin1(stored));
+            vOverlay(head, stored);
         }
         answer = m_oModel.m_oAnswerPrefix + head.toLatin1() + stored;
     }
     vLog(seen);
     return m_oKnobs.oLeading + oFramed(answer);
+}
+
+void SlashSensorSim::vOverlay(const QString& head, const QByteArray& written)
+{
+    if (!m_oModel.m_oWriteOverlays.contains(head))
+        return;
+    const QString target = m_oModel.m_oWriteOverlays.value(head);
+    QString value = m_oModel.m_oRegisters.value(target);
+    value.replace(0, qMin(value.size(), written.size()), QString::fromLatin1(written));
+    m_oModel.m_oRegisters.insert(target, value);
 }
 
 QString SlashSensorSim::oConfirmed(const QByteArray& payload) const
@@ -309,6 +337,8 @@ bool SlashSensorSim::bOnCommand(const QString& line)
         m_oKnobs.oLeading = argument.toLatin1();
     else if (verb == QLatin1String("mute") && words.size() > 2)
         m_oKnobs.oMuted.insert(argument.toLatin1(), words.at(2).toInt());
+    else if (verb == QLatin1String("teach"))
+        m_oKnobs.oTeachStatus = argument.toLatin1().left(1);
     else if (verb == QLatin1String("set") && words.size() > 2)
         m_oModel.m_oRegisters.insert(argument, words.at(2));
     else if (verb == QLatin1String("status") && words.size() > 2)

@@ -19,7 +19,11 @@
 // "TX BINARY <n> bytes" for the binary identity; "RX <frame> @<rate>" plus " IGNORED" (another rate), " BAD-CHECKSUM",
 // " UNKNOWN" (no such register) or " SILENT"; "TX <text>" for each answer (" SPLIT" when it goes
 // out in two writes); "CMD <line> OK". "status <payload> <answer>" sets the answer of a status
-// request (a streamed value).
+// request (a streamed value); "teach C" the status character of the teach answers.
+//
+// The switching sensors' requests: "0A" + selector + function sets a switching function of "0W"
+// (answered "0MA0" + the selector's digit), "0O0" + mode the parameter set's output mode
+// (answered "0MO0" + mode).
 class SlashSensorSim
 {
 public:
@@ -33,6 +37,8 @@ public:
         int nLateMs = 0;             // every answer this long after its request
         // Requests of these payloads left unanswered, with how many are still to go.
         QMap<QByteArray, int> oMuted;
+        // The status character of the teach answers ("1": the two signals were too close).
+        QByteArray oTeachStatus = "0";
     };
 
     SlashSensorSim(const SlashDeviceModel& model, const Knobs& knobs);
@@ -49,6 +55,8 @@ private:
     bool bOnCommand(const QString& line);
     // The longest "confirm" key a write payload begins with (empty: none).
     QString oConfirmed(const QByteArray& payload) const;
+    // A write's characters over the leading ones of the register the device file overlays with it.
+    void vOverlay(const QString& head, const QByteArray& written);
     void vOnBytes(const QByteArray& bytes);
     // Answers a binary identity request held in the input, and takes it out.
     void vAnswerBinary();

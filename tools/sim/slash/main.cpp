@@ -7,7 +7,7 @@
 // (SlashSensorSim.h). Lines on standard input change the knobs while it runs: "rate N",
 // "firmware XX", "group N", "type N", "silent 0|1", "ascii 0|1" (the version request answered),
 // "badck 0|1", "refuse 0|1" (writes kept back), "split 0|1" (answers in two writes), "late MS", "leading TEXT", "mute PAYLOAD N" (the next N
-// requests of that payload go unanswered),
+// requests of that payload go unanswered), "teach C" (the status character of the teach answers),
 // "set REGISTER VALUE", "get REGISTER" (answers "REG REGISTER VALUE"), "quit".
 #include "SlashSensorSim.h"
 

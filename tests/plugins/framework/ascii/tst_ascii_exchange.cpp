@@ -22,15 +22,18 @@ struct FakeSensor
     std::vector<std::string> oSent;
     std::vector<int> oSentRates;
     std::vector<double> oTimeouts;
+    // Answers only frames of at least this many requests (a sensor that wakes up late).
+    size_t nFromFrameSize = 1;
 
     void vWork(Morlix::CommunicationInterface::DataFrame* frame)
     {
+        const bool heard = frame->size() >= nFromFrameSize;
         for (auto& sequence : *frame) {
             oSent.push_back(sequence.oRequest);
             oSentRates.push_back(nRate);
             oTimeouts.push_back(sequence.dTimeout);
             const auto answer = oAnswers.find(sequence.oRequest);
-            if (nRate != nAnswersAt || answer == oAnswers.end())
+            if (!heard || nRate != nAnswersAt || answer == oAnswers.end())
                 continue;
             sequence.oAnswer = answer->second;
             QRegExp expression(QString::fromStdString(sequence.oExpectedAnswer));
@@ -65,6 +68,8 @@ private slots:
     void identifyRates_data();
     void identifyRates();
     void identityRule();
+    void finalDoubleRequest_data();
+    void finalDoubleRequest();
     void writeConfirmedByEcho_data();
     void writeConfirmedByEcho();
     void valueTooWideIsNotSent();
@@ -215,6 +220,44 @@ void TestAsciiExchange::identityRule()
     // Another device answered: the connection itself is there.
     QVERIFY(exchange.bCheckConnection());
     QCOMPARE(exchange.nAnsweredRate(), 9600);
+}
+
+void TestAsciiExchange::finalDoubleRequest_data()
+{
+    QTest::addColumn<int>("answersAt");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("identity");
+    // Silent at every rate alone; the two requests in one frame at the last rate tried (the
+    // first of the list) wake it. Its answer passes the same identity rule as any other.
+    QTest::newRow("the window's sensor") << 9600 << "/070V13:0C1F72." << int(SessionExchange::Identity::Matches);
+    QTest::newRow("another sensor") << 9600 << "/070V13:051270." << int(SessionExchange::Identity::Other);
+    QTest::newRow("silent") << 57600 << "/070V13:0C1F72." << int(SessionExchange::Identity::Unanswered);
+}
+
+void TestAsciiExchange::finalDoubleRequest()
+{
+    QFETCH(int, answersAt);
+    QFETCH(QString, answer);
+    QFETCH(int, identity);
+    FakeSensor sensor;
+    sensor.nAnswersAt = answersAt;
+    sensor.nFromFrameSize = 2;
+    sensor.oAnswers["/000V49."] = answer.toStdString();
+    AsciiSessionExchange::Commands commands;
+    commands.bFinalDoubleRequest = true;
+    commands.fIdentity = [](const AsciiAnswer& version) {
+        return version.nFrameHex(8) == 12 ? SessionExchange::Identity::Matches : SessionExchange::Identity::Other;
+    };
+    AsciiSessionExchange exchange(portOn(&sensor, {9600, 38400}), commands);
+    QCOMPARE(int(exchange.eIdentify()), identity);
+    QCOMPARE(QList<int>(sensor.oSentRates.begin(), sensor.oSentRates.end()), (QList<int>{38400, 9600, 9600, 9600}));
+    // Without the double request the same sensor stays silent.
+    FakeSensor plain = sensor;
+    plain.oSent.clear();
+    plain.oSentRates.clear();
+    AsciiSessionExchange single(portOn(&plain, {9600, 38400}), {});
+    QCOMPARE(single.eIdentify(), SessionExchange::Identity::Unanswered);
+    QCOMPARE(plain.oSent.size(), size_t(2));
 }
 
 void TestAsciiExchange::writeConfirmedByEcho_data()

@@ -42,18 +42,20 @@ void familyRows()
     QTest::addColumn<int>("baudRate");
     QTest::addColumn<int>("characterDelay");
     QTest::addColumn<int>("lineDelay");
+    // The window's least size (the analogue windows are lower).
+    QTest::addColumn<QSize>("minimum");
     QTest::newRow("Hestafamily") << "Hestafamily" << "Plugin for handling Hesta sensors family" << false << "HC 30-R3"
-                                 << 9600 << 2 << 100;
+                                 << 9600 << 2 << 100 << QSize(800, 800);
     QTest::newRow("Ambofamily") << "Ambofamily" << "Plugin for handling Wessa sensors family" << true << "AS 18-T2"
-                                << 9600 << 2 << 20;
+                                << 9600 << 2 << 20 << QSize(800, 800);
     QTest::newRow("Wessafamily") << "Wessafamily" << "Plugin for handling Amsel sensors family" << true << "WS 30-B4"
-                                 << 38400 << 2 << 20;
+                                 << 38400 << 2 << 20 << QSize(800, 800);
     QTest::newRow("Orvanfamily") << "Orvanfamily" << "Plugin for handling Amsel sensors family" << false << "OA 12-U1"
-                                 << 9600 << 3 << 40;
+                                 << 9600 << 3 << 40 << QSize(820, 500);
     QTest::newRow("Hulmofamily") << "Hulmofamily" << "Plugin for handling Amsel sensors family" << false << "HA 12-I1"
-                                 << 9600 << 3 << 40;
+                                 << 9600 << 3 << 40 << QSize(820, 500);
     QTest::newRow("Hyvrafamily") << "Hyvrafamily" << "Plugin for handling Amsel sensors family" << false << "YA 18-U2"
-                                 << 9600 << 3 << 40;
+                                 << 9600 << 3 << 40 << QSize(820, 500);
 }
 
 Morlix::SensorBasic listed(Morlix::SensorMapFunction sensorMap, const QString& name)
@@ -110,7 +112,8 @@ void TestSerialPlugins::exports()
     QVERIFY(window);
     QCOMPARE(window->objectName(), QString("SensorWindow"));
     QCOMPARE(window->windowTitle(), sensor + " (Offline)");
-    QVERIFY(window->minimumWidth() >= 800 && window->minimumHeight() >= 800);
+    QFETCH(QSize, minimum);
+    QVERIFY(window->minimumWidth() >= minimum.width() && window->minimumHeight() >= minimum.height());
     auto* ports = window->findChild<QComboBox*>(QStringLiteral("portSelection"));
     QVERIFY(ports);
     QCOMPARE(ports->itemText(0), QString("Offline"));

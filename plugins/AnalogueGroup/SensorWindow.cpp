@@ -1,0 +1,756 @@
+#include "SensorWindow.h"
+
+#include "morlix/Globals.h"
+#include "plugins/framework/ascii/AsciiAnswer.h"
+#include "plugins/framework/catalogue/PluginName.h"
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/plugin/PluginExports.h"
+#include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/settingsfile/SettingsFileChart.h"
+#include "plugins/framework/settingsfile/SettingsLoadFlow.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ButtonManager.h"
+#include "utils/ConnectionStatus.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/variants/SimpleTimeChart.h"
+#include "utils/csvexport/ExportDialog.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+namespace {
+
+// The form's texts: translated in the form's own context.
+QString form(const char* text)
+{
+    return QCoreApplication::translate("SensorWindow", text);
+}
+
+} // namespace
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
+    : SerialSensorWindow(sensor, nullptr)
+    , m_oFamily(AnalogueFamily::oFor(QString::fromUtf8(pcVarnholtKalvioPluginName())))
+{
+    // Teach and potentiometer buttons ("action"); their caption defaults to "action".
+    m_oTreePolicy.bButtonNodes = true;
+    m_oTreePolicy.oActionCaptionDefault = QStringLiteral("action");
+    vSetFirmwareTitlePrefix(QStringLiteral(" - fw: "));
+    vCreateForm();
+
+    AsciiSessionExchange::Commands commands;
+    commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
+    commands.oOwnVersionRequest = AnalogueRequests::oVersion(m_oFamily);
+    // Silent at every rate, the sensor gets the version query twice in one frame.
+    commands.bFinalDoubleRequest = true;
+    commands.fPoll = [this]() { return oStatusPoll(); };
+    commands.fCommand = [](SessionExchange::Command command, AsciiRequest* request) {
+        if (command != SessionExchange::Command::FactoryReset)
+            return false;
+        *request = AsciiRequest::oFramed("0R", "/(.*)\\.", 3000);
+        return true;
+    };
+    m_poExchange = std::make_unique<AsciiSessionExchange>(oExchangePort(), std::move(commands));
+    WindowSessionView::Hooks hooks;
+    hooks.fShowOnline = [this](bool online) {
+        if (!online)
+            vGiveUpLostSensor();
+    };
+    hooks.fConnectionTitle = []() { return oConnectingTitle(); };
+    hooks.fTakeLiveData = [this](const QVariant& status) { vShowStatus(status); };
+    m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));
+    SessionPolicy policy;
+    policy.oConnect.nReadProgressLength = 0;
+    policy.oConnect.nWriteProgressLength = 0;
+    // The family's poll interval; two misses in a row are allowed, the third checks the
+    // connection.
+    policy.oTiming.nPollIntervalMs = m_oFamily.nPollIntervalMs;
+    policy.oTiming.nPollMisses = 2;
+    policy.oTiming.bCheckWhenMissed = true;
+    // A confirmed factory reset waits for the sensor's restart, then reads everything again.
+    policy.oTiming.nResetReadPauseMs = m_oFamily.nRestartWaitMs;
+    policy.oTiming.bResetReadBackWhenDone = true;
+    m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
+    vConnectThrough(m_poSession, [this]() { readAllProperties(); });
+    connect(m_poDefaultSettings, &QAction::triggered, m_poSession, [this]() {
+        QPointer<SensorWindow> self(this);
+        vPausePolling(m_poSession);
+        m_poSession->bFactoryReset();
+        if (self)
+            vResumePolling(m_poSession, m_poLiveData->isChecked());
+    });
+    connect(m_poReadThresholds, &QAction::triggered, this, &SensorWindow::refreshThresholds);
+    connect(m_poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
+    connect(m_poSaveSettings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(m_poOpenSettings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
+    connect(m_poLiveData, &QAction::toggled, this, &SensorWindow::slotLiveDataToggled);
+    data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(30));
+    m_poDelayTimer = new QTimer(this);
+    m_poDelayTimer->setSingleShot(true);
+    m_poDelayTimer->setInterval(Utils::Platform::Pause::scaled(600));
+    connect(m_poDelayTimer, &QTimer::timeout, this, [this]() {
+        if (!m_bConnected)
+            return;
+        QPointer<SensorWindow> self(this);
+        vPausePolling(m_poSession);
+        vWriteDeferred();
+        if (self)
+            vResumePolling(m_poSession, m_poLiveData->isChecked());
+    });
+    connect(m_poChart, &Utils::SimpleTimeChart::vOnMarkerChanged, this, &SensorWindow::slotOnMarkerChanged);
+
+    vSetupSerialWindow();
+    setWindowFlags(Qt::Widget);
+    setMinimumSize(820, 500);
+    if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)
+        browser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
+}
+
+SensorWindow::~SensorWindow() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+bool SensorWindow::bConnectSensor()
+{
+    m_bConnected = false;
+    Utils::Platform::Pause::sleep(m_oFamily.nIdentifyPauseMs);
+    return bIdentifySensor(*m_poExchange);
+}
+
+SessionExchange::Identity SensorWindow::eIdentity(const AsciiAnswer& answer)
+{
+    return eMatchIdentity(answer, &m_nFirmware);
+}
+
+bool SensorWindow::bReadAllFromSensor()
+{
+    QPointer<SensorWindow> self(this);
+    if (!bAfterConnect())
+        return false;
+    Utils::Prompt::information(this, oConnectingTitle(), tr("Successfuly connected to sensor"), QMessageBox::Ok);
+    if (!self)
+        return false;
+    // A digital sensor's status is polled from the start.
+    if (sensor().isDigital())
+        m_poLiveData->setChecked(true);
+    return true;
+}
+
+bool SensorWindow::bAfterAutoConnect()
+{
+    if (!bAfterConnect())
+        return false;
+    if (sensor().isDigital())
+        m_poLiveData->setChecked(true);
+    return true;
+}
+
+bool SensorWindow::bWriteAllToSensor()
+{
+    QPointer<SensorWindow> self(this);
+    if (!bAfterConnect(true))
+        return false;
+    Utils::Prompt::information(this, oConnectingTitle(), tr("Successfuly connected to sensor"), QMessageBox::Ok);
+    if (!self)
+        return false;
+    if (sensor().isDigital())
+        m_poLiveData->setChecked(true);
+    return true;
+}
+
+void SensorWindow::writeAllProperties()
+{
+    QPointer<SensorWindow> self(this);
+    vPausePolling(m_poSession);
+    m_bDeferWrites = false;
+    enableTreeDataHandling(false);
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        const QtAbstractPropertyManager* manager = property->propertyManager();
+        QVariant value;
+        if (manager == data()->poEnumManager)
+            value = data()->poEnumManager->value(property);
+        else if (manager == data()->poIntManager)
+            value = data()->poIntManager->value(property);
+        else if (manager == data()->poDoubleManager)
+            value = data()->poDoubleManager->value(property);
+        else if (manager == data()->poBoolManager)
+            value = data()->poBoolManager->value(property);
+        else
+            continue;
+        vHandleChange(property->propertyId(), value);
+        if (!self)
+            return;
+        if (!m_bConnected)
+            break;
+    }
+    enableTreeDataHandling(true);
+    m_bDeferWrites = true;
+    vResumePolling(m_poSession, m_poLiveData->isChecked());
+}
+
+bool SensorWindow::bAfterConnect(bool writing)
+{
+    QPointer<SensorWindow> self(this);
+    m_bConnected = true;
+    vShowConnectedTitle(true, m_nFirmware);
+    if (writing) {
+        writeAllProperties();
+        if (!self)
+            return false;
+        if (!m_bConnected || !isOnline())
+            return false;
+    }
+    const bool read = readAllProperties();
+    if (!self)
+        return false;
+    if (!read) {
+        vGiveUpUnreadSensor();
+        return false;
+    }
+    if (!m_bConnected || !isOnline())
+        return false;
+    m_poConnectionStatus->setConnected(true);
+    m_poOperationsBar->setEnabled(true);
+    return true;
+}
+
+void SensorWindow::vShowSensorOperations()
+{
+    m_poOperationsBar->setEnabled(m_bConnected);
+}
+
+void SensorWindow::vShowOffline()
+{
+    m_bConnected = false;
+    m_nFirmware = 0;
+    if (m_poLiveData)
+        m_poLiveData->setChecked(false);
+    if (m_poConnectionStatus)
+        m_poConnectionStatus->setConnected(false);
+    if (m_poOperationsBar)
+        m_poOperationsBar->setEnabled(false);
+    if (m_poOutput1)
+        m_poOutput1->setEnabled(false);
+    vShowConnectedTitle(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parameters
+
+bool SensorWindow::readAllProperties()
+{
+    QPointer<SensorWindow> self(this);
+    vPausePolling(m_poSession);
+    const bool read = refreshThresholds();
+    if (!self)
+        return false;
+    if (read && m_oFamily.bMarkersFollowReadOnly)
+        m_poChart->vSetMarkersMoveable(!sensor().thresholdsReadOnly());
+    vResumePolling(m_poSession, m_poLiveData->isChecked());
+    return read;
+}
+
+bool SensorWindow::refreshThresholds()
+{
+    QPointer<SensorWindow> self(this);
+    Utils::Platform::Pause::sleep(m_oFamily.nReadPauseMs);
+    const AsciiAnswer answer = m_poExchange->oExchange(AnalogueRequests::oParameterRead());
+    if (!self)
+        return false;
+    AnalogueRequests::Parameters parameters;
+    // Unanswered, or too short to hold the family's fields: nothing changes.
+    if (!AnalogueRequests::bParametersOf(m_oFamily, answer, &parameters))
+        return false;
+    m_oParameters = parameters;
+    vShowParameters();
+    return true;
+}
+
+void SensorWindow::vShowParameters()
+{
+    vSetTreeValue("1type", m_oParameters.nType);
+    vSetTreeValue("1delayOn", m_oParameters.nDelayOn);
+    vSetTreeValue("1delayOff", m_oParameters.nDelayOff);
+    vSetTreeValue("1threshold", m_oParameters.nThreshold);
+    // The teach that is done shows "Teached", every other "Teach-In".
+    for (const auto& button : m_oFamily.oTeachButtons) {
+        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, button.first)) {
+            const bool done = button.second.first == m_oParameters.nType && button.second.second == m_oParameters.nTeachMode;
+            data()->poButtonManager->setValue(property, done ? tr("Teached") : tr("Teach-In"));
+        }
+    }
+    m_poChart->vSetOnMarker(m_oParameters.nThreshold);
+}
+
+void SensorWindow::vSetTreeValue(const char* id, int value)
+{
+    if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id))
+        vSetPropertyValueQuietly(property, value);
+}
+
+void SensorWindow::sendDelayValue()
+{
+    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    if (!m_bConnected)
+        return;
+    QPointer<SensorWindow> self(this);
+    vPausePolling(m_poSession);
+    for (const auto& change : changes) {
+        vHandleChange(change.first->propertyId(), change.second);
+        if (!self)
+            return;
+    }
+    vResumePolling(m_poSession, m_poLiveData->isChecked());
+}
+
+void SensorWindow::vHandleChange(const QString& id, const QVariant& value)
+{
+    QPointer<SensorWindow> self(this);
+    Utils::Platform::Pause::sleep(150);
+    const bool deferred = id == QLatin1String("1delayOn") || id == QLatin1String("1delayOff")
+                          || id == QLatin1String("1threshold");
+    // A delay or threshold still waiting goes out first: another edit does not replace it.
+    if (m_poDelayTimer->isActive() && m_oDeferredId != id) {
+        m_poDelayTimer->stop();
+        vWriteDeferred();
+        if (!self || !m_bConnected)
+            return;
+    }
+    if (deferred && m_bDeferWrites) {
+        m_oDeferredId = id;
+        m_nDeferredValue = value.toInt();
+        m_poDelayTimer->start();
+        return;
+    }
+    // What the sensor takes: the teach and potentiometer buttons, the output type, the delays
+    // and the threshold.
+    if (AnalogueRequests::nTeachMode(m_oFamily, id) < 0 && id != QLatin1String("1type") && !deferred)
+        return;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        bool sent = false;
+        bApplyChange(id, value.toInt(), &sent);
+        if (!self)
+            return;
+        // Confirmed: its read-back may still have failed, but the edit is not sent again.
+        if (sent)
+            return;
+        const bool there = m_poExchange->bCheckConnection();
+        if (!self)
+            return;
+        if (!there) {
+            m_poSession->vGoOffline(DeviceSession::oLostText());
+            return;
+        }
+    }
+}
+
+bool SensorWindow::bApplyChange(const QString& id, int value, bool* sent)
+{
+    const int mode = AnalogueRequests::nTeachMode(m_oFamily, id);
+    if (mode >= 0)
+        *sent = bTeach(mode);
+    else if (id == QLatin1String("1threshold"))
+        *sent = bWriteThreshold(value);
+    else
+        *sent = bWriteParameterBlock(id, value);
+    // While everything is written, nothing is read back in between.
+    return *sent && (!m_bDeferWrites || refreshThresholds());
+}
+
+void SensorWindow::vWriteDeferred()
+{
+    const QString id = m_oDeferredId;
+    m_oDeferredId.clear();
+    if (id.isEmpty() || !m_bConnected)
+        return;
+    QPointer<SensorWindow> self(this);
+    Utils::Platform::Pause::sleep(100);
+    // The last edit of the property (a read-back meanwhile may have shown the sensor's value).
+    const int value = m_nDeferredValue;
+    const bool written = id == QLatin1String("1threshold") ? bWriteThreshold(value) : bWriteParameterBlock(id, value);
+    if (self && written)
+        refreshThresholds();
+}
+
+bool SensorWindow::bWriteParameterBlock(const QString& id, int value)
+{
+    Utils::Platform::Pause::sleep(m_oFamily.nBlockPauseMs);
+    if (id == QLatin1String("1type"))
+        m_oParameters.nType = value;
+    else if (id == QLatin1String("1delayOn"))
+        m_oParameters.nDelayOn = value;
+    else if (id == QLatin1String("1delayOff"))
+        m_oParameters.nDelayOff = value;
+    const AsciiRequest request = AnalogueRequests::oParameterBlock(m_oFamily, m_oParameters, m_nFirmware);
+    QPointer<SensorWindow> self(this);
+    for (int attempt = 0; attempt < m_oFamily.nBlockTries; ++attempt) {
+        const bool answered = m_poExchange->oExchange(request).bMatched();
+        if (!self)
+            return false;
+        if (answered)
+            return true;
+    }
+    return false;
+}
+
+bool SensorWindow::bWriteThreshold(int value)
+{
+    Utils::Platform::Pause::sleep(m_oFamily.nThresholdPauseMs);
+    QPointer<SensorWindow> self(this);
+    const bool answered = m_poExchange->oExchange(AnalogueRequests::oThresholdWrite(m_oFamily, value)).bMatched();
+    if (!self)
+        return false;
+    // The threshold is the sensor's only once it answered.
+    if (answered)
+        m_oParameters.nThreshold = value;
+    return answered;
+}
+
+void SensorWindow::slotOnMarkerChanged(const double& value)
+{
+    if (!m_bConnected || int(value) == m_oParameters.nThreshold)
+        return;
+    QPointer<SensorWindow> self(this);
+    vPausePolling(m_poSession);
+    const bool resting = m_oFamily.nMarkerPauseMs > 0;
+    if (resting)
+        Utils::Platform::Pause::sleep(m_oFamily.nMarkerPauseMs);
+    if (bWriteThreshold(int(value)) && self) {
+        if (resting)
+            Utils::Platform::Pause::sleep(m_oFamily.nMarkerPauseMs);
+        refreshThresholds();
+    }
+    if (!self)
+        return;
+    if (resting)
+        Utils::Platform::Pause::sleep(m_oFamily.nMarkerPauseMs);
+    vResumePolling(m_poSession, m_poLiveData->isChecked());
+}
+
+bool SensorWindow::bTeach(int mode)
+{
+    Utils::Platform::Pause::sleep(150);
+    return m_poExchange->oExchange(AnalogueRequests::oTeach(m_oFamily, mode)).bMatched();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings files
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = m_oFamily.oPluginName;
+    profile.oCharts = {{QStringLiteral("chartdata"), 0}};
+    profile.fChartText = [this](const ChartSettingsFile::ChartElement&) {
+        std::string samples;
+        m_poChart->dataToString(samples, SettingsFileChart::kSampleSeparator);
+        return samples;
+    };
+    profile.fChartReadable = [](const ChartSettingsFile::ChartElement&, const std::string&) { return true; };
+    profile.fTakeChartText = [this](const ChartSettingsFile::ChartElement&, const std::string& samples) {
+        m_poChart->clear();
+        m_poChart->setDataFromString(samples, SettingsFileChart::kSampleSeparator);
+    };
+    // Enumerators, truth values, integers and fractional values; buttons and texts are not stored.
+    profile.fSaved = [this](QtProperty* property) {
+        const QtAbstractPropertyManager* manager = property->propertyManager();
+        return manager == data()->poEnumManager || manager == data()->poBoolManager
+               || manager == data()->poIntManager || manager == data()->poDoubleManager;
+    };
+    return profile;
+}
+
+void SensorWindow::vSaveSettings()
+{
+    ChartSettingsFile(this, oSettingsProfile()).bSave();
+}
+
+void SensorWindow::vLoadSettings()
+{
+    bOpenSettings(QString());
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    ChartSettingsFile file(this, oSettingsProfile());
+    const bool handling = isTreeDataHandling();
+    bool applied = false;
+    // Edits still waiting would overwrite the loaded values.
+    const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this] {
+        data()->poSendDelayTimer->stop();
+        oTakePendingChanges();
+        m_poDelayTimer->stop();
+        m_oDeferredId.clear();
+    }).oRun(fileName, [this, &applied](bool chartFilled) {
+        applied = true;
+        if (chartFilled)
+            m_poChartBar->setEnabled(true);
+    });
+    enableTreeDataHandling(handling);
+    if (!applied)
+        return false;
+    if (!result.bWriteBack || !m_bConnected)
+        return result.bComplete;
+    // A connected sensor takes the file's values, then shows what it holds.
+    QPointer<SensorWindow> self(this);
+    writeAllProperties();
+    if (!self || !m_bConnected)
+        return false;
+    readAllProperties();
+    return self && result.bComplete && m_bConnected;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Status poll
+
+SessionExchange::Reply SensorWindow::oStatusPoll()
+{
+    SessionExchange::Reply reply;
+    // The poll runs beside the user's work: no busy waiter.
+    const AsciiAnswer answer = oExchangeQuietly(*m_poExchange, AnalogueRequests::oStatus(m_oFamily));
+    if (!answer.bMatched())
+        return reply;
+    reply.eResult = SessionExchange::Result::Done;
+    int value = 0;
+    int state = 0;
+    // An answer whose frame check fails shows nothing.
+    if (AnalogueRequests::bStatusOf(m_oFamily, answer, &value, &state))
+        reply.oValue = QVariantList{value, state};
+    return reply;
+}
+
+void SensorWindow::vShowStatus(const QVariant& status)
+{
+    const QVariantList fields = status.toList();
+    if (fields.size() != 2)
+        return;
+    m_poChartBar->setEnabled(true);
+    if (m_poLiveData->isChecked())
+        m_poChart->vAppend(fields.at(0).toDouble());
+    m_poOutput1->setEnabled(AnalogueRequests::bLampOn(m_oFamily, fields.at(1).toInt()));
+}
+
+void SensorWindow::slotLiveDataToggled(bool on)
+{
+    if (!m_bConnected || bPollingPaused())
+        return;
+    m_poSession->vSetLiveData(on);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form and chart
+
+void SensorWindow::vCreateForm()
+{
+    resize(654, 575);
+    vApplyFormStyle();
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    auto* grid = new QGridLayout(central);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    auto* frame = new QFrame(central);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    grid->addWidget(frame, 0, 0);
+    setCentralWidget(central);
+
+    m_poSaveSettings = poFormAction("actionSave_Settings", "file_save.svg");
+    m_poOpenSettings = poFormAction("actionOpen_Settings", "file_open.svg");
+    m_poSettings = poFormAction("actionSettings", "varnholt-tool-configure.svg");
+    m_poSupportedSensors = poFormAction("actionSupported_sensors", "libary.svg");
+    m_poDefaultSettings = poFormAction("actionDefaultSettings", "Reset.svg");
+    m_poExportChartData = poFormAction("actionExportChartData", "connect_sensor_pc.svg");
+    m_poExportChartData->setEnabled(false);
+    m_poExportChartData->setVisible(false);
+    m_poLiveData = poFormAction("actionEnable_live_data", "recorder_play.svg");
+    m_poLiveData->setCheckable(true);
+    m_poClearHistory = poFormAction("actionClear_History", "Verlauf_Loeschen.svg");
+    m_poPrintChart = poFormAction("actionPrint_chart_view", "file_print.svg");
+    m_poPrintChart->setVisible(false);
+    m_poExportChart = poFormAction("actionExport_chart_view", "Export.svg");
+    m_poOutput1 = poFormAction("actionOutput_1", "led_state_2_1.svg");
+    m_poOutput1->setEnabled(false);
+    m_poOutput1->setIconVisibleInMenu(true);
+    m_poOutput2 = poFormAction("actionOutput_2", "led_state_2_2.svg");
+    m_poOutput2->setEnabled(false);
+    m_poOutput2->setVisible(false);
+    m_poOutput3 = poFormAction("actionOutput_3", "color-yellow.svg");
+    m_poOutput3->setEnabled(false);
+    m_poSwitchView = poFormAction("actionSwitch_to_Fyrn", "varnholt-tool-load-reference-image.svg");
+    m_poSwitchView->setCheckable(true);
+    m_poSwitchView->setVisible(false);
+    m_poReadThresholds = poFormAction("actionRead_Thresholds", "varnholt-tool-measure-point-line.svg");
+    m_poReadThresholds->setEnabled(false);
+    m_poReadThresholds->setVisible(false);
+
+    m_poFileBar = poFormToolBar("fileToolBar", Qt::AllToolBarAreas);
+    m_poFileBar->setAutoFillBackground(false);
+    m_poFileBar->setIconSize(QSize(25, 25));
+    m_poFileBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_poFileBar->addAction(m_poOpenSettings);
+    m_poFileBar->addAction(m_poSaveSettings);
+    m_poFileBar->addSeparator();
+    m_poFileBar->addAction(m_poExportChartData);
+    m_poOperationsBar = poFormToolBar("sensorOperationsToolbar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    for (QAction* action : {m_poDefaultSettings, m_poLiveData, m_poReadThresholds, m_poOutput1, m_poOutput2, m_poSwitchView})
+        m_poOperationsBar->addAction(action);
+    m_poOperationsBar->setEnabled(false);
+    m_poChartBar = poFormToolBar("chartToolbar", Qt::AllToolBarAreas);
+    m_poChartBar->setEnabled(false);
+    m_poChartBar->addAction(m_poClearHistory);
+    m_poChartBar->addAction(m_poPrintChart);
+    m_poChartBar->addAction(m_poExportChart);
+    m_poConnectionBar = poFormToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    connect(m_poExportChartData, &QAction::triggered, this, &SensorWindow::vExportChartData);
+    connect(m_poExportChart, &QAction::triggered, this, &SensorWindow::vExportDocument);
+    connect(m_poPrintChart, &QAction::triggered, this, &SensorWindow::vPrintDocument);
+
+    QDockWidget* dock = data()->poPropertyDock;
+    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    dock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
+    m_poFileBar->addAction(dock->toggleViewAction());
+    vCreateChart();
+
+    m_poConnectionStatus = new Utils::ConnectionStatus(this);
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    statusBar()->addPermanentWidget(m_poConnectionStatus);
+    vRetranslate();
+}
+
+void SensorWindow::vCreateChart()
+{
+    auto* frame = findChild<QFrame*>(QStringLiteral("frame"));
+    m_poChart = new Utils::SimpleTimeChart(frame);
+    m_poChart->setObjectName(QStringLiteral("chart"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(m_poChart);
+    m_poChart->setCurrendValuePrecision(0);
+    if (m_oFamily.bNonNegativeMarker)
+        m_poChart->vSetNonNengativeValuesMarkers(true);
+    m_poChart->vSetYScale(double(sensor().chartRangeMin()), double(sensor().chartRangeMax()));
+    // The switch-on marker in the family's range, at its start; no switch-off marker.
+    m_poChart->setOnMarkerRange(m_oFamily.dMarkerLow, m_oFamily.dMarkerHigh);
+    m_poChart->setMarkerEnabled(0, false);
+    m_poChart->vSetOnMarker(m_oFamily.dMarkerStart);
+    if (m_oFamily.bTimelineScale)
+        m_poChart->setTimelineScale(0, double(sensor().chartRangeMax()));
+}
+
+void SensorWindow::vRetranslate()
+{
+    m_poSaveSettings->setText(form("Save Settings"));
+    m_poSaveSettings->setStatusTip(form("Save sensor settings to file"));
+    m_poOpenSettings->setText(form("Open Settings"));
+    m_poOpenSettings->setStatusTip(form("Open a saved sensor from file"));
+    m_poSettings->setText(form("Settings"));
+    m_poSupportedSensors->setText(form("Supported sensors"));
+    m_poDefaultSettings->setText(form("DefaultSettings"));
+    m_poDefaultSettings->setToolTip(form("Restore sensor's default settings"));
+    m_poDefaultSettings->setStatusTip(form("Restore sensor's default settings"));
+    m_poExportChartData->setText(form("Export Chart Data"));
+    m_poExportChartData->setStatusTip(form("Export chart data to file"));
+    m_poLiveData->setText(form("Enable live data"));
+    m_poLiveData->setToolTip(form("Enable live data"));
+    m_poClearHistory->setText(form("Clear History"));
+    m_poClearHistory->setToolTip(form("Clear chart history"));
+    m_poPrintChart->setText(form("Print chart view"));
+    m_poPrintChart->setToolTip(form("Print current chart view"));
+    m_poExportChart->setText(form("Export chart view"));
+    m_poExportChart->setToolTip(form("Export current chart view"));
+    m_poOutput1->setText(form("Output 1"));
+    m_poOutput1->setToolTip(form("Output 1 led"));
+    m_poOutput2->setText(form("Output 2"));
+    m_poOutput2->setToolTip(form("Output 2 led"));
+    m_poOutput3->setText(form("Output 3"));
+    m_poOutput3->setToolTip(form("Output 3 led"));
+    m_poSwitchView->setText(form("Switch to Fyrn"));
+    m_poReadThresholds->setText(form("Read Thresholds"));
+    m_poFileBar->setWindowTitle(form("File Tool Bar"));
+    m_poFileBar->setStatusTip(QString());
+    m_poOperationsBar->setWindowTitle(form("Sensor Operations Tool Bar"));
+    m_poChartBar->setWindowTitle(form("toolBar"));
+    m_poConnectionBar->setWindowTitle(form("toolBar"));
+    QDockWidget* dock = data()->poPropertyDock;
+    dock->toggleViewAction()->setToolTip(dock->windowTitle());
+}
+
+void SensorWindow::changeEvent(QEvent* event)
+{
+    const bool language = event->type() == QEvent::LanguageChange && m_poFileBar;
+    SerialSensorWindow::changeEvent(event);
+    if (language)
+        vRetranslate();
+}
+
+void SensorWindow::vOpenManual()
+{
+}
+
+void SensorWindow::updateChart()
+{
+    if (m_bConnected)
+        m_poChartBar->setEnabled(true);
+}
+
+void SensorWindow::vSetData(const Utils::ValueOverTime&)
+{
+    m_poChartBar->setEnabled(true);
+}
+
+void SensorWindow::vExportChartData()
+{
+}
+
+void SensorWindow::vPrintDocument()
+{
+}
+
+void SensorWindow::vExportDocument()
+{
+    QList<const Utils::ValueOverTime*> series{m_poChart->poData()};
+    const QList<QString> headers{tr("Time"), tr("Signal")};
+    Utils::ExportDialog dialog(&series, &headers, this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    dialog.exec();
+}
+
+void SensorWindow::vClearHistory()
+{
+    if (Utils::Prompt::warning(this, tr("Clear chart history"), tr("Do you really want to clear chart history ?"),
+                               QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    m_poChart->clear();
+    m_poChartBar->setEnabled(false);
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
