@@ -9,9 +9,21 @@
 #include "plugins/framework/session/SessionPolicy.h"
 #include "morlix/CommunicationInterface.h"
 #include "morlix/PortSettings.h"
+#include "utils/charts/variants/SimpleTimeChart.h"
 #include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDebug>
+#include <QGridLayout>
+#include <QLabel>
+#include <QFrame>
+#include <QSettings>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QToolBar>
@@ -33,6 +45,7 @@ namespace AmselSensorPlugin {
 namespace Core {
 
 using CorvelSensorPlugin::Core::DeviceSession;
+using CorvelSensorPlugin::Core::SessionBulkRun;
 using CorvelSensorPlugin::Core::RegisterSessionExchange;
 using CorvelSensorPlugin::Core::SessionExchange;
 using CorvelSensorPlugin::Core::SessionPolicy;
@@ -44,10 +57,41 @@ namespace {
 const char kAllRegisters[] = "registers";
 // The id of the output mode's write.
 const char kOutputMode[] = "outputMode";
+// The parameters the window holds and writes, in the tree's order.
+const char kOutputType[] = "outputType";
+const char kTeachMode[] = "teachMode";
+const char kDelayOn[] = "delayOn";
+const char kDelayMode[] = "delayMode";
+const char kThresholdLow[] = "thresholdLow";
+const char kThresholdHigh[] = "thresholdHigh";
+const char kFilter[] = "filter";
 // The pause before the output mode changes and before the output is chosen after a read-all.
 constexpr int kModePauseMs = 300;
+// From a marker's release to its threshold's write (the value handling, then the send delay).
+constexpr int kMarkerWriteDelayMs = 610;
+// The connection check while connected: the sensor identified again.
+constexpr int kConnectionCheckMs = 18000;
+// Read-alls in a row, the first included, before a connect gives up reading.
+constexpr int kReadAllAttempts = 3;
+// After the defaults frame, before the registers are read; before the output mode goes to 0.
+constexpr int kDefaultsReadPauseMs = 300;
+constexpr int kDefaultsModePauseMs = 750;
+// The program's own settings store: the window's geometry and tool-bar state.
+const char kGeometryKey[] = "/geometry";
+const char kStateKey[] = "/state";
 
 } // namespace
+
+QStringList SensorWindow::oParameterIds(const SensorData& model)
+{
+    QStringList ids{QLatin1String(kOutputType), QLatin1String(kTeachMode), QLatin1String(kDelayOn),
+                    QLatin1String(kDelayMode)};
+    if (model.threshold)
+        ids << QLatin1String(kThresholdLow) << QLatin1String(kThresholdHigh);
+    if (model.filter)
+        ids << QLatin1String(kFilter);
+    return ids;
+}
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     : SensorWindowBase(sensor, parent)
@@ -56,6 +100,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
 {
     setObjectName(QStringLiteral("SensorWindow"));
     const AmselTraits traits = m_oEntry.oTraits();
+    const SensorData& model = m_oEntry.data();
+    m_oValues.insert(QLatin1String(kOutputType), model.defaultValueType != 0 ? 1 : 0);
+    m_oValues.insert(QLatin1String(kTeachMode), model.defaultValueTeach);
+    m_oValues.insert(QLatin1String(kDelayOn), 0);
+    m_oValues.insert(QLatin1String(kDelayMode), 0);
+    m_oValues.insert(QLatin1String(kThresholdLow), model.ON);
+    m_oValues.insert(QLatin1String(kThresholdHigh), model.OFF);
+    m_oValues.insert(QLatin1String(kFilter), 0);
 
     RegisterSessionExchange::Commands commands;
     commands.oIdentify = AmselOperations::oIdentify(traits);
@@ -68,12 +120,29 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
         read->oRequests = AmselOperations::oReadAll(traits);
         return true;
     };
-    commands.fWrite = [traits](const QString& id, const QVariant& value, RegisterSessionExchange::Requests* requests,
-                               QString*) {
-        if (id != QLatin1String(kOutputMode))
+    commands.fWrite = [this, traits](const QString& id, const QVariant& value, RegisterSessionExchange::Requests* requests,
+                                     QString*) {
+        const int number = value.toInt();
+        if (id == QLatin1String(kOutputMode))
+            *requests = AmselOperations::oWriteOutputMode(traits, number);
+        else if (id == QLatin1String(kOutputType))
+            *requests = AmselOperations::oWriteOutputType(traits, number);
+        else if (id == QLatin1String(kTeachMode))
+            *requests = traits.bTimeTeach ? AmselOperations::oWriteReadjustmentTime(traits, number)
+                                          : AmselOperations::oWriteTeachMode(traits, number);
+        else if (id == QLatin1String(kDelayOn))
+            *requests = AmselOperations::oWriteDelayEnabled(traits, number);
+        else if (id == QLatin1String(kDelayMode))
+            *requests = AmselOperations::oWriteDelayMode(traits, number);
+        else if (id == QLatin1String(kThresholdLow))
+            *requests = AmselOperations::oWriteThresholdLow(traits, number, nValue(QLatin1String(kThresholdHigh)));
+        else if (id == QLatin1String(kThresholdHigh))
+            *requests = AmselOperations::oWriteThresholdHigh(traits, number, nValue(QLatin1String(kThresholdLow)));
+        else if (id == QLatin1String(kFilter))
+            *requests = AmselOperations::oWriteFilter(traits, number);
+        else
             return false;
-        *requests = AmselOperations::oWriteOutputMode(traits, value.toInt());
-        return true;
+        return !requests->empty();
     };
     m_poExchange = std::make_unique<RegisterSessionExchange>(
         [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); }, std::move(commands));
@@ -93,24 +162,76 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     // One frame identifies the sensor; an answer from another sensor is not asked again.
     policy.oConnect.nAttempts = 1;
     policy.oConnect.nIdentifyAttempts = 1;
-    policy.oConnect.bOffersPcToSensor = false;
+    policy.oWrite.nSendDelayMs = kMarkerWriteDelayMs;
+    // One silent or foreign identification of the check takes the window offline.
+    policy.oWatchdog.nPeriodMs = kConnectionCheckMs;
+    policy.oWatchdog.nIdentifications = 1;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
     vConnectThrough(m_poSession);
 
-    setCentralWidget(new QWidget(this));
-    m_poOperationsBar = new QToolBar(this);
-    m_poOperationsBar->setObjectName(QStringLiteral("sensorOperationsToolbar"));
-    addToolBar(Qt::TopToolBarArea, m_poOperationsBar);
-    m_poFastModeBox = new QCheckBox(m_poOperationsBar);
+    m_oForm.vSetup(this, data()->poPortCombo);
+    m_poOperationsBar = m_oForm.poOperationsToolBar;
+    m_poFastModeBox = new QCheckBox(this);
     m_poFastModeBox->setObjectName(QStringLiteral("fastModeBox"));
     m_poOperationsBar->addWidget(m_poFastModeBox);
     connect(m_poFastModeBox, &QCheckBox::clicked, this, &SensorWindow::setCheckBoxState);
+    connect(m_oForm.poEnableLiveData, &QAction::triggered, this, &SensorWindow::actionEnableLiveData);
+    connect(m_oForm.poDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
+    connect(m_oForm.poReadAll, &QAction::triggered, this, &SensorWindow::vReadAllProperties);
+    connect(m_oForm.poTeachButton, &QToolButton::clicked, this, &SensorWindow::vTeachClicked);
+
+    m_poChart = new Utils::SimpleTimeChart(m_oForm.poChartFrame);
+    m_poChart->setObjectName(QStringLiteral("chart"));
+    auto* chartLayout = new QVBoxLayout(m_oForm.poChartFrame);
+    chartLayout->addWidget(m_poChart);
+    connect(m_poChart, &Utils::SimpleTimeChart::vOnMarkerChanged, this, &SensorWindow::vOnMarkerChanged);
+    connect(m_poChart, &Utils::SimpleTimeChart::vOffMarkerChanged, this, &SensorWindow::vOffMarkerChanged);
+    if (model.threshold)
+        vInitChartMarkers();
+
+    // The tool buttons of the sensor space stay hidden: the tool bars' actions serve instead.
+    for (QToolButton* button : {m_oForm.poTeachButton, m_oForm.poClearHistoryButton, m_oForm.poPrintButton,
+                                m_oForm.poExportViewButton})
+        button->hide();
+    m_oForm.poOutputLed->hide();
+    for (QAction* chartAction : {m_oForm.poClearHistory, m_oForm.poExportChartData, m_oForm.poExportChartView,
+                                 m_oForm.poPrintDocument})
+        chartAction->setEnabled(false);
+    m_oForm.poOutputLedAction->setVisible(false);
+    m_oForm.poOutputLedAction->setEnabled(false);
+    if (!model.operateSensorAD)
+        m_oForm.poEnableLiveData->setEnabled(false);
+    setMinimumWidth(780);
+
     vRetranslate();
     vInitialiseWindow();
+    restoreState(QSettings().value(objectName() + QLatin1String(kStateKey)).toByteArray());
     vShowOnline(false);
 }
 
-SensorWindow::~SensorWindow() = default;
+SensorWindow::~SensorWindow()
+{
+    QSettings store;
+    store.setValue(objectName() + QLatin1String(kGeometryKey), saveGeometry());
+    store.setValue(objectName() + QLatin1String(kStateKey), saveState());
+    // The browser lives in the tree's frame, not in the base's dock: it goes before the managers
+    // it shows.
+    delete data()->poPropertyBrowser;
+    data()->poPropertyBrowser = nullptr;
+}
+
+void SensorWindow::vCreatePropertyEditors()
+{
+    SensorWindowBase::vCreatePropertyEditors();
+    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    if (!browser || !m_oForm.poTreeFrame)
+        return;
+    browser->setParent(m_oForm.poTreeFrame);
+    browser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}  QComboBox "
+                                          "QAbstractItemView {border: 2px solid darkgray; selection-background-color: "
+                                          "lightgray;}"));
+    static_cast<QGridLayout*>(m_oForm.poTreeFrame->layout())->addWidget(browser, 0, 0);
+}
 
 SessionExchange::Identity SensorWindow::eIdentity(int group, int type) const
 {
@@ -128,23 +249,41 @@ void SensorWindow::vTake(const QString& reply)
         m_nOutputMode = *values.oOutputMode;
     if (values.oDelayMs)
         m_nDelayMs = *values.oDelayMs;
-    if (values.oDelayOn)
+    if (values.oDelayOn) {
         m_bDelayOn = *values.oDelayOn != 0;
+        m_oValues.insert(QLatin1String(kDelayOn), *values.oDelayOn);
+    }
+    const std::pair<const char*, const std::optional<int>*> fields[] = {
+        {kOutputType, &values.oOutputLogic}, {kTeachMode, &values.oTeachMode},       {kDelayMode, &values.oDelayMode},
+        {kFilter, &values.oFilter},          {kThresholdLow, &values.oThresholdLow}, {kThresholdHigh, &values.oThresholdHigh}};
+    for (const auto& field : fields) {
+        if (*field.second)
+            m_oValues.insert(QLatin1String(field.first), **field.second);
+    }
+    if ((values.oThresholdLow || values.oThresholdHigh) && m_oEntry.data().threshold)
+        vInitChartMarkers();
 }
 
 void SensorWindow::vShowOnline(bool online)
 {
     m_bConnected = online;
     m_poOperationsBar->setEnabled(online);
-    if (!online)
+    m_oForm.poTeachButton->setEnabled(online);
+    if (m_oEntry.data().threshold)
+        vSetMarkersMovable(online);
+    if (!online) {
         m_poFastModeBox->setChecked(false);
+        m_oForm.poEnableLiveData->setChecked(false);
+        m_oForm.poOutputLedAction->setVisible(false);
+    }
     updateWindowTitle();
 }
 
 void SensorWindow::vRetranslate()
 {
-    m_poOperationsBar->setWindowTitle(tr("Sensor Operations Tool Bar"));
+    m_oForm.vRetranslate();
     m_poFastModeBox->setText(tr("Mode faster without led display"));
+    m_poFastModeBox->setToolTip(tr("In faster mode, only the signal transmission occurs, so the LED display is inactive"));
 }
 
 void SensorWindow::changeEvent(QEvent* event)
@@ -163,9 +302,104 @@ bool SensorWindow::bWriteOutputMode(int mode)
     return true;
 }
 
+AmselOutputModes::State SensorWindow::oModeState() const
+{
+    AmselOutputModes::State holds;
+    holds.bLiveChecked = m_oForm.poEnableLiveData->isChecked();
+    holds.bOperateSensorAD = m_oEntry.data().operateSensorAD;
+    holds.bSuppress = m_bSuppressModeChange;
+    holds.bDelayOn = m_bDelayOn;
+    return holds;
+}
+
+void SensorWindow::vApplyOutputModes(const AmselOutputModes::Outcome& outcome)
+{
+    QAction* live = m_oForm.poEnableLiveData;
+    QAction* led = m_oForm.poOutputLedAction;
+    if (outcome.oLiveShown)
+        live->setVisible(*outcome.oLiveShown);
+    if (outcome.oLiveChecked)
+        live->setChecked(*outcome.oLiveChecked);
+    if (outcome.oLiveEnabled)
+        live->setEnabled(*outcome.oLiveEnabled);
+    if (outcome.oLedShown)
+        led->setVisible(*outcome.oLedShown);
+    if (outcome.oLedEnabled)
+        led->setEnabled(*outcome.oLedEnabled);
+    if (outcome.oBoxChecked)
+        m_poFastModeBox->setChecked(*outcome.oBoxChecked);
+    if (outcome.oBoxEnabled)
+        m_poFastModeBox->setEnabled(*outcome.oBoxEnabled);
+    if (outcome.oWrite && m_bConnected)
+        bWriteOutputMode(*outcome.oWrite);
+}
+
+void SensorWindow::enableLedStateChanged(int state)
+{
+    m_bModeChanging = true;
+    vApplyOutputModes(AmselOutputModes::oModeChosen(state, oModeState()));
+    m_bModeChanging = false;
+}
+
+void SensorWindow::actionEnableLiveData(bool on)
+{
+    if (m_bModeChanging)
+        return;
+    m_bModeChanging = true;
+    vApplyOutputModes(AmselOutputModes::oLiveDataToggled(on, m_poFastModeBox->isChecked(), oModeState()));
+    m_bModeChanging = false;
+}
+
 void SensorWindow::setCheckBoxState(bool checked)
 {
-    bWriteOutputMode(checked ? 2 : 1);
+    m_bModeChanging = true;
+    vApplyOutputModes(AmselOutputModes::oBoxClicked(checked, oModeState()));
+    m_bModeChanging = false;
+}
+
+void SensorWindow::vRestoreOutputMode()
+{
+    if (!m_bConnected)
+        return;
+    vApplyOutputModes(AmselOutputModes::oRestore(m_nOutputMode, oModeState()));
+}
+
+void SensorWindow::vInitChartMarkers()
+{
+    if (!m_poChart)
+        return;
+    m_poChart->vSetOnMarker(double(nValue(QLatin1String(kThresholdLow))));
+    m_poChart->vSetOffMarker(double(nValue(QLatin1String(kThresholdHigh))));
+    vSetMarkersMovable(m_bConnected);
+    vUpdateMarkerRanges();
+}
+
+void SensorWindow::vUpdateMarkerRanges()
+{
+    if (m_oEntry.data().allowOverlaping)
+        return;
+    m_poChart->setOnMarkerRange(0, m_poChart->offMarker() - 1);
+    m_poChart->setOffMarkerRange(m_poChart->onMarker() + 1, 255);
+}
+
+void SensorWindow::vSetMarkersMovable(bool movable)
+{
+    if (m_poChart)
+        m_poChart->vSetMarkersMoveable(movable);
+}
+
+void SensorWindow::vOnMarkerChanged(double value)
+{
+    m_oValues.insert(QLatin1String(kThresholdLow), qRound(value));
+    m_poSession->vEdit(QLatin1String(kThresholdLow), qRound(value));
+    vUpdateMarkerRanges();
+}
+
+void SensorWindow::vOffMarkerChanged(double value)
+{
+    m_oValues.insert(QLatin1String(kThresholdHigh), qRound(value));
+    m_poSession->vEdit(QLatin1String(kThresholdHigh), qRound(value));
+    vUpdateMarkerRanges();
 }
 
 void SensorWindow::vLeavingDevice()
@@ -206,14 +440,143 @@ bool SensorWindow::bConnectSensor()
     return m_poSession->bFindDevice();
 }
 
+bool SensorWindow::bReadAllRegisters()
+{
+    for (;;) {
+        const SessionExchange::Reply reply = m_poExchange->oRead(QLatin1String(kAllRegisters));
+        if (reply.bDone()) {
+            m_nReadAllFailures = 0;
+            vTake(reply.oValue.toString());
+            return true;
+        }
+        if (++m_nReadAllFailures >= kReadAllAttempts || !m_bConnected)
+            return false;
+    }
+}
+
+void SensorWindow::vReadAllProperties()
+{
+    if (m_bConnected && !m_poSession->bReadAll())
+        return;
+}
+
 bool SensorWindow::bReadAllFromSensor()
 {
-    if (!m_poSession->bReadAll())
+    if (!bReadAllRegisters())
         return false;
     Utils::Platform::Pause::sleep(kModePauseMs);
-    const bool fast = !m_bDelayOn;
-    m_poFastModeBox->setChecked(fast);
-    return bWriteOutputMode(fast ? 2 : 0);
+    if (m_bDelayOn) {
+        // While the delay is on the sensor's data are not processed: the read leaves mode 0.
+        qInfo() << "register sensor: the response delay is on, the read-all writes output mode 0";
+        return bWriteOutputMode(0);
+    }
+    enableLedStateChanged(2);
+    return m_nOutputMode == 2;
+}
+
+bool SensorWindow::bWriteAllToSensor()
+{
+    m_bWriting = true;
+    const QStringList ids = oParameterIds(m_oEntry.data());
+    const SessionBulkRun::Outcome outcome =
+        m_poSession->oRunSteps(SessionBulkRun::Kind::Write, ids, [this](const QString& id) {
+            bool gone = false;
+            const SessionExchange::Reply reply = m_poSession->oWriteRetried(id, m_oValues.value(id), &gone);
+            if (reply.bDone())
+                return SessionBulkRun::Step::Done;
+            if (gone)
+                return SessionBulkRun::Step::Gone;
+            return reply.eResult == SessionExchange::Result::Unanswered ? SessionBulkRun::Step::Unanswered
+                                                                         : SessionBulkRun::Step::Failed;
+        });
+    const bool written = m_poSession->bReport(SessionBulkRun::Kind::Write, outcome);
+    if (!m_bConnected || !m_poSession->bOnline()) {
+        m_bWriting = false;
+        return false;
+    }
+    vSetMarkersMovable(m_oEntry.data().threshold);
+    const int remembered = m_nOutputMode;
+    vRestoreOutputMode();
+    m_poFastModeBox->setEnabled(!m_bDelayOn);
+    m_oForm.poOutputLedAction->setEnabled(!m_bDelayOn);
+    m_oForm.poEnableLiveData->setEnabled(!m_bDelayOn && m_oEntry.data().operateSensorAD);
+    if (remembered >= 1 && m_bDelayOn) {
+        bWriteOutputMode(0);
+        // The mode to use once the delay is off again.
+        m_nOutputMode = remembered;
+    }
+    m_bWriting = false;
+    if (!m_bDelayOn)
+        enableLedStateChanged(m_nOutputMode > 0 ? m_nOutputMode : 2);
+    else
+        m_oForm.poOutputLedAction->setVisible(false);
+    if (written)
+        Utils::Prompt::information(this, tr("Sensor connections"), tr("Successfuly connected "));
+    return written;
+}
+
+bool SensorWindow::bRestoreDefaults()
+{
+    const AmselTraits traits = m_oEntry.oTraits();
+    m_bSuppressModeChange = true;
+    const bool sent =
+        RegisterSessionExchange::oOutcome(m_poExchange->oExchange(AmselOperations::oRestoreDefaults(traits))).bDone();
+    bool restored = false;
+    if (sent) {
+        Utils::Platform::Pause::sleep(kDefaultsReadPauseMs);
+        restored = bReadAllRegisters();
+    }
+    if (restored) {
+        m_bModeChanging = true;
+        m_oForm.poEnableLiveData->setChecked(false);
+        m_poFastModeBox->setChecked(false);
+        m_oForm.poOutputLedAction->setVisible(false);
+        m_bModeChanging = false;
+        if (m_nOutputMode > 0) {
+            Utils::Platform::Pause::sleep(kDefaultsModePauseMs);
+            bWriteOutputMode(0);
+        }
+    }
+    m_bSuppressModeChange = false;
+    return restored;
+}
+
+void SensorWindow::vRestoreFactorySettings()
+{
+    if (!m_bConnected)
+        return;
+    const QMessageBox::StandardButton answer =
+        Utils::Prompt::warning(this, tr("Restore factory defaults"), tr("All settings will be restored to factory defaults, continue ?"),
+                               QMessageBox::Ok | QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok)
+        return;
+    if (bRestoreDefaults() || m_bWriting)
+        return;
+    // The sensor did not take the defaults: is it still there?
+    if (!m_poExchange->bCheckConnection())
+        m_poSession->vGoOffline(DeviceSession::oLostText());
+}
+
+bool SensorWindow::bTeach()
+{
+    const RegisterSessionExchange::Replies replies = m_poExchange->oExchange(AmselOperations::oTeach(m_oEntry.oTraits()));
+    if (replies.empty() || !RegisterSessionExchange::oOutcome(replies).bDone())
+        return false;
+    AmselRegisterDecoder::Teach teach;
+    if (!m_oDecoder.bTeach(replies.front().match(), &teach))
+        return false;
+    const SensorData& model = m_oEntry.data();
+    if (teach.oFlag && !model.IsWM && !model.extendedteach && !model.timeTeachSensor)
+        m_oValues.insert(QLatin1String(kTeachMode), *teach.oFlag);
+    vTake(teach.oHigh);
+    vTake(teach.oLow);
+    return true;
+}
+
+void SensorWindow::vTeachClicked()
+{
+    if (m_bConnected)
+        bTeach();
 }
 
 } // namespace Core

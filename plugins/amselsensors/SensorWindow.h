@@ -1,14 +1,21 @@
 #pragma once
 
+#include "plugins/amselsensors/SensorWindowForm.h"
 #include "plugins/amselsensors/catalogue/Sensor.h"
+#include "plugins/amselsensors/protocol/AmselOutputModes.h"
 #include "plugins/amselsensors/protocol/AmselRegisterDecoder.h"
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/session/SessionExchange.h"
 
+#include <QMap>
 #include <memory>
 
 class QCheckBox;
 class QToolBar;
+
+namespace Utils {
+class SimpleTimeChart;
+}
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -23,9 +30,12 @@ namespace Core {
 
 // The register sensor's window: a view over its device session on the register exchange. A
 // connect identifies the sensor ("/PA" group and "/P@" type in one frame, against the catalogue
-// entry), then reads every register ("/W") into what the window shows. The port runs with the
-// entry's rate and delays on the channel of the register sensors (connection type 3), and the
-// title names the rate the channel really runs at.
+// entry), then reads every register ("/W") into what the window shows ("Sensor -> PC"), or writes
+// the window's values to the sensor ("PC -> Sensor"). The port runs with the entry's rate and
+// delays on the channel of the register sensors (connection type 3), and the title names the rate
+// the channel really runs at. While connected the session identifies the sensor again every 18 s.
+// The chart's two markers are the switching thresholds; dragging one writes it after the send
+// delay. The output mode and what the window shows of it follow one table (AmselOutputModes).
 class SensorWindow : public CorvelSensorPlugin::Core::SensorWindowBase
 {
     Q_OBJECT
@@ -44,9 +54,26 @@ public:
     int nDelayMs() const { return m_nDelayMs; }
     // "Mode faster without led display" on the sensor operations tool bar.
     QCheckBox* fastModeBox() const { return m_poFastModeBox; }
+    const SensorWindowForm& form() const { return m_oForm; }
+    Utils::SimpleTimeChart* chart() const { return m_poChart; }
+    // The value the window holds for a parameter id (the ids of kParameterIds); -1 when none.
+    int nValue(const QString& id) const { return m_oValues.value(id, -1); }
+    // Failed read-alls since the last good one (three in a row end the retries).
+    int nReadAllFailures() const { return m_nReadAllFailures; }
+
+    // The parameters a "PC -> Sensor" transfer writes, in order.
+    static QStringList oParameterIds(const SensorData& model);
 
     // Writes output mode 0 to 3 ("/P4" and its two bits); true when the sensor took it.
     bool bWriteOutputMode(int mode);
+    // Every register read, tried up to three times in all without a message; true when read.
+    bool bReadAllRegisters();
+    // The factory defaults after the user confirmed: the defaults frame, every register read
+    // again, the output mode 0; a failure checks the connection (false then).
+    bool bRestoreDefaults();
+    // The teach ("/T"): the two new thresholds into the window and the markers; false when the
+    // sensor gave no usable answer.
+    bool bTeach();
 
     // "<name> (<port>)"; connected "<name> (<port> - Baud <the channel's rate>)".
     QString oWindowTitle() const override;
@@ -59,7 +86,10 @@ protected:
     // the response delay is on, else the faster mode 2 with the fast-mode box ticked.
     bool bReadAllFromSensor() override;
     // A connected sensor in another mode than 0 is set to mode 0; the window is offline then.
+    bool bWriteAllToSensor() override;
+    bool bOffersPcToSensor() const override { return true; }
     void vLeavingDevice() override;
+    void vCreatePropertyEditors() override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -67,8 +97,24 @@ private:
     // A register reply into the window's values.
     void vTake(const QString& reply);
     void vShowOnline(bool online);
-    // The fast-mode box clicked: mode 2 ticked, mode 1 unticked.
+    // The fast-mode box clicked, the live-data action toggled (see AmselOutputModes).
     void setCheckBoxState(bool checked);
+    void actionEnableLiveData(bool on);
+    void enableLedStateChanged(int state);
+    void vRestoreOutputMode();
+    // One row of the output-mode table: the mode written, the actions and the box set.
+    void vApplyOutputModes(const AmselOutputModes::Outcome& outcome);
+    AmselOutputModes::State oModeState() const;
+    // The markers from the window's thresholds, fixed; then the range rule.
+    void vInitChartMarkers();
+    void vUpdateMarkerRanges();
+    void vSetMarkersMovable(bool movable);
+    // A marker dragged: its threshold written after the send delay.
+    void vOnMarkerChanged(double value);
+    void vOffMarkerChanged(double value);
+    void vRestoreFactorySettings();
+    void vTeachClicked();
+    void vReadAllProperties();
     void vRetranslate();
 
     Sensor m_oEntry;
@@ -80,6 +126,14 @@ private:
     int m_nOutputMode = -1;
     int m_nDelayMs = -1;
     bool m_bDelayOn = false;
+    bool m_bWriting = false;
+    bool m_bModeChanging = false;
+    bool m_bSuppressModeChange = false;
+    int m_nReadAllFailures = 0;
+    // The values the window holds by parameter id: the catalogue's defaults, then the sensor's.
+    QMap<QString, int> m_oValues;
+    SensorWindowForm m_oForm;
+    Utils::SimpleTimeChart* m_poChart = nullptr;
     QToolBar* m_poOperationsBar = nullptr;
     QCheckBox* m_poFastModeBox = nullptr;
 };
