@@ -15,8 +15,15 @@
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "utils/charts/variants/SimpleTimeChart.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFrame>
+#include <QSettings>
+#include <QSplitter>
+#include <QToolBar>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -73,10 +80,21 @@ struct Rig
         return window;
     }
     QComboBox* combo() const { return window->data()->poPortCombo; }
-    void vPickPort()
+    // What the simulated sensor's register holds now (two hex digits).
+    bool bStored(const char* address, const char* value)
     {
-        answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
-            if (auto* chosen = dialog->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
+        sim.vWrite(QByteArray("get ") + address);
+        return sim.bWaitForLine(QStringLiteral("REG %1:%2").arg(QLatin1String(address), QLatin1String(value)));
+    }
+    bool bConnect()
+    {
+        vPickPort();
+        return QTest::qWaitFor([this]() { return window->bConnected() && window->nOutputMode() == 2; }, 20000);
+    }
+    void vPickPort(const QString& direction = QStringLiteral("sensorToPc"))
+    {
+        answerConnectionDialog([direction](ConnectionSwitchDialog* dialog) {
+            if (auto* chosen = dialog->findChild<QPushButton*>(direction))
                 QMetaObject::invokeMethod(chosen, "click", Qt::QueuedConnection);
         });
         combo()->setFocus();
@@ -181,6 +199,190 @@ private slots:
         QVERIFY(stored("00"));
         QTRY_VERIFY(!rig.window->bConnected());
         QVERIFY(prompts.messages().isEmpty());
+    }
+
+    // The form: the tree's frame and the sensor space side by side in the splitter, the port list
+    // and the chart in the sensor space; the markers at the entry's thresholds and fixed while
+    // offline, at the sensor's and movable once connected. The tool-bar state goes to the
+    // program's settings store when the window goes.
+    void formAndMarkers()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        auto* splitter = rig.window->findChild<QSplitter*>(QStringLiteral("splitter"));
+        QVERIFY(splitter);
+        QCOMPARE(splitter->count(), 2);
+        QCOMPARE(splitter->widget(0)->objectName(), QStringLiteral("WidgetTreeFrame"));
+        QCOMPARE(splitter->widget(1)->objectName(), QStringLiteral("sensorSpace"));
+        QVERIFY(splitter->widget(1)->isAncestorOf(rig.combo()));
+        auto* chartFrame = rig.window->findChild<QFrame*>(QStringLiteral("ChartFrame"));
+        QVERIFY(chartFrame && chartFrame->isAncestorOf(rig.window->chart()));
+        QVERIFY(splitter->widget(0)->isAncestorOf(rig.window->data()->poPropertyBrowser));
+        QCOMPARE(rig.window->chart()->onMarker(), 32.0);
+        QCOMPARE(rig.window->chart()->offMarker(), 192.0);
+        QVERIFY(!rig.window->form().poOperationsToolBar->isEnabled());
+
+        rig.sim.vWrite("set 21 28");
+        rig.sim.vWrite("set 22 B4");
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QCOMPARE(rig.window->chart()->onMarker(), 40.0);
+        QCOMPARE(rig.window->chart()->offMarker(), 180.0);
+        QVERIFY(rig.window->form().poOperationsToolBar->isEnabled());
+        QVERIFY(rig.window->form().poEnableLiveData->isChecked());
+        QVERIFY(!rig.window->form().poOutputLedAction->isVisible());
+
+        QSettings().remove(QStringLiteral("SensorWindow"));
+        delete rig.plugin;
+        rig.plugin = nullptr;
+        QVERIFY(QSettings().contains(QStringLiteral("SensorWindow/state")));
+        QVERIFY(QSettings().contains(QStringLiteral("SensorWindow/geometry")));
+    }
+
+    void markerDragged_data()
+    {
+        QTest::addColumn<bool>("onMarker");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("select");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("off marker to 208") << false << 208.0 << "RX /P2" << "RX /D<00>" << "D0";
+        QTest::newRow("on marker to 100") << true << 100.0 << "RX /P1" << "RX /D<94>" << "64";
+    }
+
+    // A marker dragged: its threshold goes to the sensor after the send delay, a threshold of 208
+    // as "/D" and a NUL byte.
+    void markerDragged()
+    {
+        QFETCH(bool, onMarker);
+        QFETCH(double, value);
+        QFETCH(QString, select);
+        QFETCH(QString, store);
+        QFETCH(QString, stored);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        QVERIFY(QMetaObject::invokeMethod(rig.window->chart(), onMarker ? "vOnMarkerChanged" : "vOffMarkerChanged",
+                                          Q_ARG(double, value)));
+        QVERIFY(rig.sim.bWaitForLine(store + QStringLiteral(" @9600")));
+        QCOMPARE(requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before)),
+                 (QStringList{select + " @9600", store + " @9600"}));
+        QVERIFY(rig.bStored(onMarker ? "21" : "22", qPrintable(stored)));
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
+    // "PC -> Sensor": confirmed, the window's values written (the entry's thresholds 32 and 192
+    // over the sensor's 40 and 180), then the faster mode 2, and told; cancelled, nothing is sent.
+    void pcToSensor()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        rig.sim.vWrite("set 21 28");
+        rig.sim.vWrite("set 22 B4");
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vPickPort(QStringLiteral("pcToSensor"));
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(QStringLiteral("Successfuly connected ")), 30000);
+        QVERIFY(rig.window->bConnected());
+        QCOMPARE(rig.window->nOutputMode(), 2);
+        QVERIFY(rig.window->fastModeBox()->isChecked());
+        QVERIFY(rig.bStored("21", "20"));
+        QVERIFY(rig.bStored("22", "C0"));
+        QVERIFY(rig.bStored("24", "02"));
+        const QStringList requests = requestTexts(rig.sim.oLines(QStringLiteral("RX ")));
+        QVERIFY2(!requests.contains(QStringLiteral("RX /W @9600")), qPrintable(requests.join(QLatin1Char('\n'))));
+        QCOMPARE(requests.mid(0, 2), (QStringList{"RX /PA @9600", "RX /P@ @9600"}));
+        QVERIFY(prompts.requests.first().text.contains(QLatin1String("overwritten")));
+    }
+
+    void pcToSensorCancelled()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Cancel);
+        rig.vPickPort(QStringLiteral("pcToSensor"));
+        QTRY_COMPARE(prompts.requests.size(), 1);
+        QTRY_COMPARE(rig.combo()->currentIndex(), 0);
+        QVERIFY(!rig.window->bConnected());
+        QVERIFY(rig.registered.empty());
+        QVERIFY(rig.sim.oLines(QStringLiteral("RX ")).isEmpty());
+    }
+
+    // Factory defaults confirmed: the defaults frame, every register read again, then output
+    // mode 0, the live-data action and the box off; refused by a silent sensor: offline.
+    void factoryDefaults()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        prompts.answerButton(QMessageBox::Ok);
+        rig.window->form().poDefaultSettings->trigger();
+        QTRY_COMPARE(rig.window->nOutputMode(), 0);
+        QCOMPARE(requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before)),
+                 (QStringList{"RX /P4 @9600", "RX /R2 @9600", "RX /P? @9600", "RX /D0 @9600", "RX /P3 @9600",
+                              "RX /R0 @9600", "RX /W @9600", "RX /P4 @9600", "RX /R2 @9600", "RX /R1 @9600"}));
+        QVERIFY(rig.bStored("24", "00"));
+        QVERIFY(!rig.window->fastModeBox()->isChecked());
+        QVERIFY(!rig.window->form().poEnableLiveData->isChecked());
+        QVERIFY(rig.window->bConnected());
+
+        rig.sim.vWrite("silent 1");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD silent 1 OK")));
+        prompts.answerButton(QMessageBox::Ok);
+        rig.window->form().poDefaultSettings->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bConnected(), 20000);
+        QTRY_COMPARE(rig.combo()->currentIndex(), 0);
+    }
+
+    // The connection check: while connected the sensor is identified again; a silent sensor
+    // takes the window offline with one message.
+    void connectionCheck()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QVERIFY(rig.window->session()->bWatching());
+        const int identified = rig.sim.oLines(QStringLiteral("RX /PA")).size();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /PA")).size() > identified, 20000);
+        QVERIFY(rig.window->bConnected());
+        rig.sim.vWrite("silent 1");
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bConnected(), 30000);
+        QTRY_COMPARE(rig.combo()->currentIndex(), 0);
+        QCOMPARE(prompts.messages(), QStringList{DeviceSession::oLostText()});
+    }
+
+    void teach_data()
+    {
+        QTest::addColumn<bool>("shortReply");
+        QTest::addColumn<double>("on");
+        QTest::addColumn<double>("off");
+        QTest::newRow("taught") << false << 40.0 << 180.0;
+        QTest::newRow("reply too short") << true << 32.0 << 192.0;
+    }
+
+    // A teach: the sensor's new thresholds become the markers; a reply too short is a failed
+    // teach that changes nothing.
+    void teach()
+    {
+        QFETCH(bool, shortReply);
+        QFETCH(double, on);
+        QFETCH(double, off);
+        Rig rig;
+        QVERIFY(rig.bStart(shortReply ? QStringList{"--short-teach"} : QStringList()));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QCOMPARE(rig.window->bTeach(), !shortReply);
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /T @9600")));
+        QCOMPARE(rig.window->chart()->onMarker(), on);
+        QCOMPARE(rig.window->chart()->offMarker(), off);
+        QCOMPARE(rig.window->nValue(QStringLiteral("thresholdLow")), int(on));
     }
 
     void notConnected_data()
