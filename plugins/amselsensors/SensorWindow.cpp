@@ -179,6 +179,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     connect(m_oForm.poDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
     connect(m_oForm.poReadAll, &QAction::triggered, this, &SensorWindow::vReadAllProperties);
     connect(m_oForm.poTeachButton, &QToolButton::clicked, this, &SensorWindow::vTeachClicked);
+    connect(m_oForm.poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
+    connect(m_oForm.poClearHistoryButton, &QToolButton::clicked, this, &SensorWindow::vClearHistory);
 
     m_poChart = new Utils::SimpleTimeChart(m_oForm.poChartFrame);
     m_poChart->setObjectName(QStringLiteral("chart"));
@@ -194,9 +196,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
                                 m_oForm.poExportViewButton})
         button->hide();
     m_oForm.poOutputLed->hide();
-    for (QAction* chartAction : {m_oForm.poClearHistory, m_oForm.poExportChartData, m_oForm.poExportChartView,
-                                 m_oForm.poPrintDocument})
-        chartAction->setEnabled(false);
+    vChartToolsEnabled(false);
     m_oForm.poOutputLedAction->setVisible(false);
     m_oForm.poOutputLedAction->setEnabled(false);
     if (!model.operateSensorAD)
@@ -456,8 +456,48 @@ bool SensorWindow::bReadAllRegisters()
 
 void SensorWindow::vReadAllProperties()
 {
-    if (m_bConnected && !m_poSession->bReadAll())
+    if (m_bConnected)
+        bReadAllRegisters();
+}
+
+void SensorWindow::vAutoConnect(QString port)
+{
+    SensorWindowBase::vAutoConnect(port);
+    if (m_bConnected)
+        bReadAllFromSensor();
+}
+
+void SensorWindow::vChartToolsEnabled(bool enabled)
+{
+    for (QAction* chartAction : {m_oForm.poClearHistory, m_oForm.poExportChartData, m_oForm.poExportChartView,
+                                 m_oForm.poPrintDocument})
+        chartAction->setEnabled(enabled);
+    for (QToolButton* button : {m_oForm.poClearHistoryButton, m_oForm.poPrintButton, m_oForm.poExportViewButton})
+        button->setEnabled(enabled);
+}
+
+void SensorWindow::updateChart(double value)
+{
+    if (!m_bConnected)
         return;
+    vChartToolsEnabled(true);
+    m_poChart->setEnabled(true);
+    m_poChart->vAppend(value, -1);
+}
+
+void SensorWindow::updateLED(bool on)
+{
+    m_oForm.poOutputLedAction->setEnabled(on);
+}
+
+void SensorWindow::vClearHistory()
+{
+    if (Utils::Prompt::warning(this, tr("Clear chart history"), tr("Do you really want to clear chart history ?"),
+                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    m_poChart->clear();
+    vChartToolsEnabled(false);
+    m_poChart->setEnabled(false);
 }
 
 bool SensorWindow::bReadAllFromSensor()

@@ -75,6 +75,15 @@ public:
     // sensor gave no usable answer.
     bool bTeach();
 
+    // The automatic connect: "Sensor -> PC" without asking, every register read.
+    void vAutoConnect(QString port) override;
+    // A value of the chart stream: drawn only while connected (the chart tools then enabled).
+    void updateChart(double value);
+    // The switching output shown by the LED action.
+    void updateLED(bool on);
+    // Asks, then empties the chart; its tools stay disabled until the next value.
+    void vClearHistory();
+
     // "<name> (<port>)"; connected "<name> (<port> - Baud <the channel's rate>)".
     QString oWindowTitle() const override;
     void vPreparePortSettings(Morlix::PortSettings& settings) const override;
@@ -112,6 +121,7 @@ private:
     // A marker dragged: its threshold written after the send delay.
     void vOnMarkerChanged(double value);
     void vOffMarkerChanged(double value);
+    void vChartToolsEnabled(bool enabled);
     void vRestoreFactorySettings();
     void vTeachClicked();
     void vReadAllProperties();

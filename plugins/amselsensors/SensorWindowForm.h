@@ -20,7 +20,7 @@ namespace Core {
 // window's translation context and are set again on a language change.
 class SensorWindowForm
 {
-    Q_DECLARE_TR_FUNCTIONS(SensorWindow)
+    Q_DECLARE_TR_FUNCTIONS(AmselSensorPlugin::Core::SensorWindow)
 public:
     // Builds the form on window; combo is the port list the window already has.
     void vSetup(QMainWindow* window, QComboBox* combo);

@@ -15,6 +15,7 @@
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 
@@ -383,6 +384,88 @@ private slots:
         QCOMPARE(rig.window->chart()->onMarker(), on);
         QCOMPARE(rig.window->chart()->offMarker(), off);
         QCOMPARE(rig.window->nValue(QStringLiteral("thresholdLow")), int(on));
+    }
+
+    void readAllRetried_data()
+    {
+        QTest::addColumn<int>("unanswered");
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("read on the third attempt") << 2 << 0 << 2;
+        QTest::newRow("three unanswered") << 3 << 3 << -1;
+    }
+
+    // An unanswered read of every register is tried again, three attempts in all, without a
+    // message; the count of failures is the window's and starts again after a good read.
+    void readAllRetried()
+    {
+        QFETCH(int, unanswered);
+        QFETCH(int, failures);
+        QFETCH(int, mode);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        rig.sim.vWrite(QByteArray("dropreads ") + QByteArray::number(unanswered));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD dropreads")));
+        PromptScript prompts;
+        rig.vPickPort();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /W")).size(), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window->nReadAllFailures(), failures, 20000);
+        if (mode >= 0)
+            QTRY_COMPARE_WITH_TIMEOUT(rig.window->nOutputMode(), mode, 20000);
+        QVERIFY(rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
+        if (failures > 0) {
+            rig.window->form().poReadAll->trigger();
+            QTRY_COMPARE(rig.window->nReadAllFailures(), 0);
+            QCOMPARE(rig.sim.oLines(QStringLiteral("RX /W")).size(), 4);
+        }
+    }
+
+    void autoConnect_data()
+    {
+        QTest::addColumn<QStringList>("knobs");
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("answers") << QStringList() << true;
+        QTest::newRow("silent") << QStringList{"--silent"} << false;
+    }
+
+    // The automatic connect asks nothing: the sensor identified, every register read and the
+    // faster mode written; a silent sensor leaves the list at "Offline".
+    void autoConnect()
+    {
+        QFETCH(QStringList, knobs);
+        QFETCH(bool, connected);
+        Rig rig;
+        QVERIFY(rig.bStart(knobs));
+        PromptScript prompts;
+        rig.window->vAutoConnect(rig.sim.oFirstLine());
+        QCOMPARE(rig.window->bConnected(), connected);
+        QCOMPARE(rig.window->nOutputMode(), connected ? 2 : -1);
+        QCOMPARE(rig.sim.oLines(QStringLiteral("RX /W")).size(), connected ? 1 : 0);
+        QCOMPARE(rig.combo()->currentIndex(), connected ? 2 : 0);
+        QVERIFY(!qApp->activeModalWidget());
+    }
+
+    // Chart values: dropped while offline; drawn while connected, with the chart tools enabled;
+    // "Clear chart history" answered Yes empties the chart and disables them again.
+    void chartValues()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        rig.window->updateChart(12);
+        QCOMPARE(rig.window->chart()->poData()->size(), 0);
+        QVERIFY(rig.bConnect());
+        rig.window->updateChart(127);
+        QCOMPARE(rig.window->chart()->poData()->size(), 1);
+        QVERIFY(rig.window->form().poClearHistory->isEnabled());
+        QVERIFY(rig.window->form().poExportChartData->isEnabled());
+        prompts.answerButton(QMessageBox::Yes);
+        rig.window->form().poClearHistory->trigger();
+        QCOMPARE(prompts.requests.last().text, QStringLiteral("Do you really want to clear chart history ?"));
+        QCOMPARE(rig.window->chart()->poData()->size(), 0);
+        QVERIFY(!rig.window->form().poClearHistory->isEnabled());
+        QVERIFY(!rig.window->form().poExportChartData->isEnabled());
     }
 
     void notConnected_data()

@@ -220,6 +220,11 @@ void AmselSensorSim::vOnBytes(const QByteArray& bytes)
             vLog(seen + QStringLiteral(" SILENT"));
             continue;
         }
+        if (request == "/W" && m_oKnobs.nUnansweredReads > 0) {
+            --m_oKnobs.nUnansweredReads;
+            vLog(seen + QStringLiteral(" SILENT"));
+            continue;
+        }
         const QByteArray answer = oAnswer(request);
         if (answer.isEmpty()) {
             vLog(seen + QStringLiteral(" UNKNOWN"));
@@ -245,6 +250,8 @@ bool AmselSensorSim::bOnCommand(const QString& line)
         m_oModel.m_nRate = argument.toInt();
     } else if (verb == QLatin1String("silent")) {
         m_oKnobs.bSilent = argument.toInt() != 0;
+    } else if (verb == QLatin1String("dropreads")) {
+        m_oKnobs.nUnansweredReads = argument.toInt();
     } else if (verb == QLatin1String("shortteach")) {
         m_oKnobs.bShortTeach = argument.toInt() != 0;
     } else if (verb == QLatin1String("set") && words.size() > 2) {

@@ -29,6 +29,8 @@ public:
         bool bSilent = false;
         // A teach answered with a reply shorter than a teach reply.
         bool bShortTeach = false;
+        // The next this many "/W" requests go unanswered.
+        int nUnansweredReads = 0;
     };
 
     AmselSensorSim(const AmselDeviceModel& model, const Knobs& knobs);
