@@ -8,22 +8,6 @@
         <translation>Schnellerer Modus ohne LED-Anzeige</translation>
     </message>
     <message>
-        <source>Save Settings</source>
-        <translation>Einstellungen speichern</translation>
-    </message>
-    <message>
-        <source>Save sensor settings to file</source>
-        <translation>Sensoreinstellungen in Datei speichern</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>Einstellungen öffnen</translation>
-    </message>
-    <message>
-        <source>Open a saved sensor from file</source>
-        <translation>Gespeicherten Sensor aus Datei öffnen</translation>
-    </message>
-    <message>
         <source>Data Sheet</source>
         <translation>Datenblatt</translation>
     </message>
@@ -44,10 +28,6 @@
         <translation>Verlauf löschen</translation>
     </message>
     <message>
-        <source>Clear History</source>
-        <translation>Verlauf löschen</translation>
-    </message>
-    <message>
         <source>Export current view to file</source>
         <translation>Aktuelle Ansicht in Datei exportieren</translation>
     </message>
@@ -64,32 +44,8 @@
         <translation>Alle Einstellungen vom Sensor lesen</translation>
     </message>
     <message>
-        <source>DefaultSettings</source>
-        <translation>Werkseinstellungen</translation>
-    </message>
-    <message>
-        <source>Restore sensor's default settings</source>
-        <translation>Werkseinstellungen des Sensors wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Export Chart Data</source>
-        <translation>Diagrammdaten exportieren</translation>
-    </message>
-    <message>
-        <source>Export chart data to file</source>
-        <translation>Diagrammdaten in Datei exportieren</translation>
-    </message>
-    <message>
-        <source>Enable live data</source>
-        <translation>Live-Daten einschalten</translation>
-    </message>
-    <message>
         <source>Teach the sensor</source>
         <translation>Sensor einlernen</translation>
-    </message>
-    <message>
-        <source>Teach</source>
-        <translation>Einlernen</translation>
     </message>
     <message>
         <source>Export current view</source>
@@ -104,14 +60,6 @@
         <translation>Mit dem Sensor verbinden oder trennen</translation>
     </message>
     <message>
-        <source>File Tool Bar</source>
-        <translation>Datei-Werkzeugleiste</translation>
-    </message>
-    <message>
-        <source>Sensor Operations Tool Bar</source>
-        <translation>Werkzeugleiste Sensorfunktionen</translation>
-    </message>
-    <message>
         <source>In faster mode, only the signal transmission occurs, so the LED display is inactive</source>
         <translation>Im schnelleren Modus wird nur das Signal übertragen, die LED-Anzeige ist dann inaktiv</translation>
     </message>
@@ -122,26 +70,6 @@
     <message>
         <source>Successfuly connected </source>
         <translation>Erfolgreich verbunden </translation>
-    </message>
-    <message>
-        <source>Restore factory defaults</source>
-        <translation>Werkseinstellungen wiederherstellen</translation>
-    </message>
-    <message>
-        <source>All settings will be restored to factory defaults, continue ?</source>
-        <translation>Alle Einstellungen werden auf Werkseinstellungen zurückgesetzt, fortfahren ?</translation>
-    </message>
-    <message>
-        <source>Connecting to sensor...</source>
-        <translation>Verbindung zum Sensor wird hergestellt...</translation>
-    </message>
-    <message>
-        <source>Clear chart history</source>
-        <translation>Diagrammverlauf löschen</translation>
-    </message>
-    <message>
-        <source>Do you really want to clear chart history ?</source>
-        <translation>Wollen Sie den Diagrammverlauf wirklich löschen ?</translation>
     </message>
 </context>
 </TS>

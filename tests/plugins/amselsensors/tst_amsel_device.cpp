@@ -299,6 +299,30 @@ private slots:
         QVERIFY(prompts.requests.first().text.contains(QLatin1String("overwritten")));
     }
 
+    // A "PC -> Sensor" transfer that loses the sensor half-way says so and is not told as
+    // connected; the window is offline and the next transfer asks again.
+    void pcToSensorLost()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        // The identification's two answers, then the first write's two.
+        rig.sim.vWrite("silentafter 4");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD silentafter")));
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vPickPort(QStringLiteral("pcToSensor"));
+        const auto toldLost = [&prompts]() {
+            const QStringList told = prompts.messages();
+            return told.size() == 2 && told.last().contains(QLatin1String("stopped answering while its parameters were written"));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(toldLost(), 60000);
+        QTRY_VERIFY(!rig.window->bConnected());
+        QTRY_COMPARE(rig.combo()->currentIndex(), 0);
+        QVERIFY(!prompts.messages().contains(QStringLiteral("Successfuly connected ")));
+        QVERIFY(rig.sim.oLines(QStringLiteral("RX /W")).isEmpty());
+    }
+
     void pcToSensorCancelled()
     {
         Rig rig;

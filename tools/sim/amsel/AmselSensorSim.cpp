@@ -216,6 +216,10 @@ void AmselSensorSim::vOnBytes(const QByteArray& bytes)
             vLog(seen + QStringLiteral(" IGNORED"));
             continue;
         }
+        if (m_oKnobs.nAnswersLeft == 0)
+            m_oKnobs.bSilent = true;
+        else if (m_oKnobs.nAnswersLeft > 0)
+            --m_oKnobs.nAnswersLeft;
         if (m_oKnobs.bSilent) {
             vLog(seen + QStringLiteral(" SILENT"));
             continue;
@@ -250,6 +254,8 @@ bool AmselSensorSim::bOnCommand(const QString& line)
         m_oModel.m_nRate = argument.toInt();
     } else if (verb == QLatin1String("silent")) {
         m_oKnobs.bSilent = argument.toInt() != 0;
+    } else if (verb == QLatin1String("silentafter")) {
+        m_oKnobs.nAnswersLeft = argument.toInt();
     } else if (verb == QLatin1String("dropreads")) {
         m_oKnobs.nUnansweredReads = argument.toInt();
     } else if (verb == QLatin1String("shortteach")) {

@@ -31,6 +31,8 @@ public:
         bool bShortTeach = false;
         // The next this many "/W" requests go unanswered.
         int nUnansweredReads = 0;
+        // After this many more answered requests the sensor falls silent (-1: never).
+        int nAnswersLeft = -1;
     };
 
     AmselSensorSim(const AmselDeviceModel& model, const Knobs& knobs);

@@ -4,7 +4,8 @@
 //
 // The first line on standard output is the device side of the pseudo-terminal; the log follows
 // (AmselSensorSim.h). Lines on standard input change the knobs while it runs: "rate N",
-// "silent 0|1", "shortteach 0|1", "dropreads N" (the next N "/W" unanswered), "set RR VV" (hex), "get RR" (answers "REG RR:VV"), "quit".
+// "silent 0|1", "shortteach 0|1", "dropreads N" (the next N "/W" unanswered),
+// "silentafter N" (silent after N more answers), "set RR VV" (hex), "get RR" (answers "REG RR:VV"), "quit".
 #include "AmselSensorSim.h"
 
 #include <QCoreApplication>
