@@ -2,11 +2,13 @@
 
 #include "plugins/amselsensors/catalogue/SensorList.h"
 #include "plugins/amselsensors/protocol/AmselOperations.h"
+#include "plugins/amselsensors/protocol/AmselStreamDecoder.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/register/RegisterSessionExchange.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionPolicy.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "morlix/CommunicationInterface.h"
 #include "morlix/PortSettings.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
@@ -49,6 +51,7 @@ using CorvelSensorPlugin::Core::SessionBulkRun;
 using CorvelSensorPlugin::Core::RegisterSessionExchange;
 using CorvelSensorPlugin::Core::SessionExchange;
 using CorvelSensorPlugin::Core::SessionPolicy;
+using CorvelSensorPlugin::Core::SessionWork;
 using CorvelSensorPlugin::Core::WindowSessionView;
 
 namespace {
@@ -76,6 +79,12 @@ constexpr int kReadAllAttempts = 3;
 // After the defaults frame, before the registers are read; before the output mode goes to 0.
 constexpr int kDefaultsReadPauseMs = 300;
 constexpr int kDefaultsModePauseMs = 750;
+// The stream query: a blank the channel does not send, collecting what the sensor sends for
+// 300 ms; the next one 2 ms after it; four unanswered in a row allowed, the fifth checks the
+// connection.
+constexpr double kChartQueryMs = 300.0;
+constexpr int kChartQueryPauseMs = 2;
+constexpr int kChartQueryMisses = 4;
 // The program's own settings store: the window's geometry and tool-bar state.
 const char kGeometryKey[] = "/geometry";
 const char kStateKey[] = "/state";
@@ -144,8 +153,21 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
             return false;
         return !requests->empty();
     };
+    commands.fPoll = [this]() {
+        SessionExchange::Reply reply;
+        m_bQuietFrame = true;
+        const RegisterSessionExchange::Replies replies = m_poExchange->oExchange(
+            {CorvelSensorPlugin::Core::RegisterRequest(QByteArray(" "), AmselStreamDecoder::oFramePattern(), kChartQueryMs, 0)});
+        m_bQuietFrame = false;
+        if (!replies.empty() && replies.front().bMatched()) {
+            reply.eResult = SessionExchange::Result::Done;
+            reply.oValue = replies.front().text();
+        }
+        return reply;
+    };
     m_poExchange = std::make_unique<RegisterSessionExchange>(
-        [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); }, std::move(commands));
+        [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, !m_bQuietFrame); },
+        std::move(commands));
 
     WindowSessionView::Hooks viewHooks;
     viewHooks.fReadIds = []() { return QStringList{QLatin1String(kAllRegisters)}; };
@@ -156,6 +178,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
             data()->poPortCombo->setCurrentIndex(0);
     };
     viewHooks.fConnectionTitle = []() { return tr("Connecting to sensor..."); };
+    viewHooks.fTakeLiveData = [this](const QVariant& answer) {
+        const AmselStreamDecoder::Sample sample = AmselStreamDecoder::oQueryAnswer(
+            answer.toString(), m_nOutputMode, m_oForm.poEnableLiveData->isChecked());
+        if (sample.oChart)
+            updateChart(*sample.oChart);
+        if (sample.oLed)
+            updateLED(*sample.oLed);
+    };
     m_poView = std::make_unique<WindowSessionView>(this, std::move(viewHooks));
 
     SessionPolicy policy;
@@ -166,6 +196,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     // One silent or foreign identification of the check takes the window offline.
     policy.oWatchdog.nPeriodMs = kConnectionCheckMs;
     policy.oWatchdog.nIdentifications = 1;
+    policy.oTiming.nPollIntervalMs = kChartQueryPauseMs;
+    policy.oTiming.nPollMisses = kChartQueryMisses;
+    policy.oTiming.bCheckWhenMissed = true;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
     vConnectThrough(m_poSession);
 
@@ -295,6 +328,8 @@ void SensorWindow::changeEvent(QEvent* event)
 
 bool SensorWindow::bWriteOutputMode(int mode)
 {
+    // The stream query and the connection check wait while the window's own requests run.
+    SessionWork::Scope working(work(), SessionWork::oWriting());
     Utils::Platform::Pause::sleep(kModePauseMs);
     if (!m_poExchange->oWrite(QLatin1String(kOutputMode), mode).bDone())
         return false;
@@ -332,6 +367,14 @@ void SensorWindow::vApplyOutputModes(const AmselOutputModes::Outcome& outcome)
         m_poFastModeBox->setEnabled(*outcome.oBoxEnabled);
     if (outcome.oWrite && m_bConnected)
         bWriteOutputMode(*outcome.oWrite);
+    if (!m_bWriting)
+        vChartQueryRule();
+}
+
+void SensorWindow::vChartQueryRule()
+{
+    // The stream runs while the sensor reports something and no transfer runs.
+    m_poSession->vSetLiveData(m_bConnected && m_nOutputMode > 0 && !m_bWriting);
 }
 
 void SensorWindow::enableLedStateChanged(int state)
@@ -442,6 +485,7 @@ bool SensorWindow::bConnectSensor()
 
 bool SensorWindow::bReadAllRegisters()
 {
+    SessionWork::Scope working(work(), SessionWork::oReading());
     for (;;) {
         const SessionExchange::Reply reply = m_poExchange->oRead(QLatin1String(kAllRegisters));
         if (reply.bDone()) {
@@ -558,6 +602,7 @@ bool SensorWindow::bWriteAllToSensor()
 bool SensorWindow::bRestoreDefaults()
 {
     const AmselTraits traits = m_oEntry.oTraits();
+    SessionWork::Scope working(work(), SessionWork::oWriting());
     m_bSuppressModeChange = true;
     const bool sent =
         RegisterSessionExchange::oOutcome(m_poExchange->oExchange(AmselOperations::oRestoreDefaults(traits))).bDone();
@@ -599,6 +644,7 @@ void SensorWindow::vRestoreFactorySettings()
 
 bool SensorWindow::bTeach()
 {
+    SessionWork::Scope working(work(), SessionWork::oTeaching());
     const RegisterSessionExchange::Replies replies = m_poExchange->oExchange(AmselOperations::oTeach(m_oEntry.oTraits()));
     if (replies.empty() || !RegisterSessionExchange::oOutcome(replies).bDone())
         return false;

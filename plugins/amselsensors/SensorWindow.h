@@ -122,6 +122,8 @@ private:
     void vOnMarkerChanged(double value);
     void vOffMarkerChanged(double value);
     void vChartToolsEnabled(bool enabled);
+    // After an output-mode change: the stream query runs while the sensor reports something.
+    void vChartQueryRule();
     void vRestoreFactorySettings();
     void vTeachClicked();
     void vReadAllProperties();
@@ -137,6 +139,8 @@ private:
     int m_nDelayMs = -1;
     bool m_bDelayOn = false;
     bool m_bWriting = false;
+    // The frame in flight is the stream query: no busy display for it.
+    bool m_bQuietFrame = false;
     bool m_bModeChanging = false;
     bool m_bSuppressModeChange = false;
     int m_nReadAllFailures = 0;

@@ -492,6 +492,48 @@ private slots:
         QVERIFY(!rig.window->form().poExportChartData->isEnabled());
     }
 
+    void stream_data()
+    {
+        QTest::addColumn<bool>("ledDisplay");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<bool>("ledOn");
+        QTest::newRow("faster mode: the signal") << false << QByteArray("output 1") << false;
+        QTest::newRow("LED display: switched on") << true << QByteArray("output 1") << true;
+        QTest::newRow("LED display: switched off") << true << QByteArray("output 0") << false;
+    }
+
+    // What the sensor sends by itself while connected: in the faster mode "\r7F\n" is drawn as
+    // 127; with the LED display "/S1." lights the LED action and "/S0." puts it out.
+    void stream()
+    {
+        QFETCH(bool, ledDisplay);
+        QFETCH(QByteArray, output);
+        QFETCH(bool, ledOn);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        if (ledDisplay) {
+            QTest::mouseClick(rig.window->fastModeBox(), Qt::LeftButton, {}, QPoint(5, 5));
+            QTRY_COMPARE(rig.window->nOutputMode(), 1);
+            // Lit before, so that a frame switching it off is seen.
+            rig.window->updateLED(!ledOn);
+        }
+        rig.sim.vWrite(output);
+        rig.sim.vWrite("signal 7F");
+        rig.sim.vWrite("stream 50");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD stream 50 OK")));
+        if (ledDisplay) {
+            QTRY_COMPARE_WITH_TIMEOUT(rig.window->form().poOutputLedAction->isEnabled(), ledOn, 10000);
+            QCOMPARE(rig.window->chart()->poData()->size(), 0);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(rig.window->chart()->poData()->size() > 0, 10000);
+            QCOMPARE(rig.window->chart()->currentValue(), 127.0);
+        }
+        QVERIFY(rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
     void notConnected_data()
     {
         QTest::addColumn<QStringList>("knobs");
