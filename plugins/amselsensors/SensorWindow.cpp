@@ -529,6 +529,19 @@ void SensorWindow::updateChart(double value)
     m_poChart->vAppend(value, -1);
 }
 
+void SensorWindow::vDataReceived(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    m_oReceiveBuffer += text;
+    const AmselStreamDecoder::Parsed parsed =
+        AmselStreamDecoder::oParseBuffer(&m_oReceiveBuffer, m_oForm.poOutputLedAction->isEnabled());
+    for (double value : parsed.oChart)
+        updateChart(value);
+    for (bool on : parsed.oLeds)
+        updateLED(on);
+}
+
 void SensorWindow::updateLED(bool on)
 {
     m_oForm.poOutputLedAction->setEnabled(on);

@@ -81,6 +81,10 @@ public:
     void updateChart(double value);
     // The switching output shown by the LED action.
     void updateLED(bool on);
+    // Text the sensor sent outside a query: gathered and read (AmselStreamDecoder::oParseBuffer)
+    // into chart values and LED states.
+    void vDataReceived(const QString& text);
+    const QString& receiveBuffer() const { return m_oReceiveBuffer; }
     // Asks, then empties the chart; its tools stay disabled until the next value.
     void vClearHistory();
 
@@ -146,6 +150,7 @@ private:
     int m_nReadAllFailures = 0;
     // The values the window holds by parameter id: the catalogue's defaults, then the sensor's.
     QMap<QString, int> m_oValues;
+    QString m_oReceiveBuffer;
     SensorWindowForm m_oForm;
     Utils::SimpleTimeChart* m_poChart = nullptr;
     QToolBar* m_poOperationsBar = nullptr;

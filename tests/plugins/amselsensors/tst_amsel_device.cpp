@@ -534,6 +534,34 @@ private slots:
         QVERIFY(prompts.messages().isEmpty());
     }
 
+    // Text the sensor sends outside a query: two analogue frames and a switching frame give one
+    // chart value and the LED; nothing is left in the buffer, a frame half arrived waits for its
+    // rest. Offline nothing is drawn.
+    void receivedText()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        rig.window->vDataReceived(QStringLiteral("\r40\n"));
+        QCOMPARE(rig.window->chart()->poData()->size(), 0);
+        QVERIFY(rig.bConnect());
+        // The LED display shows the LED action.
+        QTest::mouseClick(rig.window->fastModeBox(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(rig.window->nOutputMode(), 1);
+        rig.window->updateLED(false);
+        rig.window->vDataReceived(QStringLiteral("\r40\n\r41\n/S1."));
+        QCOMPARE(rig.window->chart()->poData()->size(), 1);
+        QCOMPARE(rig.window->chart()->currentValue(), 64.0);
+        QVERIFY(rig.window->form().poOutputLedAction->isEnabled());
+        QVERIFY(rig.window->receiveBuffer().isEmpty());
+        // A frame half arrived waits for the rest.
+        rig.window->vDataReceived(QStringLiteral("\r7"));
+        QCOMPARE(rig.window->receiveBuffer(), QStringLiteral("\r7"));
+        rig.window->vDataReceived(QStringLiteral("F\n"));
+        QCOMPARE(rig.window->chart()->currentValue(), 127.0);
+        QVERIFY(rig.window->receiveBuffer().isEmpty());
+    }
+
     void notConnected_data()
     {
         QTest::addColumn<QStringList>("knobs");
