@@ -1,5 +1,6 @@
 #include "plugins/amselsensors/SensorWindow.h"
 
+#include "plugins/amselsensors/ExportDialog.h"
 #include "plugins/amselsensors/catalogue/SensorList.h"
 #include "plugins/amselsensors/protocol/AmselOperations.h"
 #include "plugins/amselsensors/protocol/AmselStreamDecoder.h"
@@ -214,6 +215,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     connect(m_oForm.poTeachButton, &QToolButton::clicked, this, &SensorWindow::vTeachClicked);
     connect(m_oForm.poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
     connect(m_oForm.poClearHistoryButton, &QToolButton::clicked, this, &SensorWindow::vClearHistory);
+    connect(m_oForm.poExportChartData, &QAction::triggered, this, &SensorWindow::vExportChartData);
 
     m_poChart = new Utils::SimpleTimeChart(m_oForm.poChartFrame);
     m_poChart->setObjectName(QStringLiteral("chart"));
@@ -540,6 +542,12 @@ void SensorWindow::vDataReceived(const QString& text)
         updateChart(value);
     for (bool on : parsed.oLeds)
         updateLED(on);
+}
+
+void SensorWindow::vExportChartData()
+{
+    ExportDialog dialog(m_poChart->poData(), this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    dialog.exec();
 }
 
 void SensorWindow::updateLED(bool on)

@@ -85,6 +85,8 @@ public:
     // into chart values and LED states.
     void vDataReceived(const QString& text);
     const QString& receiveBuffer() const { return m_oReceiveBuffer; }
+    // The chart's samples to a delimited text file (ExportDialog).
+    void vExportChartData();
     // Asks, then empties the chart; its tools stay disabled until the next value.
     void vClearHistory();
 
