@@ -15,7 +15,13 @@
 #include "utils/charts/variants/SimpleTimeChart.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
+#include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "propertybrowser/QtVariantEditorFactory.h"
+#include "propertybrowser/QtVariantProperty.h"
+#include "propertybrowser/QtVariantPropertyManager.h"
+#include "utils/ButtonFactory.h"
+#include "utils/ButtonManager.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -66,6 +72,7 @@ const char kOutputType[] = "outputType";
 const char kTeachMode[] = "teachMode";
 const char kDelayOn[] = "delayOn";
 const char kDelayMode[] = "delayMode";
+const char kDelayValue[] = "delayValue";
 const char kThresholdLow[] = "thresholdLow";
 const char kThresholdHigh[] = "thresholdHigh";
 const char kFilter[] = "filter";
@@ -95,7 +102,7 @@ const char kStateKey[] = "/state";
 QStringList SensorWindow::oParameterIds(const SensorData& model)
 {
     QStringList ids{QLatin1String(kOutputType), QLatin1String(kTeachMode), QLatin1String(kDelayOn),
-                    QLatin1String(kDelayMode)};
+                    QLatin1String(kDelayMode), QLatin1String(kDelayValue)};
     if (model.threshold)
         ids << QLatin1String(kThresholdLow) << QLatin1String(kThresholdHigh);
     if (model.filter)
@@ -118,6 +125,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     m_oValues.insert(QLatin1String(kThresholdLow), model.ON);
     m_oValues.insert(QLatin1String(kThresholdHigh), model.OFF);
     m_oValues.insert(QLatin1String(kFilter), 0);
+    m_oDelays = AmselTreeTable::oDelays(model, QString::fromStdString(m_oEntry.name()));
+    m_oValues.insert(QLatin1String(kDelayValue),
+                     model.DelayValueDefault >= 0 && model.DelayValueDefault < m_oDelays.oItems.size() ? model.DelayValueDefault : 0);
 
     RegisterSessionExchange::Commands commands;
     commands.oIdentify = AmselOperations::oIdentify(traits);
@@ -144,6 +154,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
             *requests = AmselOperations::oWriteDelayEnabled(traits, number);
         else if (id == QLatin1String(kDelayMode))
             *requests = AmselOperations::oWriteDelayMode(traits, number);
+        else if (id == QLatin1String(kDelayValue))
+            *requests = AmselOperations::oWriteDelayValue(traits, m_oDelays.oCodes.value(number));
         else if (id == QLatin1String(kThresholdLow))
             *requests = AmselOperations::oWriteThresholdLow(traits, number, nValue(QLatin1String(kThresholdHigh)));
         else if (id == QLatin1String(kThresholdHigh))
@@ -240,6 +252,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
 
     vRetranslate();
     vInitialiseWindow();
+    vBuildPropertyTree();
     restoreState(QSettings().value(objectName() + QLatin1String(kStateKey)).toByteArray());
     vShowOnline(false);
 }
@@ -282,8 +295,14 @@ void SensorWindow::vTake(const QString& reply)
     const AmselRegisterDecoder::Values values = m_oDecoder.oDecode(reply);
     if (values.oOutputMode)
         m_nOutputMode = *values.oOutputMode;
-    if (values.oDelayMs)
+    if (values.oDelayMs) {
         m_nDelayMs = *values.oDelayMs;
+        // The item of that delay, when the list has one.
+        for (int index = 0; index < m_oDelays.oItems.size(); ++index) {
+            if (m_oDelays.oItems.at(index).section(QLatin1Char(' '), 0, 0).toInt() == m_nDelayMs)
+                m_oValues.insert(QLatin1String(kDelayValue), index);
+        }
+    }
     if (values.oDelayOn) {
         m_bDelayOn = *values.oDelayOn != 0;
         m_oValues.insert(QLatin1String(kDelayOn), *values.oDelayOn);
@@ -297,6 +316,116 @@ void SensorWindow::vTake(const QString& reply)
     }
     if ((values.oThresholdLow || values.oThresholdHigh) && m_oEntry.data().threshold)
         vInitChartMarkers();
+    vRefreshTree();
+}
+
+namespace {
+
+// The window's value id of each tree key that is written.
+QString oValueId(int key)
+{
+    switch (key) {
+    case 0: return QLatin1String(kOutputType);
+    case 1: return QLatin1String(kTeachMode);
+    case 3: return QLatin1String(kDelayOn);
+    case 4: return QLatin1String(kDelayMode);
+    case 5: return QLatin1String(kDelayValue);
+    case 6: return QLatin1String(kThresholdLow);
+    case 7: return QLatin1String(kThresholdHigh);
+    case 8: return QLatin1String(kFilter);
+    default: return QString();
+    }
+}
+
+} // namespace
+
+void SensorWindow::vBuildPropertyTree()
+{
+    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    if (!browser)
+        return;
+    // A rebuild: the old entries, their managers and factories go.
+    browser->clear();
+    m_oProperties.clear();
+    delete m_poEditorFactory;
+    delete m_poButtonFactory;
+    delete m_poVariantManager;
+    delete m_poButtonManager;
+    m_poVariantManager = new QtVariantPropertyManager(this);
+    m_poEditorFactory = new QtVariantEditorFactory(this);
+    m_poButtonManager = new Utils::ButtonManager(this);
+    m_poButtonFactory = new Utils::ButtonFactory(this);
+    browser->setFactoryForManager(m_poVariantManager, m_poEditorFactory);
+    browser->setFactoryForManager(m_poButtonManager, m_poButtonFactory);
+    connect(m_poButtonManager, &Utils::ButtonManager::buttonClicked, this, [this](QtProperty*) { vTeachClicked(); });
+
+    const SensorData& model = m_oEntry.data();
+    QtProperty* root = m_poVariantManager->addProperty(QtVariantPropertyManager::groupTypeId(), tr(" Sensor"));
+    QMap<AmselTreeTable::Parent, QtProperty*> parents{{AmselTreeTable::Parent::Root, root}};
+    QList<QtProperty*> hidden;
+    m_bTreeLoading = true;
+    for (const AmselTreeTable::Entry& entry : AmselTreeTable::oEntries(model, QString::fromStdString(m_oEntry.name()))) {
+        QtProperty* made = nullptr;
+        if (entry.eKind == AmselTreeTable::Kind::Button) {
+            made = m_poButtonManager->addProperty(entry.oCaption);
+            m_poButtonManager->setValue(made, QStringLiteral("Teach-in"));
+        } else if (entry.eKind == AmselTreeTable::Kind::Group) {
+            made = m_poVariantManager->addProperty(QtVariantPropertyManager::groupTypeId(), entry.oCaption);
+        } else {
+            QtVariantProperty* property = m_poVariantManager->addProperty(
+                entry.eKind == AmselTreeTable::Kind::Enum ? QtVariantPropertyManager::enumTypeId() : int(QVariant::Int),
+                entry.oCaption);
+            if (entry.eKind == AmselTreeTable::Kind::Enum) {
+                property->setAttribute(QStringLiteral("enumNames"), entry.oItems);
+            } else {
+                property->setAttribute(QStringLiteral("minimum"), entry.nMinimum);
+                property->setAttribute(QStringLiteral("maximum"), entry.nMaximum);
+            }
+            const QString id = oValueId(entry.nKey);
+            property->setValue(id.isEmpty() ? entry.nInitial : m_oValues.value(id, entry.nInitial));
+            m_oProperties.insert(entry.nKey, property);
+            made = property;
+        }
+        if (entry.eMakes != AmselTreeTable::Parent::Root)
+            parents.insert(entry.eMakes, made);
+        parents.value(entry.eParent, root)->addSubProperty(made);
+        if (!entry.bShown)
+            hidden << made;
+    }
+    m_bTreeLoading = false;
+    connect(m_poVariantManager, &QtVariantPropertyManager::valueChanged, this, &SensorWindow::vPropertyChanged);
+    browser->addProperty(root);
+    browser->setRootIsDecorated(true);
+    for (QtProperty* property : hidden) {
+        for (QtBrowserItem* item : browser->items(property))
+            browser->setItemVisible(item, false);
+    }
+    browser->show();
+}
+
+void SensorWindow::vRefreshTree()
+{
+    m_bTreeLoading = true;
+    for (auto it = m_oProperties.cbegin(); it != m_oProperties.cend(); ++it) {
+        const QString id = oValueId(it.key());
+        if (!id.isEmpty() && m_oValues.contains(id))
+            it.value()->setValue(m_oValues.value(id));
+    }
+    m_bTreeLoading = false;
+}
+
+void SensorWindow::vPropertyChanged(QtProperty* property, const QVariant& value)
+{
+    if (m_bTreeLoading)
+        return;
+    const int key = m_oProperties.key(static_cast<QtVariantProperty*>(property), -1);
+    const QString id = oValueId(key);
+    if (id.isEmpty())
+        return;
+    m_oValues.insert(id, value.toInt());
+    if (key == 6 || key == 7)
+        vInitChartMarkers();
+    m_poSession->vEdit(id, value.toInt());
 }
 
 void SensorWindow::vShowOnline(bool online)
@@ -323,8 +452,10 @@ void SensorWindow::vRetranslate()
 
 void SensorWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && m_poFastModeBox)
+    if (event->type() == QEvent::LanguageChange && m_poFastModeBox) {
         vRetranslate();
+        vBuildPropertyTree();
+    }
     SensorWindowBase::changeEvent(event);
 }
 
@@ -436,6 +567,7 @@ void SensorWindow::vSetMarkersMovable(bool movable)
 void SensorWindow::vOnMarkerChanged(double value)
 {
     m_oValues.insert(QLatin1String(kThresholdLow), qRound(value));
+    vRefreshTree();
     m_poSession->vEdit(QLatin1String(kThresholdLow), qRound(value));
     vUpdateMarkerRanges();
 }
@@ -443,6 +575,7 @@ void SensorWindow::vOnMarkerChanged(double value)
 void SensorWindow::vOffMarkerChanged(double value)
 {
     m_oValues.insert(QLatin1String(kThresholdHigh), qRound(value));
+    vRefreshTree();
     m_poSession->vEdit(QLatin1String(kThresholdHigh), qRound(value));
     vUpdateMarkerRanges();
 }
@@ -582,7 +715,11 @@ bool SensorWindow::bReadAllFromSensor()
 bool SensorWindow::bWriteAllToSensor()
 {
     m_bWriting = true;
-    const QStringList ids = oParameterIds(m_oEntry.data());
+    QStringList ids = oParameterIds(m_oEntry.data());
+    // The delay value's write switches the delay on: with the delay off it is left out (its entry
+    // is disabled then).
+    if (m_oValues.value(QLatin1String(kDelayOn)) == 0)
+        ids.removeAll(QLatin1String(kDelayValue));
     const SessionBulkRun::Outcome outcome =
         m_poSession->oRunSteps(SessionBulkRun::Kind::Write, ids, [this](const QString& id) {
             bool gone = false;

@@ -4,6 +4,7 @@
 #include "plugins/amselsensors/catalogue/Sensor.h"
 #include "plugins/amselsensors/protocol/AmselOutputModes.h"
 #include "plugins/amselsensors/protocol/AmselRegisterDecoder.h"
+#include "plugins/amselsensors/protocol/AmselTreeTable.h"
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/session/SessionExchange.h"
 
@@ -12,8 +13,14 @@
 
 class QCheckBox;
 class QToolBar;
+class QtProperty;
+class QtVariantEditorFactory;
+class QtVariantProperty;
+class QtVariantPropertyManager;
 
 namespace Utils {
+class ButtonFactory;
+class ButtonManager;
 class SimpleTimeChart;
 }
 
@@ -58,6 +65,9 @@ public:
     Utils::SimpleTimeChart* chart() const { return m_poChart; }
     // The value the window holds for a parameter id (the ids of kParameterIds); -1 when none.
     int nValue(const QString& id) const { return m_oValues.value(id, -1); }
+    // The tree's entry of key (see AmselTreeTable), null when the entry has none.
+    QtVariantProperty* poProperty(int key) const { return m_oProperties.value(key, nullptr); }
+    QtVariantPropertyManager* propertyManager() const { return m_poVariantManager; }
     // Failed read-alls since the last good one (three in a row end the retries).
     int nReadAllFailures() const { return m_nReadAllFailures; }
 
@@ -134,6 +144,11 @@ private:
     void vTeachClicked();
     void vReadAllProperties();
     void vRetranslate();
+    // The tree from AmselTreeTable, its values the window's; built again on a language change
+    // (the old managers freed, the values kept).
+    void vBuildPropertyTree();
+    void vRefreshTree();
+    void vPropertyChanged(QtProperty* property, const QVariant& value);
 
     Sensor m_oEntry;
     AmselRegisterDecoder m_oDecoder;
@@ -153,6 +168,13 @@ private:
     // The values the window holds by parameter id: the catalogue's defaults, then the sensor's.
     QMap<QString, int> m_oValues;
     QString m_oReceiveBuffer;
+    AmselTreeTable::Delays m_oDelays;
+    QtVariantPropertyManager* m_poVariantManager = nullptr;
+    QtVariantEditorFactory* m_poEditorFactory = nullptr;
+    Utils::ButtonManager* m_poButtonManager = nullptr;
+    Utils::ButtonFactory* m_poButtonFactory = nullptr;
+    QMap<int, QtVariantProperty*> m_oProperties;
+    bool m_bTreeLoading = false;
     SensorWindowForm m_oForm;
     Utils::SimpleTimeChart* m_poChart = nullptr;
     QToolBar* m_poOperationsBar = nullptr;
