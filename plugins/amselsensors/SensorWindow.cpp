@@ -383,6 +383,8 @@ void SensorWindow::vBuildPropertyTree()
             }
             const QString id = oValueId(entry.nKey);
             property->setValue(id.isEmpty() ? entry.nInitial : m_oValues.value(id, entry.nInitial));
+            if (!id.isEmpty())
+                property->setPropertyId(id);
             m_oProperties.insert(entry.nKey, property);
             made = property;
         }

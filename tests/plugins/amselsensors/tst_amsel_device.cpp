@@ -4,6 +4,7 @@
 // character, then every register read; a sensor of another group.
 #include "DirectionDialogAnswer.h"
 #include "PromptScript.h"
+#include "TreeHands.h"
 #include "SimProcess.h"
 
 #include "app/communication/CommunicationThread.h"
@@ -18,6 +19,8 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "propertybrowser/QtVariantProperty.h"
+#include "propertybrowser/QtVariantPropertyManager.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -109,6 +112,15 @@ struct Rig
     }
 };
 
+
+// The names of every entry below the tree's root, depth first.
+QStringList entryNames(const QList<QtProperty*>& properties)
+{
+    QStringList names;
+    for (QtProperty* property : properties)
+        names << property->propertyName() << entryNames(property->subProperties());
+    return names;
+}
 
 // The requests of the simulator's log without the number of reads each came in ("RX /PA @9600").
 QStringList requestTexts(const QStringList& lines)
@@ -560,6 +572,60 @@ private slots:
         rig.window->vDataReceived(QStringLiteral("F\n"));
         QCOMPARE(rig.window->chart()->currentValue(), 127.0);
         QVERIFY(rig.window->receiveBuffer().isEmpty());
+    }
+
+    // The tree: the plain sensor's entries; the sensor's thresholds once connected; a threshold
+    // typed into its editor written after the send delay (208: "/D" and a NUL byte); a language
+    // change builds the tree again with the values kept and frees the old one.
+    void tree()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        QtTreePropertyBrowser* browser = rig.window->data()->poPropertyBrowser;
+        QCOMPARE(browser->properties().size(), 1);
+        QCOMPARE(browser->properties().first()->propertyName(), QStringLiteral(" Sensor"));
+        QCOMPARE(entryNames(browser->properties().first()->subProperties()),
+                 (QStringList{" Output", "Teach modus", "Teach-in", " Operate Sensor", " Delay", "Enabled", " Modus",
+                              " Value (ms)", " Threshold", " On", " Off", " Filter"}));
+        TreeHands hands(browser);
+        // " Operate Sensor" is built but not shown for this sensor.
+        for (QtProperty* entry : browser->properties().first()->subProperties()) {
+            if (entry->propertyName() == QLatin1String(" Operate Sensor"))
+                QVERIFY(!browser->isItemVisible(browser->items(entry).first()));
+            else
+                QVERIFY(browser->isItemVisible(browser->items(entry).first()));
+        }
+        QCOMPARE(rig.window->poProperty(7)->value().toInt(), 192);
+
+        rig.sim.vWrite("set 21 28");
+        rig.sim.vWrite("set 22 B4");
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QCOMPARE(rig.window->poProperty(6)->value().toInt(), 40);
+        QCOMPARE(rig.window->poProperty(7)->value().toInt(), 180);
+
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        QVERIFY2(hands.type(QStringLiteral("thresholdHigh"), QStringLiteral("208")), qPrintable(hands.problem()));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /D<00> @9600")));
+        QCOMPARE(requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before)),
+                 (QStringList{"RX /P2 @9600", "RX /D<00> @9600"}));
+        QVERIFY(rig.bStored("22", "D0"));
+        QCOMPARE(rig.window->chart()->offMarker(), 208.0);
+
+        QPointer<QtVariantPropertyManager> old(rig.window->propertyManager());
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(rig.window, &change);
+        QVERIFY(old.isNull());
+        QVERIFY(rig.window->propertyManager());
+        QCOMPARE(rig.window->poProperty(7)->value().toInt(), 208);
+        QCOMPARE(rig.window->poProperty(6)->value().toInt(), 40);
+        QCOMPARE(browser->properties().size(), 1);
+        QVERIFY(prompts.messages().isEmpty());
     }
 
     void notConnected_data()
