@@ -103,6 +103,14 @@
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
+        <source>ON Delay</source>
+        <translation>Einschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>OFF Delay</source>
+        <translation>Ausschaltverzögerung</translation>
+    </message>
+    <message>
         <source>Expert menu warning</source>
         <translation>Warnung Expertenmenü</translation>
     </message>
