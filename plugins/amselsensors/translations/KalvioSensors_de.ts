@@ -71,5 +71,105 @@
         <source>Successfuly connected </source>
         <translation>Erfolgreich verbunden </translation>
     </message>
+    <message>
+        <source> Sensor</source>
+        <translation> Sensor</translation>
+    </message>
+    <message>
+        <source> Output</source>
+        <translation> Ausgang</translation>
+    </message>
+    <message>
+        <source>Readjustment time</source>
+        <translation>Nachführzeit</translation>
+    </message>
+    <message>
+        <source> Operate Sensor</source>
+        <translation> Betriebsart</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source> Modus</source>
+        <translation> Modus</translation>
+    </message>
+    <message>
+        <source> Value (ms)</source>
+        <translation> Wert (ms)</translation>
+    </message>
+    <message>
+        <source> Off</source>
+        <translation> Aus</translation>
+    </message>
+    <message>
+        <source> On</source>
+        <translation> Ein</translation>
+    </message>
+    <message>
+        <source> Filter</source>
+        <translation> Filter</translation>
+    </message>
+    <message>
+        <source> Switching point</source>
+        <translation> Schaltpunkt</translation>
+    </message>
+    <message>
+        <source>Window width</source>
+        <translation>Fensterbreite</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>Two points</source>
+        <translation>Zwei Punkte</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dynamisch</translation>
+    </message>
+    <message>
+        <source>Dynamic start</source>
+        <translation>Dynamisch Start</translation>
+    </message>
+    <message>
+        <source>Dynamic stop</source>
+        <translation>Dynamisch Stopp</translation>
+    </message>
+    <message>
+        <source>Two-point object</source>
+        <translation>Zweipunkt Objekt</translation>
+    </message>
+    <message>
+        <source>Two-point background</source>
+        <translation>Zweipunkt Hintergrund</translation>
+    </message>
+    <message>
+        <source> Delay</source>
+        <translation> Verzögerung</translation>
+    </message>
+    <message>
+        <source> Threshold</source>
+        <translation> Schaltschwelle</translation>
+    </message>
+    <message>
+        <source>Single-Stage</source>
+        <translation>Einstufig</translation>
+    </message>
+    <message>
+        <source>2-Stage</source>
+        <translation>Zweistufig</translation>
+    </message>
 </context>
 </TS>
