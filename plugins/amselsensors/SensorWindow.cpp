@@ -3,6 +3,7 @@
 #include "plugins/amselsensors/ExportDialog.h"
 #include "plugins/amselsensors/catalogue/SensorList.h"
 #include "plugins/amselsensors/protocol/AmselOperations.h"
+#include "plugins/amselsensors/protocol/AmselSettingsText.h"
 #include "plugins/amselsensors/protocol/AmselStreamDecoder.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
@@ -29,6 +30,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QFrame>
+#include <QDate>
+#include <QFile>
 #include <QSettings>
 #include <QSplitter>
 #include <QToolButton>
@@ -228,6 +231,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     connect(m_oForm.poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
     connect(m_oForm.poClearHistoryButton, &QToolButton::clicked, this, &SensorWindow::vClearHistory);
     connect(m_oForm.poExportChartData, &QAction::triggered, this, &SensorWindow::vExportChartData);
+    connect(m_oForm.poSaveSettings, &QAction::triggered, this, [this]() { vSaveSettings(); });
+    connect(m_oForm.poOpenSettings, &QAction::triggered, this, [this]() {
+        if (bOpenSettings(QString()))
+            vChartToolsEnabled(true);
+    });
 
     m_poChart = new Utils::SimpleTimeChart(m_oForm.poChartFrame);
     m_poChart->setObjectName(QStringLiteral("chart"));
@@ -716,6 +724,14 @@ bool SensorWindow::bReadAllFromSensor()
 
 bool SensorWindow::bWriteAllToSensor()
 {
+    const bool written = bWriteAllProperties();
+    if (written)
+        Utils::Prompt::information(this, tr("Sensor connections"), tr("Successfuly connected "));
+    return written;
+}
+
+bool SensorWindow::bWriteAllProperties()
+{
     m_bWriting = true;
     QStringList ids = oParameterIds(m_oEntry.data());
     // The delay value's write switches the delay on: with the delay off it is left out (its entry
@@ -754,9 +770,96 @@ bool SensorWindow::bWriteAllToSensor()
         enableLedStateChanged(m_nOutputMode > 0 ? m_nOutputMode : 2);
     else
         m_oForm.poOutputLedAction->setVisible(false);
-    if (written)
-        Utils::Prompt::information(this, tr("Sensor connections"), tr("Successfuly connected "));
     return written;
+}
+
+QByteArray SensorWindow::vSaveSettings()
+{
+    const QString name = QString::fromStdString(m_oEntry.name());
+    const QString suggested = name + QDate::currentDate().toString(QStringLiteral("'-settings-'dd-MM-yyyy'.wts'"));
+    const QString path = Utils::Prompt::getSaveFileName(this, tr("Save As..."), suggested, QStringLiteral("*.wts"));
+    if (path.isEmpty())
+        return QByteArray();
+    AmselSettingsText::Contents contents;
+    contents.oPlugin = QStringLiteral("AmselSensors");
+    contents.oSensor = name;
+    contents.nOutputMode = m_nOutputMode;
+    for (QtVariantProperty* property : m_oProperties)
+        contents.oValues << QString::number(property->value().toInt());
+    std::string chart;
+    if (m_poChart->dataToString(chart, ','))
+        contents.oChart = QString::fromStdString(chart.substr(0, chart.find('\0')));
+    contents.oGeometry = saveGeometry();
+    contents.oState = saveState();
+    const QByteArray bytes = AmselSettingsText::oWrite(contents);
+    QFile file(path);
+    if (file.exists())
+        file.remove();
+    if (!file.open(QIODevice::ReadWrite) || file.write(bytes) != bytes.size()) {
+        Utils::Prompt::warning(this, tr("Save As..."), tr("The settings could not be written to %1").arg(path));
+        return QByteArray();
+    }
+    return bytes;
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    if (fileName.isEmpty())
+        fileName = Utils::Prompt::getOpenFileName(this, tr("Open Settings"), QString(), tr("Sensor Settings (*.wts)"));
+    if (fileName.isEmpty())
+        return false;
+    if (m_bConnected
+        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
+                                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const AmselSettingsText::Contents contents = AmselSettingsText::oRead(file.readAll());
+    if (contents.oPlugin != QLatin1String("AmselSensors") || contents.oSensor != QString::fromStdString(m_oEntry.name())) {
+        Utils::Prompt::critical(this, tr("Opening settings..."), tr("The selected settings are not for the current sensor"));
+        return false;
+    }
+    if (contents.oValues.size() != m_oProperties.size()) {
+        Utils::Prompt::critical(this, tr("Opening settings..."), tr("The selected file is corupted !"));
+        return false;
+    }
+    m_bWriting = true;
+    int index = 0;
+    for (auto it = m_oProperties.cbegin(); it != m_oProperties.cend(); ++it, ++index) {
+        const int value = contents.oValues.at(index).trimmed().toInt();
+        const QString id = oValueId(it.key());
+        if (!id.isEmpty())
+            m_oValues.insert(id, value);
+        m_bTreeLoading = true;
+        it.value()->setValue(value);
+        m_bTreeLoading = false;
+    }
+    // The low threshold below the high one, as the sensor keeps them.
+    if (m_oEntry.data().threshold && !m_oEntry.data().allowOverlaping) {
+        int& high = m_oValues[QLatin1String(kThresholdHigh)];
+        int& low = m_oValues[QLatin1String(kThresholdLow)];
+        if (low >= high) {
+            if (high == 0)
+                high = 1;
+            low = high - 1;
+        }
+    }
+    m_bDelayOn = m_oValues.value(QLatin1String(kDelayOn)) != 0;
+    if (m_bConnected && contents.nOutputMode == 0) {
+        m_oForm.poEnableLiveData->setChecked(false);
+        m_poFastModeBox->setChecked(false);
+        m_oForm.poOutputLedAction->setVisible(false);
+    }
+    m_nOutputMode = contents.nOutputMode;
+    vRefreshTree();
+    vInitChartMarkers();
+    if (m_poChart->setDataFromString(contents.oChart.toStdString(), ','))
+        vChartToolsEnabled(true);
+    if (m_bConnected)
+        bWriteAllProperties();
+    m_bWriting = false;
+    return true;
 }
 
 bool SensorWindow::bRestoreDefaults()

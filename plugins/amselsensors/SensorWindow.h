@@ -95,6 +95,14 @@ public:
     // into chart values and LED states.
     void vDataReceived(const QString& text);
     const QString& receiveBuffer() const { return m_oReceiveBuffer; }
+    // The settings file: asks for the name, writes the tree's values, the chart and the layout;
+    // the bytes written (empty: cancelled).
+    QByteArray vSaveSettings();
+    // Reads a settings file (asking for it when fileName is empty; a connected window asks
+    // first): refused whole, with a message, when it is for another sensor or its values do not
+    // fit the tree; else the values applied (the low threshold kept below the high one), the
+    // chart restored and, while connected, every value written. True when applied.
+    bool bOpenSettings(QString fileName) override;
     // The chart's samples to a delimited text file (ExportDialog).
     void vExportChartData();
     // Asks, then empties the chart; its tools stay disabled until the next value.
@@ -112,6 +120,8 @@ protected:
     bool bReadAllFromSensor() override;
     // A connected sensor in another mode than 0 is set to mode 0; the window is offline then.
     bool bWriteAllToSensor() override;
+    // Every value of the window to the sensor, then the output mode put back; true when all went.
+    bool bWriteAllProperties();
     bool bOffersPcToSensor() const override { return true; }
     void vLeavingDevice() override;
     void vCreatePropertyEditors() override;

@@ -171,5 +171,13 @@
         <source>2-Stage</source>
         <translation>Zweistufig</translation>
     </message>
+    <message>
+        <source>The selected file is corupted !</source>
+        <translation>Die gewählte Datei ist beschädigt !</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1</source>
+        <translation>Die Einstellungen konnten nicht nach %1 geschrieben werden</translation>
+    </message>
 </context>
 </TS>

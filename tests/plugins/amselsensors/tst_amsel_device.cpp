@@ -27,6 +27,7 @@
 #include <QFrame>
 #include <QSettings>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QComboBox>
 #include <QMdiArea>
@@ -626,6 +627,98 @@ private slots:
         QCOMPARE(rig.window->poProperty(6)->value().toInt(), 40);
         QCOMPARE(browser->properties().size(), 1);
         QVERIFY(prompts.messages().isEmpty());
+    }
+
+    // File -> Save writes the text form (three quoted header lines, the tree's values by entry,
+    // the chart, the layout); loading it into a window puts the values back.
+    void settingsSavedAndLoaded()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rks.wts"));
+        PromptScript prompts;
+        prompts.answerFile(path);
+        rig.window->propertyManager()->setValue(rig.window->poProperty(6), 50);
+        rig.window->propertyManager()->setValue(rig.window->poProperty(7), 100);
+        rig.window->propertyManager()->setValue(rig.window->poProperty(8), 1);
+        rig.window->form().poSaveSettings->trigger();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QVERIFY(lines.size() >= 6);
+        QCOMPARE(lines.at(0), QByteArray("pluginid=\"AmselSensors\""));
+        QCOMPARE(lines.at(1), QByteArray("sensorid=\"RKS 20\""));
+        QCOMPARE(lines.at(2), QByteArray("OUTPUT=\"-1\""));
+        QCOMPARE(lines.at(3), QByteArray("0,0,0,0,0,0,50,100,1"));
+
+        rig.window->propertyManager()->setValue(rig.window->poProperty(6), 7);
+        rig.window->propertyManager()->setValue(rig.window->poProperty(8), 0);
+        prompts.answerFile(path);
+        rig.window->form().poOpenSettings->trigger();
+        QCOMPARE(rig.window->poProperty(6)->value().toInt(), 50);
+        QCOMPARE(rig.window->poProperty(7)->value().toInt(), 100);
+        QCOMPARE(rig.window->poProperty(8)->value().toInt(), 1);
+        QCOMPARE(rig.window->chart()->onMarker(), 50.0);
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
+    void settingsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("message");
+        const QByteArray header = "pluginid=\"AmselSensors\"\nsensorid=\"RKS 20\"\nOUTPUT=\"2\"\n";
+        QTest::newRow("one value too few") << header + "1,1,0,0,0,0,50,100\n\n|" << "The selected file is corupted !";
+        QTest::newRow("another sensor") << QByteArray("pluginid=\"AmselSensors\"\nsensorid=\"RKS 20-WM\"\nOUTPUT=\"2\"\n"
+                                                      "1,1,0,0,0,0,50,100,1\n\n|")
+                                        << "The selected settings are not for the current sensor";
+        QTest::newRow("another plug-in") << QByteArray("pluginid=\"Other\"\nsensorid=\"RKS 20\"\nOUTPUT=\"2\"\n"
+                                                       "1,1,0,0,0,0,50,100,1\n\n|")
+                                         << "The selected settings are not for the current sensor";
+    }
+
+    // A file for another sensor, or with a value too few, is refused whole: told, nothing changes.
+    void settingsRefused()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, message);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bad.wts"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        PromptScript prompts;
+        QVERIFY(!rig.window->bOpenSettings(path));
+        QCOMPARE(prompts.messages(), QStringList{message});
+        QCOMPARE(rig.window->poProperty(0)->value().toInt(), 0);
+        QCOMPARE(rig.window->poProperty(6)->value().toInt(), 32);
+        QCOMPARE(rig.window->nOutputMode(), -1);
+    }
+
+    // A file opened in a connected window: asked first, then every value written to the sensor
+    // (header fields in any letter case).
+    void settingsIntoConnectedSensor()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rks.wts"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("PLUGINID=\"AmselSensors\"\nSensorid=\"RKS 20\"\nOUTPUT=\"2\"\n0,0,0,0,0,0,50,100,1\n\n|");
+        file.close();
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(rig.window->bOpenSettings(path));
+        QCOMPARE(prompts.requests.first().text, QStringLiteral("Loaded settings will override the current project"));
+        QVERIFY(rig.bStored("21", "32"));
+        QVERIFY(rig.bStored("22", "64"));
+        QCOMPARE(rig.window->nOutputMode(), 2);
+        QVERIFY(rig.window->bConnected());
     }
 
     void notConnected_data()
