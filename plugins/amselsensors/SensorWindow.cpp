@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QComboBox>
@@ -83,6 +84,8 @@ const char kFilter[] = "filter";
 constexpr int kModePauseMs = 300;
 // From a marker's release to its threshold's write (the value handling, then the send delay).
 constexpr int kMarkerWriteDelayMs = 610;
+// From an edit of the delay switch to its question and write.
+constexpr int kSettingsSettleMs = 10;
 // The connection check while connected: the sensor identified again.
 constexpr int kConnectionCheckMs = 18000;
 // Read-alls in a row, the first included, before a connect gives up reading.
@@ -411,6 +414,76 @@ void SensorWindow::vBuildPropertyTree()
             browser->setItemVisible(item, false);
     }
     browser->show();
+    vEnableDelayEntries();
+    if (model.IsWM)
+        vSelectTeachGroup(m_oValues.value(QLatin1String(kTeachMode)));
+}
+
+void SensorWindow::vEnableDelayEntries()
+{
+    const bool on = m_oValues.value(QLatin1String(kDelayOn)) != 0;
+    for (int key : {4, 5}) {
+        if (QtVariantProperty* entry = m_oProperties.value(key, nullptr))
+            entry->setEnabled(on);
+    }
+}
+
+void SensorWindow::vSelectTeachGroup(int mode)
+{
+    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    const QStringList groups{QStringLiteral("TwoPointsTeach"), QStringLiteral("windowWidthTeach"), QStringLiteral("DynamicTeach")};
+    if (!browser || browser->properties().isEmpty())
+        return;
+    for (QtProperty* entry : browser->properties().first()->subProperties()) {
+        const int index = groups.indexOf(entry->propertyName());
+        if (index < 0)
+            continue;
+        for (QtBrowserItem* item : browser->items(entry))
+            browser->setItemVisible(item, index == mode);
+    }
+}
+
+bool SensorWindow::bUpdateDelayState(bool ask)
+{
+    const bool on = m_oValues.value(QLatin1String(kDelayOn)) != 0;
+    if (ask && on
+        && Utils::Prompt::information(this, tr(" Delay"),
+                                      tr("If the delay is activated, no data from the sensor will be processed. A graphical "
+                                         "representation in this mode is not possible."),
+                                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
+        m_oValues.insert(QLatin1String(kDelayOn), 0);
+        vRefreshTree();
+        return false;
+    }
+    m_bDelayOn = on;
+    vEnableDelayEntries();
+    if (on) {
+        m_nSavedOutputMode = m_nOutputMode;
+        if (m_bConnected && m_nOutputMode != 0)
+            bWriteOutputMode(0);
+        m_oForm.poEnableLiveData->setEnabled(false);
+        m_oForm.poOutputLedAction->setEnabled(false);
+        m_poFastModeBox->setEnabled(false);
+        return true;
+    }
+    if (m_nSavedOutputMode > 0)
+        m_nOutputMode = m_nSavedOutputMode;
+    m_oForm.poEnableLiveData->setEnabled(m_oEntry.data().operateSensorAD);
+    m_oForm.poOutputLedAction->setEnabled(true);
+    m_poFastModeBox->setEnabled(true);
+    if (m_nOutputMode == 1) {
+        m_oForm.poEnableLiveData->setChecked(false);
+        enableLedStateChanged(0);
+    } else if (m_nOutputMode == 2) {
+        m_oForm.poEnableLiveData->setChecked(true);
+        m_poFastModeBox->setChecked(true);
+        enableLedStateChanged(2);
+    } else if (m_nOutputMode == 3) {
+        m_oForm.poEnableLiveData->setChecked(true);
+        m_poFastModeBox->setChecked(false);
+        enableLedStateChanged(0);
+    }
+    return true;
 }
 
 void SensorWindow::vRefreshTree()
@@ -435,6 +508,16 @@ void SensorWindow::vPropertyChanged(QtProperty* property, const QVariant& value)
     m_oValues.insert(id, value.toInt());
     if (key == 6 || key == 7)
         vInitChartMarkers();
+    if (key == 3) {
+        // The delay's write asks first (after the edit has settled in the tree).
+        QTimer::singleShot(Utils::Platform::Pause::scaled(kSettingsSettleMs), this, [this, id]() {
+            if (bUpdateDelayState(true))
+                m_poSession->vEdit(id, m_oValues.value(id));
+        });
+        return;
+    }
+    if (key == 1 && m_oEntry.data().IsWM)
+        vSelectTeachGroup(value.toInt());
     m_poSession->vEdit(id, value.toInt());
 }
 
@@ -636,6 +719,9 @@ bool SensorWindow::bReadAllRegisters()
         if (reply.bDone()) {
             m_nReadAllFailures = 0;
             vTake(reply.oValue.toString());
+            vEnableDelayEntries();
+            if (m_oEntry.data().IsWM)
+                vSelectTeachGroup(m_oValues.value(QLatin1String(kTeachMode)));
             return true;
         }
         if (++m_nReadAllFailures >= kReadAllAttempts || !m_bConnected)

@@ -159,6 +159,14 @@ private:
     void vBuildPropertyTree();
     void vRefreshTree();
     void vPropertyChanged(QtProperty* property, const QVariant& value);
+    // What the delay ("Enabled") means for the window: on, after the user agreed (ask), the
+    // delay's mode and value enabled, the output mode kept aside and 0 written, the live data,
+    // LED and fast-mode box disabled; off, the mode kept aside shown again. false: the user
+    // cancelled, "Enabled" is "No" again.
+    bool bUpdateDelayState(bool ask);
+    void vEnableDelayEntries();
+    // Window-mode sensors: the teach group of teach mode `mode` shown, the other two hidden.
+    void vSelectTeachGroup(int mode);
 
     Sensor m_oEntry;
     AmselRegisterDecoder m_oDecoder;
@@ -185,6 +193,7 @@ private:
     Utils::ButtonFactory* m_poButtonFactory = nullptr;
     QMap<int, QtVariantProperty*> m_oProperties;
     bool m_bTreeLoading = false;
+    int m_nSavedOutputMode = -1;
     SensorWindowForm m_oForm;
     Utils::SimpleTimeChart* m_poChart = nullptr;
     QToolBar* m_poOperationsBar = nullptr;

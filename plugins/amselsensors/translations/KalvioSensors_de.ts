@@ -179,5 +179,9 @@
         <source>The settings could not be written to %1</source>
         <translation>Die Einstellungen konnten nicht nach %1 geschrieben werden</translation>
     </message>
+    <message>
+        <source>If the delay is activated, no data from the sensor will be processed. A graphical representation in this mode is not possible.</source>
+        <translation>Wenn die Verzögerung aktiviert ist, werden keine Daten des Sensors verarbeitet. Eine grafische Darstellung ist in diesem Modus nicht möglich.</translation>
+    </message>
 </context>
 </TS>

@@ -721,6 +721,51 @@ private slots:
         QVERIFY(rig.window->bConnected());
     }
 
+    void delaySwitchedOn_data()
+    {
+        QTest::addColumn<bool>("agreed");
+        QTest::newRow("agreed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+
+    // "Enabled" picked "Yes" in the tree: the user is told what the delay means; agreed, the
+    // delay's mode and value become editable, mode 0 and the delay go to the sensor and the fast
+    // mode is disabled; cancelled, "Enabled" is "No" again and nothing is sent.
+    void delaySwitchedOn()
+    {
+        QFETCH(bool, agreed);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QVERIFY(!rig.window->poProperty(4)->isEnabled());
+        QVERIFY(!rig.window->poProperty(5)->isEnabled());
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        prompts.answerButton(agreed ? QMessageBox::Ok : QMessageBox::Cancel);
+        TreeHands hands(rig.window->data()->poPropertyBrowser);
+        QVERIFY2(hands.pick(QStringLiteral("delayOn"), QStringLiteral("Yes")), qPrintable(hands.problem()));
+        QTRY_COMPARE(prompts.requests.size(), 1);
+        QVERIFY(prompts.requests.first().text.startsWith(QLatin1String("If the delay is activated")));
+        if (agreed) {
+            QTRY_VERIFY(rig.sim.oLines(QStringLiteral("RX ")).size() >= before + 5);
+            QVERIFY(rig.bStored("24", "01"));
+            QCOMPARE(rig.window->nOutputMode(), 0);
+            QVERIFY(rig.window->poProperty(4)->isEnabled());
+            QVERIFY(rig.window->poProperty(5)->isEnabled());
+            QVERIFY(!rig.window->fastModeBox()->isEnabled());
+        } else {
+            QTRY_COMPARE(rig.window->poProperty(3)->value().toInt(), 0);
+            QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), before);
+            QVERIFY(!rig.window->poProperty(4)->isEnabled());
+            QVERIFY(rig.window->fastModeBox()->isEnabled());
+        }
+    }
+
     void notConnected_data()
     {
         QTest::addColumn<QStringList>("knobs");
