@@ -399,6 +399,8 @@ void SensorWindow::vBuildPropertyTree()
             m_oProperties.insert(entry.nKey, property);
             made = property;
         }
+        if (!entry.oToolTip.isEmpty())
+            made->setToolTip(entry.oToolTip);
         if (entry.eMakes != AmselTreeTable::Parent::Root)
             parents.insert(entry.eMakes, made);
         parents.value(entry.eParent, root)->addSubProperty(made);

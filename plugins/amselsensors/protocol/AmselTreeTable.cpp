@@ -128,6 +128,12 @@ std::vector<AmselTreeTable::Entry> AmselTreeTable::oEntries(const SensorData& mo
     delay.oItems = oDelays(model, name).oItems;
     delay.nInitial = model.DelayValueDefault >= 0 && model.DelayValueDefault < delay.oItems.size() ? model.DelayValueDefault : 0;
 
+    const QString delayTip = tr("If the delay is activated, no data from the sensor will be processed. A graphical "
+                                "representation in this mode is not possible.");
+    for (Entry& entry : entries) {
+        if (entry.eMakes == Parent::Delay || entry.eParent == Parent::Delay)
+            entry.oToolTip = delayTip;
+    }
     if (model.threshold) {
         add(-1, tr(" Threshold"), Kind::Group, Parent::Root).eMakes = Parent::Threshold;
         Entry& on = add(7, oCaption(7, model), Kind::Int, Parent::Threshold);

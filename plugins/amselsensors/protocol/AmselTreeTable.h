@@ -34,6 +34,7 @@ public:
         bool bShown = true;
         // The group this entry makes, for the entries below it.
         Parent eMakes = Parent::Root;
+        QString oToolTip;
     };
 
     struct Delays

@@ -84,6 +84,10 @@ private slots:
         QTEST(find(entries, 1)->oItems, "teachItems");
         QCOMPARE(find(entries, 0)->oItems,
                  model.IsWM ? (QStringList{"NC", "NO"}) : (QStringList{"NO", "NC"}));
+        // The delay's entries tell what the delay means.
+        for (int key : {3, 4, 5})
+            QVERIFY(find(entries, key)->oToolTip.startsWith(QLatin1String("If the delay is activated")));
+        QVERIFY(find(entries, 0)->oToolTip.isEmpty());
     }
 
     void initialValues_data()
