@@ -212,6 +212,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     policy.oConnect.nAttempts = 1;
     policy.oConnect.nIdentifyAttempts = 1;
     policy.oWrite.nSendDelayMs = kMarkerWriteDelayMs;
+    // A write the sensor did not confirm goes out twice more, each after a connection check (the
+    // count is this window's).
+    policy.oWrite.nRetries = 2;
     // One silent or foreign identification of the check takes the window offline.
     policy.oWatchdog.nPeriodMs = kConnectionCheckMs;
     policy.oWatchdog.nIdentifications = 1;

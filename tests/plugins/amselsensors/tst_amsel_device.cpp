@@ -766,6 +766,33 @@ private slots:
         }
     }
 
+    // A write the sensor leaves unanswered is sent again after a connection check; no message.
+    void writeRetried()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        rig.sim.vWrite("drop 1");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD drop 1 OK")));
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        TreeHands hands(rig.window->data()->poPropertyBrowser);
+        QVERIFY2(hands.type(QStringLiteral("thresholdHigh"), QStringLiteral("150")), qPrintable(hands.problem()));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /D<c6> @9600")));
+        // The store after the unanswered select is not sent: it would go into register 0x24.
+        QCOMPARE(requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before)),
+                 (QStringList{"RX /P2 @9600", "RX /PA @9600", "RX /P@ @9600", "RX /P2 @9600", "RX /D<c6> @9600"}));
+        QVERIFY(rig.bStored("24", "02"));
+        QVERIFY(rig.bStored("22", "96"));
+        QVERIFY(rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
     void notConnected_data()
     {
         QTest::addColumn<QStringList>("knobs");

@@ -225,6 +225,11 @@ void AmselSensorSim::vOnBytes(const QByteArray& bytes)
             vLog(seen + QStringLiteral(" SILENT"));
             continue;
         }
+        if (m_oKnobs.nUnanswered > 0) {
+            --m_oKnobs.nUnanswered;
+            vLog(seen + QStringLiteral(" SILENT"));
+            continue;
+        }
         if (request == "/W" && m_oKnobs.nUnansweredReads > 0) {
             --m_oKnobs.nUnansweredReads;
             vLog(seen + QStringLiteral(" SILENT"));
@@ -263,6 +268,8 @@ bool AmselSensorSim::bOnCommand(const QString& line)
         m_oKnobs.nOutput = argument.toInt() != 0 ? 1 : 0;
     } else if (verb == QLatin1String("silentafter")) {
         m_oKnobs.nAnswersLeft = argument.toInt();
+    } else if (verb == QLatin1String("drop")) {
+        m_oKnobs.nUnanswered = argument.toInt();
     } else if (verb == QLatin1String("dropreads")) {
         m_oKnobs.nUnansweredReads = argument.toInt();
     } else if (verb == QLatin1String("shortteach")) {
