@@ -1,14 +1,28 @@
 #pragma once
 
+#include "plugins/amselsensors/SensorWindowForm.h"
 #include "plugins/amselsensors/catalogue/Sensor.h"
+#include "plugins/amselsensors/protocol/AmselOutputModes.h"
 #include "plugins/amselsensors/protocol/AmselRegisterDecoder.h"
+#include "plugins/amselsensors/protocol/AmselTreeTable.h"
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/session/SessionExchange.h"
 
+#include <QMap>
 #include <memory>
 
 class QCheckBox;
 class QToolBar;
+class QtProperty;
+class QtVariantEditorFactory;
+class QtVariantProperty;
+class QtVariantPropertyManager;
+
+namespace Utils {
+class ButtonFactory;
+class ButtonManager;
+class SimpleTimeChart;
+}
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -23,9 +37,12 @@ namespace Core {
 
 // The register sensor's window: a view over its device session on the register exchange. A
 // connect identifies the sensor ("/PA" group and "/P@" type in one frame, against the catalogue
-// entry), then reads every register ("/W") into what the window shows. The port runs with the
-// entry's rate and delays on the channel of the register sensors (connection type 3), and the
-// title names the rate the channel really runs at.
+// entry), then reads every register ("/W") into what the window shows ("Sensor -> PC"), or writes
+// the window's values to the sensor ("PC -> Sensor"). The port runs with the entry's rate and
+// delays on the channel of the register sensors (connection type 3), and the title names the rate
+// the channel really runs at. While connected the session identifies the sensor again every 18 s.
+// The chart's two markers are the switching thresholds; dragging one writes it after the send
+// delay. The output mode and what the window shows of it follow one table (AmselOutputModes).
 class SensorWindow : public CorvelSensorPlugin::Core::SensorWindowBase
 {
     Q_OBJECT
@@ -44,9 +61,52 @@ public:
     int nDelayMs() const { return m_nDelayMs; }
     // "Mode faster without led display" on the sensor operations tool bar.
     QCheckBox* fastModeBox() const { return m_poFastModeBox; }
+    const SensorWindowForm& form() const { return m_oForm; }
+    Utils::SimpleTimeChart* chart() const { return m_poChart; }
+    // The value the window holds for a parameter id (the ids of kParameterIds); -1 when none.
+    int nValue(const QString& id) const { return m_oValues.value(id, -1); }
+    // The tree's entry of key (see AmselTreeTable), null when the entry has none.
+    QtVariantProperty* poProperty(int key) const { return m_oProperties.value(key, nullptr); }
+    QtVariantPropertyManager* propertyManager() const { return m_poVariantManager; }
+    // Failed read-alls since the last good one (three in a row end the retries).
+    int nReadAllFailures() const { return m_nReadAllFailures; }
+
+    // The parameters a "PC -> Sensor" transfer writes, in order.
+    static QStringList oParameterIds(const SensorData& model);
 
     // Writes output mode 0 to 3 ("/P4" and its two bits); true when the sensor took it.
     bool bWriteOutputMode(int mode);
+    // Every register read, tried up to three times in all without a message; true when read.
+    bool bReadAllRegisters();
+    // The factory defaults after the user confirmed: the defaults frame, every register read
+    // again, the output mode 0; a failure checks the connection (false then).
+    bool bRestoreDefaults();
+    // The teach ("/T"): the two new thresholds into the window and the markers; false when the
+    // sensor gave no usable answer.
+    bool bTeach();
+
+    // The automatic connect: "Sensor -> PC" without asking, every register read.
+    void vAutoConnect(QString port) override;
+    // A value of the chart stream: drawn only while connected (the chart tools then enabled).
+    void updateChart(double value);
+    // The switching output shown by the LED action.
+    void updateLED(bool on);
+    // Text the sensor sent outside a query: gathered and read (AmselStreamDecoder::oParseBuffer)
+    // into chart values and LED states.
+    void vDataReceived(const QString& text);
+    const QString& receiveBuffer() const { return m_oReceiveBuffer; }
+    // The settings file: asks for the name, writes the tree's values, the chart and the layout;
+    // the bytes written (empty: cancelled).
+    QByteArray vSaveSettings();
+    // Reads a settings file (asking for it when fileName is empty; a connected window asks
+    // first): refused whole, with a message, when it is for another sensor or its values do not
+    // fit the tree; else the values applied (the low threshold kept below the high one), the
+    // chart restored and, while connected, every value written. True when applied.
+    bool bOpenSettings(QString fileName) override;
+    // The chart's samples to a delimited text file (ExportDialog).
+    void vExportChartData();
+    // Asks, then empties the chart; its tools stay disabled until the next value.
+    void vClearHistory();
 
     // "<name> (<port>)"; connected "<name> (<port> - Baud <the channel's rate>)".
     QString oWindowTitle() const override;
@@ -59,7 +119,12 @@ protected:
     // the response delay is on, else the faster mode 2 with the fast-mode box ticked.
     bool bReadAllFromSensor() override;
     // A connected sensor in another mode than 0 is set to mode 0; the window is offline then.
+    bool bWriteAllToSensor() override;
+    // Every value of the window to the sensor, then the output mode put back; true when all went.
+    bool bWriteAllProperties();
+    bool bOffersPcToSensor() const override { return true; }
     void vLeavingDevice() override;
+    void vCreatePropertyEditors() override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -67,9 +132,41 @@ private:
     // A register reply into the window's values.
     void vTake(const QString& reply);
     void vShowOnline(bool online);
-    // The fast-mode box clicked: mode 2 ticked, mode 1 unticked.
+    // The fast-mode box clicked, the live-data action toggled (see AmselOutputModes).
     void setCheckBoxState(bool checked);
+    void actionEnableLiveData(bool on);
+    void enableLedStateChanged(int state);
+    void vRestoreOutputMode();
+    // One row of the output-mode table: the mode written, the actions and the box set.
+    void vApplyOutputModes(const AmselOutputModes::Outcome& outcome);
+    AmselOutputModes::State oModeState() const;
+    // The markers from the window's thresholds, fixed; then the range rule.
+    void vInitChartMarkers();
+    void vUpdateMarkerRanges();
+    void vSetMarkersMovable(bool movable);
+    // A marker dragged: its threshold written after the send delay.
+    void vOnMarkerChanged(double value);
+    void vOffMarkerChanged(double value);
+    void vChartToolsEnabled(bool enabled);
+    // After an output-mode change: the stream query runs while the sensor reports something.
+    void vChartQueryRule();
+    void vRestoreFactorySettings();
+    void vTeachClicked();
+    void vReadAllProperties();
     void vRetranslate();
+    // The tree from AmselTreeTable, its values the window's; built again on a language change
+    // (the old managers freed, the values kept).
+    void vBuildPropertyTree();
+    void vRefreshTree();
+    void vPropertyChanged(QtProperty* property, const QVariant& value);
+    // What the delay ("Enabled") means for the window: on, after the user agreed (ask), the
+    // delay's mode and value enabled, the output mode kept aside and 0 written, the live data,
+    // LED and fast-mode box disabled; off, the mode kept aside shown again. false: the user
+    // cancelled, "Enabled" is "No" again.
+    bool bUpdateDelayState(bool ask);
+    void vEnableDelayEntries();
+    // Window-mode sensors: the teach group of teach mode `mode` shown, the other two hidden.
+    void vSelectTeachGroup(int mode);
 
     Sensor m_oEntry;
     AmselRegisterDecoder m_oDecoder;
@@ -80,6 +177,25 @@ private:
     int m_nOutputMode = -1;
     int m_nDelayMs = -1;
     bool m_bDelayOn = false;
+    bool m_bWriting = false;
+    // The frame in flight is the stream query: no busy display for it.
+    bool m_bQuietFrame = false;
+    bool m_bModeChanging = false;
+    bool m_bSuppressModeChange = false;
+    int m_nReadAllFailures = 0;
+    // The values the window holds by parameter id: the catalogue's defaults, then the sensor's.
+    QMap<QString, int> m_oValues;
+    QString m_oReceiveBuffer;
+    AmselTreeTable::Delays m_oDelays;
+    QtVariantPropertyManager* m_poVariantManager = nullptr;
+    QtVariantEditorFactory* m_poEditorFactory = nullptr;
+    Utils::ButtonManager* m_poButtonManager = nullptr;
+    Utils::ButtonFactory* m_poButtonFactory = nullptr;
+    QMap<int, QtVariantProperty*> m_oProperties;
+    bool m_bTreeLoading = false;
+    int m_nSavedOutputMode = -1;
+    SensorWindowForm m_oForm;
+    Utils::SimpleTimeChart* m_poChart = nullptr;
     QToolBar* m_poOperationsBar = nullptr;
     QCheckBox* m_poFastModeBox = nullptr;
 };

@@ -136,14 +136,6 @@
         <translation>Öffner</translation>
     </message>
     <message>
-        <source>ON Delay</source>
-        <translation>Einschaltverzögerung</translation>
-    </message>
-    <message>
-        <source>OFF Delay</source>
-        <translation>Ausschaltverzögerung</translation>
-    </message>
-    <message>
         <source>Input Mode</source>
         <translation>Eingangsmodus</translation>
     </message>

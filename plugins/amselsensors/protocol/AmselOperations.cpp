@@ -119,8 +119,13 @@ AmselOperations::Requests AmselOperations::oRequests(Operation operation, const 
         return requests;
     const double timeout = dTimeout(operation, traits, steps.front().oBytes.size());
     const int pace = nCharacterDelay(operation, traits);
-    for (const Step& step : steps)
+    for (const Step& step : steps) {
         requests.emplace_back(step.oBytes, step.oPattern, timeout, pace);
+        // A step of a write acts on the register its previous step selected: never after a
+        // select that went unanswered (the store would go into the register selected before).
+        if (requests.size() > 1 && operation != Operation::Identify)
+            requests.back() = requests.back().oAfterAnswer();
+    }
     return requests;
 }
 

@@ -10,6 +10,14 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
+namespace {
+
+// The value of the two samples the chart puts around a pause in the data (a break, not a
+// measurement).
+constexpr double kBreakSample = -1000.0;
+
+} // namespace
+
 QString SeriesExportText::oDelimiter(const Boxes& boxes)
 {
     QString delimiter;
@@ -34,6 +42,8 @@ QByteArray SeriesExportText::oExportData(const Utils::ValueOverTime& series, con
     QString text = QCoreApplication::translate("ExportDialog", "Time") + delimiter
                    + QCoreApplication::translate("ExportDialog", "Value") + QLatin1Char('\n');
     for (int row = 0; row < rows; ++row) {
+        if (series.pyData()[row] == kBreakSample)
+            continue;
         const auto time = static_cast<qint64>(series.pxData()[row]);
         text += QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(time), QStringLiteral("dd-MM-yyyy hh:mm:ss.zzz"));
         text += delimiter;

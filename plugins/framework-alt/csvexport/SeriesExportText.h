@@ -34,7 +34,8 @@ public:
     // none is checked.
     static QString oDelimiter(const Boxes& boxes);
     // The heading and the first `rows` samples; a negative count, or one above the samples',
-    // gives all samples.
+    // gives all samples. The chart's break samples (-1000 around a pause) are no measurements and
+    // are left out.
     static QByteArray oExportData(const Utils::ValueOverTime& series, const QString& delimiter, int rows);
     // The heading and at most the first PreviewRows samples.
     static QString oPreview(const Utils::ValueOverTime& series, const QString& delimiter);

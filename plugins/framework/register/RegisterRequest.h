@@ -24,6 +24,15 @@ public:
                              std::uint32_t characterDelayMs);
 
     bool bValid() const { return !m_oBytes.isEmpty(); }
+    // A request that acts on what the one before it set up (a value stored into the register
+    // just selected): it goes out only when that one was answered with its pattern.
+    RegisterRequest oAfterAnswer() const
+    {
+        RegisterRequest dependent = *this;
+        dependent.m_bAfterAnswer = true;
+        return dependent;
+    }
+    bool bAfterAnswer() const { return m_bAfterAnswer; }
     const QByteArray& bytes() const { return m_oBytes; }
     const QString& pattern() const { return m_oPattern; }
     double dTimeout() const { return m_dTimeoutMs; }
@@ -37,6 +46,7 @@ private:
     QString m_oPattern;
     double m_dTimeoutMs = 0.0;
     int m_nCharacterDelayMs = 0;
+    bool m_bAfterAnswer = false;
 };
 
 } // namespace Core

@@ -23,17 +23,28 @@ RegisterSessionExchange::RegisterSessionExchange(Send send, Commands commands)
 
 RegisterSessionExchange::Replies RegisterSessionExchange::oExchange(const Requests& requests)
 {
-    Morlix::CommunicationInterface::DataFrame frame;
-    for (const RegisterRequest& request : requests)
-        frame.push_back(request.oSequence());
-    if (m_fSend && !frame.empty())
-        m_fSend(&frame);
+    // One frame up to each request that needs the answer before it; a part whose last request
+    // went unanswered ends the exchange (what follows stays unsent, unanswered).
     Replies replies;
-    auto sequence = frame.begin();
-    for (const RegisterRequest& request : requests) {
-        const QString text = QString::fromLatin1(sequence->oAnswer.data(), int(sequence->oAnswer.size()));
-        replies.emplace_back(text, request.pattern(), sequence->nResult == 1);
-        ++sequence;
+    std::size_t next = 0;
+    bool stopped = false;
+    while (next < requests.size()) {
+        std::size_t end = next + 1;
+        while (end < requests.size() && !requests[end].bAfterAnswer())
+            ++end;
+        Morlix::CommunicationInterface::DataFrame frame;
+        for (std::size_t i = next; i < end; ++i)
+            frame.push_back(requests[i].oSequence());
+        if (m_fSend && !stopped)
+            m_fSend(&frame);
+        auto sequence = frame.begin();
+        for (std::size_t i = next; i < end; ++i, ++sequence) {
+            const QString text = stopped ? QString()
+                                         : QString::fromLatin1(sequence->oAnswer.data(), int(sequence->oAnswer.size()));
+            replies.emplace_back(text, requests[i].pattern(), !stopped && sequence->nResult == 1);
+        }
+        stopped = stopped || !replies.back().bMatched();
+        next = end;
     }
     return replies;
 }

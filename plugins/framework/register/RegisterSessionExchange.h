@@ -50,7 +50,9 @@ public:
 
     RegisterSessionExchange(Send send, Commands commands);
 
-    // Requests worked in one frame, their replies in order (all unanswered without a channel).
+    // Requests worked in one frame, their replies in order (all unanswered without a channel); a
+    // request that needs the answer before it (RegisterRequest::oAfterAnswer) starts a frame of
+    // its own and goes out only when that answer came.
     Replies oExchange(const Requests& requests);
     // Done when every reply matched; refused when one arrived unmatched; else unanswered.
     static Reply oOutcome(const Replies& replies);

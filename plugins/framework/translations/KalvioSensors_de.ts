@@ -107,6 +107,14 @@
         <translation>Eingelernt</translation>
     </message>
     <message>
+        <source>ON Delay</source>
+        <translation>Einschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>OFF Delay</source>
+        <translation>Ausschaltverzögerung</translation>
+    </message>
+    <message>
         <source>Expert menu warning</source>
         <translation>Warnung Expertenmenü</translation>
     </message>

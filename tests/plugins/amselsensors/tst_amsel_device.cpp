@@ -4,6 +4,7 @@
 // character, then every register read; a sensor of another group.
 #include "DirectionDialogAnswer.h"
 #include "PromptScript.h"
+#include "TreeHands.h"
 #include "SimProcess.h"
 
 #include "app/communication/CommunicationThread.h"
@@ -15,8 +16,19 @@
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/variants/SimpleTimeChart.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "propertybrowser/QtVariantProperty.h"
+#include "propertybrowser/QtVariantPropertyManager.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFrame>
+#include <QSettings>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QToolBar>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -73,10 +85,21 @@ struct Rig
         return window;
     }
     QComboBox* combo() const { return window->data()->poPortCombo; }
-    void vPickPort()
+    // What the simulated sensor's register holds now (two hex digits).
+    bool bStored(const char* address, const char* value)
     {
-        answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
-            if (auto* chosen = dialog->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
+        sim.vWrite(QByteArray("get ") + address);
+        return sim.bWaitForLine(QStringLiteral("REG %1:%2").arg(QLatin1String(address), QLatin1String(value)));
+    }
+    bool bConnect()
+    {
+        vPickPort();
+        return QTest::qWaitFor([this]() { return window->bConnected() && window->nOutputMode() == 2; }, 20000);
+    }
+    void vPickPort(const QString& direction = QStringLiteral("sensorToPc"))
+    {
+        answerConnectionDialog([direction](ConnectionSwitchDialog* dialog) {
+            if (auto* chosen = dialog->findChild<QPushButton*>(direction))
                 QMetaObject::invokeMethod(chosen, "click", Qt::QueuedConnection);
         });
         combo()->setFocus();
@@ -90,6 +113,15 @@ struct Rig
     }
 };
 
+
+// The names of every entry below the tree's root, depth first.
+QStringList entryNames(const QList<QtProperty*>& properties)
+{
+    QStringList names;
+    for (QtProperty* property : properties)
+        names << property->propertyName() << entryNames(property->subProperties());
+    return names;
+}
 
 // The requests of the simulator's log without the number of reads each came in ("RX /PA @9600").
 QStringList requestTexts(const QStringList& lines)
@@ -180,6 +212,584 @@ private slots:
         QTRY_COMPARE(rig.window->nOutputMode(), 0);
         QVERIFY(stored("00"));
         QTRY_VERIFY(!rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
+    // The form: the tree's frame and the sensor space side by side in the splitter, the port list
+    // and the chart in the sensor space; the markers at the entry's thresholds and fixed while
+    // offline, at the sensor's and movable once connected. The tool-bar state goes to the
+    // program's settings store when the window goes.
+    void formAndMarkers()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        auto* splitter = rig.window->findChild<QSplitter*>(QStringLiteral("splitter"));
+        QVERIFY(splitter);
+        QCOMPARE(splitter->count(), 2);
+        QCOMPARE(splitter->widget(0)->objectName(), QStringLiteral("WidgetTreeFrame"));
+        QCOMPARE(splitter->widget(1)->objectName(), QStringLiteral("sensorSpace"));
+        QVERIFY(splitter->widget(1)->isAncestorOf(rig.combo()));
+        auto* chartFrame = rig.window->findChild<QFrame*>(QStringLiteral("ChartFrame"));
+        QVERIFY(chartFrame && chartFrame->isAncestorOf(rig.window->chart()));
+        QVERIFY(splitter->widget(0)->isAncestorOf(rig.window->data()->poPropertyBrowser));
+        QCOMPARE(rig.window->chart()->onMarker(), 32.0);
+        QCOMPARE(rig.window->chart()->offMarker(), 192.0);
+        QVERIFY(!rig.window->form().poOperationsToolBar->isEnabled());
+
+        rig.sim.vWrite("set 21 28");
+        rig.sim.vWrite("set 22 B4");
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QCOMPARE(rig.window->chart()->onMarker(), 40.0);
+        QCOMPARE(rig.window->chart()->offMarker(), 180.0);
+        QVERIFY(rig.window->form().poOperationsToolBar->isEnabled());
+        QVERIFY(rig.window->form().poEnableLiveData->isChecked());
+        QVERIFY(!rig.window->form().poOutputLedAction->isVisible());
+
+        QSettings().remove(QStringLiteral("SensorWindow"));
+        delete rig.plugin;
+        rig.plugin = nullptr;
+        QVERIFY(QSettings().contains(QStringLiteral("SensorWindow/state")));
+        QVERIFY(QSettings().contains(QStringLiteral("SensorWindow/geometry")));
+    }
+
+    void markerDragged_data()
+    {
+        QTest::addColumn<bool>("onMarker");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("select");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("off marker to 208") << false << 208.0 << "RX /P2" << "RX /D<00>" << "D0";
+        QTest::newRow("on marker to 100") << true << 100.0 << "RX /P1" << "RX /D<94>" << "64";
+    }
+
+    // A marker dragged: its threshold goes to the sensor after the send delay, a threshold of 208
+    // as "/D" and a NUL byte.
+    void markerDragged()
+    {
+        QFETCH(bool, onMarker);
+        QFETCH(double, value);
+        QFETCH(QString, select);
+        QFETCH(QString, store);
+        QFETCH(QString, stored);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        QVERIFY(QMetaObject::invokeMethod(rig.window->chart(), onMarker ? "vOnMarkerChanged" : "vOffMarkerChanged",
+                                          Q_ARG(double, value)));
+        QVERIFY(rig.sim.bWaitForLine(store + QStringLiteral(" @9600")));
+        QCOMPARE(requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before)),
+                 (QStringList{select + " @9600", store + " @9600"}));
+        QVERIFY(rig.bStored(onMarker ? "21" : "22", qPrintable(stored)));
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
+    // "PC -> Sensor": confirmed, the window's values written (the entry's thresholds 32 and 192
+    // over the sensor's 40 and 180), then the faster mode 2, and told; cancelled, nothing is sent.
+    void pcToSensor()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        rig.sim.vWrite("set 21 28");
+        rig.sim.vWrite("set 22 B4");
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vPickPort(QStringLiteral("pcToSensor"));
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(QStringLiteral("Successfuly connected ")), 30000);
+        QVERIFY(rig.window->bConnected());
+        QCOMPARE(rig.window->nOutputMode(), 2);
+        QVERIFY(rig.window->fastModeBox()->isChecked());
+        QVERIFY(rig.bStored("21", "20"));
+        QVERIFY(rig.bStored("22", "C0"));
+        QVERIFY(rig.bStored("24", "02"));
+        const QStringList requests = requestTexts(rig.sim.oLines(QStringLiteral("RX ")));
+        QVERIFY2(!requests.contains(QStringLiteral("RX /W @9600")), qPrintable(requests.join(QLatin1Char('\n'))));
+        QCOMPARE(requests.mid(0, 2), (QStringList{"RX /PA @9600", "RX /P@ @9600"}));
+        QVERIFY(prompts.requests.first().text.contains(QLatin1String("overwritten")));
+    }
+
+    // A "PC -> Sensor" transfer that loses the sensor half-way says so and is not told as
+    // connected; the window is offline and the next transfer asks again.
+    void pcToSensorLost()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        // The identification's two answers, then the first write's two.
+        rig.sim.vWrite("silentafter 4");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD silentafter")));
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vPickPort(QStringLiteral("pcToSensor"));
+        const auto toldLost = [&prompts]() {
+            const QStringList told = prompts.messages();
+            return told.size() == 2 && told.last().contains(QLatin1String("stopped answering while its parameters were written"));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(toldLost(), 60000);
+        QTRY_VERIFY(!rig.window->bConnected());
+        QTRY_COMPARE(rig.combo()->currentIndex(), 0);
+        QVERIFY(!prompts.messages().contains(QStringLiteral("Successfuly connected ")));
+        QVERIFY(rig.sim.oLines(QStringLiteral("RX /W")).isEmpty());
+    }
+
+    void pcToSensorCancelled()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Cancel);
+        rig.vPickPort(QStringLiteral("pcToSensor"));
+        QTRY_COMPARE(prompts.requests.size(), 1);
+        QTRY_COMPARE(rig.combo()->currentIndex(), 0);
+        QVERIFY(!rig.window->bConnected());
+        QVERIFY(rig.registered.empty());
+        QVERIFY(rig.sim.oLines(QStringLiteral("RX ")).isEmpty());
+    }
+
+    // Factory defaults confirmed: the defaults frame, every register read again, then output
+    // mode 0, the live-data action and the box off; refused by a silent sensor: offline.
+    void factoryDefaults()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        prompts.answerButton(QMessageBox::Ok);
+        rig.window->form().poDefaultSettings->trigger();
+        QTRY_COMPARE(rig.window->nOutputMode(), 0);
+        QCOMPARE(requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before)),
+                 (QStringList{"RX /P4 @9600", "RX /R2 @9600", "RX /P? @9600", "RX /D0 @9600", "RX /P3 @9600",
+                              "RX /R0 @9600", "RX /W @9600", "RX /P4 @9600", "RX /R2 @9600", "RX /R1 @9600"}));
+        QVERIFY(rig.bStored("24", "00"));
+        QVERIFY(!rig.window->fastModeBox()->isChecked());
+        QVERIFY(!rig.window->form().poEnableLiveData->isChecked());
+        QVERIFY(rig.window->bConnected());
+
+        rig.sim.vWrite("silent 1");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD silent 1 OK")));
+        prompts.answerButton(QMessageBox::Ok);
+        rig.window->form().poDefaultSettings->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bConnected(), 20000);
+        QTRY_COMPARE(rig.combo()->currentIndex(), 0);
+    }
+
+    // The connection check: while connected the sensor is identified again; a silent sensor
+    // takes the window offline with one message.
+    void connectionCheck()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QVERIFY(rig.window->session()->bWatching());
+        const int identified = rig.sim.oLines(QStringLiteral("RX /PA")).size();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /PA")).size() > identified, 20000);
+        QVERIFY(rig.window->bConnected());
+        rig.sim.vWrite("silent 1");
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bConnected(), 30000);
+        QTRY_COMPARE(rig.combo()->currentIndex(), 0);
+        QCOMPARE(prompts.messages(), QStringList{DeviceSession::oLostText()});
+    }
+
+    void teach_data()
+    {
+        QTest::addColumn<bool>("shortReply");
+        QTest::addColumn<double>("on");
+        QTest::addColumn<double>("off");
+        QTest::newRow("taught") << false << 40.0 << 180.0;
+        QTest::newRow("reply too short") << true << 32.0 << 192.0;
+    }
+
+    // A teach: the sensor's new thresholds become the markers; a reply too short is a failed
+    // teach that changes nothing.
+    void teach()
+    {
+        QFETCH(bool, shortReply);
+        QFETCH(double, on);
+        QFETCH(double, off);
+        Rig rig;
+        QVERIFY(rig.bStart(shortReply ? QStringList{"--short-teach"} : QStringList()));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QCOMPARE(rig.window->bTeach(), !shortReply);
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /T @9600")));
+        QCOMPARE(rig.window->chart()->onMarker(), on);
+        QCOMPARE(rig.window->chart()->offMarker(), off);
+        QCOMPARE(rig.window->nValue(QStringLiteral("thresholdLow")), int(on));
+    }
+
+    void readAllRetried_data()
+    {
+        QTest::addColumn<int>("unanswered");
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("read on the third attempt") << 2 << 0 << 2;
+        QTest::newRow("three unanswered") << 3 << 3 << -1;
+    }
+
+    // An unanswered read of every register is tried again, three attempts in all, without a
+    // message; the count of failures is the window's and starts again after a good read.
+    void readAllRetried()
+    {
+        QFETCH(int, unanswered);
+        QFETCH(int, failures);
+        QFETCH(int, mode);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        rig.sim.vWrite(QByteArray("dropreads ") + QByteArray::number(unanswered));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD dropreads")));
+        PromptScript prompts;
+        rig.vPickPort();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /W")).size(), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window->nReadAllFailures(), failures, 20000);
+        if (mode >= 0)
+            QTRY_COMPARE_WITH_TIMEOUT(rig.window->nOutputMode(), mode, 20000);
+        QVERIFY(rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
+        if (failures > 0) {
+            rig.window->form().poReadAll->trigger();
+            QTRY_COMPARE(rig.window->nReadAllFailures(), 0);
+            QCOMPARE(rig.sim.oLines(QStringLiteral("RX /W")).size(), 4);
+        }
+    }
+
+    void autoConnect_data()
+    {
+        QTest::addColumn<QStringList>("knobs");
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("answers") << QStringList() << true;
+        QTest::newRow("silent") << QStringList{"--silent"} << false;
+    }
+
+    // The automatic connect asks nothing: the sensor identified, every register read and the
+    // faster mode written; a silent sensor leaves the list at "Offline".
+    void autoConnect()
+    {
+        QFETCH(QStringList, knobs);
+        QFETCH(bool, connected);
+        Rig rig;
+        QVERIFY(rig.bStart(knobs));
+        PromptScript prompts;
+        rig.window->vAutoConnect(rig.sim.oFirstLine());
+        QCOMPARE(rig.window->bConnected(), connected);
+        QCOMPARE(rig.window->nOutputMode(), connected ? 2 : -1);
+        QCOMPARE(rig.sim.oLines(QStringLiteral("RX /W")).size(), connected ? 1 : 0);
+        QCOMPARE(rig.combo()->currentIndex(), connected ? 2 : 0);
+        QVERIFY(!qApp->activeModalWidget());
+    }
+
+    // Chart values: dropped while offline; drawn while connected, with the chart tools enabled;
+    // "Clear chart history" answered Yes empties the chart and disables them again.
+    void chartValues()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        rig.window->updateChart(12);
+        QCOMPARE(rig.window->chart()->poData()->size(), 0);
+        QVERIFY(rig.bConnect());
+        rig.window->updateChart(127);
+        QCOMPARE(rig.window->chart()->poData()->size(), 1);
+        QVERIFY(rig.window->form().poClearHistory->isEnabled());
+        QVERIFY(rig.window->form().poExportChartData->isEnabled());
+        prompts.answerButton(QMessageBox::Yes);
+        rig.window->form().poClearHistory->trigger();
+        QCOMPARE(prompts.requests.last().text, QStringLiteral("Do you really want to clear chart history ?"));
+        QCOMPARE(rig.window->chart()->poData()->size(), 0);
+        QVERIFY(!rig.window->form().poClearHistory->isEnabled());
+        QVERIFY(!rig.window->form().poExportChartData->isEnabled());
+    }
+
+    void stream_data()
+    {
+        QTest::addColumn<bool>("ledDisplay");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<bool>("ledOn");
+        QTest::newRow("faster mode: the signal") << false << QByteArray("output 1") << false;
+        QTest::newRow("LED display: switched on") << true << QByteArray("output 1") << true;
+        QTest::newRow("LED display: switched off") << true << QByteArray("output 0") << false;
+    }
+
+    // What the sensor sends by itself while connected: in the faster mode "\r7F\n" is drawn as
+    // 127; with the LED display "/S1." lights the LED action and "/S0." puts it out.
+    void stream()
+    {
+        QFETCH(bool, ledDisplay);
+        QFETCH(QByteArray, output);
+        QFETCH(bool, ledOn);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        if (ledDisplay) {
+            QTest::mouseClick(rig.window->fastModeBox(), Qt::LeftButton, {}, QPoint(5, 5));
+            QTRY_COMPARE(rig.window->nOutputMode(), 1);
+            // Lit before, so that a frame switching it off is seen.
+            rig.window->updateLED(!ledOn);
+        }
+        rig.sim.vWrite(output);
+        rig.sim.vWrite("signal 7F");
+        rig.sim.vWrite("stream 50");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD stream 50 OK")));
+        if (ledDisplay) {
+            QTRY_COMPARE_WITH_TIMEOUT(rig.window->form().poOutputLedAction->isEnabled(), ledOn, 10000);
+            QCOMPARE(rig.window->chart()->poData()->size(), 0);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(rig.window->chart()->poData()->size() > 0, 10000);
+            QCOMPARE(rig.window->chart()->currentValue(), 127.0);
+        }
+        QVERIFY(rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
+    // Text the sensor sends outside a query: two analogue frames and a switching frame give one
+    // chart value and the LED; nothing is left in the buffer, a frame half arrived waits for its
+    // rest. Offline nothing is drawn.
+    void receivedText()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        rig.window->vDataReceived(QStringLiteral("\r40\n"));
+        QCOMPARE(rig.window->chart()->poData()->size(), 0);
+        QVERIFY(rig.bConnect());
+        // The LED display shows the LED action.
+        QTest::mouseClick(rig.window->fastModeBox(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(rig.window->nOutputMode(), 1);
+        rig.window->updateLED(false);
+        rig.window->vDataReceived(QStringLiteral("\r40\n\r41\n/S1."));
+        QCOMPARE(rig.window->chart()->poData()->size(), 1);
+        QCOMPARE(rig.window->chart()->currentValue(), 64.0);
+        QVERIFY(rig.window->form().poOutputLedAction->isEnabled());
+        QVERIFY(rig.window->receiveBuffer().isEmpty());
+        // A frame half arrived waits for the rest.
+        rig.window->vDataReceived(QStringLiteral("\r7"));
+        QCOMPARE(rig.window->receiveBuffer(), QStringLiteral("\r7"));
+        rig.window->vDataReceived(QStringLiteral("F\n"));
+        QCOMPARE(rig.window->chart()->currentValue(), 127.0);
+        QVERIFY(rig.window->receiveBuffer().isEmpty());
+    }
+
+    // The tree: the plain sensor's entries; the sensor's thresholds once connected; a threshold
+    // typed into its editor written after the send delay (208: "/D" and a NUL byte); a language
+    // change builds the tree again with the values kept and frees the old one.
+    void tree()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        QtTreePropertyBrowser* browser = rig.window->data()->poPropertyBrowser;
+        QCOMPARE(browser->properties().size(), 1);
+        QCOMPARE(browser->properties().first()->propertyName(), QStringLiteral(" Sensor"));
+        QCOMPARE(entryNames(browser->properties().first()->subProperties()),
+                 (QStringList{" Output", "Teach modus", "Teach-in", " Operate Sensor", " Delay", "Enabled", " Modus",
+                              " Value (ms)", " Threshold", " On", " Off", " Filter"}));
+        TreeHands hands(browser);
+        // " Operate Sensor" is built but not shown for this sensor.
+        for (QtProperty* entry : browser->properties().first()->subProperties()) {
+            if (entry->propertyName() == QLatin1String(" Operate Sensor"))
+                QVERIFY(!browser->isItemVisible(browser->items(entry).first()));
+            else
+                QVERIFY(browser->isItemVisible(browser->items(entry).first()));
+        }
+        QCOMPARE(rig.window->poProperty(7)->value().toInt(), 192);
+
+        rig.sim.vWrite("set 21 28");
+        rig.sim.vWrite("set 22 B4");
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QCOMPARE(rig.window->poProperty(6)->value().toInt(), 40);
+        QCOMPARE(rig.window->poProperty(7)->value().toInt(), 180);
+
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        QVERIFY2(hands.type(QStringLiteral("thresholdHigh"), QStringLiteral("208")), qPrintable(hands.problem()));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /D<00> @9600")));
+        QCOMPARE(requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before)),
+                 (QStringList{"RX /P2 @9600", "RX /D<00> @9600"}));
+        QVERIFY(rig.bStored("22", "D0"));
+        QCOMPARE(rig.window->chart()->offMarker(), 208.0);
+
+        QPointer<QtVariantPropertyManager> old(rig.window->propertyManager());
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(rig.window, &change);
+        QVERIFY(old.isNull());
+        QVERIFY(rig.window->propertyManager());
+        QCOMPARE(rig.window->poProperty(7)->value().toInt(), 208);
+        QCOMPARE(rig.window->poProperty(6)->value().toInt(), 40);
+        QCOMPARE(browser->properties().size(), 1);
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
+    // File -> Save writes the text form (three quoted header lines, the tree's values by entry,
+    // the chart, the layout); loading it into a window puts the values back.
+    void settingsSavedAndLoaded()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rks.wts"));
+        PromptScript prompts;
+        prompts.answerFile(path);
+        rig.window->propertyManager()->setValue(rig.window->poProperty(6), 50);
+        rig.window->propertyManager()->setValue(rig.window->poProperty(7), 100);
+        rig.window->propertyManager()->setValue(rig.window->poProperty(8), 1);
+        rig.window->form().poSaveSettings->trigger();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QVERIFY(lines.size() >= 6);
+        QCOMPARE(lines.at(0), QByteArray("pluginid=\"AmselSensors\""));
+        QCOMPARE(lines.at(1), QByteArray("sensorid=\"RKS 20\""));
+        QCOMPARE(lines.at(2), QByteArray("OUTPUT=\"-1\""));
+        QCOMPARE(lines.at(3), QByteArray("0,0,0,0,0,0,50,100,1"));
+
+        rig.window->propertyManager()->setValue(rig.window->poProperty(6), 7);
+        rig.window->propertyManager()->setValue(rig.window->poProperty(8), 0);
+        prompts.answerFile(path);
+        rig.window->form().poOpenSettings->trigger();
+        QCOMPARE(rig.window->poProperty(6)->value().toInt(), 50);
+        QCOMPARE(rig.window->poProperty(7)->value().toInt(), 100);
+        QCOMPARE(rig.window->poProperty(8)->value().toInt(), 1);
+        QCOMPARE(rig.window->chart()->onMarker(), 50.0);
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
+    void settingsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("message");
+        const QByteArray header = "pluginid=\"AmselSensors\"\nsensorid=\"RKS 20\"\nOUTPUT=\"2\"\n";
+        QTest::newRow("one value too few") << header + "1,1,0,0,0,0,50,100\n\n|" << "The selected file is corupted !";
+        QTest::newRow("another sensor") << QByteArray("pluginid=\"AmselSensors\"\nsensorid=\"RKS 20-WM\"\nOUTPUT=\"2\"\n"
+                                                      "1,1,0,0,0,0,50,100,1\n\n|")
+                                        << "The selected settings are not for the current sensor";
+        QTest::newRow("another plug-in") << QByteArray("pluginid=\"Other\"\nsensorid=\"RKS 20\"\nOUTPUT=\"2\"\n"
+                                                       "1,1,0,0,0,0,50,100,1\n\n|")
+                                         << "The selected settings are not for the current sensor";
+    }
+
+    // A file for another sensor, or with a value too few, is refused whole: told, nothing changes.
+    void settingsRefused()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, message);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bad.wts"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        PromptScript prompts;
+        QVERIFY(!rig.window->bOpenSettings(path));
+        QCOMPARE(prompts.messages(), QStringList{message});
+        QCOMPARE(rig.window->poProperty(0)->value().toInt(), 0);
+        QCOMPARE(rig.window->poProperty(6)->value().toInt(), 32);
+        QCOMPARE(rig.window->nOutputMode(), -1);
+    }
+
+    // A file opened in a connected window: asked first, then every value written to the sensor
+    // (header fields in any letter case).
+    void settingsIntoConnectedSensor()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rks.wts"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("PLUGINID=\"AmselSensors\"\nSensorid=\"RKS 20\"\nOUTPUT=\"2\"\n0,0,0,0,0,0,50,100,1\n\n|");
+        file.close();
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(rig.window->bOpenSettings(path));
+        QCOMPARE(prompts.requests.first().text, QStringLiteral("Loaded settings will override the current project"));
+        QVERIFY(rig.bStored("21", "32"));
+        QVERIFY(rig.bStored("22", "64"));
+        QCOMPARE(rig.window->nOutputMode(), 2);
+        QVERIFY(rig.window->bConnected());
+    }
+
+    void delaySwitchedOn_data()
+    {
+        QTest::addColumn<bool>("agreed");
+        QTest::newRow("agreed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+
+    // "Enabled" picked "Yes" in the tree: the user is told what the delay means; agreed, the
+    // delay's mode and value become editable, mode 0 and the delay go to the sensor and the fast
+    // mode is disabled; cancelled, "Enabled" is "No" again and nothing is sent.
+    void delaySwitchedOn()
+    {
+        QFETCH(bool, agreed);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QVERIFY(!rig.window->poProperty(4)->isEnabled());
+        QVERIFY(!rig.window->poProperty(5)->isEnabled());
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        prompts.answerButton(agreed ? QMessageBox::Ok : QMessageBox::Cancel);
+        TreeHands hands(rig.window->data()->poPropertyBrowser);
+        QVERIFY2(hands.pick(QStringLiteral("delayOn"), QStringLiteral("Yes")), qPrintable(hands.problem()));
+        QTRY_COMPARE(prompts.requests.size(), 1);
+        QVERIFY(prompts.requests.first().text.startsWith(QLatin1String("If the delay is activated")));
+        if (agreed) {
+            QTRY_VERIFY(rig.sim.oLines(QStringLiteral("RX ")).size() >= before + 5);
+            QVERIFY(rig.bStored("24", "01"));
+            QCOMPARE(rig.window->nOutputMode(), 0);
+            QVERIFY(rig.window->poProperty(4)->isEnabled());
+            QVERIFY(rig.window->poProperty(5)->isEnabled());
+            QVERIFY(!rig.window->fastModeBox()->isEnabled());
+        } else {
+            QTRY_COMPARE(rig.window->poProperty(3)->value().toInt(), 0);
+            QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), before);
+            QVERIFY(!rig.window->poProperty(4)->isEnabled());
+            QVERIFY(rig.window->fastModeBox()->isEnabled());
+        }
+    }
+
+    // A write the sensor leaves unanswered is sent again after a connection check; no message.
+    void writeRetried()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        rig.sim.vWrite("drop 1");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD drop 1 OK")));
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        TreeHands hands(rig.window->data()->poPropertyBrowser);
+        QVERIFY2(hands.type(QStringLiteral("thresholdHigh"), QStringLiteral("150")), qPrintable(hands.problem()));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /D<c6> @9600")));
+        // The store after the unanswered select is not sent: it would go into register 0x24.
+        QCOMPARE(requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before)),
+                 (QStringList{"RX /P2 @9600", "RX /PA @9600", "RX /P@ @9600", "RX /P2 @9600", "RX /D<c6> @9600"}));
+        QVERIFY(rig.bStored("24", "02"));
+        QVERIFY(rig.bStored("22", "96"));
+        QVERIFY(rig.window->bConnected());
         QVERIFY(prompts.messages().isEmpty());
     }
 

@@ -1,5 +1,6 @@
 #include "AmselSensorSim.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <cerrno>
@@ -216,7 +217,21 @@ void AmselSensorSim::vOnBytes(const QByteArray& bytes)
             vLog(seen + QStringLiteral(" IGNORED"));
             continue;
         }
+        if (m_oKnobs.nAnswersLeft == 0)
+            m_oKnobs.bSilent = true;
+        else if (m_oKnobs.nAnswersLeft > 0)
+            --m_oKnobs.nAnswersLeft;
         if (m_oKnobs.bSilent) {
+            vLog(seen + QStringLiteral(" SILENT"));
+            continue;
+        }
+        if (m_oKnobs.nUnanswered > 0) {
+            --m_oKnobs.nUnanswered;
+            vLog(seen + QStringLiteral(" SILENT"));
+            continue;
+        }
+        if (request == "/W" && m_oKnobs.nUnansweredReads > 0) {
+            --m_oKnobs.nUnansweredReads;
             vLog(seen + QStringLiteral(" SILENT"));
             continue;
         }
@@ -245,6 +260,18 @@ bool AmselSensorSim::bOnCommand(const QString& line)
         m_oModel.m_nRate = argument.toInt();
     } else if (verb == QLatin1String("silent")) {
         m_oKnobs.bSilent = argument.toInt() != 0;
+    } else if (verb == QLatin1String("stream")) {
+        m_oKnobs.nStreamMs = argument.toInt();
+    } else if (verb == QLatin1String("signal")) {
+        m_oKnobs.nSignal = argument.toInt(nullptr, 16) & 0xFF;
+    } else if (verb == QLatin1String("output")) {
+        m_oKnobs.nOutput = argument.toInt() != 0 ? 1 : 0;
+    } else if (verb == QLatin1String("silentafter")) {
+        m_oKnobs.nAnswersLeft = argument.toInt();
+    } else if (verb == QLatin1String("drop")) {
+        m_oKnobs.nUnanswered = argument.toInt();
+    } else if (verb == QLatin1String("dropreads")) {
+        m_oKnobs.nUnansweredReads = argument.toInt();
     } else if (verb == QLatin1String("shortteach")) {
         m_oKnobs.bShortTeach = argument.toInt() != 0;
     } else if (verb == QLatin1String("set") && words.size() > 2) {
@@ -261,15 +288,43 @@ bool AmselSensorSim::bOnCommand(const QString& line)
     return true;
 }
 
+QByteArray AmselSensorSim::oStreamFrame() const
+{
+    const int value = m_oModel.m_oRegisters.value(0x24);
+    // Bits 1 and 2 of register 0x24 swapped: the output mode 0 to 3.
+    const int mode = (((value >> 1) & 1) << 1) | ((value >> 2) & 1);
+    switch (mode) {
+    case 1:
+        return "/S" + QByteArray::number(m_oKnobs.nOutput) + ".";
+    case 2:
+        return "\r" + hex2(m_oKnobs.nSignal) + "\n";
+    case 3:
+        return "\r" + hex2(m_oKnobs.nSignal) + hex2(m_oKnobs.nOutput) + "\n";
+    default:
+        return QByteArray();
+    }
+}
+
 int AmselSensorSim::nRun()
 {
     ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
     bool stdinOpen = true;
+    QElapsedTimer sinceFrame;
+    sinceFrame.start();
     for (;;) {
         pollfd fds[2] = {{m_nMaster, POLLIN, 0}, {stdinOpen ? STDIN_FILENO : -1, POLLIN, 0}};
-        const int n = ::poll(fds, 2, -1);
+        const int wait = m_oKnobs.nStreamMs > 0 ? qMax(0, m_oKnobs.nStreamMs - int(sinceFrame.elapsed())) : -1;
+        const int n = ::poll(fds, 2, wait);
         if (n < 0 && errno != EINTR)
             return 1;
+        if (m_oKnobs.nStreamMs > 0 && sinceFrame.elapsed() >= m_oKnobs.nStreamMs) {
+            sinceFrame.restart();
+            const QByteArray frame = oStreamFrame();
+            if (!frame.isEmpty() && !m_oKnobs.bSilent) {
+                const ssize_t written = ::write(m_nMaster, frame.constData(), size_t(frame.size()));
+                Q_UNUSED(written)
+            }
+        }
         if (fds[0].revents & POLLIN) {
             char buffer[4096];
             const ssize_t got = ::read(m_nMaster, buffer, sizeof buffer);

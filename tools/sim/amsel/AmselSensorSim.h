@@ -29,6 +29,18 @@ public:
         bool bSilent = false;
         // A teach answered with a reply shorter than a teach reply.
         bool bShortTeach = false;
+        // The next this many "/W" requests go unanswered.
+        int nUnansweredReads = 0;
+        // The next this many requests of any kind go unanswered.
+        int nUnanswered = 0;
+        // After this many more answered requests the sensor falls silent (-1: never).
+        int nAnswersLeft = -1;
+        // Every this many ms the sensor sends its frame of the output mode by itself (0: never):
+        // mode 1 "/S" + the output + ".", mode 2 "\r" + the signal in hex + "\n", mode 3 the
+        // signal and the output as four hex digits.
+        int nStreamMs = 0;
+        int nSignal = 0x7F;
+        int nOutput = 1;
     };
 
     AmselSensorSim(const AmselDeviceModel& model, const Knobs& knobs);
@@ -48,6 +60,8 @@ private:
     QByteArray oPair(int address) const;
     bool bOnCommand(const QString& line);
     void vOnBytes(const QByteArray& bytes);
+    // The frame the output mode streams now (empty in mode 0).
+    QByteArray oStreamFrame() const;
     int nTerminalRate() const;
     static void vLog(const QString& line);
 

@@ -106,6 +106,18 @@ private slots:
         QCOMPARE(got.last(), QStringLiteral("28-12-2026 04:05:06.%1\t%2").arg(789 + rows - 1).arg(rows - 1));
     }
 
+    // The two break samples the chart puts around a pause are left out; the rows around them stay.
+    void breakSamplesLeftOut()
+    {
+        Utils::ValueOverTime series;
+        series.vAppend(5, double(start()));
+        series.vAppend(-1000, double(start() + 1));
+        series.vAppend(-1000, double(start() + 2));
+        series.vAppend(7, double(start() + 3));
+        QCOMPARE(QString::fromUtf8(SeriesExportText::oExportData(series, QStringLiteral(";"), -1)),
+                 QStringLiteral("Time;Value\n28-12-2026 04:05:06.789;5\n28-12-2026 04:05:06.792;7\n"));
+    }
+
     void wholeNumbers_data()
     {
         QTest::addColumn<double>("value");

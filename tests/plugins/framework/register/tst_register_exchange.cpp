@@ -18,9 +18,11 @@ struct FakeSensor
 {
     std::map<std::string, std::string> oAnswers;
     std::vector<std::string> oSent;
+    int nFrames = 0;
 
     void vWork(Morlix::CommunicationInterface::DataFrame* frame)
     {
+        ++nFrames;
         for (auto& sequence : *frame) {
             oSent.push_back(sequence.oRequest);
             const auto answer = oAnswers.find(sequence.oRequest);
@@ -59,6 +61,8 @@ private slots:
     void identification_data();
     void identification();
     void readAndRefusedWrite();
+    void dependentRequests_data();
+    void dependentRequests();
 };
 
 void TestRegisterExchange::timeout_data()
@@ -188,6 +192,35 @@ void TestRegisterExchange::identification()
     QCOMPARE(sensor.oSent.size(), std::size_t(2));
     QCOMPARE(int(exchange.eIdentify()), identity);
     QCOMPARE(sensor.oSent.size(), std::size_t(4));
+}
+
+void TestRegisterExchange::dependentRequests_data()
+{
+    QTest::addColumn<bool>("selectAnswered");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("result");
+    QTest::newRow("select answered") << true << 2 << int(SessionExchange::Result::Done);
+    QTest::newRow("select unanswered") << false << 1 << int(SessionExchange::Result::Unanswered);
+}
+
+// A store that needs its select's answer goes out in a frame of its own, and not at all after a
+// select that went unanswered (it would go into the register selected before).
+void TestRegisterExchange::dependentRequests()
+{
+    QFETCH(bool, selectAnswered);
+    FakeSensor sensor;
+    if (selectAnswered)
+        sensor.oAnswers["/P2"] = "/P22:C0.";
+    sensor.oAnswers[std::string("/D\0", 3)] = "/D22:D0.";
+    RegisterSessionExchange exchange(sendTo(&sensor), {});
+    const RegisterSessionExchange::Replies replies = exchange.oExchange(
+        {request("/P2", "/P22:(.*)\\."), RegisterRequest(QByteArray("/D\0", 3), QStringLiteral("/D22:(.*)\\."), 100.0, 5).oAfterAnswer()});
+    QCOMPARE(replies.size(), std::size_t(2));
+    QTEST(sensor.nFrames, "frames");
+    QCOMPARE(sensor.oSent.size(), std::size_t(selectAnswered ? 2 : 1));
+    QCOMPARE(replies.back().bMatched(), selectAnswered);
+    QCOMPARE(replies.back().bArrived(), selectAnswered);
+    QTEST(int(RegisterSessionExchange::oOutcome(replies).eResult), "result");
 }
 
 void TestRegisterExchange::readAndRefusedWrite()

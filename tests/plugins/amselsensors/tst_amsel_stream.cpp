@@ -1,0 +1,89 @@
+// The register sensor's stream: an answered query read by output mode, and the receive buffer
+// read round by round into chart values, LED states and other frames.
+#include "plugins/amselsensors/protocol/AmselStreamDecoder.h"
+
+#include <QtTest>
+
+using namespace AmselSensorPlugin::Core;
+
+class TestAmselStream : public QObject
+{
+    Q_OBJECT
+private slots:
+    void queryAnswer_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("live");
+        QTest::addColumn<double>("chart");  // -1: none
+        QTest::addColumn<int>("led");       // -1: unchanged
+        QTest::newRow("mode 2, low byte") << "\r7F\n" << 2 << true << 127.0 << -1;
+        QTest::newRow("mode 2, live off") << "\r7F\n" << 2 << false << -1.0 << -1;
+        QTest::newRow("mode 3, LED on") << "\r7F01\n" << 3 << true << 127.0 << 1;
+        QTest::newRow("mode 3, LED off") << "\r7F00\n" << 3 << true << 127.0 << 0;
+        QTest::newRow("mode 3, live off") << "\r7F01\n" << 3 << false << -1.0 << 1;
+        QTest::newRow("mode 1, switched on") << "/S1." << 1 << true << -1.0 << 1;
+        QTest::newRow("mode 1, switched off") << "/S0." << 1 << true << -1.0 << 0;
+        QTest::newRow("mode 1, analogue digit") << "\r15\n" << 1 << true << -1.0 << 1;
+        QTest::newRow("mode 1, analogue letter") << "\r1F\n" << 1 << true << -1.0 << 0;
+        QTest::newRow("mode 0") << "\r7F\n" << 0 << true << -1.0 << -1;
+        QTest::newRow("noise before the frame") << "xx\r40\n" << 2 << true << 64.0 << -1;
+        QTest::newRow("no frame") << "/P24:02." << 2 << true << -1.0 << -1;
+    }
+
+    void queryAnswer()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, mode);
+        QFETCH(bool, live);
+        const AmselStreamDecoder::Sample sample = AmselStreamDecoder::oQueryAnswer(answer, mode, live);
+        QTEST(sample.oChart ? *sample.oChart : -1.0, "chart");
+        QTEST(sample.oLed ? int(*sample.oLed) : -1, "led");
+    }
+
+    void buffer_data()
+    {
+        QTest::addColumn<QString>("buffer");
+        QTest::addColumn<bool>("ledShown");
+        QTest::addColumn<QList<double>>("chart");
+        QTest::addColumn<QList<bool>>("leds");
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("switching frame alone") << "/S1." << true << QList<double>{0} << QList<bool>{} << QStringList{} << "";
+        QTest::newRow("two analogue, then switching")
+            << "\r40\n\r41\n/S1." << true << QList<double>{64} << QList<bool>{true} << QStringList{} << "";
+        QTest::newRow("long frame, LED shown") << "\r7F01\n" << true << QList<double>{127} << QList<bool>{true} << QStringList{}
+                                                << "";
+        QTest::newRow("long frame, LED hidden") << "\r7F01\n" << false << QList<double>{127} << QList<bool>{} << QStringList{}
+                                                 << "";
+        QTest::newRow("a reply") << "/P24:02." << true << QList<double>{} << QList<bool>{} << QStringList{"/P24:02."} << "";
+        QTest::newRow("frame half arrived") << "\r7F\n\r3" << true << QList<double>{127} << QList<bool>{} << QStringList{}
+                                             << "\r3";
+        QTest::newRow("empty") << "" << true << QList<double>{} << QList<bool>{} << QStringList{} << "";
+    }
+
+    void buffer()
+    {
+        QFETCH(QString, buffer);
+        QFETCH(bool, ledShown);
+        const AmselStreamDecoder::Parsed parsed = AmselStreamDecoder::oParseBuffer(&buffer, ledShown);
+        QTEST(parsed.oChart, "chart");
+        QTEST(parsed.oLeds, "leds");
+        QTEST(parsed.oCommands, "commands");
+        QTEST(buffer, "left");
+    }
+
+    // What is left over beyond 10000 characters is dropped.
+    void bufferBounded()
+    {
+        QString buffer = QString(10001, QLatin1Char('x'));
+        AmselStreamDecoder::oParseBuffer(&buffer, true);
+        QVERIFY(buffer.isEmpty());
+        buffer = QString(10000, QLatin1Char('x'));
+        AmselStreamDecoder::oParseBuffer(&buffer, true);
+        QCOMPARE(buffer.size(), 10000);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestAmselStream)
+#include "tst_amsel_stream.moc"
