@@ -57,6 +57,7 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("Hyvrafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("Tornafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("Kemofamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("Fyrnfamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkCastofamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkDelvo2family"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkEskarfamily"), QStringLiteral("Photoelectronic Sensors")},

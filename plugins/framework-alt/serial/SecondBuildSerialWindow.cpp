@@ -209,7 +209,8 @@ void SecondBuildSerialWindow::vCreateForm()
     output1->setIconVisibleInMenu(true);
     QAction* output2 = poAction("actionOutput_2", "led_state_2_2.svg");
     output2->setEnabled(false);
-    poAction("actionOutput_3", "color-yellow.svg")->setEnabled(false);
+    QAction* output3 = poAction("actionOutput_3", "color-yellow.svg");
+    output3->setEnabled(false);
     QAction* fyrn = poAction("actionSwitch_to_Fyrn", "varnholt-tool-load-reference-image.svg");
     fyrn->setCheckable(true);
     fyrn->setVisible(false);
@@ -239,6 +240,9 @@ void SecondBuildSerialWindow::vCreateForm()
     m_poOperationsBar = poToolBar("sensorOperationsToolbar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
     for (QAction* action : {defaults, liveData, readThresholds, output1, output2, fyrn})
         m_poOperationsBar->addAction(action);
+    const bool threeOutputs = nOutputs() > 2;
+    if (threeOutputs)
+        m_poOperationsBar->addAction(output3);
     m_poChartBar = poToolBar("chartToolbar", Qt::AllToolBarAreas);
     m_poChartBar->setEnabled(false);
     for (QAction* action : {clear, print, exportView})
@@ -250,10 +254,14 @@ void SecondBuildSerialWindow::vCreateForm()
         m_poOutputCombo = new QComboBox(this);
         m_poOutputCombo->setObjectName(QStringLiteral("outputSelection"));
         m_poOutputCombo->addItems({tr("Output 1"), tr("Output 2")});
+        if (threeOutputs)
+            m_poOutputCombo->addItem(tr("Output 3"));
         m_poOperationsBar->addWidget(m_poOutputCombo);
     }
     output1->setVisible(m_bDigital);
     output2->setVisible(m_bDigital);
+    if (threeOutputs)
+        output3->setVisible(m_bDigital);
 
     connect(exportData, &QAction::triggered, this, &SecondBuildSerialWindow::vExportChartData);
     connect(print, &QAction::triggered, this, &SecondBuildSerialWindow::vPrintDocument);
@@ -266,6 +274,8 @@ void SecondBuildSerialWindow::vCreateForm()
     });
     connect(output1, &QAction::triggered, this, &SecondBuildSerialWindow::outputLEDTriggered1);
     connect(output2, &QAction::triggered, this, &SecondBuildSerialWindow::outputLEDTriggered2);
+    if (threeOutputs)
+        connect(output3, &QAction::triggered, this, &SecondBuildSerialWindow::outputLEDTriggered3);
 
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus, 0);
@@ -334,6 +344,8 @@ void SecondBuildSerialWindow::vRetranslate()
         const bool blocked = m_poOutputCombo->blockSignals(true);
         m_poOutputCombo->setItemText(0, tr("Output 1"));
         m_poOutputCombo->setItemText(1, tr("Output 2"));
+        if (m_poOutputCombo->count() > 2)
+            m_poOutputCombo->setItemText(2, tr("Output 3"));
         m_poOutputCombo->setCurrentIndex(index);
         m_poOutputCombo->blockSignals(blocked);
     }
@@ -376,8 +388,9 @@ const SensorWindowBase::Tree* SecondBuildSerialWindow::poTreeGuiNodes()
 QString SecondBuildSerialWindow::oWindowTitle() const
 {
     QString title = QString::fromStdString(sensor().name());
-    if (m_bShowBaud && !m_oFirmware.isEmpty())
-        title += QStringLiteral(" fw: %1").arg(m_oFirmware);
+    const QString firmware = oTitleFirmware();
+    if (m_bShowBaud && !firmware.isEmpty())
+        title += QStringLiteral(" fw: %1").arg(firmware);
     title += QStringLiteral(" (") + data()->poPortCombo->currentText();
     Morlix::CommunicationInterface* channel = poChannel();
     if (m_bShowBaud && channel && channel->poPortSettings())
@@ -609,6 +622,12 @@ void SecondBuildSerialWindow::outputLEDTriggered2()
 {
     if (m_poOutputCombo)
         m_poOutputCombo->setCurrentIndex(1);
+}
+
+void SecondBuildSerialWindow::outputLEDTriggered3()
+{
+    if (m_poOutputCombo && m_poOutputCombo->count() > 2)
+        m_poOutputCombo->setCurrentIndex(2);
 }
 
 } // namespace Core

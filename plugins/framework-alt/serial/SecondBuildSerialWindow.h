@@ -84,6 +84,8 @@ public slots:
     void vClearHistory();
     void outputLEDTriggered1();
     void outputLEDTriggered2();
+    // The third output's LED picks the third output (a family with three outputs).
+    void outputLEDTriggered3();
     void actionConnectSensor(int state) override;
     // Identifies the sensor again; offline when it does not answer or match.
     bool bCheckConnection() override;
@@ -97,6 +99,11 @@ protected:
     virtual SessionExchange::Identity eIdentity(const AsciiAnswer& answer) const;
     // The pattern of the family's version answer (empty: the common one).
     virtual std::string oVersionPattern() const { return std::string(); }
+    // The outputs of a digital model (the output choice's entries and LEDs); two by default.
+    virtual int nOutputs() const { return 2; }
+    // The firmware part of the connected title after " fw: " (the letter by default; empty: no
+    // " fw: " part).
+    virtual QString oTitleFirmware() const { return m_oFirmware; }
     // After a matching answer (the type was checked): what the family adapts to the sensor.
     virtual void vIdentified(const AsciiAnswer& answer) { Q_UNUSED(answer) }
     // The marks a digital model's threshold window starts with (the widget's own by default).

@@ -1,0 +1,250 @@
+// The colour sensors' plug-in as the program's manager loads it, its shipped catalogue, the
+// window its interface object opens offline, and the identity rule of the family.
+#include "SensorWindow.h"
+
+#include "morlix/Globals.h"
+#include "morlix/PluginCollection.h"
+#include "morlix/PluginDescriptor.h"
+#include "morlix/PluginManager.h"
+#include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
+#include "plugins/framework/ascii/AsciiAnswer.h"
+#include "plugins/framework/ascii/AsciiFrame.h"
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/catalogue/SensorCatalogue.h"
+#include "plugins/framework/colour/ColourToolDock.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/plugin/PluginExports.h"
+#include "plugins/framework/plugin/SensorInterface.h"
+#include "utils/charts/colour/ColorRenderer.h"
+#include "utils/platform/ConfigFolder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+#include <memory>
+
+using namespace CorvelSensorPlugin::Core;
+
+Q_DECLARE_METATYPE(SessionExchange::Identity)
+
+namespace {
+
+// Group 20; the digital model's types 40 and 41 with firmware codes 3, 4, 10 and 11, the other
+// model's types 9 and 42.
+const char kDigital[] = "FY 20-C3";
+const char kSingle[] = "FY 20-C1";
+
+std::unique_ptr<SensorWindow> newWindow(const char* name)
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName(name);
+    return std::make_unique<SensorWindow>(sensor);
+}
+
+// The window state file the windows of the family share.
+QString statePath()
+{
+    return Utils::Platform::ConfigFolder::oFile(QStringLiteral("Fyrnfamily.ini"), oProgramFolder());
+}
+
+QToolBar* bar(const SensorWindow& window, const char* name)
+{
+    return window.findChild<QToolBar*>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestFyrnWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void pluginAsLoaded();
+    void shippedCatalogue();
+    void interfaceObject();
+    void presentationAtStart();
+    void offlineForm_data();
+    void offlineForm();
+    void identity_data();
+    void identity();
+};
+
+void TestFyrnWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+}
+
+void TestFyrnWindow::init()
+{
+    QFile::remove(statePath());
+}
+
+void TestFyrnWindow::cleanup()
+{
+    Morlix::Globals::vSetPresentationMode(false);
+    QFile::remove(statePath());
+}
+
+void TestFyrnWindow::pluginAsLoaded()
+{
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(QStringLiteral(FYRN_PLUGIN_FILE), folder.filePath(QStringLiteral("Fyrnfamily.so"))));
+    Morlix::PluginManager manager;
+    manager.vSetMessageHandler([](QMessageBox::Icon, const QString&, const QString&, QMessageBox::StandardButtons) {
+        return QMessageBox::Ok;
+    });
+    manager.vSetPluginsPaths({folder.path()});
+    manager.vRefreshPluginList();
+    const Morlix::PluginCollection plugins = manager.oPluginList();
+    QCOMPARE(plugins.size(), 1);
+    Morlix::PluginDescriptor* plugin = plugins.first();
+    QCOMPARE(plugin->oName(), QStringLiteral("Fyrnfamily"));
+    QCOMPARE(plugin->oVersion(), QStringLiteral("1.0.0"));
+    QCOMPARE(plugin->oProtocolType(), QStringLiteral("SERIAL"));
+    QCOMPARE(plugin->oDescription(), QStringLiteral("Plugin for handling Amsel sensors family"));
+    const auto map = manager.oSensorMap();
+    QVERIFY(map.count("Fyrnfamily"));
+    QStringList names;
+    for (const Morlix::SensorBasic& sensor : map.at("Fyrnfamily"))
+        names << QString::fromStdString(sensor.name());
+    QCOMPARE(names, (QStringList{kDigital, kSingle}));
+}
+
+// Both models with the keys the window reads: group, types, firmware list, rates, the tree.
+void TestFyrnWindow::shippedCatalogue()
+{
+    std::list<Morlix::SensorBasic> list;
+    vSensorMap(&list);
+    QCOMPARE(list.size(), std::size_t(2));
+    const Sensor digital = oReadSensor(kDigital);
+    const Sensor single = oReadSensor(kSingle);
+    QCOMPARE(digital.group(), 20);
+    QCOMPARE(digital.type(), (std::vector<int>{40, 41}));
+    QCOMPARE(digital.firmwareVersion(), (std::vector<int>{3, 4, 10, 11}));
+    QCOMPARE(single.type(), (std::vector<int>{9, 42}));
+    QCOMPARE(digital.baudRates(), (std::vector<int>{9600, 19200, 38400}));
+    QVERIFY(SecondBuildEntry::bIsDigital(digital));
+    QVERIFY(!SecondBuildEntry::bIsDigital(single));
+    QVERIFY(SecondBuildEntry::poPropertyTreeGui(digital));
+    QVERIFY(SecondBuildEntry::poPropertyTreeGui(single));
+}
+
+// The interface object opens the window in its sub-window; presentation mode hides both docks
+// and shows them again.
+void TestFyrnWindow::interfaceObject()
+{
+    QMdiArea area;
+    auto* sub = area.addSubWindow(new QWidget);
+    Morlix::SensorBasic model;
+    model.setName(kDigital);
+    QVERIFY(!poGetInterfaceInstance(&model, nullptr));
+    std::unique_ptr<SensorInterface> owner(static_cast<SensorInterface*>(poGetInterfaceInstance(&model, sub)));
+    auto* window = qobject_cast<SensorWindow*>(owner->poWindow());
+    QVERIFY(window);
+    area.show();
+    QDockWidget* tree = window->data()->poPropertyDock;
+    QDockWidget* colour = window->colourDock();
+    QVERIFY(!tree->isHidden());
+    QVERIFY(!colour->isHidden());
+    owner->vUpdate(true);
+    QVERIFY(tree->isHidden());
+    QVERIFY(colour->isHidden());
+    owner->vUpdate(false);
+    QVERIFY(!tree->isHidden());
+    QVERIFY(!colour->isHidden());
+}
+
+void TestFyrnWindow::presentationAtStart()
+{
+    Morlix::Globals::vSetPresentationMode(true);
+    std::unique_ptr<SensorWindow> window = newWindow(kDigital);
+    window->show();
+    QVERIFY(window->data()->poPropertyDock->isHidden());
+    QVERIFY(window->colourDock()->isHidden());
+}
+
+// Offline: the digital model's three outputs and their LEDs; the colour tool, black and taking
+// no input, its toggle on the file tool bar; the other model has no output choice.
+void TestFyrnWindow::offlineForm_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("outputs");
+    QTest::newRow("digital") << kDigital << 3;
+    QTest::newRow("not digital") << kSingle << 0;
+}
+
+void TestFyrnWindow::offlineForm()
+{
+    QFETCH(QString, model);
+    QFETCH(int, outputs);
+    std::unique_ptr<SensorWindow> window = newWindow(qPrintable(model));
+    window->show();
+    QCOMPARE(window->windowTitle(), QStringLiteral("%1 (Offline)").arg(model));
+    QCOMPARE(window->nFirmware(), 0);
+    QVERIFY(!bar(*window, "sensorOperationsToolbar")->isEnabled());
+    QComboBox* choice = window->outputCombo();
+    QCOMPARE(choice ? choice->count() : 0, outputs);
+    auto* third = window->findChild<QAction*>(QStringLiteral("actionOutput_3"));
+    QVERIFY(third);
+    QCOMPARE(bar(*window, "sensorOperationsToolbar")->actions().contains(third), true);
+    QCOMPARE(third->isVisible(), outputs == 3);
+    third->trigger();  // without an output choice nothing happens
+    if (choice)
+        QCOMPARE(choice->currentIndex(), 2);
+    ColourToolDock* colour = window->colourDock();
+    QCOMPARE(colour->objectName(), QStringLiteral("colorTool"));
+    QCOMPARE(colour->windowTitle(), QStringLiteral("Color tool"));
+    QCOMPARE(window->dockWidgetArea(colour), Qt::TopDockWidgetArea);
+    QVERIFY(bar(*window, "fileToolBar")->actions().contains(colour->toggleViewAction()));
+    QCOMPARE(colour->oShownColour(), QColor(0, 0, 0, 255));
+    QVERIFY(!colour->poRenderer()->isEnabled());
+}
+
+// The version answer against the entry: group and type as every family of the window, then a
+// digital model's firmware code on its list; the code (digital) or the type (otherwise) tells
+// the generation.
+void TestFyrnWindow::identity_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<SessionExchange::Identity>("identity");
+    QTest::addColumn<bool>("newGeneration");
+    using Id = SessionExchange::Identity;
+    QTest::newRow("old code on the list") << kDigital << "0V83:1428" << Id::Matches << false;
+    QTest::newRow("code 10 on the list") << kDigital << "0V8A:1429" << Id::Matches << true;
+    QTest::newRow("code 11 on the list") << kDigital << "0V8B:1428" << Id::Matches << true;
+    QTest::newRow("code not on the list") << kDigital << "0V85:1428" << Id::Other << false;
+    QTest::newRow("code no hex digit") << kDigital << "0V8Z:1428" << Id::Other << false;
+    QTest::newRow("another group") << kDigital << "0V83:1328" << Id::Other << false;
+    QTest::newRow("another type") << kDigital << "0V83:142A" << Id::Other << false;
+    QTest::newRow("old type, any code") << kSingle << "0V85:1409" << Id::Matches << false;
+    QTest::newRow("new type") << kSingle << "0V80:142A" << Id::Matches << true;
+}
+
+void TestFyrnWindow::identity()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, payload);
+    QFETCH(bool, newGeneration);
+    const Sensor entry = oReadSensor(model.toStdString());
+    const std::string frame = AsciiFrame::oEncode(payload.toStdString());
+    const AsciiAnswer answer = AsciiAnswer::oFrom(frame, "/070V8[0-9A-Z]:[0-9A-F]{6,6}\\.");
+    QVERIFY(answer.bMatched());
+    const bool digital = SecondBuildEntry::bIsDigital(entry);
+    QTEST(SensorWindow::eMatchIdentity(answer, entry, digital), "identity");
+    if (SensorWindow::eMatchIdentity(answer, entry, digital) == SessionExchange::Identity::Matches)
+        QCOMPARE(SensorWindow::bNewGeneration(answer, digital), newGeneration);
+}
+
+QTEST_MAIN(TestFyrnWindow)
+#include "tst_fyrn_window.moc"
