@@ -6,9 +6,22 @@
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/PluginExports.h"
+#include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/ascii/AsciiSessionExchange.h"
+#include "plugins/framework/core/WindowSessionView.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/platform/Prompt.h"
+#include "utils/thresholds/ThresholdDataManager.h"
 #include "utils/charts/colour/ColorRenderer.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDebug>
+#include <QPointer>
 #include <QDockWidget>
 #include <QEvent>
 #include <QToolBar>
@@ -45,6 +58,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poColourDock->poRenderer()->setEnabled(false);
     if (Morlix::Globals::getPresentationMode())
         vSensorUpdate(true);
+    thresholdData()->setOutputs(3);
+    session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
 }
 
 SensorWindow::~SensorWindow() = default;
@@ -106,6 +121,176 @@ void SensorWindow::changeEvent(QEvent* event)
     SecondBuildSerialWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange && m_poColourDock)
         m_poColourDock->vRetranslate();
+}
+
+bool SensorWindow::bNormallyClosed(int output) const
+{
+    return output >= 1 && output <= 3 && m_abNormallyClosed[std::size_t(output - 1)];
+}
+
+std::optional<AsciiAnswer> SensorWindow::oAsk(const AsciiRequest& request)
+{
+    const AsciiAnswer answer = exchange()->oExchange(request);
+    if (!answer.bMatched())
+        return std::nullopt;
+    return answer;
+}
+
+void SensorWindow::vSetTreeValue(const char* id, int value)
+{
+    if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id))
+        vSetPropertyValueQuietly(property, value);
+}
+
+void SensorWindow::vShowOutput(int output)
+{
+    if (outputCombo())
+        outputCombo()->setCurrentIndex(output - 1);
+}
+
+SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVariant& value)
+{
+    SessionExchange::Reply reply;
+    const std::optional<FyrnCommands::Edit> edit = FyrnCommands::oEdit(id);
+    if (!edit)
+        return reply;
+    if (edit->eKind == FyrnCommands::Edit::Kind::Teach && edit->nMode != 2)
+        m_abNormallyClosed[std::size_t(edit->nArgument - 1)] = edit->nMode == 1;
+    if (!oAsk(FyrnCommands::oEditRequest(*edit, value.toInt(), m_bNewDeviceGeneration)))
+        return reply;
+    if (edit->bReadsThresholds()) {
+        if (!bReadThresholdBlock())
+            return reply;
+        vShowOutput(edit->nOutput());
+    }
+    reply.eResult = SessionExchange::Result::Done;
+    return reply;
+}
+
+bool SensorWindow::bReadAll()
+{
+    QPointer<SensorWindow> self(this);
+    while (self) {
+        if (bReadOnce()) {
+            m_nReadAllFailures = 0;
+            return true;
+        }
+        if (!self)
+            return false;
+        if (++m_nReadAllFailures < nReadAllAttempts)
+            continue;
+        // The next connection starts with its own attempts.
+        m_nReadAllFailures = 0;
+        Utils::Prompt::critical(this, tr("Connecting to sensor..."), tr("Error connecting to sensor!"), QMessageBox::Ok);
+        return false;
+    }
+    return false;
+}
+
+bool SensorWindow::bReadOnce()
+{
+    const bool configuration = bReadOutputConfiguration();
+    const bool widths = bReadWindowWidths();
+    const bool thresholds = bReadThresholdBlock();
+    return configuration && widths && thresholds;
+}
+
+bool SensorWindow::bWriteAll()
+{
+    QStringList ids;
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        // Teach buttons are actions, not values.
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        const bool value = manager == data()->poEnumManager || manager == data()->poIntManager
+                           || manager == data()->poDoubleManager || manager == data()->poBoolManager;
+        if (value && FyrnCommands::oEdit(property->propertyId()))
+            ids << property->propertyId();
+    }
+    for (const QString& id : ids) {
+        bool gone = false;
+        session()->oWriteRetried(id, WindowSessionView::oTreeValue(this, id), &gone);
+        if (gone)
+            return false;
+    }
+    bReadOutputConfiguration();
+    return true;
+}
+
+bool SensorWindow::bReadThresholdBlock()
+{
+    const std::optional<AsciiAnswer> answer = oAsk(FyrnCommands::oThresholdBlock());
+    if (!answer)
+        return false;
+    const std::optional<FyrnCommands::ThresholdBlock> block = FyrnCommands::oDecodeThresholds(answer->payload());
+    if (!block)
+        return false;
+    Utils::ThresholdDataManager* model = thresholdData();
+    for (unsigned output = 1; output <= 3; ++output) {
+        for (std::size_t c = 0; c < FyrnCommands::aComponents.size(); ++c) {
+            const auto component = Utils::ThresholdsData::Component(FyrnCommands::aComponents[c]);
+            const FyrnCommands::Threshold& threshold = (*block)[output - 1][c];
+            model->setHigh(output, component, threshold.nHigh, true, false);
+            model->setLow(output, component, threshold.nLow, true, false);
+            model->setNoise(output, component, threshold.nNoise);
+        }
+    }
+    vShowOutput(1);
+    return true;
+}
+
+bool SensorWindow::bReadOutputConfiguration()
+{
+    if (m_bNewDeviceGeneration)
+        return bReadOutputFunctions();
+    const std::optional<AsciiAnswer> answer = oAsk(FyrnCommands::oOutputConfiguration());
+    if (!answer)
+        return false;
+    const std::optional<FyrnCommands::OutputConfiguration> configuration =
+        FyrnCommands::oDecodeOutputConfiguration(answer->payload());
+    if (!configuration) {
+        qDebug().noquote() << QString::fromStdString(answer->payload());
+        return false;
+    }
+    m_abNormallyClosed = configuration->abNormallyClosed;
+    if (configuration->oOut2Enabled)
+        vSetTreeValue("Out2Enabled", *configuration->oOut2Enabled);
+    if (configuration->oOut3Enabled)
+        vSetTreeValue("Out3Enabled", *configuration->oOut3Enabled);
+    return true;
+}
+
+bool SensorWindow::bReadOutputFunctions()
+{
+    oAsk(FyrnCommands::oConfigurationSwitch(false));
+    for (int output = 1; output <= 3; ++output) {
+        oAsk(FyrnCommands::oPrepareOutputRead(output));
+        const std::optional<AsciiAnswer> answer = oAsk(FyrnCommands::oOutputFunctionRead(output));
+        const std::optional<FyrnCommands::OutputFunction> function =
+            answer ? FyrnCommands::oDecodeOutputFunction(answer->payload()) : std::nullopt;
+        if (!function)
+            return false;
+        if (function->nFunction > 1)
+            oAsk(FyrnCommands::oOutputFunctionWrite(output, function->nFunction));
+        m_abNormallyClosed[std::size_t(output - 1)] = function->nNormallyClosed != 0;
+        if (output == 2)
+            vSetTreeValue("Out2Enabled", function->nFunction);
+        else if (output == 3)
+            vSetTreeValue("Out3Enabled", function->nFunction);
+    }
+    oAsk(FyrnCommands::oConfigurationSwitch(true));
+    return true;
+}
+
+bool SensorWindow::bReadWindowWidths()
+{
+    const std::optional<AsciiAnswer> answer = oAsk(FyrnCommands::oWindowWidths());
+    const std::optional<std::array<int, 5>> values =
+        answer ? FyrnCommands::oDecodeWindowWidths(answer->payload()) : std::nullopt;
+    if (!values)
+        return false;
+    for (std::size_t i = 0; i < values->size(); ++i)
+        vSetTreeValue(FyrnCommands::aWindowWidthIds[i], (*values)[i]);
+    return true;
 }
 
 } // namespace Core

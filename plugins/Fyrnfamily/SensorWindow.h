@@ -1,8 +1,11 @@
 #pragma once
 
+#include "FyrnCommands.h"
 #include "plugins/framework-alt/serial/SecondBuildSerialWindow.h"
 
 #include <QString>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace CorvelSensorPlugin {
@@ -38,6 +41,13 @@ public:
     // Presentation mode hides both docks.
     void vSensorUpdate(QVariant on) override;
 
+    // Output 1 to 3 is taught or configured normally closed (its LED shows the inverse).
+    bool bNormallyClosed(int output) const;
+    // Read-alls failed in a row on this window (a successful one starts again at 0).
+    int nReadAllFailures() const { return m_nReadAllFailures; }
+    // The read-alls in a row that fail before the window goes offline.
+    static constexpr int nReadAllAttempts = 3;
+
 protected:
     std::string oVersionPattern() const override;
     int nOutputs() const override { return 3; }
@@ -45,14 +55,35 @@ protected:
     SessionExchange::Identity eIdentity(const AsciiAnswer& answer) const override;
     void vIdentified(const AsciiAnswer& answer) override;
     void changeEvent(QEvent* event) override;
+    // The output configuration (or, on a newer sensor, the output functions), the window widths
+    // and the threshold block, each read even when one before failed; a failed read-all is
+    // repeated at once, and the third failure in a row tells the user and gives up.
+    bool bReadAll() override;
+    // Every value of the tree that has a write, in tree order, then the output configuration.
+    bool bWriteAll() override;
 
 private:
+    // One tree edit written; window widths and teaches read the threshold block again.
+    SessionExchange::Reply oWriteChange(const QString& id, const QVariant& value);
+    // A request sent: its answer when it matched, else nothing.
+    std::optional<AsciiAnswer> oAsk(const AsciiRequest& request);
+    bool bReadOnce();
+    bool bReadThresholdBlock();
+    bool bReadOutputConfiguration();
+    bool bReadOutputFunctions();
+    bool bReadWindowWidths();
+    void vSetTreeValue(const char* id, int value);
+    // The output (1 to 3) shown in the output choice.
+    void vShowOutput(int output);
+
     // The firmware code of a version answer (-1 when it is no hexadecimal digit).
     static int nCode(const AsciiAnswer& answer);
 
     ColourToolDock* m_poColourDock = nullptr;
     int m_nFirmware = 0;
     bool m_bNewDeviceGeneration = false;
+    std::array<bool, 3> m_abNormallyClosed = {false, false, false};
+    int m_nReadAllFailures = 0;
 };
 
 } // namespace Core

@@ -81,7 +81,8 @@ void TestFyrnDevice::identification()
         QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (Offline)").arg(kDigital));
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(rig.window->bConnected() && rig.window->isOnline(), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(rig.window->bConnected() && rig.window->isOnline(),
+                              qPrintable((rig.received(QString()) + prompts.messages()).join(QLatin1Char('\n'))), 20000);
     QCOMPARE(rig.received(QStringLiteral("/000V49.")),
              (QStringList{"RX /000V49. @38400 IGNORED", "RX /000V49. @19200"}));
     QCOMPARE(rig.window->nFirmware(), firmware.toInt());

@@ -4,7 +4,9 @@
 #include "FakeChannel.h"
 #include "NoFamilyEntryPoints.h"
 #include "PromptScript.h"
+#include "plugins/framework-alt/serial/OnOffValueRequest.h"
 #include "plugins/framework-alt/serial/SecondBuildSerialWindow.h"
+#include "plugins/framework/ascii/AsciiAnswer.h"
 #include "plugins/framework/ascii/AsciiFrame.h"
 #include "plugins/framework/core/SensorWindowData.h"
 
@@ -79,6 +81,8 @@ private slots:
     void marksAskedOfDigitalModels();
     void outputsOfAFamily_data();
     void outputsOfAFamily();
+    void onOffValue_data();
+    void onOffValue();
 };
 
 // The digital model of the catalogue: rates 9600;19200;38400, group 18, types 52 and 53.
@@ -190,6 +194,31 @@ void TestSecondBuildWindow::outputsOfAFamily()
         window.outputLEDTriggered1();
         QCOMPARE(choice->currentIndex(), 0);
     }
+}
+
+// The on and off value: selector and value as two digits each, confirmed by "0MA0" + a digit.
+void TestSecondBuildWindow::onOffValue_data()
+{
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("confirms");
+    QTest::newRow("on") << 1 << 5 << "/040A0105" << "0MA01" << true;
+    QTest::newRow("off") << 0 << 12 << "/040A0012" << "0MA00" << true;
+    QTest::newRow("another letter") << 1 << 5 << "/040A0105" << "0MB01" << false;
+}
+
+void TestSecondBuildWindow::onOffValue()
+{
+    QFETCH(int, selector);
+    QFETCH(int, value);
+    QFETCH(QString, frame);
+    QFETCH(QString, answer);
+    const AsciiRequest request = OnOffValueRequest::oRequest(selector, value);
+    QCOMPARE(QString::fromStdString(request.frame()),
+             frame + QString::fromStdString(AsciiFrame::oChecksum(frame.toStdString())) + QLatin1Char('.'));
+    QTEST(AsciiAnswer::oFrom(AsciiFrame::oEncode(answer.toStdString()), request.pattern()).bMatched(), "confirms");
 }
 
 QTEST_MAIN(TestSecondBuildWindow)
