@@ -104,7 +104,7 @@ void TestFyrnCommands::answers_data()
     QTest::newRow("teach refused") << "0MT07" << FyrnCommands::oTeach(2, 1).pattern() << false;
     QTest::newRow("enable") << "0MB02" << FyrnCommands::oOutputEnable(2, true, false).pattern() << true;
     QTest::newRow("switch echoed") << "0M0J00" << FyrnCommands::oConfigurationSwitch(false).pattern() << true;
-    QTest::newRow("function") << "0M0p021010000" << FyrnCommands::oOutputFunctionRead(2).pattern() << true;
+    QTest::newRow("function") << "0M0p0210100" << FyrnCommands::oOutputFunctionRead(2).pattern() << true;
 }
 
 void TestFyrnCommands::answers()

@@ -5,10 +5,16 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SlashWindowRig.h"
+#include "TreeHands.h"
 
 #include "morlix/Globals.h"
+#include "plugins/framework/ascii/AsciiFrame.h"
+#include "plugins/framework/core/WindowSessionView.h"
+#include "utils/thresholds/ThresholdDataManager.h"
 
+#include <QComboBox>
 #include <QLoggingCategory>
+#include <QPushButton>
 #include <QToolBar>
 #include <QtTest>
 
@@ -26,6 +32,17 @@ const char kMismatch[] = "The connected sensor does not match currently selected
 
 using Rig = SlashWindowRig<SensorWindow>;
 
+// What the simulator receives for a payload: its frame.
+QString rx(const char* payload)
+{
+    return QStringLiteral("RX ") + QString::fromStdString(AsciiFrame::oEncode(payload));
+}
+
+int treeInt(SensorWindow* window, const char* id)
+{
+    return WindowSessionView::oTreeValue(window, QLatin1String(id)).toInt();
+}
+
 } // namespace
 
 class TestFyrnDevice : public QObject
@@ -35,6 +52,14 @@ private slots:
     void initTestCase();
     void identification_data();
     void identification();
+    void readAll_data();
+    void readAll();
+    void edits_data();
+    void edits();
+    void failedReadAlls();
+
+private:
+    static bool bConnect(Rig& rig, const QStringList& knobs = {});
 };
 
 void TestFyrnDevice::initTestCase()
@@ -89,6 +114,148 @@ void TestFyrnDevice::identification()
     QCOMPARE(rig.window->bNewDeviceGeneration(), newGeneration);
     QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 fw: %2 (%3 - Baud 19200)").arg(kDigital, firmware, rig.port()));
     QVERIFY(rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"))->isEnabled());
+}
+
+bool TestFyrnDevice::bConnect(Rig& rig, const QStringList& knobs)
+{
+    if (!rig.bStart(QLatin1String(kDevice), kDigital, knobs))
+        return false;
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    rig.vPickPort(QStringLiteral("sensorToPc"));
+    return QTest::qWaitFor([&rig]() { return rig.window->bConnected() && rig.window->isOnline(); }, 20000);
+}
+
+// "Sensor -> PC" reads the output configuration (older sensors) or the output functions
+// (newer ones), the window widths and the threshold block into the tree and the thresholds.
+void TestFyrnDevice::readAll_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<QList<int>>("enabled");  // "Out2Enabled", "Out3Enabled"
+    QTest::addColumn<QList<int>>("closed");   // normally closed, outputs 1 to 3
+    QTest::newRow("older") << QStringList() << QStringList{"0d", "0W", "0s"} << QList<int>{1, 0}
+                           << QList<int>{0, 1, 1};
+    QTest::newRow("newer") << QStringList{"--firmware", "8A"}
+                           << QStringList{"0J00", "0O0l10000", "0p01", "0O0l20000", "0p02", "0O0l30000", "0p03",
+                                          "0J01", "0W", "0s"}
+                           << QList<int>{1, 0} << QList<int>{0, 1, 0};
+}
+
+void TestFyrnDevice::readAll()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(QStringList, requests);
+    QFETCH(QList<int>, enabled);
+    QFETCH(QList<int>, closed);
+    Rig rig;
+    QVERIFY(bConnect(rig, knobs));
+    QStringList seen;
+    for (const QString& line : rig.sim.oLines(QStringLiteral("RX "))) {
+        if (!line.contains(QLatin1String("0V")))
+            seen << line.section(QLatin1Char(' '), 1, 1);
+    }
+    QStringList expected;
+    for (const QString& payload : requests)
+        expected << QString::fromStdString(AsciiFrame::oEncode(payload.toStdString()));
+    QCOMPARE(seen, expected);
+    QCOMPARE((QList<int>{treeInt(rig.window, "Out2Enabled"), treeInt(rig.window, "Out3Enabled")}), enabled);
+    QCOMPARE((QList<int>{rig.window->bNormallyClosed(1), rig.window->bNormallyClosed(2), rig.window->bNormallyClosed(3)}),
+             closed);
+    QCOMPARE((QList<int>{treeInt(rig.window, "Out1WindowWidth"), treeInt(rig.window, "Out2WindowWidth"),
+                         treeInt(rig.window, "Out3WindowWidth"), treeInt(rig.window, "OFF"), treeInt(rig.window, "ON")}),
+             (QList<int>{2, 3, 4, 5, 6}));
+    // Output 2's block: component 4 from its fields 5 to 7 (top 440, high 425, low 405).
+    Utils::ThresholdDataManager* thresholds = rig.window->thresholdData();
+    const auto saturation = Utils::ThresholdsData::Component(4);
+    QCOMPARE(thresholds->high(2, saturation), 425.0);
+    QCOMPARE(thresholds->low(2, saturation), 405.0);
+    QCOMPARE(thresholds->noise(2, saturation), 15);
+    QCOMPARE(rig.window->outputCombo()->currentIndex(), 0);
+}
+
+// An edit typed into the tree, picked in its list or its teach button clicked: the frame the
+// sensor receives; window widths and teaches read the block again and show their output.
+void TestFyrnDevice::edits_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("entry");  // empty: a button
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<int>("shown");      // the output choice afterwards
+    QTest::newRow("output 3 on, older") << QStringList() << "Out3Enabled" << "On" << "/040B02065D." << 0;
+    QTest::newRow("output 3 on, newer") << QStringList{"--firmware", "8A"} << "Out3Enabled" << "On"
+                                        << "/040B02075C." << 0;
+    QTest::newRow("output 2 off") << QStringList() << "Out2Enabled" << "Off" << "RX /040B010F" << 0;
+    QTest::newRow("window width 3") << QStringList() << "Out3WindowWidth" << "7" << "RX /040f0207" << 2;
+    QTest::newRow("switch-on delay") << QStringList() << "ON" << "9 ms" << "RX /040A0109" << 0;
+    QTest::newRow("teach output 2 NC") << QStringList() << "TeachOut2NC" << "" << "/020T034A." << 1;
+    QTest::newRow("teach output 3 again") << QStringList() << "TeachOut3PostTeach" << "" << "RX /020N03" << 2;
+}
+
+void TestFyrnDevice::edits()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(QString, id);
+    QFETCH(QString, entry);
+    QFETCH(QString, frame);
+    QFETCH(int, shown);
+    Rig rig;
+    QVERIFY(bConnect(rig, knobs));
+    rig.area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    const std::array<bool, 3> closedBefore = {rig.window->bNormallyClosed(1), rig.window->bNormallyClosed(2),
+                                              rig.window->bNormallyClosed(3)};
+    const int blocks = rig.sim.oLines(rx("0s")).size();
+    TreeHands hands = TreeHands::of(rig.window);
+    if (entry.isEmpty()) {
+        QWidget* editor = hands.open(id);
+        QVERIFY2(editor, qPrintable(hands.problem()));
+        auto* button = editor->findChild<QPushButton*>();
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        QVERIFY2(hands.pick(id, entry), qPrintable(hands.problem()));
+    }
+    const QString sent = frame.startsWith(QLatin1String("RX ")) ? frame : QStringLiteral("RX ") + frame;
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 20000);
+    QCOMPARE(rig.sim.oLines(sent).size(), 1);
+    const bool readsBlock = id.contains(QLatin1String("Width")) || id.startsWith(QLatin1String("Teach"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(rx("0s")).size(), blocks + (readsBlock ? 1 : 0), 20000);
+    QTRY_COMPARE(rig.window->outputCombo()->currentIndex(), shown);
+    // Teaching normally closed marks the output so; teaching again leaves the marks.
+    std::array<bool, 3> closed = closedBefore;
+    if (id == QLatin1String("TeachOut2NC"))
+        closed[1] = true;
+    QCOMPARE(rig.window->bNormallyClosed(1), closed[0]);
+    QCOMPARE(rig.window->bNormallyClosed(2), closed[1]);
+    QCOMPARE(rig.window->bNormallyClosed(3), closed[2]);
+    QVERIFY(rig.window->bConnected());
+}
+
+// Two windows on their own sensors: the one whose reads go unanswered tries three read-alls in
+// a row and goes offline with the message; the other connects as usual, its count untouched.
+void TestFyrnDevice::failedReadAlls()
+{
+    Rig failing;
+    QVERIFY(failing.bStart(QLatin1String(kDevice), kDigital, {QStringLiteral("--firmware"), QStringLiteral("83")}));
+    QVERIFY(failing.bKnob(QStringLiteral("mute 0s 3")));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    failing.vPickPort(QStringLiteral("sensorToPc"));
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(QStringLiteral("Error connecting to sensor!")), 30000);
+    QTRY_COMPARE(failing.combo()->currentIndex(), 0);
+    QVERIFY(!failing.window->bConnected());
+    QCOMPARE(failing.sim.oLines(rx("0s")).size(), 3);
+    QCOMPARE(failing.sim.oLines(rx("0d")).size(), 3);
+    QCOMPARE(prompts.messages().count(QStringLiteral("Error connecting to sensor!")), 1);
+
+    Rig other;
+    QVERIFY(bConnect(other));
+    QCOMPARE(other.window->nReadAllFailures(), 0);
+    QCOMPARE(other.sim.oLines(rx("0s")).size(), 1);
+    QVERIFY(other.window->bConnected());
+    QVERIFY(!failing.window->bConnected());
 }
 
 QTEST_MAIN(TestFyrnDevice)
