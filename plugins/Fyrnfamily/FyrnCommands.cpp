@@ -183,6 +183,26 @@ AsciiRequest FyrnCommands::oOutputFunctionWrite(int output, int function)
                                  "0M0p0[0-9A-F]{8,8}.");
 }
 
+std::optional<FyrnCommands::Status> FyrnCommands::oDecodeStatus(const std::string& payload)
+{
+    if (payload.size() < 16)
+        return std::nullopt;
+    Status status;
+    status.nRed = nHex(payload.substr(2, 4));
+    status.nGreen = nHex(payload.substr(6, 4));
+    status.nBlue = nHex(payload.substr(10, 4));
+    status.nOutputBits = nHex(payload.substr(14, 2));
+    if (status.nRed < 0 || status.nGreen < 0 || status.nBlue < 0 || status.nOutputBits < 0)
+        return std::nullopt;
+    return status;
+}
+
+int FyrnCommands::nColourComponent(int value)
+{
+    const int component = value / 4;
+    return component < 0 ? 0 : component > 255 ? 255 : component;
+}
+
 std::optional<FyrnCommands::ThresholdBlock> FyrnCommands::oDecodeThresholds(const std::string& payload)
 {
     if (payload.size() < kThresholdsNeed)

@@ -38,6 +38,19 @@ public:
     static AsciiRequest oOutputFunctionRead(int output);
     static AsciiRequest oOutputFunctionWrite(int output, int function);
 
+    // The status answer: the red, green and blue channel values and the output bits (bit 0
+    // output 1, bit 1 output 2, bit 2 output 3).
+    struct Status
+    {
+        int nRed = 0;
+        int nGreen = 0;
+        int nBlue = 0;
+        int nOutputBits = 0;
+    };
+    static std::optional<Status> oDecodeStatus(const std::string& payload);
+    // A channel value as a colour component: a quarter of it, within 0 to 255.
+    static int nColourComponent(int value);
+
     // The thresholds of the "0s" answer: per output 1 to 3, for the colour components 0, 4 and 5
     // in that order, high, low and noise.
     struct Threshold

@@ -16,7 +16,9 @@
 #include "propertybrowser/QtProperty.h"
 #include "utils/platform/Prompt.h"
 #include "utils/thresholds/ThresholdDataManager.h"
+#include "utils/charts/colour/ColorChart.h"
 #include "utils/charts/colour/ColorRenderer.h"
+#include "utils/charts/variants/SimpleTimeChart.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,6 +26,8 @@
 #include <QPointer>
 #include <QDockWidget>
 #include <QEvent>
+#include <QFrame>
+#include <QLayout>
 #include <QToolBar>
 #include <algorithm>
 
@@ -59,6 +63,18 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     if (Morlix::Globals::getPresentationMode())
         vSensorUpdate(true);
     thresholdData()->setOutputs(3);
+    // The colour plots take the place of the single time chart.
+    chart()->hide();
+    m_poColourChart = new Utils::Charts::ColorChart(this);
+    m_poColourChart->setObjectName(QStringLiteral("colourChart"));
+    if (auto* frame = findChild<QFrame*>(QStringLiteral("frame")); frame && frame->layout())
+        frame->layout()->addWidget(m_poColourChart);
+    const auto range = [this](const char* key) { return double(this->sensor().tree().get<int>(key, 0)); };
+    m_poColourChart->setScale(0, range("chartsettings.rangeR.min"), range("chartsettings.rangeR.max"));
+    m_poColourChart->setScale(1, range("chartsettings.rangeG.min"), range("chartsettings.rangeG.max"));
+    m_poColourChart->setScale(2, range("chartsettings.rangeB.min"), range("chartsettings.rangeB.max"));
+    m_poColourChart->setTimelineScale(0, 1000);
+    m_poColourChart->setEnabled(false);
     session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
 }
 
@@ -121,6 +137,64 @@ void SensorWindow::changeEvent(QEvent* event)
     SecondBuildSerialWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange && m_poColourDock)
         m_poColourDock->vRetranslate();
+}
+
+int SensorWindow::nLedState(int output) const
+{
+    return output >= 1 && output <= 3 ? m_anLedStates[std::size_t(output - 1)] : 0;
+}
+
+int SensorWindow::nLedState(bool bit, bool normallyClosed, bool enabled)
+{
+    if (!enabled)
+        return 1;
+    return bit == !normallyClosed ? 1 : 2;
+}
+
+void SensorWindow::vSetLed(int output, int state)
+{
+    m_anLedStates[std::size_t(output - 1)] = state;
+    if (auto* action = findChild<QAction*>(QStringLiteral("actionOutput_%1").arg(output)))
+        action->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/led_state_%1_%2.svg").arg(state).arg(output)));
+}
+
+SessionExchange::Reply SensorWindow::oPollOnce()
+{
+    SessionExchange::Reply reply;
+    const std::optional<AsciiAnswer> answer = oAsk(FyrnCommands::oStatus());
+    if (!answer)
+        return reply;
+    reply.eResult = SessionExchange::Result::Done;
+    if (const std::optional<FyrnCommands::Status> status = FyrnCommands::oDecodeStatus(answer->payload()))
+        vShowStatus(*status);
+    return reply;
+}
+
+void SensorWindow::vShowStatus(const FyrnCommands::Status& status)
+{
+    updateChart();
+    auto* liveData = findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    if (liveData && liveData->isChecked()) {
+        m_poColourChart->vAppendData(status.nRed, status.nGreen, status.nBlue);
+        m_poColourDock->vShowColour(QColor(FyrnCommands::nColourComponent(status.nRed),
+                                           FyrnCommands::nColourComponent(status.nGreen),
+                                           FyrnCommands::nColourComponent(status.nBlue), 255));
+    }
+    for (int output = 1; output <= 3; ++output) {
+        const char* enabledId = output == 2 ? "Out2Enabled" : output == 3 ? "Out3Enabled" : nullptr;
+        const bool enabled = !enabledId || WindowSessionView::oTreeValue(this, QLatin1String(enabledId)).toInt() != 0;
+        vSetLed(output, nLedState((status.nOutputBits >> (output - 1)) & 1, bNormallyClosed(output), enabled));
+    }
+}
+
+void SensorWindow::vLiveDataToggled(bool on)
+{
+    m_poColourDock->poRenderer()->setEnabled(on);
+    m_poColourChart->setEnabled(on);
+    if (outputCombo())
+        outputCombo()->setEnabled(on);
+    if (on)
+        bReadThresholdBlock();
 }
 
 bool SensorWindow::bNormallyClosed(int output) const

@@ -8,6 +8,12 @@
 #include <optional>
 #include <vector>
 
+namespace Utils {
+namespace Charts {
+class ColorChart;
+}
+}
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -25,6 +31,13 @@ public:
     ~SensorWindow() override;
 
     ColourToolDock* colourDock() const { return m_poColourDock; }
+    // The red, green and blue plots in the form's frame.
+    Utils::Charts::ColorChart* colourChart() const { return m_poColourChart; }
+    // The LED state output 1 to 3 shows: 0 none yet, 1 or 2 from the status answers.
+    int nLedState(int output) const;
+    // The LED of an output from its status bit: state 1 when the bit is set on a normally open
+    // output or clear on a normally closed one, else 2; a switched-off output 2 or 3 shows 1.
+    static int nLedState(bool bit, bool normallyClosed, bool enabled);
     // The firmware code of the last identification (0 while offline or for a code that is no
     // hexadecimal digit).
     int nFirmware() const { return bConnected() ? m_nFirmware : 0; }
@@ -61,8 +74,14 @@ protected:
     bool bReadAll() override;
     // Every value of the tree that has a write, in tree order, then the output configuration.
     bool bWriteAll() override;
+    // One status request: the chart and the colour tool while live data is on, the LEDs.
+    SessionExchange::Reply oPollOnce() override;
+    // Live data on: the colour tool and the output choice take input, the block is read.
+    void vLiveDataToggled(bool on) override;
 
 private:
+    void vShowStatus(const FyrnCommands::Status& status);
+    void vSetLed(int output, int state);
     // One tree edit written; window widths and teaches read the threshold block again.
     SessionExchange::Reply oWriteChange(const QString& id, const QVariant& value);
     // A request sent: its answer when it matched, else nothing.
@@ -80,6 +99,8 @@ private:
     static int nCode(const AsciiAnswer& answer);
 
     ColourToolDock* m_poColourDock = nullptr;
+    Utils::Charts::ColorChart* m_poColourChart = nullptr;
+    std::array<int, 3> m_anLedStates = {0, 0, 0};
     int m_nFirmware = 0;
     bool m_bNewDeviceGeneration = false;
     std::array<bool, 3> m_abNormallyClosed = {false, false, false};

@@ -53,6 +53,8 @@ private slots:
     void windowWidths_data();
     void windowWidths();
     void outputFunction();
+    void status_data();
+    void status();
 };
 
 void TestFyrnCommands::requests_data()
@@ -235,6 +237,34 @@ void TestFyrnCommands::outputFunction()
     QCOMPARE(function->nNormallyClosed, 1);
     QCOMPARE(FyrnCommands::oDecodeOutputFunction("0M0p02A0x0000")->nNormallyClosed, 0);
     QVERIFY(!FyrnCommands::oDecodeOutputFunction("0M0p0230"));
+}
+
+// The status answer's values and output bits; a colour component is a quarter of a value,
+// within 0 to 255.
+void TestFyrnCommands::status_data()
+{
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<QList<int>>("values");  // red, green, blue, bits; empty: not decoded
+    QTest::addColumn<QList<int>>("colour");
+    QTest::newRow("plain") << "0D03FF020001000100" << QList<int>{1023, 512, 256, 1} << QList<int>{255, 128, 64};
+    QTest::newRow("beyond 255") << "0DFFFF000300000700" << QList<int>{65535, 3, 0, 7} << QList<int>{255, 0, 0};
+    QTest::newRow("to the bits only") << "0D0004000800100" << QList<int>{} << QList<int>{};
+    QTest::newRow("no hexadecimal value") << "0D03FG020001000100" << QList<int>{} << QList<int>{};
+}
+
+void TestFyrnCommands::status()
+{
+    QFETCH(QString, payload);
+    QFETCH(QList<int>, values);
+    QFETCH(QList<int>, colour);
+    const std::optional<FyrnCommands::Status> status = FyrnCommands::oDecodeStatus(payload.toStdString());
+    QCOMPARE(bool(status), !values.isEmpty());
+    if (!status)
+        return;
+    QCOMPARE((QList<int>{status->nRed, status->nGreen, status->nBlue, status->nOutputBits}), values);
+    QCOMPARE((QList<int>{FyrnCommands::nColourComponent(status->nRed), FyrnCommands::nColourComponent(status->nGreen),
+                         FyrnCommands::nColourComponent(status->nBlue)}),
+             colour);
 }
 
 QTEST_MAIN(TestFyrnCommands)

@@ -10,11 +10,16 @@
 #include "morlix/Globals.h"
 #include "plugins/framework/ascii/AsciiFrame.h"
 #include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/colour/ColourToolDock.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/colour/ColorChart.h"
+#include "utils/charts/colour/ColorRenderer.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 
 #include <QComboBox>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QToolButton>
 #include <QToolBar>
 #include <QtTest>
 
@@ -57,6 +62,8 @@ private slots:
     void edits_data();
     void edits();
     void failedReadAlls();
+    void liveData_data();
+    void liveData();
 
 private:
     static bool bConnect(Rig& rig, const QStringList& knobs = {});
@@ -256,6 +263,67 @@ void TestFyrnDevice::failedReadAlls()
     QCOMPARE(other.sim.oLines(rx("0s")).size(), 1);
     QVERIFY(other.window->bConnected());
     QVERIFY(!failing.window->bConnected());
+}
+
+// Live data switched on at its tool button: each status answer charts red, green and blue,
+// shows a quarter of each (within 0 to 255) in the colour tool and sets the LEDs from the
+// output bits (a normally closed output inverted, a switched-off output 2 or 3 at state 1);
+// a teach normally closed inverts its output's LED.
+void TestFyrnDevice::liveData_data()
+{
+    QTest::addColumn<QString>("status");  // empty: the device file's
+    QTest::addColumn<QString>("teach");   // a teach button clicked first (empty: none)
+    QTest::addColumn<QList<double>>("charted");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QList<int>>("leds");
+    QTest::newRow("device file") << "" << "" << QList<double>{1023, 512, 256} << QColor(255, 128, 64, 255)
+                                 << QList<int>{1, 1, 1};
+    QTest::newRow("beyond the colour range") << "0D0FFF000301000000" << "" << QList<double>{4095, 3, 256}
+                                             << QColor(255, 0, 64, 255) << QList<int>{2, 1, 1};
+    QTest::newRow("output 2 bit set") << "0D00040008000C0200" << "" << QList<double>{4, 8, 12}
+                                      << QColor(1, 2, 3, 255) << QList<int>{2, 2, 1};
+    QTest::newRow("output 1 taught normally closed") << "" << "TeachOut1NC" << QList<double>{1023, 512, 256}
+                                                     << QColor(255, 128, 64, 255) << QList<int>{2, 1, 1};
+}
+
+void TestFyrnDevice::liveData()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, teach);
+    QFETCH(QList<double>, charted);
+    QFETCH(QColor, colour);
+    QFETCH(QList<int>, leds);
+    Rig rig;
+    QVERIFY(bConnect(rig));
+    rig.area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    if (!status.isEmpty())
+        QVERIFY(rig.bKnob(QStringLiteral("status 0D00 ") + status));
+    if (!teach.isEmpty()) {
+        TreeHands hands = TreeHands::of(rig.window);
+        QWidget* editor = hands.open(teach);
+        QVERIFY2(editor, qPrintable(hands.problem()));
+        QTest::mouseClick(editor->findChild<QPushButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(rx("0s")).size() == 2, 20000);
+    }
+    auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(live));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(live->isChecked());
+    Utils::Charts::ColorChart* chart = rig.window->colourChart();
+    QTRY_VERIFY_WITH_TIMEOUT(chart->redData()->size() >= 2, 20000);
+    QCOMPARE((QList<double>{chart->redData()->oLast().y(), chart->greenData()->oLast().y(),
+                            chart->blueData()->oLast().y()}),
+             charted);
+    QCOMPARE(rig.window->colourDock()->oShownColour(), colour);
+    QCOMPARE((QList<int>{rig.window->nLedState(1), rig.window->nLedState(2), rig.window->nLedState(3)}), leds);
+    QVERIFY(rig.window->colourDock()->poRenderer()->isEnabled());
+    // Off: the colour tool takes no input.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!live->isChecked());
+    QVERIFY(!rig.window->colourDock()->poRenderer()->isEnabled());
 }
 
 QTEST_MAIN(TestFyrnDevice)

@@ -76,6 +76,8 @@ private slots:
     void offlineForm();
     void identity_data();
     void identity();
+    void ledRule_data();
+    void ledRule();
 };
 
 void TestFyrnWindow::initTestCase()
@@ -244,6 +246,29 @@ void TestFyrnWindow::identity()
     QTEST(SensorWindow::eMatchIdentity(answer, entry, digital), "identity");
     if (SensorWindow::eMatchIdentity(answer, entry, digital) == SessionExchange::Identity::Matches)
         QCOMPARE(SensorWindow::bNewGeneration(answer, digital), newGeneration);
+}
+
+// An output's LED from its bit: state 1 when a normally open output's bit is set or a normally
+// closed one's clear, else 2; a switched-off output shows 1.
+void TestFyrnWindow::ledRule_data()
+{
+    QTest::addColumn<bool>("bit");
+    QTest::addColumn<bool>("normallyClosed");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("state");
+    QTest::newRow("open, set") << true << false << true << 1;
+    QTest::newRow("open, clear") << false << false << true << 2;
+    QTest::newRow("closed, set") << true << true << true << 2;
+    QTest::newRow("closed, clear") << false << true << true << 1;
+    QTest::newRow("switched off") << false << false << false << 1;
+}
+
+void TestFyrnWindow::ledRule()
+{
+    QFETCH(bool, bit);
+    QFETCH(bool, normallyClosed);
+    QFETCH(bool, enabled);
+    QTEST(SensorWindow::nLedState(bit, normallyClosed, enabled), "state");
 }
 
 QTEST_MAIN(TestFyrnWindow)
