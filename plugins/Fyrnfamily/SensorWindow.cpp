@@ -75,6 +75,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poColourChart->setScale(2, range("chartsettings.rangeB.min"), range("chartsettings.rangeB.max"));
     m_poColourChart->setTimelineScale(0, 1000);
     m_poColourChart->setEnabled(false);
+    vRetranslateChart();
     session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
 }
 
@@ -135,8 +136,17 @@ void SensorWindow::vSensorUpdate(QVariant on)
 void SensorWindow::changeEvent(QEvent* event)
 {
     SecondBuildSerialWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && m_poColourDock)
+    if (event->type() == QEvent::LanguageChange && m_poColourDock) {
         m_poColourDock->vRetranslate();
+        vRetranslateChart();
+    }
+}
+
+void SensorWindow::vRetranslateChart()
+{
+    m_poColourChart->setPlotTitle(m_poColourChart->poRedPlot(), tr("Red").toStdString());
+    m_poColourChart->setPlotTitle(m_poColourChart->poGreenPlot(), tr("Green").toStdString());
+    m_poColourChart->setPlotTitle(m_poColourChart->poBluePlot(), tr("Blue").toStdString());
 }
 
 int SensorWindow::nLedState(int output) const

@@ -82,6 +82,8 @@ protected:
 private:
     void vShowStatus(const FyrnCommands::Status& status);
     void vSetLed(int output, int state);
+    // The plots' titles in the current language.
+    void vRetranslateChart();
     // One tree edit written; window widths and teaches read the threshold block again.
     SessionExchange::Reply oWriteChange(const QString& id, const QVariant& value);
     // A request sent: its answer when it matched, else nothing.

@@ -15,6 +15,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
+#include "utils/charts/colour/ColorChart.h"
 #include "utils/charts/colour/ColorRenderer.h"
 #include "utils/platform/ConfigFolder.h"
 
@@ -22,12 +23,15 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
+#include <QFrame>
 #include <QLoggingCategory>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
+#include <qwt_plot.h>
+#include <qwt_text.h>
 #include <memory>
 
 using namespace CorvelSensorPlugin::Core;
@@ -210,6 +214,12 @@ void TestFyrnWindow::offlineForm()
     QVERIFY(bar(*window, "fileToolBar")->actions().contains(colour->toggleViewAction()));
     QCOMPARE(colour->oShownColour(), QColor(0, 0, 0, 255));
     QVERIFY(!colour->poRenderer()->isEnabled());
+    // The colour plots in the form's frame, titled by their colours, waiting for live data.
+    Utils::Charts::ColorChart* chart = window->colourChart();
+    QVERIFY(window->findChild<QFrame*>(QStringLiteral("frame"))->isAncestorOf(chart));
+    QCOMPARE(chart->poRedPlot()->title().text(), QStringLiteral("Red"));
+    QCOMPARE(chart->poGreenPlot()->title().text(), QStringLiteral("Green"));
+    QCOMPARE(chart->poBluePlot()->title().text(), QStringLiteral("Blue"));
 }
 
 // The version answer against the entry: group and type as every family of the window, then a
