@@ -115,6 +115,11 @@ AsciiRequest FyrnCommands::oStatus()
     return AsciiRequest::oFramed("0D00", "/[0-9A-F]{2,2}0D[0-9A-F]{18,18}\\.");
 }
 
+AsciiRequest FyrnCommands::oFactoryReset()
+{
+    return AsciiRequest::oFramed("0R", "/(.*)\\./(.*)\\./(.*)\\.", 1000);
+}
+
 AsciiRequest FyrnCommands::oThresholdBlock()
 {
     return AsciiRequest::oFramed("0s", "/[0-9A-F]{2,2}0s[0-9A-F]{1,}\\.");

@@ -19,6 +19,8 @@ public:
     static constexpr int nTeachExtraMs = 5000;
 
     static AsciiRequest oStatus();
+    // The factory reset, answered by three frames.
+    static AsciiRequest oFactoryReset();
     static AsciiRequest oThresholdBlock();
     // Output index 0 to 2 and a width: "0f" + two digits each.
     static AsciiRequest oWindowWidth(int index, int width);

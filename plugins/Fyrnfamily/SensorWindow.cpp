@@ -14,6 +14,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 #include "utils/charts/colour/ColorChart.h"
@@ -21,11 +22,14 @@
 #include "utils/charts/variants/SimpleTimeChart.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDebug>
 #include <QPointer>
 #include <QDockWidget>
 #include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFrame>
 #include <QLayout>
 #include <QToolBar>
@@ -76,6 +80,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poColourChart->setTimelineScale(0, 1000);
     m_poColourChart->setEnabled(false);
     vRetranslateChart();
+    if (auto* defaults = findChild<QAction*>(QStringLiteral("actionDefaultSettings")))
+        connect(defaults, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
     session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
 }
 
@@ -147,6 +153,44 @@ void SensorWindow::vRetranslateChart()
     m_poColourChart->setPlotTitle(m_poColourChart->poRedPlot(), tr("Red").toStdString());
     m_poColourChart->setPlotTitle(m_poColourChart->poGreenPlot(), tr("Green").toStdString());
     m_poColourChart->setPlotTitle(m_poColourChart->poBluePlot(), tr("Blue").toStdString());
+}
+
+bool SensorWindow::bFactoryReset()
+{
+    if (!oAsk(FyrnCommands::oFactoryReset()))
+        return false;
+    bReadAll();
+    return true;
+}
+
+void SensorWindow::vRestoreFactorySettings()
+{
+    if (!bConnected())
+        return;
+    if (Utils::Prompt::warning(this, tr("Restore factory defaults"),
+                               tr("All settings will be restored to factory defaults, continue ?"),
+                               QMessageBox::Ok | QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        return;
+    auto* liveData = findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    const bool live = liveData && liveData->isChecked();
+    session()->vSetLiveData(false);
+    QPointer<SensorWindow> self(this);
+    const bool reset = bFactoryReset();
+    if (!self || !bConnected())
+        return;
+    if (reset) {
+        // The sensor restarts: nothing is asked of it meanwhile.
+        QEventLoop wait;
+        QTimer::singleShot(Utils::Platform::Pause::scaled(nRebootWaitMs), &wait, &QEventLoop::quit);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        wait.exec();
+        QApplication::restoreOverrideCursor();
+        if (!self)
+            return;
+    }
+    if (bCheckConnection() && live)
+        session()->vSetLiveData(true);
 }
 
 int SensorWindow::nLedState(int output) const

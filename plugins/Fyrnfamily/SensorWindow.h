@@ -51,6 +51,15 @@ public:
     // The generation an identified sensor belongs to: digital by its code, else by its type.
     static bool bNewGeneration(const AsciiAnswer& answer, bool digital);
 
+    // Asks, then resets the sensor to its factory settings; after an answered reset the
+    // settings are read again and the window waits 2 s for the sensor to restart, then checks
+    // the connection. Live data goes on as before when the sensor is back.
+    void vRestoreFactorySettings();
+    // The reset and the read-all behind it: whether the sensor answered the reset.
+    bool bFactoryReset();
+    // The wait for a restarting sensor.
+    static constexpr int nRebootWaitMs = 2000;
+
     // Presentation mode hides both docks.
     void vSensorUpdate(QVariant on) override;
 

@@ -64,6 +64,8 @@ private slots:
     void failedReadAlls();
     void liveData_data();
     void liveData();
+    void factoryReset_data();
+    void factoryReset();
 
 private:
     static bool bConnect(Rig& rig, const QStringList& knobs = {});
@@ -324,6 +326,48 @@ void TestFyrnDevice::liveData()
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!live->isChecked());
     QVERIFY(!rig.window->colourDock()->poRenderer()->isEnabled());
+}
+
+// The DefaultSettings button asks first; an answered reset (three frames) reads every setting
+// again and waits for the sensor to restart before the connection check; an unanswered one
+// skips the read and the wait; Cancel sends nothing.
+void TestFyrnDevice::factoryReset_data()
+{
+    QTest::addColumn<QString>("reset");  // the sensor's answer frames (empty: one frame only)
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("resets");
+    QTest::addColumn<int>("readAlls");
+    QTest::newRow("answered") << "0M0R|0M0R|0M0R" << int(QMessageBox::Ok) << 1 << 2;
+    QTest::newRow("not answered") << "" << int(QMessageBox::Ok) << 1 << 1;
+    QTest::newRow("cancelled") << "0M0R|0M0R|0M0R" << int(QMessageBox::Cancel) << 0 << 1;
+}
+
+void TestFyrnDevice::factoryReset()
+{
+    QFETCH(QString, reset);
+    QFETCH(int, button);
+    QFETCH(int, resets);
+    QFETCH(int, readAlls);
+    Rig rig;
+    QVERIFY(bConnect(rig));
+    rig.area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    if (!reset.isEmpty())
+        QVERIFY(rig.bKnob(QStringLiteral("status 0R ") + reset));
+    const int identified = rig.received(QStringLiteral("/000V49. @19200")).size();
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::StandardButton(button));
+    auto* defaults = rig.window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"));
+    auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+    QTest::mouseClick(bar->widgetForAction(defaults), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.requests.isEmpty(), 20000);
+    QCOMPARE(prompts.requests.first().text, QStringLiteral("All settings will be restored to factory defaults, continue ?"));
+    if (resets)
+        QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000V49. @19200")).size() == identified + 1, 20000);
+    QCOMPARE(rig.sim.oLines(rx("0R")).size(), resets);
+    QCOMPARE(rig.sim.oLines(rx("0s")).size(), readAlls);
+    QVERIFY(rig.window->bConnected());
+    QCOMPARE(prompts.requests.size(), 1);
 }
 
 QTEST_MAIN(TestFyrnDevice)
