@@ -20,6 +20,7 @@
 #include "utils/charts/colour/ColorChart.h"
 #include "utils/charts/colour/ColorRenderer.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
+#include "utils/csvexport/ExportDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -191,6 +192,16 @@ void SensorWindow::vRestoreFactorySettings()
     }
     if (bCheckConnection() && live)
         session()->vSetLiveData(true);
+}
+
+void SensorWindow::vExportDocument()
+{
+    const QList<const Utils::ValueOverTime*> series = {m_poColourChart->redData(), m_poColourChart->greenData(),
+                                                       m_poColourChart->blueData()};
+    const QList<QString> headers = {tr("Time"), tr("Red"), tr("Green"), tr("Blue")};
+    Utils::ExportDialog dialog(&series, &headers, this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    dialog.setPrecision(0);
+    dialog.exec();
 }
 
 int SensorWindow::nLedState(int output) const

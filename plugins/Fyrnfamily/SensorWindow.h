@@ -60,6 +60,9 @@ public:
     // The wait for a restarting sensor.
     static constexpr int nRebootWaitMs = 2000;
 
+    // The colour plots' series as a delimited text file ("Time", "Red", "Green", "Blue").
+    void vExportDocument() override;
+
     // Presentation mode hides both docks.
     void vSensorUpdate(QVariant on) override;
 

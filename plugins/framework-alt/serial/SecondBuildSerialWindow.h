@@ -76,7 +76,7 @@ public slots:
     void vExportChartData() {}
     void vPrintDocument() {}
     // The chart's series as a delimited text file ("Time", "Signal"), through the export dialog.
-    void vExportDocument();
+    virtual void vExportDocument();
     // Chart data arrived: the chart tool bar is enabled (updateChart only while connected).
     void updateChart();
     void vSetData(const Utils::ValueOverTime& value);

@@ -14,11 +14,14 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/colour/ColorChart.h"
 #include "utils/charts/colour/ColorRenderer.h"
+#include "utils/csvexport/ExportDialog.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 
 #include <QComboBox>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolBar>
 #include <QtTest>
@@ -322,6 +325,19 @@ void TestFyrnDevice::liveData()
     QCOMPARE(rig.window->colourDock()->oShownColour(), colour);
     QCOMPARE((QList<int>{rig.window->nLedState(1), rig.window->nLedState(2), rig.window->nLedState(3)}), leds);
     QVERIFY(rig.window->colourDock()->poRenderer()->isEnabled());
+    // The chart view's export: a column per colour beside the time.
+    QStringList preview;
+    QTimer::singleShot(0, rig.window, [&preview, &rig]() {
+        auto* dialog = rig.window->findChild<Utils::ExportDialog*>();
+        if (!dialog)
+            return;
+        preview = dialog->findChild<QTextBrowser*>(QStringLiteral("TB_OutputPreview"))->toPlainText().split(QLatin1Char('\n'));
+        dialog->reject();
+    });
+    rig.window->findChild<QAction*>(QStringLiteral("actionExport_chart_view"))->trigger();
+    QVERIFY(preview.size() > 1);
+    QCOMPARE(preview.first().section(QLatin1Char(','), 1), QStringLiteral("Red,Green,Blue"));
+    QCOMPARE(preview.at(1).section(QLatin1Char(','), 1), QStringLiteral("%1,%2,%3").arg(charted[0]).arg(charted[1]).arg(charted[2]));
     // Off: the colour tool takes no input.
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!live->isChecked());
