@@ -7,6 +7,8 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/settingsfile/PropertyTreeText.h"
+#include "plugins/framework/settingsfile/SettingsFile.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
@@ -25,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDebug>
 #include <QPointer>
 #include <QDockWidget>
@@ -81,6 +84,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poColourChart->setTimelineScale(0, 1000);
     m_poColourChart->setEnabled(false);
     vRetranslateChart();
+    if (auto* save = findChild<QAction*>(QStringLiteral("actionSave_Settings")))
+        connect(save, &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    if (auto* open = findChild<QAction*>(QStringLiteral("actionOpen_Settings")))
+        connect(open, &QAction::triggered, this, [this]() { bOpenSettings(QString()); });
     if (auto* defaults = findChild<QAction*>(QStringLiteral("actionDefaultSettings")))
         connect(defaults, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
     session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
@@ -192,6 +199,63 @@ void SensorWindow::vRestoreFactorySettings()
     }
     if (bCheckConnection() && live)
         session()->vSetLiveData(true);
+}
+
+namespace {
+const char kPluginId[] = "Fyrnfamily";
+const char kChartElement[] = "chartdata";
+} // namespace
+
+QString SensorWindow::oProposedSettingsName() const
+{
+    return QString::fromStdString(sensor().name()) + QDate::currentDate().toString(QStringLiteral("-settings-dd-MM-yyyy.wts"));
+}
+
+void SensorWindow::vSaveSettings()
+{
+    const QString fileName =
+        Utils::Prompt::getSaveFileName(this, tr("Save As..."), oProposedSettingsName(), QStringLiteral("*.wts"));
+    if (!fileName.isEmpty())
+        bSaveSettingsTo(fileName);
+}
+
+bool SensorWindow::bSaveSettingsTo(const QString& fileName)
+{
+    SettingsFile file(QLatin1String(kPluginId), QString::fromStdString(sensor().name()));
+    PropertyTreeText text;
+    vAddTreeValues(text);
+    file.vSetPropertyTreeData(text.text());
+    file.vSetChartData(QLatin1String(kChartElement), QString::fromStdString(m_poColourChart->dataToString()));
+    return file.bSave(this, fileName);
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    if (fileName.isEmpty()) {
+        fileName = Utils::Prompt::getOpenFileName(this, tr("Open Settings"), QString(), tr("Sensor Settings (*.wts)"));
+        if (fileName.isEmpty())
+            return false;
+    }
+    if (bConnected()
+        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
+                                      QMessageBox::Ok | QMessageBox::Cancel)
+               != QMessageBox::Ok)
+        return false;
+    SettingsFile file;
+    if (file.eOpen(this, fileName, QLatin1String(kPluginId), QString::fromStdString(sensor().name()))
+        != SettingsFile::LoadResult::Loaded)
+        return false;
+    PropertyTreeText text;
+    text.vParse(file.propertyTreeData());
+    vApplyTreeValues(text);
+    if (file.bHasChartData(QLatin1String(kChartElement))) {
+        m_poColourChart->clear();
+        m_poColourChart->appendData(file.chartData(QLatin1String(kChartElement)).toStdString());
+        updateChart();
+    }
+    if (bConnected())
+        bWriteAll();
+    return file.bComplete({QLatin1String(kChartElement)});
 }
 
 void SensorWindow::vExportDocument()

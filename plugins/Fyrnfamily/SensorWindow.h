@@ -60,6 +60,17 @@ public:
     // The wait for a restarting sensor.
     static constexpr int nRebootWaitMs = 2000;
 
+    // The proposed name of a settings file: "<name>-settings-<dd-MM-yyyy>.wts" of today.
+    QString oProposedSettingsName() const;
+    // Asks for a file name (the proposed one first) and saves the settings file there.
+    void vSaveSettings();
+    // Writes the settings file (plug-in, sensor, the tree's values, the colour plots' samples).
+    bool bSaveSettingsTo(const QString& fileName);
+    // Reads a settings file completely and checks that it is this sensor's before anything is
+    // set: the values into the tree, the samples into the colour plots; connected, every value
+    // is then written to the sensor.
+    bool bOpenSettings(QString fileName) override;
+
     // The colour plots' series as a delimited text file ("Time", "Red", "Green", "Blue").
     void vExportDocument() override;
 

@@ -7,6 +7,11 @@
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionPolicy.h"
+#include "plugins/framework/settingsfile/PropertyTreeText.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
@@ -591,6 +596,40 @@ void SecondBuildSerialWindow::vAppendSample(double value)
 {
     m_poChart->vAppend(value, -1.0);
     m_poChartBar->setEnabled(true);
+}
+
+void SecondBuildSerialWindow::vAddTreeValues(PropertyTreeText& text) const
+{
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        const QString id = property->propertyId();
+        if (manager == data()->poEnumManager)
+            text.vAddInt(id, data()->poEnumManager->value(property));
+        else if (manager == data()->poBoolManager)
+            text.vAddBool(id, data()->poBoolManager->value(property));
+        else if (manager == data()->poIntManager)
+            text.vAddInt(id, data()->poIntManager->value(property));
+        else if (manager == data()->poDoubleManager)
+            text.vAddDouble(id, data()->poDoubleManager->value(property));
+    }
+}
+
+void SecondBuildSerialWindow::vApplyTreeValues(const PropertyTreeText& text)
+{
+    for (const PropertyTreeText::Entry& entry : text.entries()) {
+        if (entry.id.isEmpty())
+            continue;
+        QtProperty* property = poFindSubProperty(data()->poRootProperty, entry.id.toStdString());
+        if (!property)
+            continue;
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        if (manager == data()->poEnumManager || manager == data()->poIntManager)
+            vSetPropertyValueQuietly(property, entry.nValue());
+        else if (manager == data()->poBoolManager)
+            vSetPropertyValueQuietly(property, entry.bValue());
+        else if (manager == data()->poDoubleManager)
+            vSetPropertyValueQuietly(property, entry.dValue());
+    }
 }
 
 void SecondBuildSerialWindow::vExportDocument()

@@ -14,6 +14,12 @@ class QComboBox;
 class QFrame;
 class QToolBar;
 
+namespace CorvelSensorPlugin {
+namespace Core {
+class PropertyTreeText;
+}
+}
+
 namespace Utils {
 class ConnectionStatus;
 class SimpleTimeChart;
@@ -118,6 +124,13 @@ protected:
     virtual void vLiveDataToggled(bool on) { Q_UNUSED(on) }
     // A sample for the chart (the chart tool bar is enabled).
     void vAppendSample(double value);
+    // Every choice, switch and number of the tree appended to a settings file's parameter text,
+    // in tree order (groups, buttons and texts write nothing).
+    void vAddTreeValues(PropertyTreeText& text) const;
+    // A settings file's values put into the tree, quietly: a choice or a number by its whole
+    // number, a switch by not 0, a decimal by its decimal; an id the tree does not have, or an
+    // empty one, is skipped.
+    void vApplyTreeValues(const PropertyTreeText& text);
     // Whether an edit of id waits for the send delay (600 ms after its last edit, the newest
     // value wins); any other edit goes out after 10 ms. None waits by default.
     virtual bool bDeferredEdit(const QString& id) const { Q_UNUSED(id) return false; }

@@ -14,12 +14,14 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/colour/ColorChart.h"
 #include "utils/charts/colour/ColorRenderer.h"
+#include "plugins/framework/settingsfile/SettingsFile.h"
 #include "utils/csvexport/ExportDialog.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 
 #include <QComboBox>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
@@ -69,6 +71,7 @@ private slots:
     void liveData();
     void factoryReset_data();
     void factoryReset();
+    void settingsFileWritten();
 
 private:
     static bool bConnect(Rig& rig, const QStringList& knobs = {});
@@ -384,6 +387,26 @@ void TestFyrnDevice::factoryReset()
     QCOMPARE(rig.sim.oLines(rx("0s")).size(), readAlls);
     QVERIFY(rig.window->bConnected());
     QCOMPARE(prompts.requests.size(), 1);
+}
+
+// A settings file opened while connected asks first, then writes every value it set.
+void TestFyrnDevice::settingsFileWritten()
+{
+    Rig rig;
+    QVERIFY(bConnect(rig));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fyrn.wts"));
+    SettingsFile file(QStringLiteral("Fyrnfamily"), QLatin1String(kDigital));
+    file.vSetPropertyTreeData(QStringLiteral("Out1WindowWidth=7;ON=3;"));
+    file.vSetChartData(QStringLiteral("chartdata"), QString());
+    QVERIFY(file.bWrite(path));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(rig.window->bOpenSettings(path));
+    QCOMPARE(prompts.messages(), QStringList{"Loaded settings will override the current project"});
+    QCOMPARE(rig.sim.oLines(rx("0f0007")).size(), 1);
+    QCOMPARE(rig.sim.oLines(rx("0A0103")).size(), 1);
+    QCOMPARE(treeInt(rig.window, "Out1WindowWidth"), 7);
 }
 
 QTEST_MAIN(TestFyrnDevice)

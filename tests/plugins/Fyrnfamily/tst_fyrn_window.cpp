@@ -1,5 +1,6 @@
 // The colour sensors' plug-in as the program's manager loads it, its shipped catalogue, the
 // window its interface object opens offline, and the identity rule of the family.
+#include "PromptScript.h"
 #include "SensorWindow.h"
 
 #include "morlix/Globals.h"
@@ -15,6 +16,11 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
+#include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/settingsfile/SettingsFile.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/colour/ColorChart.h"
 #include "utils/charts/colour/ColorRenderer.h"
 #include "utils/platform/ConfigFolder.h"
@@ -82,6 +88,9 @@ private slots:
     void identity();
     void ledRule_data();
     void ledRule();
+    void settingsFile();
+    void foreignSettingsFile_data();
+    void foreignSettingsFile();
 };
 
 void TestFyrnWindow::initTestCase()
@@ -279,6 +288,67 @@ void TestFyrnWindow::ledRule()
     QFETCH(bool, normallyClosed);
     QFETCH(bool, enabled);
     QTEST(SensorWindow::nLedState(bit, normallyClosed, enabled), "state");
+}
+
+// A settings file round-trips the tree's values and the colour plots' samples; an entry of no
+// id, or of an id the tree lacks, is skipped.
+void TestFyrnWindow::settingsFile()
+{
+    std::unique_ptr<SensorWindow> window = newWindow(kDigital);
+    QCOMPARE(window->oProposedSettingsName(),
+             QStringLiteral("FY 20-C3") + QDate::currentDate().toString(QStringLiteral("-settings-dd-MM-yyyy.wts")));
+    QtProperty* width = window->poFindSubProperty(window->data()->poRootProperty, "Out1WindowWidth");
+    QVERIFY(width);
+    window->data()->poEnumManager->setValue(width, 7);
+    window->colourChart()->vAppendData(1023, 512, 256);
+    window->colourChart()->vAppendData(1000, 500, 250);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fyrn.wts"));
+    QVERIFY(window->bSaveSettingsTo(path));
+    SettingsFile saved;
+    QCOMPARE(saved.eRead(path), SettingsFile::LoadResult::Loaded);
+    QCOMPARE(saved.pluginId(), QStringLiteral("Fyrnfamily"));
+    QCOMPARE(saved.sensorId(), QStringLiteral("FY 20-C3"));
+    QVERIFY(saved.propertyTreeData().startsWith(QLatin1String("Out1WindowWidth=7;Out2WindowWidth=2;Out2Enabled=1;")));
+
+    std::unique_ptr<SensorWindow> other = newWindow(kDigital);
+    // Pieces of no id and of an unknown id change nothing.
+    saved.vSetPropertyTreeData(saved.propertyTreeData() + QStringLiteral("=5;nosuch=3;"));
+    QVERIFY(saved.bWrite(path));
+    PromptScript prompts;
+    QVERIFY(other->bOpenSettings(path));
+    QVERIFY(prompts.requests.isEmpty());
+    QCOMPARE(WindowSessionView::oTreeValue(other.get(), QStringLiteral("Out1WindowWidth")).toInt(), 7);
+    QCOMPARE(WindowSessionView::oTreeValue(other.get(), QStringLiteral("Out2WindowWidth")).toInt(), 2);
+    QCOMPARE(other->colourChart()->redData()->size(), 2);
+    QCOMPARE(other->colourChart()->blueData()->oLast().y(), 250.0);
+}
+
+// A file of another model or plug-in is refused with the message, the tree as it was.
+void TestFyrnWindow::foreignSettingsFile_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("another model") << "Fyrnfamily" << kSingle;
+    QTest::newRow("another plug-in") << "Kemofamily" << kDigital;
+}
+
+void TestFyrnWindow::foreignSettingsFile()
+{
+    QFETCH(QString, plugin);
+    QFETCH(QString, model);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("foreign.wts"));
+    SettingsFile foreign(plugin, model);
+    foreign.vSetPropertyTreeData(QStringLiteral("Out1WindowWidth=9;"));
+    foreign.vSetChartData(QStringLiteral("chartdata"), QString());
+    QVERIFY(foreign.bWrite(path));
+    std::unique_ptr<SensorWindow> window = newWindow(kDigital);
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(!window->bOpenSettings(path));
+    QCOMPARE(prompts.messages(), QStringList{"The selected settings are not for the current sensor"});
+    QCOMPARE(WindowSessionView::oTreeValue(window.get(), QStringLiteral("Out1WindowWidth")).toInt(), 2);
 }
 
 QTEST_MAIN(TestFyrnWindow)
