@@ -21,6 +21,7 @@
 #include "utils/thresholds/ThresholdDataManager.h"
 #include "utils/charts/colour/ColorChart.h"
 #include "utils/charts/colour/ColorRenderer.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 #include "utils/csvexport/ExportDialog.h"
 
@@ -35,6 +36,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QFrame>
+#include <qwt_plot.h>
 #include <QLayout>
 #include <QToolBar>
 #include <algorithm>
@@ -84,6 +86,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poColourChart->setTimelineScale(0, 1000);
     m_poColourChart->setEnabled(false);
     vRetranslateChart();
+    QwtPlot* plots[] = {m_poColourChart->poRedPlot(), m_poColourChart->poGreenPlot(), m_poColourChart->poBluePlot()};
+    for (std::size_t plot = 0; plot < m_apoMarks.size(); ++plot) {
+        m_apoMarks[plot] = std::make_unique<Utils::ThresholdWindowWidget>(plots[plot], -1);
+        m_apoMarks[plot]->setReadOnly(true);
+    }
+    if (outputCombo())
+        connect(outputCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this](int index) { updateChartThresholds(index + 1); });
     if (auto* save = findChild<QAction*>(QStringLiteral("actionSave_Settings")))
         connect(save, &QAction::triggered, this, &SensorWindow::vSaveSettings);
     if (auto* open = findChild<QAction*>(QStringLiteral("actionOpen_Settings")))
@@ -93,7 +103,23 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
 }
 
-SensorWindow::~SensorWindow() = default;
+SensorWindow::~SensorWindow()
+{
+    // The marks live on the colour plots: they go first.
+    for (auto& marks : m_apoMarks)
+        marks.reset();
+}
+
+void SensorWindow::updateChartThresholds(int output)
+{
+    if (output < 1 || output > 3)
+        return;
+    for (std::size_t plot = 0; plot < m_apoMarks.size(); ++plot) {
+        const auto component = Utils::ThresholdsData::Component(FyrnCommands::aComponents[plot]);
+        m_apoMarks[plot]->setLowerMark(thresholdData()->low(unsigned(output), component));
+        m_apoMarks[plot]->setUpperMark(thresholdData()->high(unsigned(output), component));
+    }
+}
 
 std::string SensorWindow::oVersionPattern() const
 {
@@ -322,8 +348,17 @@ void SensorWindow::vLiveDataToggled(bool on)
     m_poColourChart->setEnabled(on);
     if (outputCombo())
         outputCombo()->setEnabled(on);
-    if (on)
+    if (on) {
         bReadThresholdBlock();
+        return;
+    }
+    // Off: the marks at the ends of their plots' ranges.
+    const char* const ranges[] = {"chartsettings.rangeR", "chartsettings.rangeG", "chartsettings.rangeB"};
+    for (std::size_t plot = 0; plot < m_apoMarks.size(); ++plot) {
+        const std::string key = ranges[plot];
+        m_apoMarks[plot]->setLowerMark(sensor().tree().get<int>(key + ".min", 0));
+        m_apoMarks[plot]->setUpperMark(sensor().tree().get<int>(key + ".max", 0));
+    }
 }
 
 bool SensorWindow::bNormallyClosed(int output) const
@@ -365,6 +400,7 @@ SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVari
         if (!bReadThresholdBlock())
             return reply;
         vShowOutput(edit->nOutput());
+        updateChartThresholds(edit->nOutput());
     }
     reply.eResult = SessionExchange::Result::Done;
     return reply;
@@ -438,6 +474,7 @@ bool SensorWindow::bReadThresholdBlock()
         }
     }
     vShowOutput(1);
+    updateChartThresholds(1);
     return true;
 }
 

@@ -5,10 +5,12 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace Utils {
+class ThresholdWindowWidget;
 namespace Charts {
 class ColorChart;
 }
@@ -50,6 +52,11 @@ public:
                                                     bool digital);
     // The generation an identified sensor belongs to: digital by its code, else by its type.
     static bool bNewGeneration(const AsciiAnswer& answer, bool digital);
+
+    // The red, green and blue plots' marks (read-only): the thresholds of components 0, 4 and 5.
+    Utils::ThresholdWindowWidget* colourMarks(int plot) const { return m_apoMarks[std::size_t(plot)].get(); }
+    // The marks show the thresholds of output 1 to 3.
+    void updateChartThresholds(int output);
 
     // Asks, then resets the sensor to its factory settings; after an answered reset the
     // settings are read again and the window waits 2 s for the sensor to restart, then checks
@@ -126,6 +133,7 @@ private:
     ColourToolDock* m_poColourDock = nullptr;
     Utils::Charts::ColorChart* m_poColourChart = nullptr;
     std::array<int, 3> m_anLedStates = {0, 0, 0};
+    std::array<std::unique_ptr<Utils::ThresholdWindowWidget>, 3> m_apoMarks;
     int m_nFirmware = 0;
     bool m_bNewDeviceGeneration = false;
     std::array<bool, 3> m_abNormallyClosed = {false, false, false};

@@ -16,6 +16,7 @@
 #include "utils/charts/colour/ColorRenderer.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
 #include "utils/csvexport/ExportDialog.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 
 #include <QComboBox>
@@ -72,6 +73,7 @@ private slots:
     void factoryReset_data();
     void factoryReset();
     void settingsFileWritten();
+    void marks();
 
 private:
     static bool bConnect(Rig& rig, const QStringList& knobs = {});
@@ -407,6 +409,34 @@ void TestFyrnDevice::settingsFileWritten()
     QCOMPARE(rig.sim.oLines(rx("0f0007")).size(), 1);
     QCOMPARE(rig.sim.oLines(rx("0A0103")).size(), 1);
     QCOMPARE(treeInt(rig.window, "Out1WindowWidth"), 7);
+}
+
+// The colour plots' marks show components 0, 4 and 5 of the chosen output; live data off moves
+// them to the ends of their plots' ranges.
+void TestFyrnDevice::marks()
+{
+    Rig rig;
+    QVERIFY(bConnect(rig));
+    rig.area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    const auto marksOf = [&rig](int plot) {
+        Utils::ThresholdWindowWidget* marks = rig.window->colourMarks(plot);
+        return QList<double>{marks->getLowerMark(), marks->getUpperMark()};
+    };
+    // Output 1's block: component 0 (high 120, low 100), 4 (225, 205), 5 (330, 310).
+    QCOMPARE(marksOf(0), (QList<double>{100, 120}));
+    QCOMPARE(marksOf(1), (QList<double>{205, 225}));
+    QCOMPARE(marksOf(2), (QList<double>{310, 330}));
+    rig.window->outputLEDTriggered2();
+    QCOMPARE(marksOf(0), (QList<double>{200, 220}));
+    QCOMPARE(marksOf(2), (QList<double>{610, 630}));
+    auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    live->trigger();
+    QTRY_COMPARE(rig.window->outputCombo()->currentIndex(), 0);
+    QCOMPARE(marksOf(1), (QList<double>{205, 225}));
+    live->trigger();
+    QCOMPARE(marksOf(0), (QList<double>{0, 1023}));
+    QCOMPARE(marksOf(2), (QList<double>{0, 1023}));
 }
 
 QTEST_MAIN(TestFyrnDevice)
