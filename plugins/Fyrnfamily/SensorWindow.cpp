@@ -36,10 +36,11 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QFrame>
-#include <qwt_plot.h>
 #include <QLayout>
 #include <QToolBar>
 #include <algorithm>
+
+class QwtPlot;
 
 namespace CorvelSensorPlugin {
 namespace Core {
