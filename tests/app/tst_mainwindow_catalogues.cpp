@@ -59,6 +59,7 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("Kemofamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("FolvarFamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("Tamsafamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("Fyrnfamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkCastofamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkDelvo2family"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkEskarfamily"), QStringLiteral("Photoelectronic Sensors")},

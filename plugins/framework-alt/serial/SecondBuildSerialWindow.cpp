@@ -16,6 +16,11 @@
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionPolicy.h"
+#include "plugins/framework/settingsfile/PropertyTreeText.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
@@ -231,7 +236,8 @@ void SecondBuildSerialWindow::vCreateForm()
     output1->setIconVisibleInMenu(true);
     QAction* output2 = poAction("actionOutput_2", "led_state_2_2.svg");
     output2->setEnabled(false);
-    poAction("actionOutput_3", "color-yellow.svg")->setEnabled(false);
+    QAction* output3 = poAction("actionOutput_3", "color-yellow.svg");
+    output3->setEnabled(false);
     QAction* fyrn = poAction("actionSwitch_to_Fyrn", "varnholt-tool-load-reference-image.svg");
     fyrn->setCheckable(true);
     fyrn->setVisible(false);
@@ -261,6 +267,9 @@ void SecondBuildSerialWindow::vCreateForm()
     m_poOperationsBar = poToolBar("sensorOperationsToolbar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
     for (QAction* action : {defaults, liveData, readThresholds, output1, output2, fyrn})
         m_poOperationsBar->addAction(action);
+    const bool threeOutputs = nOutputs() > 2;
+    if (threeOutputs)
+        m_poOperationsBar->addAction(output3);
     m_poChartBar = poToolBar("chartToolbar", Qt::AllToolBarAreas);
     m_poChartBar->setEnabled(false);
     for (QAction* action : {clear, print, exportView})
@@ -277,6 +286,8 @@ void SecondBuildSerialWindow::vCreateForm()
     }
     output1->setVisible(m_bDigital);
     output2->setVisible(m_bDigital);
+    if (threeOutputs)
+        output3->setVisible(m_bDigital);
 
     connect(exportData, &QAction::triggered, this, &SecondBuildSerialWindow::vExportChartData);
     connect(print, &QAction::triggered, this, &SecondBuildSerialWindow::vPrintDocument);
@@ -297,6 +308,8 @@ void SecondBuildSerialWindow::vCreateForm()
     });
     connect(output1, &QAction::triggered, this, &SecondBuildSerialWindow::outputLEDTriggered1);
     connect(output2, &QAction::triggered, this, &SecondBuildSerialWindow::outputLEDTriggered2);
+    if (threeOutputs)
+        connect(output3, &QAction::triggered, this, &SecondBuildSerialWindow::outputLEDTriggered3);
 
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus, 0);
@@ -408,8 +421,9 @@ const SensorWindowBase::Tree* SecondBuildSerialWindow::poTreeGuiNodes()
 QString SecondBuildSerialWindow::oWindowTitle() const
 {
     QString title = QString::fromStdString(sensor().name());
-    if (m_bShowBaud && !m_oFirmware.isEmpty())
-        title += QStringLiteral(" fw: %1").arg(m_oFirmware);
+    const QString firmware = oTitleFirmware();
+    if (m_bShowBaud && !firmware.isEmpty())
+        title += QStringLiteral(" fw: %1").arg(firmware);
     title += QStringLiteral(" (") + data()->poPortCombo->currentText();
     Morlix::CommunicationInterface* channel = poChannel();
     if (m_bShowBaud && channel && channel->poPortSettings())
@@ -419,7 +433,12 @@ QString SecondBuildSerialWindow::oWindowTitle() const
 
 QStringList SecondBuildSerialWindow::oOutputChoices() const
 {
-    return m_bDigital ? QStringList{tr("Output 1"), tr("Output 2")} : QStringList();
+    if (!m_bDigital)
+        return QStringList();
+    QStringList outputs{tr("Output 1"), tr("Output 2")};
+    if (nOutputs() > 2)
+        outputs << tr("Output 3");
+    return outputs;
 }
 
 int SecondBuildSerialWindow::nEditDelayMs() const
@@ -682,10 +701,8 @@ bool SecondBuildSerialWindow::bWriteEveryValue()
     return bWriteTreeValues(ids);
 }
 
-QString SecondBuildSerialWindow::oParameterText() const
+void SecondBuildSerialWindow::vAddTreeValues(PropertyTreeText& text) const
 {
-    PropertyTreeText text;
-    vAddLeadingEntries(text);
     for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
         QtAbstractPropertyManager* manager = property->propertyManager();
         const QString id = property->propertyId();
@@ -698,6 +715,31 @@ QString SecondBuildSerialWindow::oParameterText() const
         else if (manager == data()->poDoubleManager)
             text.vAddDouble(id, data()->poDoubleManager->value(property));
     }
+}
+
+void SecondBuildSerialWindow::vApplyTreeValues(const PropertyTreeText& text)
+{
+    for (const PropertyTreeText::Entry& entry : text.entries()) {
+        if (entry.id.isEmpty())
+            continue;
+        QtProperty* property = poFindSubProperty(data()->poRootProperty, entry.id.toStdString());
+        if (!property)
+            continue;
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        if (manager == data()->poEnumManager || manager == data()->poIntManager)
+            vSetPropertyValueQuietly(property, entry.nValue());
+        else if (manager == data()->poBoolManager)
+            vSetPropertyValueQuietly(property, entry.bValue());
+        else if (manager == data()->poDoubleManager)
+            vSetPropertyValueQuietly(property, entry.dValue());
+    }
+}
+
+QString SecondBuildSerialWindow::oParameterText() const
+{
+    PropertyTreeText text;
+    vAddLeadingEntries(text);
+    vAddTreeValues(text);
     return text.text();
 }
 
@@ -750,18 +792,7 @@ bool SecondBuildSerialWindow::bOpenSettings(QString fileName)
         return false;
     }
     vApplyLeadingEntries(text);
-    for (const PropertyTreeText::Entry& entry : text.entries()) {
-        QtProperty* property = poFindSubProperty(data()->poRootProperty, entry.id.toStdString());
-        if (!property)
-            continue;
-        QtAbstractPropertyManager* manager = property->propertyManager();
-        if (manager == data()->poDoubleManager)
-            vSetPropertyValueQuietly(property, entry.dValue());
-        else if (manager == data()->poBoolManager)
-            vSetPropertyValueQuietly(property, entry.bValue());
-        else if (manager == data()->poEnumManager || manager == data()->poIntManager)
-            vSetPropertyValueQuietly(property, entry.nValue());
-    }
+    vApplyTreeValues(text);
     vSettingsLoaded();
     if (m_bConnected)
         return bWriteAll();
@@ -797,6 +828,12 @@ void SecondBuildSerialWindow::outputLEDTriggered2()
 {
     if (m_poOutputCombo)
         m_poOutputCombo->setCurrentIndex(1);
+}
+
+void SecondBuildSerialWindow::outputLEDTriggered3()
+{
+    if (m_poOutputCombo && m_poOutputCombo->count() > 2)
+        m_poOutputCombo->setCurrentIndex(2);
 }
 
 } // namespace Core

@@ -17,6 +17,12 @@ class QComboBox;
 class QFrame;
 class QToolBar;
 
+namespace CorvelSensorPlugin {
+namespace Core {
+class PropertyTreeText;
+}
+}
+
 namespace Utils {
 class ConnectionStatus;
 class SimpleTimeChart;
@@ -95,7 +101,7 @@ public slots:
     void vExportChartData() {}
     void vPrintDocument() {}
     // The chart's series as a delimited text file ("Time", "Signal"), through the export dialog.
-    void vExportDocument();
+    virtual void vExportDocument();
     // Chart data arrived: the chart tool bar is enabled (updateChart only while connected).
     void updateChart();
     void vSetData(const Utils::ValueOverTime& value);
@@ -103,6 +109,8 @@ public slots:
     void vClearHistory();
     void outputLEDTriggered1();
     void outputLEDTriggered2();
+    // The third output's LED picks the third output (a family with three outputs).
+    void outputLEDTriggered3();
     void actionConnectSensor(int state) override;
     // Identifies the sensor again; offline when it does not answer or match.
     bool bCheckConnection() override;
@@ -139,7 +147,11 @@ protected:
     // the connection is checked.
     virtual int nPollIntervalMs() const { return 20; }
     virtual int nPollMissesAllowed() const { return 2; }
-    // Whether a digital model's window offers the choice of the output its marks show.
+    // The outputs of a digital model (the output choice's entries and LEDs); two by default.
+    virtual int nOutputs() const { return 2; }
+    // The firmware part of the connected title after " fw: " (the letter by default; empty: no
+    // " fw: " part).
+    virtual QString oTitleFirmware() const { return m_oFirmware; }
     // After a matching answer (the type was checked): what the family adapts to the sensor.
     virtual void vIdentified(const AsciiAnswer& answer) { Q_UNUSED(answer) }
     // The marks a digital model's threshold window starts with (the widget's own by default).
@@ -182,6 +194,13 @@ protected:
     virtual void vSettingsLoaded() {}
     // A tree value set without it counting as an edit (an id the tree lacks is skipped).
     void vSetTreeValue(const QString& id, const QVariant& value);
+    // Every choice, switch and number of the tree appended to a settings file's parameter text,
+    // in tree order (groups, buttons and texts write nothing).
+    void vAddTreeValues(PropertyTreeText& text) const;
+    // A settings file's values put into the tree, quietly: a choice or a number by its whole
+    // number, a switch by not 0, a decimal by its decimal; an id the tree does not have, or an
+    // empty one, is skipped.
+    void vApplyTreeValues(const PropertyTreeText& text);
     // Whether an edit of id waits for the send delay (600 ms after its last edit, the newest
     // value wins); any other edit goes out after 10 ms. None waits by default.
     virtual bool bDeferredEdit(const QString& id) const { Q_UNUSED(id) return false; }

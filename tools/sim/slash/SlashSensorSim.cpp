@@ -208,7 +208,12 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
         answer = m_oModel.m_oAnswerPrefix + head.toLatin1() + stored;
     }
     vLog(seen);
-    return m_oKnobs.oLeading + oFramed(answer);
+    // An answer of several frames (a command the sensor answers more than once): its parts
+    // between "|", each framed.
+    QByteArray frames;
+    for (const QByteArray& part : answer.split('|'))
+        frames += oFramed(part);
+    return m_oKnobs.oLeading + frames;
 }
 
 void SlashSensorSim::vOverlay(const QString& head, const QByteArray& written)

@@ -4,12 +4,16 @@
 #include "FakeChannel.h"
 #include "NoFamilyEntryPoints.h"
 #include "PromptScript.h"
+#include "plugins/framework-alt/serial/OnOffValueRequest.h"
 #include "plugins/framework-alt/serial/SecondBuildSerialWindow.h"
+#include "plugins/framework/ascii/AsciiAnswer.h"
 #include "plugins/framework/ascii/AsciiFrame.h"
 #include "plugins/framework/core/SensorWindowData.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLoggingCategory>
+#include <QToolBar>
 #include <QtTest>
 #include <memory>
 
@@ -23,8 +27,9 @@ namespace {
 class FamilyWindow : public SecondBuildSerialWindow
 {
 public:
-    explicit FamilyWindow(const char* model)
+    explicit FamilyWindow(const char* model, int outputs = 2)
         : SecondBuildSerialWindow(entry(model))
+        , m_nOutputs(outputs)
     {
         vSetupSecondBuildWindow();
     }
@@ -37,8 +42,11 @@ protected:
     std::string oVersionPattern() const override { return "/070V8[0-9a-zA-Z]:[0-9a-zA-Z]{6,6}\\."; }
     void vSetThresholdMarks(Utils::ThresholdWindowWidget*) override { ++m_nMarksAsked; }
     void vIdentified(const AsciiAnswer&) override { ++m_nIdentified; }
+    int nOutputs() const override { return m_nOutputs; }
 
 private:
+    int m_nOutputs;
+
     static Morlix::SensorBasic entry(const char* model)
     {
         Morlix::SensorBasic sensor;
@@ -71,6 +79,10 @@ private slots:
     void noChannel();
     void marksAskedOfDigitalModels_data();
     void marksAskedOfDigitalModels();
+    void outputsOfAFamily_data();
+    void outputsOfAFamily();
+    void onOffValue_data();
+    void onOffValue();
 };
 
 // The digital model of the catalogue: rates 9600;19200;38400, group 18, types 52 and 53.
@@ -146,6 +158,67 @@ void TestSecondBuildWindow::marksAskedOfDigitalModels()
     FamilyWindow window(model.toLatin1().constData());
     QTEST(window.m_nMarksAsked, "asked");
     QCOMPARE(window.thresholdWindow() != nullptr, window.bDigital());
+}
+
+// A family with three outputs: a third entry in the output choice, its LED on the sensor tool
+// bar picking it; two outputs leave the third LED off the bar.
+void TestSecondBuildWindow::outputsOfAFamily_data()
+{
+    QTest::addColumn<int>("outputs");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("thirdOnBar");
+    QTest::newRow("two") << 2 << QStringList{"Output 1", "Output 2"} << false;
+    QTest::newRow("three") << 3 << QStringList{"Output 1", "Output 2", "Output 3"} << true;
+}
+
+void TestSecondBuildWindow::outputsOfAFamily()
+{
+    QFETCH(int, outputs);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, thirdOnBar);
+    FamilyWindow window("KS 30-D2", outputs);
+    QComboBox* choice = window.outputCombo();
+    QVERIFY(choice);
+    QStringList shown;
+    for (int i = 0; i < choice->count(); ++i)
+        shown << choice->itemText(i);
+    QCOMPARE(shown, entries);
+    auto* third = window.findChild<QAction*>(QStringLiteral("actionOutput_3"));
+    auto* bar = window.findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+    QCOMPARE(bar->actions().contains(third), thirdOnBar);
+    window.outputLEDTriggered3();
+    QCOMPARE(choice->currentIndex(), thirdOnBar ? 2 : 0);
+    if (thirdOnBar) {
+        third->trigger();
+        QCOMPARE(choice->currentIndex(), 2);
+        window.outputLEDTriggered1();
+        QCOMPARE(choice->currentIndex(), 0);
+    }
+}
+
+// The on and off value: selector and value as two digits each, confirmed by "0MA0" + a digit.
+void TestSecondBuildWindow::onOffValue_data()
+{
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("confirms");
+    QTest::newRow("on") << 1 << 5 << "/040A0105" << "0MA01" << true;
+    QTest::newRow("off") << 0 << 12 << "/040A0012" << "0MA00" << true;
+    QTest::newRow("another letter") << 1 << 5 << "/040A0105" << "0MB01" << false;
+}
+
+void TestSecondBuildWindow::onOffValue()
+{
+    QFETCH(int, selector);
+    QFETCH(int, value);
+    QFETCH(QString, frame);
+    QFETCH(QString, answer);
+    const AsciiRequest request = OnOffValueRequest::oRequest(selector, value);
+    QCOMPARE(QString::fromStdString(request.frame()),
+             frame + QString::fromStdString(AsciiFrame::oChecksum(frame.toStdString())) + QLatin1Char('.'));
+    QTEST(AsciiAnswer::oFrom(AsciiFrame::oEncode(answer.toStdString()), request.pattern()).bMatched(), "confirms");
 }
 
 QTEST_MAIN(TestSecondBuildWindow)

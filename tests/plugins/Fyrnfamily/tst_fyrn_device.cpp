@@ -1,0 +1,443 @@
+// The colour sensors' window connected through the program's serial channel to the simulated
+// sensor on a pseudo-terminal, the user's way: the port picked in the port list, the direction
+// chosen in its dialog, the message boxes answered. The firmware code checked against the
+// catalogue's list, the title with the code, and the generation the code tells.
+#include "PromptScript.h"
+#include "SensorWindow.h"
+#include "SlashWindowRig.h"
+#include "TreeHands.h"
+
+#include "morlix/Globals.h"
+#include "plugins/framework/ascii/AsciiFrame.h"
+#include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/colour/ColourToolDock.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/colour/ColorChart.h"
+#include "utils/charts/colour/ColorRenderer.h"
+#include "plugins/framework/settingsfile/SettingsFile.h"
+#include "utils/csvexport/ExportDialog.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/thresholds/ThresholdDataManager.h"
+
+#include <QComboBox>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+// Catalogue rates 9600;19200;38400, group 20, types 40 and 41, firmware codes 3, 4, 10 and 11.
+// The simulated sensor answers at 19200 with code 3 and type 40.
+const char kDigital[] = "FY 20-C3";
+const char kDevice[] = "fyrn-colour.json";
+
+const char kMismatch[] = "The connected sensor does not match currently selected sensor, please try again with "
+                         "the proper sensor";
+
+using Rig = SlashWindowRig<SensorWindow>;
+
+// What the simulator receives for a payload: its frame.
+QString rx(const char* payload)
+{
+    return QStringLiteral("RX ") + QString::fromStdString(AsciiFrame::oEncode(payload));
+}
+
+int treeInt(SensorWindow* window, const char* id)
+{
+    return WindowSessionView::oTreeValue(window, QLatin1String(id)).toInt();
+}
+
+} // namespace
+
+class TestFyrnDevice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void identification_data();
+    void identification();
+    void readAll_data();
+    void readAll();
+    void edits_data();
+    void edits();
+    void failedReadAlls();
+    void liveData_data();
+    void liveData();
+    void factoryReset_data();
+    void factoryReset();
+    void settingsFileWritten();
+    void marks();
+
+private:
+    static bool bConnect(Rig& rig, const QStringList& knobs = {});
+};
+
+void TestFyrnDevice::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    Morlix::Globals::setLanguage("en");
+}
+
+// "Sensor -> PC" and "PC -> Sensor": the version request at each rate from the last, the code
+// of the answer on the list (or the usual mismatch warning), its number in the title.
+void TestFyrnDevice::identification_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<bool>("connects");
+    QTest::addColumn<QString>("firmware");  // the title's " fw: " part
+    QTest::addColumn<bool>("newGeneration");
+    QTest::newRow("old code") << "sensorToPc" << QStringList() << true << "3" << false;
+    QTest::newRow("code 10") << "sensorToPc" << QStringList{"--firmware", "8A"} << true << "10" << true;
+    QTest::newRow("code 11, PC to sensor") << "pcToSensor" << QStringList{"--firmware", "8B"} << true << "11" << true;
+    QTest::newRow("code not listed") << "sensorToPc" << QStringList{"--firmware", "85"} << false << "" << false;
+    QTest::newRow("type not listed") << "sensorToPc" << QStringList{"--type", "42"} << false << "" << false;
+}
+
+void TestFyrnDevice::identification()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, knobs);
+    QFETCH(bool, connects);
+    QFETCH(QString, firmware);
+    QFETCH(bool, newGeneration);
+    Rig rig;
+    QVERIFY(rig.bStart(QLatin1String(kDevice), kDigital, knobs));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    rig.vPickPort(button);
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.requests.isEmpty() && rig.received(QStringLiteral("/000V49.")).size() >= 2,
+                             20000);
+    if (!connects) {
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(QLatin1String(kMismatch)), 20000);
+        QCOMPARE(rig.window->bConnected(), false);
+        QCOMPARE(rig.combo()->currentIndex(), 0);
+        QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (Offline)").arg(kDigital));
+        return;
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(rig.window->bConnected() && rig.window->isOnline(),
+                              qPrintable((rig.received(QString()) + prompts.messages()).join(QLatin1Char('\n'))), 20000);
+    QCOMPARE(rig.received(QStringLiteral("/000V49.")),
+             (QStringList{"RX /000V49. @38400 IGNORED", "RX /000V49. @19200"}));
+    QCOMPARE(rig.window->nFirmware(), firmware.toInt());
+    QCOMPARE(rig.window->bNewDeviceGeneration(), newGeneration);
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 fw: %2 (%3 - Baud 19200)").arg(kDigital, firmware, rig.port()));
+    QVERIFY(rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"))->isEnabled());
+}
+
+bool TestFyrnDevice::bConnect(Rig& rig, const QStringList& knobs)
+{
+    if (!rig.bStart(QLatin1String(kDevice), kDigital, knobs))
+        return false;
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    rig.vPickPort(QStringLiteral("sensorToPc"));
+    return QTest::qWaitFor([&rig]() { return rig.window->bConnected() && rig.window->isOnline(); }, 20000);
+}
+
+// "Sensor -> PC" reads the output configuration (older sensors) or the output functions
+// (newer ones), the window widths and the threshold block into the tree and the thresholds.
+void TestFyrnDevice::readAll_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<QList<int>>("enabled");  // "Out2Enabled", "Out3Enabled"
+    QTest::addColumn<QList<int>>("closed");   // normally closed, outputs 1 to 3
+    QTest::newRow("older") << QStringList() << QStringList{"0d", "0W", "0s"} << QList<int>{1, 0}
+                           << QList<int>{0, 1, 1};
+    QTest::newRow("newer") << QStringList{"--firmware", "8A"}
+                           << QStringList{"0J00", "0O0l10000", "0p01", "0O0l20000", "0p02", "0O0l30000", "0p03",
+                                          "0J01", "0W", "0s"}
+                           << QList<int>{1, 0} << QList<int>{0, 1, 0};
+}
+
+void TestFyrnDevice::readAll()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(QStringList, requests);
+    QFETCH(QList<int>, enabled);
+    QFETCH(QList<int>, closed);
+    Rig rig;
+    QVERIFY(bConnect(rig, knobs));
+    QStringList seen;
+    for (const QString& line : rig.sim.oLines(QStringLiteral("RX "))) {
+        if (!line.contains(QLatin1String("0V")))
+            seen << line.section(QLatin1Char(' '), 1, 1);
+    }
+    QStringList expected;
+    for (const QString& payload : requests)
+        expected << QString::fromStdString(AsciiFrame::oEncode(payload.toStdString()));
+    QCOMPARE(seen, expected);
+    QCOMPARE((QList<int>{treeInt(rig.window, "Out2Enabled"), treeInt(rig.window, "Out3Enabled")}), enabled);
+    QCOMPARE((QList<int>{rig.window->bNormallyClosed(1), rig.window->bNormallyClosed(2), rig.window->bNormallyClosed(3)}),
+             closed);
+    QCOMPARE((QList<int>{treeInt(rig.window, "Out1WindowWidth"), treeInt(rig.window, "Out2WindowWidth"),
+                         treeInt(rig.window, "Out3WindowWidth"), treeInt(rig.window, "OFF"), treeInt(rig.window, "ON")}),
+             (QList<int>{2, 3, 4, 5, 6}));
+    // Output 2's block: component 4 from its fields 5 to 7 (top 440, high 425, low 405).
+    Utils::ThresholdDataManager* thresholds = rig.window->thresholdData();
+    const auto saturation = Utils::ThresholdsData::Component(4);
+    QCOMPARE(thresholds->high(2, saturation), 425.0);
+    QCOMPARE(thresholds->low(2, saturation), 405.0);
+    QCOMPARE(thresholds->noise(2, saturation), 15);
+    QCOMPARE(rig.window->outputCombo()->currentIndex(), 0);
+}
+
+// An edit typed into the tree, picked in its list or its teach button clicked: the frame the
+// sensor receives; window widths and teaches read the block again and show their output.
+void TestFyrnDevice::edits_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("entry");  // empty: a button
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<int>("shown");      // the output choice afterwards
+    QTest::newRow("output 3 on, older") << QStringList() << "Out3Enabled" << "On" << "/040B02065D." << 0;
+    QTest::newRow("output 3 on, newer") << QStringList{"--firmware", "8A"} << "Out3Enabled" << "On"
+                                        << "/040B02075C." << 0;
+    QTest::newRow("output 2 off") << QStringList() << "Out2Enabled" << "Off" << "RX /040B010F" << 0;
+    QTest::newRow("window width 3") << QStringList() << "Out3WindowWidth" << "7" << "RX /040f0207" << 2;
+    QTest::newRow("switch-on delay") << QStringList() << "ON" << "9 ms" << "RX /040A0109" << 0;
+    QTest::newRow("teach output 2 NC") << QStringList() << "TeachOut2NC" << "" << "/020T034A." << 1;
+    QTest::newRow("teach output 3 again") << QStringList() << "TeachOut3PostTeach" << "" << "RX /020N03" << 2;
+}
+
+void TestFyrnDevice::edits()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(QString, id);
+    QFETCH(QString, entry);
+    QFETCH(QString, frame);
+    QFETCH(int, shown);
+    Rig rig;
+    QVERIFY(bConnect(rig, knobs));
+    rig.area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    const std::array<bool, 3> closedBefore = {rig.window->bNormallyClosed(1), rig.window->bNormallyClosed(2),
+                                              rig.window->bNormallyClosed(3)};
+    const int blocks = rig.sim.oLines(rx("0s")).size();
+    TreeHands hands = TreeHands::of(rig.window);
+    if (entry.isEmpty()) {
+        QWidget* editor = hands.open(id);
+        QVERIFY2(editor, qPrintable(hands.problem()));
+        auto* button = editor->findChild<QPushButton*>();
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        QVERIFY2(hands.pick(id, entry), qPrintable(hands.problem()));
+    }
+    const QString sent = frame.startsWith(QLatin1String("RX ")) ? frame : QStringLiteral("RX ") + frame;
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 20000);
+    QCOMPARE(rig.sim.oLines(sent).size(), 1);
+    const bool readsBlock = id.contains(QLatin1String("Width")) || id.startsWith(QLatin1String("Teach"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(rx("0s")).size(), blocks + (readsBlock ? 1 : 0), 20000);
+    QTRY_COMPARE(rig.window->outputCombo()->currentIndex(), shown);
+    // Teaching normally closed marks the output so; teaching again leaves the marks.
+    std::array<bool, 3> closed = closedBefore;
+    if (id == QLatin1String("TeachOut2NC"))
+        closed[1] = true;
+    QCOMPARE(rig.window->bNormallyClosed(1), closed[0]);
+    QCOMPARE(rig.window->bNormallyClosed(2), closed[1]);
+    QCOMPARE(rig.window->bNormallyClosed(3), closed[2]);
+    QVERIFY(rig.window->bConnected());
+}
+
+// Two windows on their own sensors: the one whose reads go unanswered tries three read-alls in
+// a row and goes offline with the message; the other connects as usual, its count untouched.
+void TestFyrnDevice::failedReadAlls()
+{
+    Rig failing;
+    QVERIFY(failing.bStart(QLatin1String(kDevice), kDigital, {QStringLiteral("--firmware"), QStringLiteral("83")}));
+    QVERIFY(failing.bKnob(QStringLiteral("mute 0s 3")));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    failing.vPickPort(QStringLiteral("sensorToPc"));
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(QStringLiteral("Error connecting to sensor!")), 30000);
+    QTRY_COMPARE(failing.combo()->currentIndex(), 0);
+    QVERIFY(!failing.window->bConnected());
+    QCOMPARE(failing.sim.oLines(rx("0s")).size(), 3);
+    QCOMPARE(failing.sim.oLines(rx("0d")).size(), 3);
+    QCOMPARE(prompts.messages().count(QStringLiteral("Error connecting to sensor!")), 1);
+
+    Rig other;
+    QVERIFY(bConnect(other));
+    QCOMPARE(other.window->nReadAllFailures(), 0);
+    QCOMPARE(other.sim.oLines(rx("0s")).size(), 1);
+    QVERIFY(other.window->bConnected());
+    QVERIFY(!failing.window->bConnected());
+}
+
+// Live data switched on at its tool button: each status answer charts red, green and blue,
+// shows a quarter of each (within 0 to 255) in the colour tool and sets the LEDs from the
+// output bits (a normally closed output inverted, a switched-off output 2 or 3 at state 1);
+// a teach normally closed inverts its output's LED.
+void TestFyrnDevice::liveData_data()
+{
+    QTest::addColumn<QString>("status");  // empty: the device file's
+    QTest::addColumn<QString>("teach");   // a teach button clicked first (empty: none)
+    QTest::addColumn<QList<double>>("charted");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QList<int>>("leds");
+    QTest::newRow("device file") << "" << "" << QList<double>{1023, 512, 256} << QColor(255, 128, 64, 255)
+                                 << QList<int>{1, 1, 1};
+    QTest::newRow("beyond the colour range") << "0D0FFF000301000000" << "" << QList<double>{4095, 3, 256}
+                                             << QColor(255, 0, 64, 255) << QList<int>{2, 1, 1};
+    QTest::newRow("output 2 bit set") << "0D00040008000C0200" << "" << QList<double>{4, 8, 12}
+                                      << QColor(1, 2, 3, 255) << QList<int>{2, 2, 1};
+    QTest::newRow("output 1 taught normally closed") << "" << "TeachOut1NC" << QList<double>{1023, 512, 256}
+                                                     << QColor(255, 128, 64, 255) << QList<int>{2, 1, 1};
+}
+
+void TestFyrnDevice::liveData()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, teach);
+    QFETCH(QList<double>, charted);
+    QFETCH(QColor, colour);
+    QFETCH(QList<int>, leds);
+    Rig rig;
+    QVERIFY(bConnect(rig));
+    rig.area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    if (!status.isEmpty())
+        QVERIFY(rig.bKnob(QStringLiteral("status 0D00 ") + status));
+    if (!teach.isEmpty()) {
+        TreeHands hands = TreeHands::of(rig.window);
+        QWidget* editor = hands.open(teach);
+        QVERIFY2(editor, qPrintable(hands.problem()));
+        QTest::mouseClick(editor->findChild<QPushButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(rx("0s")).size() == 2, 20000);
+    }
+    auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(live));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(live->isChecked());
+    Utils::Charts::ColorChart* chart = rig.window->colourChart();
+    QTRY_VERIFY_WITH_TIMEOUT(chart->redData()->size() >= 2, 20000);
+    QCOMPARE((QList<double>{chart->redData()->oLast().y(), chart->greenData()->oLast().y(),
+                            chart->blueData()->oLast().y()}),
+             charted);
+    QCOMPARE(rig.window->colourDock()->oShownColour(), colour);
+    QCOMPARE((QList<int>{rig.window->nLedState(1), rig.window->nLedState(2), rig.window->nLedState(3)}), leds);
+    QVERIFY(rig.window->colourDock()->poRenderer()->isEnabled());
+    // The chart view's export: a column per colour beside the time.
+    QStringList preview;
+    QTimer::singleShot(0, rig.window, [&preview, &rig]() {
+        auto* dialog = rig.window->findChild<Utils::ExportDialog*>();
+        if (!dialog)
+            return;
+        preview = dialog->findChild<QTextBrowser*>(QStringLiteral("TB_OutputPreview"))->toPlainText().split(QLatin1Char('\n'));
+        dialog->reject();
+    });
+    rig.window->findChild<QAction*>(QStringLiteral("actionExport_chart_view"))->trigger();
+    QVERIFY(preview.size() > 1);
+    QCOMPARE(preview.first().section(QLatin1Char(','), 1), QStringLiteral("Red,Green,Blue"));
+    QCOMPARE(preview.at(1).section(QLatin1Char(','), 1), QStringLiteral("%1,%2,%3").arg(charted[0]).arg(charted[1]).arg(charted[2]));
+    // Off: the colour tool takes no input.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!live->isChecked());
+    QVERIFY(!rig.window->colourDock()->poRenderer()->isEnabled());
+}
+
+// The DefaultSettings button asks first; an answered reset (three frames) reads every setting
+// again and waits for the sensor to restart before the connection check; an unanswered one
+// skips the read and the wait; Cancel sends nothing.
+void TestFyrnDevice::factoryReset_data()
+{
+    QTest::addColumn<QString>("reset");  // the sensor's answer frames (empty: one frame only)
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("resets");
+    QTest::addColumn<int>("readAlls");
+    QTest::newRow("answered") << "0M0R|0M0R|0M0R" << int(QMessageBox::Ok) << 1 << 2;
+    QTest::newRow("not answered") << "" << int(QMessageBox::Ok) << 1 << 1;
+    QTest::newRow("cancelled") << "0M0R|0M0R|0M0R" << int(QMessageBox::Cancel) << 0 << 1;
+}
+
+void TestFyrnDevice::factoryReset()
+{
+    QFETCH(QString, reset);
+    QFETCH(int, button);
+    QFETCH(int, resets);
+    QFETCH(int, readAlls);
+    Rig rig;
+    QVERIFY(bConnect(rig));
+    rig.area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    if (!reset.isEmpty())
+        QVERIFY(rig.bKnob(QStringLiteral("status 0R ") + reset));
+    const int identified = rig.received(QStringLiteral("/000V49. @19200")).size();
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::StandardButton(button));
+    auto* defaults = rig.window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"));
+    auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+    QTest::mouseClick(bar->widgetForAction(defaults), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.requests.isEmpty(), 20000);
+    QCOMPARE(prompts.requests.first().text, QStringLiteral("All settings will be restored to factory defaults, continue ?"));
+    if (resets)
+        QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000V49. @19200")).size() == identified + 1, 20000);
+    QCOMPARE(rig.sim.oLines(rx("0R")).size(), resets);
+    QCOMPARE(rig.sim.oLines(rx("0s")).size(), readAlls);
+    QVERIFY(rig.window->bConnected());
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+// A settings file opened while connected asks first, then writes every value it set.
+void TestFyrnDevice::settingsFileWritten()
+{
+    Rig rig;
+    QVERIFY(bConnect(rig));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fyrn.wts"));
+    SettingsFile file(QStringLiteral("Fyrnfamily"), QLatin1String(kDigital));
+    file.vSetPropertyTreeData(QStringLiteral("Out1WindowWidth=7;ON=3;"));
+    file.vSetChartData(QStringLiteral("chartdata"), QString());
+    QVERIFY(file.bWrite(path));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(rig.window->bOpenSettings(path));
+    QCOMPARE(prompts.messages(), QStringList{"Loaded settings will override the current project"});
+    QCOMPARE(rig.sim.oLines(rx("0f0007")).size(), 1);
+    QCOMPARE(rig.sim.oLines(rx("0A0103")).size(), 1);
+    QCOMPARE(treeInt(rig.window, "Out1WindowWidth"), 7);
+}
+
+// The colour plots' marks show components 0, 4 and 5 of the chosen output; live data off moves
+// them to the ends of their plots' ranges.
+void TestFyrnDevice::marks()
+{
+    Rig rig;
+    QVERIFY(bConnect(rig));
+    rig.area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    const auto marksOf = [&rig](int plot) {
+        Utils::ThresholdWindowWidget* marks = rig.window->colourMarks(plot);
+        return QList<double>{marks->getLowerMark(), marks->getUpperMark()};
+    };
+    // Output 1's block: component 0 (high 120, low 100), 4 (225, 205), 5 (330, 310).
+    QCOMPARE(marksOf(0), (QList<double>{100, 120}));
+    QCOMPARE(marksOf(1), (QList<double>{205, 225}));
+    QCOMPARE(marksOf(2), (QList<double>{310, 330}));
+    rig.window->outputLEDTriggered2();
+    QCOMPARE(marksOf(0), (QList<double>{200, 220}));
+    QCOMPARE(marksOf(2), (QList<double>{610, 630}));
+    auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    live->trigger();
+    QTRY_COMPARE(rig.window->outputCombo()->currentIndex(), 0);
+    QCOMPARE(marksOf(1), (QList<double>{205, 225}));
+    live->trigger();
+    QCOMPARE(marksOf(0), (QList<double>{0, 1023}));
+    QCOMPARE(marksOf(2), (QList<double>{0, 1023}));
+}
+
+QTEST_MAIN(TestFyrnDevice)
+#include "tst_fyrn_device.moc"
