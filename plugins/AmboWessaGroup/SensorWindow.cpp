@@ -53,6 +53,8 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 
 namespace {
 
+// A change the sensor did not take is sent this many times more.
+constexpr int kChangeRetries = 2;
 constexpr int kSignal = 0;
 
 // The form's texts: translated in the form's own context.
@@ -355,10 +357,26 @@ void SensorWindow::vWriteOne(const QString& id, const QVariant& value)
         if (!self)
             return;
     }
-    if (threshold)
-        bWriteThresholds(id, value.toInt());
-    else
-        bWriteChange(id, value);
+    // A change the sensor did not take is tried twice more, each time after an answered
+    // connection check; a check that finds no sensor takes the window offline.
+    for (int attempt = 0;; ++attempt) {
+        const bool written = threshold ? bWriteThresholds(id, value.toInt()) : bWriteChange(id, value);
+        if (written || !self || !m_bConnected || bRefusedHere(id, value))
+            return;
+        if (!m_poExchange->bCheckConnection()) {
+            m_poSession->vGoOffline(DeviceSession::oLostText());
+            return;
+        }
+        if (attempt >= kChangeRetries)
+            return;
+    }
+}
+
+bool SensorWindow::bRefusedHere(const QString& id, const QVariant& value) const
+{
+    // A switching function the sensor cannot take was refused with a message: nothing to retry.
+    const bool onOff = id == QLatin1String("ON") || id == QLatin1String("OFF");
+    return onOff && !m_oFamily.bReadsOutputs && value.toInt() > 9;
 }
 
 void SensorWindow::vWriteDeferredThreshold()
@@ -376,7 +394,7 @@ bool SensorWindow::bWriteChange(const QString& id, const QVariant& value)
     const int index = value.toInt();
     if (id == QLatin1String("ON") || id == QLatin1String("OFF")) {
         const bool on = id == QLatin1String("ON");
-        if (!m_oFamily.bReadsOutputs && index > 9) {
+        if (bRefusedHere(id, value)) {
             Utils::Prompt::warning(this, oConnectingTitle(),
                                    tr("The switching function %1 cannot be sent to this sensor.").arg(index),
                                    QMessageBox::Ok);

@@ -121,6 +121,8 @@ private:
     void vWriteOne(const QString& id, const QVariant& value);
     // One edit to the sensor: a switching function ("0A"), the output operation ("0O0").
     bool bWriteChange(const QString& id, const QVariant& value);
+    // A change this window refuses itself (and says so) before anything is sent.
+    bool bRefusedHere(const QString& id, const QVariant& value) const;
     // The whole parameter set with the new threshold ("0G"), the fields refreshed first; false when
     // the refresh or the write went unanswered, or a threshold is missing (nothing sent).
     bool bWriteThresholds(const QString& id, int value);

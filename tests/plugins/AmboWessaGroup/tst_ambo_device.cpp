@@ -57,6 +57,8 @@ private slots:
     void sensorToPc();
     void silentSensor();
     void treeEditsGoOut();
+    void changeRetried_data();
+    void changeRetried();
     void factoryReset();
     void liveData();
     void lostSensor();
@@ -173,6 +175,68 @@ void TestAmboDevice::treeEditsGoOut()
     const int threshold = frames.indexOf(QRegularExpression(QStringLiteral("^RX /100G012C0096.*")));
     QVERIFY2(threshold >= 0, qPrintable(frames.join('\n')));
     QVERIFY(threshold < frames.indexOf(QRegularExpression(QStringLiteral("^RX /040A0104.*"))));
+}
+
+// A change the sensor does not take: a connection check, then the change again, three times in
+// all; the check finding nobody takes the window offline with one message.
+void TestAmboDevice::changeRetried_data()
+{
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("taken on the third") << "mute 0A0103 2" << 3 << 2 << true;
+    QTest::newRow("never taken") << "mute 0A0103 3" << 3 << 3 << true;
+    QTest::newRow("sensor gone") << "silent 1" << 1 << 1 << false;
+}
+
+void TestAmboDevice::changeRetried()
+{
+    QFETCH(QString, knob);
+    QFETCH(int, sent);
+    QFETCH(int, checked);
+    QFETCH(bool, connected);
+    Rig rig;
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    // Live data off: only the change and its checks go out.
+    QAction* live = window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    if (live->isChecked())
+        live->trigger();
+    const int checks = rig.received(QStringLiteral("/000V49.")).size();
+    const int frames = rig.sim.oLines(QStringLiteral("RX /")).size();
+    const int messages = prompts.messages().size();
+    QVERIFY(rig.bKnob(knob));
+    prompts.answerButton(QMessageBox::Ok);
+    window->data()->poEnumManager->setValue(treeProperty(window, "ON"), 3);
+    if (connected) {
+        QTRY_COMPARE_WITH_TIMEOUT(rig.received(QStringLiteral("/040A010358.")).size(), sent, 10000);
+        // A check before each resend (and after the last failure when nothing was taken).
+        QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000V49.")).size() >= checks + checked, 10000);
+        QStringList order;
+        for (const QString& frame : rig.sim.oLines(QStringLiteral("RX /")).mid(frames)) {
+            const QString kind = frame.startsWith(QStringLiteral("RX /040A010358.")) ? QStringLiteral("write")
+                                 : frame.startsWith(QStringLiteral("RX /000V49.")) ? QStringLiteral("check")
+                                                                                    : QString();
+            if (!kind.isEmpty() && (order.isEmpty() || order.last() != kind))
+                order << kind;
+        }
+        QStringList wanted;
+        for (int i = 0; i < sent; ++i)
+            wanted << QStringLiteral("write") << QStringLiteral("check");
+        if (checked < sent)
+            wanted.removeLast();
+        QCOMPARE(order, wanted);
+        QVERIFY(window->bConnected());
+        QCOMPARE(prompts.messages().size(), messages);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!window->bConnected(), 20000);
+        QCOMPARE(rig.received(QStringLiteral("/040A010358.")).size(), sent);
+        QVERIFY(rig.received(QStringLiteral("/000V49.")).size() >= checks + checked);
+        QTRY_COMPARE(rig.combo()->currentIndex(), 0);
+        QCOMPARE(prompts.messages().mid(messages).filter(QStringLiteral("did not respond")).size(), 1);
+    }
 }
 
 void TestAmboDevice::factoryReset()
