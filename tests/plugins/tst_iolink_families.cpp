@@ -629,7 +629,9 @@ private:
 };
 
 // The English texts of a family's catalogue whose German text differs wherever they occur.
-QSet<QString> catalogueSources(const QString& family)
+// The English texts of a family's catalogue that differ from their German ones (same: false), or
+// those German keeps as they are (same: true; a name such as "Override" is German too).
+QSet<QString> catalogueSources(const QString& family, bool same = false)
 {
     QFile file(qEnvironmentVariable("KALVIO_BIN_DIR") + QLatin1Char('/') + family + QStringLiteral(".xml"));
     if (!file.open(QIODevice::ReadOnly))
@@ -637,13 +639,13 @@ QSet<QString> catalogueSources(const QString& family)
     const QString xml = QString::fromUtf8(file.readAll());
     static const QRegularExpression pair(QStringLiteral("<en>([^<]*)</en>\\s*<de>([^<]*)</de>"));
     QSet<QString> differing;
-    QSet<QString> same;
+    QSet<QString> kept;
     for (auto it = pair.globalMatch(xml); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         const QString english = match.captured(1).trimmed();
-        (english == match.captured(2).trimmed() ? same : differing).insert(english);
+        (english == match.captured(2).trimmed() ? kept : differing).insert(english);
     }
-    return differing - same;
+    return same ? kept : differing - kept;
 }
 
 // Texts the user reads on the window still in English although a German text exists: tool-bar
@@ -655,8 +657,11 @@ QStringList englishLeft(QMainWindow* window, const QString& family, const QStrin
 {
     static const EnglishTexts translated;
     const QSet<QString> ownTexts = catalogueSources(family);
+    const QSet<QString> keptTexts = catalogueSources(family, true);
     QStringList left;
     const auto check = [&](const QString& where, const QString& text) {
+        if (keptTexts.contains(text.trimmed()))
+            return;
         if (translated.bContains(text) || ownTexts.contains(text.trimmed()))
             left << where + QStringLiteral(": ") + text;
     };

@@ -122,7 +122,7 @@ QString NfcReaderSim::oShown(const QByteArray& bytes)
 
 QByteArray NfcReaderSim::oAnswer(const QByteArray& command, const QByteArray& data, int rate)
 {
-    QString seen = QStringLiteral("RX %1\\r").arg(QString::fromLatin1(command));
+    QString seen = QStringLiteral("RX %1\\r").arg(oShown(command));
     if (!data.isEmpty())
         seen += QLatin1Char(' ') + QString::fromLatin1(data.toHex(' ').toUpper());
     seen += QStringLiteral(" @%1").arg(rate);

@@ -212,7 +212,7 @@ private slots:
                                             enumerations << property->propertyId() + QLatin1Char('=') + QString::number(value);
                                         });
         QCOMPARE(tree.nValue(QStringLiteral("filter")), 5);
-        QCOMPARE(tree.nValue(QStringLiteral("0v")), 7);
+        QCOMPARE(tree.dValue(QStringLiteral("0v")), 7.0);
         QCOMPARE(tree.nValue(QStringLiteral("filterFunction")), 1);
         QCOMPARE(tree.dValue(QStringLiteral("exposerTime")), 1.25);
         QVERIFY(tree.oValue(tree.poProperty(QStringLiteral("optimizeExposureTime"))).toBool());
