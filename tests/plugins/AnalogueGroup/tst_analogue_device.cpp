@@ -74,9 +74,20 @@ QtProperty* treeProperty(SensorWindow* window, const char* id)
     return window->poFindSubProperty(window->data()->poRootProperty, id);
 }
 
-bool bConnect(Rig& rig, PromptScript& prompts, const QStringList& knobs = {})
+// The rate the version request is sent at first: a sensor answering there is found at once (an
+// unanswered request waits its whole real time-out).
+QString firstRate()
 {
-    if (!rig.bStart(QString::fromLatin1(row().device), row().sensor, knobs))
+    return row().versionRates.first();
+}
+
+// Connected "Sensor -> PC"; unless the rates are swept, the sensor answers at the first rate tried.
+bool bConnect(Rig& rig, PromptScript& prompts, const QStringList& knobs = {}, bool sweep = false)
+{
+    QStringList arguments = knobs;
+    if (!sweep)
+        arguments << QStringLiteral("--rate") << firstRate();
+    if (!rig.bStart(QString::fromLatin1(row().device), row().sensor, arguments))
         return false;
     prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected to sensor"
     rig.vPickPort(QStringLiteral("sensorToPc"));
@@ -117,7 +128,7 @@ void TestAnalogueDevice::sensorToPc()
 {
     Rig rig;
     PromptScript prompts;
-    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bConnect(rig, prompts, {}, true));
     SensorWindow* window = rig.window;
     QTRY_VERIFY(prompts.messages().contains(QStringLiteral("Successfuly connected to sensor")));
     // The version request from the last catalogue rate to the first, where the sensor answers.
@@ -229,8 +240,8 @@ void TestAnalogueDevice::deferredWrites()
     QCOMPARE(rig.received(row().delayFrame).size(), 1);
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX /")).filter(QRegularExpression(QStringLiteral("^RX /[0-9A-F]{2}0G"))).size(), 1);
     const QStringList frames = rig.sim.oLines(QStringLiteral("RX /"));
-    QVERIFY(frames.indexOf(QStringLiteral("RX %1 @9600").arg(row().delayFrame))
-            < frames.indexOf(QStringLiteral("RX %1 @9600").arg(row().thresholdFrame)));
+    QVERIFY(frames.indexOf(QStringLiteral("RX %1 @%2").arg(row().delayFrame, firstRate()))
+            < frames.indexOf(QStringLiteral("RX %1 @%2").arg(row().thresholdFrame, firstRate())));
     // Read back: the sensor's values in the tree.
     QTRY_COMPARE_WITH_TIMEOUT(d->poIntManager->value(treeProperty(window, "1delayOn")), 25, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(window->parameters().nThreshold, row().threshold, 10000);
