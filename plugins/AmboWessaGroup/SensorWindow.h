@@ -90,6 +90,7 @@ protected slots:
 protected:
     void changeEvent(QEvent* event) override;
     bool bOffersPcToSensor() const override { return true; }
+    QString oConnectionDialogStyle() const override { return m_oFamily.oDialogStyle; }
     bool bConnectSensor() override;
     void vShowOffline() override;
     bool bAfterAutoConnect() override;

@@ -11,6 +11,7 @@ SwitchFamily oAmbo()
     family.oPluginName = QStringLiteral("Ambofamily");
     family.nReadAllPauseMs = 2000;
     family.bDraggableMarks = true;
+    family.oDialogStyle = QStringLiteral("QPushButton:hover { border-color: navy; }");
     return family;
 }
 

@@ -45,6 +45,8 @@ struct SwitchFamily
     bool bTeachChecks = false;
     // Properties hidden once the tree is built.
     QStringList oHiddenIds;
+    // The direction dialog's own rules behind the common ones (a navy border under the mouse).
+    QString oDialogStyle;
 
     // The record of a plug-in; an unknown name gets the first family's.
     static const SwitchFamily& oFor(const QString& pluginName);

@@ -410,7 +410,10 @@ bool SensorWindowBase::bOpenSettings(QString)
 
 int SensorWindowBase::nAskConnectionDirection()
 {
-    ConnectionSwitchDialog dialog(bOffersPcToSensor());
+    ConnectionSwitchDialog::Look look;
+    look.bOfferPcToSensor = bOffersPcToSensor();
+    look.oExtraStyle = oConnectionDialogStyle();
+    ConnectionSwitchDialog dialog(look);
     dialog.exec();
     return dialog.result();
 }

@@ -246,6 +246,8 @@ protected:
     virtual int nChooseConnectionDirection();
     // The direction dialog offers "PC -> Sensor" (bWriteAllToSensor) for this family.
     virtual bool bOffersPcToSensor() const { return false; }
+    // Style-sheet rules a family adds to the direction dialog's (none by default).
+    virtual QString oConnectionDialogStyle() const { return QString(); }
     // A window that stays connected while the direction dialog is open (Cancel keeps it);
     // else the connection is given up before the dialog.
     virtual bool bAsksBeforeDisconnect() const { return false; }

@@ -40,7 +40,7 @@ ConnectionSwitchDialog::ConnectionSwitchDialog(const Look& look)
     resize(animated ? QSize(286, 141) : offerPcToSensor ? QSize(225, 120) : QSize(205, 84));
     setMinimumSize(101, 0);
     setMaximumSize(300, 200);
-    setStyleSheet(animated ? QStringLiteral("QWidget#connectionSwitchingDialog\n"
+    const QString style = animated ? QStringLiteral("QWidget#connectionSwitchingDialog\n"
                                             " {\n"
                                             "     border: 1px solid gray;\n"
                                             "\t border-style: outset;\n"
@@ -68,7 +68,8 @@ ConnectionSwitchDialog::ConnectionSwitchDialog(const Look& look)
                                  "                                stop: 0 #E1E1E1, stop: 0.4 #DDDDDD,\n"
                                  "                                stop: 0.5 #D8D8D8, stop: 1.0 #D3D3D3);\n"
                                  "}\n"
-                                 "QPushButton { border-image: url(:/newPrefix/icons/button.svg); }\n"));
+                                 "QPushButton { border-image: url(:/newPrefix/icons/button.svg); }\n");
+    setStyleSheet(look.oExtraStyle.isEmpty() ? style : style + QLatin1Char('\n') + look.oExtraStyle);
     // The animation stands in the first column, the buttons beside it.
     int column = 0;
     if (animated) {

@@ -27,6 +27,8 @@ public:
         bool bOfferPcToSensor = false;
         // A GIF resource; empty: no animation.
         QString oAnimation;
+        // Style-sheet rules of a family's own behind the dialog's (empty: none).
+        QString oExtraStyle;
     };
 
     explicit ConnectionSwitchDialog(bool offerPcToSensor = false);

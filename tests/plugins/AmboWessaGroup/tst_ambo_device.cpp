@@ -57,6 +57,7 @@ private slots:
     void sensorToPc();
     void silentSensor();
     void treeEditsGoOut();
+    void directionDialogHover();
     void changeRetried_data();
     void changeRetried();
     void factoryReset();
@@ -175,6 +176,17 @@ void TestAmboDevice::treeEditsGoOut()
     const int threshold = frames.indexOf(QRegularExpression(QStringLiteral("^RX /100G012C0096.*")));
     QVERIFY2(threshold >= 0, qPrintable(frames.join('\n')));
     QVERIFY(threshold < frames.indexOf(QRegularExpression(QStringLiteral("^RX /040A0104.*"))));
+}
+
+// Ambo's direction dialog: a push button under the mouse gets a navy border, behind the common rules.
+void TestAmboDevice::directionDialogHover()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("ambo-switch.json"), kModel));
+    const QString style = rig.oDirectionDialogStyle();
+    QVERIFY(style.contains(QStringLiteral("QPushButton { border-image")));
+    QVERIFY2(style.endsWith(QStringLiteral("QPushButton:hover { border-color: navy; }")), qPrintable(style));
+    QVERIFY(!rig.window->bConnected());
 }
 
 // A change the sensor does not take: a connection check, then the change again, three times in

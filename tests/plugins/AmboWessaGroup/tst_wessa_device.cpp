@@ -45,6 +45,7 @@ class TestWessaDevice : public QObject
 private slots:
     void initTestCase();
     void connectsWithVersionThree();
+    void directionDialogPlain();
     void greyValue();
     void teachTooClose_data();
     void teachTooClose();
@@ -77,6 +78,16 @@ void TestWessaDevice::connectsWithVersionThree()
     window->actionConnectSensor(0);
     QVERIFY(!window->bConnected());
     QVERIFY(window->bIsPropertyVisible(QStringLiteral("Delay")));
+}
+
+// Wessa's direction dialog has the common rules only (no hover rule of its own).
+void TestWessaDevice::directionDialogPlain()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("wessa-switch.json"), kModel));
+    const QString style = rig.oDirectionDialogStyle();
+    QVERIFY(style.contains(QStringLiteral("QPushButton { border-image")));
+    QVERIFY2(!style.contains(QStringLiteral(":hover")), qPrintable(style));
 }
 
 void TestWessaDevice::greyValue()
