@@ -162,6 +162,17 @@ AsciiRequest FyrnCommands::oWindowWidths()
     return AsciiRequest::oFramed("0W", "/[0-9A-F]{2,2}0W[0-9A-F]{14,14}\\.");
 }
 
+AsciiRequest FyrnCommands::oReadThresholds(int output, int switchingType)
+{
+    const std::string payload = std::string("0W") + (switchingType != 0 ? "C" : "D") + std::to_string(output % 10);
+    return AsciiRequest::oFramed(payload, "/[0-9A-F]{2,2}" + payload + "[0-9A-F]{7,7}\\.");
+}
+
+AsciiRequest FyrnCommands::oWriteSaturationThresholds(const std::string& hex)
+{
+    return AsciiRequest::oEchoed("0O0aS" + hex);
+}
+
 AsciiRequest FyrnCommands::oOutputConfiguration()
 {
     return AsciiRequest::oFramed("0d", "/(.*)\\.");
