@@ -115,6 +115,11 @@ AsciiRequest FyrnCommands::oStatus()
     return AsciiRequest::oFramed("0D00", "/[0-9A-F]{2,2}0D[0-9A-F]{18,18}\\.");
 }
 
+AsciiRequest FyrnCommands::oAnalogStatus()
+{
+    return AsciiRequest::oFramed("0D00", "/[0-9A-F]{2,2}0D00[+-]{1,1}[0-9A-Fhl]{6,6}[a-z]{2,2}[0-9A-F]{2,2}\\.");
+}
+
 AsciiRequest FyrnCommands::oFactoryReset()
 {
     return AsciiRequest::oFramed("0R", "/(.*)\\./(.*)\\./(.*)\\.", 1000);

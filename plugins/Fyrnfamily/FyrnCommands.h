@@ -19,6 +19,9 @@ public:
     static constexpr int nTeachExtraMs = 5000;
 
     static AsciiRequest oStatus();
+    // The same payload asked of an analog model: "0D00", a sign, six hex digits or "h"/"l" and
+    // two lower-case letters, none of which the window shows.
+    static AsciiRequest oAnalogStatus();
     // The factory reset, answered by three frames.
     static AsciiRequest oFactoryReset();
     static AsciiRequest oThresholdBlock();

@@ -125,6 +125,15 @@ void SensorWindow::updateChartThresholds(int output)
     }
 }
 
+bool SensorWindow::queryAnalogStatusData()
+{
+    if (!bConnected() || !oAsk(FyrnCommands::oAnalogStatus()))
+        return false;
+    if (auto* bar = findChild<QToolBar*>(QStringLiteral("chartToolbar")))
+        bar->setEnabled(true);
+    return true;
+}
+
 bool SensorWindow::readThresholds(int output, int switchingType)
 {
     if (!oAsk(FyrnCommands::oReadThresholds(output, switchingType)))
@@ -457,7 +466,8 @@ bool SensorWindow::bReadAll()
             continue;
         // The next connection starts with its own attempts.
         m_nReadAllFailures = 0;
-        Utils::Prompt::critical(this, tr("Connecting to sensor..."), tr("Error connecting to sensor!"), QMessageBox::Ok);
+        Utils::Prompt::critical(this, tr("Connecting to sensor..."), SerialSensorWindow::tr("Error connecting to sensor!"),
+                                QMessageBox::Ok);
         return false;
     }
     return false;

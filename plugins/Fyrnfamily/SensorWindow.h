@@ -58,6 +58,10 @@ public:
     // The marks show the thresholds of output 1 to 3.
     void updateChartThresholds(int output);
 
+    // One analog status request (nothing of the window starts it): an answer enables the chart
+    // tool bar; its sign and value are not shown.
+    bool queryAnalogStatusData();
+
     // The thresholds of output 1 to 3 asked for a switching type; an answer shows the output in
     // the output choice.
     bool readThresholds(int output, int switchingType);

@@ -106,6 +106,8 @@ private slots:
     void refreshThresholds();
     void chartThresholdChanged_data();
     void chartThresholdChanged();
+    void analogStatus_data();
+    void analogStatus();
 
 private:
     static bool bConnect(Rig& rig, const QStringList& knobs = {});
@@ -571,6 +573,34 @@ void TestFyrnDevice::chartThresholdChanged()
     const int polls = rig.sim.oLines(rx("0D00")).size();
     QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(rx("0D00")).size() > polls, 20000);
     QVERIFY(rig.window->isOnline());
+}
+
+// The analog status request: an analog answer enables the chart tool bar, the digital one
+// does not answer it.
+void TestFyrnDevice::analogStatus_data()
+{
+    QTest::addColumn<QString>("status");  // empty: the device file's
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("analog answer") << "0D00+0012A7hl" << true;
+    QTest::newRow("digital answer") << "" << false;
+}
+
+void TestFyrnDevice::analogStatus()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, answered);
+    Rig rig;
+    QVERIFY(bConnect(rig));
+    if (!status.isEmpty())
+        QVERIFY(rig.bKnob(QStringLiteral("status 0D00 ") + status));
+    auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("chartToolbar"));
+    QVERIFY(bar);
+    bar->setEnabled(false);
+    const int asked = rig.sim.oLines(rx("0D00")).size();
+    QCOMPARE(rig.window->queryAnalogStatusData(), answered);
+    QCOMPARE(rig.sim.oLines(rx("0D00")).size(), asked + 1);
+    QCOMPARE(bar->isEnabled(), answered);
+    QVERIFY(rig.window->bConnected());
 }
 
 QTEST_MAIN(TestFyrnDevice)
