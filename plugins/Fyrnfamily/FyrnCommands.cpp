@@ -115,6 +115,11 @@ AsciiRequest FyrnCommands::oStatus()
     return AsciiRequest::oFramed("0D00", "/[0-9A-F]{2,2}0D[0-9A-F]{18,18}\\.");
 }
 
+AsciiRequest FyrnCommands::oAnalogStatus()
+{
+    return AsciiRequest::oFramed("0D00", "/[0-9A-F]{2,2}0D00[+-]{1,1}[0-9A-Fhl]{6,6}[a-z]{2,2}[0-9A-F]{2,2}\\.");
+}
+
 AsciiRequest FyrnCommands::oFactoryReset()
 {
     return AsciiRequest::oFramed("0R", "/(.*)\\./(.*)\\./(.*)\\.", 1000);
@@ -160,6 +165,17 @@ AsciiRequest FyrnCommands::oOutputEnable(int index, bool on, bool newGeneration)
 AsciiRequest FyrnCommands::oWindowWidths()
 {
     return AsciiRequest::oFramed("0W", "/[0-9A-F]{2,2}0W[0-9A-F]{14,14}\\.");
+}
+
+AsciiRequest FyrnCommands::oReadThresholds(int output, int switchingType)
+{
+    const std::string payload = std::string("0W") + (switchingType != 0 ? "C" : "D") + std::to_string(output % 10);
+    return AsciiRequest::oFramed(payload, "/[0-9A-F]{2,2}" + payload + "[0-9A-F]{7,7}\\.");
+}
+
+AsciiRequest FyrnCommands::oWriteSaturationThresholds(const std::string& hex)
+{
+    return AsciiRequest::oEchoed("0O0aS" + hex);
 }
 
 AsciiRequest FyrnCommands::oOutputConfiguration()

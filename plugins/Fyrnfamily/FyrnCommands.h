@@ -19,6 +19,9 @@ public:
     static constexpr int nTeachExtraMs = 5000;
 
     static AsciiRequest oStatus();
+    // The same payload asked of an analog model: "0D00", a sign, six hex digits or "h"/"l" and
+    // two lower-case letters, none of which the window shows.
+    static AsciiRequest oAnalogStatus();
     // The factory reset, answered by three frames.
     static AsciiRequest oFactoryReset();
     static AsciiRequest oThresholdBlock();
@@ -32,6 +35,11 @@ public:
     // The letter of an output's enable code ('\0': none for this index).
     static char cEnableLetter(int index, bool on, bool newGeneration);
     static AsciiRequest oWindowWidths();
+    // The thresholds of output 1 to 3 read for a switching type (0 "D", otherwise "C"); the
+    // answer's digits say nothing the window uses.
+    static AsciiRequest oReadThresholds(int output, int switchingType);
+    // The thresholds of the saturation component written: "0O0aS" and its sixteen hex digits.
+    static AsciiRequest oWriteSaturationThresholds(const std::string& hex);
     static AsciiRequest oOutputConfiguration();
     // The newer sensors' output functions: the switch around the reads, the read's preparation,
     // the read and the write of output 1 to 3.

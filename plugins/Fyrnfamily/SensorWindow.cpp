@@ -7,6 +7,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
@@ -99,6 +100,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
         connect(save, &QAction::triggered, this, &SensorWindow::vSaveSettings);
     if (auto* open = findChild<QAction*>(QStringLiteral("actionOpen_Settings")))
         connect(open, &QAction::triggered, this, [this]() { bOpenSettings(QString()); });
+    if (auto* read = findChild<QAction*>(QStringLiteral("actionRead_Thresholds")))
+        connect(read, &QAction::triggered, this, &SensorWindow::refreshThresholds);
     if (auto* defaults = findChild<QAction*>(QStringLiteral("actionDefaultSettings")))
         connect(defaults, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
     session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
@@ -120,6 +123,48 @@ void SensorWindow::updateChartThresholds(int output)
         m_apoMarks[plot]->setLowerMark(thresholdData()->low(unsigned(output), component));
         m_apoMarks[plot]->setUpperMark(thresholdData()->high(unsigned(output), component));
     }
+}
+
+bool SensorWindow::queryAnalogStatusData()
+{
+    if (!bConnected() || !oAsk(FyrnCommands::oAnalogStatus()))
+        return false;
+    if (auto* bar = findChild<QToolBar*>(QStringLiteral("chartToolbar")))
+        bar->setEnabled(true);
+    return true;
+}
+
+bool SensorWindow::readThresholds(int output, int switchingType)
+{
+    if (!oAsk(FyrnCommands::oReadThresholds(output, switchingType)))
+        return false;
+    vShowOutput(output);
+    return true;
+}
+
+void SensorWindow::refreshThresholds()
+{
+    if (!bConnected())
+        return;
+    SessionWork::Scope working(work(), SessionWork::oReading());
+    for (int output = 1; output <= 2; ++output) {
+        readThresholds(output, 0);
+        readThresholds(output, 1);
+    }
+}
+
+void SensorWindow::chartThresholdChanged(unsigned int mark, double value)
+{
+    const auto saturation = Utils::ThresholdsData::Component(FyrnCommands::aComponents[1]);
+    if (mark != 0)
+        thresholdData()->setHigh(1, saturation, value, false, false);
+    else
+        thresholdData()->setLow(1, saturation, value, false, false);
+    if (!bConnected())
+        return;
+    // No status request between the threshold's write and its answer; the poll goes on after it.
+    SessionWork::Scope working(work(), SessionWork::oWriting());
+    oAsk(FyrnCommands::oWriteSaturationThresholds(thresholdData()->toHexString(1, saturation)));
 }
 
 std::string SensorWindow::oVersionPattern() const
@@ -421,7 +466,8 @@ bool SensorWindow::bReadAll()
             continue;
         // The next connection starts with its own attempts.
         m_nReadAllFailures = 0;
-        Utils::Prompt::critical(this, tr("Connecting to sensor..."), tr("Error connecting to sensor!"), QMessageBox::Ok);
+        Utils::Prompt::critical(this, tr("Connecting to sensor..."), SerialSensorWindow::tr("Error connecting to sensor!"),
+                                QMessageBox::Ok);
         return false;
     }
     return false;

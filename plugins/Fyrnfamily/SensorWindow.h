@@ -58,6 +58,19 @@ public:
     // The marks show the thresholds of output 1 to 3.
     void updateChartThresholds(int output);
 
+    // One analog status request (nothing of the window starts it): an answer enables the chart
+    // tool bar; its sign and value are not shown.
+    bool queryAnalogStatusData();
+
+    // The thresholds of output 1 to 3 asked for a switching type; an answer shows the output in
+    // the output choice.
+    bool readThresholds(int output, int switchingType);
+    // Outputs 1 and 2, both switching types each (the "Read Thresholds" action).
+    void refreshThresholds();
+    // A saturation mark of output 1 moved to value (mark 0 the lower, else the upper): the
+    // threshold is set and written to the sensor with the poll held meanwhile.
+    void chartThresholdChanged(unsigned int mark, double value);
+
     // Asks, then resets the sensor to its factory settings; after an answered reset the
     // settings are read again and the window waits 2 s for the sensor to restart, then checks
     // the connection. Live data goes on as before when the sensor is back.

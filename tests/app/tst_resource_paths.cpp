@@ -38,6 +38,11 @@ const QMap<QString, QStringList>& patternValues()
          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}},
         // The language menu's flags.
         {QStringLiteral(":/newPrefix/icons/flag_%1"), {QStringLiteral("de"), QStringLiteral("en")}},
+        // The serial windows' output lamps: state (1 dark, 2 lit), then the output; the values a
+        // pattern with two places fills in are given as "state,output".
+        {QStringLiteral(":/newPrefix/icons/led_state_%1_%2.svg"),
+         {QStringLiteral("1,1"), QStringLiteral("1,2"), QStringLiteral("1,3"), QStringLiteral("2,1"),
+          QStringLiteral("2,2"), QStringLiteral("2,3")}},
         // The roller sensor's wiring pictures, one per group of models.
         {QStringLiteral(":/torna/icons/wiring_%1.svg"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}},
     };
@@ -146,7 +151,10 @@ private slots:
             if (!found.contains(it.key()))
                 problems << QStringLiteral("pattern no longer used: ") + it.key();
             for (const QString& value : it.value()) {
-                const QString name = resourcePath(it.key().arg(value));
+                QString filled = it.key();
+                for (const QString& part : value.split(QLatin1Char(',')))
+                    filled = filled.arg(part);
+                const QString name = resourcePath(filled);
                 if (!QFile::exists(name))
                     problems << name;
             }

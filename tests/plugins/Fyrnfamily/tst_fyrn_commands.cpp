@@ -82,6 +82,11 @@ void TestFyrnCommands::requests_data()
     QTest::newRow("prepare read") << frameOf(FyrnCommands::oPrepareOutputRead(2)) << "0O0l20000" << 0;
     QTest::newRow("function read") << frameOf(FyrnCommands::oOutputFunctionRead(3)) << "0p03" << 0;
     QTest::newRow("function write") << frameOf(FyrnCommands::oOutputFunctionWrite(1, 4)) << "0p014xxxx" << 0;
+    QTest::newRow("analog status") << frameOf(FyrnCommands::oAnalogStatus()) << "0D00" << 0;
+    QTest::newRow("thresholds 1 D") << frameOf(FyrnCommands::oReadThresholds(1, 0)) << "0WD1" << 0;
+    QTest::newRow("thresholds 2 C") << frameOf(FyrnCommands::oReadThresholds(2, 1)) << "0WC2" << 0;
+    QTest::newRow("saturation thresholds")
+        << frameOf(FyrnCommands::oWriteSaturationThresholds("0123456789ABCDEF")) << "0O0aS0123456789ABCDEF" << 0;
 }
 
 void TestFyrnCommands::requests()
@@ -107,6 +112,15 @@ void TestFyrnCommands::answers_data()
     QTest::newRow("enable") << "0MB02" << FyrnCommands::oOutputEnable(2, true, false).pattern() << true;
     QTest::newRow("switch echoed") << "0M0J00" << FyrnCommands::oConfigurationSwitch(false).pattern() << true;
     QTest::newRow("function") << "0M0p0210100" << FyrnCommands::oOutputFunctionRead(2).pattern() << true;
+    QTest::newRow("analog status") << "0D00+0012A7hl" << FyrnCommands::oAnalogStatus().pattern() << true;
+    QTest::newRow("analog status, high") << "0D00-hhhhhhab" << FyrnCommands::oAnalogStatus().pattern() << true;
+    QTest::newRow("digital status is no analog one") << "0D03FF020001000100" << FyrnCommands::oAnalogStatus().pattern()
+                                                     << false;
+    QTest::newRow("thresholds read") << "0WC200000" << FyrnCommands::oReadThresholds(2, 1).pattern() << true;
+    QTest::newRow("thresholds of another output") << "0WC100000" << FyrnCommands::oReadThresholds(2, 1).pattern()
+                                                  << false;
+    QTest::newRow("saturation echoed") << "0M0O0aS0123456789ABCDEF"
+                                       << FyrnCommands::oWriteSaturationThresholds("0123456789ABCDEF").pattern() << true;
 }
 
 void TestFyrnCommands::answers()

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolBar>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
@@ -47,6 +48,31 @@ using Rig = SlashWindowRig<SensorWindow>;
 QString rx(const char* payload)
 {
     return QStringLiteral("RX ") + QString::fromStdString(AsciiFrame::oEncode(payload));
+}
+
+// A language whose only text is the port list's first item.
+class OfflineTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        return QLatin1String(context) == QLatin1String("CorvelSensorPlugin::Core::SensorWindowBase") &&
+                       QLatin1String(source) == QLatin1String("Offline")
+                   ? QStringLiteral("Getrennt")
+                   : QString();
+    }
+    // Installed, a language that is not empty tells the windows to translate again.
+    bool isEmpty() const override { return false; }
+};
+
+// The frames the simulator received (without the rate it received them at) that hold text.
+QStringList received(Rig& rig, const char* text)
+{
+    QStringList frames;
+    for (const QString& line : rig.sim.oLines(QStringLiteral("RX ")))
+        if (line.contains(QLatin1String(text)))
+            frames << line.section(QStringLiteral(" @"), 0, 0);
+    return frames;
 }
 
 int treeInt(SensorWindow* window, const char* id)
@@ -74,6 +100,14 @@ private slots:
     void factoryReset();
     void settingsFileWritten();
     void marks();
+    void languageChange();
+    void readThresholds_data();
+    void readThresholds();
+    void refreshThresholds();
+    void chartThresholdChanged_data();
+    void chartThresholdChanged();
+    void analogStatus_data();
+    void analogStatus();
 
 private:
     static bool bConnect(Rig& rig, const QStringList& knobs = {});
@@ -437,6 +471,136 @@ void TestFyrnDevice::marks()
     live->trigger();
     QCOMPARE(marksOf(0), (QList<double>{0, 1023}));
     QCOMPARE(marksOf(2), (QList<double>{0, 1023}));
+}
+
+// A language change while connected renames the port list's first item and keeps the port;
+// switching back names it again, the connection untouched.
+void TestFyrnDevice::languageChange()
+{
+    Rig rig;
+    QVERIFY(bConnect(rig));
+    const int port = rig.combo()->currentIndex();
+    const QString portName = rig.combo()->currentText();
+    QVERIFY(port > 0);
+    OfflineTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QTRY_COMPARE(rig.combo()->itemText(0), QStringLiteral("Getrennt"));
+    QCOMPARE(rig.combo()->currentIndex(), port);
+    QCOMPARE(rig.combo()->currentText(), portName);
+    QVERIFY(rig.window->bConnected());
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(rig.combo()->itemText(0), QStringLiteral("Offline"));
+    QCOMPARE(rig.combo()->currentIndex(), port);
+    QVERIFY(rig.window->bConnected() && rig.window->isOnline());
+}
+
+// A threshold read per output and switching type: an answered one shows its output in the
+// output choice, an unanswered one leaves the choice as it was.
+void TestFyrnDevice::readThresholds_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<int>("switchingType");
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<int>("shown");  // the output choice's index afterwards
+    QTest::newRow("output 2, type 0") << 2 << 0 << "0WD2" << true << 1;
+    QTest::newRow("output 2, type 1") << 2 << 1 << "0WC2" << true << 1;
+    QTest::newRow("any other type reads C") << 1 << 5 << "0WC1" << true << 0;
+    QTest::newRow("output 3 unanswered") << 3 << 1 << "0WC3" << false << 0;
+}
+
+void TestFyrnDevice::readThresholds()
+{
+    QFETCH(int, output);
+    QFETCH(int, switchingType);
+    QFETCH(QString, payload);
+    QFETCH(bool, answered);
+    QFETCH(int, shown);
+    Rig rig;
+    QVERIFY(bConnect(rig));
+    QCOMPARE(rig.window->outputCombo()->currentIndex(), 0);
+    QCOMPARE(rig.window->readThresholds(output, switchingType), answered);
+    QCOMPARE(rig.sim.oLines(rx(payload.toLatin1().constData())).size(), 1);
+    QCOMPARE(rig.window->outputCombo()->currentIndex(), shown);
+    QVERIFY(rig.window->bConnected());
+}
+
+// "Read Thresholds": outputs 1 and 2 with both switching types, in that order; output 2 shown.
+void TestFyrnDevice::refreshThresholds()
+{
+    Rig rig;
+    QVERIFY(bConnect(rig));
+    auto* read = rig.window->findChild<QAction*>(QStringLiteral("actionRead_Thresholds"));
+    QVERIFY(read);
+    // The form keeps the action hidden and disabled; shown, it reads.
+    read->setEnabled(true);
+    read->trigger();
+    QCOMPARE(received(rig, "0W").filter(QRegularExpression(QStringLiteral("0W[CD]"))),
+             (QStringList{rx("0WD1"), rx("0WC1"), rx("0WD2"), rx("0WC2")}));
+    QCOMPARE(rig.window->outputCombo()->currentIndex(), 1);
+}
+
+// A saturation mark of output 1 moved: the threshold taken and written ("0O0aS" and the block's
+// hex text of the component) while the status poll waits; live data goes on afterwards.
+void TestFyrnDevice::chartThresholdChanged_data()
+{
+    QTest::addColumn<uint>("mark");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QList<double>>("lowHigh");
+    // Output 1's saturation thresholds from the device file: low 205, high 225.
+    QTest::newRow("upper") << 1u << 300.0 << QList<double>{205, 300};
+    QTest::newRow("lower") << 0u << 150.0 << QList<double>{150, 225};
+}
+
+void TestFyrnDevice::chartThresholdChanged()
+{
+    QFETCH(uint, mark);
+    QFETCH(double, value);
+    QFETCH(QList<double>, lowHigh);
+    Rig rig;
+    QVERIFY(bConnect(rig));
+    auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    live->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(rx("0D00")).size() >= 2, 20000);
+    const auto saturation = Utils::ThresholdsData::Component(4);
+    rig.window->chartThresholdChanged(mark, value);
+    QCOMPARE((QList<double>{rig.window->thresholdData()->low(1, saturation),
+                            rig.window->thresholdData()->high(1, saturation)}),
+             lowHigh);
+    const QString written = rx(("0O0aS" + rig.window->thresholdData()->toHexString(1, saturation)).c_str());
+    QCOMPARE(received(rig, "0O0aS"), QStringList{written});
+    QVERIFY(live->isChecked());
+    const int polls = rig.sim.oLines(rx("0D00")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(rx("0D00")).size() > polls, 20000);
+    QVERIFY(rig.window->isOnline());
+}
+
+// The analog status request: an analog answer enables the chart tool bar, the digital one
+// does not answer it.
+void TestFyrnDevice::analogStatus_data()
+{
+    QTest::addColumn<QString>("status");  // empty: the device file's
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("analog answer") << "0D00+0012A7hl" << true;
+    QTest::newRow("digital answer") << "" << false;
+}
+
+void TestFyrnDevice::analogStatus()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, answered);
+    Rig rig;
+    QVERIFY(bConnect(rig));
+    if (!status.isEmpty())
+        QVERIFY(rig.bKnob(QStringLiteral("status 0D00 ") + status));
+    auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("chartToolbar"));
+    QVERIFY(bar);
+    bar->setEnabled(false);
+    const int asked = rig.sim.oLines(rx("0D00")).size();
+    QCOMPARE(rig.window->queryAnalogStatusData(), answered);
+    QCOMPARE(rig.sim.oLines(rx("0D00")).size(), asked + 1);
+    QCOMPARE(bar->isEnabled(), answered);
+    QVERIFY(rig.window->bConnected());
 }
 
 QTEST_MAIN(TestFyrnDevice)
