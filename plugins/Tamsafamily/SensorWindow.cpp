@@ -14,6 +14,11 @@
 #include "propertybrowser/QtProperty.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpacerItem>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -43,11 +48,62 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 {
     m_oTreePolicy.bDecimalsAsWritten = true;
     vSetupSecondBuildWindow();
+    vCreateHeader();
     updateLeds(0);
     session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
 }
 
 SensorWindow::~SensorWindow() = default;
+
+void SensorWindow::vCreateHeader()
+{
+    QWidget* central = centralWidget();
+    auto* outer = central ? qobject_cast<QGridLayout*>(central->layout()) : nullptr;
+    auto* frame = findChild<QFrame*>(QStringLiteral("frame"));
+    if (!outer || !frame)
+        return;
+    QFont font(QStringLiteral("Arial"), 10);
+    font.setBold(true);
+    const auto caption = [central, &font](const char* name) {
+        auto* label = new QLabel(central);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(font);
+        return label;
+    };
+    m_poTemperatureLabel = caption("label_2");
+    m_poAnalogueLabel = caption("label");
+    auto* header = new QGridLayout;
+    header->setObjectName(QStringLiteral("headerLayout"));
+    header->setSpacing(0);
+    header->addItem(new QSpacerItem(40, 13, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0);
+    header->addWidget(m_poTemperatureLabel, 0, 1);
+    header->addItem(new QSpacerItem(58, 13, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
+    header->addWidget(m_poAnalogueLabel, 0, 3);
+    header->addItem(new QSpacerItem(20, 13, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 4);
+    QSizePolicy framePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    framePolicy.setHeightForWidth(frame->sizePolicy().hasHeightForWidth());
+    frame->setSizePolicy(framePolicy);
+    outer->removeWidget(frame);
+    outer->addLayout(header, 0, 0);
+    outer->addWidget(frame, 1, 0);
+    m_poAnalogueLabel->setText(tr("Voltage"));
+    vUpdateTemperatureLabel();
+}
+
+void SensorWindow::vUpdateTemperatureLabel()
+{
+    if (m_poTemperatureLabel)
+        m_poTemperatureLabel->setText(m_nUnit == 1 ? tr("Temperature in °F") : tr("Temperature in °C"));
+}
+
+void SensorWindow::changeEvent(QEvent* event)
+{
+    SecondBuildSerialWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !m_poAnalogueLabel)
+        return;
+    m_poAnalogueLabel->setText(tr("Voltage"));
+    vUpdateTemperatureLabel();
+}
 
 std::vector<int> SensorWindow::oIdentificationRates() const
 {
@@ -134,6 +190,7 @@ SessionBulkRun::Step SensorWindow::eReadStep(const QString& step)
         if (const std::optional<int> unit = TamsaCommands::oUnit(answer)) {
             vSetTreeValue(QStringLiteral("unit"), *unit);
             m_nUnit = *unit == 1 ? 1 : 0;
+            vUpdateTemperatureLabel();
         }
     } else if (step.endsWith(QLatin1String("switchingOn"))) {
         answer = oAsk(TamsaCommands::oReadSwitchingPoint(output));
@@ -175,6 +232,7 @@ void SensorWindow::vApplyLeadingEntries(const PropertyTreeText&)
 void SensorWindow::vSettingsLoaded()
 {
     m_nUnit = nTreeInt("unit") == 1 ? 1 : 0;
+    vUpdateTemperatureLabel();
     const TamsaCommands::Limits limits = TamsaCommands::oLimits(m_nUnit);
     for (int output = 1; output <= 2; ++output) {
         if (QtProperty* point = poFindSubProperty(data()->poRootProperty, pointId(output).toStdString())) {
@@ -210,6 +268,7 @@ void SensorWindow::vShowUnit(int unit)
         celsius[output - 1] = m_nUnit == 1 ? TamsaCommands::dToCelsius(shown) : shown;
     }
     m_nUnit = unit;
+    vUpdateTemperatureLabel();
     for (int output = 1; output <= 2; ++output)
         vShowSwitchingPoint(output, celsius[output - 1]);
 }

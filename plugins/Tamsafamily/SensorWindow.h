@@ -3,6 +3,8 @@
 #include "plugins/framework-alt/serial/SecondBuildSerialWindow.h"
 #include "plugins/framework/session/SessionBulkRun.h"
 
+class QLabel;
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -25,6 +27,9 @@ public:
     void updateLeds(int bits);
     // The unit the window shows its temperatures in (0 °C, 1 °F).
     int nUnitIndex() const { return m_nUnit; }
+    // The captions above the chart: its temperature axis (in the shown unit) and its analogue axis.
+    QLabel* temperatureLabel() const { return m_poTemperatureLabel; }
+    QLabel* analogueLabel() const { return m_poAnalogueLabel; }
 
 protected:
     std::vector<int> oIdentificationRates() const override;
@@ -47,8 +52,13 @@ protected:
     void vApplyLeadingEntries(const PropertyTreeText& text) override;
     // The window shows the file's unit.
     void vSettingsLoaded() override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The two captions in a row above the chart frame.
+    void vCreateHeader();
+    // The temperature axis' caption names the shown unit.
+    void vUpdateTemperatureLabel();
     int nTreeInt(const char* id) const;
     // The first of up to five answers that matched (the last one when none did).
     AsciiAnswer oAsk(const AsciiRequest& request);
@@ -66,6 +76,8 @@ private:
     int m_nStatusQueryCount = 0;
     bool m_bReadTemp = true;
     int m_nUnit = 0;
+    QLabel* m_poTemperatureLabel = nullptr;
+    QLabel* m_poAnalogueLabel = nullptr;
 };
 
 } // namespace Core

@@ -15,6 +15,7 @@
 #include "plugins/framework/settingsfile/SettingsFile.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QLoggingCategory>
 #include <QtTest>
@@ -134,6 +135,7 @@ void TestTamsaDevice::fahrenheit()
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX /010U17A.")).size(), 1);
     TreeHands hands = TreeHands::of(rig.window);
     QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1switchingOn")).toDouble(), 77.0);
+    QCOMPARE(rig.window->temperatureLabel()->text(), QStringLiteral("Temperature in °F"));
     if (!taken)
         QVERIFY(rig.bKnob(QStringLiteral("mute 0S10300 9")));
     const int from = rig.sim.oLines().size();

@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,6 +66,23 @@ void TestTamsaWindow::offlineWindow()
     QtProperty* point = window.poFindSubProperty(window.data()->poRootProperty, "1switchingOn");
     QVERIFY(point);
     QCOMPARE(point->valueText(), QLocale().toString(25.0, 'f', 1));
+    // The two captions stand side by side above the chart: the temperature axis left, the
+    // analogue one right.
+    QLabel* temperature = window.findChild<QLabel*>(QStringLiteral("label_2"));
+    QLabel* analogue = window.findChild<QLabel*>(QStringLiteral("label"));
+    QVERIFY(temperature && analogue);
+    QCOMPARE(temperature->text(), QStringLiteral("Temperature in °C"));
+    QCOMPARE(analogue->text(), QStringLiteral("Voltage"));
+    QCOMPARE(temperature->font().family(), QStringLiteral("Arial"));
+    QVERIFY(temperature->font().bold());
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* frame = window.findChild<QFrame*>(QStringLiteral("frame"));
+    QVERIFY(frame);
+    QTRY_VERIFY(temperature->isVisible() && analogue->isVisible());
+    QVERIFY(temperature->geometry().bottom() <= frame->geometry().top());
+    QVERIFY(temperature->geometry().right() < analogue->geometry().left());
 }
 
 QTEST_MAIN(TestTamsaWindow)
