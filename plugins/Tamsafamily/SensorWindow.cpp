@@ -11,6 +11,7 @@
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSettings>
 #include <QSpacerItem>
 
 namespace CorvelSensorPlugin {
@@ -35,6 +37,9 @@ constexpr int kRate = 38400;
 constexpr int kIdentificationAttempts = 12;
 // Every read and unit switch is tried up to this often.
 constexpr int kAttempts = 5;
+// The window's two options in its state file, behind the window's object name.
+const QString kExpertMenuKey = QStringLiteral("/expertMenu");
+const QString kMeasuredTempKey = QStringLiteral("/mesuredTemp");
 
 QString pointId(int output)
 {
@@ -49,11 +54,64 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_oTreePolicy.bDecimalsAsWritten = true;
     vSetupSecondBuildWindow();
     vCreateHeader();
+    vSetExpertMode(false);
     updateLeds(0);
     session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
 }
 
-SensorWindow::~SensorWindow() = default;
+SensorWindow::~SensorWindow()
+{
+    QSettings settings(oStateFilePath(), QSettings::IniFormat);
+    if (!settings.isWritable())
+        return;
+    settings.setValue(objectName() + kExpertMenuKey, m_bExpertMode);
+    settings.setValue(objectName() + kMeasuredTempKey, m_bReadTemp);
+}
+
+void SensorWindow::vSetExpertMode(bool on)
+{
+    m_bExpertMode = on;
+    for (const char* id : {"time", "emisivity", "unit", "laser", "readTemp"})
+        vSetPropertyVisible(QLatin1String(id), on);
+}
+
+void SensorWindow::vLoadExpertMenuSetting()
+{
+    const bool on = QSettings(oStateFilePath(), QSettings::IniFormat).value(objectName() + kExpertMenuKey).toBool();
+    vSetExpertMode(on);
+    if (!on)
+        return;
+    // Through the tree's own manager, as if the user had chosen it.
+    if (QtProperty* menu = poFindSubProperty(data()->poRootProperty, "ExpertMenu"))
+        data()->poEnumManager->setValue(menu, 1);
+}
+
+void SensorWindow::vLoadMeasuredTempSetting()
+{
+    m_bReadTemp = QSettings(oStateFilePath(), QSettings::IniFormat).value(objectName() + kMeasuredTempKey).toBool();
+    if (QtProperty* option = poFindSubProperty(data()->poRootProperty, "readTemp"))
+        data()->poEnumManager->setValue(option, m_bReadTemp ? 1 : 0);
+}
+
+void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    const QString id = property ? property->propertyId() : QString();
+    if (id == QLatin1String("ExpertMenu"))
+        vSetExpertMode(value.toInt() != 0);
+    else if (id == QLatin1String("readTemp"))
+        m_bReadTemp = value.toInt() != 0;
+    else
+        SecondBuildSerialWindow::prepareForDelayChange(property, value);
+}
+
+bool SensorWindow::bReadAllFromSensor()
+{
+    vLoadExpertMenuSetting();
+    vLoadMeasuredTempSetting();
+    const bool read = SecondBuildSerialWindow::bReadAllFromSensor();
+    vLoadExpertMenuSetting();
+    return read;
+}
 
 void SensorWindow::vCreateHeader()
 {

@@ -21,6 +21,13 @@ public:
     // The measured temperature is read from the status (else the one the sensor reports beside it).
     bool bReadsMeasuredTemperature() const { return m_bReadTemp; }
     void vSetReadsMeasuredTemperature(bool on) { m_bReadTemp = on; }
+    // The expert items ("time", "emisivity", "unit", "laser", "readTemp") shown or hidden.
+    bool bExpertMode() const { return m_bExpertMode; }
+    void vSetExpertMode(bool on);
+    // The two options of the window-state file: "expertMenu" applied to the tree's "ExpertMenu"
+    // (only when on), "mesuredTemp" to "readTemp"; a missing key reads as off.
+    void vLoadExpertMenuSetting();
+    void vLoadMeasuredTempSetting();
 
     // The output LEDs from the output bits (bit 0 output 1, bit 1 output 2): lit for a set bit, or
     // for a cleared one when the output's type is not the first; off while not connected.
@@ -53,6 +60,10 @@ protected:
     // The window shows the file's unit.
     void vSettingsLoaded() override;
     void changeEvent(QEvent* event) override;
+    // The window's own options take effect at once, also offline; the rest waits for the sensor.
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
+    // Sensor -> PC: the stored options before, the expert menu once more after the reads.
+    bool bReadAllFromSensor() override;
 
 private:
     // The two captions in a row above the chart frame.
@@ -75,6 +86,7 @@ private:
 
     int m_nStatusQueryCount = 0;
     bool m_bReadTemp = true;
+    bool m_bExpertMode = false;
     int m_nUnit = 0;
     QLabel* m_poTemperatureLabel = nullptr;
     QLabel* m_poAnalogueLabel = nullptr;

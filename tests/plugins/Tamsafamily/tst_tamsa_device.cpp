@@ -94,7 +94,9 @@ bool TestTamsaDevice::bConnect(Rig& rig, PromptScript& prompts)
 bool TestTamsaDevice::bShowFahrenheit(Rig& rig)
 {
     TreeHands hands = TreeHands::of(rig.window);
-    if (!hands.pick(QStringLiteral("unit"), QStringLiteral("°F"))) {
+    // The unit is an expert item.
+    if (!hands.pick(QStringLiteral("ExpertMenu"), QStringLiteral("On")) ||
+        !hands.pick(QStringLiteral("unit"), QStringLiteral("°F"))) {
         qWarning().noquote() << hands.problem();
         return false;
     }
