@@ -3,6 +3,7 @@
 // message boxes answered. The identification at 38400 Bd only, up to twelve times; the poll (the
 // temperature four times, then the outputs' state), the chart and the LEDs.
 #include "PromptScript.h"
+#include "PropertyShown.h"
 #include "TreeHands.h"
 #include "SensorWindow.h"
 #include "SlashWindowRig.h"
@@ -15,6 +16,7 @@
 #include "plugins/framework/settingsfile/SettingsFile.h"
 
 #include <QAction>
+#include <QSettings>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QLoggingCategory>
@@ -46,6 +48,8 @@ private slots:
     void fahrenheit_data();
     void fahrenheit();
     void settingsFile();
+    void storedOptions_data();
+    void storedOptions();
 
 private:
     static bool bConnect(Rig& rig, PromptScript& prompts);
@@ -275,6 +279,50 @@ void TestTamsaDevice::settingsFile()
     QVERIFY(!rig.window->bOpenSettings(beyondPath));
     QVERIFY2(prompts.requests.last().text.contains(QLatin1String("700")), qPrintable(prompts.requests.last().text));
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), from);
+}
+
+
+// The options a window left in the state file take effect at "Sensor -> PC": the expert menu
+// shown with "ExpertMenu" at 1 when it was on; the read-temperature option as stored, off when
+// the file has no such key (although a new window reads the measured temperature).
+void TestTamsaDevice::storedOptions_data()
+{
+    QTest::addColumn<QVariant>("expertMenu");
+    QTest::addColumn<QVariant>("measured");
+    QTest::addColumn<bool>("expert");
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("both on") << QVariant(true) << QVariant(true) << true << true;
+    QTest::newRow("both off") << QVariant(false) << QVariant(false) << false << false;
+    QTest::newRow("no keys") << QVariant() << QVariant() << false << false;
+}
+
+void TestTamsaDevice::storedOptions()
+{
+    QFETCH(QVariant, expertMenu);
+    QFETCH(QVariant, measured);
+    QFETCH(bool, expert);
+    QFETCH(bool, reads);
+    {
+        QSettings stored(SensorWindow::oStateFilePath(), QSettings::IniFormat);
+        const auto put = [&stored](const QString& key, const QVariant& value) {
+            if (value.isValid())
+                stored.setValue(key, value);
+            else
+                stored.remove(key);
+        };
+        put(QStringLiteral("SensorWindow/expertMenu"), expertMenu);
+        put(QStringLiteral("SensorWindow/mesuredTemp"), measured);
+    }
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    QVERIFY(rig.window->bReadsMeasuredTemperature());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QCOMPARE(rig.window->bExpertMode(), expert);
+    QCOMPARE(bPropertyShown(rig.window.data(), "unit"), expert);
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("ExpertMenu")).toInt(), expert ? 1 : 0);
+    QCOMPARE(rig.window->bReadsMeasuredTemperature(), reads);
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("readTemp")).toInt(), reads ? 1 : 0);
 }
 
 QTEST_MAIN(TestTamsaDevice)
