@@ -5,6 +5,7 @@
 
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/core/SensorWindowData.h"
@@ -19,6 +20,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QSettings>
 #include <QSpacerItem>
 
@@ -61,11 +63,32 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 
 SensorWindow::~SensorWindow()
 {
-    QSettings settings(oStateFilePath(), QSettings::IniFormat);
-    if (!settings.isWritable())
+    vStoreWindowSettings();
+}
+
+void SensorWindow::vStoreWindowSettings() const
+{
+    const QString path = oStateFilePath();
+    if (!WindowStateFile::bSave(this, path))
         return;
+    QSettings settings(path, QSettings::IniFormat);
     settings.setValue(objectName() + kExpertMenuKey, m_bExpertMode);
     settings.setValue(objectName() + kMeasuredTempKey, m_bReadTemp);
+}
+
+void SensorWindow::actionConnectSensor(int state)
+{
+    if (state <= 1)
+        vStoreWindowSettings();
+    SecondBuildSerialWindow::actionConnectSensor(state);
+}
+
+void SensorWindow::vAutoConnect(QString port)
+{
+    QPointer<SensorWindow> self(this);
+    SecondBuildSerialWindow::vAutoConnect(port);
+    if (self && bConnected())
+        vLoadExpertMenuSetting();
 }
 
 void SensorWindow::vSetExpertMode(bool on)

@@ -28,6 +28,10 @@ public:
     // (only when on), "mesuredTemp" to "readTemp"; a missing key reads as off.
     void vLoadExpertMenuSetting();
     void vLoadMeasuredTempSetting();
+    // "Offline" chosen in the port list: the window's state and both options written first.
+    void actionConnectSensor(int state) override;
+    // The expert menu as stored, once the program's automatic connection stands.
+    void vAutoConnect(QString port) override;
 
     // The output LEDs from the output bits (bit 0 output 1, bit 1 output 2): lit for a set bit, or
     // for a cleared one when the output's type is not the first; off while not connected.
@@ -66,6 +70,8 @@ protected:
     bool bReadAllFromSensor() override;
 
 private:
+    // The window's two options beside its layout in the state file.
+    void vStoreWindowSettings() const;
     // The two captions in a row above the chart frame.
     void vCreateHeader();
     // The temperature axis' caption names the shown unit.

@@ -284,7 +284,8 @@ void TestTamsaDevice::settingsFile()
 
 // The options a window left in the state file take effect at "Sensor -> PC": the expert menu
 // shown with "ExpertMenu" at 1 when it was on; the read-temperature option as stored, off when
-// the file has no such key (although a new window reads the measured temperature).
+// the file has no such key (although a new window reads the measured temperature). Going
+// offline writes them back.
 void TestTamsaDevice::storedOptions_data()
 {
     QTest::addColumn<QVariant>("expertMenu");
@@ -323,6 +324,17 @@ void TestTamsaDevice::storedOptions()
     QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("ExpertMenu")).toInt(), expert ? 1 : 0);
     QCOMPARE(rig.window->bReadsMeasuredTemperature(), reads);
     QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("readTemp")).toInt(), reads ? 1 : 0);
+    // The menu switched in the tree and "Offline" chosen: the file holds what the window shows.
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("ExpertMenu"), expert ? QStringLiteral("Off") : QStringLiteral("On")),
+             qPrintable(hands.problem()));
+    QTRY_COMPARE(rig.window->bExpertMode(), !expert);
+    rig.combo()->setCurrentIndex(0);
+    emit rig.combo()->activated(0);
+    QVERIFY(!rig.window->bConnected());
+    QSettings stored(SensorWindow::oStateFilePath(), QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("SensorWindow/expertMenu")).toBool(), !expert);
+    QCOMPARE(stored.value(QStringLiteral("SensorWindow/mesuredTemp")).toBool(), reads);
 }
 
 QTEST_MAIN(TestTamsaDevice)
