@@ -16,6 +16,7 @@
 #include "propertybrowser/QtProperty.h"
 
 #include <QAction>
+#include <QDebug>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -223,13 +224,15 @@ void SensorWindow::updateLeds(int bits)
         output2->setEnabled(leds.bOutput2);
 }
 
-AsciiAnswer SensorWindow::oAsk(const AsciiRequest& request)
+AsciiAnswer SensorWindow::oAsk(const AsciiRequest& request, const QString& failureName)
 {
     AsciiAnswer answer;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         answer = exchange()->oExchange(request);
         if (answer.bMatched())
             break;
+        if (!failureName.isEmpty())
+            qDebug().noquote() << "BUCLA" << failureName;
     }
     return answer;
 }
@@ -361,7 +364,7 @@ SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVari
     AsciiAnswer answer;
     if (id == QLatin1String("unit")) {
         const int unit = value.toInt() == 1 ? 1 : 0;
-        answer = exchange()->oExchange(TamsaCommands::oWriteUnit(unit));
+        answer = oAsk(TamsaCommands::oWriteUnit(unit), id);
         if (answer.bMatched())
             vShowUnit(unit);
         else
@@ -372,15 +375,15 @@ SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVari
         const bool fahrenheit = m_nUnit == 1;
         if (fahrenheit)
             bSwitchUnit(0);
-        answer = exchange()->oExchange(
-            TamsaCommands::oWriteSwitchingPoint(output, fahrenheit ? TamsaCommands::dToCelsius(shown) : shown));
+        answer = oAsk(TamsaCommands::oWriteSwitchingPoint(output, fahrenheit ? TamsaCommands::dToCelsius(shown) : shown),
+                      id);
         // Back to °F also when the point was not taken.
         if (fahrenheit)
             bSwitchUnit(1);
         if (answer.bMatched())
             updateLeds(TamsaStatus::nOutputState(exchange()->oExchange(TamsaStatus::oOutputStateRequest(500))));
     } else if (id == QLatin1String("1type") || id == QLatin1String("2type")) {
-        answer = exchange()->oExchange(TamsaCommands::oWriteOutputType(output, value.toInt()));
+        answer = oAsk(TamsaCommands::oWriteOutputType(output, value.toInt()), QStringLiteral("type"));
     } else {
         // No command carries it.
         reply.eResult = SessionExchange::Result::Done;

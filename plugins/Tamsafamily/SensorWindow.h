@@ -77,8 +77,9 @@ private:
     // The temperature axis' caption names the shown unit.
     void vUpdateTemperatureLabel();
     int nTreeInt(const char* id) const;
-    // The first of up to five answers that matched (the last one when none did).
-    AsciiAnswer oAsk(const AsciiRequest& request);
+    // The first of up to five answers that matched (the last one when none did); with a name, each
+    // attempt that failed leaves the debug line "BUCLA <name>".
+    AsciiAnswer oAsk(const AsciiRequest& request, const QString& failureName = QString());
     // The sensor switched to a unit, up to five times; true when it confirmed.
     bool bSwitchUnit(int unit);
     SessionBulkRun::Step eReadStep(const QString& step);

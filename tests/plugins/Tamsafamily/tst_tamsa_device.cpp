@@ -9,6 +9,7 @@
 #include "SlashWindowRig.h"
 
 #include "plugins/framework/ascii/AsciiFrame.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
@@ -50,6 +51,8 @@ private slots:
     void settingsFile();
     void storedOptions_data();
     void storedOptions();
+    void writeAttempts_data();
+    void writeAttempts();
 
 private:
     static bool bConnect(Rig& rig, PromptScript& prompts);
@@ -143,7 +146,7 @@ void TestTamsaDevice::fahrenheit()
     QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1switchingOn")).toDouble(), 77.0);
     QCOMPARE(rig.window->temperatureLabel()->text(), QStringLiteral("Temperature in °F"));
     if (!taken)
-        QVERIFY(rig.bKnob(QStringLiteral("mute 0S10300 9")));
+        QVERIFY(rig.bKnob(QStringLiteral("mute 0S10300 99")));
     const int from = rig.sim.oLines().size();
     const int told = prompts.requests.size();
     prompts.answerButton(QMessageBox::Ok);
@@ -335,6 +338,46 @@ void TestTamsaDevice::storedOptions()
     QSettings stored(SensorWindow::oStateFilePath(), QSettings::IniFormat);
     QCOMPARE(stored.value(QStringLiteral("SensorWindow/expertMenu")).toBool(), !expert);
     QCOMPARE(stored.value(QStringLiteral("SensorWindow/mesuredTemp")).toBool(), reads);
+}
+
+// A change the sensor does not confirm is sent up to five times, each miss noted in the debug
+// output; the fifth attempt that is taken ends it without a message.
+void TestTamsaDevice::writeAttempts_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<QString>("debugLine");
+    QTest::newRow("output type") << QStringLiteral("1type") << QStringLiteral("Normally closed")
+                                 << QStringLiteral("0A11") << QStringLiteral("BUCLA type");
+    QTest::newRow("switching point") << QStringLiteral("1switchingOn") << QStringLiteral("30")
+                                     << QStringLiteral("0S10300") << QStringLiteral("BUCLA 1switchingOn");
+}
+
+void TestTamsaDevice::writeAttempts()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, entry);
+    QFETCH(QString, payload);
+    QFETCH(QString, debugLine);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bKnob(QStringLiteral("mute %1 4").arg(payload)));
+    const int told = prompts.requests.size();
+    for (int miss = 0; miss < 4; ++miss)
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(debugLine));
+    TreeHands hands = TreeHands::of(rig.window);
+    const bool done = id.endsWith(QLatin1String("switchingOn")) ? hands.type(id, entry) : hands.pick(id, entry);
+    QVERIFY2(done, qPrintable(hands.problem()));
+    const QString frame = rx(payload.toLatin1().constData());
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(frame).size(), 5, 30000);
+    // The taken attempt answered: the window's session is idle again, nothing sent once more.
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->session()->bEditsPending(), 20000);
+    QCOMPARE(rig.sim.oLines(frame).size(), 5);
+    QCOMPARE(prompts.requests.size(), told);
+    QVERIFY(rig.window->bConnected());
 }
 
 QTEST_MAIN(TestTamsaDevice)
