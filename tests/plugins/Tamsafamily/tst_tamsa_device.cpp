@@ -82,6 +82,17 @@ QStringList received(Rig& rig, int from, const QStringList& heads)
     return seen;
 }
 
+// The frames without repeats in a row (a request sent again counts once).
+QStringList collapsed(const QStringList& heads)
+{
+    QStringList once;
+    for (const QString& head : heads) {
+        if (once.isEmpty() || once.last() != head)
+            once << head;
+    }
+    return once;
+}
+
 } // namespace
 
 bool TestTamsaDevice::bConnect(Rig& rig, PromptScript& prompts)
@@ -153,7 +164,7 @@ void TestTamsaDevice::fahrenheit()
     // 86 °F is 30 °C.
     QVERIFY2(hands.type(QStringLiteral("1switchingOn"), QStringLiteral("86")), qPrintable(hands.problem()));
     const QStringList order = {QStringLiteral("RX /010U07B."), rx("0S10300"), QStringLiteral("RX /010U17A.")};
-    QTRY_VERIFY2_WITH_TIMEOUT(received(rig, from, order).mid(0, 3) == order,
+    QTRY_VERIFY2_WITH_TIMEOUT(collapsed(received(rig, from, order)).mid(0, 3) == order,
                               qPrintable(rig.sim.oLines().mid(from).join(QLatin1Char('\n'))), 20000);
     if (!taken)
         QTRY_VERIFY_WITH_TIMEOUT(prompts.requests.size() > told, 20000);
