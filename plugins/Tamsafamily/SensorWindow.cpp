@@ -11,7 +11,10 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/platform/Prompt.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 
@@ -58,6 +61,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     vSetupSecondBuildWindow();
     vCreateHeader();
     vSetExpertMode(false);
+    if (Utils::ThresholdWindowWidget* marks = thresholdWindow())
+        connect(marks, &Utils::ThresholdWindowWidget::emitValueChanged, this, &SensorWindow::chartThresholdChanged);
     updateLeds(0);
     session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
 }
@@ -65,6 +70,45 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 SensorWindow::~SensorWindow()
 {
     vStoreWindowSettings();
+}
+
+void SensorWindow::chartThresholdChanged(unsigned int mark, double value)
+{
+    const int output = mark == 0 ? 1 : 2;
+    const TamsaCommands::Limits limits = TamsaCommands::oLimits(m_nUnit);
+    value = qBound(limits.dLow, value, limits.dHigh);
+    const auto show = [this, output](double celsius) {
+        vShowSwitchingPoint(output, celsius);
+        Utils::ThresholdWindowWidget* marks = thresholdWindow();
+        if (!marks)
+            return;
+        const double shown = WindowSessionView::oTreeValue(this, pointId(output)).toDouble();
+        if (output == 1)
+            marks->setLowerMark(shown);
+        else
+            marks->setUpperMark(shown);
+    };
+    show(m_nUnit == 1 ? TamsaCommands::dToCelsius(value) : value);
+    if (!bConnected())
+        return;
+    SessionExchange::Result result = SessionExchange::Result::Unanswered;
+    {
+        SessionWork::Scope working(work(), SessionWork::oWriting());
+        result = oWriteChange(pointId(output), value).eResult;
+        if (result != SessionExchange::Result::Done) {
+            // What the sensor holds.
+            bSwitchUnit(0);
+            if (const std::optional<double> celsius =
+                    TamsaCommands::oSwitchingPoint(oAsk(TamsaCommands::oReadSwitchingPoint(output))))
+                show(*celsius);
+            if (m_nUnit == 1)
+                bSwitchUnit(1);
+        }
+    }
+    if (result != SessionExchange::Result::Done)
+        Utils::Prompt::warning(this, tr("Kalvio"),
+                               tr("The sensor did not take the switching point of output %1; it was read again.").arg(output),
+                               QMessageBox::Ok);
 }
 
 void SensorWindow::vStoreWindowSettings() const

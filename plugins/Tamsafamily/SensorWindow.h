@@ -32,6 +32,10 @@ public:
     void actionConnectSensor(int state) override;
     // The expert menu as stored, once the program's automatic connection stands.
     void vAutoConnect(QString port) override;
+    // A mark released on the chart (0 the lower one, output 1; else the upper one, output 2): the
+    // point within the limits of the shown unit, shown and written at once; one the sensor did
+    // not take is read again and the user told.
+    void chartThresholdChanged(unsigned int mark, double value);
 
     // The output LEDs from the output bits (bit 0 output 1, bit 1 output 2): lit for a set bit, or
     // for a cleared one when the output's type is not the first; off while not connected.

@@ -19,5 +19,9 @@
         <source>Temperature in °F</source>
         <translation>Temperatur in °F</translation>
     </message>
+    <message>
+        <source>The sensor did not take the switching point of output %1; it was read again.</source>
+        <translation>Der Sensor hat den Schaltpunkt von Ausgang %1 nicht übernommen; er wurde erneut gelesen.</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "plugins/framework/core/WindowSessionView.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 
 #include "plugins/framework/settingsfile/SettingsFile.h"
 
@@ -53,6 +54,8 @@ private slots:
     void storedOptions();
     void writeAttempts_data();
     void writeAttempts();
+    void dragMark_data();
+    void dragMark();
 
 private:
     static bool bConnect(Rig& rig, PromptScript& prompts);
@@ -388,6 +391,53 @@ void TestTamsaDevice::writeAttempts()
     QTRY_VERIFY_WITH_TIMEOUT(!rig.window->session()->bEditsPending(), 20000);
     QCOMPARE(rig.sim.oLines(frame).size(), 5);
     QCOMPARE(prompts.requests.size(), told);
+    QVERIFY(rig.window->bConnected());
+}
+
+// A mark released on the chart: the point within the limits of the unit shown, written at once
+// (in °C) and shown in the tree; one the sensor does not take is read again and told.
+void TestTamsaDevice::dragMark_data()
+{
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<double>("shown");
+    QTest::newRow("lower mark above the limit") << 0 << 400.0 << true << QStringLiteral("0S13500")
+                                                << QStringLiteral("1switchingOn") << 350.0;
+    QTest::newRow("upper mark below the limit") << 1 << -30.0 << true << QStringLiteral("0S2-250")
+                                                << QStringLiteral("2switchingOn") << -25.0;
+    QTest::newRow("not taken") << 0 << 30.0 << false << QStringLiteral("0S10300") << QStringLiteral("1switchingOn")
+                               << 25.0;
+}
+
+void TestTamsaDevice::dragMark()
+{
+    QFETCH(int, mark);
+    QFETCH(double, value);
+    QFETCH(bool, taken);
+    QFETCH(QString, payload);
+    QFETCH(QString, point);
+    QFETCH(double, shown);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    if (!taken)
+        QVERIFY(rig.bKnob(QStringLiteral("mute %1 99").arg(payload)));
+    const int told = prompts.requests.size();
+    prompts.answerButton(QMessageBox::Ok);
+    emit rig.window->thresholdWindow()->emitValueChanged(unsigned(mark), value);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(rx(payload.toLatin1().constData())).isEmpty(), 20000);
+    if (!taken) {
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.requests.size() > told, 20000);
+        QCOMPARE(prompts.requests.last().text,
+                 QStringLiteral("The sensor did not take the switching point of output 1; it was read again."));
+        QVERIFY(!rig.sim.oLines(rx("0WC1")).isEmpty());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(WindowSessionView::oTreeValue(rig.window.data(), point).toDouble(), shown, 20000);
+    QCOMPARE(prompts.requests.size() > told, !taken);
     QVERIFY(rig.window->bConnected());
 }
 
