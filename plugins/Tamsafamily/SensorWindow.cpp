@@ -11,6 +11,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
+#include "plugins/framework/session/SessionPolicy.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
@@ -284,6 +285,31 @@ AsciiAnswer SensorWindow::oAsk(const AsciiRequest& request, const QString& failu
 bool SensorWindow::bSwitchUnit(int unit)
 {
     return oAsk(TamsaCommands::oWriteUnit(unit)).bMatched();
+}
+
+void SensorWindow::vAdaptPolicy(SessionPolicy* policy)
+{
+    policy->oTiming.nResetAttempts = kAttempts;
+}
+
+bool SensorWindow::bCommandRequest(SessionExchange::Command command, AsciiRequest* request) const
+{
+    if (command != SessionExchange::Command::FactoryReset)
+        return false;
+    *request = AsciiRequest::oFramed("0R", "/(.*)\\.").withoutCharacterDelay();
+    return true;
+}
+
+void SensorWindow::vAfterFactoryReset()
+{
+    bReadAll();
+    m_bReadTemp = true;
+    vSetExpertMode(false);
+    if (QtProperty* menu = poFindSubProperty(data()->poRootProperty, "ExpertMenu")) {
+        enableTreeDataHandling(false);
+        data()->poEnumManager->setValue(menu, 0);
+        enableTreeDataHandling(true);
+    }
 }
 
 bool SensorWindow::bDeferredEdit(const QString& id) const

@@ -59,6 +59,11 @@ protected:
     // types, each read up to five times; the sensor back to °F when it shows that.
     bool bReadAll() override;
     bool bDeferredEdit(const QString& id) const override;
+    // The factory reset ("0R") is sent up to five times.
+    void vAdaptPolicy(SessionPolicy* policy) override;
+    bool bCommandRequest(SessionExchange::Command command, AsciiRequest* request) const override;
+    // Every value read again; the measured temperature charted and the expert menu off.
+    void vAfterFactoryReset() override;
     // Every value of the tree, the unit first.
     bool bWriteAll() override { return bWriteEveryValue(); }
     // A file's temperatures must lie within the limits of the unit the file sets.

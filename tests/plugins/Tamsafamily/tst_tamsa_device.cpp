@@ -56,6 +56,7 @@ private slots:
     void writeAttempts();
     void dragMark_data();
     void dragMark();
+    void factoryReset();
 
 private:
     static bool bConnect(Rig& rig, PromptScript& prompts);
@@ -438,6 +439,32 @@ void TestTamsaDevice::dragMark()
     }
     QTRY_COMPARE_WITH_TIMEOUT(WindowSessionView::oTreeValue(rig.window.data(), point).toDouble(), shown, 20000);
     QCOMPARE(prompts.requests.size() > told, !taken);
+    QVERIFY(rig.window->bConnected());
+}
+
+// "DefaultSettings" confirmed: the reset sent until the sensor takes it (the fifth time here), then
+// every value read again; the expert menu is off afterwards.
+void TestTamsaDevice::factoryReset()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("ExpertMenu"), QStringLiteral("On")), qPrintable(hands.problem()));
+    QTRY_VERIFY(rig.window->bExpertMode());
+    QVERIFY(rig.bKnob(QStringLiteral("mute 0R 4")));
+    const int from = rig.sim.oLines().size();
+    const int told = prompts.requests.size();
+    prompts.answerButton(QMessageBox::Ok);
+    rig.window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(received(rig, from, {rx("0R"), rx("0WA2")}),
+                              (QStringList{rx("0R"), rx("0R"), rx("0R"), rx("0R"), rx("0R"), rx("0WA2")}), 30000);
+    QTRY_VERIFY(!rig.window->bExpertMode());
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("ExpertMenu")).toInt(), 0);
+    QVERIFY(rig.window->bReadsMeasuredTemperature());
+    // Only the question before the reset was asked.
+    QCOMPARE(prompts.requests.size(), told + 1);
     QVERIFY(rig.window->bConnected());
 }
 
