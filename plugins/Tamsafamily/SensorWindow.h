@@ -3,6 +3,8 @@
 #include "plugins/framework-alt/serial/SecondBuildSerialWindow.h"
 #include "plugins/framework/session/SessionBulkRun.h"
 
+class QLabel;
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -19,12 +21,30 @@ public:
     // The measured temperature is read from the status (else the one the sensor reports beside it).
     bool bReadsMeasuredTemperature() const { return m_bReadTemp; }
     void vSetReadsMeasuredTemperature(bool on) { m_bReadTemp = on; }
+    // The expert items ("time", "emisivity", "unit", "laser", "readTemp") shown or hidden.
+    bool bExpertMode() const { return m_bExpertMode; }
+    void vSetExpertMode(bool on);
+    // The two options of the window-state file: "expertMenu" applied to the tree's "ExpertMenu"
+    // (only when on), "mesuredTemp" to "readTemp"; a missing key reads as off.
+    void vLoadExpertMenuSetting();
+    void vLoadMeasuredTempSetting();
+    // "Offline" chosen in the port list: the window's state and both options written first.
+    void actionConnectSensor(int state) override;
+    // The expert menu as stored, once the program's automatic connection stands.
+    void vAutoConnect(QString port) override;
+    // A mark released on the chart (0 the lower one, output 1; else the upper one, output 2): the
+    // point within the limits of the shown unit, shown and written at once; one the sensor did
+    // not take is read again and the user told.
+    void chartThresholdChanged(unsigned int mark, double value);
 
     // The output LEDs from the output bits (bit 0 output 1, bit 1 output 2): lit for a set bit, or
     // for a cleared one when the output's type is not the first; off while not connected.
     void updateLeds(int bits);
     // The unit the window shows its temperatures in (0 °C, 1 °F).
     int nUnitIndex() const { return m_nUnit; }
+    // The captions above the chart: its temperature axis (in the shown unit) and its analogue axis.
+    QLabel* temperatureLabel() const { return m_poTemperatureLabel; }
+    QLabel* analogueLabel() const { return m_poAnalogueLabel; }
 
 protected:
     std::vector<int> oIdentificationRates() const override;
@@ -39,6 +59,11 @@ protected:
     // types, each read up to five times; the sensor back to °F when it shows that.
     bool bReadAll() override;
     bool bDeferredEdit(const QString& id) const override;
+    // The factory reset ("0R") is sent up to five times.
+    void vAdaptPolicy(SessionPolicy* policy) override;
+    bool bCommandRequest(SessionExchange::Command command, AsciiRequest* request) const override;
+    // Every value read again; the measured temperature charted and the expert menu off.
+    void vAfterFactoryReset() override;
     // Every value of the tree, the unit first.
     bool bWriteAll() override { return bWriteEveryValue(); }
     // A file's temperatures must lie within the limits of the unit the file sets.
@@ -47,11 +72,23 @@ protected:
     void vApplyLeadingEntries(const PropertyTreeText& text) override;
     // The window shows the file's unit.
     void vSettingsLoaded() override;
+    void changeEvent(QEvent* event) override;
+    // The window's own options take effect at once, also offline; the rest waits for the sensor.
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
+    // Sensor -> PC: the stored options before, the expert menu once more after the reads.
+    bool bReadAllFromSensor() override;
 
 private:
+    // The window's two options beside its layout in the state file.
+    void vStoreWindowSettings() const;
+    // The two captions in a row above the chart frame.
+    void vCreateHeader();
+    // The temperature axis' caption names the shown unit.
+    void vUpdateTemperatureLabel();
     int nTreeInt(const char* id) const;
-    // The first of up to five answers that matched (the last one when none did).
-    AsciiAnswer oAsk(const AsciiRequest& request);
+    // The first of up to five answers that matched (the last one when none did); with a name, each
+    // attempt that failed leaves the debug line "BUCLA <name>".
+    AsciiAnswer oAsk(const AsciiRequest& request, const QString& failureName = QString());
     // The sensor switched to a unit, up to five times; true when it confirmed.
     bool bSwitchUnit(int unit);
     SessionBulkRun::Step eReadStep(const QString& step);
@@ -65,7 +102,10 @@ private:
 
     int m_nStatusQueryCount = 0;
     bool m_bReadTemp = true;
+    bool m_bExpertMode = false;
     int m_nUnit = 0;
+    QLabel* m_poTemperatureLabel = nullptr;
+    QLabel* m_poAnalogueLabel = nullptr;
 };
 
 } // namespace Core

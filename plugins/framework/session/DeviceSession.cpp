@@ -379,7 +379,9 @@ bool DeviceSession::bFactoryResetConfirmed()
         return false;
     SessionWork::Scope working(m_poWork, SessionWork::oWriting());
     m_poView->vShowProgress(m_oPolicy.oTiming.nResetProgressLength);
-    const SessionExchange::Reply reply = m_poExchange->oCommand(SessionExchange::Command::FactoryReset);
+    SessionExchange::Reply reply = m_poExchange->oCommand(SessionExchange::Command::FactoryReset);
+    for (int attempt = 1; attempt < m_oPolicy.oTiming.nResetAttempts && !reply.bDone() && !reply.bTold && m_bOnline; ++attempt)
+        reply = m_poExchange->oCommand(SessionExchange::Command::FactoryReset);
     // Whatever the answer, the view shows what the device holds now (unless the policy reads
     // back only what the device confirmed).
     const bool readBack = reply.bDone() || !m_oPolicy.oTiming.bResetReadBackWhenDone;

@@ -44,6 +44,8 @@ struct SessionPolicy
         int nResetReadPauseMs = 100;        // after a factory reset, before its read-back
         // A factory reset the device did not confirm is only told: no pause, no read-back.
         bool bResetReadBackWhenDone = false;
+        // The factory reset is sent this often until the device confirms it.
+        int nResetAttempts = 1;
     };
 
     // The identity watchdog: while connected, the device is identified again every period.

@@ -3,18 +3,23 @@
 // message boxes answered. The identification at 38400 Bd only, up to twelve times; the poll (the
 // temperature four times, then the outputs' state), the chart and the LEDs.
 #include "PromptScript.h"
+#include "PropertyShown.h"
 #include "TreeHands.h"
 #include "SensorWindow.h"
 #include "SlashWindowRig.h"
 
 #include "plugins/framework/ascii/AsciiFrame.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 
 #include "plugins/framework/settingsfile/SettingsFile.h"
 
 #include <QAction>
+#include <QSettings>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QLoggingCategory>
 #include <QtTest>
@@ -45,6 +50,13 @@ private slots:
     void fahrenheit_data();
     void fahrenheit();
     void settingsFile();
+    void storedOptions_data();
+    void storedOptions();
+    void writeAttempts_data();
+    void writeAttempts();
+    void dragMark_data();
+    void dragMark();
+    void factoryReset();
 
 private:
     static bool bConnect(Rig& rig, PromptScript& prompts);
@@ -74,6 +86,17 @@ QStringList received(Rig& rig, int from, const QStringList& heads)
     return seen;
 }
 
+// The frames without repeats in a row (a request sent again counts once).
+QStringList collapsed(const QStringList& heads)
+{
+    QStringList once;
+    for (const QString& head : heads) {
+        if (once.isEmpty() || once.last() != head)
+            once << head;
+    }
+    return once;
+}
+
 } // namespace
 
 bool TestTamsaDevice::bConnect(Rig& rig, PromptScript& prompts)
@@ -93,7 +116,9 @@ bool TestTamsaDevice::bConnect(Rig& rig, PromptScript& prompts)
 bool TestTamsaDevice::bShowFahrenheit(Rig& rig)
 {
     TreeHands hands = TreeHands::of(rig.window);
-    if (!hands.pick(QStringLiteral("unit"), QStringLiteral("°F"))) {
+    // The unit is an expert item.
+    if (!hands.pick(QStringLiteral("ExpertMenu"), QStringLiteral("On")) ||
+        !hands.pick(QStringLiteral("unit"), QStringLiteral("°F"))) {
         qWarning().noquote() << hands.problem();
         return false;
     }
@@ -134,15 +159,16 @@ void TestTamsaDevice::fahrenheit()
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX /010U17A.")).size(), 1);
     TreeHands hands = TreeHands::of(rig.window);
     QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1switchingOn")).toDouble(), 77.0);
+    QCOMPARE(rig.window->temperatureLabel()->text(), QStringLiteral("Temperature in °F"));
     if (!taken)
-        QVERIFY(rig.bKnob(QStringLiteral("mute 0S10300 9")));
+        QVERIFY(rig.bKnob(QStringLiteral("mute 0S10300 99")));
     const int from = rig.sim.oLines().size();
     const int told = prompts.requests.size();
     prompts.answerButton(QMessageBox::Ok);
     // 86 °F is 30 °C.
     QVERIFY2(hands.type(QStringLiteral("1switchingOn"), QStringLiteral("86")), qPrintable(hands.problem()));
     const QStringList order = {QStringLiteral("RX /010U07B."), rx("0S10300"), QStringLiteral("RX /010U17A.")};
-    QTRY_VERIFY2_WITH_TIMEOUT(received(rig, from, order).mid(0, 3) == order,
+    QTRY_VERIFY2_WITH_TIMEOUT(collapsed(received(rig, from, order)).mid(0, 3) == order,
                               qPrintable(rig.sim.oLines().mid(from).join(QLatin1Char('\n'))), 20000);
     if (!taken)
         QTRY_VERIFY_WITH_TIMEOUT(prompts.requests.size() > told, 20000);
@@ -271,6 +297,175 @@ void TestTamsaDevice::settingsFile()
     QVERIFY(!rig.window->bOpenSettings(beyondPath));
     QVERIFY2(prompts.requests.last().text.contains(QLatin1String("700")), qPrintable(prompts.requests.last().text));
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), from);
+}
+
+
+// The options a window left in the state file take effect at "Sensor -> PC": the expert menu
+// shown with "ExpertMenu" at 1 when it was on; the read-temperature option as stored, off when
+// the file has no such key (although a new window reads the measured temperature). Going
+// offline writes them back.
+void TestTamsaDevice::storedOptions_data()
+{
+    QTest::addColumn<QVariant>("expertMenu");
+    QTest::addColumn<QVariant>("measured");
+    QTest::addColumn<bool>("expert");
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("both on") << QVariant(true) << QVariant(true) << true << true;
+    QTest::newRow("both off") << QVariant(false) << QVariant(false) << false << false;
+    QTest::newRow("no keys") << QVariant() << QVariant() << false << false;
+}
+
+void TestTamsaDevice::storedOptions()
+{
+    QFETCH(QVariant, expertMenu);
+    QFETCH(QVariant, measured);
+    QFETCH(bool, expert);
+    QFETCH(bool, reads);
+    {
+        QSettings stored(SensorWindow::oStateFilePath(), QSettings::IniFormat);
+        const auto put = [&stored](const QString& key, const QVariant& value) {
+            if (value.isValid())
+                stored.setValue(key, value);
+            else
+                stored.remove(key);
+        };
+        put(QStringLiteral("SensorWindow/expertMenu"), expertMenu);
+        put(QStringLiteral("SensorWindow/mesuredTemp"), measured);
+    }
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    QVERIFY(rig.window->bReadsMeasuredTemperature());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QCOMPARE(rig.window->bExpertMode(), expert);
+    QCOMPARE(bPropertyShown(rig.window.data(), "unit"), expert);
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("ExpertMenu")).toInt(), expert ? 1 : 0);
+    QCOMPARE(rig.window->bReadsMeasuredTemperature(), reads);
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("readTemp")).toInt(), reads ? 1 : 0);
+    // The menu switched in the tree and "Offline" chosen: the file holds what the window shows.
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("ExpertMenu"), expert ? QStringLiteral("Off") : QStringLiteral("On")),
+             qPrintable(hands.problem()));
+    QTRY_COMPARE(rig.window->bExpertMode(), !expert);
+    rig.combo()->setCurrentIndex(0);
+    emit rig.combo()->activated(0);
+    QVERIFY(!rig.window->bConnected());
+    QSettings stored(SensorWindow::oStateFilePath(), QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("SensorWindow/expertMenu")).toBool(), !expert);
+    QCOMPARE(stored.value(QStringLiteral("SensorWindow/mesuredTemp")).toBool(), reads);
+}
+
+// A change the sensor does not confirm is sent up to five times, each miss noted in the debug
+// output; the fifth attempt that is taken ends it without a message.
+void TestTamsaDevice::writeAttempts_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<QString>("debugLine");
+    QTest::newRow("output type") << QStringLiteral("1type") << QStringLiteral("Normally closed")
+                                 << QStringLiteral("0A11") << QStringLiteral("BUCLA type");
+    QTest::newRow("switching point") << QStringLiteral("1switchingOn") << QStringLiteral("30")
+                                     << QStringLiteral("0S10300") << QStringLiteral("BUCLA 1switchingOn");
+}
+
+void TestTamsaDevice::writeAttempts()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, entry);
+    QFETCH(QString, payload);
+    QFETCH(QString, debugLine);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bKnob(QStringLiteral("mute %1 4").arg(payload)));
+    const int told = prompts.requests.size();
+    for (int miss = 0; miss < 4; ++miss)
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(debugLine));
+    TreeHands hands = TreeHands::of(rig.window);
+    const bool done = id.endsWith(QLatin1String("switchingOn")) ? hands.type(id, entry) : hands.pick(id, entry);
+    QVERIFY2(done, qPrintable(hands.problem()));
+    const QString frame = rx(payload.toLatin1().constData());
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(frame).size(), 5, 30000);
+    // The taken attempt answered: the window's session is idle again, nothing sent once more.
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->session()->bEditsPending(), 20000);
+    QCOMPARE(rig.sim.oLines(frame).size(), 5);
+    QCOMPARE(prompts.requests.size(), told);
+    QVERIFY(rig.window->bConnected());
+}
+
+// A mark released on the chart: the point within the limits of the unit shown, written at once
+// (in °C) and shown in the tree; one the sensor does not take is read again and told.
+void TestTamsaDevice::dragMark_data()
+{
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<double>("shown");
+    QTest::newRow("lower mark above the limit") << 0 << 400.0 << true << QStringLiteral("0S13500")
+                                                << QStringLiteral("1switchingOn") << 350.0;
+    QTest::newRow("upper mark below the limit") << 1 << -30.0 << true << QStringLiteral("0S2-250")
+                                                << QStringLiteral("2switchingOn") << -25.0;
+    QTest::newRow("not taken") << 0 << 30.0 << false << QStringLiteral("0S10300") << QStringLiteral("1switchingOn")
+                               << 25.0;
+}
+
+void TestTamsaDevice::dragMark()
+{
+    QFETCH(int, mark);
+    QFETCH(double, value);
+    QFETCH(bool, taken);
+    QFETCH(QString, payload);
+    QFETCH(QString, point);
+    QFETCH(double, shown);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    if (!taken)
+        QVERIFY(rig.bKnob(QStringLiteral("mute %1 99").arg(payload)));
+    const int told = prompts.requests.size();
+    prompts.answerButton(QMessageBox::Ok);
+    emit rig.window->thresholdWindow()->emitValueChanged(unsigned(mark), value);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(rx(payload.toLatin1().constData())).isEmpty(), 20000);
+    if (!taken) {
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.requests.size() > told, 20000);
+        QCOMPARE(prompts.requests.last().text,
+                 QStringLiteral("The sensor did not take the switching point of output 1; it was read again."));
+        QVERIFY(!rig.sim.oLines(rx("0WC1")).isEmpty());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(WindowSessionView::oTreeValue(rig.window.data(), point).toDouble(), shown, 20000);
+    QCOMPARE(prompts.requests.size() > told, !taken);
+    QVERIFY(rig.window->bConnected());
+}
+
+// "DefaultSettings" confirmed: the reset sent until the sensor takes it (the fifth time here), then
+// every value read again; the expert menu is off afterwards.
+void TestTamsaDevice::factoryReset()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("ExpertMenu"), QStringLiteral("On")), qPrintable(hands.problem()));
+    QTRY_VERIFY(rig.window->bExpertMode());
+    QVERIFY(rig.bKnob(QStringLiteral("mute 0R 4")));
+    const int from = rig.sim.oLines().size();
+    const int told = prompts.requests.size();
+    prompts.answerButton(QMessageBox::Ok);
+    rig.window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(received(rig, from, {rx("0R"), rx("0WA2")}),
+                              (QStringList{rx("0R"), rx("0R"), rx("0R"), rx("0R"), rx("0R"), rx("0WA2")}), 30000);
+    QTRY_VERIFY(!rig.window->bExpertMode());
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("ExpertMenu")).toInt(), 0);
+    QVERIFY(rig.window->bReadsMeasuredTemperature());
+    // Only the question before the reset was asked.
+    QCOMPARE(prompts.requests.size(), told + 1);
+    QVERIFY(rig.window->bConnected());
 }
 
 QTEST_MAIN(TestTamsaDevice)

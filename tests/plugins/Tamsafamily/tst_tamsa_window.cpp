@@ -1,6 +1,8 @@
 // The temperature sensors' plug-in as the program's manager loads it, and the window its
 // interface object opens offline: no output choice, the two LEDs off, the title without firmware.
 #include "LoadedPlugin.h"
+#include "PropertyShown.h"
+#include "TreeHands.h"
 #include "SensorWindow.h"
 
 #include "morlix/PluginCollection.h"
@@ -13,7 +15,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
 #include <QLoggingCategory>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -31,6 +36,7 @@ private slots:
     }
     void pluginAsLoaded();
     void offlineWindow();
+    void expertMenu();
 };
 
 void TestTamsaWindow::pluginAsLoaded()
@@ -64,6 +70,54 @@ void TestTamsaWindow::offlineWindow()
     QtProperty* point = window.poFindSubProperty(window.data()->poRootProperty, "1switchingOn");
     QVERIFY(point);
     QCOMPARE(point->valueText(), QLocale().toString(25.0, 'f', 1));
+    // The two captions stand side by side above the chart: the temperature axis left, the
+    // analogue one right.
+    QLabel* temperature = window.findChild<QLabel*>(QStringLiteral("label_2"));
+    QLabel* analogue = window.findChild<QLabel*>(QStringLiteral("label"));
+    QVERIFY(temperature && analogue);
+    QCOMPARE(temperature->text(), QStringLiteral("Temperature in °C"));
+    QCOMPARE(analogue->text(), QStringLiteral("Voltage"));
+    QCOMPARE(temperature->font().family(), QStringLiteral("Arial"));
+    QVERIFY(temperature->font().bold());
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* frame = window.findChild<QFrame*>(QStringLiteral("frame"));
+    QVERIFY(frame);
+    QTRY_VERIFY(temperature->isVisible() && analogue->isVisible());
+    QVERIFY(temperature->geometry().bottom() <= frame->geometry().top());
+    QVERIFY(temperature->geometry().right() < analogue->geometry().left());
+}
+
+// The expert items are hidden in a new window; "ExpertMenu" chosen in the tree shows them at once
+// (offline too), "readTemp" then switches the charted temperature; a window that goes writes both
+// options to its state file.
+void TestTamsaWindow::expertMenu()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("TT 1-25");
+    {
+        auto window = std::make_unique<SensorWindow>(sensor);
+        window->resize(900, 600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(!window->bExpertMode());
+        for (const char* id : {"unit", "readTemp"})
+            QVERIFY2(!bPropertyShown(window.get(), id), id);
+        QVERIFY(bPropertyShown(window.get(), "ExpertMenu"));
+        TreeHands hands = TreeHands::of(window.get());
+        QVERIFY2(hands.pick(QStringLiteral("ExpertMenu"), QStringLiteral("On")), qPrintable(hands.problem()));
+        QTRY_VERIFY(window->bExpertMode());
+        for (const char* id : {"unit", "readTemp"})
+            QVERIFY2(bPropertyShown(window.get(), id), id);
+        QVERIFY(window->bReadsMeasuredTemperature());
+        QVERIFY2(hands.pick(QStringLiteral("readTemp"), QStringLiteral("Off")), qPrintable(hands.problem()));
+        QTRY_VERIFY(!window->bReadsMeasuredTemperature());
+        window->close();
+    }
+    QSettings stored(SensorWindow::oStateFilePath(), QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("SensorWindow/expertMenu")).toBool(), true);
+    QCOMPARE(stored.value(QStringLiteral("SensorWindow/mesuredTemp")).toBool(), false);
 }
 
 QTEST_MAIN(TestTamsaWindow)

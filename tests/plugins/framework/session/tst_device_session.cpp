@@ -330,6 +330,13 @@ private slots:
             << QStringList{"confirm? All settings will be restored to factory defaults, continue ?", "progress 1000",
                            "command factory reset", "read A", "value A=4", "read B", "value B=5", "read C", "value C=6",
                            "progress closed", "warning: The sensor refused the factory reset (error 0x8035)."};
+        QTest::newRow("factory reset sent again until confirmed, then read back once")
+            << afterConnect({"confirm:yes", "command:-", "command:refused error 0x8035", "command:ok", "read:A=4", "read:B=5",
+                             "read:C=6"})
+            << QStringList{"policy: reset attempts 3", "connect", "|", "reset"}
+            << QStringList{"confirm? All settings will be restored to factory defaults, continue ?", "progress 1000",
+                           "command factory reset", "command factory reset", "command factory reset", "read A",
+                           "value A=4", "read B", "value B=5", "read C", "value C=6", "progress closed"};
         QTest::newRow("factory reset with the view's read-back: the view reads, its progress runs to its end")
             << QStringList{"direction:read", "open:ok", "check:ok", "identify:ok", "confirm:yes", "command:ok"}
             << QStringList{"own steps", "connect", "|", "reset"}
@@ -450,6 +457,8 @@ private slots:
         if (steps.contains(QStringLiteral("policy: retries 2")))
             policy.oWrite.nRetries = 2;
         policy.oTiming.bResetReadBackWhenDone = steps.contains(QStringLiteral("policy: reset read back when done"));
+        if (steps.contains(QStringLiteral("policy: reset attempts 3")))
+            policy.oTiming.nResetAttempts = 3;
         // A watchdog of 19 s never comes due within a row; a short one does.
         if (steps.contains(QStringLiteral("policy: watchdog")) || steps.contains(QStringLiteral("policy: short watchdog"))) {
             policy.oWatchdog.nPeriodMs = steps.contains(QStringLiteral("policy: watchdog")) ? 19000 : 20;
