@@ -122,6 +122,7 @@ FolvarrSessionExchange::Commands SensorWindow::oCommands()
     commands.fWrite = [this](const QString& id, const QVariant& value, FolvarrRequest* request, QString* problem) {
         return bWriteRequest(id, value, request, problem);
     };
+    commands.fPoll = [this]() { return oPollOnce(); };
     commands.fCommand = [this](SessionExchange::Command command, FolvarrRequest* request) {
         if (command != SessionExchange::Command::FactoryReset)
             return false;
@@ -181,6 +182,58 @@ void SensorWindow::vAdaptPolicy(SessionPolicy* policy)
     // A reset the sensor confirmed: its settings read again after the pause it needs.
     policy->oTiming.nResetReadPauseMs = kResetPauseMs;
     policy->oTiming.bResetReadBackWhenDone = true;
+}
+
+bool SensorWindow::bDecodeSample(const FolvarrReply& reply, const std::vector<int>& types, int rangeMin, Sample* sample)
+{
+    constexpr std::size_t kValueAt = 8;
+    constexpr std::size_t kStandardLedsAt = 28;
+    constexpr std::size_t kLongLedsAt = 32;
+    const auto has = [&types](int type) { return std::find(types.begin(), types.end(), type) != types.end(); };
+    const std::size_t block = FolvarrReply::kBlockAt;
+    std::size_t leds = 0;
+    sample->nValue = reply.s32At(block + kValueAt);
+    if (has(6) || has(2) || has(3)) {
+        if (sample->nValue <= rangeMin)
+            sample->nValue = 0;
+        leds = kStandardLedsAt;
+    } else if (has(8)) {
+        leds = kLongLedsAt;
+    } else {
+        return false;
+    }
+    for (std::size_t i = 0; i < sample->anLeds.size(); ++i)
+        sample->anLeds[i] = reply.u8At(block + leds + i);
+    return true;
+}
+
+SessionExchange::Reply SensorWindow::oPollOnce()
+{
+    const FolvarrReply reply = m_poFolvarr->oExchange(FolvarrSessionExchange::oProcessDataRequest());
+    const SessionExchange::Reply outcome = FolvarrSessionExchange::oOutcome(reply);
+    Sample sample;
+    if (!outcome.bDone() || !bDecodeSample(reply, sensor().type(), sensor().chartRangeMin(), &sample))
+        return outcome;
+    auto* liveData = findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    if (liveData && liveData->isChecked())
+        vAppendSample(sample.nValue);
+    updateLeds(sample.anLeds[0], sample.anLeds[1], sample.anLeds[2], sample.anLeds[3]);
+    return outcome;
+}
+
+void SensorWindow::updateLeds(int led1, int led2, int led3, int ledError)
+{
+    if (!bConnected())
+        return;
+    const std::array<std::pair<const char*, const char*>, 4> leds = {{{"actionOutput_1", "1outputType"},
+                                                                      {"actionOutput_2", "2outputType"},
+                                                                      {"actionOutput_3", "3outputType"},
+                                                                      {"actionOutput_error", "erroroutputType"}}};
+    const std::array<int, 4> states = {led1, led2, led3, ledError};
+    for (std::size_t i = 0; i < leds.size(); ++i) {
+        if (auto* action = findChild<QAction*>(QLatin1String(leds[i].first)))
+            action->setEnabled(states[i] != nValue(QLatin1String(leds[i].second)));
+    }
 }
 
 int SensorWindow::nEditDelayMs() const

@@ -21,6 +21,8 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/variants/SimpleTimeChart.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -168,6 +171,8 @@ private slots:
     void baudRateWrite_data();
     void baudRateWrite();
     void factoryReset();
+    void liveData_data();
+    void liveData();
 };
 
 void TestFolvarDevice::initTestCase()
@@ -483,4 +488,60 @@ void TestFolvarDevice::factoryReset()
 }
 
 QTEST_MAIN(TestFolvarDevice)
+void TestFolvarDevice::liveData_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("leds");
+    QTest::addColumn<double>("plotted");
+    // The catalogue's range starts at 0: the standard block's value at or below it is plotted as 0.
+    QTest::newRow("standard block") << kModel << kDevice << 1234 << "01000100" << 1234.0;
+    QTest::newRow("standard block, one above the range") << kModel << kDevice << 1 << "00010001" << 1.0;
+    QTest::newRow("standard block, at the range") << kModel << kDevice << 0 << "01000100" << 0.0;
+    QTest::newRow("standard block, below the range") << kModel << kDevice << -5 << "00010001" << 0.0;
+    QTest::newRow("longer block, below the range") << "FV 80-2" << "folvar-type8.json" << -5 << "00010001" << -5.0;
+    QTest::newRow("longer block") << "FV 80-2" << "folvar-type8.json" << 70000 << "01000100" << 70000.0;
+}
+
+// Live data switched on from the tool bar: the process data polled again and again, the signed
+// value plotted and the LEDs lit by the block of the sensor's type.
+void TestFolvarDevice::liveData()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, device);
+    QFETCH(int, value);
+    QFETCH(QString, leds);
+    QFETCH(double, plotted);
+    Rig rig;
+    QVERIFY(rig.bStart({}, model, device));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const QString knob = QStringLiteral("sample %1 %2").arg(value).arg(leds);
+    rig.sim.vWrite(knob.toLatin1());
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD %1 OK").arg(knob), 10000));
+    auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(live));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(live->isChecked());
+    const Utils::ValueOverTime* data = rig.window->chart()->poData();
+    QTRY_VERIFY_WITH_TIMEOUT(data->size() >= 1 && rig.sim.oLines(QStringLiteral("RX 0A/00")).size() >= 3, 20000);
+    QCOMPARE(data->oLast().y(), plotted);
+    // Each LED of an output the tree has lit when its state differs from that output's type.
+    const std::vector<std::pair<const char*, const char*>> outputs = {{"actionOutput_1", "1outputType"},
+                                                                      {"actionOutput_2", "2outputType"},
+                                                                      {"actionOutput_3", "3outputType"},
+                                                                      {"actionOutput_error", "erroroutputType"}};
+    const QByteArray states = QByteArray::fromHex(leds.toLatin1());
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        auto* action = rig.window->findChild<QAction*>(QLatin1String(outputs[i].first));
+        QVERIFY2(action, outputs[i].first);
+        const int type = rig.nValue(outputs[i].second);
+        if (type >= 0)
+            QCOMPARE(action->isEnabled(), int(states.at(int(i))) != type);
+    }
+}
+
 #include "tst_folvar_device.moc"
