@@ -232,8 +232,47 @@ void SensorWindow::updateLeds(int led1, int led2, int led3, int ledError)
     const std::array<int, 4> states = {led1, led2, led3, ledError};
     for (std::size_t i = 0; i < leds.size(); ++i) {
         if (auto* action = findChild<QAction*>(QLatin1String(leds[i].first)))
-            action->setEnabled(states[i] != nValue(QLatin1String(leds[i].second)));
+            action->setEnabled(states[i] != nValueOr(QLatin1String(leds[i].second)));
     }
+}
+
+void SensorWindow::vUpdateLedVisibility()
+{
+    auto* led1 = findChild<QAction*>(QStringLiteral("actionOutput_1"));
+    auto* led2 = findChild<QAction*>(QStringLiteral("actionOutput_2"));
+    auto* led3 = findChild<QAction*>(QStringLiteral("actionOutput_3"));
+    auto* error = findChild<QAction*>(QStringLiteral("actionOutput_error"));
+    if (!led1 || !led2 || !led3 || !error)
+        return;
+    const int a1 = nValueOr(QStringLiteral("1A"));
+    const int a2 = nValueOr(QStringLiteral("2A"));
+    const int a3 = nValueOr(QStringLiteral("3A"));
+    if (bHasType(8)) {
+        led1->setVisible(a1 == 0 || a1 == 2);
+        led2->setVisible(a2 == 0 || a2 == 2);
+        error->setVisible(a1 == 1 || a2 == 1);
+    }
+    if (bHasType(2) || bHasType(3)) {
+        led2->setVisible(false);
+        led1->setVisible(a1 == 0);
+        led3->setVisible(a3 == 0);
+        error->setVisible(a3 == 1);
+    }
+    if (bHasType(6)) {
+        error->setVisible(a3 == 1);
+        led3->setVisible(a3 == 0);
+    }
+}
+
+bool SensorWindow::bHasType(int type) const
+{
+    const std::vector<int>& types = sensor().type();
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+int SensorWindow::nValueOr(const QString& id) const
+{
+    return bHasProperty(id) ? nValue(id) : -1;
 }
 
 int SensorWindow::nEditDelayMs() const
@@ -282,7 +321,10 @@ bool SensorWindow::bWriteRequest(const QString& id, const QVariant& value, Folva
                                                               : value.toLongLong(&ok);
     FolvarWrites::Request write;
     const QString modeId = QStringLiteral("analogOutputMode");
-    if (!FolvarWrites::bRequest(id, quint32(number), bHasProperty(modeId) ? nValue(modeId) : 0, &write)) {
+    const quint16 index = FolvarWrites::u16OutputIndex(id);
+    if (index != 0xFFFF && id.mid(1) == QLatin1String("A")) {
+        write = FolvarWrites::oOutputFunction(index, quint32(number), bHasType(3) && m_nDeviceVersion < 4, bHasType(8));
+    } else if (!FolvarWrites::bRequest(id, quint32(number), bHasProperty(modeId) ? nValue(modeId) : 0, &write)) {
         *problem = tr("the sensor takes no such setting");
         return false;
     }
@@ -308,7 +350,10 @@ SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVari
         reply.eResult = SessionExchange::Result::Done;
         return reply;
     }
-    return m_poFolvarr->oWrite(id, value);
+    const SessionExchange::Reply reply = m_poFolvarr->oWrite(id, value);
+    if (FolvarWrites::u16OutputIndex(id) != 0xFFFF && name == QLatin1String("A"))
+        vUpdateLedVisibility();
+    return reply;
 }
 
 bool SensorWindow::bReadRequest(const QString& id, FolvarrSessionExchange::Read* read) const
@@ -440,7 +485,7 @@ bool SensorWindow::bApplyAllParameters(const QString& hex)
     apply(layout->oTeachFields());
     for (int output = 1; output <= layout->nOutputs(); ++output) {
         const QString teach = QStringLiteral("%1teach").arg(output);
-        apply(layout->oOutputFields(output, bHasProperty(teach) ? nValue(teach) : -1));
+        apply(layout->oOutputFields(output, nValueOr(teach)));
     }
     for (const FolvarLayout::Field& field : layout->oPinFields()) {
         const int output = field.oId.left(1).toInt();
@@ -448,6 +493,7 @@ bool SensorWindow::bApplyAllParameters(const QString& hex)
         vSetValue(field.oId, FolvarLayout::nShownPinFunction(types, output, value));
     }
     apply(layout->oSensorFields());
+    vUpdateLedVisibility();
     return true;
 }
 

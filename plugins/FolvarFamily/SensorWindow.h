@@ -57,7 +57,9 @@ public:
     // type 8 the longer block (LEDs at 32 to 35, the value as it is); false for other types.
     static bool bDecodeSample(const FolvarrReply& reply, const std::vector<int>& types, int rangeMin, Sample* sample);
     // Connected: each LED enabled when its state differs from its output's type.
-    void updateLeds(int led1, int led2, int led3, int ledError);
+    void updateLeds(int led1 = -1, int led2 = -1, int led3 = -1, int ledError = -1);
+    // The LEDs offered by the sensor's type and its outputs' functions.
+    void vUpdateLedVisibility();
 
 public slots:
     // Asks, then restores the sensor's factory settings and reads everything again.
@@ -95,6 +97,9 @@ private:
     // One read of a read-all: its reply when complete; a cut one is remembered for the message.
     SessionBulkRun::Step eRead(const FolvarrRequest& request, FolvarrReply* reply);
     void vSetValue(const QString& id, int value);
+    // A tree value; -1 when the tree has no such property.
+    int nValueOr(const QString& id) const;
+    bool bHasType(int type) const;
     int nValue(const QString& id) const;
     bool bHasProperty(const QString& id) const;
     void vFillOutputChoice(const std::vector<int>& outputs);

@@ -173,6 +173,8 @@ private slots:
     void factoryReset();
     void liveData_data();
     void liveData();
+    void outputFunction_data();
+    void outputFunction();
 };
 
 void TestFolvarDevice::initTestCase()
@@ -529,7 +531,8 @@ void TestFolvarDevice::liveData()
     const Utils::ValueOverTime* data = rig.window->chart()->poData();
     QTRY_VERIFY_WITH_TIMEOUT(data->size() >= 1 && rig.sim.oLines(QStringLiteral("RX 0A/00")).size() >= 3, 20000);
     QCOMPARE(data->oLast().y(), plotted);
-    // Each LED of an output the tree has lit when its state differs from that output's type.
+    // Each LED offered lit when its state differs from its output's type (-1 for an output the
+    // tree lacks); a hidden action reads disabled.
     const std::vector<std::pair<const char*, const char*>> outputs = {{"actionOutput_1", "1outputType"},
                                                                       {"actionOutput_2", "2outputType"},
                                                                       {"actionOutput_3", "3outputType"},
@@ -538,10 +541,57 @@ void TestFolvarDevice::liveData()
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         auto* action = rig.window->findChild<QAction*>(QLatin1String(outputs[i].first));
         QVERIFY2(action, outputs[i].first);
-        const int type = rig.nValue(outputs[i].second);
-        if (type >= 0)
-            QCOMPARE(action->isEnabled(), int(states.at(int(i))) != type);
+        if (action->isVisible())
+            QVERIFY2(action->isEnabled() == (int(states.at(int(i))) != rig.nValue(outputs[i].second)), outputs[i].first);
     }
+}
+
+void TestFolvarDevice::outputFunction_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    // A type-8 sensor's functions above 2 go one higher; an early type-3 sensor sets its third
+    // output with a request of its own.
+    QTest::newRow("type 8, output 2 an input")
+        << "FV 80-2" << "folvar-type8.json" << "2A" << "Input" << "WRITE 0A/10 p1=1 p2=4 p3=65535 value=0"
+        << QStringList{} << QStringList{"actionOutput_2"};
+    QTest::newRow("type 6, output 3 analogue")
+        << kModel << kDevice << "3A" << "Analogue output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
+        << QStringList{"actionOutput_error"} << QStringList{"actionOutput_3"};
+    QTest::newRow("early type 3, output 3 an error output")
+        << "FV 30-3" << "folvar-type3.json" << "3A" << "Error output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
+        << QStringList{} << QStringList{"actionOutput_2", "actionOutput_3", "actionOutput_error"};
+}
+
+// An output's function picked in the tree: one request by the sensor's type and version, then
+// the LEDs offered follow the outputs' functions.
+void TestFolvarDevice::outputFunction()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, device);
+    QFETCH(QString, id);
+    QFETCH(QString, entry);
+    QFETCH(QString, sent);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    Rig rig;
+    QVERIFY(rig.bStart({}, model, device));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShown());
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(id, entry), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("WRITE ")).isEmpty(), 10000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
+    for (const QString& name : shown)
+        QTRY_VERIFY2(rig.window->findChild<QAction*>(name)->isVisible(), qPrintable(name));
+    for (const QString& name : hidden)
+        QTRY_VERIFY2(!rig.window->findChild<QAction*>(name)->isVisible(), qPrintable(name));
 }
 
 #include "tst_folvar_device.moc"
