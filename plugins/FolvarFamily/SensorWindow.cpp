@@ -324,6 +324,11 @@ bool SensorWindow::bWriteRequest(const QString& id, const QVariant& value, Folva
     const quint16 index = FolvarWrites::u16OutputIndex(id);
     if (index != 0xFFFF && id.mid(1) == QLatin1String("A")) {
         write = FolvarWrites::oOutputFunction(index, quint32(number), bHasType(3) && m_nDeviceVersion < 4, bHasType(8));
+    } else if (index != 0xFFFF && id.mid(1) == QLatin1String("teach")) {
+        if (!FolvarWrites::bTeach(index, quint32(number), &write)) {
+            *problem = tr("the sensor takes no such setting");
+            return false;
+        }
     } else if (!FolvarWrites::bRequest(id, quint32(number), bHasProperty(modeId) ? nValue(modeId) : 0, &write)) {
         *problem = tr("the sensor takes no such setting");
         return false;
@@ -341,6 +346,21 @@ bool SensorWindow::bWriteRequest(const QString& id, const QVariant& value, Folva
     return true;
 }
 
+void SensorWindow::vAfterTeach(int selection, SessionExchange::Reply* reply)
+{
+    // The two-point teaches move the analogue output's range: it is read again and its read is
+    // the teach's outcome.
+    if (selection == 3 || selection == 4) {
+        if (eReadAnalogOutputs() != SessionBulkRun::Step::Done) {
+            reply->eResult = SessionExchange::Result::Unanswered;
+            return;
+        }
+    }
+    // The results read back into the tree without passing through the edit handlers: a teach
+    // selection read back is no new teach.
+    eReadAllParameters();
+}
+
 SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVariant& value)
 {
     const QString name = id.mid(1);
@@ -350,9 +370,11 @@ SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVari
         reply.eResult = SessionExchange::Result::Done;
         return reply;
     }
-    const SessionExchange::Reply reply = m_poFolvarr->oWrite(id, value);
+    SessionExchange::Reply reply = m_poFolvarr->oWrite(id, value);
     if (FolvarWrites::u16OutputIndex(id) != 0xFFFF && name == QLatin1String("A"))
         vUpdateLedVisibility();
+    if (FolvarWrites::u16OutputIndex(id) != 0xFFFF && name == QLatin1String("teach") && reply.bDone())
+        vAfterTeach(value.toInt() & 0xFF, &reply);
     return reply;
 }
 

@@ -94,6 +94,8 @@ private:
     bool bReadRequest(const QString& id, FolvarrSessionExchange::Read* read) const;
     // One change: the switching points' marks take it without a request; the rest is the table's.
     SessionExchange::Reply oWriteChange(const QString& id, const QVariant& value);
+    // A teach the sensor took: its results read back into the tree.
+    void vAfterTeach(int selection, SessionExchange::Reply* reply);
     // One read of a read-all: its reply when complete; a cut one is remembered for the message.
     SessionBulkRun::Step eRead(const FolvarrRequest& request, FolvarrReply* reply);
     void vSetValue(const QString& id, int value);

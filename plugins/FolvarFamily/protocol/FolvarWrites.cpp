@@ -62,6 +62,15 @@ FolvarWrites::Request FolvarWrites::oOutputFunction(quint16 index, quint32 funct
     return request(10, kSetFunction, index, quint16(function), kNone, kNoValue);
 }
 
+bool FolvarWrites::bTeach(quint16 index, quint32 selection, Request* out)
+{
+    const quint32 low = selection & 0xFF;
+    if (low > 4)
+        return false;
+    *out = request(1, int(low <= 1 ? low : low + 4), index, kNone, kNone, kNoValue);
+    return true;
+}
+
 bool FolvarWrites::bRequest(const QString& id, quint32 value, int analogMode, Request* out)
 {
     const quint16 index = u16OutputIndex(id);

@@ -175,6 +175,8 @@ private slots:
     void liveData();
     void outputFunction_data();
     void outputFunction();
+    void teach_data();
+    void teach();
 };
 
 void TestFolvarDevice::initTestCase()
@@ -394,9 +396,9 @@ void TestFolvarDevice::cutReply()
     QVERIFY(rig.window->bConnected());
 }
 
-// A typed value goes out once the send delay has passed, in one request. A setting the table
-// does not send is refused with a clear message and read back from the sensor; a switching point
-// typed into the tree goes to the chart's marks, not to the sensor.
+// A typed value goes out once the send delay has passed, in one request. A teach picked goes out
+// and its results are read back from the sensor once; a switching point typed into the tree goes
+// to the chart's marks, not to the sensor.
 void TestFolvarDevice::typedWrite()
 {
     Rig rig;
@@ -411,9 +413,9 @@ void TestFolvarDevice::typedWrite()
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{typed});
     const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
     QVERIFY2(hands.pick(QStringLiteral("1teach"), QStringLiteral("Two points")), qPrintable(hands.problem()));
-    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(
-                                 QStringLiteral("\"Teach mode\" was not written: the sensor takes no such setting")),
-                             10000);
+    const QString teach = QStringLiteral("WRITE 01/07 p1=0 p2=65535 p3=65535 value=0");
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(teach).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + 1, 10000);
     QTRY_COMPARE(rig.nValue("1teach"), 2);
     // Read back once: the value shown again is not an edit of its own.
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/01")).size(), reads + 1);
@@ -422,9 +424,9 @@ void TestFolvarDevice::typedWrite()
     QVERIFY2(hands.type(QStringLiteral("2delayOn"), QStringLiteral("5")), qPrintable(hands.problem()));
     const QString sent = QStringLiteral("WRITE 0A/0E p1=1 p2=0 p3=0 value=5");
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 10000);
-    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), (QStringList{typed, sent}));
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), (QStringList{typed, teach, sent}));
     QCOMPARE(rig.nValue("1Upper"), 600);
-    QCOMPARE(prompts.messages().size(), 2);
+    QCOMPARE(prompts.messages().size(), 1);
     QVERIFY(rig.window->bConnected());
 }
 
@@ -592,6 +594,42 @@ void TestFolvarDevice::outputFunction()
         QTRY_VERIFY2(rig.window->findChild<QAction*>(name)->isVisible(), qPrintable(name));
     for (const QString& name : hidden)
         QTRY_VERIFY2(!rig.window->findChild<QAction*>(name)->isVisible(), qPrintable(name));
+}
+
+void TestFolvarDevice::teach_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<int>("analogReads");
+    QTest::newRow("output 2, window") << "2teach" << "Window" << "WRITE 01/06 p1=1 p2=65535 p3=65535 value=0" << 0;
+    QTest::newRow("output 3, two points") << "3teach" << "Two points" << "WRITE 01/07 p1=2 p2=65535 p3=65535 value=0" << 1;
+}
+
+// A teach picked in the tree: one teach request, the analogue outputs read again after a
+// two-point teach, then the results read back once; the selection read back sends no teach.
+void TestFolvarDevice::teach()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, entry);
+    QFETCH(QString, sent);
+    QFETCH(int, analogReads);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShown());
+    const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
+    const int analog = rig.sim.oLines(QStringLiteral("RX 0A/05")).size();
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(id, entry), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + 1, 10000);
+    const int written = rig.nLine(sent);
+    QVERIFY(written > 0);
+    QVERIFY(rig.nLine(QStringLiteral("RX 0A/01"), written) > written);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/05")).size(), analog + analogReads);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
+    QVERIFY(prompts.messages().filter(QStringLiteral("not written")).isEmpty());
 }
 
 #include "tst_folvar_device.moc"
