@@ -173,6 +173,7 @@ private slots:
     void factoryReset();
     void liveData_data();
     void liveData();
+    void liveDataUnanswered();
     void outputFunction_data();
     void outputFunction();
     void teach_data();
@@ -546,6 +547,31 @@ void TestFolvarDevice::liveData()
         if (action->isVisible())
             QVERIFY2(action->isEnabled() == (int(states.at(int(i))) != rig.nValue(outputs[i].second)), outputs[i].first);
     }
+}
+
+// A sensor that stops answering while live data is on: two unanswered polls are let pass, the
+// third checks the connection, which finds no sensor and takes the window offline.
+void TestFolvarDevice::liveDataUnanswered()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(live));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window->chart()->poData()->size() >= 1, 20000);
+    rig.sim.vWrite("silent 1");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD silent 1 OK"), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isOnline(), 60000);
+    const int from = rig.nLine(QStringLiteral("CMD silent 1 OK"));
+    const QStringList silent = rig.sim.oLines().mid(from).filter(QStringLiteral(" SILENT"));
+    QVERIFY(silent.size() >= 3);
+    QCOMPARE(silent.filter(QStringLiteral("RX 0A/00")).size(), 3);
+    QVERIFY(silent.at(3).startsWith(QLatin1String("RX 00/00")));
+    QTRY_VERIFY(!live->isChecked());
 }
 
 void TestFolvarDevice::outputFunction_data()
