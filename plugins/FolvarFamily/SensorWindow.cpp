@@ -122,6 +122,7 @@ FolvarrSessionExchange::Commands SensorWindow::oCommands()
     commands.fWrite = [this](const QString& id, const QVariant& value, FolvarrRequest* request, QString* problem) {
         return bWriteRequest(id, value, request, problem);
     };
+    commands.fPoll = [this]() { return oPollOnce(); };
     commands.fCommand = [this](SessionExchange::Command command, FolvarrRequest* request) {
         if (command != SessionExchange::Command::FactoryReset)
             return false;
@@ -183,6 +184,97 @@ void SensorWindow::vAdaptPolicy(SessionPolicy* policy)
     policy->oTiming.bResetReadBackWhenDone = true;
 }
 
+bool SensorWindow::bDecodeSample(const FolvarrReply& reply, const std::vector<int>& types, int rangeMin, Sample* sample)
+{
+    constexpr std::size_t kValueAt = 8;
+    constexpr std::size_t kStandardLedsAt = 28;
+    constexpr std::size_t kLongLedsAt = 32;
+    const auto has = [&types](int type) { return std::find(types.begin(), types.end(), type) != types.end(); };
+    const std::size_t block = FolvarrReply::kBlockAt;
+    std::size_t leds = 0;
+    sample->nValue = reply.s32At(block + kValueAt);
+    if (has(6) || has(2) || has(3)) {
+        if (sample->nValue <= rangeMin)
+            sample->nValue = 0;
+        leds = kStandardLedsAt;
+    } else if (has(8)) {
+        leds = kLongLedsAt;
+    } else {
+        return false;
+    }
+    for (std::size_t i = 0; i < sample->anLeds.size(); ++i)
+        sample->anLeds[i] = reply.u8At(block + leds + i);
+    return true;
+}
+
+SessionExchange::Reply SensorWindow::oPollOnce()
+{
+    const FolvarrReply reply = m_poFolvarr->oExchange(FolvarrSessionExchange::oProcessDataRequest());
+    const SessionExchange::Reply outcome = FolvarrSessionExchange::oOutcome(reply);
+    Sample sample;
+    if (!outcome.bDone() || !bDecodeSample(reply, sensor().type(), sensor().chartRangeMin(), &sample))
+        return outcome;
+    auto* liveData = findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    if (liveData && liveData->isChecked())
+        vAppendSample(sample.nValue);
+    updateLeds(sample.anLeds[0], sample.anLeds[1], sample.anLeds[2], sample.anLeds[3]);
+    return outcome;
+}
+
+void SensorWindow::updateLeds(int led1, int led2, int led3, int ledError)
+{
+    if (!bConnected())
+        return;
+    const std::array<std::pair<const char*, const char*>, 4> leds = {{{"actionOutput_1", "1outputType"},
+                                                                      {"actionOutput_2", "2outputType"},
+                                                                      {"actionOutput_3", "3outputType"},
+                                                                      {"actionOutput_error", "erroroutputType"}}};
+    const std::array<int, 4> states = {led1, led2, led3, ledError};
+    for (std::size_t i = 0; i < leds.size(); ++i) {
+        if (auto* action = findChild<QAction*>(QLatin1String(leds[i].first)))
+            action->setEnabled(states[i] != nValueOr(QLatin1String(leds[i].second)));
+    }
+}
+
+void SensorWindow::vUpdateLedVisibility()
+{
+    auto* led1 = findChild<QAction*>(QStringLiteral("actionOutput_1"));
+    auto* led2 = findChild<QAction*>(QStringLiteral("actionOutput_2"));
+    auto* led3 = findChild<QAction*>(QStringLiteral("actionOutput_3"));
+    auto* error = findChild<QAction*>(QStringLiteral("actionOutput_error"));
+    if (!led1 || !led2 || !led3 || !error)
+        return;
+    const int a1 = nValueOr(QStringLiteral("1A"));
+    const int a2 = nValueOr(QStringLiteral("2A"));
+    const int a3 = nValueOr(QStringLiteral("3A"));
+    if (bHasType(8)) {
+        led1->setVisible(a1 == 0 || a1 == 2);
+        led2->setVisible(a2 == 0 || a2 == 2);
+        error->setVisible(a1 == 1 || a2 == 1);
+    }
+    if (bHasType(2) || bHasType(3)) {
+        led2->setVisible(false);
+        led1->setVisible(a1 == 0);
+        led3->setVisible(a3 == 0);
+        error->setVisible(a3 == 1);
+    }
+    if (bHasType(6)) {
+        error->setVisible(a3 == 1);
+        led3->setVisible(a3 == 0);
+    }
+}
+
+bool SensorWindow::bHasType(int type) const
+{
+    const std::vector<int>& types = sensor().type();
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+int SensorWindow::nValueOr(const QString& id) const
+{
+    return bHasProperty(id) ? nValue(id) : -1;
+}
+
 int SensorWindow::nEditDelayMs() const
 {
     return kEditDelayMs;
@@ -229,7 +321,15 @@ bool SensorWindow::bWriteRequest(const QString& id, const QVariant& value, Folva
                                                               : value.toLongLong(&ok);
     FolvarWrites::Request write;
     const QString modeId = QStringLiteral("analogOutputMode");
-    if (!FolvarWrites::bRequest(id, quint32(number), bHasProperty(modeId) ? nValue(modeId) : 0, &write)) {
+    const quint16 index = FolvarWrites::u16OutputIndex(id);
+    if (index != 0xFFFF && id.mid(1) == QLatin1String("A")) {
+        write = FolvarWrites::oOutputFunction(index, quint32(number), bHasType(3) && m_nDeviceVersion < 4, bHasType(8));
+    } else if (index != 0xFFFF && id.mid(1) == QLatin1String("teach")) {
+        if (!FolvarWrites::bTeach(index, quint32(number), &write)) {
+            *problem = tr("the sensor takes no such setting");
+            return false;
+        }
+    } else if (!FolvarWrites::bRequest(id, quint32(number), bHasProperty(modeId) ? nValue(modeId) : 0, &write)) {
         *problem = tr("the sensor takes no such setting");
         return false;
     }
@@ -246,6 +346,21 @@ bool SensorWindow::bWriteRequest(const QString& id, const QVariant& value, Folva
     return true;
 }
 
+void SensorWindow::vAfterTeach(int selection, SessionExchange::Reply* reply)
+{
+    // The two-point teaches move the analogue output's range: it is read again and its read is
+    // the teach's outcome.
+    if (selection == 3 || selection == 4) {
+        if (eReadAnalogOutputs() != SessionBulkRun::Step::Done) {
+            reply->eResult = SessionExchange::Result::Unanswered;
+            return;
+        }
+    }
+    // The results read back into the tree without passing through the edit handlers: a teach
+    // selection read back is no new teach.
+    eReadAllParameters();
+}
+
 SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVariant& value)
 {
     const QString name = id.mid(1);
@@ -255,7 +370,12 @@ SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVari
         reply.eResult = SessionExchange::Result::Done;
         return reply;
     }
-    return m_poFolvarr->oWrite(id, value);
+    SessionExchange::Reply reply = m_poFolvarr->oWrite(id, value);
+    if (FolvarWrites::u16OutputIndex(id) != 0xFFFF && name == QLatin1String("A"))
+        vUpdateLedVisibility();
+    if (FolvarWrites::u16OutputIndex(id) != 0xFFFF && name == QLatin1String("teach") && reply.bDone())
+        vAfterTeach(value.toInt() & 0xFF, &reply);
+    return reply;
 }
 
 bool SensorWindow::bReadRequest(const QString& id, FolvarrSessionExchange::Read* read) const
@@ -387,7 +507,7 @@ bool SensorWindow::bApplyAllParameters(const QString& hex)
     apply(layout->oTeachFields());
     for (int output = 1; output <= layout->nOutputs(); ++output) {
         const QString teach = QStringLiteral("%1teach").arg(output);
-        apply(layout->oOutputFields(output, bHasProperty(teach) ? nValue(teach) : -1));
+        apply(layout->oOutputFields(output, nValueOr(teach)));
     }
     for (const FolvarLayout::Field& field : layout->oPinFields()) {
         const int output = field.oId.left(1).toInt();
@@ -395,6 +515,7 @@ bool SensorWindow::bApplyAllParameters(const QString& hex)
         vSetValue(field.oId, FolvarLayout::nShownPinFunction(types, output, value));
     }
     apply(layout->oSensorFields());
+    vUpdateLedVisibility();
     return true;
 }
 

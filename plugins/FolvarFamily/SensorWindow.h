@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,22 @@ public:
     // the entry's types have none.
     bool bApplyAllParameters(const QString& hex);
 
+    // One process-data sample: the measured value and the LED states of outputs 1 to 3 and of the
+    // error output.
+    struct Sample
+    {
+        int nValue = 0;
+        std::array<int, 4> anLeds = {0, 0, 0, 0};
+    };
+    // The sample of a complete process-data reply by the entry's types: types 6, 2 and 3 the
+    // standard block (LEDs at block bytes 28 to 31; a value at or below rangeMin becomes 0),
+    // type 8 the longer block (LEDs at 32 to 35, the value as it is); false for other types.
+    static bool bDecodeSample(const FolvarrReply& reply, const std::vector<int>& types, int rangeMin, Sample* sample);
+    // Connected: each LED enabled when its state differs from its output's type.
+    void updateLeds(int led1 = -1, int led2 = -1, int led3 = -1, int ledError = -1);
+    // The LEDs offered by the sensor's type and its outputs' functions.
+    void vUpdateLedVisibility();
+
 public slots:
     // Asks, then restores the sensor's factory settings and reads everything again.
     void vRestoreFactorySettings();
@@ -53,6 +70,8 @@ protected:
     void vFamilyIdentified() override;
     QStringList oOutputChoices() const override;
     void vAdaptPolicy(SessionPolicy* policy) override;
+    // One process-data request; a complete reply plotted (live data on) and shown on the LEDs.
+    SessionExchange::Reply oPollOnce() override;
     int nEditDelayMs() const override;
     void vSetThresholdMarks(Utils::ThresholdWindowWidget* window) override;
     bool bDeferredEdit(const QString& id) const override;
@@ -75,9 +94,14 @@ private:
     bool bReadRequest(const QString& id, FolvarrSessionExchange::Read* read) const;
     // One change: the switching points' marks take it without a request; the rest is the table's.
     SessionExchange::Reply oWriteChange(const QString& id, const QVariant& value);
+    // A teach the sensor took: its results read back into the tree.
+    void vAfterTeach(int selection, SessionExchange::Reply* reply);
     // One read of a read-all: its reply when complete; a cut one is remembered for the message.
     SessionBulkRun::Step eRead(const FolvarrRequest& request, FolvarrReply* reply);
     void vSetValue(const QString& id, int value);
+    // A tree value; -1 when the tree has no such property.
+    int nValueOr(const QString& id) const;
+    bool bHasType(int type) const;
     int nValue(const QString& id) const;
     bool bHasProperty(const QString& id) const;
     void vFillOutputChoice(const std::vector<int>& outputs);

@@ -52,6 +52,25 @@ bool FolvarWrites::bSkippedByWriteAll(const QString& id)
     return id == QLatin1String("baudrate") || bPassword(id);
 }
 
+FolvarWrites::Request FolvarWrites::oOutputFunction(quint16 index, quint32 function, bool earlyType3, bool type8)
+{
+    constexpr int kSetFunction = 16;
+    if (earlyType3 && index == 2)
+        return function == 0 ? request(10, kSetFunction, 0, 0, kNone, kNoValue) : request(10, kSetFunction, 2, 1, kNone, kNoValue);
+    if (!earlyType3 && type8 && function > 2)
+        ++function;
+    return request(10, kSetFunction, index, quint16(function), kNone, kNoValue);
+}
+
+bool FolvarWrites::bTeach(quint16 index, quint32 selection, Request* out)
+{
+    const quint32 low = selection & 0xFF;
+    if (low > 4)
+        return false;
+    *out = request(1, int(low <= 1 ? low : low + 4), index, kNone, kNone, kNoValue);
+    return true;
+}
+
 bool FolvarWrites::bRequest(const QString& id, quint32 value, int analogMode, Request* out)
 {
     const quint16 index = u16OutputIndex(id);

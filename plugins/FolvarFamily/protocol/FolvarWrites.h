@@ -25,6 +25,13 @@ public:
     // The request writing value to id; false when id is not written by this table. analogMode is
     // the analogue output's mode the analogue values are written for (0 voltage, else current).
     static bool bRequest(const QString& id, quint32 value, int analogMode, Request* request);
+    // The write of output `index`'s (0 to 2) function: an early type-3 sensor (version below 4)
+    // sets its third output with 10/16/0/0 (function 0) or 10/16/2/1 (any other); otherwise a
+    // type-8 sensor's functions above 2 are sent one higher; 10/16/index/function.
+    static Request oOutputFunction(quint16 index, quint32 function, bool earlyType3, bool type8);
+    // The teach request of output `index` (0 to 2) by the low 8 bits of the teach selection: 0 and 1
+    // send 1/selection, 2 to 4 send 1/6 to 1/8; false for any other selection.
+    static bool bTeach(quint16 index, quint32 selection, Request* request);
     // Edits of id wait for the send delay (typed numbers, the passwords); the others go at once.
     static bool bDeferred(const QString& id);
     // Ids a write-all leaves out: the baud rate (its change ends the connection) and the

@@ -16,6 +16,8 @@ class FolvarrReply
 public:
     static constexpr std::size_t kHeaderSize = 28;
     static constexpr std::size_t kLengthAt = 24;
+    // Where the data block begins (the block offsets of a reply's readers count from here).
+    static constexpr std::size_t kBlockAt = kHeaderSize;
     // A data length beyond this is no reply's (a garbled length byte).
     static constexpr quint32 kMaxDataLength = 64 * 1024;
 
@@ -40,6 +42,8 @@ public:
     // The little-endian 16-bit and 32-bit numbers at offset (0 when they lie beyond the end).
     quint16 u16At(std::size_t offset) const;
     quint32 u32At(std::size_t offset) const;
+    // The signed little-endian 32-bit number at offset (0 beyond the end).
+    qint32 s32At(std::size_t offset) const { return qint32(u32At(offset)); }
     // An all-parameters reply (command 0x0A, sub-command 0x01) as lower-case hexadecimal digits,
     // two per byte from byte 0 on; empty for any other reply.
     QString hexText() const;

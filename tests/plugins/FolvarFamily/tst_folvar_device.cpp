@@ -21,6 +21,8 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/variants/SimpleTimeChart.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -168,6 +171,13 @@ private slots:
     void baudRateWrite_data();
     void baudRateWrite();
     void factoryReset();
+    void liveData_data();
+    void liveData();
+    void liveDataUnanswered();
+    void outputFunction_data();
+    void outputFunction();
+    void teach_data();
+    void teach();
 };
 
 void TestFolvarDevice::initTestCase()
@@ -387,9 +397,9 @@ void TestFolvarDevice::cutReply()
     QVERIFY(rig.window->bConnected());
 }
 
-// A typed value goes out once the send delay has passed, in one request. A setting the table
-// does not send is refused with a clear message and read back from the sensor; a switching point
-// typed into the tree goes to the chart's marks, not to the sensor.
+// A typed value goes out once the send delay has passed, in one request. A teach picked goes out
+// and its results are read back from the sensor once; a switching point typed into the tree goes
+// to the chart's marks, not to the sensor.
 void TestFolvarDevice::typedWrite()
 {
     Rig rig;
@@ -404,9 +414,9 @@ void TestFolvarDevice::typedWrite()
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{typed});
     const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
     QVERIFY2(hands.pick(QStringLiteral("1teach"), QStringLiteral("Two points")), qPrintable(hands.problem()));
-    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(
-                                 QStringLiteral("\"Teach mode\" was not written: the sensor takes no such setting")),
-                             10000);
+    const QString teach = QStringLiteral("WRITE 01/07 p1=0 p2=65535 p3=65535 value=0");
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(teach).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + 1, 10000);
     QTRY_COMPARE(rig.nValue("1teach"), 2);
     // Read back once: the value shown again is not an edit of its own.
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/01")).size(), reads + 1);
@@ -415,9 +425,9 @@ void TestFolvarDevice::typedWrite()
     QVERIFY2(hands.type(QStringLiteral("2delayOn"), QStringLiteral("5")), qPrintable(hands.problem()));
     const QString sent = QStringLiteral("WRITE 0A/0E p1=1 p2=0 p3=0 value=5");
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 10000);
-    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), (QStringList{typed, sent}));
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), (QStringList{typed, teach, sent}));
     QCOMPARE(rig.nValue("1Upper"), 600);
-    QCOMPARE(prompts.messages().size(), 2);
+    QCOMPARE(prompts.messages().size(), 1);
     QVERIFY(rig.window->bConnected());
 }
 
@@ -483,4 +493,169 @@ void TestFolvarDevice::factoryReset()
 }
 
 QTEST_MAIN(TestFolvarDevice)
+void TestFolvarDevice::liveData_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("leds");
+    QTest::addColumn<double>("plotted");
+    // The catalogue's range starts at 0: the standard block's value at or below it is plotted as 0.
+    QTest::newRow("standard block") << kModel << kDevice << 1234 << "01000100" << 1234.0;
+    QTest::newRow("standard block, one above the range") << kModel << kDevice << 1 << "00010001" << 1.0;
+    QTest::newRow("standard block, at the range") << kModel << kDevice << 0 << "01000100" << 0.0;
+    QTest::newRow("standard block, below the range") << kModel << kDevice << -5 << "00010001" << 0.0;
+    QTest::newRow("longer block, below the range") << "FV 80-2" << "folvar-type8.json" << -5 << "00010001" << -5.0;
+    QTest::newRow("longer block") << "FV 80-2" << "folvar-type8.json" << 70000 << "01000100" << 70000.0;
+}
+
+// Live data switched on from the tool bar: the process data polled again and again, the signed
+// value plotted and the LEDs lit by the block of the sensor's type.
+void TestFolvarDevice::liveData()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, device);
+    QFETCH(int, value);
+    QFETCH(QString, leds);
+    QFETCH(double, plotted);
+    Rig rig;
+    QVERIFY(rig.bStart({}, model, device));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const QString knob = QStringLiteral("sample %1 %2").arg(value).arg(leds);
+    rig.sim.vWrite(knob.toLatin1());
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD %1 OK").arg(knob), 10000));
+    auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(live));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(live->isChecked());
+    const Utils::ValueOverTime* data = rig.window->chart()->poData();
+    QTRY_VERIFY_WITH_TIMEOUT(data->size() >= 1 && rig.sim.oLines(QStringLiteral("RX 0A/00")).size() >= 3, 20000);
+    QCOMPARE(data->oLast().y(), plotted);
+    // Each LED offered lit when its state differs from its output's type (-1 for an output the
+    // tree lacks); a hidden action reads disabled.
+    const std::vector<std::pair<const char*, const char*>> outputs = {{"actionOutput_1", "1outputType"},
+                                                                      {"actionOutput_2", "2outputType"},
+                                                                      {"actionOutput_3", "3outputType"},
+                                                                      {"actionOutput_error", "erroroutputType"}};
+    const QByteArray states = QByteArray::fromHex(leds.toLatin1());
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        auto* action = rig.window->findChild<QAction*>(QLatin1String(outputs[i].first));
+        QVERIFY2(action, outputs[i].first);
+        if (action->isVisible())
+            QVERIFY2(action->isEnabled() == (int(states.at(int(i))) != rig.nValue(outputs[i].second)), outputs[i].first);
+    }
+}
+
+// A sensor that stops answering while live data is on: two unanswered polls are let pass, the
+// third checks the connection, which finds no sensor and takes the window offline.
+void TestFolvarDevice::liveDataUnanswered()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(live));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window->chart()->poData()->size() >= 1, 20000);
+    rig.sim.vWrite("silent 1");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD silent 1 OK"), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isOnline(), 60000);
+    const int from = rig.nLine(QStringLiteral("CMD silent 1 OK"));
+    const QStringList silent = rig.sim.oLines().mid(from).filter(QStringLiteral(" SILENT"));
+    QVERIFY(silent.size() >= 3);
+    QCOMPARE(silent.filter(QStringLiteral("RX 0A/00")).size(), 3);
+    QVERIFY(silent.at(3).startsWith(QLatin1String("RX 00/00")));
+    QTRY_VERIFY(!live->isChecked());
+}
+
+void TestFolvarDevice::outputFunction_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    // A type-8 sensor's functions above 2 go one higher; an early type-3 sensor sets its third
+    // output with a request of its own.
+    QTest::newRow("type 8, output 2 an input")
+        << "FV 80-2" << "folvar-type8.json" << "2A" << "Input" << "WRITE 0A/10 p1=1 p2=4 p3=65535 value=0"
+        << QStringList{} << QStringList{"actionOutput_2"};
+    QTest::newRow("type 6, output 3 analogue")
+        << kModel << kDevice << "3A" << "Analogue output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
+        << QStringList{"actionOutput_error"} << QStringList{"actionOutput_3"};
+    QTest::newRow("early type 3, output 3 an error output")
+        << "FV 30-3" << "folvar-type3.json" << "3A" << "Error output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
+        << QStringList{} << QStringList{"actionOutput_2", "actionOutput_3", "actionOutput_error"};
+}
+
+// An output's function picked in the tree: one request by the sensor's type and version, then
+// the LEDs offered follow the outputs' functions.
+void TestFolvarDevice::outputFunction()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, device);
+    QFETCH(QString, id);
+    QFETCH(QString, entry);
+    QFETCH(QString, sent);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    Rig rig;
+    QVERIFY(rig.bStart({}, model, device));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShown());
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(id, entry), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("WRITE ")).isEmpty(), 10000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
+    for (const QString& name : shown)
+        QTRY_VERIFY2(rig.window->findChild<QAction*>(name)->isVisible(), qPrintable(name));
+    for (const QString& name : hidden)
+        QTRY_VERIFY2(!rig.window->findChild<QAction*>(name)->isVisible(), qPrintable(name));
+}
+
+void TestFolvarDevice::teach_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<int>("analogReads");
+    QTest::newRow("output 2, window") << "2teach" << "Window" << "WRITE 01/06 p1=1 p2=65535 p3=65535 value=0" << 0;
+    QTest::newRow("output 3, two points") << "3teach" << "Two points" << "WRITE 01/07 p1=2 p2=65535 p3=65535 value=0" << 1;
+}
+
+// A teach picked in the tree: one teach request, the analogue outputs read again after a
+// two-point teach, then the results read back once; the selection read back sends no teach.
+void TestFolvarDevice::teach()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, entry);
+    QFETCH(QString, sent);
+    QFETCH(int, analogReads);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShown());
+    const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
+    const int analog = rig.sim.oLines(QStringLiteral("RX 0A/05")).size();
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(id, entry), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + 1, 10000);
+    const int written = rig.nLine(sent);
+    QVERIFY(written > 0);
+    QVERIFY(rig.nLine(QStringLiteral("RX 0A/01"), written) > written);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/05")).size(), analog + analogReads);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
+    QVERIFY(prompts.messages().filter(QStringLiteral("not written")).isEmpty());
+}
+
 #include "tst_folvar_device.moc"

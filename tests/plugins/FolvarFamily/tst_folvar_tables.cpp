@@ -28,6 +28,10 @@ private slots:
     void configurationBytes();
     void writes_data();
     void writes();
+    void outputFunctions_data();
+    void outputFunctions();
+    void teaches_data();
+    void teaches();
     void deferredAndSkipped_data();
     void deferredAndSkipped();
     void models_data();
@@ -207,6 +211,67 @@ void TestFolvarTables::writes()
     if (!written)
         return;
     QCOMPARE((QList<uint>{out.u8Command, out.u8SubCommand, out.u16P1, out.u16P2, out.u16P3, out.u32Value}), request);
+}
+
+namespace {
+
+QList<uint> fields(const FolvarWrites::Request& out)
+{
+    return {out.u8Command, out.u8SubCommand, out.u16P1, out.u16P2, out.u16P3, out.u32Value};
+}
+
+} // namespace
+
+void TestFolvarTables::outputFunctions_data()
+{
+    QTest::addColumn<uint>("index");
+    QTest::addColumn<uint>("function");
+    QTest::addColumn<bool>("earlyType3");
+    QTest::addColumn<bool>("type8");
+    QTest::addColumn<QList<uint>>("request");
+    const uint n = 0xFFFF;
+    const uint none = 0xFFFFFFFF;
+    QTest::newRow("type 8, function 3 one higher") << 1u << 3u << false << true << QList<uint>{10, 16, 1, 4, n, none};
+    QTest::newRow("type 8, function 2 as it is") << 0u << 2u << false << true << QList<uint>{10, 16, 0, 2, n, none};
+    QTest::newRow("other type, function 3 as it is") << 1u << 3u << false << false << QList<uint>{10, 16, 1, 3, n, none};
+    QTest::newRow("early type 3, third output off") << 2u << 0u << true << false << QList<uint>{10, 16, 0, 0, n, none};
+    QTest::newRow("early type 3, third output on") << 2u << 2u << true << false << QList<uint>{10, 16, 2, 1, n, none};
+    QTest::newRow("early type 3, first output") << 0u << 1u << true << false << QList<uint>{10, 16, 0, 1, n, none};
+}
+
+void TestFolvarTables::outputFunctions()
+{
+    QFETCH(uint, index);
+    QFETCH(uint, function);
+    QFETCH(bool, earlyType3);
+    QFETCH(bool, type8);
+    QFETCH(QList<uint>, request);
+    QCOMPARE(fields(FolvarWrites::oOutputFunction(quint16(index), function, earlyType3, type8)), request);
+}
+
+void TestFolvarTables::teaches_data()
+{
+    QTest::addColumn<uint>("selection");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<uint>("subCommand");
+    QTest::newRow("0") << 0u << true << 0u;
+    QTest::newRow("1") << 1u << true << 1u;
+    QTest::newRow("2") << 2u << true << 6u;
+    QTest::newRow("3") << 3u << true << 7u;
+    QTest::newRow("4") << 4u << true << 8u;
+    QTest::newRow("low byte only") << 0x102u << true << 6u;
+    QTest::newRow("5 sends nothing") << 5u << false << 0u;
+}
+
+void TestFolvarTables::teaches()
+{
+    QFETCH(uint, selection);
+    QFETCH(bool, sent);
+    QFETCH(uint, subCommand);
+    FolvarWrites::Request out;
+    QCOMPARE(FolvarWrites::bTeach(1, selection, &out), sent);
+    if (sent)
+        QCOMPARE(fields(out), (QList<uint>{1, subCommand, 1, 0xFFFF, 0xFFFF, 0xFFFFFFFF}));
 }
 
 void TestFolvarTables::deferredAndSkipped_data()

@@ -51,7 +51,7 @@ bool FolvarrDeviceModel::bLoad(const QString& path, QString* error)
     m_oImage = QByteArray(qMax(1040, root.value(QStringLiteral("imageSize")).toInt(1040)), '\0');
     m_oAnalog = QByteArray(52, '\0');
     m_oConfiguration = QByteArray(96, '\0');
-    m_oProcessData = QByteArray(32, '\0');
+    m_oProcessData = QByteArray(qBound(32, root.value(QStringLiteral("processDataSize")).toInt(32), 256), '\0');
     if (!bFill(root.value(QStringLiteral("image")).toObject(), -28, true, &m_oImage, error)
         || !bFill(root.value(QStringLiteral("analog")).toObject(), 0, false, &m_oAnalog, error)
         || !bFill(root.value(QStringLiteral("configuration")).toObject(), 0, false, &m_oConfiguration, error)

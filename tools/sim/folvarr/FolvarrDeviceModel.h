@@ -9,7 +9,8 @@
 // parameter image (the all-parameters reply's data), process data, analogue outputs and the
 // configuration blocks. Positions in the file's "image" are character positions of the
 // all-parameters reply's hex text (two per reply byte, counted from the reply's first byte); those
-// of "analog", "configuration" and "processData" are byte offsets in their blocks.
+// of "analog", "configuration" and "processData" are byte offsets in their blocks; the process
+// data block is 32 bytes unless "processDataSize" says more (36 for the longer block).
 //
 //   { "rate": 38400, "type": 6, "group": 7, "version": 4, "revision": 0,
 //     "identificationSize": 101, "imageSize": 1040,

@@ -261,6 +261,18 @@ void FolvarrSensorSim::vSend(const QByteArray& reply, int splitAt, bool cut)
     }
 }
 
+bool FolvarrSensorSim::bSetSample(qint32 value, const QString& leds)
+{
+    const QByteArray states = QByteArray::fromHex(leds.toLatin1());
+    const int ledsAt = m_oModel.m_oProcessData.size() - 4;
+    if (states.size() != 4 || ledsAt < 12)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        m_oModel.m_oProcessData[8 + i] = char(quint32(value) >> (8 * i));
+    m_oModel.m_oProcessData.replace(ledsAt, 4, states);
+    return true;
+}
+
 bool FolvarrSensorSim::bOnCommand(const QString& line)
 {
     const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -282,6 +294,8 @@ bool FolvarrSensorSim::bOnCommand(const QString& line)
         m_oKnobs.nCutAfter = argument;
     else if (verb == QLatin1String("chunk"))
         m_oKnobs.nChunk = argument;
+    else if (verb == QLatin1String("sample") && words.size() == 3 && bSetSample(words.at(1).toInt(), words.at(2)))
+        ;
     else {
         vLog(QStringLiteral("CMD %1 UNKNOWN").arg(line));
         return true;

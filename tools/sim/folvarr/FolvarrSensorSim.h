@@ -18,6 +18,8 @@
 // (another rate), " SILENT" or " BAD-CHECKSUM"; "TX <cc>/<ss> <n> bytes" (" CUT" when cut short,
 // " IN <k>" when written in k pieces); "WRITE <cc>/<ss> p1=<n> p2=<n> p3=<n> value=<n>";
 // "BAUD <rate>"; "RESET"; "CMD <line> OK".
+// Command "sample <value> <hex>": the process data's value (signed, block bytes 8 to 11) and the
+// four LED bytes at the block's end (hexadecimal, one pair each).
 class FolvarrSensorSim
 {
 public:
@@ -44,6 +46,7 @@ public:
 
 private:
     bool bOnCommand(const QString& line);
+    bool bSetSample(qint32 value, const QString& leds);
     void vOnBytes(const QByteArray& bytes);
     void vOnRequest(const QByteArray& frame);
     void vApplyWrite(int command, int sub, quint32 p1, quint32 p2, quint32 p3, quint32 value);
