@@ -507,6 +507,10 @@ void SensorWindow::vPropertyChanged(QtProperty* property, const QVariant& value)
     if (m_bTreeLoading)
         return;
     const int key = m_oProperties.key(static_cast<QtVariantProperty*>(property), -1);
+    // The analogue operating modes ("Analog RS232", "Analog/Digital RS232") leave the sensor
+    // without an answer to the identification: the connection check rests while one is chosen.
+    if (key == 2)
+        m_poSession->vSetWatching(value.toInt() <= 1);
     const QString id = oValueId(key);
     if (id.isEmpty())
         return;

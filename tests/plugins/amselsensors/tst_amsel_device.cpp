@@ -396,6 +396,26 @@ private slots:
         QCOMPARE(prompts.messages(), QStringList{DeviceSession::oLostText()});
     }
 
+    // An analogue operating mode chosen: the connection check rests (nothing goes to a sensor
+    // whose operating mode is not shown); a digital one: it runs again.
+    void connectionCheckRestsInAnalogueMode()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QVERIFY(rig.window->session()->bWatching());
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        for (const int mode : {2, 0, 2, 1, 2}) {
+            rig.window->poProperty(2)->setValue(mode);
+            QCOMPARE(rig.window->poProperty(2)->value().toInt(), mode);
+            QCOMPARE(rig.window->session()->bWatching(), mode <= 1);
+        }
+        QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), before);
+        QVERIFY(rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
     void teach_data()
     {
         QTest::addColumn<bool>("shortReply");
