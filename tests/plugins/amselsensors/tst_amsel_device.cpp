@@ -813,6 +813,55 @@ private slots:
         QVERIFY(prompts.messages().isEmpty());
     }
 
+    void writeFailsThrice_data()
+    {
+        QTest::addColumn<bool>("silentThen");
+        QTest::newRow("the sensor still answers: connected, told") << false;
+        QTest::newRow("the sensor falls silent: offline, told") << true;
+    }
+
+    // A store the sensor leaves unanswered three times, each after an answered connection check:
+    // the sensor is checked once more; one that still answers keeps the window connected, a
+    // silent one takes it offline (the port list back at its first item).
+    void writeFailsThrice()
+    {
+        QFETCH(bool, silentThen);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        rig.sim.vWrite("dropstores 3");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD dropstores 3 OK")));
+        if (silentThen) {
+            // Three selects, three stores and two checks of two requests each answered or dropped.
+            rig.sim.vWrite("silentafter 10");
+            QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD silentafter 10 OK")));
+        }
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        TreeHands hands(rig.window->data()->poPropertyBrowser);
+        QVERIFY2(hands.type(QStringLiteral("thresholdHigh"), QStringLiteral("150")), qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(!prompts.messages().isEmpty(), 30000);
+        const QStringList requests = requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before));
+        QCOMPARE(requests.mid(0, 12), (QStringList{"RX /P2 @9600", "RX /D<c6> @9600", "RX /PA @9600", "RX /P@ @9600",
+                                                   "RX /P2 @9600", "RX /D<c6> @9600", "RX /PA @9600", "RX /P@ @9600",
+                                                   "RX /P2 @9600", "RX /D<c6> @9600", "RX /PA @9600", "RX /P@ @9600"}));
+        if (silentThen) {
+            QTRY_VERIFY(!rig.window->bConnected());
+            QTRY_COMPARE(rig.combo()->currentIndex(), 0);
+            QCOMPARE(prompts.messages(), QStringList{DeviceSession::oLostText()});
+        } else {
+            QVERIFY(rig.window->bConnected());
+            QCOMPARE(prompts.messages().size(), 1);
+            QVERIFY2(prompts.messages().first().contains(QLatin1String("did not answer")),
+                     qPrintable(prompts.messages().first()));
+        }
+    }
+
     void notConnected_data()
     {
         QTest::addColumn<QStringList>("knobs");
