@@ -80,6 +80,8 @@ const char kDelayValue[] = "delayValue";
 const char kThresholdLow[] = "thresholdLow";
 const char kThresholdHigh[] = "thresholdHigh";
 const char kFilter[] = "filter";
+// The window width of window-mode sensors (an index of its list).
+const char kWindowWidth[] = "windowWidth";
 // The pause before the output mode changes and before the output is chosen after a read-all.
 constexpr int kModePauseMs = 300;
 // From a marker's release to its threshold's write (the value handling, then the send delay).
@@ -168,6 +170,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
             *requests = AmselOperations::oWriteThresholdHigh(traits, number, nValue(QLatin1String(kThresholdLow)));
         else if (id == QLatin1String(kFilter))
             *requests = AmselOperations::oWriteFilter(traits, number);
+        else if (id == QLatin1String(kWindowWidth))
+            *requests = AmselOperations::oWriteWindowWidth(traits, number);
         else
             return false;
         return !requests->empty();
@@ -347,6 +351,7 @@ QString oValueId(int key)
     case 6: return QLatin1String(kThresholdLow);
     case 7: return QLatin1String(kThresholdHigh);
     case 8: return QLatin1String(kFilter);
+    case 14: return QLatin1String(kWindowWidth);
     default: return QString();
     }
 }
@@ -729,13 +734,28 @@ bool SensorWindow::bReadAllRegisters()
             m_nReadAllFailures = 0;
             vTake(reply.oValue.toString());
             vEnableDelayEntries();
-            if (m_oEntry.data().IsWM)
+            if (m_oEntry.data().IsWM) {
+                vReadWindowWidth();
                 vSelectTeachGroup(m_oValues.value(QLatin1String(kTeachMode)));
+            }
             return true;
         }
         if (++m_nReadAllFailures >= kReadAllAttempts || !m_bConnected)
             return false;
     }
+}
+
+void SensorWindow::vReadWindowWidth()
+{
+    const RegisterSessionExchange::Replies replies =
+        m_poExchange->oExchange(AmselOperations::oReadWindowWidth(m_oEntry.oTraits()));
+    if (replies.empty() || !replies.front().bMatched())
+        return;
+    const int index = AmselRegisterDecoder::nWindowWidth(replies.front().text());
+    if (index < 0)
+        return;
+    m_oValues.insert(QLatin1String(kWindowWidth), index);
+    vRefreshTree();
 }
 
 void SensorWindow::vReadAllProperties()

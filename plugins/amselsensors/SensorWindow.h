@@ -78,6 +78,9 @@ public:
     bool bWriteOutputMode(int mode);
     // Every register read, tried up to three times in all without a message; true when read.
     bool bReadAllRegisters();
+    // The window width of a window-mode sensor read into the tree; an unanswered or unknown reply
+    // leaves it as it was.
+    void vReadWindowWidth();
     // The factory defaults after the user confirmed: the defaults frame, every register read
     // again, the output mode 0; a failure checks the connection (false then).
     bool bRestoreDefaults();

@@ -54,16 +54,18 @@ struct Rig
     QMdiArea area;
     SensorInterface* plugin = nullptr;
     QPointer<SensorWindow> window;
+    // The simulated sensor's file and the catalogue entry the window is opened for.
+    QString device = QStringLiteral("amsel-plain.json");
+    QString model = QLatin1String(kModel);
 
     bool bStart(const QStringList& knobs = {})
     {
         if (!sim.bStart(QStringLiteral("kalvio-sim-amsel"),
-                        QStringList{QStringLiteral("--device"), SimProcess::oDeviceFile(QStringLiteral("amsel-plain.json"))}
-                            + knobs))
+                        QStringList{QStringLiteral("--device"), SimProcess::oDeviceFile(device)} + knobs))
             return false;
         auto* sub = new QMdiSubWindow(&area);
         Morlix::SensorBasic sensor;
-        sensor.setName(kModel);
+        sensor.setName(model.toStdString());
         plugin = new SensorInterface(sensor, sub);
         window = qobject_cast<SensorWindow*>(plugin->poWindow());
         QObject::connect(plugin, &Morlix::PluginInterface::vRegisterConnection, plugin,
@@ -860,6 +862,46 @@ private slots:
             QVERIFY2(prompts.messages().first().contains(QLatin1String("did not answer")),
                      qPrintable(prompts.messages().first()));
         }
+    }
+
+    void windowWidthWritten_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("request");
+        QTest::newRow("narrowest") << "0" << "RX /F0 @9600";
+        QTest::newRow("third") << "2" << "RX /F2 @9600";
+        QTest::newRow("last") << "5" << "RX /F5 @9600";
+    }
+
+    // A window-mode sensor: the connect reads its window width ("/F?") into the tree; in the
+    // window teach mode the width picked in the tree goes to the sensor as "/F" and its index.
+    void windowWidthWritten()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, request);
+        Rig rig;
+        rig.device = QStringLiteral("amsel-window.json");
+        rig.model = QStringLiteral("RKS 20-WM");
+        QVERIFY(rig.bStart());
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /F? @9600")));
+        QCOMPARE(rig.window->poProperty(14)->value().toInt(), 1);
+        TreeHands hands(rig.window->data()->poPropertyBrowser);
+        if (!hands.row(QStringLiteral("windowWidth"))) {
+            QVERIFY2(hands.pick(QStringLiteral("teachMode"), QStringLiteral("Window")), qPrintable(hands.problem()));
+            QTRY_VERIFY(hands.row(QStringLiteral("windowWidth")));
+        }
+        QVERIFY2(hands.pick(QStringLiteral("windowWidth"), item), qPrintable(hands.problem()));
+        QVERIFY(rig.sim.bWaitForLine(request));
+        QTRY_VERIFY(!rig.window->session()->bEditsPending());
+        QVERIFY(rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
     }
 
     void notConnected_data()
