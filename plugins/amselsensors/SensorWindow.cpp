@@ -80,6 +80,8 @@ const char kDelayValue[] = "delayValue";
 const char kThresholdLow[] = "thresholdLow";
 const char kThresholdHigh[] = "thresholdHigh";
 const char kFilter[] = "filter";
+// The teach percentage of sensors with the extended teach.
+const char kTeachPercent[] = "teachPercent";
 // The window width of window-mode sensors (an index of its list).
 const char kWindowWidth[] = "windowWidth";
 // The pause before the output mode changes and before the output is chosen after a read-all.
@@ -155,9 +157,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
             *requests = AmselOperations::oWriteOutputMode(traits, number);
         else if (id == QLatin1String(kOutputType))
             *requests = AmselOperations::oWriteOutputType(traits, number);
+        else if (id == QLatin1String(kTeachMode) && traits.bExtendedTeach)
+            *requests = AmselOperations::oWriteTeachPercent(traits, number);
         else if (id == QLatin1String(kTeachMode))
             *requests = traits.bTimeTeach ? AmselOperations::oWriteReadjustmentTime(traits, number)
                                           : AmselOperations::oWriteTeachMode(traits, number);
+        else if (id == QLatin1String(kTeachPercent))
+            *requests = AmselOperations::oWriteTeachPercent(traits, number);
         else if (id == QLatin1String(kDelayOn))
             *requests = AmselOperations::oWriteDelayEnabled(traits, number);
         else if (id == QLatin1String(kDelayMode))
@@ -351,6 +357,7 @@ QString oValueId(int key)
     case 6: return QLatin1String(kThresholdLow);
     case 7: return QLatin1String(kThresholdHigh);
     case 8: return QLatin1String(kFilter);
+    case 9: return QLatin1String(kTeachPercent);
     case 14: return QLatin1String(kWindowWidth);
     default: return QString();
     }

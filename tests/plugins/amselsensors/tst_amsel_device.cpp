@@ -904,6 +904,48 @@ private slots:
         QVERIFY(prompts.messages().isEmpty());
     }
 
+    void teachPercentWritten_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("requests");
+        QTest::newRow("switching point") << "teachPercent" << "42" << QStringList{"RX /%? @9600", "RX /%42 @9600"};
+        QTest::newRow("one digit") << "teachPercent" << "7" << QStringList{"RX /%? @9600", "RX /%07 @9600"};
+        QTest::newRow("teach mode maximal") << "teachMode" << "Maximal" << QStringList{"RX /X @9600"};
+        QTest::newRow("teach mode minimal")
+            << "teachMode" << "Minimal" << QStringList{"RX /%06 @9600", "RX /I @9600", "RX /%? @9600"};
+    }
+
+    // A sensor with the extended teach: the switching point typed into the tree, and its teach
+    // mode, go to the sensor as the teach percentage.
+    void teachPercentWritten()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, text);
+        QFETCH(QStringList, requests);
+        Rig rig;
+        rig.model = QStringLiteral("RKS 30-E");
+        QVERIFY(rig.bStart({QStringLiteral("--type"), QStringLiteral("07")}));
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        TreeHands hands(rig.window->data()->poPropertyBrowser);
+        if (id == QLatin1String("teachMode"))
+            QVERIFY2(hands.pick(id, text), qPrintable(hands.problem()));
+        else
+            QVERIFY2(hands.type(id, text), qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX ")).size() >= before + requests.size(), 10000);
+        QTRY_VERIFY(!rig.window->session()->bEditsPending());
+        QCOMPARE(requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before)).mid(0, requests.size()), requests);
+        QVERIFY(rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
     void notConnected_data()
     {
         QTest::addColumn<QStringList>("knobs");
