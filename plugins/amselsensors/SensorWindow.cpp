@@ -92,6 +92,8 @@ constexpr int kMarkerWriteDelayMs = 610;
 constexpr int kSettingsSettleMs = 10;
 // The connection check while connected: the sensor identified again.
 constexpr int kConnectionCheckMs = 18000;
+// The threshold refresh of the Rimbo model.
+constexpr int kTeachRefreshMs = 40000;
 // Read-alls in a row, the first included, before a connect gives up reading.
 constexpr int kReadAllAttempts = 3;
 // After the defaults frame, before the registers are read; before the output mode goes to 0.
@@ -233,6 +235,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     policy.oTiming.bCheckWhenMissed = true;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
     vConnectThrough(m_poSession);
+
+    if (m_oEntry.name() == "Rimbo") {
+        m_poTeachRefreshTimer = new QTimer(this);
+        m_poTeachRefreshTimer->setSingleShot(true);
+        m_poTeachRefreshTimer->setInterval(Utils::Platform::Pause::scaled(kTeachRefreshMs));
+        connect(m_poTeachRefreshTimer, &QTimer::timeout, this, &SensorWindow::vRefreshTeach);
+    }
 
     m_oForm.vSetup(this, data()->poPortCombo);
     m_poOperationsBar = m_oForm.poOperationsToolBar;
@@ -745,6 +754,8 @@ bool SensorWindow::bReadAllRegisters()
                 vReadWindowWidth();
                 vSelectTeachGroup(m_oValues.value(QLatin1String(kTeachMode)));
             }
+            if (m_poTeachRefreshTimer)
+                m_poTeachRefreshTimer->start();
             return true;
         }
         if (++m_nReadAllFailures >= kReadAllAttempts || !m_bConnected)
@@ -763,6 +774,21 @@ void SensorWindow::vReadWindowWidth()
         return;
     m_oValues.insert(QLatin1String(kWindowWidth), index);
     vRefreshTree();
+}
+
+void SensorWindow::vRefreshTeach()
+{
+    if (!m_bConnected)
+        return;
+    // Other work on the channel goes first: the refresh comes a period later.
+    if (!work()->bRunning()) {
+        for (const auto& reply : m_poExchange->oExchange(AmselOperations::oRefreshThresholds(m_oEntry.oTraits()))) {
+            if (reply.bMatched())
+                vTake(reply.text());
+        }
+    }
+    if (m_bConnected)
+        m_poTeachRefreshTimer->start();
 }
 
 void SensorWindow::vReadAllProperties()

@@ -946,6 +946,31 @@ private slots:
         QVERIFY(prompts.messages().isEmpty());
     }
 
+    // The Rimbo model: a period after the read-all of the connect, and every period after that,
+    // its two thresholds are read again into the tree.
+    void teachRefreshed()
+    {
+        Rig rig;
+        rig.device = QStringLiteral("amsel-ownteach.json");
+        rig.model = QStringLiteral("Rimbo");
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        rig.sim.vWrite("set 21 30");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD set 21 30 OK")));
+        rig.sim.vWrite("set 22 A0");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD set 22 A0 OK")));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window->poProperty(6)->value().toInt(), 0x30, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window->poProperty(7)->value().toInt(), 0xA0, 10000);
+        const int refreshed = rig.sim.oLines(QStringLiteral("RX /P1 ")).size();
+        rig.sim.vWrite("set 21 40");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD set 21 40 OK")));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window->poProperty(6)->value().toInt(), 0x40, 60000);
+        QVERIFY(rig.sim.oLines(QStringLiteral("RX /P1 ")).size() > refreshed);
+        QVERIFY(rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
     void notConnected_data()
     {
         QTest::addColumn<QStringList>("knobs");
