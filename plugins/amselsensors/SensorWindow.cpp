@@ -80,6 +80,10 @@ const char kDelayValue[] = "delayValue";
 const char kThresholdLow[] = "thresholdLow";
 const char kThresholdHigh[] = "thresholdHigh";
 const char kFilter[] = "filter";
+// The teach percentage of sensors with the extended teach.
+const char kTeachPercent[] = "teachPercent";
+// The window width of window-mode sensors (an index of its list).
+const char kWindowWidth[] = "windowWidth";
 // The pause before the output mode changes and before the output is chosen after a read-all.
 constexpr int kModePauseMs = 300;
 // From a marker's release to its threshold's write (the value handling, then the send delay).
@@ -88,6 +92,8 @@ constexpr int kMarkerWriteDelayMs = 610;
 constexpr int kSettingsSettleMs = 10;
 // The connection check while connected: the sensor identified again.
 constexpr int kConnectionCheckMs = 18000;
+// The threshold refresh of the Rimbo model.
+constexpr int kTeachRefreshMs = 40000;
 // Read-alls in a row, the first included, before a connect gives up reading.
 constexpr int kReadAllAttempts = 3;
 // After the defaults frame, before the registers are read; before the output mode goes to 0.
@@ -153,9 +159,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
             *requests = AmselOperations::oWriteOutputMode(traits, number);
         else if (id == QLatin1String(kOutputType))
             *requests = AmselOperations::oWriteOutputType(traits, number);
+        else if (id == QLatin1String(kTeachMode) && traits.bExtendedTeach)
+            *requests = AmselOperations::oWriteTeachPercent(traits, number);
         else if (id == QLatin1String(kTeachMode))
             *requests = traits.bTimeTeach ? AmselOperations::oWriteReadjustmentTime(traits, number)
                                           : AmselOperations::oWriteTeachMode(traits, number);
+        else if (id == QLatin1String(kTeachPercent))
+            *requests = AmselOperations::oWriteTeachPercent(traits, number);
         else if (id == QLatin1String(kDelayOn))
             *requests = AmselOperations::oWriteDelayEnabled(traits, number);
         else if (id == QLatin1String(kDelayMode))
@@ -168,6 +178,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
             *requests = AmselOperations::oWriteThresholdHigh(traits, number, nValue(QLatin1String(kThresholdLow)));
         else if (id == QLatin1String(kFilter))
             *requests = AmselOperations::oWriteFilter(traits, number);
+        else if (id == QLatin1String(kWindowWidth))
+            *requests = AmselOperations::oWriteWindowWidth(traits, number);
         else
             return false;
         return !requests->empty();
@@ -223,6 +235,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     policy.oTiming.bCheckWhenMissed = true;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
     vConnectThrough(m_poSession);
+
+    if (m_oEntry.name() == "Rimbo") {
+        m_poTeachRefreshTimer = new QTimer(this);
+        m_poTeachRefreshTimer->setSingleShot(true);
+        m_poTeachRefreshTimer->setInterval(Utils::Platform::Pause::scaled(kTeachRefreshMs));
+        connect(m_poTeachRefreshTimer, &QTimer::timeout, this, &SensorWindow::vRefreshTeach);
+    }
 
     m_oForm.vSetup(this, data()->poPortCombo);
     m_poOperationsBar = m_oForm.poOperationsToolBar;
@@ -347,6 +366,8 @@ QString oValueId(int key)
     case 6: return QLatin1String(kThresholdLow);
     case 7: return QLatin1String(kThresholdHigh);
     case 8: return QLatin1String(kFilter);
+    case 9: return QLatin1String(kTeachPercent);
+    case 14: return QLatin1String(kWindowWidth);
     default: return QString();
     }
 }
@@ -507,6 +528,10 @@ void SensorWindow::vPropertyChanged(QtProperty* property, const QVariant& value)
     if (m_bTreeLoading)
         return;
     const int key = m_oProperties.key(static_cast<QtVariantProperty*>(property), -1);
+    // The analogue operating modes ("Analog RS232", "Analog/Digital RS232") leave the sensor
+    // without an answer to the identification: the connection check rests while one is chosen.
+    if (key == 2)
+        m_poSession->vSetWatching(value.toInt() <= 1);
     const QString id = oValueId(key);
     if (id.isEmpty())
         return;
@@ -725,13 +750,45 @@ bool SensorWindow::bReadAllRegisters()
             m_nReadAllFailures = 0;
             vTake(reply.oValue.toString());
             vEnableDelayEntries();
-            if (m_oEntry.data().IsWM)
+            if (m_oEntry.data().IsWM) {
+                vReadWindowWidth();
                 vSelectTeachGroup(m_oValues.value(QLatin1String(kTeachMode)));
+            }
+            if (m_poTeachRefreshTimer)
+                m_poTeachRefreshTimer->start();
             return true;
         }
         if (++m_nReadAllFailures >= kReadAllAttempts || !m_bConnected)
             return false;
     }
+}
+
+void SensorWindow::vReadWindowWidth()
+{
+    const RegisterSessionExchange::Replies replies =
+        m_poExchange->oExchange(AmselOperations::oReadWindowWidth(m_oEntry.oTraits()));
+    if (replies.empty() || !replies.front().bMatched())
+        return;
+    const int index = AmselRegisterDecoder::nWindowWidth(replies.front().text());
+    if (index < 0)
+        return;
+    m_oValues.insert(QLatin1String(kWindowWidth), index);
+    vRefreshTree();
+}
+
+void SensorWindow::vRefreshTeach()
+{
+    if (!m_bConnected)
+        return;
+    // Other work on the channel goes first: the refresh comes a period later.
+    if (!work()->bRunning()) {
+        for (const auto& reply : m_poExchange->oExchange(AmselOperations::oRefreshThresholds(m_oEntry.oTraits()))) {
+            if (reply.bMatched())
+                vTake(reply.text());
+        }
+    }
+    if (m_bConnected)
+        m_poTeachRefreshTimer->start();
 }
 
 void SensorWindow::vReadAllProperties()

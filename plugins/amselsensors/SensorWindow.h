@@ -32,6 +32,8 @@ class WindowSessionView;
 } // namespace Core
 } // namespace CorvelSensorPlugin
 
+class QTimer;
+
 namespace AmselSensorPlugin {
 namespace Core {
 
@@ -78,6 +80,11 @@ public:
     bool bWriteOutputMode(int mode);
     // Every register read, tried up to three times in all without a message; true when read.
     bool bReadAllRegisters();
+    // The window width of a window-mode sensor read into the tree; an unanswered or unknown reply
+    // leaves it as it was.
+    void vReadWindowWidth();
+    // The thresholds read again (the refresh timer's step, Rimbo only).
+    void vRefreshTeach();
     // The factory defaults after the user confirmed: the defaults frame, every register read
     // again, the output mode 0; a failure checks the connection (false then).
     bool bRestoreDefaults();
@@ -183,6 +190,9 @@ private:
     bool m_bModeChanging = false;
     bool m_bSuppressModeChange = false;
     int m_nReadAllFailures = 0;
+    // Rimbo only: the thresholds read again 40 s after a read-all, and every 40 s after that
+    // while connected (the sensor may change them itself).
+    QTimer* m_poTeachRefreshTimer = nullptr;
     // The values the window holds by parameter id: the catalogue's defaults, then the sensor's.
     QMap<QString, int> m_oValues;
     QString m_oReceiveBuffer;

@@ -1,5 +1,7 @@
 #include "plugins/amselsensors/protocol/AmselRegisterDecoder.h"
 
+#include <QStringList>
+
 #include "plugins/framework/register/RegisterReply.h"
 
 #include <QDebug>
@@ -106,6 +108,16 @@ int AmselRegisterDecoder::nTeachPercent(const QString& text)
         return -1;
     const QString match = expression.cap(0);
     return match.mid(3, match.size() - 4).toInt();
+}
+
+int AmselRegisterDecoder::nWindowWidth(const QString& text)
+{
+    static const QStringList widths{QStringLiteral("00."), QStringLiteral("04."), QStringLiteral("08."),
+                                    QStringLiteral("10."), QStringLiteral("20."), QStringLiteral("40.")};
+    const QString width = text.mid(text.lastIndexOf(QLatin1Char(':')) + 1).simplified();
+    if (width.size() < 2)
+        return -1;
+    return widths.indexOf(width);
 }
 
 } // namespace Core

@@ -45,6 +45,9 @@ public:
     bool bTeach(const QString& match, Teach* teach) const;
     // The teach percentage of a "/%:" + digits + "." reply; -1 when it holds none.
     static int nTeachPercent(const QString& text);
+    // The window-width index of a "/F?" reply: the text after its last ":" ("00.", "04.", "08.",
+    // "10.", "20." or "40." give 0 to 5); -1 for any other text.
+    static int nWindowWidth(const QString& text);
     // The delay in ms of a 16-bit register count (a cycle of 0 or less counts as 1).
     int nDelayMs(unsigned count) const;
 

@@ -120,14 +120,6 @@
         <translation>Fensterbreite</translation>
     </message>
     <message>
-        <source>NO</source>
-        <translation>NO</translation>
-    </message>
-    <message>
-        <source>NC</source>
-        <translation>NC</translation>
-    </message>
-    <message>
         <source>Two points</source>
         <translation>Zwei Punkte</translation>
     </message>

@@ -471,6 +471,14 @@ bool DeviceSession::bWatching() const
     return m_poWatchdog->isActive();
 }
 
+void DeviceSession::vSetWatching(bool on)
+{
+    if (on && m_bOnline && m_oPolicy.oWatchdog.nPeriodMs > 0)
+        m_poWatchdog->start();
+    else if (!on)
+        m_poWatchdog->stop();
+}
+
 void DeviceSession::vStop()
 {
     m_poPollTimer->stop();

@@ -87,6 +87,9 @@ public:
     // answers (when one did) or that the device is silent.
     void vWatch();
     bool bWatching() const;
+    // The watchdog stopped, or started again (online, with a period, only): for a device mode in
+    // which the device does not answer the identification.
+    void vSetWatching(bool on);
 
     // A view whose connect and read-back have steps of their own; each one left empty is the
     // session's.

@@ -1351,5 +1351,13 @@
         <source>Sensor Operations Tool Bar</source>
         <translation>Werkzeugleiste Sensor</translation>
     </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation>NC</translation>
+    </message>
 </context>
 </TS>

@@ -169,7 +169,7 @@ void TestAmselCatalogue::shippedDocument()
 {
     QVERIFY(oSensorListPath().endsWith(QLatin1String("/amsel/sensorlist.xml")));
     const std::list<Morlix::SensorBasic> list = oReadSensorList(shipped());
-    QCOMPARE(list.size(), std::size_t(4));
+    QCOMPARE(list.size(), std::size_t(5));
     const Sensor plain = oReadSensor("RKS 20", shipped());
     QCOMPARE(plain.group(), 0x12);
     QCOMPARE(plain.type(), (std::vector<int>{3, 5}));
@@ -204,7 +204,7 @@ void TestAmselCatalogue::pluginAsLoaded()
     QCOMPARE(plugin->oDescription(), QStringLiteral("Plugin for handling Amsel sensors family"));
     const auto map = manager.oSensorMap();
     QVERIFY(map.count("AmselSensors"));
-    QCOMPARE(map.at("AmselSensors").size(), std::size_t(4));
+    QCOMPARE(map.at("AmselSensors").size(), std::size_t(5));
     QCOMPARE(map.at("AmselSensors").front().name(), std::string("RKS 20"));
 }
 

@@ -54,16 +54,18 @@ struct Rig
     QMdiArea area;
     SensorInterface* plugin = nullptr;
     QPointer<SensorWindow> window;
+    // The simulated sensor's file and the catalogue entry the window is opened for.
+    QString device = QStringLiteral("amsel-plain.json");
+    QString model = QLatin1String(kModel);
 
     bool bStart(const QStringList& knobs = {})
     {
         if (!sim.bStart(QStringLiteral("kalvio-sim-amsel"),
-                        QStringList{QStringLiteral("--device"), SimProcess::oDeviceFile(QStringLiteral("amsel-plain.json"))}
-                            + knobs))
+                        QStringList{QStringLiteral("--device"), SimProcess::oDeviceFile(device)} + knobs))
             return false;
         auto* sub = new QMdiSubWindow(&area);
         Morlix::SensorBasic sensor;
-        sensor.setName(kModel);
+        sensor.setName(model.toStdString());
         plugin = new SensorInterface(sensor, sub);
         window = qobject_cast<SensorWindow*>(plugin->poWindow());
         QObject::connect(plugin, &Morlix::PluginInterface::vRegisterConnection, plugin,
@@ -394,6 +396,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bConnected(), 30000);
         QTRY_COMPARE(rig.combo()->currentIndex(), 0);
         QCOMPARE(prompts.messages(), QStringList{DeviceSession::oLostText()});
+    }
+
+    // An analogue operating mode chosen: the connection check rests (nothing goes to a sensor
+    // whose operating mode is not shown); a digital one: it runs again.
+    void connectionCheckRestsInAnalogueMode()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QVERIFY(rig.window->session()->bWatching());
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        for (const int mode : {2, 0, 2, 1, 2}) {
+            rig.window->poProperty(2)->setValue(mode);
+            QCOMPARE(rig.window->poProperty(2)->value().toInt(), mode);
+            QCOMPARE(rig.window->session()->bWatching(), mode <= 1);
+        }
+        QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), before);
+        QVERIFY(rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
     }
 
     void teach_data()
@@ -789,6 +811,162 @@ private slots:
                  (QStringList{"RX /P2 @9600", "RX /PA @9600", "RX /P@ @9600", "RX /P2 @9600", "RX /D<c6> @9600"}));
         QVERIFY(rig.bStored("24", "02"));
         QVERIFY(rig.bStored("22", "96"));
+        QVERIFY(rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
+    void writeFailsThrice_data()
+    {
+        QTest::addColumn<bool>("silentThen");
+        QTest::newRow("the sensor still answers: connected, told") << false;
+        QTest::newRow("the sensor falls silent: offline, told") << true;
+    }
+
+    // A store the sensor leaves unanswered three times, each after an answered connection check:
+    // the sensor is checked once more; one that still answers keeps the window connected, a
+    // silent one takes it offline (the port list back at its first item).
+    void writeFailsThrice()
+    {
+        QFETCH(bool, silentThen);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        rig.sim.vWrite("dropstores 3");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD dropstores 3 OK")));
+        if (silentThen) {
+            // Three selects, three stores and two checks of two requests each answered or dropped.
+            rig.sim.vWrite("silentafter 10");
+            QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD silentafter 10 OK")));
+        }
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        TreeHands hands(rig.window->data()->poPropertyBrowser);
+        QVERIFY2(hands.type(QStringLiteral("thresholdHigh"), QStringLiteral("150")), qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(!prompts.messages().isEmpty(), 30000);
+        const QStringList requests = requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before));
+        QCOMPARE(requests.mid(0, 12), (QStringList{"RX /P2 @9600", "RX /D<c6> @9600", "RX /PA @9600", "RX /P@ @9600",
+                                                   "RX /P2 @9600", "RX /D<c6> @9600", "RX /PA @9600", "RX /P@ @9600",
+                                                   "RX /P2 @9600", "RX /D<c6> @9600", "RX /PA @9600", "RX /P@ @9600"}));
+        if (silentThen) {
+            QTRY_VERIFY(!rig.window->bConnected());
+            QTRY_COMPARE(rig.combo()->currentIndex(), 0);
+            QCOMPARE(prompts.messages(), QStringList{DeviceSession::oLostText()});
+        } else {
+            QVERIFY(rig.window->bConnected());
+            QCOMPARE(prompts.messages().size(), 1);
+            QVERIFY2(prompts.messages().first().contains(QLatin1String("did not answer")),
+                     qPrintable(prompts.messages().first()));
+        }
+    }
+
+    void windowWidthWritten_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("request");
+        QTest::newRow("narrowest") << "0" << "RX /F0 @9600";
+        QTest::newRow("third") << "2" << "RX /F2 @9600";
+        QTest::newRow("last") << "5" << "RX /F5 @9600";
+    }
+
+    // A window-mode sensor: the connect reads its window width ("/F?") into the tree; in the
+    // window teach mode the width picked in the tree goes to the sensor as "/F" and its index.
+    void windowWidthWritten()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, request);
+        Rig rig;
+        rig.device = QStringLiteral("amsel-window.json");
+        rig.model = QStringLiteral("RKS 20-WM");
+        QVERIFY(rig.bStart());
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /F? @9600")));
+        QCOMPARE(rig.window->poProperty(14)->value().toInt(), 1);
+        TreeHands hands(rig.window->data()->poPropertyBrowser);
+        if (!hands.row(QStringLiteral("windowWidth"))) {
+            QVERIFY2(hands.pick(QStringLiteral("teachMode"), QStringLiteral("Window")), qPrintable(hands.problem()));
+            QTRY_VERIFY(hands.row(QStringLiteral("windowWidth")));
+        }
+        QVERIFY2(hands.pick(QStringLiteral("windowWidth"), item), qPrintable(hands.problem()));
+        QVERIFY(rig.sim.bWaitForLine(request));
+        QTRY_VERIFY(!rig.window->session()->bEditsPending());
+        QVERIFY(rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
+    void teachPercentWritten_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("requests");
+        QTest::newRow("switching point") << "teachPercent" << "42" << QStringList{"RX /%? @9600", "RX /%42 @9600"};
+        QTest::newRow("one digit") << "teachPercent" << "7" << QStringList{"RX /%? @9600", "RX /%07 @9600"};
+        QTest::newRow("teach mode maximal") << "teachMode" << "Maximal" << QStringList{"RX /X @9600"};
+        QTest::newRow("teach mode minimal")
+            << "teachMode" << "Minimal" << QStringList{"RX /%06 @9600", "RX /I @9600", "RX /%? @9600"};
+    }
+
+    // A sensor with the extended teach: the switching point typed into the tree, and its teach
+    // mode, go to the sensor as the teach percentage.
+    void teachPercentWritten()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, text);
+        QFETCH(QStringList, requests);
+        Rig rig;
+        rig.model = QStringLiteral("RKS 30-E");
+        QVERIFY(rig.bStart({QStringLiteral("--type"), QStringLiteral("07")}));
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        TreeHands hands(rig.window->data()->poPropertyBrowser);
+        if (id == QLatin1String("teachMode"))
+            QVERIFY2(hands.pick(id, text), qPrintable(hands.problem()));
+        else
+            QVERIFY2(hands.type(id, text), qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX ")).size() >= before + requests.size(), 10000);
+        QTRY_VERIFY(!rig.window->session()->bEditsPending());
+        QCOMPARE(requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before)).mid(0, requests.size()), requests);
+        QVERIFY(rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
+    // The Rimbo model: a period after the read-all of the connect, and every period after that,
+    // its two thresholds are read again into the tree.
+    void teachRefreshed()
+    {
+        Rig rig;
+        rig.device = QStringLiteral("amsel-ownteach.json");
+        rig.model = QStringLiteral("Rimbo");
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        rig.sim.vWrite("set 21 30");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD set 21 30 OK")));
+        rig.sim.vWrite("set 22 A0");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD set 22 A0 OK")));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window->poProperty(6)->value().toInt(), 0x30, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window->poProperty(7)->value().toInt(), 0xA0, 10000);
+        const int refreshed = rig.sim.oLines(QStringLiteral("RX /P1 ")).size();
+        rig.sim.vWrite("set 21 40");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD set 21 40 OK")));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window->poProperty(6)->value().toInt(), 0x40, 60000);
+        QVERIFY(rig.sim.oLines(QStringLiteral("RX /P1 ")).size() > refreshed);
         QVERIFY(rig.window->bConnected());
         QVERIFY(prompts.messages().isEmpty());
     }

@@ -80,6 +80,8 @@ private slots:
     void teachReply();
     void teachPercent_data();
     void teachPercent();
+    void windowWidth_data();
+    void windowWidth();
 };
 
 void TestAmselOperations::arity_data()
@@ -335,6 +337,26 @@ void TestAmselOperations::teachPercent()
     QFETCH(QString, reply);
     QFETCH(int, percent);
     QCOMPARE(AmselRegisterDecoder::nTeachPercent(reply), percent);
+}
+
+void TestAmselOperations::windowWidth_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("index");
+    QTest::newRow("narrowest") << "/F:00." << 0;
+    QTest::newRow("second") << "/F:04." << 1;
+    QTest::newRow("widest, after a store's register") << "/F3:40." << 5;
+    QTest::newRow("blanks around it") << "/F: 10. " << 3;
+    QTest::newRow("not a width") << "/F:05." << -1;
+    QTest::newRow("too short") << "/F:." << -1;
+    QTest::newRow("nothing") << "" << -1;
+}
+
+void TestAmselOperations::windowWidth()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, index);
+    QCOMPARE(AmselRegisterDecoder::nWindowWidth(reply), index);
 }
 
 QTEST_GUILESS_MAIN(TestAmselOperations)

@@ -230,6 +230,11 @@ void AmselSensorSim::vOnBytes(const QByteArray& bytes)
             vLog(seen + QStringLiteral(" SILENT"));
             continue;
         }
+        if (request.startsWith("/D") && m_oKnobs.nUnansweredStores > 0) {
+            --m_oKnobs.nUnansweredStores;
+            vLog(seen + QStringLiteral(" SILENT"));
+            continue;
+        }
         if (request == "/W" && m_oKnobs.nUnansweredReads > 0) {
             --m_oKnobs.nUnansweredReads;
             vLog(seen + QStringLiteral(" SILENT"));
@@ -270,6 +275,8 @@ bool AmselSensorSim::bOnCommand(const QString& line)
         m_oKnobs.nAnswersLeft = argument.toInt();
     } else if (verb == QLatin1String("drop")) {
         m_oKnobs.nUnanswered = argument.toInt();
+    } else if (verb == QLatin1String("dropstores")) {
+        m_oKnobs.nUnansweredStores = argument.toInt();
     } else if (verb == QLatin1String("dropreads")) {
         m_oKnobs.nUnansweredReads = argument.toInt();
     } else if (verb == QLatin1String("shortteach")) {

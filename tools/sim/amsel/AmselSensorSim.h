@@ -33,6 +33,8 @@ public:
         int nUnansweredReads = 0;
         // The next this many requests of any kind go unanswered.
         int nUnanswered = 0;
+        // The next this many stores ("/D" and its value) go unanswered.
+        int nUnansweredStores = 0;
         // After this many more answered requests the sensor falls silent (-1: never).
         int nAnswersLeft = -1;
         // Every this many ms the sensor sends its frame of the output mode by itself (0: never):

@@ -420,6 +420,14 @@ private slots:
         QTest::newRow("watchdog, offline: nothing is checked and nothing runs")
             << afterConnect({}) << QStringList{"policy: watchdog", "connect", "live off", "disconnect", "|", "watchdog", "not watching"}
             << QStringList{};
+        QTest::newRow("watchdog, stopped by the window: nothing checked until it is started again")
+            << afterConnect({}) << QStringList{"policy: watchdog", "connect", "live off", "|", "watch off", "not watching",
+                                               "watch on", "watching"}
+            << QStringList{};
+        QTest::newRow("watchdog, started by the window while offline: not watching")
+            << afterConnect({}) << QStringList{"policy: watchdog", "connect", "live off", "disconnect", "|", "watch on",
+                                               "not watching"}
+            << QStringList{};
         QTest::newRow("no watchdog period: nothing is checked")
             << afterConnect({}) << QStringList{"connect", "live off", "|", "watchdog", "not watching"} << QStringList{};
         QTest::newRow("close during a connect: nothing more is read, nothing told, no live data")
@@ -544,6 +552,8 @@ private slots:
                 exchange.bHalfDone = true;
             } else if (step == QLatin1String("watchdog")) {
                 session.vWatch();
+            } else if (step == QLatin1String("watch on") || step == QLatin1String("watch off")) {
+                session.vSetWatching(step == QLatin1String("watch on"));
             } else if (step == QLatin1String("watching") || step == QLatin1String("not watching")) {
                 QCOMPARE(session.bWatching(), step == QLatin1String("watching"));
             } else if (step == QLatin1String("await offline")) {
