@@ -26,7 +26,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* icon)
 } // namespace
 
 ConnectionSwitchDialog::ConnectionSwitchDialog(bool offerPcToSensor)
-    : ConnectionSwitchDialog(Look{offerPcToSensor, QString()})
+    : ConnectionSwitchDialog(Look{offerPcToSensor, QString(), QString()})
 {
 }
 
