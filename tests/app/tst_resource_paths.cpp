@@ -23,7 +23,8 @@ QString sourceDir()
 // The folder every bare icon name of the code lives in.
 const char* const kIconFolder = ":/newPrefix/icons/";
 
-// The patterns the code fills in, with every value it puts in.
+// The patterns the code fills in, with every value it puts in (a pattern of several places takes
+// its values comma-separated, in the order of the places).
 const QMap<QString, QStringList>& patternValues()
 {
     static const QMap<QString, QStringList> values{
@@ -36,6 +37,12 @@ const QMap<QString, QStringList>& patternValues()
         // The lamps of the four user outputs of the networked sensors.
         {QStringLiteral("led_state_2_%1.svg"),
          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}},
+        // The colour sensors' output lamps (state, lamp): off and on for each of the catalogue's
+        // three outputs, the three states of the thirteenth lamp.
+        {QStringLiteral(":/newPrefix/icons/led_state_%1_%2.svg"),
+         {QStringLiteral("1,1"), QStringLiteral("1,2"), QStringLiteral("1,3"), QStringLiteral("2,1"),
+          QStringLiteral("2,2"), QStringLiteral("2,3"), QStringLiteral("8,13"), QStringLiteral("9,13"),
+          QStringLiteral("10,13")}},
         // The language menu's flags.
         {QStringLiteral(":/newPrefix/icons/flag_%1"), {QStringLiteral("de"), QStringLiteral("en")}},
         // The roller sensor's wiring pictures, one per group of models.
@@ -146,7 +153,10 @@ private slots:
             if (!found.contains(it.key()))
                 problems << QStringLiteral("pattern no longer used: ") + it.key();
             for (const QString& value : it.value()) {
-                const QString name = resourcePath(it.key().arg(value));
+                QString filled = it.key();
+                for (const QString& part : value.split(QLatin1Char(',')))
+                    filled = filled.arg(part);
+                const QString name = resourcePath(filled);
                 if (!QFile::exists(name))
                     problems << name;
             }
