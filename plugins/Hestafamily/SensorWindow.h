@@ -186,6 +186,8 @@ protected slots:
 protected:
     void changeEvent(QEvent* event) override;
     bool bOffersPcToSensor() const override { return true; }
+    // Wide enough for the longest German names beside their values.
+    int nPropertyDockMinimumWidth() const override { return 480; }
     bool bConnectSensor() override;
     void vShowOffline() override;
     bool bAfterAutoConnect() override;

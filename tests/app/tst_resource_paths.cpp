@@ -23,7 +23,8 @@ QString sourceDir()
 // The folder every bare icon name of the code lives in.
 const char* const kIconFolder = ":/newPrefix/icons/";
 
-// The patterns the code fills in, with every value it puts in.
+// The patterns the code fills in, with every value it puts in (a pattern of several places takes
+// its values comma-separated, in the order of the places).
 const QMap<QString, QStringList>& patternValues()
 {
     static const QMap<QString, QStringList> values{
@@ -38,11 +39,12 @@ const QMap<QString, QStringList>& patternValues()
          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}},
         // The language menu's flags.
         {QStringLiteral(":/newPrefix/icons/flag_%1"), {QStringLiteral("de"), QStringLiteral("en")}},
-        // The serial windows' output lamps: state (1 dark, 2 lit), then the output; the values a
-        // pattern with two places fills in are given as "state,output".
+        // The serial windows' output lamps: state (1 dark, 2 lit), then the output, for each of
+        // three outputs; and the three states of the colour window's thirteenth lamp.
         {QStringLiteral(":/newPrefix/icons/led_state_%1_%2.svg"),
          {QStringLiteral("1,1"), QStringLiteral("1,2"), QStringLiteral("1,3"), QStringLiteral("2,1"),
-          QStringLiteral("2,2"), QStringLiteral("2,3")}},
+          QStringLiteral("2,2"), QStringLiteral("2,3"), QStringLiteral("8,13"), QStringLiteral("9,13"),
+          QStringLiteral("10,13")}},
         // The roller sensor's wiring pictures, one per group of models.
         {QStringLiteral(":/torna/icons/wiring_%1.svg"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}},
     };

@@ -151,7 +151,7 @@ void TestHestaDevice::sensorToPc()
     QCOMPARE(treeValue(window, "Filter").toDouble(), 3.0);
     QCOMPARE(treeValue(window, "ChanMode").toInt(), 1);      // device value 10
     QCOMPARE(treeValue(window, "ChanLevel1").toInt(), 32);   // the second group of 6R10A20
-    QCOMPARE(treeValue(window, "OPERATIONMODE1").toInt(), 2);  // device value 1
+    QCOMPARE(treeValue(window, "OPERATIONMODE1").toInt(), 1);  // device value 0, as the mode query says
     QCOMPARE(treeValue(window, "A2").toInt(), 1);            // A1's description with 2 for {#1}
     QCOMPARE(treeValue(window, "WindowsSizeHR1").toInt(), 0);  // device value 16
     for (const char* read : {"/002P", "/001E", "/001N", "/002F", "/024R07", "/025R03", "/006M", "/016R1", "/013A1",
@@ -291,6 +291,8 @@ void TestHestaDevice::expertMenuWarning()
     QFETCH(int, writes);
     Rig rig;
     QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    // A sensor in the colour-values mode (device value 1), so that the simple mode is a change.
+    QVERIFY(rig.bKnob(QStringLiteral("set 1N 1")));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     SensorWindow* window = rig.window;

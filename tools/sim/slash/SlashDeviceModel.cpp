@@ -58,5 +58,8 @@ bool SlashDeviceModel::bLoad(const QString& path, QString* error)
     const QJsonObject overlays = root.value(QStringLiteral("writeOverlays")).toObject();
     for (auto it = overlays.begin(); it != overlays.end(); ++it)
         m_oWriteOverlays.insert(it.key(), it.value().toString());
+    const QJsonObject follows = root.value(QStringLiteral("readsFollow")).toObject();
+    for (auto it = follows.begin(); it != follows.end(); ++it)
+        m_oReadsFollow.insert(it.key(), it.value().toString());
     return true;
 }

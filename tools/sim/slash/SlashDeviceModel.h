@@ -19,6 +19,8 @@
 // "0D0e" -> "0D01234"), not with the "0M" echo of a register. "confirm": writes whose payload
 // begins with a key ("0H1") store the rest under that key and are answered with the given
 // payload ("0MH1"); a refusing sensor answers "0E" instead.
+// "readsFollow": registers whose read answers another register's value ("0M0": "1N", a mode
+// query that tells what the mode register holds, however that was set).
 class SlashDeviceModel
 {
 public:
@@ -42,6 +44,7 @@ public:
     QByteArray m_oAnswerPrefix = "0M";
     QMap<QString, QString> m_oWriteAliases;
     QMap<QString, QString> m_oWriteOverlays;
+    QMap<QString, QString> m_oReadsFollow;
     // "teachPadding": characters behind every teach answer (a sensor whose answers are longer).
     QByteArray m_oTeachPadding;
 };

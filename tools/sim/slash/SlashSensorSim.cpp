@@ -184,7 +184,7 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
         vLog(seen + QStringLiteral(" UNKNOWN"));
         return QByteArray();
     } else if (payload.size() == head.size()) {
-        answer = m_oModel.m_oAnswerPrefix + payload + m_oModel.m_oRegisters.value(head).toLatin1();
+        answer = m_oModel.m_oAnswerPrefix + payload + oReadValue(head);
     } else {
         // A write: an "x" keeps the stored character at its place. The answer carries the
         // register as it is now (the echo of the request when every character was given); a
@@ -214,6 +214,11 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
     for (const QByteArray& part : answer.split('|'))
         frames += oFramed(part);
     return m_oKnobs.oLeading + frames;
+}
+
+QByteArray SlashSensorSim::oReadValue(const QString& head) const
+{
+    return m_oModel.m_oRegisters.value(m_oModel.m_oReadsFollow.value(head, head)).toLatin1();
 }
 
 void SlashSensorSim::vOverlay(const QString& head, const QByteArray& written)

@@ -56,6 +56,9 @@ private:
     // The longest "confirm" key a write payload begins with (empty: none).
     QString oConfirmed(const QByteArray& payload) const;
     // A write's characters over the leading ones of the register the device file overlays with it.
+    // The value characters a read of the register answers (its own, or those of the register it
+    // follows).
+    QByteArray oReadValue(const QString& head) const;
     void vOverlay(const QString& head, const QByteArray& written);
     void vOnBytes(const QByteArray& bytes);
     // Answers a binary identity request held in the input, and takes it out.
