@@ -4,6 +4,7 @@
 #include "plugins/framework/ascii/AsciiAnswer.h"
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/plugin/PluginExports.h"
@@ -188,22 +189,17 @@ bool SensorWindow::bWriteAllToSensor()
 void SensorWindow::writeAllProperties()
 {
     QPointer<SensorWindow> self(this);
+    const PropertyAccess tree(this);
     vPausePolling(m_poSession);
     m_bDeferWrites = false;
     enableTreeDataHandling(false);
     for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        const QtAbstractPropertyManager* manager = property->propertyManager();
-        QVariant value;
-        if (manager == data()->poEnumManager)
-            value = data()->poEnumManager->value(property);
-        else if (manager == data()->poIntManager)
-            value = data()->poIntManager->value(property);
-        else if (manager == data()->poDoubleManager)
-            value = data()->poDoubleManager->value(property);
-        else if (manager == data()->poBoolManager)
-            value = data()->poBoolManager->value(property);
-        else
+        // Choices, numbers and switches go out; groups, buttons and texts do not.
+        const PropertyAccess::Kind kind = tree.eKind(property);
+        if (kind != PropertyAccess::Kind::Enum && kind != PropertyAccess::Kind::Int
+            && kind != PropertyAccess::Kind::Double && kind != PropertyAccess::Kind::Bool)
             continue;
+        const QVariant value = tree.oValue(property);
         vHandleChange(property->propertyId(), value);
         if (!self)
             return;
