@@ -4,6 +4,7 @@
 #include "TamsaStatus.h"
 
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/plugin/PluginExports.h"
@@ -15,6 +16,8 @@
 #include "plugins/framework/session/SessionWork.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/charts/variants/SimpleTimeChart.h"
+#include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -53,6 +56,34 @@ QString pointId(int output)
     return QStringLiteral("%1switchingOn").arg(output);
 }
 
+// The ends of the analogue span: the 0 V (4 mA) end and the 10 V (20 mA) end.
+const QString kSpanIds[2] = {QStringLiteral("0v"), QStringLiteral("10v")};
+
+bool bSpanEnd(const QString& id)
+{
+    return id == kSpanIds[0] || id == kSpanIds[1];
+}
+
+// The chart's temperature scale and the marks' range of a unit with the switching pin.
+struct Scale
+{
+    double dLow;
+    double dHigh;
+};
+Scale oChartScale(bool fahrenheit)
+{
+    return fahrenheit ? Scale{-60.0, 700.0} : Scale{-50.0, 400.0};
+}
+
+// Every temperature of the tree: the switching points, then the span ends.
+QStringList temperatureIds()
+{
+    return {pointId(1), pointId(2), kSpanIds[1], kSpanIds[0]};
+}
+
+// The sensor needs a pause before it takes the span's upper end.
+constexpr int kSpanHighPauseMs = 250;
+
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
@@ -62,6 +93,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     vSetupSecondBuildWindow();
     vCreateHeader();
     vSetExpertMode(false);
+    vShowPinItems(nPinFunction() != 0);
     if (Utils::ThresholdWindowWidget* marks = thresholdWindow())
         connect(marks, &Utils::ThresholdWindowWidget::emitValueChanged, this, &SensorWindow::chartThresholdChanged);
     updateLeds(0);
@@ -78,17 +110,7 @@ void SensorWindow::chartThresholdChanged(unsigned int mark, double value)
     const int output = mark == 0 ? 1 : 2;
     const TamsaCommands::Limits limits = TamsaCommands::oLimits(m_nUnit);
     value = qBound(limits.dLow, value, limits.dHigh);
-    const auto show = [this, output](double celsius) {
-        vShowSwitchingPoint(output, celsius);
-        Utils::ThresholdWindowWidget* marks = thresholdWindow();
-        if (!marks)
-            return;
-        const double shown = WindowSessionView::oTreeValue(this, pointId(output)).toDouble();
-        if (output == 1)
-            marks->setLowerMark(shown);
-        else
-            marks->setUpperMark(shown);
-    };
+    const auto show = [this, output](double celsius) { vShowSwitchingPoint(output, celsius); };
     show(m_nUnit == 1 ? TamsaCommands::dToCelsius(value) : value);
     if (!bConnected())
         return;
@@ -169,7 +191,13 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
         vSetExpertMode(value.toInt() != 0);
     else if (id == QLatin1String("readTemp"))
         m_bReadTemp = value.toInt() != 0;
-    else
+    else if (id == QLatin1String("unit") && !bConnected())
+        vShowUnit(value.toInt() == 1 ? 1 : 0);
+    else if (id == QLatin1String("2A"))
+        vApplyPinFunction(value.toInt() != 0);
+    else if (id == QLatin1String("2analogoutput"))
+        vUpdateAnalogPointNames(value.toInt());
+    if (id != QLatin1String("ExpertMenu") && id != QLatin1String("readTemp"))
         SecondBuildSerialWindow::prepareForDelayChange(property, value);
 }
 
@@ -230,6 +258,8 @@ void SensorWindow::changeEvent(QEvent* event)
         return;
     m_poAnalogueLabel->setText(tr("Voltage"));
     vUpdateTemperatureLabel();
+    if (nPinFunction() == 1)
+        vUpdateAnalogPointNames(m_nAnalogKind);
 }
 
 std::vector<int> SensorWindow::oIdentificationRates() const
@@ -271,8 +301,13 @@ void SensorWindow::updateLeds(int bits)
 
 AsciiAnswer SensorWindow::oAsk(const AsciiRequest& request, const QString& failureName)
 {
+    return oAskTimes(request, kAttempts, failureName);
+}
+
+AsciiAnswer SensorWindow::oAskTimes(const AsciiRequest& request, int attempts, const QString& failureName)
+{
     AsciiAnswer answer;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         answer = exchange()->oExchange(request);
         if (answer.bMatched())
             break;
@@ -314,15 +349,41 @@ void SensorWindow::vAfterFactoryReset()
 
 bool SensorWindow::bDeferredEdit(const QString& id) const
 {
-    return id == pointId(1) || id == pointId(2);
+    return id == pointId(1) || id == pointId(2) || bSpanEnd(id) || id == QLatin1String("emisivity")
+           || id == QLatin1String("time");
+}
+
+bool SensorWindow::bWriteAll()
+{
+    m_bWholeSet = true;
+    const bool written = bWriteEveryValue();
+    m_bWholeSet = false;
+    return written;
 }
 
 bool SensorWindow::bReadAll()
 {
-    const QStringList steps = {QStringLiteral("unit"),  QStringLiteral("to celsius"), pointId(1), pointId(2),
-                               QStringLiteral("1type"), QStringLiteral("2type"),      QStringLiteral("back")};
+    const QStringList steps = {QStringLiteral("2A"),
+                               QStringLiteral("unit"),
+                               QStringLiteral("to celsius"),
+                               pointId(1),
+                               pointId(2),
+                               QStringLiteral("1type"),
+                               QStringLiteral("2type"),
+                               QStringLiteral("1operateOutputs"),
+                               QStringLiteral("2operateOutputs"),
+                               QStringLiteral("2analogoutput"),
+                               kSpanIds[0],
+                               kSpanIds[1],
+                               QStringLiteral("emisivity"),
+                               QStringLiteral("time"),
+                               QStringLiteral("laser"),
+                               QStringLiteral("back")};
     const SessionBulkRun::Outcome outcome =
         session()->oRunSteps(SessionBulkRun::Kind::Read, steps, [this](const QString& step) { return eReadStep(step); });
+    vRefreshAnalogOutput();
+    if (Utils::ThresholdWindowWidget* marks = thresholdWindow())
+        marks->enableUpperMark(nPinFunction() == 0);
     return session()->bReport(SessionBulkRun::Kind::Read, outcome);
 }
 
@@ -339,21 +400,63 @@ SessionBulkRun::Step SensorWindow::eReadStep(const QString& step)
     }
     const int output = step.left(1).toInt();
     AsciiAnswer answer;
+    // An item read into the tree as it stands.
+    const auto readItem = [this, &answer, &step](const AsciiRequest& request, const QString& failure,
+                                                  std::optional<int> (*decode)(const AsciiAnswer&)) {
+        answer = oAsk(request, failure);
+        const std::optional<int> item = decode(answer);
+        if (item)
+            vSetTreeValue(step, *item);
+        return item;
+    };
     if (step == QLatin1String("unit")) {
-        answer = oAsk(TamsaCommands::oReadUnit());
+        answer = oAsk(TamsaCommands::oReadUnit(), QStringLiteral("ON THR"));
         if (const std::optional<int> unit = TamsaCommands::oUnit(answer)) {
             vSetTreeValue(QStringLiteral("unit"), *unit);
-            m_nUnit = *unit == 1 ? 1 : 0;
+            const int shown = *unit == 1 ? 1 : 0;
+            const bool changed = shown != m_nUnit;
+            m_nUnit = shown;
             vUpdateTemperatureLabel();
+            if (changed)
+                vApplyUnitScales(m_nUnit == 1);
         }
+    } else if (step == QLatin1String("2A")) {
+        if (const std::optional<int> function = readItem(TamsaCommands::oReadPinFunction(), QStringLiteral("PIN"),
+                                                         &TamsaCommands::oPinFunction))
+            vApplyPinFunction(*function != 0);
     } else if (step.endsWith(QLatin1String("switchingOn"))) {
-        answer = oAsk(TamsaCommands::oReadSwitchingPoint(output));
+        answer = oAsk(TamsaCommands::oReadSwitchingPoint(output), QStringLiteral("ON THR"));
         if (const std::optional<double> celsius = TamsaCommands::oSwitchingPoint(answer))
             vShowSwitchingPoint(output, *celsius);
+    } else if (step.endsWith(QLatin1String("type"))) {
+        readItem(TamsaCommands::oReadOutputType(output), QStringLiteral("NO"), &TamsaCommands::oOutputType);
+    } else if (step.endsWith(QLatin1String("operateOutputs"))) {
+        readItem(TamsaCommands::oReadOperateOutputs(output), QStringLiteral("PNP"), &TamsaCommands::oOperateOutputs);
+    } else if (step == QLatin1String("2analogoutput")) {
+        if (const std::optional<int> kind = readItem(TamsaCommands::oReadAnalogOutput(), QStringLiteral("ANA MOD"),
+                                                     &TamsaCommands::oAnalogOutput))
+            vUpdateAnalogPointNames(*kind);
+    } else if (bSpanEnd(step)) {
+        const bool high = step == kSpanIds[1];
+        answer = oAsk(TamsaCommands::oReadSpanEnd(high), high ? QStringLiteral("10V") : QStringLiteral("OV"));
+        if (const std::optional<double> celsius = TamsaCommands::oSpanEnd(answer)) {
+            if (!high)
+                qDebug() << *celsius;
+            m_dSpanRead[high ? 1 : 0] = m_nUnit == 1 ? TamsaCommands::dToFahrenheit(*celsius) : *celsius;
+            vShowTemperature(step, *celsius);
+        }
+    } else if (step == QLatin1String("emisivity")) {
+        answer = oAsk(TamsaCommands::oReadEmissivity(), QStringLiteral("EMISIVITY"));
+        if (const std::optional<double> emissivity = TamsaCommands::oEmissivity(answer))
+            vSetTreeValue(step, *emissivity);
+    } else if (step == QLatin1String("time")) {
+        answer = oAskTimes(TamsaCommands::oReadTime(), 2);
+        if (const std::optional<int> time = TamsaCommands::oTime(answer))
+            vSetTreeValue(step, *time);
     } else {
-        answer = oAsk(TamsaCommands::oReadOutputType(output));
-        if (const std::optional<int> type = TamsaCommands::oOutputType(answer))
-            vSetTreeValue(step, *type);
+        answer = oAskTimes(TamsaCommands::oReadLaserMode(), 1);
+        if (const std::optional<int> mode = TamsaCommands::oLaserMode(answer))
+            vSetTreeValue(step, *mode);
     }
     return answer.bArrived() ? SessionBulkRun::Step::Done : SessionBulkRun::Step::Unanswered;
 }
@@ -363,12 +466,12 @@ QString SensorWindow::oSettingsProblem(const PropertyTreeText& text) const
     const PropertyTreeText::Entry* unitEntry = text.poFind(QStringLiteral("unit"));
     const int unit = unitEntry ? (unitEntry->nValue() == 1 ? 1 : 0) : m_nUnit;
     const TamsaCommands::Limits limits = TamsaCommands::oLimits(unit);
-    for (int output = 1; output <= 2; ++output) {
-        const PropertyTreeText::Entry* point = text.poFind(pointId(output));
-        if (point && (point->dValue() < limits.dLow || point->dValue() > limits.dHigh))
+    for (const QString& id : temperatureIds()) {
+        const PropertyTreeText::Entry* entry = text.poFind(id);
+        if (entry && PropertyAccess(this).bHas(id) && (entry->dValue() < limits.dLow || entry->dValue() > limits.dHigh))
             return tr("The settings file's \"%1\" of %2 lies outside %3 to %4: nothing was sent.")
-                .arg(WindowSessionView::oTreeName(this, pointId(output)))
-                .arg(point->dValue())
+                .arg(WindowSessionView::oTreeName(this, id))
+                .arg(entry->dValue())
                 .arg(limits.dLow)
                 .arg(limits.dHigh);
     }
@@ -377,10 +480,8 @@ QString SensorWindow::oSettingsProblem(const PropertyTreeText& text) const
 
 void SensorWindow::vApplyLeadingEntries(const PropertyTreeText&)
 {
-    for (int output = 1; output <= 2; ++output) {
-        if (QtProperty* point = poFindSubProperty(data()->poRootProperty, pointId(output).toStdString()))
-            data()->poDoubleManager->setRange(point, TamsaCommands::oLimits(0).dLow, TamsaCommands::oLimits(1).dHigh);
-    }
+    for (const QString& id : temperatureIds())
+        PropertyAccess(this).vSetDoubleRange(id, TamsaCommands::oLimits(0).dLow, TamsaCommands::oLimits(1).dHigh);
 }
 
 void SensorWindow::vSettingsLoaded()
@@ -388,49 +489,221 @@ void SensorWindow::vSettingsLoaded()
     m_nUnit = nTreeInt("unit") == 1 ? 1 : 0;
     vUpdateTemperatureLabel();
     const TamsaCommands::Limits limits = TamsaCommands::oLimits(m_nUnit);
-    for (int output = 1; output <= 2; ++output) {
-        if (QtProperty* point = poFindSubProperty(data()->poRootProperty, pointId(output).toStdString())) {
-            const double shown = data()->poDoubleManager->value(point);
-            enableTreeDataHandling(false);
-            data()->poDoubleManager->setRange(point, limits.dLow, limits.dHigh);
-            data()->poDoubleManager->setValue(point, shown);
-            enableTreeDataHandling(true);
-        }
+    const PropertyAccess tree(this);
+    for (const QString& id : temperatureIds()) {
+        if (!tree.bHas(id))
+            continue;
+        const double shown = tree.dValue(id);
+        enableTreeDataHandling(false);
+        tree.vSetDoubleRange(id, limits.dLow, limits.dHigh);
+        tree.vSetDouble(id, shown);
+        enableTreeDataHandling(true);
     }
+    vApplyUnitScales(m_nUnit == 1);
+    vApplyPinFunction(nPinFunction() != 0);
 }
 
 void SensorWindow::vShowSwitchingPoint(int output, double celsius)
 {
-    QtProperty* point = poFindSubProperty(data()->poRootProperty, pointId(output).toStdString());
-    if (!point)
+    vShowTemperature(pointId(output), celsius);
+    const PropertyAccess tree(this);
+    if (tree.bHas(pointId(output)))
+        vShowSwitchingPointMark(output, tree.dValue(pointId(output)));
+}
+
+void SensorWindow::vShowTemperature(const QString& id, double celsius)
+{
+    const PropertyAccess tree(this);
+    if (!tree.bHas(id))
         return;
     const TamsaCommands::Limits limits = TamsaCommands::oLimits(m_nUnit);
     const double shown = qBound(limits.dLow, m_nUnit == 1 ? TamsaCommands::dToFahrenheit(celsius) : celsius, limits.dHigh);
     enableTreeDataHandling(false);
-    data()->poDoubleManager->setRange(point, limits.dLow, limits.dHigh);
-    data()->poDoubleManager->setValue(point, shown);
+    tree.vSetDoubleRange(id, limits.dLow, limits.dHigh);
+    tree.vSetDouble(id, shown);
     enableTreeDataHandling(true);
+}
+
+void SensorWindow::vShowSwitchingPointMark(int output, double value)
+{
+    Utils::ThresholdWindowWidget* marks = thresholdWindow();
+    if (!marks)
+        return;
+    if (output == 1) {
+        marks->setLowerMark(value);
+        marks->setLowerMarkerValue(value, tr("A1: "));
+        marks->enableLowerMark(true);
+    } else if (nPinFunction() == 0) {
+        marks->setUpperMark(value);
+        marks->setUpperMarkerValue(value, tr("A2: "));
+        marks->enableUpperMark(true);
+    }
 }
 
 void SensorWindow::vShowUnit(int unit)
 {
     if (unit == m_nUnit)
         return;
-    double celsius[2];
-    for (int output = 1; output <= 2; ++output) {
-        const double shown = WindowSessionView::oTreeValue(this, pointId(output)).toDouble();
-        celsius[output - 1] = m_nUnit == 1 ? TamsaCommands::dToCelsius(shown) : shown;
+    const PropertyAccess tree(this);
+    const QStringList ids = temperatureIds();
+    QList<double> celsius;
+    for (const QString& id : ids) {
+        const double shown = tree.dValue(id);
+        celsius << (m_nUnit == 1 ? TamsaCommands::dToCelsius(shown) : shown);
     }
     m_nUnit = unit;
     vUpdateTemperatureLabel();
-    for (int output = 1; output <= 2; ++output)
-        vShowSwitchingPoint(output, celsius[output - 1]);
+    vApplyUnitScales(unit == 1);
+    for (int i = 0; i < ids.size(); ++i) {
+        if (i < 2)
+            vShowSwitchingPoint(i + 1, celsius.at(i));
+        else
+            vShowTemperature(ids.at(i), celsius.at(i));
+    }
+    vRefreshAnalogOutput();
+}
+
+int SensorWindow::nPinFunction() const
+{
+    return PropertyAccess(this).nValue(QStringLiteral("2A"), 0) == 1 ? 1 : 0;
+}
+
+void SensorWindow::vShowPinItems(bool analog)
+{
+    vSetPropertyVisible(QStringLiteral("2teach"), analog);
+    vSetPropertyVisible(QStringLiteral("2analogoutput"), analog);
+    for (const char* id : {"2switchingOn", "2type", "2operateOutputs"})
+        vSetPropertyVisible(QLatin1String(id), !analog);
+    if (auto* output2 = findChild<QAction*>(QStringLiteral("actionOutput_2")))
+        output2->setVisible(!analog && bDigital());
+}
+
+void SensorWindow::vApplyPinFunction(bool analog)
+{
+    vShowPinItems(analog);
+    Utils::SimpleTimeChart* plot = chart();
+    Utils::ThresholdWindowWidget* marks = thresholdWindow();
+    plot->vEnableYRightAxis(analog);
+    plot->setTimelineScale(-25.0, 660.0);
+    if (m_poAnalogueLabel)
+        m_poAnalogueLabel->setVisible(analog);
+    plot->setCustomSignal(analog);
+    if (analog) {
+        if (marks)
+            marks->enableUpperMark(false);
+        vRefreshAnalogOutput();
+    } else {
+        const Scale scale = oChartScale(m_nUnit == 1);
+        const TamsaCommands::Limits limits = TamsaCommands::oLimits(m_nUnit);
+        plot->vSetYScale(scale.dLow, scale.dHigh);
+        if (marks) {
+            // The marks may range over the whole chart in °C, over the points' limits in °F.
+            marks->setThresholdsRange(m_nUnit == 1 ? limits.dLow : scale.dLow, m_nUnit == 1 ? limits.dHigh : scale.dHigh);
+            marks->enableUpperMark(true);
+        }
+        if (PropertyAccess(this).bHas(pointId(2)))
+            vShowSwitchingPointMark(2, PropertyAccess(this).dValue(pointId(2)));
+    }
+    plot->setBaselineTo(0);
+}
+
+void SensorWindow::vUpdateAnalogPointNames(int kind)
+{
+    const PropertyAccess tree(this);
+    QtProperty* low = tree.poProperty(kSpanIds[0]);
+    QtProperty* high = tree.poProperty(kSpanIds[1]);
+    const bool current = kind != 0;
+    if (low)
+        low->setPropertyName(current ? QStringLiteral("4mA") : tr("0 volt"));
+    if (high)
+        high->setPropertyName(current ? QStringLiteral("20mA") : tr("10 volt"));
+    if (current)
+        chart()->setYRightAxisScale(4.0, 20.0, 2.0);
+    else
+        chart()->setYRightAxisScale(0.0, 10.0, 2.0);
+    if (m_poAnalogueLabel)
+        m_poAnalogueLabel->setText(current ? tr("Current (mA)") : tr("Voltage (V)"));
+}
+
+void SensorWindow::vRefreshAnalogOutput()
+{
+    const PropertyAccess tree(this);
+    chart()->setTimelineScale(-25.0, 660.0);
+    if (tree.bHas(kSpanIds[0]))
+        m_nAnalogLow = int(tree.dValue(kSpanIds[0]));
+    if (tree.bHas(kSpanIds[1]))
+        m_nAnalogHigh = int(tree.dValue(kSpanIds[1]));
+    m_nAnalogKind = tree.nValue(QStringLiteral("2analogoutput"), 0);
+    if (tree.bHas(pointId(1)))
+        vShowSwitchingPointMark(1, tree.dValue(pointId(1)));
+    if (nPinFunction() == 1) {
+        chart()->vSetYScale(m_nAnalogLow, m_nAnalogHigh);
+        vUpdateAnalogPointNames(m_nAnalogKind);
+    }
+    chart()->setBaselineTo(0);
+}
+
+std::optional<double> SensorWindow::oAnalogOutputValue(double temperature) const
+{
+    if (m_nAnalogHigh == m_nAnalogLow)
+        return std::nullopt;
+    const double share = (temperature - m_nAnalogLow) / double(m_nAnalogHigh - m_nAnalogLow);
+    return m_nAnalogKind == 0 ? share * 10.0 : share * 16.0 + 4.0;
+}
+
+double SensorWindow::dSampleSecondValue(double sample) const
+{
+    return oAnalogOutputValue(sample).value_or(-1.0);
+}
+
+void SensorWindow::vApplyUnitScales(bool toFahrenheit)
+{
+    Utils::SimpleTimeChart* plot = chart();
+    Utils::ThresholdWindowWidget* marks = thresholdWindow();
+    plot->setTimelineScale(-50.0, 700.0);
+    const Scale scale = oChartScale(toFahrenheit);
+    if (nPinFunction() == 0) {
+        plot->vSetYScale(scale.dLow, scale.dHigh);
+    } else {
+        const double low = toFahrenheit ? TamsaCommands::dToFahrenheit(plot->getYMin()) : TamsaCommands::dToCelsius(plot->getYMin());
+        const double high = toFahrenheit ? TamsaCommands::dToFahrenheit(plot->getYMax()) : TamsaCommands::dToCelsius(plot->getYMax());
+        plot->vSetYScale(low, high);
+        if (marks)
+            marks->enableUpperMark(false);
+    }
+    if (marks)
+        marks->setThresholdsRange(scale.dLow, scale.dHigh);
+    plot->setBaselineTo(0);
+}
+
+AsciiAnswer SensorWindow::oWriteTemperature(const QString& id, double shown)
+{
+    const TamsaCommands::Limits limits = TamsaCommands::oLimits(m_nUnit);
+    shown = qBound(limits.dLow, shown, limits.dHigh);
+    const bool fahrenheit = m_nUnit == 1;
+    const double celsius = fahrenheit ? TamsaCommands::dToCelsius(shown) : shown;
+    if (fahrenheit)
+        bSwitchUnit(0);
+    AsciiAnswer answer;
+    if (bSpanEnd(id)) {
+        const bool high = id == kSpanIds[1];
+        if (high)
+            Utils::Platform::Pause::sleep(kSpanHighPauseMs);
+        answer = oAsk(TamsaCommands::oWriteSpanEnd(high, celsius), high ? QStringLiteral("10v") : QStringLiteral("0v"));
+    } else {
+        answer = oAsk(TamsaCommands::oWriteSwitchingPoint(id.left(1).toInt(), celsius), id);
+    }
+    // Back to °F also when the value was not taken.
+    if (fahrenheit)
+        bSwitchUnit(1);
+    return answer;
 }
 
 SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVariant& value)
 {
     SessionExchange::Reply reply;
     const int output = id.left(1).toInt();
+    const bool analogPin = nPinFunction() == 1;
     AsciiAnswer answer;
     if (id == QLatin1String("unit")) {
         const int unit = value.toInt() == 1 ? 1 : 0;
@@ -439,21 +712,63 @@ SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVari
             vShowUnit(unit);
         else
             vSetTreeValue(id, m_nUnit);
+    } else if (analogPin && (id == pointId(2) || id == QLatin1String("2type") || id == QLatin1String("2operateOutputs"))) {
+        // Output 2 works as the analogue output: nothing of its switching goes out.
+        reply.eResult = SessionExchange::Result::Done;
+        return reply;
     } else if (id == pointId(1) || id == pointId(2)) {
-        const TamsaCommands::Limits limits = TamsaCommands::oLimits(m_nUnit);
-        const double shown = qBound(limits.dLow, value.toDouble(), limits.dHigh);
-        const bool fahrenheit = m_nUnit == 1;
+        answer = oWriteTemperature(id, value.toDouble());
+        if (answer.bMatched()) {
+            vShowSwitchingPointMark(output, PropertyAccess(this).dValue(id));
+            updateLeds(TamsaStatus::nOutputState(exchange()->oExchange(TamsaStatus::oOutputStateRequest(500))));
+        }
+    } else if (bSpanEnd(id)) {
+        // The two ends are kept apart.
+        const int other = id == kSpanIds[0] ? 1 : 0;
+        double shown = value.toDouble();
+        if (shown == m_dSpanRead[other]) {
+            shown += 1.0;
+            vSetTreeValue(id, shown);
+        }
+        answer = oWriteTemperature(id, shown);
+        if (answer.bMatched())
+            vRefreshAnalogOutput();
+    } else if (id == QLatin1String("2A")) {
+        const int function = value.toInt() == 1 ? 1 : 0;
+        const bool fahrenheit = m_nUnit == 1 && !m_bWholeSet;
+        answer = oAsk(TamsaCommands::oWritePinFunction(function), QStringLiteral("pin"));
         if (fahrenheit)
             bSwitchUnit(0);
-        answer = oAsk(TamsaCommands::oWriteSwitchingPoint(output, fahrenheit ? TamsaCommands::dToCelsius(shown) : shown),
-                      id);
-        // Back to °F also when the point was not taken.
+        if (answer.bMatched() && !m_bWholeSet) {
+            // The sensor's points for the new function.
+            for (int point = 1; point <= 2; ++point) {
+                if (const std::optional<double> celsius = TamsaCommands::oSwitchingPoint(
+                        oAsk(TamsaCommands::oReadSwitchingPoint(point), QStringLiteral("ON THR"))))
+                    vShowSwitchingPoint(point, *celsius);
+            }
+        }
+        // Back to °F also when the function was not taken.
         if (fahrenheit)
             bSwitchUnit(1);
-        if (answer.bMatched())
-            updateLeds(TamsaStatus::nOutputState(exchange()->oExchange(TamsaStatus::oOutputStateRequest(500))));
+        if (answer.bMatched() && thresholdWindow())
+            thresholdWindow()->enableUpperMark(function == 0);
     } else if (id == QLatin1String("1type") || id == QLatin1String("2type")) {
         answer = oAsk(TamsaCommands::oWriteOutputType(output, value.toInt()), QStringLiteral("type"));
+    } else if (id == QLatin1String("1operateOutputs") || id == QLatin1String("2operateOutputs")) {
+        answer = oAsk(TamsaCommands::oWriteOperateOutputs(output, value.toInt()), id);
+    } else if (id == QLatin1String("2analogoutput") || id == QLatin1String("analogoutput")) {
+        answer = oAsk(TamsaCommands::oWriteAnalogOutput(value.toInt()), id);
+        if (answer.bMatched()) {
+            vUpdateAnalogPointNames(value.toInt());
+            if (output == 2)
+                vRefreshAnalogOutput();
+        }
+    } else if (id == QLatin1String("laser")) {
+        answer = oAsk(TamsaCommands::oWriteLaserMode(value.toInt()), id);
+    } else if (id == QLatin1String("time")) {
+        answer = oAsk(TamsaCommands::oWriteTime(value.toInt()));
+    } else if (id == QLatin1String("emisivity")) {
+        answer = oAsk(TamsaCommands::oWriteEmissivity(value.toDouble()), id);
     } else {
         // No command carries it.
         reply.eResult = SessionExchange::Result::Done;

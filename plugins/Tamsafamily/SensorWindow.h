@@ -3,6 +3,8 @@
 #include "plugins/framework-alt/serial/SecondBuildSerialWindow.h"
 #include "plugins/framework/session/SessionBulkRun.h"
 
+#include <optional>
+
 class QLabel;
 
 namespace CorvelSensorPlugin {
@@ -46,6 +48,22 @@ public:
     QLabel* temperatureLabel() const { return m_poTemperatureLabel; }
     QLabel* analogueLabel() const { return m_poAnalogueLabel; }
 
+    // The function of output 2's pin (0 switching, 1 analogue; 0 without "2A").
+    int nPinFunction() const;
+    // The view of a pin function: output 2's switching items or its analogue items, the chart's
+    // right axis and the analogue caption for the analogue one.
+    void vApplyPinFunction(bool analog);
+    // The span ends named for the analogue output's kind (0 voltage, else current), the right
+    // axis scaled and the analogue caption.
+    void vUpdateAnalogPointNames(int kind);
+    // The span and the kind taken from the tree; with the analogue pin the chart spans them.
+    void vRefreshAnalogOutput();
+    // The analogue output's value for a temperature, scaled over the span: 0 to 10 V, or 4 to
+    // 20 mA; none when the span (in whole degrees) is empty.
+    std::optional<double> oAnalogOutputValue(double temperature) const;
+    // The chart's scales and the marks' range for a unit.
+    void vApplyUnitScales(bool toFahrenheit);
+
 protected:
     std::vector<int> oIdentificationRates() const override;
     int nVersionWaitMs() const override { return 500; }
@@ -65,7 +83,8 @@ protected:
     // Every value read again; the measured temperature charted and the expert menu off.
     void vAfterFactoryReset() override;
     // Every value of the tree, the unit first.
-    bool bWriteAll() override { return bWriteEveryValue(); }
+    bool bWriteAll() override;
+    double dSampleSecondValue(double sample) const override;
     // A file's temperatures must lie within the limits of the unit the file sets.
     QString oSettingsProblem(const PropertyTreeText& text) const override;
     // The points take a file's values in either unit while it is loaded.
@@ -81,6 +100,8 @@ protected:
 private:
     // The window's two options beside its layout in the state file.
     void vStoreWindowSettings() const;
+    // Output 2's items (and its LED) of a pin function.
+    void vShowPinItems(bool analog);
     // The two captions in a row above the chart frame.
     void vCreateHeader();
     // The temperature axis' caption names the shown unit.
@@ -92,8 +113,17 @@ private:
     // The sensor switched to a unit, up to five times; true when it confirmed.
     bool bSwitchUnit(int unit);
     SessionBulkRun::Step eReadStep(const QString& step);
-    // A switching point shown: in the window's unit, within its limits.
+    // A switching point shown: in the window's unit, within its limits, also as its mark.
     void vShowSwitchingPoint(int output, double celsius);
+    // A temperature of the tree (a switching point, a span end) shown in the window's unit.
+    void vShowTemperature(const QString& id, double celsius);
+    // Output 1's point as the lower mark, output 2's as the upper one (with the switching pin).
+    void vShowSwitchingPointMark(int output, double value);
+    // A temperature written in °C (the sensor switched to °C around it while the window shows
+    // °F, and back also when the write failed).
+    AsciiAnswer oWriteTemperature(const QString& id, double shown);
+    // The answer of a read: tried up to `attempts` times.
+    AsciiAnswer oAskTimes(const AsciiRequest& request, int attempts, const QString& failureName = QString());
     // The window's temperatures shown in another unit, with its limits.
     void vShowUnit(int unit);
     // One edit on the sensor: a temperature in °C (the sensor switched to °C around it while the
@@ -104,6 +134,14 @@ private:
     bool m_bReadTemp = true;
     bool m_bExpertMode = false;
     int m_nUnit = 0;
+    // The analogue output's kind and its span in whole degrees (as the tree shows them).
+    int m_nAnalogKind = 0;
+    int m_nAnalogLow = 0;
+    int m_nAnalogHigh = 0;
+    // The span ends as last read, in the window's unit (0 V end, 10 V end).
+    double m_dSpanRead[2] = {0.0, 350.0};
+    // Every value of the tree is being written (a pin function write reads nothing back).
+    bool m_bWholeSet = false;
     QLabel* m_poTemperatureLabel = nullptr;
     QLabel* m_poAnalogueLabel = nullptr;
 };

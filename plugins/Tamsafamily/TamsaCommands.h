@@ -42,6 +42,39 @@ public:
     static AsciiRequest oReadOutputType(int output);
     static std::optional<int> oOutputType(const AsciiAnswer& answer);
     static AsciiRequest oWriteOutputType(int output, int type);
+
+    // The function of output 2's pin (0 switching, 1 analogue).
+    static AsciiRequest oReadPinFunction();
+    static std::optional<int> oPinFunction(const AsciiAnswer& answer);
+    static AsciiRequest oWritePinFunction(int function);
+
+    static AsciiRequest oReadOperateOutputs(int output);
+    static std::optional<int> oOperateOutputs(const AsciiAnswer& answer);
+    static AsciiRequest oWriteOperateOutputs(int output, int mode);
+
+    // The analogue output's kind (0 voltage, otherwise current).
+    static AsciiRequest oReadAnalogOutput();
+    static std::optional<int> oAnalogOutput(const AsciiAnswer& answer);
+    static AsciiRequest oWriteAnalogOutput(int kind);
+
+    // The ends of the analogue span (high: the 10 V or 20 mA end), in °C.
+    static AsciiRequest oReadSpanEnd(bool high);
+    // Within -25 to 662 °C; a text that is no number as a whole reads as 0.
+    static std::optional<double> oSpanEnd(const AsciiAnswer& answer);
+    static AsciiRequest oWriteSpanEnd(bool high, double celsius);
+
+    static AsciiRequest oReadEmissivity();
+    // Three digits in hundredths ("095" is 0.95).
+    static std::optional<double> oEmissivity(const AsciiAnswer& answer);
+    static AsciiRequest oWriteEmissivity(double emissivity);
+
+    static AsciiRequest oReadTime();
+    static std::optional<int> oTime(const AsciiAnswer& answer);
+    static AsciiRequest oWriteTime(int index);
+
+    static AsciiRequest oReadLaserMode();
+    static std::optional<int> oLaserMode(const AsciiAnswer& answer);
+    static AsciiRequest oWriteLaserMode(int mode);
 };
 
 } // namespace Core

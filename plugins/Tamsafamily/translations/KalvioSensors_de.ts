@@ -23,5 +23,29 @@
         <source>The sensor did not take the switching point of output %1; it was read again.</source>
         <translation>Der Sensor hat den Schaltpunkt von Ausgang %1 nicht übernommen; er wurde erneut gelesen.</translation>
     </message>
+    <message>
+        <source>A1: </source>
+        <translation>A1: </translation>
+    </message>
+    <message>
+        <source>A2: </source>
+        <translation>A2: </translation>
+    </message>
+    <message>
+        <source>0 volt</source>
+        <translation>0 Volt</translation>
+    </message>
+    <message>
+        <source>10 volt</source>
+        <translation>10 Volt</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>Strom (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Spannung (V)</translation>
+    </message>
 </context>
 </TS>

@@ -678,7 +678,7 @@ bool SecondBuildSerialWindow::bWriteTreeValues(const QStringList& ids)
 
 void SecondBuildSerialWindow::vAppendSample(double value)
 {
-    m_poChart->vAppend(value, -1.0);
+    m_poChart->vAppend(value, dSampleSecondValue(value));
     m_poChartBar->setEnabled(true);
 }
 

@@ -179,8 +179,10 @@ protected:
     // The user's connection given up by the window (a lost sensor, a new baud rate): "Offline"
     // in the port list, the connection ended, the window offline.
     void vGiveUpConnection();
-    // A sample for the chart (the chart tool bar is enabled).
+    // A sample for the chart (the chart tool bar is enabled), with the family's second value.
     void vAppendSample(double value);
+    // The value shown beside a sample (an analogue output's, on the right axis); -1: none.
+    virtual double dSampleSecondValue(double sample) const { Q_UNUSED(sample) return -1.0; }
     // Every value of the tree (choices, numbers, switches) written through the session, once, in
     // tree order; the baud rate is left out (its change asks the user and ends the connection).
     bool bWriteEveryValue();

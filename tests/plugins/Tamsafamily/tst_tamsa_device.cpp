@@ -57,6 +57,10 @@ private slots:
     void dragMark_data();
     void dragMark();
     void factoryReset();
+    void pinFunction_data();
+    void pinFunction();
+    void analogueOutput_data();
+    void analogueOutput();
 
 private:
     static bool bConnect(Rig& rig, PromptScript& prompts);
@@ -125,18 +129,28 @@ bool TestTamsaDevice::bShowFahrenheit(Rig& rig)
     return QTest::qWaitFor([&rig]() { return rig.window->nUnitIndex() == 1; }, 10000);
 }
 
-// "Sensor -> PC": the unit, the sensor to °C, the switching points and output types.
+// "Sensor -> PC": the pin function, the unit, the sensor to °C, the switching points, the output
+// types and drives, the analogue output and its span, the emissivity, the time and the laser.
 void TestTamsaDevice::readAll()
 {
     Rig rig;
     QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    const QStringList order = {rx("0WU"), rx("0U0"), rx("0WC1"), rx("0WC2"), rx("0WA1"), rx("0WA2")};
+    const QStringList order = {rx("0WT"),  rx("0WU"),  rx("0U0"),  rx("0WC1"), rx("0WC2"), rx("0WA1"),
+                               rx("0WA2"), rx("0WO1"), rx("0WO2"), rx("0WQ"),  rx("0Wb"),  rx("0We"),
+                               rx("0Wm"),  rx("0WF"),  rx("0WL")};
     QCOMPARE(received(rig, 0, order), order);
-    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1switchingOn")).toDouble(), 25.0);
-    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("2switchingOn")).toDouble(), 50.0);
+    const auto value = [&rig](const char* id) {
+        return WindowSessionView::oTreeValue(rig.window.data(), QLatin1String(id)).toDouble();
+    };
+    QCOMPARE(value("1switchingOn"), 25.0);
+    QCOMPARE(value("2switchingOn"), 50.0);
+    QCOMPARE(value("0v"), 0.0);
+    QCOMPARE(value("10v"), 100.0);
+    QCOMPARE(value("emisivity"), 0.95);
     QCOMPARE(rig.window->nUnitIndex(), 0);
+    QCOMPARE(rig.window->nPinFunction(), 0);
 }
 
 // °F chosen: the sensor told, the switching point of 25 °C shown as 77; a point typed in °F goes
@@ -254,7 +268,8 @@ void TestTamsaDevice::liveData()
 
 // A file saved while °F is shown holds the unit first and the points in °F; loaded into another
 // connected window the unit goes out first, then each point in °C with the sensor switched to °C
-// around it. A file whose point lies outside its unit's limits is refused and nothing is sent.
+// around it, the span's ends too. A file whose point lies outside its unit's limits is refused
+// and nothing is sent.
 void TestTamsaDevice::settingsFile()
 {
     QTemporaryDir folder;
@@ -284,6 +299,8 @@ void TestTamsaDevice::settingsFile()
     QVERIFY2(received(rig, from, order).mid(0, 4) == order, qPrintable(rig.sim.oLines().mid(from).join(QLatin1Char('\n'))));
     QCOMPARE(rig.window->nUnitIndex(), 1);
     QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1switchingOn")).toDouble(), 77.0);
+    // The span's end of 212 °F goes out in °C like a single edit.
+    QCOMPARE(received(rig, from, {rx("0pe1000"), rx("0pe2120")}), QStringList{rx("0pe1000")});
 
     // 700 °F lies beyond 662 °F.
     SettingsFile beyond(QStringLiteral("Tamsafamily"), QString::fromLatin1(kModel));
@@ -363,10 +380,28 @@ void TestTamsaDevice::writeAttempts_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("payload");
     QTest::addColumn<QString>("debugLine");
+    // An expert item needs the expert menu; a number is typed, a choice picked.
+    QTest::addColumn<bool>("expert");
+    QTest::addColumn<bool>("typed");
     QTest::newRow("output type") << QStringLiteral("1type") << QStringLiteral("Normally closed")
-                                 << QStringLiteral("0A11") << QStringLiteral("BUCLA type");
+                                 << QStringLiteral("0A11") << QStringLiteral("BUCLA type") << false << false;
     QTest::newRow("switching point") << QStringLiteral("1switchingOn") << QStringLiteral("30")
-                                     << QStringLiteral("0S10300") << QStringLiteral("BUCLA 1switchingOn");
+                                     << QStringLiteral("0S10300") << QStringLiteral("BUCLA 1switchingOn") << false
+                                     << true;
+    QTest::newRow("output drive") << QStringLiteral("1operateOutputs") << QStringLiteral("NPN")
+                                  << QStringLiteral("0O11") << QStringLiteral("BUCLA 1operateOutputs") << false << false;
+    QTest::newRow("pin function") << QStringLiteral("2A") << QStringLiteral("Analogue output")
+                                  << QStringLiteral("0T01") << QStringLiteral("BUCLA pin") << false << false;
+    QTest::newRow("span start") << QStringLiteral("0v") << QStringLiteral("10") << QStringLiteral("0pb0100")
+                                << QStringLiteral("BUCLA 0v") << false << true;
+    QTest::newRow("span end") << QStringLiteral("10v") << QStringLiteral("200") << QStringLiteral("0pe2000")
+                              << QStringLiteral("BUCLA 10v") << false << true;
+    QTest::newRow("emissivity") << QStringLiteral("emisivity") << QStringLiteral("0.9") << QStringLiteral("0e090")
+                                << QStringLiteral("BUCLA emisivity") << true << true;
+    QTest::newRow("laser") << QStringLiteral("laser") << QStringLiteral("On") << QStringLiteral("0L01")
+                           << QStringLiteral("BUCLA laser") << true << false;
+    QTest::newRow("time") << QStringLiteral("time") << QStringLiteral("1 s") << QStringLiteral("0F2") << QString()
+                          << true << false;
 }
 
 void TestTamsaDevice::writeAttempts()
@@ -375,16 +410,22 @@ void TestTamsaDevice::writeAttempts()
     QFETCH(QString, entry);
     QFETCH(QString, payload);
     QFETCH(QString, debugLine);
+    QFETCH(bool, expert);
+    QFETCH(bool, typed);
     Rig rig;
     QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
+    TreeHands hands = TreeHands::of(rig.window);
+    if (expert) {
+        QVERIFY2(hands.pick(QStringLiteral("ExpertMenu"), QStringLiteral("On")), qPrintable(hands.problem()));
+        QTRY_VERIFY(rig.window->bExpertMode());
+    }
     QVERIFY(rig.bKnob(QStringLiteral("mute %1 4").arg(payload)));
     const int told = prompts.requests.size();
-    for (int miss = 0; miss < 4; ++miss)
+    for (int miss = 0; miss < 4 && !debugLine.isEmpty(); ++miss)
         QTest::ignoreMessage(QtDebugMsg, qPrintable(debugLine));
-    TreeHands hands = TreeHands::of(rig.window);
-    const bool done = id.endsWith(QLatin1String("switchingOn")) ? hands.type(id, entry) : hands.pick(id, entry);
+    const bool done = typed ? hands.type(id, entry) : hands.pick(id, entry);
     QVERIFY2(done, qPrintable(hands.problem()));
     const QString frame = rx(payload.toLatin1().constData());
     QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(frame).size(), 5, 30000);
@@ -466,6 +507,143 @@ void TestTamsaDevice::factoryReset()
     // Only the question before the reset was asked.
     QCOMPARE(prompts.requests.size(), told + 1);
     QVERIFY(rig.window->bConnected());
+}
+
+// "2A" switched to the analogue output: the function written, the sensor's switching points read
+// again (with the sensor in °C meanwhile while °F is shown); output 2's switching items and LED
+// give way to its analogue items, the chart spans the analogue output's temperatures. Back to the
+// switching output: the switching view and the unit's scale again.
+void TestTamsaDevice::pinFunction_data()
+{
+    QTest::addColumn<bool>("fahrenheit");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<double>("spanLow");
+    QTest::addColumn<double>("spanHigh");
+    QTest::addColumn<double>("switchingLow");
+    QTest::addColumn<double>("switchingHigh");
+    QTest::newRow("°C") << false << QStringList{rx("0T01"), rx("0WC1"), rx("0WC2")} << 0.0 << 100.0 << -50.0 << 400.0;
+    QTest::newRow("°F") << true
+                        << QStringList{rx("0T01"), QStringLiteral("RX /010U07B."), rx("0WC1"), rx("0WC2"),
+                                       QStringLiteral("RX /010U17A.")}
+                        << 32.0 << 212.0 << -60.0 << 700.0;
+}
+
+void TestTamsaDevice::pinFunction()
+{
+    QFETCH(bool, fahrenheit);
+    QFETCH(QStringList, sent);
+    QFETCH(double, spanLow);
+    QFETCH(double, spanHigh);
+    QFETCH(double, switchingLow);
+    QFETCH(double, switchingHigh);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    if (fahrenheit)
+        QVERIFY(bShowFahrenheit(rig));
+    auto* output2 = rig.window->findChild<QAction*>(QStringLiteral("actionOutput_2"));
+    QVERIFY(output2->isVisible());
+    const int from = rig.sim.oLines().size();
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("2A"), QStringLiteral("Analogue output")), qPrintable(hands.problem()));
+    const QStringList heads = {rx("0T01"), QStringLiteral("RX /010U07B."), rx("0WC1"), rx("0WC2"),
+                               QStringLiteral("RX /010U17A.")};
+    QTRY_VERIFY2_WITH_TIMEOUT(received(rig, from, heads) == sent,
+                              qPrintable(rig.sim.oLines().mid(from).join(QLatin1Char('\n'))), 20000);
+    QTRY_VERIFY(!rig.window->session()->bEditsPending());
+    QCOMPARE(rig.window->nPinFunction(), 1);
+    for (const char* id : {"2switchingOn", "2type", "2operateOutputs"})
+        QVERIFY2(!bPropertyShown(rig.window.data(), id), id);
+    QVERIFY(bPropertyShown(rig.window.data(), "2analogoutput"));
+    QVERIFY(!output2->isVisible());
+    QVERIFY(rig.window->analogueLabel()->isVisible());
+    QCOMPARE(rig.window->analogueLabel()->text(), QStringLiteral("Voltage (V)"));
+    QCOMPARE(rig.window->chart()->getYMin(), spanLow);
+    QCOMPARE(rig.window->chart()->getYMax(), spanHigh);
+
+    QVERIFY2(hands.pick(QStringLiteral("2A"), QStringLiteral("Switching output")), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(rx("0T00")).isEmpty(), 20000);
+    QTRY_VERIFY(!rig.window->session()->bEditsPending());
+    QVERIFY(bPropertyShown(rig.window.data(), "2switchingOn"));
+    QVERIFY(!bPropertyShown(rig.window.data(), "2analogoutput"));
+    QVERIFY(output2->isVisible());
+    QVERIFY(!rig.window->analogueLabel()->isVisible());
+    QCOMPARE(rig.window->chart()->getYMin(), switchingLow);
+    QCOMPARE(rig.window->chart()->getYMax(), switchingHigh);
+    QVERIFY(rig.window->bConnected());
+}
+
+// The analogue output: its kind names the span ends and scales the right axis; a span end typed
+// in the tree goes out after the send delay; the live chart's analogue value is the temperature
+// scaled over the span (none for a span without a whole degree).
+void TestTamsaDevice::analogueOutput_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("kindFrame");
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("lowFrame");
+    QTest::addColumn<QString>("lowName");
+    QTest::addColumn<QString>("highName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("axisLow");
+    QTest::addColumn<double>("axisHigh");
+    QTest::addColumn<double>("analogue");
+    // 25.3 degrees over 0 to 100 degrees.
+    QTest::newRow("voltage") << QStringLiteral("0 to 10 V") << QString() << QStringLiteral("0") << QString()
+                             << QStringLiteral("0 volt") << QStringLiteral("10 volt") << QStringLiteral("Voltage (V)")
+                             << 0.0 << 10.0 << 2.53;
+    QTest::newRow("current") << QStringLiteral("4 to 20 mA") << rx("0Q01") << QStringLiteral("0") << QString()
+                             << QStringLiteral("4mA") << QStringLiteral("20mA") << QStringLiteral("Current (mA)")
+                             << 4.0 << 20.0 << 8.048;
+    QTest::newRow("span start below zero") << QStringLiteral("0 to 10 V") << QString() << QStringLiteral("-25")
+                                       << rx("0pb-250") << QStringLiteral("0 volt") << QStringLiteral("10 volt")
+                                       << QStringLiteral("Voltage (V)") << 0.0 << 10.0 << 4.024;
+    QTest::newRow("no whole degree between the ends") << QStringLiteral("0 to 10 V") << QString()
+                                                      << QStringLiteral("100.5") << rx("0pb1005")
+                                                      << QStringLiteral("0 volt") << QStringLiteral("10 volt")
+                                                      << QStringLiteral("Voltage (V)") << 0.0 << 10.0 << -1.0;
+}
+
+void TestTamsaDevice::analogueOutput()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, kindFrame);
+    QFETCH(QString, low);
+    QFETCH(QString, lowFrame);
+    QFETCH(QString, lowName);
+    QFETCH(QString, highName);
+    QFETCH(QString, caption);
+    QFETCH(double, axisLow);
+    QFETCH(double, axisHigh);
+    QFETCH(double, analogue);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.window->vSetReadsMeasuredTemperature(true);
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("2A"), QStringLiteral("Analogue output")), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(rx("0WC2")).isEmpty() && !rig.window->session()->bEditsPending(), 20000);
+    if (!kindFrame.isEmpty()) {
+        QVERIFY2(hands.pick(QStringLiteral("2analogoutput"), kind), qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(kindFrame).isEmpty(), 20000);
+    }
+    if (!lowFrame.isEmpty()) {
+        QVERIFY2(hands.type(QStringLiteral("0v"), low), qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(lowFrame).isEmpty(), 20000);
+    }
+    QTRY_VERIFY(!rig.window->session()->bEditsPending());
+    QCOMPARE(hands.property(QStringLiteral("0v"))->propertyName(), lowName);
+    QCOMPARE(hands.property(QStringLiteral("10v"))->propertyName(), highName);
+    QCOMPARE(rig.window->analogueLabel()->text(), caption);
+    QCOMPARE(rig.window->chart()->getYRightMin(), axisLow);
+    QCOMPARE(rig.window->chart()->getYRightMax(), axisHigh);
+    rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window->chart()->poData()->size() >= 2, 30000);
+    QCOMPARE(rig.window->chart()->currentValue(), 25.3);
+    QVERIFY2(qAbs(rig.window->chart()->currentSecondValue() - analogue) < 1e-6,
+             qPrintable(QString::number(rig.window->chart()->currentSecondValue())));
 }
 
 QTEST_MAIN(TestTamsaDevice)

@@ -26,6 +26,8 @@ private slots:
     void conversion();
     void commands_data();
     void commands();
+    void replies_data();
+    void replies();
 };
 
 void TestTamsaStatus::requests()
@@ -163,6 +165,23 @@ void TestTamsaStatus::commands_data()
                                             << QString::fromStdString(AsciiFrame::oEncode("0WC2"));
     QTest::newRow("output type") << QString::fromStdString(TamsaCommands::oWriteOutputType(2, 1).frame())
                                  << QString::fromStdString(AsciiFrame::oEncode("0A21"));
+    QTest::newRow("pin function analogue") << QString::fromStdString(TamsaCommands::oWritePinFunction(1).frame())
+                                           << QString::fromStdString(AsciiFrame::oEncode("0T01"));
+    QTest::newRow("output drive") << QString::fromStdString(TamsaCommands::oWriteOperateOutputs(2, 1).frame())
+                                  << QString::fromStdString(AsciiFrame::oEncode("0O21"));
+    QTest::newRow("analogue kind") << QString::fromStdString(TamsaCommands::oWriteAnalogOutput(1).frame())
+                                   << QString::fromStdString(AsciiFrame::oEncode("0Q01"));
+    QTest::newRow("span start -5") << QString::fromStdString(TamsaCommands::oWriteSpanEnd(false, -5.0).frame())
+                                   << "/050pb-05010.";
+    QTest::newRow("span end 0.5") << QString::fromStdString(TamsaCommands::oWriteSpanEnd(true, 0.5).frame())
+                                  << QString::fromStdString(AsciiFrame::oEncode("0pe0005"));
+    QTest::newRow("emissivity 0.95") << QString::fromStdString(TamsaCommands::oWriteEmissivity(0.95).frame())
+                                     << "/030e09545.";
+    QTest::newRow("emissivity 1") << QString::fromStdString(TamsaCommands::oWriteEmissivity(1.0).frame())
+                                  << QString::fromStdString(AsciiFrame::oEncode("0e100"));
+    QTest::newRow("time") << QString::fromStdString(TamsaCommands::oWriteTime(2).frame())
+                          << QString::fromStdString(AsciiFrame::oEncode("0F2"));
+    QTest::newRow("laser on") << QString::fromStdString(TamsaCommands::oWriteLaserMode(1).frame()) << "/020L0150.";
     QTest::newRow("limits in °C") << QStringLiteral("%1 %2").arg(TamsaCommands::oLimits(0).dLow).arg(TamsaCommands::oLimits(0).dHigh)
                                   << "-25 350";
     QTest::newRow("limits in °F") << QStringLiteral("%1 %2").arg(TamsaCommands::oLimits(1).dLow).arg(TamsaCommands::oLimits(1).dHigh)
@@ -173,6 +192,60 @@ void TestTamsaStatus::commands()
 {
     QFETCH(QString, frame);
     QTEST(frame, "expected");
+}
+
+// What the replies of the reads set: the payload of a checked reply (or one written in full, with
+// a wrong checksum) read by the matching request.
+void TestTamsaStatus::replies_data()
+{
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<double>("value");
+    QTest::newRow("pin function") << "pin" << "0WT01" << true << 1.0;
+    QTest::newRow("pin function, reply ends early") << "pin" << "0WT0" << false << 0.0;
+    QTest::newRow("pin function, wrong checksum") << "pin" << "/030WT0100." << false << 0.0;
+    QTest::newRow("output drive") << "drive" << "0WO21" << true << 1.0;
+    QTest::newRow("analogue kind") << "kind" << "0WQ1" << true << 1.0;
+    QTest::newRow("span start below zero") << "low" << "0Wb-250" << true << -25.0;
+    QTest::newRow("span end beyond 662") << "high" << "0We7000" << true << 662.0;
+    QTest::newRow("span end no number") << "high" << "0We1A00" << true << 0.0;
+    QTest::newRow("emissivity") << "emissivity" << "0Wm095" << true << 0.95;
+    QTest::newRow("time") << "time" << "0WF3" << true << 3.0;
+    QTest::newRow("laser") << "laser" << "0WL1" << true << 1.0;
+}
+
+void TestTamsaStatus::replies()
+{
+    QFETCH(QString, read);
+    QFETCH(QString, reply);
+    QFETCH(bool, taken);
+    QFETCH(double, value);
+    const std::string text = reply.startsWith(QLatin1Char('/')) ? reply.toStdString()
+                                                                  : AsciiFrame::oEncode(reply.toStdString());
+    const auto answer = [&text](const AsciiRequest& request) { return AsciiAnswer::oFrom(text, request.pattern()); };
+    std::optional<double> got;
+    const auto take = [&got](auto decoded) {
+        if (decoded)
+            got = double(*decoded);
+    };
+    if (read == QLatin1String("pin"))
+        take(TamsaCommands::oPinFunction(answer(TamsaCommands::oReadPinFunction())));
+    else if (read == QLatin1String("drive"))
+        take(TamsaCommands::oOperateOutputs(answer(TamsaCommands::oReadOperateOutputs(2))));
+    else if (read == QLatin1String("kind"))
+        take(TamsaCommands::oAnalogOutput(answer(TamsaCommands::oReadAnalogOutput())));
+    else if (read == QLatin1String("low") || read == QLatin1String("high"))
+        take(TamsaCommands::oSpanEnd(answer(TamsaCommands::oReadSpanEnd(read == QLatin1String("high")))));
+    else if (read == QLatin1String("emissivity"))
+        take(TamsaCommands::oEmissivity(answer(TamsaCommands::oReadEmissivity())));
+    else if (read == QLatin1String("time"))
+        take(TamsaCommands::oTime(answer(TamsaCommands::oReadTime())));
+    else
+        take(TamsaCommands::oLaserMode(answer(TamsaCommands::oReadLaserMode())));
+    QCOMPARE(got.has_value(), taken);
+    if (taken)
+        QVERIFY2(qAbs(*got - value) < 1e-9, qPrintable(QString::number(*got)));
 }
 
 QTEST_GUILESS_MAIN(TestTamsaStatus)

@@ -10,6 +10,7 @@
 #include "morlix/PluginManager.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "utils/charts/variants/SimpleTimeChart.h"
 #include "propertybrowser/QtProperty.h"
 
 #include <QAction>
@@ -37,6 +38,7 @@ private slots:
     void pluginAsLoaded();
     void offlineWindow();
     void expertMenu();
+    void offlineUnitAndPin();
 };
 
 void TestTamsaWindow::pluginAsLoaded()
@@ -118,6 +120,44 @@ void TestTamsaWindow::expertMenu()
     QSettings stored(SensorWindow::oStateFilePath(), QSettings::IniFormat);
     QCOMPARE(stored.value(QStringLiteral("SensorWindow/expertMenu")).toBool(), true);
     QCOMPARE(stored.value(QStringLiteral("SensorWindow/mesuredTemp")).toBool(), false);
+}
+
+// Offline, °F chosen in "unit" shows every temperature converted and the °F caption; "2A" at the
+// analogue output shows output 2's analogue items in place of its switching ones. Nothing needs
+// the sensor.
+void TestTamsaWindow::offlineUnitAndPin()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("TT 1-25");
+    SensorWindow window(sensor);
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TreeHands hands = TreeHands::of(&window);
+    QVERIFY2(hands.pick(QStringLiteral("ExpertMenu"), QStringLiteral("On")), qPrintable(hands.problem()));
+    QTRY_VERIFY(window.bExpertMode());
+    QVERIFY2(hands.pick(QStringLiteral("unit"), QStringLiteral("°F")), qPrintable(hands.problem()));
+    QTRY_COMPARE(window.nUnitIndex(), 1);
+    const auto value = [&window](const char* id) {
+        QtProperty* property = window.poFindSubProperty(window.data()->poRootProperty, id);
+        return property ? property->valueText() : QString();
+    };
+    QCOMPARE(value("1switchingOn"), QLocale().toString(77.0, 'f', 1));
+    QCOMPARE(value("0v"), QLocale().toString(32.0, 'f', 1));
+    QCOMPARE(value("10v"), QLocale().toString(212.0, 'f', 1));
+    QCOMPARE(window.temperatureLabel()->text(), QStringLiteral("Temperature in °F"));
+    QCOMPARE(window.chart()->getYMax(), 700.0);
+
+    QVERIFY(bPropertyShown(&window, "2switchingOn"));
+    QVERIFY(!bPropertyShown(&window, "2analogoutput"));
+    QVERIFY2(hands.pick(QStringLiteral("2A"), QStringLiteral("Analogue output")), qPrintable(hands.problem()));
+    QTRY_COMPARE(window.nPinFunction(), 1);
+    QVERIFY(!bPropertyShown(&window, "2switchingOn"));
+    QVERIFY(!bPropertyShown(&window, "2type"));
+    QVERIFY(bPropertyShown(&window, "2analogoutput"));
+    QVERIFY(!window.findChild<QAction*>(QStringLiteral("actionOutput_2"))->isVisible());
+    QCOMPARE(window.chart()->getYMin(), 32.0);
+    QCOMPARE(window.chart()->getYMax(), 212.0);
 }
 
 QTEST_MAIN(TestTamsaWindow)
