@@ -31,21 +31,5 @@
         <source>A2: </source>
         <translation>A2: </translation>
     </message>
-    <message>
-        <source>0 volt</source>
-        <translation>0 Volt</translation>
-    </message>
-    <message>
-        <source>10 volt</source>
-        <translation>10 Volt</translation>
-    </message>
-    <message>
-        <source>Current (mA)</source>
-        <translation>Strom (mA)</translation>
-    </message>
-    <message>
-        <source>Voltage (V)</source>
-        <translation>Spannung (V)</translation>
-    </message>
 </context>
 </TS>
