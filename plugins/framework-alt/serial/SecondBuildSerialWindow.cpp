@@ -70,6 +70,14 @@ const char kStyleSheet[] =
     "QToolBox#toolBox::tab { font: bold; color: #4FA600; min-height: 26px; border: none;\n"
     "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #E1E1E1, stop: 1.0 #D3D3D3); }\n";
 
+// A choice, a number or a switch: a setting that goes to the sensor and into a settings file
+// (groups, buttons and texts do not).
+bool bHoldsSetting(PropertyAccess::Kind kind)
+{
+    return kind == PropertyAccess::Kind::Enum || kind == PropertyAccess::Kind::Int
+           || kind == PropertyAccess::Kind::Double || kind == PropertyAccess::Kind::Bool;
+}
+
 // The version answer's fields behind its "/": group and type.
 constexpr std::size_t kGroupAt = 8;
 constexpr std::size_t kTypeAt = 10;
@@ -690,12 +698,10 @@ void SecondBuildSerialWindow::vSetTreeValue(const QString& id, const QVariant& v
 
 bool SecondBuildSerialWindow::bWriteEveryValue()
 {
+    const PropertyAccess tree(this);
     QStringList ids;
     for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        QtAbstractPropertyManager* manager = property->propertyManager();
-        const bool value = manager == data()->poEnumManager || manager == data()->poIntManager
-                           || manager == data()->poDoubleManager || manager == data()->poBoolManager;
-        if (value && property->propertyId() != QLatin1String("baudrate"))
+        if (bHoldsSetting(tree.eKind(property)) && property->propertyId() != QLatin1String("baudrate"))
             ids << property->propertyId();
     }
     return bWriteTreeValues(ids);
@@ -703,35 +709,36 @@ bool SecondBuildSerialWindow::bWriteEveryValue()
 
 void SecondBuildSerialWindow::vAddTreeValues(PropertyTreeText& text) const
 {
+    const PropertyAccess tree(this);
     for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        QtAbstractPropertyManager* manager = property->propertyManager();
+        const PropertyAccess::Kind kind = tree.eKind(property);
+        if (!bHoldsSetting(kind))
+            continue;
         const QString id = property->propertyId();
-        if (manager == data()->poEnumManager)
-            text.vAddInt(id, data()->poEnumManager->value(property));
-        else if (manager == data()->poBoolManager)
-            text.vAddBool(id, data()->poBoolManager->value(property));
-        else if (manager == data()->poIntManager)
-            text.vAddInt(id, data()->poIntManager->value(property));
-        else if (manager == data()->poDoubleManager)
-            text.vAddDouble(id, data()->poDoubleManager->value(property));
+        const QVariant value = tree.oValue(property);
+        if (kind == PropertyAccess::Kind::Bool)
+            text.vAddBool(id, value.toBool());
+        else if (kind == PropertyAccess::Kind::Double)
+            text.vAddDouble(id, value.toDouble());
+        else
+            text.vAddInt(id, value.toInt());
     }
 }
 
 void SecondBuildSerialWindow::vApplyTreeValues(const PropertyTreeText& text)
 {
+    const PropertyAccess tree(this);
     for (const PropertyTreeText::Entry& entry : text.entries()) {
-        if (entry.id.isEmpty())
+        QtProperty* property = entry.id.isEmpty() ? nullptr : tree.poProperty(entry.id);
+        const PropertyAccess::Kind kind = tree.eKind(property);
+        if (!bHoldsSetting(kind))
             continue;
-        QtProperty* property = poFindSubProperty(data()->poRootProperty, entry.id.toStdString());
-        if (!property)
-            continue;
-        QtAbstractPropertyManager* manager = property->propertyManager();
-        if (manager == data()->poEnumManager || manager == data()->poIntManager)
-            vSetPropertyValueQuietly(property, entry.nValue());
-        else if (manager == data()->poBoolManager)
+        if (kind == PropertyAccess::Kind::Bool)
             vSetPropertyValueQuietly(property, entry.bValue());
-        else if (manager == data()->poDoubleManager)
+        else if (kind == PropertyAccess::Kind::Double)
             vSetPropertyValueQuietly(property, entry.dValue());
+        else
+            vSetPropertyValueQuietly(property, entry.nValue());
     }
 }
 
