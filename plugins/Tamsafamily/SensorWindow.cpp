@@ -81,6 +81,9 @@ QStringList temperatureIds()
     return {pointId(1), pointId(2), kSpanIds[1], kSpanIds[0]};
 }
 
+// The emissivity a factory reset writes.
+constexpr double kFactoryEmissivity = 0.95;
+
 // The sensor needs a pause before it takes the span's upper end.
 constexpr int kSpanHighPauseMs = 250;
 
@@ -338,6 +341,17 @@ bool SensorWindow::bCommandRequest(SessionExchange::Command command, AsciiReques
 void SensorWindow::vAfterFactoryReset()
 {
     bReadAll();
+    // The span's end as the sensor leaves the factory, whatever was read.
+    const PropertyAccess tree(this);
+    if (tree.bHas(kSpanIds[1])) {
+        enableTreeDataHandling(false);
+        tree.vSetDoubleRange(kSpanIds[1], TamsaCommands::oLimits(0).dLow, TamsaCommands::oLimits(0).dHigh);
+        tree.vSetDouble(kSpanIds[1], TamsaCommands::oLimits(0).dHigh);
+        enableTreeDataHandling(true);
+    }
+    // The factory's emissivity.
+    if (oAsk(TamsaCommands::oWriteEmissivity(kFactoryEmissivity)).bMatched())
+        vSetTreeValue(QStringLiteral("emisivity"), kFactoryEmissivity);
     m_bReadTemp = true;
     vSetExpertMode(false);
     if (QtProperty* menu = poFindSubProperty(data()->poRootProperty, "ExpertMenu")) {

@@ -80,7 +80,8 @@ protected:
     // The factory reset ("0R") is sent up to five times.
     void vAdaptPolicy(SessionPolicy* policy) override;
     bool bCommandRequest(SessionExchange::Command command, AsciiRequest* request) const override;
-    // Every value read again; the measured temperature charted and the expert menu off.
+    // Every value read again, the span's end at 350 and the emissivity at 0.95; the measured
+    // temperature charted and the expert menu off.
     void vAfterFactoryReset() override;
     // Every value of the tree, the unit first.
     bool bWriteAll() override;

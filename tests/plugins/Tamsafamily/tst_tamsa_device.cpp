@@ -484,7 +484,8 @@ void TestTamsaDevice::dragMark()
 }
 
 // "DefaultSettings" confirmed: the reset sent until the sensor takes it (the fifth time here), then
-// every value read again; the expert menu is off afterwards.
+// every value read again and the factory's emissivity written; the span's end shows 350 and the
+// expert menu is off afterwards.
 void TestTamsaDevice::factoryReset()
 {
     Rig rig;
@@ -499,8 +500,10 @@ void TestTamsaDevice::factoryReset()
     const int told = prompts.requests.size();
     prompts.answerButton(QMessageBox::Ok);
     rig.window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"))->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(received(rig, from, {rx("0R"), rx("0WA2")}),
-                              (QStringList{rx("0R"), rx("0R"), rx("0R"), rx("0R"), rx("0R"), rx("0WA2")}), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(received(rig, from, {rx("0R"), rx("0WA2"), rx("0e095")}),
+                              (QStringList{rx("0R"), rx("0R"), rx("0R"), rx("0R"), rx("0R"), rx("0WA2"), rx("0e095")}),
+                              30000);
+    QTRY_COMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("10v")).toDouble(), 350.0);
     QTRY_VERIFY(!rig.window->bExpertMode());
     QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("ExpertMenu")).toInt(), 0);
     QVERIFY(rig.window->bReadsMeasuredTemperature());
