@@ -734,7 +734,15 @@ SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVari
         answer = oWriteTemperature(id, value.toDouble());
         if (answer.bMatched()) {
             vShowSwitchingPointMark(output, PropertyAccess(this).dValue(id));
-            updateLeds(TamsaStatus::nOutputState(exchange()->oExchange(TamsaStatus::oOutputStateRequest(500))));
+            // The outputs' state for the new point, up to five times.
+            for (int attempt = 0; attempt < kAttempts; ++attempt) {
+                const AsciiAnswer state = exchange()->oExchange(TamsaStatus::oOutputStateRequest(500));
+                qDebug() << "BUCLA ON LEDS";
+                if (state.bMatched()) {
+                    updateLeds(TamsaStatus::nOutputState(state));
+                    break;
+                }
+            }
         }
     } else if (bSpanEnd(id)) {
         // The two ends are kept apart.

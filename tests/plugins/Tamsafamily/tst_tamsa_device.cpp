@@ -61,6 +61,8 @@ private slots:
     void pinFunction();
     void analogueOutput_data();
     void analogueOutput();
+    void loadedSet_data();
+    void loadedSet();
 
 private:
     static bool bConnect(Rig& rig, PromptScript& prompts);
@@ -647,6 +649,54 @@ void TestTamsaDevice::analogueOutput()
     QCOMPARE(rig.window->chart()->currentValue(), 25.3);
     QVERIFY2(qAbs(rig.window->chart()->currentSecondValue() - analogue) < 1e-6,
              qPrintable(QString::number(rig.window->chart()->currentSecondValue())));
+}
+
+// A settings file loaded into a connected window: with output 2 as the analogue output its
+// switching items are not sent; a span end outside the file's unit is refused, nothing sent.
+void TestTamsaDevice::loadedSet_data()
+{
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QStringList>("notSent");
+    QTest::newRow("analogue pin") << QStringLiteral("unit=0;2switchingOn=30.000000;2type=1;2operateOutputs=1;2A=1;")
+                                  << true << QStringList{rx("0T01"), rx("0pe1000")}
+                                  << QStringList{rx("0S20300"), rx("0A21"), rx("0O21")};
+    QTest::newRow("switching pin") << QStringLiteral("unit=0;2switchingOn=30.000000;2type=1;2operateOutputs=1;2A=0;")
+                                   << true << QStringList{rx("0S20300"), rx("0A21"), rx("0O21"), rx("0T00")}
+                                   << QStringList{};
+    QTest::newRow("span end beyond its unit") << QStringLiteral("unit=0;10v=400.000000;") << false << QStringList{}
+                                              << QStringList{};
+}
+
+void TestTamsaDevice::loadedSet()
+{
+    QFETCH(QString, values);
+    QFETCH(bool, loads);
+    QFETCH(QStringList, sent);
+    QFETCH(QStringList, notSent);
+    QTemporaryDir folder;
+    SettingsFile file(QStringLiteral("Tamsafamily"), QString::fromLatin1(kModel));
+    file.vSetPropertyTreeData(values);
+    file.vSetChartData(QStringLiteral("chartdata"), QString());
+    const QString path = folder.filePath(QStringLiteral("set.wts"));
+    QVERIFY(file.bWrite(path));
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const int from = rig.sim.oLines().size();
+    prompts.answerButton(QMessageBox::Ok);
+    prompts.answerButton(QMessageBox::Ok);
+    QCOMPARE(rig.window->bOpenSettings(path), loads);
+    QStringList heads = sent;
+    heads << notSent;
+    QCOMPARE(received(rig, from, heads), sent);
+    if (!loads) {
+        QVERIFY2(prompts.requests.last().text.contains(QLatin1String("400")), qPrintable(prompts.requests.last().text));
+        QVERIFY(rig.sim.oLines().mid(from).filter(QStringLiteral("RX ")).isEmpty());
+    }
+    QVERIFY(rig.window->bConnected());
 }
 
 QTEST_MAIN(TestTamsaDevice)
