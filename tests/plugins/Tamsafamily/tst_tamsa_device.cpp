@@ -155,17 +155,40 @@ void TestTamsaDevice::readAll()
     QCOMPARE(rig.window->nPinFunction(), 0);
 }
 
-// °F chosen: the sensor told, the switching point of 25 °C shown as 77; a point typed in °F goes
-// out in °C with the sensor switched to °C around it, and back also when the point is not taken.
+// °F chosen: the sensor told, the switching point of 25 °C shown as 77; a point or a span end typed
+// in °F goes out in °C with the sensor switched to °C around it, and back also when it is not
+// taken; a pin function not taken switches the sensor back as well, and the user is told.
 void TestTamsaDevice::fahrenheit_data()
 {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<QStringList>("order");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("taken") << true;
-    QTest::newRow("not answered") << false;
+    const QString toCelsius = QStringLiteral("RX /010U07B.");
+    const QString toFahrenheit = QStringLiteral("RX /010U17A.");
+    // 86 °F is 30 °C, 230 °F 110 °C.
+    QTest::newRow("taken") << QStringLiteral("1switchingOn") << QStringLiteral("86") << true << QStringLiteral("0S10300")
+                           << QStringList{toCelsius, rx("0S10300"), toFahrenheit} << true;
+    QTest::newRow("not answered") << QStringLiteral("1switchingOn") << QStringLiteral("86") << true
+                                  << QStringLiteral("0S10300") << QStringList{toCelsius, rx("0S10300"), toFahrenheit}
+                                  << false;
+    QTest::newRow("span end not answered") << QStringLiteral("10v") << QStringLiteral("230") << true
+                                           << QStringLiteral("0pe1100")
+                                           << QStringList{toCelsius, rx("0pe1100"), toFahrenheit} << false;
+    QTest::newRow("pin function not answered") << QStringLiteral("2A") << QStringLiteral("Analogue output") << false
+                                               << QStringLiteral("0T01")
+                                               << QStringList{rx("0T01"), toCelsius, toFahrenheit} << false;
 }
 
 void TestTamsaDevice::fahrenheit()
 {
+    QFETCH(QString, id);
+    QFETCH(QString, entry);
+    QFETCH(bool, typed);
+    QFETCH(QString, payload);
+    QFETCH(QStringList, order);
     QFETCH(bool, taken);
     Rig rig;
     QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
@@ -177,13 +200,11 @@ void TestTamsaDevice::fahrenheit()
     QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1switchingOn")).toDouble(), 77.0);
     QCOMPARE(rig.window->temperatureLabel()->text(), QStringLiteral("Temperature in °F"));
     if (!taken)
-        QVERIFY(rig.bKnob(QStringLiteral("mute 0S10300 99")));
+        QVERIFY(rig.bKnob(QStringLiteral("mute %1 99").arg(payload)));
     const int from = rig.sim.oLines().size();
     const int told = prompts.requests.size();
     prompts.answerButton(QMessageBox::Ok);
-    // 86 °F is 30 °C.
-    QVERIFY2(hands.type(QStringLiteral("1switchingOn"), QStringLiteral("86")), qPrintable(hands.problem()));
-    const QStringList order = {QStringLiteral("RX /010U07B."), rx("0S10300"), QStringLiteral("RX /010U17A.")};
+    QVERIFY2(typed ? hands.type(id, entry) : hands.pick(id, entry), qPrintable(hands.problem()));
     QTRY_VERIFY2_WITH_TIMEOUT(collapsed(received(rig, from, order)).mid(0, 3) == order,
                               qPrintable(rig.sim.oLines().mid(from).join(QLatin1Char('\n'))), 20000);
     if (!taken)
