@@ -673,7 +673,8 @@ void TestTamsaDevice::analogueOutput()
 }
 
 // A settings file loaded into a connected window: with output 2 as the analogue output its
-// switching items are not sent; a span end outside the file's unit is refused, nothing sent.
+// switching items are not sent; a span start on the span's end goes out a degree higher; a span
+// end outside the file's unit is refused, nothing sent.
 void TestTamsaDevice::loadedSet_data()
 {
     QTest::addColumn<QString>("values");
@@ -686,6 +687,9 @@ void TestTamsaDevice::loadedSet_data()
     QTest::newRow("switching pin") << QStringLiteral("unit=0;2switchingOn=30.000000;2type=1;2operateOutputs=1;2A=0;")
                                    << true << QStringList{rx("0S20300"), rx("0A21"), rx("0O21"), rx("0T00")}
                                    << QStringList{};
+    // The span's start on the end as read (100) is moved a degree up, the ends kept apart.
+    QTest::newRow("span start on its end") << QStringLiteral("unit=0;0v=100.000000;") << true
+                                           << QStringList{rx("0pb1010"), rx("0pe1000")} << QStringList{rx("0pb1000")};
     QTest::newRow("span end beyond its unit") << QStringLiteral("unit=0;10v=400.000000;") << false << QStringList{}
                                               << QStringList{};
 }
