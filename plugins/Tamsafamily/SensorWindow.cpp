@@ -612,7 +612,10 @@ void SensorWindow::vApplyPinFunction(bool analog)
         plot->vSetYScale(scale.dLow, scale.dHigh);
         if (marks) {
             // The marks may range over the whole chart in °C, over the points' limits in °F.
-            marks->setThresholdsRange(m_nUnit == 1 ? limits.dLow : scale.dLow, m_nUnit == 1 ? limits.dHigh : scale.dHigh);
+            if (m_nUnit == 1)
+                marks->setThresholdsRange(limits.dLow, limits.dHigh);
+            else
+                marks->setThresholdsRange(scale.dLow, scale.dHigh);
             marks->enableUpperMark(true);
         }
         if (PropertyAccess(this).bHas(pointId(2)))
@@ -679,9 +682,11 @@ void SensorWindow::vApplyUnitScales(bool toFahrenheit)
     if (nPinFunction() == 0) {
         plot->vSetYScale(scale.dLow, scale.dHigh);
     } else {
-        const double low = toFahrenheit ? TamsaCommands::dToFahrenheit(plot->getYMin()) : TamsaCommands::dToCelsius(plot->getYMin());
-        const double high = toFahrenheit ? TamsaCommands::dToFahrenheit(plot->getYMax()) : TamsaCommands::dToCelsius(plot->getYMax());
-        plot->vSetYScale(low, high);
+        // The analogue span's scale in the other unit.
+        const auto converted = [toFahrenheit](double value) {
+            return toFahrenheit ? TamsaCommands::dToFahrenheit(value) : TamsaCommands::dToCelsius(value);
+        };
+        plot->vSetYScale(converted(plot->getYMin()), converted(plot->getYMax()));
         if (marks)
             marks->enableUpperMark(false);
     }
@@ -726,7 +731,8 @@ SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVari
             vShowUnit(unit);
         else
             vSetTreeValue(id, m_nUnit);
-    } else if (analogPin && (id == pointId(2) || id == QLatin1String("2type") || id == QLatin1String("2operateOutputs"))) {
+    } else if (analogPin
+               && (id == pointId(2) || id == QLatin1String("2type") || id == QLatin1String("2operateOutputs"))) {
         // Output 2 works as the analogue output: nothing of its switching goes out.
         reply.eResult = SessionExchange::Result::Done;
         return reply;

@@ -169,8 +169,8 @@ void TestTamsaDevice::fahrenheit_data()
     const QString toCelsius = QStringLiteral("RX /010U07B.");
     const QString toFahrenheit = QStringLiteral("RX /010U17A.");
     // 86 °F is 30 °C, 230 °F 110 °C.
-    QTest::newRow("taken") << QStringLiteral("1switchingOn") << QStringLiteral("86") << true << QStringLiteral("0S10300")
-                           << QStringList{toCelsius, rx("0S10300"), toFahrenheit} << true;
+    QTest::newRow("taken") << QStringLiteral("1switchingOn") << QStringLiteral("86") << true
+                           << QStringLiteral("0S10300") << QStringList{toCelsius, rx("0S10300"), toFahrenheit} << true;
     QTest::newRow("not answered") << QStringLiteral("1switchingOn") << QStringLiteral("86") << true
                                   << QStringLiteral("0S10300") << QStringList{toCelsius, rx("0S10300"), toFahrenheit}
                                   << false;
@@ -412,7 +412,8 @@ void TestTamsaDevice::writeAttempts_data()
                                      << QStringLiteral("0S10300") << QStringLiteral("BUCLA 1switchingOn") << false
                                      << true;
     QTest::newRow("output drive") << QStringLiteral("1operateOutputs") << QStringLiteral("NPN")
-                                  << QStringLiteral("0O11") << QStringLiteral("BUCLA 1operateOutputs") << false << false;
+                                  << QStringLiteral("0O11") << QStringLiteral("BUCLA 1operateOutputs") << false
+                                  << false;
     QTest::newRow("pin function") << QStringLiteral("2A") << QStringLiteral("Analogue output")
                                   << QStringLiteral("0T01") << QStringLiteral("BUCLA pin") << false << false;
     QTest::newRow("span start") << QStringLiteral("0v") << QStringLiteral("10") << QStringLiteral("0pb0100")
