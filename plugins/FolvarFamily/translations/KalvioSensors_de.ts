@@ -11,6 +11,14 @@
         <source>Output error led</source>
         <translation>LED Fehlerausgang</translation>
     </message>
+    <message>
+        <source>0 volt</source>
+        <translation>0 Volt</translation>
+    </message>
+    <message>
+        <source>10 volt</source>
+        <translation>10 Volt</translation>
+    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>

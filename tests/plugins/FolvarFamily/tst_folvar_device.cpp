@@ -584,16 +584,16 @@ void TestFolvarDevice::outputFunction_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("hidden");
     // A type-8 sensor's functions above 2 go one higher; an early type-3 sensor sets its third
-    // output with a request of its own.
+    // output with a request of its own (its third output offers two functions only).
     QTest::newRow("type 8, output 2 an input")
         << "FV 80-2" << "folvar-type8.json" << "2A" << "Input" << "WRITE 0A/10 p1=1 p2=4 p3=65535 value=0"
         << QStringList{} << QStringList{"actionOutput_2"};
     QTest::newRow("type 6, output 3 analogue")
         << kModel << kDevice << "3A" << "Analogue output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
         << QStringList{"actionOutput_error"} << QStringList{"actionOutput_3"};
-    QTest::newRow("early type 3, output 3 an error output")
-        << "FV 30-3" << "folvar-type3.json" << "3A" << "Error output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
-        << QStringList{} << QStringList{"actionOutput_2", "actionOutput_3", "actionOutput_error"};
+    QTest::newRow("early type 3, output 3 analogue")
+        << "FV 30-3" << "folvar-type3.json" << "3A" << "Analogue output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
+        << QStringList{"actionOutput_error"} << QStringList{"actionOutput_2", "actionOutput_3"};
 }
 
 // An output's function picked in the tree: one request by the sensor's type and version, then
