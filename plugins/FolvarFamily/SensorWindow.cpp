@@ -671,8 +671,8 @@ void SensorWindow::vSetAnalogCaptions(int mode)
 {
     const bool voltage = mode == 0;
     const std::array<std::pair<const char*, QString>, 2> captions = {
-        {{"analog0V", voltage ? QCoreApplication::translate("SensorWindow", "0 volt") : QStringLiteral("4mA")},
-         {"analog10V", voltage ? QCoreApplication::translate("SensorWindow", "10 volt") : QStringLiteral("20mA")}}};
+        {{"analog0V", voltage ? tr("0 volt") : QStringLiteral("4mA")},
+         {"analog10V", voltage ? tr("10 volt") : QStringLiteral("20mA")}}};
     for (const auto& caption : captions) {
         if (QtProperty* property = poFindSubProperty(data()->poRootProperty, caption.first))
             property->setPropertyName(caption.second);

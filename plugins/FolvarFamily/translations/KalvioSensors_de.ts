@@ -11,14 +11,6 @@
         <source>Output error led</source>
         <translation>LED Fehlerausgang</translation>
     </message>
-    <message>
-        <source>0 volt</source>
-        <translation>0 Volt</translation>
-    </message>
-    <message>
-        <source>10 volt</source>
-        <translation>10 Volt</translation>
-    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
