@@ -212,6 +212,9 @@ void TestFolvarOutputs::analogCaptions()
     QTRY_VERIFY(rig.window->bIsPropertyVisible(QStringLiteral("analogOutputMode")));
     QVERIFY2(hands.pick(QStringLiteral("analogOutputMode"), QStringLiteral("Current")), qPrintable(hands.problem()));
     QCOMPARE(captions(), (QStringList{"4mA", "20mA"}));
+    // KALVIO_SCREENSHOT=<file.png> keeps the window as it stands now.
+    if (qEnvironmentVariableIsSet("KALVIO_SCREENSHOT"))
+        rig.window->grab().save(qEnvironmentVariable("KALVIO_SCREENSHOT"));
     QVERIFY2(hands.pick(QStringLiteral("analogOutputMode"), QStringLiteral("Voltage")), qPrintable(hands.problem()));
     QCOMPARE(captions(), (QStringList{"0 volt", "10 volt"}));
 }
@@ -337,7 +340,7 @@ void TestFolvarOutputs::settingsIncomplete()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("part.wts"));
     QVERIFY(bWriteFile(path, QStringLiteral("FolvarFamily"), QLatin1String(kModel),
-                       QStringLiteral("2delayOn=77;=5;nosuch=3;1teach=;"), nullptr));
+                       QStringLiteral("2delayOn=77;=5;nosuch=3;1teach=;1windowWidth=2.9;"), nullptr));
     FolvarRig rig;
     QVERIFY(rig.bStart(QLatin1String(kModel), QLatin1String(kDevice)));
     PromptScript prompts;
@@ -350,6 +353,9 @@ void TestFolvarOutputs::settingsIncomplete()
     QCOMPARE(prompts.messages(), messages);
     QCOMPARE(rig.nValue("2delayOn"), delay);
     QVERIFY(rig.sim.oLines(QStringLiteral("WRITE ")).isEmpty());
+    // A number is read up to its first other character.
+    if (!connected)
+        QCOMPARE(rig.nValue("1windowWidth"), 2);
 }
 
 QTEST_MAIN(TestFolvarOutputs)
