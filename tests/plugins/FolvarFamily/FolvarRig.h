@@ -71,20 +71,36 @@ struct FolvarRig
         window->activateWindow();
         return QTest::qWaitForWindowExposed(window);
     }
-    // Connected as the user connects: the port picked one step down from "Offline", the direction
-    // dialog answered with `button`, the message that follows confirmed.
-    bool bConnect(PromptScript& prompts, const QString& button = QStringLiteral("sensorToPc"))
+    QComboBox* combo() const { return window->data()->poPortCombo; }
+    // The port picked as a user picks it: from "Offline" one step down (past the separator), the
+    // direction dialog answered with `button`.
+    void vPickPort(const QString& button = QStringLiteral("sensorToPc"))
     {
-        prompts.answerButton(QMessageBox::Ok);
         answerConnectionDialog([button](CorvelSensorPlugin::Core::ConnectionSwitchDialog* dialog) {
             if (auto* chosen = dialog->findChild<QPushButton*>(button))
                 QMetaObject::invokeMethod(chosen, "click", Qt::QueuedConnection);
         });
-        QComboBox* combo = window->data()->poPortCombo;
-        combo->setCurrentIndex(0);
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Down);
+        combo()->setCurrentIndex(0);
+        combo()->setFocus();
+        QTest::keyClick(combo(), Qt::Key_Down);
+    }
+    // Connected as the user connects (vPickPort), the message that follows (and the PC's
+    // confirmation) answered Ok.
+    bool bConnect(PromptScript& prompts, const QString& button = QStringLiteral("sensorToPc"))
+    {
+        prompts.answerButton(QMessageBox::Ok);
+        vPickPort(button);
         return QTest::qWaitFor([this]() { return window->bConnected() && window->isOnline(); }, 20000);
+    }
+    // The index of the first log line starting with prefix at or after from (-1: none).
+    int nLine(const QString& prefix, int from = 0)
+    {
+        const QStringList lines = sim.oLines();
+        for (int i = from; i < lines.size(); ++i) {
+            if (lines.at(i).startsWith(prefix))
+                return i;
+        }
+        return -1;
     }
     QtProperty* property(const char* id) const
     {
