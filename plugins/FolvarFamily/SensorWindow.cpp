@@ -723,6 +723,13 @@ bool SensorWindow::bOpenSettings(QString fileName)
         return false;
     const QString chartElement = QStringLiteral("chartdata");
     const bool complete = file.bComplete({chartElement});
+    if (!complete && bConnected()) {
+        // A file that loads only in part changes nothing: the tree keeps what the sensor holds.
+        Utils::Prompt::warning(this, SecondBuildSerialWindow::tr("Open Settings"),
+                               tr("The selected settings are incomplete; nothing was written to the sensor."),
+                               QMessageBox::Ok);
+        return false;
+    }
     // Edits still waiting for the send delay would overwrite the loaded values.
     data()->poSendDelayTimer->stop();
     oTakePendingChanges();
@@ -740,16 +747,8 @@ bool SensorWindow::bOpenSettings(QString fileName)
             bar->setEnabled(true);
     }
     enableTreeDataHandling(true);
-    if (!bConnected())
+    if (!complete || !bConnected())
         return complete;
-    if (!complete) {
-        // A file loaded in part writes nothing: the tree shows the sensor's settings again.
-        Utils::Prompt::warning(this, SecondBuildSerialWindow::tr("Open Settings"),
-                               tr("The selected settings are incomplete; nothing was written to the sensor."),
-                               QMessageBox::Ok);
-        bReadAll();
-        return false;
-    }
     auto* liveData = findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
     const bool live = liveData && liveData->isChecked();
     if (liveData)

@@ -73,7 +73,8 @@ public:
     void vSetAnalogCaptions(int mode);
 
     // Reads a settings file into the tree and the chart; connected, a complete one is then
-    // written to the sensor (live data paused meanwhile), an incomplete one changes nothing.
+    // written to the sensor (live data paused meanwhile) and an incomplete one changes nothing
+    // (offline it gives what it has).
     // False when cancelled, refused, incomplete or not written.
     bool bOpenSettings(QString fileName) override;
 

@@ -322,8 +322,7 @@ void TestFolvarOutputs::settingsIncomplete_data()
     QTest::addColumn<bool>("connected");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<int>("delay");
-    // Offline the file's values fill the tree; connected nothing is written and the tree shows the
-    // sensor's values again.
+    // Offline the file's values fill the tree; connected nothing changes and nothing is written.
     QTest::newRow("offline") << false << QStringList{} << 77;
     QTest::newRow("connected") << true
                                << QStringList{kOverride, "The selected settings are incomplete; nothing was written to the sensor."}
