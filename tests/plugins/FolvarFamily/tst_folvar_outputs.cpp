@@ -157,18 +157,21 @@ void TestFolvarOutputs::typeLimits_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("device");
     QTest::addColumn<QList<int>>("counts");  // items of "1A", "3A", "Intensity"
-    QTest::newRow("type 3, version 3") << "FV 30-3" << "folvar-type3.json" << QList<int>{1, 2, 3};
-    QTest::newRow("type 2, version 3") << "FV 20-3" << "folvar-type2.json" << QList<int>{1, 2, 3};
-    QTest::newRow("type 6, version 4") << kModel << kDevice << QList<int>{4, 4, 3};
+    QTest::addColumn<bool>("security");
+    QTest::newRow("type 3, version 3") << "FV 30-3" << "folvar-type3.json" << QList<int>{1, 2, 3} << false;
+    QTest::newRow("type 2, version 3") << "FV 20-3" << "folvar-type2.json" << QList<int>{1, 2, 3} << true;
+    QTest::newRow("type 6, version 4") << kModel << kDevice << QList<int>{4, 4, 3} << true;
 }
 
 // An older sensor's choices offer only the items it has, after connecting and again after a
-// change of language (which reads the catalogue's full lists).
+// change of language (which reads the catalogue's full lists); an early type 3 has no password
+// protection.
 void TestFolvarOutputs::typeLimits()
 {
     QFETCH(QString, model);
     QFETCH(QString, device);
     QFETCH(QList<int>, counts);
+    QFETCH(bool, security);
     FolvarRig rig;
     QVERIFY(rig.bStart(model, device));
     // Before the version is known every item is offered.
@@ -179,6 +182,7 @@ void TestFolvarOutputs::typeLimits()
         return QList<int>{enumNames(rig, "1A").size(), enumNames(rig, "3A").size(), enumNames(rig, "Intensity").size()};
     };
     QCOMPARE(sizes(), counts);
+    QCOMPARE(rig.window->bIsPropertyVisible(QStringLiteral("security")), security);
     QCOMPARE(enumNames(rig, "3A").first(), QStringLiteral("Switching output"));
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("KalvioSensors_de"), qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR")));
