@@ -5,6 +5,7 @@
 #include "plugins/framework/session/SessionBulkRun.h"
 #include "protocol/FolvarLayout.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -60,6 +61,22 @@ public:
     void updateLeds(int led1 = -1, int led2 = -1, int led3 = -1, int ledError = -1);
     // The LEDs offered by the sensor's type and its outputs' functions.
     void vUpdateLedVisibility();
+    // The output, analogue and error groups of the tree shown as the output functions and the
+    // sensor's type have them.
+    void vUpdateOutputGroups();
+    // The groups the sensor's type and version do not support hidden.
+    void vHideUnsupportedGroups();
+    // An older sensor's choices cut to the items it offers (the full lists first, so a newer
+    // sensor connected later offers all of them again); the groups follow.
+    void vApplyTypeLimits();
+    // The captions of the analogue output's limits for the mode (0 voltage, else current).
+    void vSetAnalogCaptions(int mode);
+
+    // Reads a settings file into the tree and the chart; connected, a complete one is then
+    // written to the sensor (live data paused meanwhile) and an incomplete one changes nothing
+    // (offline it gives what it has).
+    // False when cancelled, refused, incomplete or not written.
+    bool bOpenSettings(QString fileName) override;
 
 public slots:
     // Asks, then restores the sensor's factory settings and reads everything again.
@@ -83,6 +100,8 @@ protected:
     // order; the baud rate and the passwords are left out, no button is pressed.
     bool bWriteAll() override;
     void changeEvent(QEvent* event) override;
+    // The chart's samples as a settings file keeps them.
+    QString oSettingsChartText() const override;
 
 private:
     FolvarrSessionExchange::Commands oCommands();
@@ -108,6 +127,17 @@ private:
     // The LEDs of the third and of the error output on the sensor tool bar.
     void vAddOutputActions();
     void vRetranslateOutputActions();
+    // An enumerator changed (the user's edit or a value read or loaded): the groups follow the
+    // output functions, the analogue captions the analogue mode.
+    void vEnumChanged(QtProperty* property, int value);
+    // The choice's items cut to its first count of the catalogue's (count below 0: all of them);
+    // a choice without a catalogue node or items is left as it is.
+    void vLimitEnumItems(const QString& id, int count);
+    // The catalogue node of a property id, or null.
+    const Tree* poPropertyNode(const QString& id) const;
+    // Every "property" node with an id below node (null: the entry's tree) into m_oPropertyNodes.
+    void vCollectPropertyNodes(const Tree* node, const QString& tag);
+    std::array<int, 3> oOutputFunctions() const;
 
     std::unique_ptr<FolvarrSessionExchange> m_poFolvarr;
     std::unique_ptr<Tree> m_poEmptyTree;
@@ -115,6 +145,10 @@ private:
     int m_nDeviceVersion = 0;
     int m_nDeviceRevision = 0;
     int m_nCutReplies = 0;
+    QMap<QString, Tree> m_oPropertyNodes;
+    // Whether an identification gave the sensor's version (its limits are applied again on a
+    // language change only then).
+    bool m_bVersionKnown = false;
 };
 
 } // namespace Core

@@ -766,7 +766,7 @@ bool SecondBuildSerialWindow::bSaveSettingsTo(const QString& fileName)
 {
     SettingsFile file(QString::fromLatin1(pcVarnholtKalvioPluginName()), QString::fromStdString(sensor().name()));
     file.vSetPropertyTreeData(oParameterText());
-    file.vSetChartData(QStringLiteral("chartdata"), QString());
+    file.vSetChartData(QStringLiteral("chartdata"), oSettingsChartText());
     return file.bSave(this, fileName);
 }
 

@@ -194,6 +194,8 @@ protected:
     virtual void vApplyLeadingEntries(const PropertyTreeText& text) { Q_UNUSED(text) }
     // After the file's values were set in the tree, before they are written.
     virtual void vSettingsLoaded() {}
+    // The chart's samples a settings file keeps in "chartdata" (none by default).
+    virtual QString oSettingsChartText() const { return QString(); }
     // A tree value set without it counting as an edit (an id the tree lacks is skipped).
     void vSetTreeValue(const QString& id, const QVariant& value);
     // Every choice, switch and number of the tree appended to a settings file's parameter text,

@@ -141,11 +141,11 @@ Morlix::SensorBasic* SerialBaudProbe::poScanVersionQueryAt(AbstractDevice* devic
     return scan(device, std::vector<int>(std::size_t(std::max(attempts, 0)), rateIndex), versionQuery(waitMs));
 }
 
-Morlix::SensorBasic* SerialBaudProbe::poScanBinaryRequest(AbstractDevice* device)
+Morlix::SensorBasic* SerialBaudProbe::poScanBinaryRequest(AbstractDevice* device, int waitMs)
 {
-    return scan(device, oBinaryRequestIndices(), [](AbstractDevice* port, Morlix::SensorBasic& record) {
+    return scan(device, oBinaryRequestIndices(), [waitMs](AbstractDevice* port, Morlix::SensorBasic& record) {
         port->nWriteBytes(oBinaryRequest());
-        Utils::Platform::Pause::sleep(BinaryRequestWaitMs);
+        Utils::Platform::Pause::sleep(waitMs);
         return bReadBinaryAnswer(port->oReadBytes(), record);
     });
 }

@@ -27,8 +27,8 @@ namespace Core {
 //     indices 0 to 5 (the sixth repeats 57600 Bd), 1000 ms each; the answer's firmware digit,
 //     group and type stand at fixed places behind its first "/". A family that listens at one
 //     rate only asks at that rate a number of times, with a wait of its own;
-//   - the binary request: a fixed 32-byte request, five attempts over the indices 4 down to 0,
-//     3000 ms each; an answer of 101 to 109 bytes starting with 0x24 carries the type at byte 40
+//   - the binary request: a fixed 32-byte request, five attempts over the indices 4 down to 0
+//     (57600, 19200, 115200, 38400, 9600 Bd), 3000 ms each unless the family waits otherwise; an answer of 101 to 109 bytes starting with 0x24 carries the type at byte 40
 //     and the group at byte 42.
 class SerialBaudProbe
 {
@@ -41,7 +41,9 @@ public:
 
     // Null for a null device or when no attempt passes.
     static Morlix::SensorBasic* poScanVersionQuery(AppCore::Communication::AbstractDevice* device);
-    static Morlix::SensorBasic* poScanBinaryRequest(AppCore::Communication::AbstractDevice* device);
+    // waitMs: the wait after each request before what arrived is read.
+    static Morlix::SensorBasic* poScanBinaryRequest(AppCore::Communication::AbstractDevice* device,
+                                                    int waitMs = BinaryRequestWaitMs);
     // The version query at one rate index only, `attempts` times, waiting waitMs after each request.
     static Morlix::SensorBasic* poScanVersionQueryAt(AppCore::Communication::AbstractDevice* device, int rateIndex,
                                                      int attempts, int waitMs);

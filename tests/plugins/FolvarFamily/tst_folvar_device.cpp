@@ -4,41 +4,20 @@
 // identification at each catalogue rate (last to first) with its group and type check, the
 // read-all into the tree, a reply cut short, a typed write behind the send delay and the factory
 // reset.
-#include "DirectionDialogAnswer.h"
-#include "PromptScript.h"
-#include "SensorWindow.h"
-#include "SimProcess.h"
+#include "FolvarRig.h"
 #include "TreeHands.h"
 
-#include "app/communication/CommunicationThread.h"
 #include "app/communication/SerialPortDevice.h"
 #include "morlix/Globals.h"
-#include "morlix/PluginInterface.h"
-#include "morlix/SensorBasic.h"
-#include "plugins/framework/core/SensorWindowData.h"
-#include "plugins/framework/plugin/SensorInterface.h"
-#include "plugins/framework/widgets/ConnectionSwitchDialog.h"
-#include "propertybrowser/QtEnumPropertyManager.h"
-#include "propertybrowser/QtIntPropertyManager.h"
-#include "propertybrowser/QtProperty.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QLoggingCategory>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
-#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
-#include <QtTest>
-#include <memory>
-#include <vector>
 
 using namespace CorvelSensorPlugin::Core;
-using AppCore::Communication::CommunicationThread;
 
 // The family's probe, as the program's device search calls it.
 extern "C" Morlix::SensorBasic* scanForSensor(AppCore::Communication::AbstractDevice* device);
@@ -56,97 +35,19 @@ const char kMismatch[] = "The connected sensor does not match currently selected
 const char kCut[] = "The sensor's reply was cut short: the values it carried were not changed.";
 const char kIdentification[] = "RX 00/00 p1=0 p2=0 p3=0 value=0 @";
 
-// The window in its sub-window, its interface object handing it a real channel on the
-// simulator's pseudo-terminal when it registers the port, as the program's device manager does.
-struct Rig
+// The family's rig with this test's model and device unless told otherwise.
+struct Rig : FolvarRig
 {
-    SimProcess sim;
-    std::vector<std::unique_ptr<CommunicationThread>> channels;
-    QMdiArea area;
-    SensorInterface* plugin = nullptr;
-    QPointer<SensorWindow> window;
-
     bool bStart(const QStringList& knobs = {}, const QString& model = QLatin1String(kModel),
                 const QString& device = QLatin1String(kDevice))
     {
-        if (!sim.bStart(QStringLiteral("kalvio-sim-folvarr"),
-                        QStringList{QStringLiteral("--device"), SimProcess::oDeviceFile(device)} + knobs))
-            return false;
-        auto* sub = new QMdiSubWindow(&area);
-        Morlix::SensorBasic sensor;
-        sensor.setName(model.toStdString());
-        plugin = new SensorInterface(sensor, sub);
-        window = qobject_cast<SensorWindow*>(plugin->poWindow());
-        QObject::connect(plugin, &Morlix::PluginInterface::vRegisterConnection, plugin,
-                         [this](Morlix::PortSettings settings, Morlix::CommunicationInterface** out,
-                                Morlix::PluginInterface*) {
-                             std::unique_ptr<CommunicationThread> channel(new CommunicationThread);
-                             channel->vSetPortSettings(settings);
-                             if (!channel->bOpenConnection())
-                                 return;
-                             *out = channel.get();
-                             channels.push_back(std::move(channel));
-                         });
-        QObject::connect(plugin, &Morlix::PluginInterface::vUnregisterConnection, plugin, [this](Morlix::PluginInterface*) {
-            if (!channels.empty())
-                channels.back()->vCloseConnection();
-        });
-        plugin->vAvailablePortsUpdated({port()});
-        return window;
-    }
-    QString port() const { return sim.oFirstLine(); }
-    // The window on the screen with the keyboard focus, for the user's hands on its tree.
-    bool bShown()
-    {
-        area.show();
-        window->activateWindow();
-        return QTest::qWaitForWindowExposed(window);
-    }
-    QComboBox* combo() const { return window->data()->poPortCombo; }
-    // The port picked as a user picks it: from "Offline" one step down (past the separator), the
-    // direction dialog answered with `button`.
-    void vPickPort(const QString& button = QStringLiteral("sensorToPc"))
-    {
-        answerConnectionDialog([button](ConnectionSwitchDialog* dialog) {
-            if (auto* chosen = dialog->findChild<QPushButton*>(button))
-                QMetaObject::invokeMethod(chosen, "click", Qt::QueuedConnection);
-        });
-        combo()->setCurrentIndex(0);
-        combo()->setFocus();
-        QTest::keyClick(combo(), Qt::Key_Down);
-    }
-    int nValue(const char* id) const
-    {
-        QtProperty* property = window->poFindSubProperty(window->data()->poRootProperty, id);
-        if (!property)
-            return -1;
-        if (property->propertyManager() == window->data()->poEnumManager)
-            return window->data()->poEnumManager->value(property);
-        return window->data()->poIntManager->value(property);
-    }
-    // The index of the first log line starting with prefix at or after from (-1: none).
-    int nLine(const QString& prefix, int from = 0)
-    {
-        const QStringList lines = sim.oLines();
-        for (int i = from; i < lines.size(); ++i) {
-            if (lines.at(i).startsWith(prefix))
-                return i;
-        }
-        return -1;
-    }
-    ~Rig()
-    {
-        delete plugin;
-        channels.clear();
-        sim.vWrite("quit");
+        return FolvarRig::bStart(model, device, knobs);
     }
 };
 
 bool bConnect(Rig& rig, PromptScript& prompts, const QString& button = QStringLiteral("sensorToPc"))
 {
-    prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected ... " (and the PC's confirmation)
-    rig.vPickPort(button);
-    return QTest::qWaitFor([&rig]() { return rig.window->bConnected() && rig.window->isOnline(); }, 20000);
+    return rig.bConnect(prompts, button);
 }
 
 } // namespace
@@ -584,16 +485,16 @@ void TestFolvarDevice::outputFunction_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("hidden");
     // A type-8 sensor's functions above 2 go one higher; an early type-3 sensor sets its third
-    // output with a request of its own.
+    // output with a request of its own (its third output offers two functions only).
     QTest::newRow("type 8, output 2 an input")
         << "FV 80-2" << "folvar-type8.json" << "2A" << "Input" << "WRITE 0A/10 p1=1 p2=4 p3=65535 value=0"
         << QStringList{} << QStringList{"actionOutput_2"};
     QTest::newRow("type 6, output 3 analogue")
         << kModel << kDevice << "3A" << "Analogue output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
         << QStringList{"actionOutput_error"} << QStringList{"actionOutput_3"};
-    QTest::newRow("early type 3, output 3 an error output")
-        << "FV 30-3" << "folvar-type3.json" << "3A" << "Error output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
-        << QStringList{} << QStringList{"actionOutput_2", "actionOutput_3", "actionOutput_error"};
+    QTest::newRow("early type 3, output 3 analogue")
+        << "FV 30-3" << "folvar-type3.json" << "3A" << "Analogue output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
+        << QStringList{"actionOutput_error"} << QStringList{"actionOutput_2", "actionOutput_3"};
 }
 
 // An output's function picked in the tree: one request by the sensor's type and version, then
