@@ -13,9 +13,11 @@
 #include "plugins/framework/session/SessionWork.h"
 #include "morlix/CommunicationInterface.h"
 #include "morlix/PortSettings.h"
+#include "utils/charts/Plot.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
+#include "utils/print/PlotDocument.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "propertybrowser/QtVariantEditorFactory.h"
@@ -84,6 +86,8 @@ const char kFilter[] = "filter";
 const char kTeachPercent[] = "teachPercent";
 // The window width of window-mode sensors (an index of its list).
 const char kWindowWidth[] = "windowWidth";
+// The type whose switching point is fixed on the models that say so.
+constexpr int kFixedSwitchingPointType = 6;
 // The pause before the output mode changes and before the output is chosen after a read-all.
 constexpr int kModePauseMs = 300;
 // From a marker's release to its threshold's write (the value handling, then the send delay).
@@ -119,6 +123,8 @@ QStringList SensorWindow::oParameterIds(const SensorData& model)
         ids << QLatin1String(kThresholdLow) << QLatin1String(kThresholdHigh);
     if (model.filter)
         ids << QLatin1String(kFilter);
+    if (model.extendedteach)
+        ids << QLatin1String(kTeachPercent);
     return ids;
 }
 
@@ -144,7 +150,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     RegisterSessionExchange::Commands commands;
     commands.oIdentify = AmselOperations::oIdentify(traits);
     commands.fIdentity = [this](const RegisterSessionExchange::Replies& replies) {
-        return eIdentity(replies.at(0).nValue(0x31), replies.at(1).nValue(0x30));
+        const int group = replies.at(0).nValue(0x31);
+        const int type = replies.at(1).nValue(0x30);
+        if (group >= 0 && group == m_oEntry.group() && type >= 0)
+            vFixSwitchingPoint(type == kFixedSwitchingPointType && m_oEntry.data().fixedSwitchingPoint);
+        return eIdentity(group, type);
     };
     commands.fRead = [traits](const QString& id, RegisterSessionExchange::Read* read) {
         if (id != QLatin1String(kAllRegisters))
@@ -234,6 +244,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     policy.oTiming.nPollMisses = kChartQueryMisses;
     policy.oTiming.bCheckWhenMissed = true;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
+    m_poSession->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteValue(id, value); });
     vConnectThrough(m_poSession);
 
     if (m_oEntry.name() == "Rimbo") {
@@ -256,6 +267,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     connect(m_oForm.poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
     connect(m_oForm.poClearHistoryButton, &QToolButton::clicked, this, &SensorWindow::vClearHistory);
     connect(m_oForm.poExportChartData, &QAction::triggered, this, &SensorWindow::vExportChartData);
+    connect(m_oForm.poPrintDocument, &QAction::triggered, this, &SensorWindow::vPrintDocument);
+    connect(m_oForm.poPrintButton, &QToolButton::clicked, this, &SensorWindow::vPrintDocument);
+    connect(m_oForm.poExportChartView, &QAction::triggered, this, &SensorWindow::vExportDocument);
+    connect(m_oForm.poExportViewButton, &QToolButton::clicked, this, &SensorWindow::vExportDocument);
     connect(m_oForm.poSaveSettings, &QAction::triggered, this, [this]() { vSaveSettings(); });
     connect(m_oForm.poOpenSettings, &QAction::triggered, this, [this]() {
         if (bOpenSettings(QString()))
@@ -403,6 +418,7 @@ void SensorWindow::vBuildPropertyTree()
         QtProperty* made = nullptr;
         if (entry.eKind == AmselTreeTable::Kind::Button) {
             made = m_poButtonManager->addProperty(entry.oCaption);
+            made->setPropertyId(entry.oId);
             m_poButtonManager->setValue(made, QStringLiteral("Teach-in"));
         } else if (entry.eKind == AmselTreeTable::Kind::Group) {
             made = m_poVariantManager->addProperty(QtVariantPropertyManager::groupTypeId(), entry.oCaption);
@@ -441,6 +457,7 @@ void SensorWindow::vBuildPropertyTree()
     }
     browser->show();
     vEnableDelayEntries();
+    vFixSwitchingPoint(m_bSwitchingPointFixed);
     if (model.IsWM)
         vSelectTeachGroup(m_oValues.value(QLatin1String(kTeachMode)));
 }
@@ -749,6 +766,8 @@ bool SensorWindow::bReadAllRegisters()
         if (reply.bDone()) {
             m_nReadAllFailures = 0;
             vTake(reply.oValue.toString());
+            if (m_oEntry.data().extendedteach && !m_bSwitchingPointFixed)
+                vReadTeachPercent();
             vEnableDelayEntries();
             if (m_oEntry.data().IsWM) {
                 vReadWindowWidth();
@@ -761,6 +780,52 @@ bool SensorWindow::bReadAllRegisters()
         if (++m_nReadAllFailures >= kReadAllAttempts || !m_bConnected)
             return false;
     }
+}
+
+void SensorWindow::vReadTeachPercent()
+{
+    const RegisterSessionExchange::Replies replies =
+        m_poExchange->oExchange(AmselOperations::oTeachPercentQuery(m_oEntry.oTraits()));
+    if (!replies.empty() && replies.front().bMatched())
+        vSetTeachPercent(AmselRegisterDecoder::nTeachPercent(replies.front().text()));
+}
+
+void SensorWindow::vSetTeachPercent(int percent)
+{
+    if (percent <= 0)
+        return;
+    m_oValues.insert(QLatin1String(kTeachPercent), percent);
+    vRefreshTree();
+}
+
+void SensorWindow::vFixSwitchingPoint(bool fixed)
+{
+    m_bSwitchingPointFixed = fixed;
+    if (QtVariantProperty* point = m_oProperties.value(9, nullptr))
+        point->setEnabled(!fixed);
+}
+
+SessionExchange::Reply SensorWindow::oWriteValue(const QString& id, const QVariant& value)
+{
+    const bool teachPercent =
+        id == QLatin1String(kTeachPercent) || (id == QLatin1String(kTeachMode) && m_oEntry.data().extendedteach);
+    if (!teachPercent)
+        return m_poExchange->oWrite(id, value);
+    if (m_bSwitchingPointFixed) {
+        // The sensor's switching point is fixed: there is nothing to write.
+        SessionExchange::Reply unchanged;
+        unchanged.eResult = SessionExchange::Result::Done;
+        return unchanged;
+    }
+    const RegisterSessionExchange::Requests requests = AmselOperations::oWriteTeachPercent(m_oEntry.oTraits(), value.toInt());
+    if (requests.empty())
+        return m_poExchange->oWrite(id, value);
+    const RegisterSessionExchange::Replies replies = m_poExchange->oExchange(requests);
+    const SessionExchange::Reply reply = RegisterSessionExchange::oOutcome(replies);
+    // The sensor reports the percentage it now teaches with.
+    if (reply.bDone() && !replies.empty())
+        vSetTeachPercent(AmselRegisterDecoder::nTeachPercent(replies.back().text()));
+    return reply;
 }
 
 void SensorWindow::vReadWindowWidth()
@@ -833,6 +898,16 @@ void SensorWindow::vDataReceived(const QString& text)
         updateChart(value);
     for (bool on : parsed.oLeds)
         updateLED(on);
+}
+
+void SensorWindow::vPrintDocument()
+{
+    Utils::PlotDocument(m_poChart->poPlot()).vPrintDocument();
+}
+
+void SensorWindow::vExportDocument()
+{
+    Utils::PlotDocument(m_poChart->poPlot()).vExportDocument();
 }
 
 void SensorWindow::vExportChartData()

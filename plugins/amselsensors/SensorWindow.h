@@ -83,6 +83,9 @@ public:
     // The window width of a window-mode sensor read into the tree; an unanswered or unknown reply
     // leaves it as it was.
     void vReadWindowWidth();
+    // The teach percentage asked for ("/%?") into the switching point; an unanswered query
+    // leaves it as it was.
+    void vReadTeachPercent();
     // The thresholds read again (the refresh timer's step, Rimbo only).
     void vRefreshTeach();
     // The factory defaults after the user confirmed: the defaults frame, every register read
@@ -112,6 +115,12 @@ public:
     bool bOpenSettings(QString fileName) override;
     // The chart's samples to a delimited text file (ExportDialog).
     void vExportChartData();
+    // The chart's view on paper (the print dialog), or into a PDF, SVG or image file.
+    void vPrintDocument();
+    void vExportDocument();
+    // Whether the connected sensor's switching point is fixed (type 6 of a model that says so):
+    // the entry is disabled, the teach percentage neither asked for nor written.
+    bool bSwitchingPointFixed() const { return m_bSwitchingPointFixed; }
     // Asks, then empties the chart; its tools stay disabled until the next value.
     void vClearHistory();
 
@@ -136,6 +145,13 @@ protected:
 
 private:
     CorvelSensorPlugin::Core::SessionExchange::Identity eIdentity(int group, int type) const;
+    // One value to the sensor (the session's write of a change): the teach percentage with the
+    // percentage the sensor reports taken into the switching point, nothing sent (and done) while
+    // the switching point is fixed.
+    CorvelSensorPlugin::Core::SessionExchange::Reply oWriteValue(const QString& id, const QVariant& value);
+    // A percentage above 0 into the switching point without writing it back.
+    void vSetTeachPercent(int percent);
+    void vFixSwitchingPoint(bool fixed);
     // A register reply into the window's values.
     void vTake(const QString& reply);
     void vShowOnline(bool online);
@@ -204,6 +220,7 @@ private:
     QMap<int, QtVariantProperty*> m_oProperties;
     bool m_bTreeLoading = false;
     int m_nSavedOutputMode = -1;
+    bool m_bSwitchingPointFixed = false;
     SensorWindowForm m_oForm;
     Utils::SimpleTimeChart* m_poChart = nullptr;
     QToolBar* m_poOperationsBar = nullptr;

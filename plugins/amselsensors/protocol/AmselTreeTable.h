@@ -35,6 +35,8 @@ public:
         // The group this entry makes, for the entries below it.
         Parent eMakes = Parent::Root;
         QString oToolTip;
+        // The id of a button (the teach buttons): how a script or a test finds it.
+        QString oId;
     };
 
     struct Delays
