@@ -162,38 +162,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
         read->oRequests = AmselOperations::oReadAll(traits);
         return true;
     };
-    commands.fWrite = [this, traits](const QString& id, const QVariant& value, RegisterSessionExchange::Requests* requests,
-                                     QString*) {
-        const int number = value.toInt();
-        if (id == QLatin1String(kOutputMode))
-            *requests = AmselOperations::oWriteOutputMode(traits, number);
-        else if (id == QLatin1String(kOutputType))
-            *requests = AmselOperations::oWriteOutputType(traits, number);
-        else if (id == QLatin1String(kTeachMode) && traits.bExtendedTeach)
-            *requests = AmselOperations::oWriteTeachPercent(traits, number);
-        else if (id == QLatin1String(kTeachMode))
-            *requests = traits.bTimeTeach ? AmselOperations::oWriteReadjustmentTime(traits, number)
-                                          : AmselOperations::oWriteTeachMode(traits, number);
-        else if (id == QLatin1String(kTeachPercent))
-            *requests = AmselOperations::oWriteTeachPercent(traits, number);
-        else if (id == QLatin1String(kDelayOn))
-            *requests = AmselOperations::oWriteDelayEnabled(traits, number);
-        else if (id == QLatin1String(kDelayMode))
-            *requests = AmselOperations::oWriteDelayMode(traits, number);
-        else if (id == QLatin1String(kDelayValue))
-            *requests = AmselOperations::oWriteDelayValue(traits, m_oDelays.oCodes.value(number));
-        else if (id == QLatin1String(kThresholdLow))
-            *requests = AmselOperations::oWriteThresholdLow(traits, number, nValue(QLatin1String(kThresholdHigh)));
-        else if (id == QLatin1String(kThresholdHigh))
-            *requests = AmselOperations::oWriteThresholdHigh(traits, number, nValue(QLatin1String(kThresholdLow)));
-        else if (id == QLatin1String(kFilter))
-            *requests = AmselOperations::oWriteFilter(traits, number);
-        else if (id == QLatin1String(kWindowWidth))
-            *requests = AmselOperations::oWriteWindowWidth(traits, number);
-        else
-            return false;
-        return !requests->empty();
-    };
+    commands.fWrite = [this](const QString& id, const QVariant& value, RegisterSessionExchange::Requests* requests,
+                             QString*) { return bWriteRequests(id, value, requests); };
     commands.fPoll = [this]() {
         SessionExchange::Reply reply;
         m_bQuietFrame = true;
@@ -327,6 +297,41 @@ void SensorWindow::vCreatePropertyEditors()
                                           "QAbstractItemView {border: 2px solid darkgray; selection-background-color: "
                                           "lightgray;}"));
     static_cast<QGridLayout*>(m_oForm.poTreeFrame->layout())->addWidget(browser, 0, 0);
+}
+
+bool SensorWindow::bWriteRequests(const QString& id, const QVariant& value,
+                                  RegisterSessionExchange::Requests* requests) const
+{
+    const AmselTraits traits = m_oEntry.oTraits();
+    const int number = value.toInt();
+    if (id == QLatin1String(kOutputMode))
+        *requests = AmselOperations::oWriteOutputMode(traits, number);
+    else if (id == QLatin1String(kOutputType))
+        *requests = AmselOperations::oWriteOutputType(traits, number);
+    else if (id == QLatin1String(kTeachMode) && traits.bExtendedTeach)
+        *requests = AmselOperations::oWriteTeachPercent(traits, number);
+    else if (id == QLatin1String(kTeachMode))
+        *requests = traits.bTimeTeach ? AmselOperations::oWriteReadjustmentTime(traits, number)
+                                      : AmselOperations::oWriteTeachMode(traits, number);
+    else if (id == QLatin1String(kTeachPercent))
+        *requests = AmselOperations::oWriteTeachPercent(traits, number);
+    else if (id == QLatin1String(kDelayOn))
+        *requests = AmselOperations::oWriteDelayEnabled(traits, number);
+    else if (id == QLatin1String(kDelayMode))
+        *requests = AmselOperations::oWriteDelayMode(traits, number);
+    else if (id == QLatin1String(kDelayValue))
+        *requests = AmselOperations::oWriteDelayValue(traits, m_oDelays.oCodes.value(number));
+    else if (id == QLatin1String(kThresholdLow))
+        *requests = AmselOperations::oWriteThresholdLow(traits, number, nValue(QLatin1String(kThresholdHigh)));
+    else if (id == QLatin1String(kThresholdHigh))
+        *requests = AmselOperations::oWriteThresholdHigh(traits, number, nValue(QLatin1String(kThresholdLow)));
+    else if (id == QLatin1String(kFilter))
+        *requests = AmselOperations::oWriteFilter(traits, number);
+    else if (id == QLatin1String(kWindowWidth))
+        *requests = AmselOperations::oWriteWindowWidth(traits, number);
+    else
+        return false;
+    return !requests->empty();
 }
 
 SessionExchange::Identity SensorWindow::eIdentity(int group, int type) const
@@ -809,22 +814,26 @@ SessionExchange::Reply SensorWindow::oWriteValue(const QString& id, const QVaria
 {
     const bool teachPercent =
         id == QLatin1String(kTeachPercent) || (id == QLatin1String(kTeachMode) && m_oEntry.data().extendedteach);
-    if (!teachPercent)
-        return m_poExchange->oWrite(id, value);
-    if (m_bSwitchingPointFixed) {
+    if (teachPercent && m_bSwitchingPointFixed) {
         // The sensor's switching point is fixed: there is nothing to write.
         SessionExchange::Reply unchanged;
         unchanged.eResult = SessionExchange::Result::Done;
         return unchanged;
     }
-    const RegisterSessionExchange::Requests requests = AmselOperations::oWriteTeachPercent(m_oEntry.oTraits(), value.toInt());
-    if (requests.empty())
+    RegisterSessionExchange::Requests requests;
+    if (!bWriteRequests(id, value, &requests))
         return m_poExchange->oWrite(id, value);
     const RegisterSessionExchange::Replies replies = m_poExchange->oExchange(requests);
     const SessionExchange::Reply reply = RegisterSessionExchange::oOutcome(replies);
-    // The sensor reports the percentage it now teaches with.
-    if (reply.bDone() && !replies.empty())
+    if (!reply.bDone() || replies.empty())
+        return reply;
+    if (teachPercent) {
+        // The sensor reports the percentage it now teaches with.
         vSetTeachPercent(AmselRegisterDecoder::nTeachPercent(replies.back().text()));
+    } else if (id == QLatin1String(kThresholdLow) || id == QLatin1String(kThresholdHigh)) {
+        // The threshold the sensor stored (kept apart from the other one) into the tree.
+        vTake(replies.back().match());
+    }
     return reply;
 }
 

@@ -6,6 +6,7 @@
 #include "plugins/amselsensors/protocol/AmselRegisterDecoder.h"
 #include "plugins/amselsensors/protocol/AmselTreeTable.h"
 #include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/register/RegisterRequest.h"
 #include "plugins/framework/session/SessionExchange.h"
 
 #include <QMap>
@@ -145,9 +146,11 @@ protected:
 
 private:
     CorvelSensorPlugin::Core::SessionExchange::Identity eIdentity(int group, int type) const;
+    // The requests that write value to the parameter id; false when id is none the sensor takes.
+    bool bWriteRequests(const QString& id, const QVariant& value, std::vector<CorvelSensorPlugin::Core::RegisterRequest>* requests) const;
     // One value to the sensor (the session's write of a change): the teach percentage with the
     // percentage the sensor reports taken into the switching point, nothing sent (and done) while
-    // the switching point is fixed.
+    // the switching point is fixed; a threshold as the sensor stored it into the tree.
     CorvelSensorPlugin::Core::SessionExchange::Reply oWriteValue(const QString& id, const QVariant& value);
     // A percentage above 0 into the switching point without writing it back.
     void vSetTeachPercent(int percent);

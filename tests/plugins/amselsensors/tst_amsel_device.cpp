@@ -18,10 +18,12 @@
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
+#include "utils/print/PlotDocument.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "propertybrowser/QtVariantProperty.h"
 #include "propertybrowser/QtVariantPropertyManager.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
@@ -33,6 +35,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -943,6 +946,190 @@ private slots:
         QTRY_VERIFY(!rig.window->session()->bEditsPending());
         QCOMPARE(requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before)).mid(0, requests.size()), requests);
         QVERIFY(rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
+    void switchingPoint_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("type 7: asked for and written") << "07" << false;
+        QTest::newRow("type 6 of the model: fixed") << "06" << true;
+    }
+
+    // A sensor with the extended teach: every register read, then its teach percentage asked for
+    // into the switching point; a teach mode picked in the tree goes out as the teach percentage
+    // and the percentage the sensor then reports is shown. A sensor of type 6 of a model with a
+    // fixed switching point: the entry disabled, the percentage neither asked for nor written.
+    void switchingPoint()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, fixed);
+        Rig rig;
+        rig.model = QStringLiteral("RKS 30-E");
+        QVERIFY(rig.bStart({QStringLiteral("--type"), type}));
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QCOMPARE(rig.window->bSwitchingPointFixed(), fixed);
+        QCOMPARE(rig.window->poProperty(9)->isEnabled(), !fixed);
+        const QStringList connect = requestTexts(rig.sim.oLines(QStringLiteral("RX ")));
+        const int all = connect.indexOf(QStringLiteral("RX /W @9600"));
+        QVERIFY2(all > 0, qPrintable(connect.join(QLatin1Char('\n'))));
+        QCOMPARE(connect.value(all + 1) == QLatin1String("RX /%? @9600"), !fixed);
+        QVERIFY(!connect.contains(QStringLiteral("RX /%? @9600")) || !fixed);
+        // The simulated sensor teaches with 30 %.
+        QCOMPARE(rig.window->poProperty(9)->value().toInt(), fixed ? 6 : 30);
+
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        TreeHands hands(rig.window->data()->poPropertyBrowser);
+        QVERIFY2(hands.pick(QStringLiteral("teachMode"), QStringLiteral("Minimal")), qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->session()->bEditsPending(), 10000);
+        if (fixed) {
+            // Nothing went out: the sensor's teach mode is as it was.
+            QVERIFY(rig.bStored("25", "00"));
+            QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), before);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX ")).size() >= before + 3, 10000);
+            QCOMPARE(requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before)).mid(0, 3),
+                     (QStringList{"RX /%06 @9600", "RX /I @9600", "RX /%? @9600"}));
+            QTRY_COMPARE(rig.window->poProperty(9)->value().toInt(), 6);
+        }
+        QVERIFY(rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
+    // A high threshold typed below the low one: the sensor is sent the one above the low
+    // threshold, and the tree and the marker show what the sensor stored.
+    void thresholdKeptApart()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QCOMPARE(rig.window->poProperty(6)->value().toInt(), 32);
+        TreeHands hands(rig.window->data()->poPropertyBrowser);
+        QVERIFY2(hands.type(QStringLiteral("thresholdHigh"), QStringLiteral("10")), qPrintable(hands.problem()));
+        // 33 + 0x30: "Q".
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /DQ @9600")));
+        QVERIFY(rig.bStored("22", "21"));
+        QTRY_COMPARE(rig.window->poProperty(7)->value().toInt(), 33);
+        QCOMPARE(rig.window->chart()->offMarker(), 33.0);
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
+    void teachButtons_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("button");
+        // The teach mode whose group shows the button (empty: always shown).
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("plain: Teach-in") << "amsel-plain.json" << "RKS 20" << "teach" << "";
+        QTest::newRow("window: Dynamic start") << "amsel-window.json" << "RKS 20-WM" << "dynamicStart" << "Dynamic";
+        QTest::newRow("window: Dynamic stop") << "amsel-window.json" << "RKS 20-WM" << "dynamicStop" << "Dynamic";
+        QTest::newRow("window: Two-point object")
+            << "amsel-window.json" << "RKS 20-WM" << "twoPointObject" << "Two points";
+        QTest::newRow("window: Two-point background")
+            << "amsel-window.json" << "RKS 20-WM" << "twoPointBackground" << "Two points";
+        QTest::newRow("window: window width Teach-in") << "amsel-window.json" << "RKS 20-WM" << "windowTeach" << "Window";
+    }
+
+    // Every teach button of the tree teaches the sensor in the teach mode it has ("/T"): the new
+    // thresholds become the tree's values and the markers.
+    void teachButtons()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, model);
+        QFETCH(QString, button);
+        QFETCH(QString, mode);
+        Rig rig;
+        rig.device = device;
+        rig.model = model;
+        QVERIFY(rig.bStart());
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        TreeHands hands(rig.window->data()->poPropertyBrowser);
+        if (!hands.row(button)) {
+            QVERIFY2(hands.pick(QStringLiteral("teachMode"), mode), qPrintable(hands.problem()));
+            QTRY_VERIFY(hands.row(button));
+            QTRY_VERIFY_WITH_TIMEOUT(!rig.window->session()->bEditsPending(), 10000);
+        }
+        const int before = rig.sim.oLines(QStringLiteral("RX /T ")).size();
+        QWidget* editor = hands.open(button);
+        QVERIFY2(editor, qPrintable(hands.problem()));
+        auto* push = qobject_cast<QAbstractButton*>(editor);
+        if (!push)
+            push = editor->findChild<QAbstractButton*>();
+        QVERIFY(push);
+        QCOMPARE(push->text(), QStringLiteral("Teach-in"));
+        QTest::mouseClick(push, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /T ")).size(), before + 1, 10000);
+        // The simulated sensor teaches 0xB4 and 0x28.
+        QTRY_COMPARE(rig.window->poProperty(7)->value().toInt(), 180);
+        QCOMPARE(rig.window->poProperty(6)->value().toInt(), 40);
+        QCOMPARE(rig.window->chart()->onMarker(), 40.0);
+        QCOMPARE(rig.window->chart()->offMarker(), 180.0);
+        QVERIFY(rig.window->bConnected());
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
+    // The chart's view printed and exported through the tool bar's actions, once the chart has
+    // values: one print dialog; a PDF file written where the user chose.
+    void viewPrintedAndExported()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        QToolBar* bar = rig.window->form().poFileToolBar;
+        QAction* print = rig.window->form().poPrintDocument;
+        QAction* pdf = rig.window->form().poExportChartView;
+        QVERIFY(!print->isEnabled());
+        QVERIFY(!pdf->isEnabled());
+        rig.window->updateChart(127);
+        QVERIFY(print->isEnabled());
+        QVERIFY(pdf->isEnabled());
+
+        int dialogs = 0;
+        Utils::PlotDocument::setPrintDialogHandler([&dialogs](QPrinter*) {
+            ++dialogs;
+            return false;
+        });
+        QWidget* printTool = bar->widgetForAction(print);
+        QVERIFY(printTool && printTool->isVisible());
+        QTest::mouseClick(printTool, Qt::LeftButton);
+        Utils::PlotDocument::setPrintDialogHandler(nullptr);
+        QCOMPARE(dialogs, 1);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("view.pdf"));
+        prompts.answerFile(path);
+        QWidget* pdfTool = bar->widgetForAction(pdf);
+        QVERIFY(pdfTool && pdfTool->isVisible());
+        QTest::mouseClick(pdfTool, Qt::LeftButton);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(4) == "%PDF");
         QVERIFY(prompts.messages().isEmpty());
     }
 
