@@ -88,6 +88,9 @@ const char kTeachPercent[] = "teachPercent";
 const char kWindowWidth[] = "windowWidth";
 // The type whose switching point is fixed on the models that say so.
 constexpr int kFixedSwitchingPointType = 6;
+// Before the delay's mode and value are written; around a threshold written by a bulk write.
+constexpr int kDelayWritePauseMs = 300;
+constexpr int kBulkThresholdPauseMs = 500;
 // The pause before the output mode changes and before the output is chosen after a read-all.
 constexpr int kModePauseMs = 300;
 // From a marker's release to its threshold's write (the value handling, then the send delay).
@@ -810,6 +813,20 @@ void SensorWindow::vFixSwitchingPoint(bool fixed)
         point->setEnabled(!fixed);
 }
 
+SensorWindow::WritePauses SensorWindow::oWritePauses(const QString& id, bool bulk)
+{
+    WritePauses pauses;
+    if (id == QLatin1String(kDelayMode) || id == QLatin1String(kDelayValue)) {
+        pauses.nBeforeMs = kDelayWritePauseMs;
+    } else if (bulk && id == QLatin1String(kThresholdHigh)) {
+        pauses.nBeforeMs = kBulkThresholdPauseMs;
+        pauses.nAfterMs = kBulkThresholdPauseMs;
+    } else if (bulk && id == QLatin1String(kThresholdLow)) {
+        pauses.nBeforeMs = kBulkThresholdPauseMs;
+    }
+    return pauses;
+}
+
 SessionExchange::Reply SensorWindow::oWriteValue(const QString& id, const QVariant& value)
 {
     const bool teachPercent =
@@ -823,7 +840,12 @@ SessionExchange::Reply SensorWindow::oWriteValue(const QString& id, const QVaria
     RegisterSessionExchange::Requests requests;
     if (!bWriteRequests(id, value, &requests))
         return m_poExchange->oWrite(id, value);
+    const WritePauses pauses = oWritePauses(id, m_bWriting);
+    if (pauses.nBeforeMs > 0)
+        Utils::Platform::Pause::sleep(pauses.nBeforeMs);
     const RegisterSessionExchange::Replies replies = m_poExchange->oExchange(requests);
+    if (pauses.nAfterMs > 0)
+        Utils::Platform::Pause::sleep(pauses.nAfterMs);
     const SessionExchange::Reply reply = RegisterSessionExchange::oOutcome(replies);
     if (!reply.bDone() || replies.empty())
         return reply;

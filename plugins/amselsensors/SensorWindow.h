@@ -76,6 +76,15 @@ public:
 
     // The parameters a "PC -> Sensor" transfer writes, in order.
     static QStringList oParameterIds(const SensorData& model);
+    // The pauses (ms, unscaled) around one write of a parameter: the delay's mode and value after
+    // 300 ms; during a bulk write the high threshold with 500 ms on either side, the low one
+    // after 500 ms.
+    struct WritePauses
+    {
+        int nBeforeMs = 0;
+        int nAfterMs = 0;
+    };
+    static WritePauses oWritePauses(const QString& id, bool bulk);
 
     // Writes output mode 0 to 3 ("/P4" and its two bits); true when the sensor took it.
     bool bWriteOutputMode(int mode);

@@ -1003,6 +1003,35 @@ private slots:
         QVERIFY(prompts.messages().isEmpty());
     }
 
+    // "PC -> Sensor" with the extended teach: the switching point typed while offline goes to the
+    // sensor as its teach percentage, after the teach mode.
+    void pcToSensorSwitchingPoint()
+    {
+        Rig rig;
+        rig.model = QStringLiteral("RKS 30-E");
+        QVERIFY(rig.bStart({QStringLiteral("--type"), QStringLiteral("07")}));
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        TreeHands hands(rig.window->data()->poPropertyBrowser);
+        QVERIFY2(hands.type(QStringLiteral("teachPercent"), QStringLiteral("42")), qPrintable(hands.problem()));
+        QCOMPARE(rig.window->poProperty(9)->value().toInt(), 42);
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vPickPort(QStringLiteral("pcToSensor"));
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(QStringLiteral("Successfuly connected ")), 30000);
+        const QStringList requests = requestTexts(rig.sim.oLines(QStringLiteral("RX ")));
+        const int mode = requests.indexOf(QStringLiteral("RX /N @9600"));
+        const int point = requests.indexOf(QStringLiteral("RX /%42 @9600"));
+        QVERIFY2(mode > 0 && point > mode, qPrintable(requests.join(QLatin1Char('\n'))));
+        QCOMPARE(requests.at(point - 1), QStringLiteral("RX /%? @9600"));
+        QCOMPARE(rig.window->poProperty(9)->value().toInt(), 42);
+        QVERIFY(rig.window->bConnected());
+    }
+
     // A high threshold typed below the low one: the sensor is sent the one above the low
     // threshold, and the tree and the marker show what the sensor stored.
     void thresholdKeptApart()
