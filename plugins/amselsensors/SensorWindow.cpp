@@ -429,7 +429,12 @@ void SensorWindow::vBuildPropertyTree()
             made->setPropertyId(entry.oId);
             m_poButtonManager->setValue(made, QStringLiteral("Teach-in"));
         } else if (entry.eKind == AmselTreeTable::Kind::Group) {
-            made = m_poVariantManager->addProperty(QtVariantPropertyManager::groupTypeId(), entry.oCaption);
+            QtVariantProperty* group = m_poVariantManager->addProperty(QtVariantPropertyManager::groupTypeId(), entry.oCaption);
+            // The delay group and the teach groups hold a place among the entries (and in the
+            // settings file's values).
+            if (entry.nKey >= 0)
+                m_oProperties.insert(entry.nKey, group);
+            made = group;
         } else {
             QtVariantProperty* property = m_poVariantManager->addProperty(
                 entry.eKind == AmselTreeTable::Kind::Enum ? QtVariantPropertyManager::enumTypeId() : int(QVariant::Int),
@@ -1038,8 +1043,11 @@ QByteArray SensorWindow::vSaveSettings()
     contents.oPlugin = QStringLiteral("AmselSensors");
     contents.oSensor = name;
     contents.nOutputMode = m_nOutputMode;
-    for (QtVariantProperty* property : m_oProperties)
-        contents.oValues << QString::number(property->value().toInt());
+    for (QtVariantProperty* property : m_oProperties) {
+        // A group has no value: its field stays empty.
+        const QVariant value = property->value();
+        contents.oValues << (value.type() == QVariant::Bool ? QString::number(int(value.toBool())) : value.toString());
+    }
     std::string chart;
     if (m_poChart->dataToString(chart, ','))
         contents.oChart = QString::fromStdString(chart.substr(0, chart.find('\0')));

@@ -70,6 +70,8 @@ public:
     int nValue(const QString& id) const { return m_oValues.value(id, -1); }
     // The tree's entry of key (see AmselTreeTable), null when the entry has none.
     QtVariantProperty* poProperty(int key) const { return m_oProperties.value(key, nullptr); }
+    // The keys of the tree's entries in ascending order (the order of the settings file's values).
+    QList<int> entryKeys() const { return m_oProperties.keys(); }
     QtVariantPropertyManager* propertyManager() const { return m_poVariantManager; }
     // Failed read-alls since the last good one (three in a row end the retries).
     int nReadAllFailures() const { return m_nReadAllFailures; }

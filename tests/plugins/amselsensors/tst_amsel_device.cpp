@@ -675,7 +675,7 @@ private slots:
         QCOMPARE(lines.at(0), QByteArray("pluginid=\"AmselSensors\""));
         QCOMPARE(lines.at(1), QByteArray("sensorid=\"RKS 20\""));
         QCOMPARE(lines.at(2), QByteArray("OUTPUT=\"-1\""));
-        QCOMPARE(lines.at(3), QByteArray("0,0,0,0,0,0,50,100,1"));
+        QCOMPARE(lines.at(3), QByteArray("0,0,0,0,0,0,50,100,1,"));
 
         rig.window->propertyManager()->setValue(rig.window->poProperty(6), 7);
         rig.window->propertyManager()->setValue(rig.window->poProperty(8), 0);
@@ -688,17 +688,71 @@ private slots:
         QVERIFY(prompts.messages().isEmpty());
     }
 
+    void settingsValuesByEntry_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QByteArray>("values");
+        QTest::addColumn<QByteArray>("changed");
+        // Entries 0 to 8, the delay group (12) with an empty field.
+        QTest::newRow("plain") << "amsel-plain.json" << "RKS 20" << QByteArray("0,0,0,0,0,0,32,192,0,")
+                               << QByteArray("1,1,0,0,0,0,40,180,1,");
+        // Entries 0 to 7, the delay group, the window width (14), the three teach groups (15 to 17).
+        QTest::newRow("window mode") << "amsel-window.json" << "RKS 20-WM" << QByteArray("1,0,0,0,0,0,0,0,,0,,,")
+                                     << QByteArray("0,2,0,0,0,0,40,180,,3,,,");
+    }
+
+    // The values line holds one field per entry of the tree in the order of their keys, the
+    // groups among them with empty fields; such a line from another file loads into the entries.
+    void settingsValuesByEntry()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, model);
+        QFETCH(QByteArray, values);
+        QFETCH(QByteArray, changed);
+        Rig rig;
+        rig.device = device;
+        rig.model = model;
+        QVERIFY(rig.bStart());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.wts"));
+        PromptScript prompts;
+        prompts.answerFile(path);
+        rig.window->form().poSaveSettings->trigger();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        const QList<QByteArray> lines = bytes.split('\n');
+        QVERIFY(lines.size() >= 6);
+        QCOMPARE(lines.at(3), values);
+
+        bytes.replace(bytes.indexOf(values), values.size(), changed);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        QVERIFY(rig.window->bOpenSettings(path));
+        const QList<QByteArray> fields = changed.split(',');
+        const QList<int> keys = rig.window->entryKeys();
+        QCOMPARE(keys.size(), fields.size());
+        for (int index = 0; index < keys.size(); ++index) {
+            if (!fields.at(index).isEmpty())
+                QCOMPARE(rig.window->poProperty(keys.at(index))->value().toInt(), fields.at(index).toInt());
+        }
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
     void settingsRefused_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("message");
         const QByteArray header = "pluginid=\"AmselSensors\"\nsensorid=\"RKS 20\"\nOUTPUT=\"2\"\n";
-        QTest::newRow("one value too few") << header + "1,1,0,0,0,0,50,100\n\n|" << "The selected file is corupted !";
+        QTest::newRow("one value too few") << header + "1,1,0,0,0,0,50,100,1\n\n|" << "The selected file is corupted !";
         QTest::newRow("another sensor") << QByteArray("pluginid=\"AmselSensors\"\nsensorid=\"RKS 20-WM\"\nOUTPUT=\"2\"\n"
-                                                      "1,1,0,0,0,0,50,100,1\n\n|")
+                                                      "1,1,0,0,0,0,50,100,1,\n\n|")
                                         << "The selected settings are not for the current sensor";
         QTest::newRow("another plug-in") << QByteArray("pluginid=\"Other\"\nsensorid=\"RKS 20\"\nOUTPUT=\"2\"\n"
-                                                       "1,1,0,0,0,0,50,100,1\n\n|")
+                                                       "1,1,0,0,0,0,50,100,1,\n\n|")
                                          << "The selected settings are not for the current sensor";
     }
 
@@ -733,7 +787,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("rks.wts"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("PLUGINID=\"AmselSensors\"\nSensorid=\"RKS 20\"\nOUTPUT=\"2\"\n0,0,0,0,0,0,50,100,1\n\n|");
+        file.write("PLUGINID=\"AmselSensors\"\nSensorid=\"RKS 20\"\nOUTPUT=\"2\"\n0,0,0,0,0,0,50,100,1,\n\n|");
         file.close();
         PromptScript prompts;
         QVERIFY(rig.bConnect());
