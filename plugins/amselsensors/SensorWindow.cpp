@@ -88,6 +88,8 @@ const char kTeachPercent[] = "teachPercent";
 const char kWindowWidth[] = "windowWidth";
 // The type whose switching point is fixed on the models that say so.
 constexpr int kFixedSwitchingPointType = 6;
+// The rounds of a threshold's or the switching point's write after the send delay.
+constexpr int kDeferredWriteRounds = 3;
 // Before the delay's mode and value are written; around a threshold written by a bulk write.
 constexpr int kDelayWritePauseMs = 300;
 constexpr int kBulkThresholdPauseMs = 500;
@@ -833,6 +835,22 @@ SensorWindow::WritePauses SensorWindow::oWritePauses(const QString& id, bool bul
 }
 
 SessionExchange::Reply SensorWindow::oWriteValue(const QString& id, const QVariant& value)
+{
+    const bool deferred = !m_bWriting
+                          && (id == QLatin1String(kThresholdLow) || id == QLatin1String(kThresholdHigh)
+                              || id == QLatin1String(kTeachPercent));
+    if (!deferred)
+        return oWriteOnce(id, value);
+    // A threshold or the switching point changed while connected (the stream may hide an answer):
+    // up to three rounds, without a connection check between them; the first one done ends them.
+    SessionExchange::Reply reply;
+    for (int round = 0; round < kDeferredWriteRounds && !reply.bDone() && !reply.bTold && !reply.bUnsent; ++round)
+        reply = oWriteOnce(id, value);
+    reply.bFinal = true;
+    return reply;
+}
+
+SessionExchange::Reply SensorWindow::oWriteOnce(const QString& id, const QVariant& value)
 {
     const bool teachPercent =
         id == QLatin1String(kTeachPercent) || (id == QLatin1String(kTeachMode) && m_oEntry.data().extendedteach);

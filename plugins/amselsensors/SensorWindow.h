@@ -159,10 +159,15 @@ private:
     CorvelSensorPlugin::Core::SessionExchange::Identity eIdentity(int group, int type) const;
     // The requests that write value to the parameter id; false when id is none the sensor takes.
     bool bWriteRequests(const QString& id, const QVariant& value, std::vector<CorvelSensorPlugin::Core::RegisterRequest>* requests) const;
-    // One value to the sensor (the session's write of a change): the teach percentage with the
-    // percentage the sensor reports taken into the switching point, nothing sent (and done) while
-    // the switching point is fixed; a threshold as the sensor stored it into the tree.
+    // One value to the sensor (the session's write of a change). A threshold or the switching
+    // point changed while connected goes out in up to three rounds without a connection check
+    // between them (the reply final: the session adds no retries); every other value once, the
+    // session's retries after a connection check following.
     CorvelSensorPlugin::Core::SessionExchange::Reply oWriteValue(const QString& id, const QVariant& value);
+    // One round: the teach percentage with the percentage the sensor reports taken into the
+    // switching point, nothing sent (and done) while the switching point is fixed; a threshold as
+    // the sensor stored it into the tree.
+    CorvelSensorPlugin::Core::SessionExchange::Reply oWriteOnce(const QString& id, const QVariant& value);
     // A percentage above 0 into the switching point without writing it back.
     void vSetTeachPercent(int percent);
     void vFixSwitchingPoint(bool fixed);

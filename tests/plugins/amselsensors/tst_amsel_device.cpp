@@ -846,6 +846,7 @@ private slots:
     }
 
     // A write the sensor leaves unanswered is sent again after a connection check; no message.
+    // (The filter: a change that goes out at once.)
     void writeRetried()
     {
         Rig rig;
@@ -861,13 +862,12 @@ private slots:
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD drop 1 OK")));
         const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
         TreeHands hands(rig.window->data()->poPropertyBrowser);
-        QVERIFY2(hands.type(QStringLiteral("thresholdHigh"), QStringLiteral("150")), qPrintable(hands.problem()));
-        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /D<c6> @9600")));
-        // The store after the unanswered select is not sent: it would go into register 0x24.
+        QVERIFY2(hands.pick(QStringLiteral("filter"), QStringLiteral("2-Stage")), qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX ")).size() >= before + 4, 20000);
+        QTRY_VERIFY(!rig.window->session()->bEditsPending());
         QCOMPARE(requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before)),
-                 (QStringList{"RX /P2 @9600", "RX /PA @9600", "RX /P@ @9600", "RX /P2 @9600", "RX /D<c6> @9600"}));
-        QVERIFY(rig.bStored("24", "02"));
-        QVERIFY(rig.bStored("22", "96"));
+                 (QStringList{"RX /2 @9600", "RX /PA @9600", "RX /P@ @9600", "RX /2 @9600"}));
+        QVERIFY(rig.bStored("26", "00"));
         QVERIFY(rig.window->bConnected());
         QVERIFY(prompts.messages().isEmpty());
     }
@@ -881,11 +881,14 @@ private slots:
 
     // A store the sensor leaves unanswered three times, each after an answered connection check:
     // the sensor is checked once more; one that still answers keeps the window connected, a
-    // silent one takes it offline (the port list back at its first item).
+    // silent one takes it offline (the port list back at its first item). (The readjustment
+    // time: a change that goes out at once.)
     void writeFailsThrice()
     {
         QFETCH(bool, silentThen);
         Rig rig;
+        rig.device = QStringLiteral("amsel-timeteach.json");
+        rig.model = QStringLiteral("RKS 40-T");
         QVERIFY(rig.bStart());
         rig.area.resize(1000, 600);
         rig.area.show();
@@ -903,12 +906,12 @@ private slots:
         }
         const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
         TreeHands hands(rig.window->data()->poPropertyBrowser);
-        QVERIFY2(hands.type(QStringLiteral("thresholdHigh"), QStringLiteral("150")), qPrintable(hands.problem()));
+        QVERIFY2(hands.pick(QStringLiteral("teachMode"), QStringLiteral("15 min.")), qPrintable(hands.problem()));
         QTRY_VERIFY_WITH_TIMEOUT(!prompts.messages().isEmpty(), 30000);
         const QStringList requests = requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before));
-        QCOMPARE(requests.mid(0, 12), (QStringList{"RX /P2 @9600", "RX /D<c6> @9600", "RX /PA @9600", "RX /P@ @9600",
-                                                   "RX /P2 @9600", "RX /D<c6> @9600", "RX /PA @9600", "RX /P@ @9600",
-                                                   "RX /P2 @9600", "RX /D<c6> @9600", "RX /PA @9600", "RX /P@ @9600"}));
+        QCOMPARE(requests.mid(0, 12), (QStringList{"RX /PO @9600", "RX /D? @9600", "RX /PA @9600", "RX /P@ @9600",
+                                                   "RX /PO @9600", "RX /D? @9600", "RX /PA @9600", "RX /P@ @9600",
+                                                   "RX /PO @9600", "RX /D? @9600", "RX /PA @9600", "RX /P@ @9600"}));
         if (silentThen) {
             QTRY_VERIFY(!rig.window->bConnected());
             QTRY_COMPARE(rig.combo()->currentIndex(), 0);
@@ -919,6 +922,74 @@ private slots:
             QVERIFY2(prompts.messages().first().contains(QLatin1String("did not answer")),
                      qPrintable(prompts.messages().first()));
         }
+    }
+
+    void thresholdRounds_data()
+    {
+        QTest::addColumn<QStringList>("knobs");
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("select unanswered: the second round stores")
+            << QStringList{"drop 1"} << QStringList{"RX /P2 @9600", "RX /P2 @9600", "RX /D<c6> @9600"} << true << "";
+        QTest::newRow("three rounds unanswered: checked, told")
+            << QStringList{"dropstores 3"}
+            << QStringList{"RX /P2 @9600", "RX /D<c6> @9600", "RX /P2 @9600", "RX /D<c6> @9600", "RX /P2 @9600",
+                           "RX /D<c6> @9600", "RX /PA @9600", "RX /P@ @9600"}
+            << true << "did not answer";
+        // Three selects and three stores answered or dropped, then nothing.
+        QTest::newRow("three rounds unanswered, then silent: offline")
+            << QStringList{"dropstores 3", "silentafter 6"}
+            << QStringList{"RX /P2 @9600", "RX /D<c6> @9600", "RX /P2 @9600", "RX /D<c6> @9600", "RX /P2 @9600",
+                           "RX /D<c6> @9600", "RX /PA @9600"}
+            << false << DeviceSession::oLostText();
+    }
+
+    // A threshold typed into the tree goes out after the send delay in up to three rounds, with
+    // no connection check between them: a store is never sent after its select went unanswered
+    // (it would go into register 0x24). Three rounds without an answer: the sensor is checked;
+    // one that still answers keeps the window connected and the user is told, a silent one takes
+    // the window offline.
+    void thresholdRounds()
+    {
+        QFETCH(QStringList, knobs);
+        QFETCH(QStringList, requests);
+        QFETCH(bool, connected);
+        QFETCH(QString, message);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        rig.area.resize(1000, 600);
+        rig.area.show();
+        rig.window->parentWidget()->resize(980, 560);
+        rig.window->parentWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        PromptScript prompts;
+        QVERIFY(rig.bConnect());
+        for (const QString& knob : knobs) {
+            rig.sim.vWrite(knob.toLatin1());
+            QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD %1 OK").arg(knob)));
+        }
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        TreeHands hands(rig.window->data()->poPropertyBrowser);
+        QVERIFY2(hands.type(QStringLiteral("thresholdHigh"), QStringLiteral("150")), qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX ")).size() >= before + requests.size(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->session()->bEditsPending(), 30000);
+        if (message.isEmpty()) {
+            QVERIFY(rig.bStored("22", "96"));
+            QVERIFY(rig.bStored("24", "02"));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!prompts.messages().isEmpty(), 30000);
+        }
+        QCOMPARE(requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before)).mid(0, requests.size()), requests);
+        QTRY_COMPARE(rig.window->bConnected(), connected);
+        if (message.isEmpty()) {
+            QVERIFY(prompts.messages().isEmpty());
+        } else {
+            QCOMPARE(prompts.messages().size(), 1);
+            QVERIFY2(prompts.messages().first().contains(message), qPrintable(prompts.messages().first()));
+        }
+        if (!connected)
+            QTRY_COMPARE(rig.combo()->currentIndex(), 0);
     }
 
     void windowWidthWritten_data()
