@@ -13,9 +13,11 @@
 #include "plugins/framework/session/SessionWork.h"
 #include "morlix/CommunicationInterface.h"
 #include "morlix/PortSettings.h"
+#include "utils/charts/Plot.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
+#include "utils/print/PlotDocument.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "propertybrowser/QtVariantEditorFactory.h"
@@ -84,6 +86,13 @@ const char kFilter[] = "filter";
 const char kTeachPercent[] = "teachPercent";
 // The window width of window-mode sensors (an index of its list).
 const char kWindowWidth[] = "windowWidth";
+// The type whose switching point is fixed on the models that say so.
+constexpr int kFixedSwitchingPointType = 6;
+// The rounds of a threshold's or the switching point's write after the send delay.
+constexpr int kDeferredWriteRounds = 3;
+// Before the delay's mode and value are written; around a threshold written by a bulk write.
+constexpr int kDelayWritePauseMs = 300;
+constexpr int kBulkThresholdPauseMs = 500;
 // The pause before the output mode changes and before the output is chosen after a read-all.
 constexpr int kModePauseMs = 300;
 // From a marker's release to its threshold's write (the value handling, then the send delay).
@@ -119,6 +128,8 @@ QStringList SensorWindow::oParameterIds(const SensorData& model)
         ids << QLatin1String(kThresholdLow) << QLatin1String(kThresholdHigh);
     if (model.filter)
         ids << QLatin1String(kFilter);
+    if (model.extendedteach)
+        ids << QLatin1String(kTeachPercent);
     return ids;
 }
 
@@ -144,7 +155,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     RegisterSessionExchange::Commands commands;
     commands.oIdentify = AmselOperations::oIdentify(traits);
     commands.fIdentity = [this](const RegisterSessionExchange::Replies& replies) {
-        return eIdentity(replies.at(0).nValue(0x31), replies.at(1).nValue(0x30));
+        const int group = replies.at(0).nValue(0x31);
+        const int type = replies.at(1).nValue(0x30);
+        if (group >= 0 && group == m_oEntry.group() && type >= 0)
+            vFixSwitchingPoint(type == kFixedSwitchingPointType && m_oEntry.data().fixedSwitchingPoint);
+        return eIdentity(group, type);
     };
     commands.fRead = [traits](const QString& id, RegisterSessionExchange::Read* read) {
         if (id != QLatin1String(kAllRegisters))
@@ -152,38 +167,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
         read->oRequests = AmselOperations::oReadAll(traits);
         return true;
     };
-    commands.fWrite = [this, traits](const QString& id, const QVariant& value, RegisterSessionExchange::Requests* requests,
-                                     QString*) {
-        const int number = value.toInt();
-        if (id == QLatin1String(kOutputMode))
-            *requests = AmselOperations::oWriteOutputMode(traits, number);
-        else if (id == QLatin1String(kOutputType))
-            *requests = AmselOperations::oWriteOutputType(traits, number);
-        else if (id == QLatin1String(kTeachMode) && traits.bExtendedTeach)
-            *requests = AmselOperations::oWriteTeachPercent(traits, number);
-        else if (id == QLatin1String(kTeachMode))
-            *requests = traits.bTimeTeach ? AmselOperations::oWriteReadjustmentTime(traits, number)
-                                          : AmselOperations::oWriteTeachMode(traits, number);
-        else if (id == QLatin1String(kTeachPercent))
-            *requests = AmselOperations::oWriteTeachPercent(traits, number);
-        else if (id == QLatin1String(kDelayOn))
-            *requests = AmselOperations::oWriteDelayEnabled(traits, number);
-        else if (id == QLatin1String(kDelayMode))
-            *requests = AmselOperations::oWriteDelayMode(traits, number);
-        else if (id == QLatin1String(kDelayValue))
-            *requests = AmselOperations::oWriteDelayValue(traits, m_oDelays.oCodes.value(number));
-        else if (id == QLatin1String(kThresholdLow))
-            *requests = AmselOperations::oWriteThresholdLow(traits, number, nValue(QLatin1String(kThresholdHigh)));
-        else if (id == QLatin1String(kThresholdHigh))
-            *requests = AmselOperations::oWriteThresholdHigh(traits, number, nValue(QLatin1String(kThresholdLow)));
-        else if (id == QLatin1String(kFilter))
-            *requests = AmselOperations::oWriteFilter(traits, number);
-        else if (id == QLatin1String(kWindowWidth))
-            *requests = AmselOperations::oWriteWindowWidth(traits, number);
-        else
-            return false;
-        return !requests->empty();
-    };
+    commands.fWrite = [this](const QString& id, const QVariant& value, RegisterSessionExchange::Requests* requests,
+                             QString*) { return bWriteRequests(id, value, requests); };
     commands.fPoll = [this]() {
         SessionExchange::Reply reply;
         m_bQuietFrame = true;
@@ -234,6 +219,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     policy.oTiming.nPollMisses = kChartQueryMisses;
     policy.oTiming.bCheckWhenMissed = true;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
+    m_poSession->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteValue(id, value); });
     vConnectThrough(m_poSession);
 
     if (m_oEntry.name() == "Rimbo") {
@@ -256,6 +242,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     connect(m_oForm.poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
     connect(m_oForm.poClearHistoryButton, &QToolButton::clicked, this, &SensorWindow::vClearHistory);
     connect(m_oForm.poExportChartData, &QAction::triggered, this, &SensorWindow::vExportChartData);
+    connect(m_oForm.poPrintDocument, &QAction::triggered, this, &SensorWindow::vPrintDocument);
+    connect(m_oForm.poPrintButton, &QToolButton::clicked, this, &SensorWindow::vPrintDocument);
+    connect(m_oForm.poExportChartView, &QAction::triggered, this, &SensorWindow::vExportDocument);
+    connect(m_oForm.poExportViewButton, &QToolButton::clicked, this, &SensorWindow::vExportDocument);
     connect(m_oForm.poSaveSettings, &QAction::triggered, this, [this]() { vSaveSettings(); });
     connect(m_oForm.poOpenSettings, &QAction::triggered, this, [this]() {
         if (bOpenSettings(QString()))
@@ -312,6 +302,41 @@ void SensorWindow::vCreatePropertyEditors()
                                           "QAbstractItemView {border: 2px solid darkgray; selection-background-color: "
                                           "lightgray;}"));
     static_cast<QGridLayout*>(m_oForm.poTreeFrame->layout())->addWidget(browser, 0, 0);
+}
+
+bool SensorWindow::bWriteRequests(const QString& id, const QVariant& value,
+                                  RegisterSessionExchange::Requests* requests) const
+{
+    const AmselTraits traits = m_oEntry.oTraits();
+    const int number = value.toInt();
+    if (id == QLatin1String(kOutputMode))
+        *requests = AmselOperations::oWriteOutputMode(traits, number);
+    else if (id == QLatin1String(kOutputType))
+        *requests = AmselOperations::oWriteOutputType(traits, number);
+    else if (id == QLatin1String(kTeachMode) && traits.bExtendedTeach)
+        *requests = AmselOperations::oWriteTeachPercent(traits, number);
+    else if (id == QLatin1String(kTeachMode))
+        *requests = traits.bTimeTeach ? AmselOperations::oWriteReadjustmentTime(traits, number)
+                                      : AmselOperations::oWriteTeachMode(traits, number);
+    else if (id == QLatin1String(kTeachPercent))
+        *requests = AmselOperations::oWriteTeachPercent(traits, number);
+    else if (id == QLatin1String(kDelayOn))
+        *requests = AmselOperations::oWriteDelayEnabled(traits, number);
+    else if (id == QLatin1String(kDelayMode))
+        *requests = AmselOperations::oWriteDelayMode(traits, number);
+    else if (id == QLatin1String(kDelayValue))
+        *requests = AmselOperations::oWriteDelayValue(traits, m_oDelays.oCodes.value(number));
+    else if (id == QLatin1String(kThresholdLow))
+        *requests = AmselOperations::oWriteThresholdLow(traits, number, nValue(QLatin1String(kThresholdHigh)));
+    else if (id == QLatin1String(kThresholdHigh))
+        *requests = AmselOperations::oWriteThresholdHigh(traits, number, nValue(QLatin1String(kThresholdLow)));
+    else if (id == QLatin1String(kFilter))
+        *requests = AmselOperations::oWriteFilter(traits, number);
+    else if (id == QLatin1String(kWindowWidth))
+        *requests = AmselOperations::oWriteWindowWidth(traits, number);
+    else
+        return false;
+    return !requests->empty();
 }
 
 SessionExchange::Identity SensorWindow::eIdentity(int group, int type) const
@@ -403,9 +428,15 @@ void SensorWindow::vBuildPropertyTree()
         QtProperty* made = nullptr;
         if (entry.eKind == AmselTreeTable::Kind::Button) {
             made = m_poButtonManager->addProperty(entry.oCaption);
+            made->setPropertyId(entry.oId);
             m_poButtonManager->setValue(made, QStringLiteral("Teach-in"));
         } else if (entry.eKind == AmselTreeTable::Kind::Group) {
-            made = m_poVariantManager->addProperty(QtVariantPropertyManager::groupTypeId(), entry.oCaption);
+            QtVariantProperty* group = m_poVariantManager->addProperty(QtVariantPropertyManager::groupTypeId(), entry.oCaption);
+            // The delay group and the teach groups hold a place among the entries (and in the
+            // settings file's values).
+            if (entry.nKey >= 0)
+                m_oProperties.insert(entry.nKey, group);
+            made = group;
         } else {
             QtVariantProperty* property = m_poVariantManager->addProperty(
                 entry.eKind == AmselTreeTable::Kind::Enum ? QtVariantPropertyManager::enumTypeId() : int(QVariant::Int),
@@ -441,6 +472,7 @@ void SensorWindow::vBuildPropertyTree()
     }
     browser->show();
     vEnableDelayEntries();
+    vFixSwitchingPoint(m_bSwitchingPointFixed);
     if (model.IsWM)
         vSelectTeachGroup(m_oValues.value(QLatin1String(kTeachMode)));
 }
@@ -749,6 +781,8 @@ bool SensorWindow::bReadAllRegisters()
         if (reply.bDone()) {
             m_nReadAllFailures = 0;
             vTake(reply.oValue.toString());
+            if (m_oEntry.data().extendedteach && !m_bSwitchingPointFixed)
+                vReadTeachPercent();
             vEnableDelayEntries();
             if (m_oEntry.data().IsWM) {
                 vReadWindowWidth();
@@ -761,6 +795,91 @@ bool SensorWindow::bReadAllRegisters()
         if (++m_nReadAllFailures >= kReadAllAttempts || !m_bConnected)
             return false;
     }
+}
+
+void SensorWindow::vReadTeachPercent()
+{
+    const RegisterSessionExchange::Replies replies =
+        m_poExchange->oExchange(AmselOperations::oTeachPercentQuery(m_oEntry.oTraits()));
+    if (!replies.empty() && replies.front().bMatched())
+        vSetTeachPercent(AmselRegisterDecoder::nTeachPercent(replies.front().text()));
+}
+
+void SensorWindow::vSetTeachPercent(int percent)
+{
+    if (percent <= 0)
+        return;
+    m_oValues.insert(QLatin1String(kTeachPercent), percent);
+    vRefreshTree();
+}
+
+void SensorWindow::vFixSwitchingPoint(bool fixed)
+{
+    m_bSwitchingPointFixed = fixed;
+    if (QtVariantProperty* point = m_oProperties.value(9, nullptr))
+        point->setEnabled(!fixed);
+}
+
+SensorWindow::WritePauses SensorWindow::oWritePauses(const QString& id, bool bulk)
+{
+    WritePauses pauses;
+    if (id == QLatin1String(kDelayMode) || id == QLatin1String(kDelayValue)) {
+        pauses.nBeforeMs = kDelayWritePauseMs;
+    } else if (bulk && id == QLatin1String(kThresholdHigh)) {
+        pauses.nBeforeMs = kBulkThresholdPauseMs;
+        pauses.nAfterMs = kBulkThresholdPauseMs;
+    } else if (bulk && id == QLatin1String(kThresholdLow)) {
+        pauses.nBeforeMs = kBulkThresholdPauseMs;
+    }
+    return pauses;
+}
+
+SessionExchange::Reply SensorWindow::oWriteValue(const QString& id, const QVariant& value)
+{
+    const bool deferred = !m_bWriting
+                          && (id == QLatin1String(kThresholdLow) || id == QLatin1String(kThresholdHigh)
+                              || id == QLatin1String(kTeachPercent));
+    if (!deferred)
+        return oWriteOnce(id, value);
+    // A threshold or the switching point changed while connected (the stream may hide an answer):
+    // up to three rounds, without a connection check between them; the first one done ends them.
+    SessionExchange::Reply reply;
+    for (int round = 0; round < kDeferredWriteRounds && !reply.bDone() && !reply.bTold && !reply.bUnsent; ++round)
+        reply = oWriteOnce(id, value);
+    reply.bFinal = true;
+    return reply;
+}
+
+SessionExchange::Reply SensorWindow::oWriteOnce(const QString& id, const QVariant& value)
+{
+    const bool teachPercent =
+        id == QLatin1String(kTeachPercent) || (id == QLatin1String(kTeachMode) && m_oEntry.data().extendedteach);
+    if (teachPercent && m_bSwitchingPointFixed) {
+        // The sensor's switching point is fixed: there is nothing to write.
+        SessionExchange::Reply unchanged;
+        unchanged.eResult = SessionExchange::Result::Done;
+        return unchanged;
+    }
+    RegisterSessionExchange::Requests requests;
+    if (!bWriteRequests(id, value, &requests))
+        return m_poExchange->oWrite(id, value);
+    const WritePauses pauses = oWritePauses(id, m_bWriting);
+    if (pauses.nBeforeMs > 0)
+        Utils::Platform::Pause::sleep(pauses.nBeforeMs);
+    const RegisterSessionExchange::Replies replies = m_poExchange->oExchange(requests);
+    if (pauses.nAfterMs > 0)
+        Utils::Platform::Pause::sleep(pauses.nAfterMs);
+    const SessionExchange::Reply reply = RegisterSessionExchange::oOutcome(replies);
+    if (!reply.bDone() || replies.empty())
+        return reply;
+    if (teachPercent) {
+        // The sensor reports the percentage it now teaches with.
+        vSetTeachPercent(AmselRegisterDecoder::nTeachPercent(replies.back().text()));
+    } else if (id == QLatin1String(kThresholdLow) || id == QLatin1String(kThresholdHigh)) {
+        // The threshold the sensor stored (kept apart from the other one) into the tree.
+        vTake(replies.back().match());
+    }
+    return reply;
 }
 
 void SensorWindow::vReadWindowWidth()
@@ -833,6 +952,16 @@ void SensorWindow::vDataReceived(const QString& text)
         updateChart(value);
     for (bool on : parsed.oLeds)
         updateLED(on);
+}
+
+void SensorWindow::vPrintDocument()
+{
+    Utils::PlotDocument(m_poChart->poPlot()).vPrintDocument();
+}
+
+void SensorWindow::vExportDocument()
+{
+    Utils::PlotDocument(m_poChart->poPlot()).vExportDocument();
 }
 
 void SensorWindow::vExportChartData()
@@ -932,8 +1061,11 @@ QByteArray SensorWindow::vSaveSettings()
     contents.oPlugin = QStringLiteral("AmselSensors");
     contents.oSensor = name;
     contents.nOutputMode = m_nOutputMode;
-    for (QtVariantProperty* property : m_oProperties)
-        contents.oValues << QString::number(property->value().toInt());
+    for (QtVariantProperty* property : m_oProperties) {
+        // A group has no value: its field stays empty.
+        const QVariant value = property->value();
+        contents.oValues << (value.type() == QVariant::Bool ? QString::number(int(value.toBool())) : value.toString());
+    }
     std::string chart;
     if (m_poChart->dataToString(chart, ','))
         contents.oChart = QString::fromStdString(chart.substr(0, chart.find('\0')));

@@ -6,6 +6,7 @@
 #include "plugins/amselsensors/protocol/AmselRegisterDecoder.h"
 #include "plugins/amselsensors/protocol/AmselTreeTable.h"
 #include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/register/RegisterRequest.h"
 #include "plugins/framework/session/SessionExchange.h"
 
 #include <QMap>
@@ -69,12 +70,23 @@ public:
     int nValue(const QString& id) const { return m_oValues.value(id, -1); }
     // The tree's entry of key (see AmselTreeTable), null when the entry has none.
     QtVariantProperty* poProperty(int key) const { return m_oProperties.value(key, nullptr); }
+    // The keys of the tree's entries in ascending order (the order of the settings file's values).
+    QList<int> entryKeys() const { return m_oProperties.keys(); }
     QtVariantPropertyManager* propertyManager() const { return m_poVariantManager; }
     // Failed read-alls since the last good one (three in a row end the retries).
     int nReadAllFailures() const { return m_nReadAllFailures; }
 
     // The parameters a "PC -> Sensor" transfer writes, in order.
     static QStringList oParameterIds(const SensorData& model);
+    // The pauses (ms, unscaled) around one write of a parameter: the delay's mode and value after
+    // 300 ms; during a bulk write the high threshold with 500 ms on either side, the low one
+    // after 500 ms.
+    struct WritePauses
+    {
+        int nBeforeMs = 0;
+        int nAfterMs = 0;
+    };
+    static WritePauses oWritePauses(const QString& id, bool bulk);
 
     // Writes output mode 0 to 3 ("/P4" and its two bits); true when the sensor took it.
     bool bWriteOutputMode(int mode);
@@ -83,6 +95,9 @@ public:
     // The window width of a window-mode sensor read into the tree; an unanswered or unknown reply
     // leaves it as it was.
     void vReadWindowWidth();
+    // The teach percentage asked for ("/%?") into the switching point; an unanswered query
+    // leaves it as it was.
+    void vReadTeachPercent();
     // The thresholds read again (the refresh timer's step, Rimbo only).
     void vRefreshTeach();
     // The factory defaults after the user confirmed: the defaults frame, every register read
@@ -112,6 +127,12 @@ public:
     bool bOpenSettings(QString fileName) override;
     // The chart's samples to a delimited text file (ExportDialog).
     void vExportChartData();
+    // The chart's view on paper (the print dialog), or into a PDF, SVG or image file.
+    void vPrintDocument();
+    void vExportDocument();
+    // Whether the connected sensor's switching point is fixed (type 6 of a model that says so):
+    // the entry is disabled, the teach percentage neither asked for nor written.
+    bool bSwitchingPointFixed() const { return m_bSwitchingPointFixed; }
     // Asks, then empties the chart; its tools stay disabled until the next value.
     void vClearHistory();
 
@@ -136,6 +157,20 @@ protected:
 
 private:
     CorvelSensorPlugin::Core::SessionExchange::Identity eIdentity(int group, int type) const;
+    // The requests that write value to the parameter id; false when id is none the sensor takes.
+    bool bWriteRequests(const QString& id, const QVariant& value, std::vector<CorvelSensorPlugin::Core::RegisterRequest>* requests) const;
+    // One value to the sensor (the session's write of a change). A threshold or the switching
+    // point changed while connected goes out in up to three rounds without a connection check
+    // between them (the reply final: the session adds no retries); every other value once, the
+    // session's retries after a connection check following.
+    CorvelSensorPlugin::Core::SessionExchange::Reply oWriteValue(const QString& id, const QVariant& value);
+    // One round: the teach percentage with the percentage the sensor reports taken into the
+    // switching point, nothing sent (and done) while the switching point is fixed; a threshold as
+    // the sensor stored it into the tree.
+    CorvelSensorPlugin::Core::SessionExchange::Reply oWriteOnce(const QString& id, const QVariant& value);
+    // A percentage above 0 into the switching point without writing it back.
+    void vSetTeachPercent(int percent);
+    void vFixSwitchingPoint(bool fixed);
     // A register reply into the window's values.
     void vTake(const QString& reply);
     void vShowOnline(bool online);
@@ -204,6 +239,7 @@ private:
     QMap<int, QtVariantProperty*> m_oProperties;
     bool m_bTreeLoading = false;
     int m_nSavedOutputMode = -1;
+    bool m_bSwitchingPointFixed = false;
     SensorWindowForm m_oForm;
     Utils::SimpleTimeChart* m_poChart = nullptr;
     QToolBar* m_poOperationsBar = nullptr;

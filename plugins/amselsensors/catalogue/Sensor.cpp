@@ -95,6 +95,7 @@ bool Sensor::bFromXmlElement(const tinyxml2::XMLElement* element)
     data.ownTeachPath = flag(element, "ownTeachPath");
     data.delayTimesFive = flag(element, "delayTimesFive");
     data.defaultsEndWithTeach = flag(element, "defaultsEndWithTeach");
+    data.fixedSwitchingPoint = flag(element, "fixedSwitchingPoint");
     return true;
 }
 

@@ -34,6 +34,9 @@ struct SensorData
     bool delayTimesFive = false;
     // A model whose factory defaults end with its teach mode.
     bool defaultsEndWithTeach = false;
+    // A model whose sensors of type 6 have a fixed switching point: the entry is disabled in the
+    // tree and the teach percentage is neither asked for nor written.
+    bool fixedSwitchingPoint = false;
 };
 
 } // namespace Core

@@ -94,14 +94,15 @@ std::vector<AmselTreeTable::Entry> AmselTreeTable::oEntries(const SensorData& mo
     teach.eMakes = Parent::TeachMode;
 
     if (window) {
-        add(-1, QStringLiteral("DynamicTeach"), Kind::Group, Parent::Root).eMakes = Parent::DynamicTeach;
-        add(-1, tr("Dynamic start"), Kind::Button, Parent::DynamicTeach);
-        add(-1, tr("Dynamic stop"), Kind::Button, Parent::DynamicTeach);
-        add(-1, QStringLiteral("TwoPointsTeach"), Kind::Group, Parent::Root).eMakes = Parent::TwoPointsTeach;
-        add(-1, tr("Two-point object"), Kind::Button, Parent::TwoPointsTeach);
-        add(-1, tr("Two-point background"), Kind::Button, Parent::TwoPointsTeach);
-        add(-1, QStringLiteral("windowWidthTeach"), Kind::Group, Parent::Root).eMakes = Parent::WindowWidthTeach;
-        add(-1, tr("Teach-in"), Kind::Button, Parent::WindowWidthTeach);
+        add(15, QStringLiteral("DynamicTeach"), Kind::Group, Parent::Root).eMakes = Parent::DynamicTeach;
+        add(-1, tr("Dynamic start"), Kind::Button, Parent::DynamicTeach).oId = QStringLiteral("dynamicStart");
+        add(-1, tr("Dynamic stop"), Kind::Button, Parent::DynamicTeach).oId = QStringLiteral("dynamicStop");
+        add(16, QStringLiteral("TwoPointsTeach"), Kind::Group, Parent::Root).eMakes = Parent::TwoPointsTeach;
+        add(-1, tr("Two-point object"), Kind::Button, Parent::TwoPointsTeach).oId = QStringLiteral("twoPointObject");
+        add(-1, tr("Two-point background"), Kind::Button, Parent::TwoPointsTeach).oId =
+            QStringLiteral("twoPointBackground");
+        add(17, QStringLiteral("windowWidthTeach"), Kind::Group, Parent::Root).eMakes = Parent::WindowWidthTeach;
+        add(-1, tr("Teach-in"), Kind::Button, Parent::WindowWidthTeach).oId = QStringLiteral("windowTeach");
         add(14, oCaption(14, model), Kind::Enum, Parent::WindowWidthTeach).oItems = plain({"0", "1", "2", "3", "4", "5"});
     }
     if (model.extendedteach) {
@@ -111,7 +112,7 @@ std::vector<AmselTreeTable::Entry> AmselTreeTable::oEntries(const SensorData& mo
         point.nInitial = 6;
     }
     if (!window)
-        add(-1, QStringLiteral("Teach-in"), Kind::Button, Parent::Root);
+        add(-1, QStringLiteral("Teach-in"), Kind::Button, Parent::Root).oId = QStringLiteral("teach");
 
     Entry& operate = add(2, oCaption(2, model), Kind::Enum, Parent::Root);
     operate.oItems = plain({"Digital", "Digital RS232", "Analog RS232"});
@@ -119,7 +120,7 @@ std::vector<AmselTreeTable::Entry> AmselTreeTable::oEntries(const SensorData& mo
         operate.oItems << QStringLiteral("Analog/Digital RS232");
     operate.bShown = model.operatingModeVisible;
 
-    add(-1, window ? tr("OFF Delay") : tr(" Delay"), Kind::Group, Parent::Root).eMakes = Parent::Delay;
+    add(12, window ? tr("OFF Delay") : tr(" Delay"), Kind::Group, Parent::Root).eMakes = Parent::Delay;
     add(3, oCaption(3, model), Kind::Enum, Parent::Delay).oItems = translated({"No", "Yes"});
     Entry& mode = add(4, oCaption(4, model), Kind::Enum, Parent::Delay);
     mode.oItems = translated({"OFF Delay", "ON Delay"});

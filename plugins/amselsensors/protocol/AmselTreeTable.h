@@ -10,7 +10,8 @@ namespace AmselSensorPlugin {
 namespace Core {
 
 // The register sensor's parameter tree as a table, in the order the browser lists it: every
-// entry's key (-1: an entry without one: groups and buttons), caption, kind, items or range,
+// entry's key (-1: an entry without one: the buttons and the threshold group; the delay group is
+// 12, the window-mode teach groups 15 to 17), caption, kind, items or range,
 // initial value, parent and whether it is shown, as the catalogue entry's switches make them;
 // and the response-delay items with the code pairs their writes send. Texts are translated in
 // the window's context.
@@ -35,6 +36,8 @@ public:
         // The group this entry makes, for the entries below it.
         Parent eMakes = Parent::Root;
         QString oToolTip;
+        // The id of a button (the teach buttons): how a script or a test finds it.
+        QString oId;
     };
 
     struct Delays

@@ -262,7 +262,8 @@ SessionExchange::Reply DeviceSession::oWriteRetried(const QString& id, const QVa
     *gone = false;
     SessionExchange::Reply reply = oWriteOnce(id, value);
     // A request that did not go out (refused before sending) is not sent again.
-    for (int retry = 0; !reply.bDone() && !reply.bTold && !reply.bUnsent && retry < m_oPolicy.oWrite.nRetries; ++retry) {
+    for (int retry = 0; !reply.bDone() && !reply.bTold && !reply.bUnsent && !reply.bFinal && retry < m_oPolicy.oWrite.nRetries;
+         ++retry) {
         if (!m_poExchange->bCheckConnection()) {
             *gone = true;
             return reply;

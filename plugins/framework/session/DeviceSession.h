@@ -115,8 +115,9 @@ public:
     // keeps the connection check, the retries, the report and the read-back around it.
     using WriteHook = std::function<SessionExchange::Reply(const QString& id, const QVariant& value)>;
     void vSetWriteHook(WriteHook hook) { m_fWriteHook = std::move(hook); }
-    // One write (the hook's, or the exchange's) with the policy's retries, nothing told or read
-    // back: for a view's own bulk steps. gone: a retry's connection check went unanswered.
+    // One write (the hook's, or the exchange's) with the policy's retries (none after a reply
+    // marked final), nothing told or read back: for a view's own bulk steps. gone: a retry's
+    // connection check went unanswered.
     SessionExchange::Reply oWriteRetried(const QString& id, const QVariant& value, bool* gone);
     // The connection check and the identification of a connect: true when the device is the
     // view's. Otherwise the progress closes and the user is told: "did not answer" when nothing

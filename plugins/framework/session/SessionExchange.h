@@ -33,6 +33,9 @@ public:
         // A write refused before anything went out (a value its request cannot carry): sending
         // it again cannot help.
         bool bUnsent = false;
+        // A write the family's own write (the session's write hook) already sent as often as it
+        // goes (its rounds are spent): the session sends it no more; its report and read-back stay.
+        bool bFinal = false;
         bool bDone() const { return eResult == Result::Done; }
     };
 

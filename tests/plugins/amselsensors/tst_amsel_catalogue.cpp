@@ -60,6 +60,8 @@ void TestAmselCatalogue::conversions_data()
     QTest::newRow("types ;5") << QByteArray("type=\";5\"") << "type" << QVariant(QStringLiteral("0,5"));
     QTest::newRow("types 4;") << QByteArray("type=\"4;\"") << "type" << QVariant(QStringLiteral("4"));
     QTest::newRow("types empty") << QByteArray("type=\"\"") << "type" << QVariant(QString());
+    QTest::newRow("fixed switching point") << QByteArray("fixedSwitchingPoint=\"true\"") << "fixedSwitchingPoint" << QVariant(true);
+    QTest::newRow("switching point adjustable") << QByteArray("type=\"6\"") << "fixedSwitchingPoint" << QVariant(false);
     QTest::newRow("name not trimmed") << QByteArray("name=\" RKS &amp; 1\"") << "name" << QVariant(QStringLiteral(" RKS & 1"));
 }
 
@@ -80,6 +82,7 @@ void TestAmselCatalogue::conversions()
     const QMap<QString, QVariant> fields{{QStringLiteral("IsWM"), entry.data().IsWM},
                                          {QStringLiteral("baudrate"), entry.data().baudrate},
                                          {QStringLiteral("cycle"), entry.data().cycle},
+                                         {QStringLiteral("fixedSwitchingPoint"), entry.data().fixedSwitchingPoint},
                                          {QStringLiteral("linedelay"), entry.data().linedelay},
                                          {QStringLiteral("type"), types.join(QLatin1Char(','))},
                                          {QStringLiteral("name"), QString::fromStdString(entry.name())}};

@@ -3,6 +3,7 @@
 #include "plugins/amselsensors/protocol/AmselCommand.h"
 #include "plugins/amselsensors/protocol/AmselOperations.h"
 #include "plugins/amselsensors/protocol/AmselRegisterDecoder.h"
+#include "plugins/amselsensors/SensorWindow.h"
 
 #include <QtTest>
 #include <functional>
@@ -82,6 +83,8 @@ private slots:
     void teachPercent();
     void windowWidth_data();
     void windowWidth();
+    void writePauses_data();
+    void writePauses();
 };
 
 void TestAmselOperations::arity_data()
@@ -360,4 +363,30 @@ void TestAmselOperations::windowWidth()
 }
 
 QTEST_GUILESS_MAIN(TestAmselOperations)
+void TestAmselOperations::writePauses_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("bulk");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("delay mode") << "delayMode" << false << 300 << 0;
+    QTest::newRow("delay value in a bulk write") << "delayValue" << true << 300 << 0;
+    QTest::newRow("high threshold edited") << "thresholdHigh" << false << 0 << 0;
+    QTest::newRow("high threshold in a bulk write") << "thresholdHigh" << true << 500 << 500;
+    QTest::newRow("low threshold in a bulk write") << "thresholdLow" << true << 500 << 0;
+    QTest::newRow("filter in a bulk write") << "filter" << true << 0 << 0;
+}
+
+void TestAmselOperations::writePauses()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, bulk);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    const AmselSensorPlugin::Core::SensorWindow::WritePauses pauses =
+        AmselSensorPlugin::Core::SensorWindow::oWritePauses(id, bulk);
+    QCOMPARE(pauses.nBeforeMs, before);
+    QCOMPARE(pauses.nAfterMs, after);
+}
+
 #include "tst_amsel_operations.moc"

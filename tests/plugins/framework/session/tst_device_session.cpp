@@ -313,6 +313,15 @@ private slots:
             << QStringList{"family write A=7", "write A=7", "check", "family write A=7", "write A=7", "check",
                            "family write A=7", "write A=7", "read A", "value A=1",
                            "warning: \"Name A\" was not written: wrong"};
+        QTest::newRow("a family's own rounds: no retry of the session's")
+            << afterConnect({"write:-", "write:-", "write:ok"})
+            << QStringList{"policy: retries 2", "connect", "live off", "|", "own rounds", "edit A=7", "delay"}
+            << QStringList{"write A=7", "write A=7", "write A=7"};
+        QTest::newRow("a family's own rounds all unanswered: checked, reported, read back")
+            << afterConnect({"write:-", "write:-", "write:-", "check:ok", "read:A=1"})
+            << QStringList{"policy: retries 2", "connect", "live off", "|", "own rounds", "edit A=7", "delay"}
+            << QStringList{"write A=7", "write A=7", "write A=7", "check", "read A", "value A=1",
+                           "warning: \"Name A\" was not written: the sensor did not answer."};
         QTest::newRow("a retried write done at its second send")
             << afterConnect({"write:-", "check:ok", "write:ok"})
             << QStringList{"policy: retries 2", "connect", "live off", "|", "edit A=7", "delay"}
@@ -517,6 +526,15 @@ private slots:
                 };
                 own.fReadAll = [&]() { log << QStringLiteral("read all (view)"); };
                 session.vSetViewSteps(own);
+            } else if (step == QLatin1String("own rounds")) {
+                // A family that sends a write up to three times itself, without a check between.
+                session.vSetWriteHook([&](const QString& id, const QVariant& value) {
+                    SessionExchange::Reply reply;
+                    for (int round = 0; round < 3 && !reply.bDone(); ++round)
+                        reply = exchange.oWrite(id, value);
+                    reply.bFinal = true;
+                    return reply;
+                });
             } else if (step == QLatin1String("own write")) {
                 session.vSetWriteHook([&](const QString& id, const QVariant& value) {
                     log << QStringLiteral("family write %1=%2").arg(id, value.toString());
