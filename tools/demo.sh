@@ -13,7 +13,8 @@
 #  - when this user may create a network namespace, Kalvio runs inside one of its own with a veth
 #    pair (10.200.79.0/24) and a simulated networked sensor answering the UDP discovery there and
 #    its TCP command protocol at the address it reports (10.200.79.50:3000).
-# Without a display Kalvio runs under Xvfb. KALVIO_DEMO_DEVICE picks another IO-Link device file.
+# Without a display Kalvio runs under Xvfb. KALVIO_DEMO_DEVICE picks any device file in place of its
+# engine's default one.
 set -euo pipefail
 BUILD=$(readlink -f "${1:?build folder}")
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,15 +26,46 @@ SIM_SLASH=$BUILD/tools/kalvio-sim-slash
 SIM_NFC=$BUILD/tools/kalvio-sim-nfc
 SIM_AMSEL=$BUILD/tools/kalvio-sim-amsel
 SIM_FOLVARR=$BUILD/tools/kalvio-sim-folvarr
-FOLVARR_DEVICE=${KALVIO_DEMO_FOLVARR_DEVICE:-$ROOT/tools/sim/devices/folvar-type6.json}
-REGISTER_DEVICE=${KALVIO_DEMO_REGISTER_DEVICE:-$ROOT/tools/sim/devices/amsel-plain.json}
-SERIAL_DEVICE=${KALVIO_DEMO_SERIAL_DEVICE:-$ROOT/tools/sim/devices/fenno-colour.json}
-NFC_DEVICE=${KALVIO_DEMO_NFC_DEVICE:-$ROOT/tools/sim/devices/torna-roller.json}
-DEVICE=${KALVIO_DEMO_DEVICE:-}
-if [ -z "$DEVICE" ]; then
-  DEVICE=$(ls "$ROOT"/tools/sim/devices/eskar-*.json 2>/dev/null | head -n 1 || true)
-  [ -n "$DEVICE" ] || DEVICE=$ROOT/tools/sim/devices/iolink-generic.json
+DEVICES=$ROOT/tools/sim/devices
+FOLVARR_DEVICE=${KALVIO_DEMO_FOLVARR_DEVICE:-$DEVICES/folvar-type6.json}
+REGISTER_DEVICE=${KALVIO_DEMO_REGISTER_DEVICE:-$DEVICES/amsel-plain.json}
+SERIAL_DEVICE=${KALVIO_DEMO_SERIAL_DEVICE:-$DEVICES/fenno-colour.json}
+NFC_DEVICE=${KALVIO_DEMO_NFC_DEVICE:-$DEVICES/torna-roller.json}
+TCP_DEVICE=$DEVICES/dov-tesk.json
+DEVICE=$(ls "$DEVICES"/eskar-*.json 2>/dev/null | head -n 1 || true)
+[ -n "$DEVICE" ] || DEVICE=$DEVICES/iolink-generic.json
+
+# KALVIO_DEMO_DEVICE names any device file (a path, or a file of tools/sim/devices with or without
+# ".json"); it takes the place of the default device of the engine that speaks its protocol.
+# KALVIO_DEMO_ARGS are handed to that engine (for example --model "PLD 30-S" or --firmware 8A).
+CHOSEN=""
+if [ -n "${KALVIO_DEMO_DEVICE:-}" ]; then
+  CHOSEN=$KALVIO_DEMO_DEVICE
+  [ -f "$CHOSEN" ] || CHOSEN=$DEVICES/${CHOSEN%.json}.json
+  if [ ! -f "$CHOSEN" ]; then
+    echo "No device file $KALVIO_DEMO_DEVICE (the files are in $DEVICES)." >&2
+    exit 2
+  fi
+  CHOSEN=$(readlink -f "$CHOSEN")
+  protocol=$(grep -o '"protocol" *: *"[a-z]*"' "$CHOSEN" | head -n 1 | sed 's/.*"\([a-z]*\)"$/\1/' || true)
+  if [ -z "$protocol" ] && grep -q '"identificationSize"' "$CHOSEN"; then protocol=folvarr; fi
+  case "$protocol" in
+    slash) SERIAL_DEVICE=$CHOSEN ;;
+    amsel) REGISTER_DEVICE=$CHOSEN ;;
+    nfc) NFC_DEVICE=$CHOSEN ;;
+    folvarr) FOLVARR_DEVICE=$CHOSEN ;;
+    dov) TCP_DEVICE=$CHOSEN ;;
+    kora) echo "$(basename "$CHOSEN") is the discovery's answer; it always runs beside the networked sensor." >&2 ;;
+    *) DEVICE=$CHOSEN ;;
+  esac
 fi
+EXTRA_ARGS=()
+# xargs splits them as a shell would (quotes keep "PLD 30-S" one argument) without running anything.
+if [ -n "${KALVIO_DEMO_ARGS:-}" ]; then
+  mapfile -d '' -t EXTRA_ARGS < <(printf '%s' "$KALVIO_DEMO_ARGS" | xargs printf '%s\0')
+fi
+# args_for DEVICE-FILE: the extra arguments when this is the chosen device.
+args_for() { [ "$1" = "$CHOSEN" ] && [ ${#EXTRA_ARGS[@]} -gt 0 ] && printf '%s\0' "${EXTRA_ARGS[@]}"; return 0; }
 
 WORK=$(mktemp -d)
 SERIAL_PIDS=()
@@ -47,7 +79,8 @@ trap "exit 130" INT TERM
 
 if [ -x "$SIM_IOLINK" ]; then
   mkfifo "$WORK/sim.out"
-  "$SIM_IOLINK" --device "$DEVICE" > "$WORK/sim.out" 2> "$WORK/sim.log" &
+  mapfile -d '' -t args < <(args_for "$DEVICE")
+  "$SIM_IOLINK" --device "$DEVICE" "${args[@]}" > "$WORK/sim.out" 2> "$WORK/sim.log" &
   SIM_PID=$!
   exec 3< "$WORK/sim.out"
   if read -r -t 10 PTY <&3; then
@@ -62,10 +95,11 @@ fi
 # start_serial_sim NAME PROGRAM DEVICE-FILE: a simulated serial device on a pseudo-terminal of its
 # own, its port listed through KALVIO_EXTRA_PORTS; its pid in SERIAL_PIDS.
 start_serial_sim() {
-  local name=$1 program=$2 device=$3 fd pty
+  local name=$1 program=$2 device=$3 fd pty args
   [ -x "$program" ] || return 0
   mkfifo "$WORK/$name.out"
-  "$program" --device "$device" > "$WORK/$name.out" 2> "$WORK/$name.log" &
+  mapfile -d '' -t args < <(args_for "$device")
+  "$program" --device "$device" "${args[@]}" > "$WORK/$name.out" 2> "$WORK/$name.log" &
   SERIAL_PIDS+=($!)
   exec {fd}< "$WORK/$name.out"
   if read -r -t 10 pty <&"$fd"; then
@@ -100,8 +134,8 @@ if [ -x "$SIM_KORA" ] && command -v ip >/dev/null && unshare --net true 2>/dev/n
       "$2" --device "$3" --address 10.200.79.50 >/dev/null 2>&1 & SENSOR=$!
     fi
     shift 3
-    "$@"; rc=$?; kill $KORA $SENSOR 2>/dev/null; exit $rc' "$SIM_KORA" "$ROOT/tools/sim/devices/kora-tesk.json" \
-    "$SIM_DOV" "$ROOT/tools/sim/devices/dov-tesk.json" "${RUN[@]}"
+    "$@"; rc=$?; kill $KORA $SENSOR 2>/dev/null; exit $rc' "$SIM_KORA" "$DEVICES/kora-tesk.json" \
+    "$SIM_DOV" "$TCP_DEVICE" "${RUN[@]}"
   exit $?
 fi
 "${RUN[@]}"

@@ -166,6 +166,31 @@ private slots:
 
     // The info box shows the selected parameter's page in the user's language (English where
     // there is none), the overview for an item without a page and for no selection.
+    // The tool bar's texts follow the language: each of them in German once its catalogue is in.
+    void toolBarRetranslated_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("save") << "actionSave_Settings" << QStringLiteral("Einstellungen speichern");
+        QTest::newRow("open") << "actionOpen_Settings" << QStringLiteral("Einstellungen öffnen");
+        QTest::newRow("read mode") << "actionRead_Mode" << QStringLiteral("Lesemodus");
+        QTest::newRow("signal strength") << "actionOutput_1" << QStringLiteral("Signalstärke");
+    }
+    void toolBarRetranslated()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, german);
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        auto* entry = window->findChild<QAction*>(action);
+        QVERIFY(entry);
+        QTranslator translator;
+        QVERIFY(translator.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+        QCoreApplication::installTranslator(&translator);
+        const std::shared_ptr<void> restore(nullptr, [&translator](void*) { QCoreApplication::removeTranslator(&translator); });
+        QTRY_COMPARE(entry->text(), german);
+    }
+
     void helpPages_data()
     {
         QTest::addColumn<QByteArray>("language");

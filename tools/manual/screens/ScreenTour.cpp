@@ -12,6 +12,9 @@
 #include "app/devicemanager/DeviceDetectedUi.h"
 #include "app/devicemanager/DeviceManagerGui.h"
 #include "app/devicemanager/DeviceManagerUi.h"
+#include "app/communication/ComPortResourceManager.h"
+#include "app/devicemanager/DeviceManager.h"
+#include "utils/TSingleton.h"
 #include "utils/FilterLineEdit.h"
 
 #include <QAction>
@@ -27,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +54,13 @@ void vDoubleClick(QTreeWidget* tree, QTreeWidgetItem* row)
     const QPoint at = tree->visualItemRect(row).center();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A sensor window's port list (the register sensors' window names its own).
+QComboBox* poPortList(QWidget* window)
+{
+    auto* ports = window->findChild<QComboBox*>(QStringLiteral("portSelection"));
+    return ports ? ports : window->findChild<QComboBox*>(QStringLiteral("ConnectionControlBox"));
 }
 
 } // namespace
@@ -160,6 +171,7 @@ void ScreenTour::vRun()
     vChartWindow();
     vRecordWindow();
     vNetworkWindow();
+    vFamilyWindows();
     vDwell(200);
 }
 
@@ -269,7 +281,7 @@ void ScreenTour::vAnswerDirection(const std::function<void(QDialog*)>& dialog)
 // "Sensor -> PC", after `dialog` has seen it.
 void ScreenTour::vPickPort(QWidget* window, int index, const std::function<void(QDialog*)>& dialog)
 {
-    auto* ports = window->findChild<QComboBox*>(QStringLiteral("portSelection"));
+    QComboBox* ports = poPortList(window);
     if (!ports || index < 0 || index >= ports->count())
         return;
     if (index > 1)
@@ -280,7 +292,7 @@ void ScreenTour::vPickPort(QWidget* window, int index, const std::function<void(
 
 int ScreenTour::nPortIndex(QWidget* window, const QString& port)
 {
-    auto* ports = window->findChild<QComboBox*>(QStringLiteral("portSelection"));
+    QComboBox* ports = poPortList(window);
     return ports ? ports->findText(port) : -1;
 }
 
@@ -380,6 +392,116 @@ void ScreenTour::vNetworkWindow()
     vDwellAfterUpdating(3000);
     vShot(QStringLiteral("dov-window"), m_poWindow.get());
     vToolButtons(window, QStringLiteral("dov"));
+}
+
+// One window of each group of families that the search does not open from the found sensors: its
+// simulated device started on a pseudo-terminal of its own, the port listed for the windows.
+void ScreenTour::vFamilyWindows()
+{
+    struct FamilyScreen
+    {
+        const char* picture;
+        const char* engine;
+        const char* device;
+        const char* model;
+    };
+    static const FamilyScreen screens[] = {
+        {"hesta-window", "kalvio-sim-slash", "hesta-colour.json", "HC 30-R3"},
+        {"fenno-window", "kalvio-sim-slash", "fenno-colour.json", "FC 30 colour sensor"},
+        {"kemo-window", "kalvio-sim-slash", "kemo-digital.json", "KS 30-D2"},
+        {"torna-window", "kalvio-sim-nfc", "torna-roller.json", "Torna roller sensor"},
+        {"folvar-window", "kalvio-sim-folvarr", "folvar-type6.json", "FV 60-3"},
+        {"amsel-window", "kalvio-sim-amsel", "amsel-plain.json", "RKS 20"},
+    };
+    const QByteArray ports = qgetenv("KALVIO_EXTRA_PORTS");
+    for (const FamilyScreen& screen : screens) {
+        const QString name = QString::fromLatin1(screen.picture);
+        SimProcess simulator;
+        if (!simulator.bStart(QString::fromLatin1(screen.engine),
+                              {QStringLiteral("--device"), QDir(m_oOptions.oDevices).filePath(QString::fromLatin1(screen.device))})) {
+            vSkip(name, QStringLiteral("%1 did not start").arg(QLatin1String(screen.engine)));
+            continue;
+        }
+        // Listed as a port plugged in now: the port list is scanned again.
+        qputenv("KALVIO_EXTRA_PORTS", ports.isEmpty() ? simulator.oFirstLine().toLocal8Bit()
+                                                      : ports + ',' + simulator.oFirstLine().toLocal8Bit());
+        TSingleton<AppCore::DeviceManagerSystem::DeviceManager>::instance()->poPortInventory()->vRescan();
+        vFamilyWindow(name, QString::fromLatin1(screen.model), simulator.oFirstLine());
+        simulator.vWrite("quit");
+    }
+    qputenv("KALVIO_EXTRA_PORTS", ports);
+}
+
+void ScreenTour::vFamilyWindow(const QString& name, const QString& model, const QString& port)
+{
+    vShowDocks(true);
+    auto* filter = m_poWindow->poDeviceTreeDock()->findChild<QLineEdit*>();
+    QTreeWidget* tree = m_poWindow->poDeviceTreeDock()->poUi()->SensorFamily;
+    if (filter) {
+        filter->clear();
+        QTest::keyClicks(filter, model);
+    }
+    QMdiArea* area = m_poWindow->mdiArea();
+    const int before = area->subWindowList().size();
+    QTreeWidgetItem* row = poRow(tree, model);
+    if (row)
+        vDoubleClick(tree, row);
+    if (filter)
+        filter->clear();
+    vShowDocks(false);
+    if (!row || !bWaitFor([area, before] { return area->subWindowList().size() > before; }, 10000))
+        return vSkip(name, QStringLiteral("no %1 in the device tree").arg(model));
+    QMdiSubWindow* sub = area->subWindowList(QMdiArea::CreationOrder).last();
+    sub->showMaximized();
+    QWidget* window = poSensorWindow(sub);
+    if (!bWaitFor([window, port] { return nPortIndex(window, port) > 0; }, 10000)) {
+        QStringList listed;
+        if (QComboBox* ports = poPortList(window))
+            for (int i = 0; i < ports->count(); ++i)
+                listed << ports->itemText(i);
+        return vSkip(name, QStringLiteral("%1 is not in the window's port list (%2)").arg(port, listed.join(QLatin1String(", "))));
+    }
+    // A message the window shows on its way (a question, a warning) is printed and answered with
+    // its default button, so that the tour never waits on a box nobody reads.
+    QTimer messages;
+    connect(&messages, &QTimer::timeout, this, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (modal && !box)
+            std::fprintf(stderr, "kalvio-screens: modal %s \"%s\" (%s)\n", modal->metaObject()->className(),
+                         qPrintable(modal->objectName()), qPrintable(modal->windowTitle()));
+        if (!box)
+            return;
+        std::fprintf(stderr, "kalvio-screens: message \"%s\" answered\n", qPrintable(box->text()));
+        if (QAbstractButton* button = box->defaultButton() ? box->defaultButton() : box->buttons().value(0))
+            button->click();
+        else
+            box->reject();
+    });
+    messages.start(300);
+    vPickPort(window, nPortIndex(window, port), nullptr);
+    // Connected once the title names the port and the read that follows has ended.
+    const bool connected = bWaitFor(
+        [window, port] {
+            return window->windowTitle().contains(port) && !bUpdatingShown() && !QApplication::activeModalWidget();
+        },
+        60000);
+    vDwell(2500);
+    if (connected)
+        vShot(name, m_poWindow.get());
+    else
+        vSkip(name, QStringLiteral("the window did not connect (%1)").arg(window->windowTitle()));
+    // Offline, then closed; a question on closing is answered as it asks.
+    vPickPort(window, 0, nullptr);
+    vDwell(500);
+    QPointer<QMdiSubWindow> closing(sub);
+    sub->close();
+    bWaitFor([closing] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        return closing.isNull() || !closing->isVisible();
+    }, 10000);
 }
 
 // Every button of the window's tool bars on its own ("<prefix>-<action>"), for the manual's tables

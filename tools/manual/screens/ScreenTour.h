@@ -22,7 +22,8 @@ class MainWindow;
 // Walks through Kalvio as a new user does, against simulated sensors, and saves a picture of
 // each screen the manual shows: the main window at its first start, the device tree, a search
 // and what it found, the connection-direction dialog, a chart window (Eskar), a record window
-// (Quenna), the networked sensor's window (Dov) and a sensor window in presentation mode.
+// (Quenna), the networked sensor's window (Dov), a sensor window in presentation mode and one
+// window of each group of serial, NFC and register families, each connected to its simulator.
 class ScreenTour : public QObject
 {
     Q_OBJECT
@@ -56,6 +57,10 @@ private:
     void vChartWindow();
     void vRecordWindow();
     void vNetworkWindow();
+    void vFamilyWindows();
+    // The window of `model` opened from the device tree, connected to the simulated device on
+    // `port` through its port list, its picture saved as `name`; then offline and closed.
+    void vFamilyWindow(const QString& name, const QString& model, const QString& port);
     void vSwitchLanguage(const QString& code);
     void vShowDocks(bool show);
     void vToolButtons(QWidget* window, const QString& prefix);
