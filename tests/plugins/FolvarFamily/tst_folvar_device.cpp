@@ -22,10 +22,14 @@
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/ValueOverTime.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QLoggingCategory>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,6 +37,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidgetItem>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -178,6 +183,11 @@ private slots:
     void outputFunction();
     void teach_data();
     void teach();
+    void teachWithHysteresis();
+    void pointRows_data();
+    void pointRows();
+    void dragMarks_data();
+    void dragMarks();
 };
 
 void TestFolvarDevice::initTestCase()
@@ -398,8 +408,8 @@ void TestFolvarDevice::cutReply()
 }
 
 // A typed value goes out once the send delay has passed, in one request. A teach picked goes out
-// and its results are read back from the sensor once; a switching point typed into the tree goes
-// to the chart's marks, not to the sensor.
+// and its results are read back from the sensor once; an upper switching point typed into the tree
+// moves the window's upper mark and goes out as the window's width and centre.
 void TestFolvarDevice::typedWrite()
 {
     Rig rig;
@@ -425,7 +435,10 @@ void TestFolvarDevice::typedWrite()
     QVERIFY2(hands.type(QStringLiteral("2delayOn"), QStringLiteral("5")), qPrintable(hands.problem()));
     const QString sent = QStringLiteral("WRITE 0A/0E p1=1 p2=0 p3=0 value=5");
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 10000);
-    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), (QStringList{typed, teach, sent}));
+    // The window 450 ... 600: width 150 around 525.
+    const QString width = QStringLiteral("WRITE 03/05 p1=0 p2=0 p3=0 value=150");
+    const QString centre = QStringLiteral("WRITE 03/01 p1=0 p2=0 p3=2 value=525");
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), (QStringList{typed, teach, width, centre, sent}));
     QCOMPARE(rig.nValue("1Upper"), 600);
     QCOMPARE(prompts.messages().size(), 1);
     QVERIFY(rig.window->bConnected());
@@ -656,6 +669,160 @@ void TestFolvarDevice::teach()
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/05")).size(), analog + analogReads);
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
     QVERIFY(prompts.messages().filter(QStringLiteral("not written")).isEmpty());
+}
+
+// "Switching point with hysteresis" picked for output 1: the teach, the results read back, then
+// the hysteresis point 26 above the point read back (500), and the results read once more.
+void TestFolvarDevice::teachWithHysteresis()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShown());
+    rig.window->outputCombo()->setCurrentIndex(1);
+    const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("1teach"), QStringLiteral("Switching point with hysteresis")),
+             qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + 2, 20000);
+    const QStringList writes = {QStringLiteral("WRITE 01/01 p1=0 p2=65535 p3=65535 value=0"),
+                                QStringLiteral("WRITE 03/01 p1=0 p2=0 p3=1 value=526")};
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), writes);
+    const int hysteresis = rig.nLine(writes.last());
+    QVERIFY(rig.nLine(QStringLiteral("RX 0A/01"), rig.nLine(writes.first())) < hysteresis);
+    QVERIFY(rig.nLine(QStringLiteral("RX 0A/01"), hysteresis) > hysteresis);
+    // Output 1 chosen, its switching point the lower mark; the window's rows hidden.
+    QCOMPARE(rig.window->outputCombo()->currentIndex(), 0);
+    QTRY_COMPARE(rig.nValue("1Upper"), 526);
+    QCOMPARE(rig.window->thresholdWindow()->getLowerMark(), 526.0);
+    QVERIFY(rig.window->thresholdWindow()->isLowerMarkVisible());
+    QVERIFY(!rig.window->thresholdWindow()->isUpperMarkVisible());
+    QVERIFY(!hands.row(QStringLiteral("1windowWidth")) || hands.row(QStringLiteral("1windowWidth"))->isHidden());
+    QVERIFY(rig.window->bConnected());
+}
+
+void TestFolvarDevice::pointRows_data()
+{
+    QTest::addColumn<int>("chosen");  // the output choice's entry before the edit
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<int>("readBacks");
+    QTest::addColumn<int>("follows");  // the output choice's entry afterwards
+    QTest::newRow("hysteresis of output 2") << 0 << "2hysteresis" << "7"
+                                            << QStringList{"WRITE 03/03 p1=1 p2=0 p3=0 value=7"} << 0 << 1;
+    QTest::newRow("width of output 1") << 1 << "1windowWidth" << "300"
+                                       << QStringList{"WRITE 03/05 p1=0 p2=0 p3=0 value=300"} << 1 << 0;
+    // Centre 500, chart range 0 ... 4095: the window reaches 0 at most.
+    QTest::newRow("width kept within the range") << 1 << "1windowWidth" << "1200"
+                                                 << QStringList{"WRITE 03/05 p1=0 p2=0 p3=0 value=1000"} << 1 << 0;
+    // Output 1's window 450 ... 550 (output 2 chosen before): the lower limit 400 gives width 150
+    // around 475.
+    QTest::newRow("lower limit of output 1") << 1 << "1Lower" << "400"
+                                             << QStringList{"WRITE 03/05 p1=0 p2=0 p3=0 value=150",
+                                                            "WRITE 03/01 p1=0 p2=0 p3=2 value=475"}
+                                             << 1 << 0;
+    // Output 2 switches at a point: its upper row is the point.
+    QTest::newRow("switching point of output 2") << 0 << "2Upper" << "1234"
+                                                 << QStringList{"WRITE 03/01 p1=1 p2=0 p3=0 value=1234"} << 1 << 1;
+}
+
+// A hysteresis, width or switching point typed into the tree: its requests once the send delay
+// has passed, the output choice following the output written, the results read back.
+void TestFolvarDevice::pointRows()
+{
+    QFETCH(int, chosen);
+    QFETCH(QString, id);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, sent);
+    QFETCH(int, readBacks);
+    QFETCH(int, follows);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShown());
+    rig.window->outputCombo()->setCurrentIndex(chosen);
+    const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.type(id, typed), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("WRITE ")).size() == sent.size(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + readBacks, 10000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), sent);
+    QCOMPARE(rig.window->outputCombo()->currentIndex(), follows);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/01")).size(), reads + readBacks);
+    QVERIFY(prompts.messages().filter(QStringLiteral("not")).isEmpty());
+    QVERIFY(rig.window->bConnected());
+}
+
+void TestFolvarDevice::dragMarks_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<int>("pixels");  // dragged down by
+    QTest::addColumn<QString>("kind");
+    // Output 1's window 450 ... 550; output 2's point 1000.
+    QTest::newRow("lower mark of output 1's window") << 0 << int(Utils::ThresholdWindowWidget::LowerMark) << 15
+                                                    << "window";
+    QTest::newRow("upper mark of output 1's window far up") << 0 << int(Utils::ThresholdWindowWidget::UpperMark)
+                                                            << -150 << "widest";
+    QTest::newRow("output 2's switching point") << 1 << int(Utils::ThresholdWindowWidget::LowerMark) << 10 << "point";
+}
+
+// A mark dragged on the chart the user's way: a window written as its width and centre (kept
+// within 1000), a switching point as it is, then read back.
+void TestFolvarDevice::dragMarks()
+{
+    QFETCH(int, chosen);
+    QFETCH(int, mark);
+    QFETCH(int, pixels);
+    QFETCH(QString, kind);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.area.resize(1200, 900);
+    QVERIFY(rig.bShown());
+    // A chart tall enough for the drags.
+    auto* sub = qobject_cast<QMdiSubWindow*>(rig.window->parentWidget());
+    QVERIFY(sub);
+    sub->showMaximized();
+    QTRY_VERIFY(rig.window->chart()->height() > 300);
+    rig.window->outputCombo()->setCurrentIndex(chosen);
+    Utils::ThresholdWindowWidget* marks = rig.window->thresholdWindow();
+    QCOMPARE(marks->getLowerMark(), chosen == 0 ? 450.0 : 1000.0);
+    QWidget* handle = marks->poMark(mark);
+    QVERIFY(handle && handle->isVisible());
+    QSignalSpy released(marks, &Utils::ThresholdWindowWidget::emitValueChanged);
+    const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
+    const QPoint start = handle->rect().center();
+    const QPoint end = start + QPoint(0, pixels);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, start);
+    QMouseEvent move(QEvent::MouseMove, end, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, end);
+    QTRY_COMPARE(released.size(), 1);
+    const int value = int(released.first().at(1).toDouble());
+    QStringList sent;
+    if (kind == QLatin1String("point")) {
+        QVERIFY(value < 1000);
+        sent << QStringLiteral("WRITE 03/01 p1=1 p2=0 p3=0 value=%1").arg(value);
+    } else {
+        const int low = kind == QLatin1String("widest") ? value - 1000 : value;
+        const int high = kind == QLatin1String("widest") ? value : 550;
+        QVERIFY(kind == QLatin1String("widest") ? value > 1450 : value < 450);
+        sent << QStringLiteral("WRITE 03/05 p1=0 p2=0 p3=0 value=%1").arg(high - low)
+             << QStringLiteral("WRITE 03/01 p1=0 p2=0 p3=2 value=%1").arg((low + high) / 2);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + 1, 10000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), sent);
+    if (kind == QLatin1String("point"))
+        QCOMPARE(rig.nValue("2Upper"), value);
+    else
+        QCOMPARE(rig.nValue("1windowWidth"), kind == QLatin1String("widest") ? 1000 : 550 - value);
+    QVERIFY(prompts.messages().size() == 1);
+    QVERIFY(rig.window->bConnected());
 }
 
 #include "tst_folvar_device.moc"
