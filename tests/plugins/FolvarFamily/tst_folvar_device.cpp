@@ -6,6 +6,7 @@
 // reset.
 #include "DirectionDialogAnswer.h"
 #include "PromptScript.h"
+#include "ScreenClick.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
 #include "TreeHands.h"
@@ -147,6 +148,39 @@ struct Rig
     }
 };
 
+// A threshold mark dragged down by `pixels` and released, as the user's mouse does it; the value
+// the chart reported for it (NaN: none).
+double dDragMark(Rig& rig, int mark, int pixels)
+{
+    Utils::ThresholdWindowWidget* marks = rig.window->thresholdWindow();
+    QWidget* handle = marks->poMark(mark);
+    if (!handle || !handle->isVisible())
+        return qQNaN();
+    QSignalSpy released(marks, &Utils::ThresholdWindowWidget::emitValueChanged);
+    const QPoint start = handle->rect().center();
+    const QPoint end = start + QPoint(0, pixels);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, start);
+    QMouseEvent move(QEvent::MouseMove, end, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, end);
+    if (released.isEmpty() && !released.wait(5000))
+        return qQNaN();
+    return released.first().at(1).toDouble();
+}
+
+// The sensor window maximised in a large area: a chart tall enough for the drags.
+bool bShownLarge(Rig& rig)
+{
+    rig.area.resize(1200, 900);
+    if (!rig.bShown())
+        return false;
+    auto* sub = qobject_cast<QMdiSubWindow*>(rig.window->parentWidget());
+    if (!sub)
+        return false;
+    sub->showMaximized();
+    return QTest::qWaitFor([&rig]() { return rig.window->chart()->height() > 300; }, 5000);
+}
+
 bool bConnect(Rig& rig, PromptScript& prompts, const QString& button = QStringLiteral("sensorToPc"))
 {
     prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected ... " (and the PC's confirmation)
@@ -188,6 +222,9 @@ private slots:
     void pointRows();
     void dragMarks_data();
     void dragMarks();
+    void dragNotConfirmed();
+    void repeatTeach_data();
+    void repeatTeach();
 };
 
 void TestFolvarDevice::initTestCase()
@@ -782,28 +819,13 @@ void TestFolvarDevice::dragMarks()
     QVERIFY(rig.bStart());
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    rig.area.resize(1200, 900);
-    QVERIFY(rig.bShown());
-    // A chart tall enough for the drags.
-    auto* sub = qobject_cast<QMdiSubWindow*>(rig.window->parentWidget());
-    QVERIFY(sub);
-    sub->showMaximized();
-    QTRY_VERIFY(rig.window->chart()->height() > 300);
+    QVERIFY(bShownLarge(rig));
     rig.window->outputCombo()->setCurrentIndex(chosen);
-    Utils::ThresholdWindowWidget* marks = rig.window->thresholdWindow();
-    QCOMPARE(marks->getLowerMark(), chosen == 0 ? 450.0 : 1000.0);
-    QWidget* handle = marks->poMark(mark);
-    QVERIFY(handle && handle->isVisible());
-    QSignalSpy released(marks, &Utils::ThresholdWindowWidget::emitValueChanged);
+    QCOMPARE(rig.window->thresholdWindow()->getLowerMark(), chosen == 0 ? 450.0 : 1000.0);
     const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
-    const QPoint start = handle->rect().center();
-    const QPoint end = start + QPoint(0, pixels);
-    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, start);
-    QMouseEvent move(QEvent::MouseMove, end, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(handle, &move);
-    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, end);
-    QTRY_COMPARE(released.size(), 1);
-    const int value = int(released.first().at(1).toDouble());
+    const double dragged = dDragMark(rig, mark, pixels);
+    QVERIFY(!qIsNaN(dragged));
+    const int value = int(dragged);
     QStringList sent;
     if (kind == QLatin1String("point")) {
         QVERIFY(value < 1000);
@@ -822,6 +844,78 @@ void TestFolvarDevice::dragMarks()
     else
         QCOMPARE(rig.nValue("1windowWidth"), kind == QLatin1String("widest") ? 1000 : 550 - value);
     QVERIFY(prompts.messages().size() == 1);
+    QVERIFY(rig.window->bConnected());
+}
+
+// A dragged point the sensor does not confirm: the user is told and the mark goes back to the
+// point the sensor holds.
+void TestFolvarDevice::dragNotConfirmed()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bShownLarge(rig));
+    rig.window->outputCombo()->setCurrentIndex(1);
+    rig.sim.vWrite("silent 1");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD silent 1 OK"), 10000));
+    prompts.answerButton(QMessageBox::Ok);
+    const double dragged = dDragMark(rig, Utils::ThresholdWindowWidget::LowerMark, 10);
+    QVERIFY(!qIsNaN(dragged) && dragged < 1000.0);
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(
+                                 QStringLiteral("The sensor did not confirm the switching point of output 2.")),
+                             20000);
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Switching points"));
+    QCOMPARE(rig.window->thresholdWindow()->getLowerMark(), 1000.0);
+    QCOMPARE(rig.nValue("2Upper"), 1000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX 03/01")).size(), 1);
+}
+
+void TestFolvarDevice::repeatTeach_data()
+{
+    QTest::addColumn<QString>("picked");  // taught first: "<id>=<entry>" (empty: none)
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<int>("readBacks");
+    QTest::newRow("output 1's window") << QString() << "1setTeach"
+                                       << QStringList{"WRITE 01/06 p1=0 p2=65535 p3=65535 value=0"} << 1;
+    // The point read back after the first teach is 1026: the repeated one's second point 30 above.
+    QTest::newRow("output 2's point with hysteresis")
+        << "2teach=Switching point with hysteresis" << "2setTeach"
+        << QStringList{"WRITE 01/01 p1=1 p2=65535 p3=65535 value=0", "WRITE 03/01 p1=1 p2=0 p3=1 value=1056"} << 2;
+}
+
+// "Teach again" clicked: the output's teach selection taught once more, the results read back.
+void TestFolvarDevice::repeatTeach()
+{
+    QFETCH(QString, picked);
+    QFETCH(QString, button);
+    QFETCH(QStringList, sent);
+    QFETCH(int, readBacks);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bShownLarge(rig));
+    TreeHands hands = TreeHands::of(rig.window);
+    if (!picked.isEmpty()) {
+        const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
+        QVERIFY2(hands.pick(picked.section(QLatin1Char('='), 0, 0), picked.section(QLatin1Char('='), 1)),
+                 qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + 2, 20000);
+    }
+    const int writes = rig.sim.oLines(QStringLiteral("WRITE ")).size();
+    const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
+    QWidget* editor = hands.open(button);
+    QVERIFY2(editor, qPrintable(hands.problem()));
+    auto* push = qobject_cast<QPushButton*>(editor);
+    if (!push)
+        push = editor->findChild<QPushButton*>();
+    QVERIFY(push);
+    QVERIFY(ScreenClick::bClick(push));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + readBacks, 20000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")).mid(writes), sent);
+    QCOMPARE(rig.window->outputCombo()->currentIndex(), button.left(1).toInt() - 1);
     QVERIFY(rig.window->bConnected());
 }
 
