@@ -24,6 +24,7 @@
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/thresholds/ThresholdDataManager.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 
 #include <QAction>
@@ -223,6 +224,7 @@ private slots:
     void dragMarks_data();
     void dragMarks();
     void dragNotConfirmed();
+    void marksOfOutputWithoutSwitching();
     void repeatTeach_data();
     void repeatTeach();
 };
@@ -795,41 +797,57 @@ void TestFolvarDevice::pointRows()
 
 void TestFolvarDevice::dragMarks_data()
 {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("device");
     QTest::addColumn<int>("chosen");
     QTest::addColumn<int>("mark");
     QTest::addColumn<int>("pixels");  // dragged down by
     QTest::addColumn<QString>("kind");
-    // Output 1's window 450 ... 550; output 2's point 1000.
-    QTest::newRow("lower mark of output 1's window") << 0 << int(Utils::ThresholdWindowWidget::LowerMark) << 15
-                                                    << "window";
-    QTest::newRow("upper mark of output 1's window far up") << 0 << int(Utils::ThresholdWindowWidget::UpperMark)
-                                                            << -150 << "widest";
-    QTest::newRow("output 2's switching point") << 1 << int(Utils::ThresholdWindowWidget::LowerMark) << 10 << "point";
+    QTest::addColumn<int>("output");  // the output written
+    QTest::addColumn<double>("before");  // the lower mark before
+    // Output 1's window 450 ... 550; output 2's point 1000, output 3's 1500.
+    QTest::newRow("lower mark of output 1's window") << kModel << kDevice << 0
+                                                    << int(Utils::ThresholdWindowWidget::LowerMark) << 15 << "window"
+                                                    << 1 << 450.0;
+    QTest::newRow("upper mark of output 1's window far up") << kModel << kDevice << 0
+                                                            << int(Utils::ThresholdWindowWidget::UpperMark) << -150
+                                                            << "widest" << 1 << 450.0;
+    QTest::newRow("output 2's switching point") << kModel << kDevice << 1
+                                                << int(Utils::ThresholdWindowWidget::LowerMark) << 10 << "point" << 2
+                                                << 1000.0;
+    // A two-output sensor offers outputs 1 and 3: its second entry is output 3.
+    QTest::newRow("two outputs, the second entry's point") << "FV 20-3" << "folvar-type2.json" << 1
+                                                           << int(Utils::ThresholdWindowWidget::LowerMark) << 10
+                                                           << "point" << 3 << 1500.0;
 }
 
 // A mark dragged on the chart the user's way: a window written as its width and centre (kept
 // within 1000), a switching point as it is, then read back.
 void TestFolvarDevice::dragMarks()
 {
+    QFETCH(QString, model);
+    QFETCH(QString, device);
     QFETCH(int, chosen);
     QFETCH(int, mark);
     QFETCH(int, pixels);
     QFETCH(QString, kind);
+    QFETCH(int, output);
+    QFETCH(double, before);
     Rig rig;
-    QVERIFY(rig.bStart());
+    QVERIFY(rig.bStart({}, model, device));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     QVERIFY(bShownLarge(rig));
     rig.window->outputCombo()->setCurrentIndex(chosen);
-    QCOMPARE(rig.window->thresholdWindow()->getLowerMark(), chosen == 0 ? 450.0 : 1000.0);
+    QCOMPARE(rig.window->thresholdWindow()->getLowerMark(), before);
     const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
     const double dragged = dDragMark(rig, mark, pixels);
     QVERIFY(!qIsNaN(dragged));
     const int value = int(dragged);
     QStringList sent;
     if (kind == QLatin1String("point")) {
-        QVERIFY(value < 1000);
-        sent << QStringLiteral("WRITE 03/01 p1=1 p2=0 p3=0 value=%1").arg(value);
+        QVERIFY(value < before);
+        sent << QStringLiteral("WRITE 03/01 p1=%1 p2=0 p3=0 value=%2").arg(output - 1).arg(value);
     } else {
         const int low = kind == QLatin1String("widest") ? value - 1000 : value;
         const int high = kind == QLatin1String("widest") ? value : 550;
@@ -840,7 +858,7 @@ void TestFolvarDevice::dragMarks()
     QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + 1, 10000);
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), sent);
     if (kind == QLatin1String("point"))
-        QCOMPARE(rig.nValue("2Upper"), value);
+        QCOMPARE(rig.nValue(QByteArray::number(output).append("Upper").constData()), value);
     else
         QCOMPARE(rig.nValue("1windowWidth"), kind == QLatin1String("widest") ? 1000 : 550 - value);
     QVERIFY(prompts.messages().size() == 1);
@@ -869,6 +887,30 @@ void TestFolvarDevice::dragNotConfirmed()
     QCOMPARE(rig.window->thresholdWindow()->getLowerMark(), 1000.0);
     QCOMPARE(rig.nValue("2Upper"), 1000);
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX 03/01")).size(), 1);
+}
+
+// An output that does not switch (here an analogue output) shows no marks when it is chosen.
+void TestFolvarDevice::marksOfOutputWithoutSwitching()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShown());
+    Utils::ThresholdWindowWidget* marks = rig.window->thresholdWindow();
+    rig.window->outputCombo()->setCurrentIndex(2);
+    QVERIFY(marks->isLowerMarkVisible());
+    QCOMPARE(marks->getLowerMark(), 1500.0);
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("3A"), QStringLiteral("Analogue output")), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("WRITE 0A/10")).isEmpty(), 10000);
+    rig.window->outputCombo()->setCurrentIndex(0);
+    QVERIFY(marks->isUpperMarkVisible());
+    rig.window->outputCombo()->setCurrentIndex(2);
+    QVERIFY(!marks->isLowerMarkVisible());
+    QVERIFY(!marks->isUpperMarkVisible());
+    QCOMPARE(marks->getLowerMark(), 1000000.0);
+    QCOMPARE(rig.window->thresholdData()->high(3, Utils::ThresholdsData::Saturation), 1000000.0);
 }
 
 void TestFolvarDevice::repeatTeach_data()
