@@ -791,6 +791,8 @@ void TestFolvarDevice::pointRows()
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), sent);
     QCOMPARE(rig.window->outputCombo()->currentIndex(), follows);
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/01")).size(), reads + readBacks);
+    // The switching point's mark can be dragged again.
+    QVERIFY(rig.window->thresholdWindow()->poMark(Utils::ThresholdWindowWidget::LowerMark)->isEnabled());
     QVERIFY(prompts.messages().filter(QStringLiteral("not")).isEmpty());
     QVERIFY(rig.window->bConnected());
 }
