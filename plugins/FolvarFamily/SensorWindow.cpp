@@ -540,11 +540,12 @@ void SensorWindow::slotCurrentOutputChanged(int)
         return;
     const int output = nSelectedOutput();
     const QString digit = QString::number(output + 1);
-    if (nValueOr(digit + QStringLiteral("A")) >= 1) {
+    const int upper = nValueOr(digit + QStringLiteral("Upper"));
+    // An output that does not switch, or keeps no switching points, has no marks.
+    if (nValueOr(digit + QStringLiteral("A")) >= 1 || upper < 0) {
         vHideThresholdMarks(output);
         return;
     }
-    const int upper = nValueOr(digit + QStringLiteral("Upper"));
     const int lower = nValueOr(digit + QStringLiteral("Lower"));
     const bool window = nValueOr(digit + QStringLiteral("teach")) >= 2;
     // A switching point is the lower mark; the upper one stays out of reach.

@@ -342,7 +342,7 @@ void TestFolvarDevice::layouts()
 }
 
 // An early type-2 sensor (version 2, revision 0) keeps no thresholds of its first and third
-// output: their rows leave the tree and the output choice is locked.
+// output: their rows leave the tree, the output choice is locked and the chart shows no marks.
 void TestFolvarDevice::withoutOuterThresholds()
 {
     Rig rig;
@@ -356,6 +356,9 @@ void TestFolvarDevice::withoutOuterThresholds()
     QVERIFY(rig.window->poFindSubProperty(root, "Threshold2"));
     QVERIFY(!rig.window->outputCombo()->isEnabled());
     QCOMPARE(rig.nValue("2CenterValue"), 1000);
+    // Output 1, chosen, keeps no switching points: no marks to drag.
+    QVERIFY(!rig.window->thresholdWindow()->isLowerMarkVisible());
+    QVERIFY(!rig.window->thresholdWindow()->isUpperMarkVisible());
 }
 
 // "PC -> Sensor" writes every value of the tree at once, what was typed offline included; the
