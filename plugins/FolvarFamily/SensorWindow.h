@@ -78,9 +78,18 @@ public:
     // False when cancelled, refused, incomplete or not written.
     bool bOpenSettings(QString fileName) override;
 
+    // The output (0 to 2) the output choice shows: its entry's output less one.
+    int nSelectedOutput() const;
+
 public slots:
     // Asks, then restores the sensor's factory settings and reads everything again.
     void vRestoreFactorySettings();
+    // The chart's marks show the chosen output's switching point or window from the tree (both
+    // hidden for an output that does not switch).
+    void slotCurrentOutputChanged(int index);
+    // A mark released on the chart (0 the lower, any other the upper): the window kept within
+    // 1000 of its other end, then written as the chosen output's switching point or window.
+    void chartThresholdChanged(unsigned int mark, double value);
 
 protected:
     SessionExchange* poFamilyExchange() override { return m_poFolvarr.get(); }
@@ -102,6 +111,8 @@ protected:
     void changeEvent(QEvent* event) override;
     // The chart's samples as a settings file keeps them.
     QString oSettingsChartText() const override;
+    // Offline, the rows that follow the teach selections follow an edit at once.
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
 
 private:
     FolvarrSessionExchange::Commands oCommands();
@@ -113,8 +124,40 @@ private:
     bool bReadRequest(const QString& id, FolvarrSessionExchange::Read* read) const;
     // One change: the switching points' marks take it without a request; the rest is the table's.
     SessionExchange::Reply oWriteChange(const QString& id, const QVariant& value);
-    // A teach the sensor took: its results read back into the tree.
-    void vAfterTeach(int selection, SessionExchange::Reply* reply);
+    // The teach of output `index` by `selection` ("teach" picked, or "setTeach" repeating the
+    // output's selection), the output chosen, the results read back; a switching point taught
+    // with hysteresis gets its hysteresis point (the point read back plus `offset`) written too.
+    SessionExchange::Reply oTeach(quint16 index, int selection, int offset, bool repeat);
+    // The width of output `index`: kept within the chart range around its centre, written, the
+    // output chosen, read back.
+    SessionExchange::Reply oWriteWidth(quint16 index, const QString& id);
+    // An upper or lower switching point typed into the tree: the output chosen, then as a mark
+    // moved on the chart.
+    SessionExchange::Reply oWriteLimit(quint16 index, bool upper, double value);
+    // The marks of a released or typed point: the chosen output's thresholds and marks follow it.
+    void vMoveMark(unsigned int mark, double value);
+    // The chosen output's point (switching point modes) or window (lower, upper; as width and
+    // centre) written, then read back; `outcome` takes the last request's outcome.
+    void vWriteSwitchingPoint(double value, SessionExchange::Reply* outcome = nullptr);
+    // The parameter block read again into the tree; the marks follow.
+    void vReadBackTeachResults();
+    void vHideThresholdMarks(int index);
+    // The width of output `index` kept so that its window around its centre stays within the
+    // chart range (and below the width's maximum).
+    void vLimitWindowWidth(quint16 index);
+    // The width and lower rows of each output shown in window mode only.
+    void vUpdateWindowItemsVisibility();
+    // The output choice follows a write of output `index`.
+    void vFollowOutput(quint16 index);
+    // Output `index` as it is reached on this sensor: the second on a two-output sensor (outputs
+    // 1 and 3) is its third.
+    quint16 u16ShownOutput(quint16 index) const;
+    bool bTwoOutputs() const;
+    SessionExchange::Reply oSend(quint8 command, quint8 subCommand, quint16 p1, quint16 p2, quint16 p3, quint32 value);
+    double dLow(int index) const;
+    double dHigh(int index) const;
+    void vSetLow(int index, double value);
+    void vSetHigh(int index, double value);
     // One read of a read-all: its reply when complete; a cut one is remembered for the message.
     SessionBulkRun::Step eRead(const FolvarrRequest& request, FolvarrReply* reply);
     void vSetValue(const QString& id, int value);
@@ -149,6 +192,8 @@ private:
     // Whether an identification gave the sensor's version (its limits are applied again on a
     // language change only then).
     bool m_bVersionKnown = false;
+    // True while a write-all runs: nothing is read back after its writes.
+    bool m_bWritingAll = false;
 };
 
 } // namespace Core

@@ -30,5 +30,13 @@
         <source>The sensor's reply was cut short: the values it carried were not changed.</source>
         <translation>Die Antwort des Sensors war unvollständig: die Werte, die sie enthielt, wurden nicht geändert.</translation>
     </message>
+    <message>
+        <source>Switching points</source>
+        <translation>Schaltpunkte</translation>
+    </message>
+    <message>
+        <source>The sensor did not confirm the switching point of output %1.</source>
+        <translation>Der Sensor hat den Schaltpunkt von Ausgang %1 nicht bestätigt.</translation>
+    </message>
 </context>
 </TS>

@@ -5,17 +5,32 @@
 // read-all into the tree, a reply cut short, a typed write behind the send delay and the factory
 // reset.
 #include "FolvarRig.h"
+#include "DirectionDialogAnswer.h"
+#include "PromptScript.h"
+#include "ScreenClick.h"
+#include "SensorWindow.h"
+#include "SimProcess.h"
 #include "TreeHands.h"
 
 #include "app/communication/SerialPortDevice.h"
 #include "morlix/Globals.h"
 #include "utils/charts/ValueOverTime.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/thresholds/ThresholdDataManager.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QLoggingCategory>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidgetItem>
+#include <QtTest>
+#include <memory>
+#include <vector>
 
 using namespace CorvelSensorPlugin::Core;
 
@@ -44,6 +59,39 @@ struct Rig : FolvarRig
         return FolvarRig::bStart(model, device, knobs);
     }
 };
+
+// A threshold mark dragged down by `pixels` and released, as the user's mouse does it; the value
+// the chart reported for it (NaN: none).
+double dDragMark(Rig& rig, int mark, int pixels)
+{
+    Utils::ThresholdWindowWidget* marks = rig.window->thresholdWindow();
+    QWidget* handle = marks->poMark(mark);
+    if (!handle || !handle->isVisible())
+        return qQNaN();
+    QSignalSpy released(marks, &Utils::ThresholdWindowWidget::emitValueChanged);
+    const QPoint start = handle->rect().center();
+    const QPoint end = start + QPoint(0, pixels);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, start);
+    QMouseEvent move(QEvent::MouseMove, end, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, end);
+    if (released.isEmpty() && !released.wait(5000))
+        return qQNaN();
+    return released.first().at(1).toDouble();
+}
+
+// The sensor window maximised in a large area: a chart tall enough for the drags.
+bool bShownLarge(Rig& rig)
+{
+    rig.area.resize(1200, 900);
+    if (!rig.bShown())
+        return false;
+    auto* sub = qobject_cast<QMdiSubWindow*>(rig.window->parentWidget());
+    if (!sub)
+        return false;
+    sub->showMaximized();
+    return QTest::qWaitFor([&rig]() { return rig.window->chart()->height() > 300; }, 5000);
+}
 
 bool bConnect(Rig& rig, PromptScript& prompts, const QString& button = QStringLiteral("sensorToPc"))
 {
@@ -79,6 +127,15 @@ private slots:
     void outputFunction();
     void teach_data();
     void teach();
+    void teachWithHysteresis();
+    void pointRows_data();
+    void pointRows();
+    void dragMarks_data();
+    void dragMarks();
+    void dragNotConfirmed();
+    void marksOfOutputWithoutSwitching();
+    void repeatTeach_data();
+    void repeatTeach();
 };
 
 void TestFolvarDevice::initTestCase()
@@ -194,7 +251,7 @@ void TestFolvarDevice::layouts()
 }
 
 // An early type-2 sensor (version 2, revision 0) keeps no thresholds of its first and third
-// output: their rows leave the tree and the output choice is locked.
+// output: their rows leave the tree, the output choice is locked and the chart shows no marks.
 void TestFolvarDevice::withoutOuterThresholds()
 {
     Rig rig;
@@ -208,6 +265,9 @@ void TestFolvarDevice::withoutOuterThresholds()
     QVERIFY(rig.window->poFindSubProperty(root, "Threshold2"));
     QVERIFY(!rig.window->outputCombo()->isEnabled());
     QCOMPARE(rig.nValue("2CenterValue"), 1000);
+    // Output 1, chosen, keeps no switching points: no marks to drag.
+    QVERIFY(!rig.window->thresholdWindow()->isLowerMarkVisible());
+    QVERIFY(!rig.window->thresholdWindow()->isUpperMarkVisible());
 }
 
 // "PC -> Sensor" writes every value of the tree at once, what was typed offline included; the
@@ -299,8 +359,8 @@ void TestFolvarDevice::cutReply()
 }
 
 // A typed value goes out once the send delay has passed, in one request. A teach picked goes out
-// and its results are read back from the sensor once; a switching point typed into the tree goes
-// to the chart's marks, not to the sensor.
+// and its results are read back from the sensor once; an upper switching point typed into the tree
+// moves the window's upper mark and goes out as the window's width and centre.
 void TestFolvarDevice::typedWrite()
 {
     Rig rig;
@@ -326,7 +386,10 @@ void TestFolvarDevice::typedWrite()
     QVERIFY2(hands.type(QStringLiteral("2delayOn"), QStringLiteral("5")), qPrintable(hands.problem()));
     const QString sent = QStringLiteral("WRITE 0A/0E p1=1 p2=0 p3=0 value=5");
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 10000);
-    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), (QStringList{typed, teach, sent}));
+    // The window 450 ... 600: width 150 around 525.
+    const QString width = QStringLiteral("WRITE 03/05 p1=0 p2=0 p3=0 value=150");
+    const QString centre = QStringLiteral("WRITE 03/01 p1=0 p2=0 p3=2 value=525");
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), (QStringList{typed, teach, width, centre, sent}));
     QCOMPARE(rig.nValue("1Upper"), 600);
     QCOMPARE(prompts.messages().size(), 1);
     QVERIFY(rig.window->bConnected());
@@ -557,6 +620,259 @@ void TestFolvarDevice::teach()
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/05")).size(), analog + analogReads);
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
     QVERIFY(prompts.messages().filter(QStringLiteral("not written")).isEmpty());
+}
+
+// "Switching point with hysteresis" picked for output 1: the teach, the results read back, then
+// the hysteresis point 26 above the point read back (500), and the results read once more.
+void TestFolvarDevice::teachWithHysteresis()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShown());
+    rig.window->outputCombo()->setCurrentIndex(1);
+    const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("1teach"), QStringLiteral("Switching point with hysteresis")),
+             qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + 2, 20000);
+    const QStringList writes = {QStringLiteral("WRITE 01/01 p1=0 p2=65535 p3=65535 value=0"),
+                                QStringLiteral("WRITE 03/01 p1=0 p2=0 p3=1 value=526")};
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), writes);
+    const int hysteresis = rig.nLine(writes.last());
+    QVERIFY(rig.nLine(QStringLiteral("RX 0A/01"), rig.nLine(writes.first())) < hysteresis);
+    QVERIFY(rig.nLine(QStringLiteral("RX 0A/01"), hysteresis) > hysteresis);
+    // Output 1 chosen, its switching point the lower mark; the window's rows hidden.
+    QCOMPARE(rig.window->outputCombo()->currentIndex(), 0);
+    QTRY_COMPARE(rig.nValue("1Upper"), 526);
+    QCOMPARE(rig.window->thresholdWindow()->getLowerMark(), 526.0);
+    QVERIFY(rig.window->thresholdWindow()->isLowerMarkVisible());
+    QVERIFY(!rig.window->thresholdWindow()->isUpperMarkVisible());
+    QVERIFY(!hands.row(QStringLiteral("1windowWidth")) || hands.row(QStringLiteral("1windowWidth"))->isHidden());
+    QVERIFY(rig.window->bConnected());
+}
+
+void TestFolvarDevice::pointRows_data()
+{
+    QTest::addColumn<int>("chosen");  // the output choice's entry before the edit
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<int>("readBacks");
+    QTest::addColumn<int>("follows");  // the output choice's entry afterwards
+    QTest::newRow("hysteresis of output 2") << 0 << "2hysteresis" << "7"
+                                            << QStringList{"WRITE 03/03 p1=1 p2=0 p3=0 value=7"} << 0 << 1;
+    QTest::newRow("width of output 1") << 1 << "1windowWidth" << "300"
+                                       << QStringList{"WRITE 03/05 p1=0 p2=0 p3=0 value=300"} << 1 << 0;
+    // Centre 500, chart range 0 ... 4095: the window reaches 0 at most.
+    QTest::newRow("width kept within the range") << 1 << "1windowWidth" << "1200"
+                                                 << QStringList{"WRITE 03/05 p1=0 p2=0 p3=0 value=1000"} << 1 << 0;
+    // Output 1's window 450 ... 550 (output 2 chosen before): the lower limit 400 gives width 150
+    // around 475.
+    QTest::newRow("lower limit of output 1") << 1 << "1Lower" << "400"
+                                             << QStringList{"WRITE 03/05 p1=0 p2=0 p3=0 value=150",
+                                                            "WRITE 03/01 p1=0 p2=0 p3=2 value=475"}
+                                             << 1 << 0;
+    // Output 2 switches at a point: its upper row is the point.
+    QTest::newRow("switching point of output 2") << 0 << "2Upper" << "1234"
+                                                 << QStringList{"WRITE 03/01 p1=1 p2=0 p3=0 value=1234"} << 1 << 1;
+}
+
+// A hysteresis, width or switching point typed into the tree: its requests once the send delay
+// has passed, the output choice following the output written, the results read back.
+void TestFolvarDevice::pointRows()
+{
+    QFETCH(int, chosen);
+    QFETCH(QString, id);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, sent);
+    QFETCH(int, readBacks);
+    QFETCH(int, follows);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShown());
+    rig.window->outputCombo()->setCurrentIndex(chosen);
+    const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.type(id, typed), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("WRITE ")).size() == sent.size(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + readBacks, 10000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), sent);
+    QCOMPARE(rig.window->outputCombo()->currentIndex(), follows);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/01")).size(), reads + readBacks);
+    // The switching point's mark can be dragged again.
+    QVERIFY(rig.window->thresholdWindow()->poMark(Utils::ThresholdWindowWidget::LowerMark)->isEnabled());
+    QVERIFY(prompts.messages().filter(QStringLiteral("not")).isEmpty());
+    QVERIFY(rig.window->bConnected());
+}
+
+void TestFolvarDevice::dragMarks_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<int>("pixels");  // dragged down by
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("output");  // the output written
+    QTest::addColumn<double>("before");  // the lower mark before
+    // Output 1's window 450 ... 550; output 2's point 1000, output 3's 1500.
+    QTest::newRow("lower mark of output 1's window") << kModel << kDevice << 0
+                                                    << int(Utils::ThresholdWindowWidget::LowerMark) << 15 << "window"
+                                                    << 1 << 450.0;
+    QTest::newRow("upper mark of output 1's window far up") << kModel << kDevice << 0
+                                                            << int(Utils::ThresholdWindowWidget::UpperMark) << -150
+                                                            << "widest" << 1 << 450.0;
+    QTest::newRow("output 2's switching point") << kModel << kDevice << 1
+                                                << int(Utils::ThresholdWindowWidget::LowerMark) << 10 << "point" << 2
+                                                << 1000.0;
+    // A two-output sensor offers outputs 1 and 3: its second entry is output 3.
+    QTest::newRow("two outputs, the second entry's point") << "FV 20-3" << "folvar-type2.json" << 1
+                                                           << int(Utils::ThresholdWindowWidget::LowerMark) << 10
+                                                           << "point" << 3 << 1500.0;
+}
+
+// A mark dragged on the chart the user's way: a window written as its width and centre (kept
+// within 1000), a switching point as it is, then read back.
+void TestFolvarDevice::dragMarks()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, device);
+    QFETCH(int, chosen);
+    QFETCH(int, mark);
+    QFETCH(int, pixels);
+    QFETCH(QString, kind);
+    QFETCH(int, output);
+    QFETCH(double, before);
+    Rig rig;
+    QVERIFY(rig.bStart({}, model, device));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bShownLarge(rig));
+    rig.window->outputCombo()->setCurrentIndex(chosen);
+    QCOMPARE(rig.window->thresholdWindow()->getLowerMark(), before);
+    const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
+    const double dragged = dDragMark(rig, mark, pixels);
+    QVERIFY(!qIsNaN(dragged));
+    const int value = int(dragged);
+    QStringList sent;
+    if (kind == QLatin1String("point")) {
+        QVERIFY(value < before);
+        sent << QStringLiteral("WRITE 03/01 p1=%1 p2=0 p3=0 value=%2").arg(output - 1).arg(value);
+    } else {
+        const int low = kind == QLatin1String("widest") ? value - 1000 : value;
+        const int high = kind == QLatin1String("widest") ? value : 550;
+        QVERIFY(kind == QLatin1String("widest") ? value > 1450 : value < 450);
+        sent << QStringLiteral("WRITE 03/05 p1=0 p2=0 p3=0 value=%1").arg(high - low)
+             << QStringLiteral("WRITE 03/01 p1=0 p2=0 p3=2 value=%1").arg((low + high) / 2);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + 1, 10000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), sent);
+    if (kind == QLatin1String("point"))
+        QCOMPARE(rig.nValue(QByteArray::number(output).append("Upper").constData()), value);
+    else
+        QCOMPARE(rig.nValue("1windowWidth"), kind == QLatin1String("widest") ? 1000 : 550 - value);
+    QVERIFY(prompts.messages().size() == 1);
+    QVERIFY(rig.window->bConnected());
+}
+
+// A dragged point the sensor does not confirm: the user is told and the mark goes back to the
+// point the sensor holds.
+void TestFolvarDevice::dragNotConfirmed()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bShownLarge(rig));
+    rig.window->outputCombo()->setCurrentIndex(1);
+    rig.sim.vWrite("silent 1");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD silent 1 OK"), 10000));
+    prompts.answerButton(QMessageBox::Ok);
+    const double dragged = dDragMark(rig, Utils::ThresholdWindowWidget::LowerMark, 10);
+    QVERIFY(!qIsNaN(dragged) && dragged < 1000.0);
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(
+                                 QStringLiteral("The sensor did not confirm the switching point of output 2.")),
+                             20000);
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Switching points"));
+    QCOMPARE(rig.window->thresholdWindow()->getLowerMark(), 1000.0);
+    QCOMPARE(rig.nValue("2Upper"), 1000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX 03/01")).size(), 1);
+}
+
+// An output that does not switch (here an analogue output) shows no marks when it is chosen.
+void TestFolvarDevice::marksOfOutputWithoutSwitching()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShown());
+    Utils::ThresholdWindowWidget* marks = rig.window->thresholdWindow();
+    rig.window->outputCombo()->setCurrentIndex(2);
+    QVERIFY(marks->isLowerMarkVisible());
+    QCOMPARE(marks->getLowerMark(), 1500.0);
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("3A"), QStringLiteral("Analogue output")), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("WRITE 0A/10")).isEmpty(), 10000);
+    rig.window->outputCombo()->setCurrentIndex(0);
+    QVERIFY(marks->isUpperMarkVisible());
+    rig.window->outputCombo()->setCurrentIndex(2);
+    QVERIFY(!marks->isLowerMarkVisible());
+    QVERIFY(!marks->isUpperMarkVisible());
+    QCOMPARE(marks->getLowerMark(), 1000000.0);
+    QCOMPARE(rig.window->thresholdData()->high(3, Utils::ThresholdsData::Saturation), 1000000.0);
+}
+
+void TestFolvarDevice::repeatTeach_data()
+{
+    QTest::addColumn<QString>("picked");  // taught first: "<id>=<entry>" (empty: none)
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<int>("readBacks");
+    QTest::newRow("output 1's window") << QString() << "1setTeach"
+                                       << QStringList{"WRITE 01/06 p1=0 p2=65535 p3=65535 value=0"} << 1;
+    // The point read back after the first teach is 1026: the repeated one's second point 30 above.
+    QTest::newRow("output 2's point with hysteresis")
+        << "2teach=Switching point with hysteresis" << "2setTeach"
+        << QStringList{"WRITE 01/01 p1=1 p2=65535 p3=65535 value=0", "WRITE 03/01 p1=1 p2=0 p3=1 value=1056"} << 2;
+}
+
+// "Teach again" clicked: the output's teach selection taught once more, the results read back.
+void TestFolvarDevice::repeatTeach()
+{
+    QFETCH(QString, picked);
+    QFETCH(QString, button);
+    QFETCH(QStringList, sent);
+    QFETCH(int, readBacks);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bShownLarge(rig));
+    TreeHands hands = TreeHands::of(rig.window);
+    if (!picked.isEmpty()) {
+        const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
+        QVERIFY2(hands.pick(picked.section(QLatin1Char('='), 0, 0), picked.section(QLatin1Char('='), 1)),
+                 qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + 2, 20000);
+    }
+    const int writes = rig.sim.oLines(QStringLiteral("WRITE ")).size();
+    const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
+    QWidget* editor = hands.open(button);
+    QVERIFY2(editor, qPrintable(hands.problem()));
+    auto* push = qobject_cast<QPushButton*>(editor);
+    if (!push)
+        push = editor->findChild<QPushButton*>();
+    QVERIFY(push);
+    QVERIFY(ScreenClick::bClick(push));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + readBacks, 20000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")).mid(writes), sent);
+    QCOMPARE(rig.window->outputCombo()->currentIndex(), button.left(1).toInt() - 1);
+    QVERIFY(rig.window->bConnected());
 }
 
 #include "tst_folvar_device.moc"

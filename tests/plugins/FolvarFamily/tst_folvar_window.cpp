@@ -3,6 +3,7 @@
 // third output's action, the tree built from the entry's tree document with its hidden rows and
 // masked passwords.
 #include "SensorWindow.h"
+#include "TreeHands.h"
 
 #include "morlix/Globals.h"
 #include "morlix/PluginCollection.h"
@@ -68,6 +69,7 @@ private slots:
     void offline_data();
     void offline();
     void tree();
+    void teachRowsOffline();
     void modelMissing();
     void stateFile();
     void languageChange();
@@ -173,6 +175,25 @@ void TestFolvarWindow::tree()
     std::unique_ptr<SensorWindow> two = newWindow(QStringLiteral("FV 80-2"));
     QVERIFY(two->poFindSubProperty(two->data()->poRootProperty, "2delayOn"));
     QVERIFY(!two->poFindSubProperty(two->data()->poRootProperty, "3delayOn"));
+}
+
+// Offline, the window rows of an output (width, lower limit) follow its teach selection as it is
+// picked.
+void TestFolvarWindow::teachRowsOffline()
+{
+    std::unique_ptr<SensorWindow> window = newWindow(QStringLiteral("FV 60-3"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    TreeHands hands = TreeHands::of(window.get());
+    QVERIFY(!window->bIsPropertyVisible(QStringLiteral("2windowWidth")));
+    QVERIFY2(hands.pick(QStringLiteral("2teach"), QStringLiteral("Window")), qPrintable(hands.problem()));
+    QTRY_VERIFY(window->bIsPropertyVisible(QStringLiteral("2windowWidth")));
+    QVERIFY(window->bIsPropertyVisible(QStringLiteral("2Lower")));
+    QVERIFY(!window->bIsPropertyVisible(QStringLiteral("1windowWidth")));
+    QVERIFY(!window->bIsPropertyVisible(QStringLiteral("2CenterValue")));
+    QVERIFY2(hands.pick(QStringLiteral("2teach"), QStringLiteral("Switching point")), qPrintable(hands.problem()));
+    QTRY_VERIFY(!window->bIsPropertyVisible(QStringLiteral("2windowWidth")));
+    QVERIFY(!window->bIsPropertyVisible(QStringLiteral("2Lower")));
 }
 
 void TestFolvarWindow::modelMissing()

@@ -70,7 +70,18 @@ bool FolvarrDeviceModel::bLoad(const QString& path, QString* error)
         write.nAt = row.value(QStringLiteral("at")).toInt(-1);
         write.nChars = row.value(QStringLiteral("chars")).toInt(4);
         write.bBaud = row.value(QStringLiteral("baud")).toBool();
+        write.nSet = qint64(row.value(QStringLiteral("set")).toDouble(-1));
         m_oWrites.append(write);
+    }
+    for (const QJsonValue& value : root.value(QStringLiteral("windows")).toArray()) {
+        const QJsonObject row = value.toObject();
+        Window window;
+        window.nP1 = row.value(QStringLiteral("p1")).toInt();
+        window.nCentre = row.value(QStringLiteral("centre")).toInt(-1);
+        window.nLower = row.value(QStringLiteral("lower")).toInt(-1);
+        window.nUpper = row.value(QStringLiteral("upper")).toInt(-1);
+        window.nWidth = row.value(QStringLiteral("width")).toInt(-1);
+        m_oWindows.append(window);
     }
     return true;
 }

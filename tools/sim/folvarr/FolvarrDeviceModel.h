@@ -20,7 +20,12 @@
 //
 // A write row applies a request whose command, sub-command and given p1/p2 match: the field
 // "from" names (p1, p2, p3 or value) goes little-endian into `chars` hex characters at `at` of
-// the image; "baud": true rows switch the sensor to baudCodes[field] after the answer.
+// the image ("set" in place of "from": that number); "baud": true rows switch the sensor to
+// baudCodes[field] after the answer.
+//
+// A switching point write (3/1) of an output listed in "windows" puts its value into the output's
+// centre; in window mode (p3 2) the lower and upper limits follow it, the output's width apart:
+//     "windows": [ { "p1": 0, "centre": 280, "lower": 256, "upper": 264, "width": 1248 } ]
 class FolvarrDeviceModel
 {
 public:
@@ -34,6 +39,16 @@ public:
         int nAt = -1;  // -1: logged only
         int nChars = 4;
         bool bBaud = false;
+        qint64 nSet = -1;  // -1: the field "from" names
+    };
+    // The image positions of one output's switching window.
+    struct Window
+    {
+        int nP1 = 0;
+        int nCentre = -1;
+        int nLower = -1;
+        int nUpper = -1;
+        int nWidth = -1;
     };
 
     bool bLoad(const QString& path, QString* error);
@@ -53,4 +68,5 @@ public:
     QByteArray m_oProcessData;
     QVector<int> m_oBaudCodes;
     QVector<Write> m_oWrites;
+    QVector<Window> m_oWindows;
 };

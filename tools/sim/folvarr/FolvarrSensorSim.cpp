@@ -34,6 +34,22 @@ void vPut(QByteArray& block, int at, quint32 value, int count)
         block[at + i] = char((value >> (8 * i)) & 0xFF);
 }
 
+// The 16-bit little-endian number at hex position `at` of the all-parameters reply (0 outside).
+quint32 nImageValue(const QByteArray& image, int at)
+{
+    const int byte = FolvarrDeviceModel::nImageByte(at);
+    if (at < 0 || byte < 0 || byte + 2 > image.size())
+        return 0;
+    return quint32(quint8(image.at(byte))) | (quint32(quint8(image.at(byte + 1))) << 8);
+}
+
+void vPutImageValue(QByteArray& image, int at, quint32 value)
+{
+    const int byte = FolvarrDeviceModel::nImageByte(at);
+    if (at >= 0 && byte >= 0 && byte + 2 <= image.size())
+        vPut(image, byte, value, 2);
+}
+
 QString codes(int command, int sub)
 {
     return QStringLiteral("%1/%2").arg(command, 2, 16, QLatin1Char('0')).arg(sub, 2, 16, QLatin1Char('0')).toUpper();
@@ -207,11 +223,25 @@ void FolvarrSensorSim::vOnRequest(const QByteArray& frame)
 
 void FolvarrSensorSim::vApplyWrite(int command, int sub, quint32 p1, quint32 p2, quint32 p3, quint32 value)
 {
+    constexpr int kSwitchingPoint = 3;
+    constexpr quint32 kWindowMode = 2;
+    for (const FolvarrDeviceModel::Window& window : m_oModel.m_oWindows) {
+        if (command != kSwitchingPoint || sub != 1 || quint32(window.nP1) != p1)
+            continue;
+        vPutImageValue(m_oModel.m_oImage, window.nCentre, value);
+        if (p3 != kWindowMode)
+            continue;
+        const quint32 width = nImageValue(m_oModel.m_oImage, window.nWidth);
+        const quint32 lower = value > width / 2 ? value - width / 2 : 0;
+        vPutImageValue(m_oModel.m_oImage, window.nLower, lower);
+        vPutImageValue(m_oModel.m_oImage, window.nUpper, lower + width);
+    }
     for (const FolvarrDeviceModel::Write& row : m_oModel.m_oWrites) {
         if (row.nCommand != command || row.nSub != sub || (row.nP1 >= 0 && quint32(row.nP1) != p1)
             || (row.nP2 >= 0 && quint32(row.nP2) != p2))
             continue;
-        const quint32 field = row.oFrom == QLatin1String("p1")   ? p1
+        const quint32 field = row.nSet >= 0                      ? quint32(row.nSet)
+                              : row.oFrom == QLatin1String("p1") ? p1
                               : row.oFrom == QLatin1String("p2") ? p2
                               : row.oFrom == QLatin1String("p3") ? p3
                                                                  : value;
