@@ -1486,6 +1486,8 @@ bool SensorWindow::bWriteChartThreshold(int output, int component)
 void SensorWindow::updateChartThresholds(int output)
 {
     m_poCharts->vShowThresholds(output);
+    // The marks just drawn take the operation mode's rule (hidden zones, out-of-view marks).
+    vApplyOperationMode();
 }
 
 void SensorWindow::vApplyStoredThresholds()
@@ -1718,6 +1720,8 @@ void SensorWindow::vApplyOperationMode()
         }
     };
     QWidget* colourPage = m_poCharts->pages().isEmpty() ? nullptr : m_poCharts->pages().last().widget;
+    const int lastPageMode = m_nPageMode;
+    m_nPageMode = -1;
     if (m_nVersion < 18) {
         m_nSensorMode = mode == 1 ? 1 : 0;
         if (m_nSensorMode == 1) {
@@ -1738,11 +1742,16 @@ void SensorWindow::vApplyOperationMode()
     } else if (mode == 1) {
         m_nSensorMode = 0;
         channels(true);
+        // The page is swapped when the mode changes; the marks' redraws apply the same mode again
+        // and would each cost another page.
+        m_nPageMode = expert == 0 ? 0 : 1;
+        const bool swap = m_nPageMode != lastPageMode;
         if (expert == 0) {
-            vReplaceFirstTab(m_poCharts->hslPage(), tr("HSL"));
+            if (swap)
+                vReplaceFirstTab(m_poCharts->hslPage(), tr("HSL"));
             limit = 255;
             vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
-        } else {
+        } else if (swap) {
             vReplaceFirstTab(colourPage, tr("HSL"));
         }
     } else {

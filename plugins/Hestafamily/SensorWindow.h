@@ -289,6 +289,9 @@ private:
     int m_nVersion = 20;
     int m_nVersionDigit = 0;
     int m_nSensorMode = 0;
+    // The simple colour mode's page last put in the first tab's place by the operation mode: 0 the
+    // HSL Simple page (expert menu off), 1 the colour page (on), -1 none since another mode.
+    int m_nPageMode = -1;
     bool m_bConnected = false;
     bool m_bShowProgress = true;
     bool m_bWritingAll = false;
