@@ -529,54 +529,33 @@ void SensorWindow::vShowStatus(const QVariant& status)
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
-    ChartSettingsFile::Profile profile;
+    ChartSettingsFile::Profile profile = SerialSensorWindow::oSettingsProfile();
     profile.oPluginId = m_oFamily.oPluginName;
     ChartSettingsFile::vWholeChart(profile, QStringLiteral("chartdata"), [this] { return m_poChart; });
-    // Enumerators, truth values, integers and fractional values; buttons and texts are not stored.
-    profile.fSaved = [this](QtProperty* property) {
-        const QtAbstractPropertyManager* manager = property->propertyManager();
-        return manager == data()->poEnumManager || manager == data()->poBoolManager
-               || manager == data()->poIntManager || manager == data()->poDoubleManager;
-    };
     return profile;
-}
-
-void SensorWindow::vSaveSettings()
-{
-    ChartSettingsFile(this, oSettingsProfile()).bSave();
-}
-
-void SensorWindow::vLoadSettings()
-{
-    bOpenSettings(QString());
 }
 
 bool SensorWindow::bOpenSettings(QString fileName)
 {
-    ChartSettingsFile file(this, oSettingsProfile());
-    const bool handling = isTreeDataHandling();
-    bool applied = false;
-    // Edits still waiting would overwrite the loaded values.
-    const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this] {
-        data()->poSendDelayTimer->stop();
-        oTakePendingChanges();
+    SettingsSteps steps;
+    // The threshold waiting for its deferral goes with the other edits.
+    steps.fDropEdits = [this] {
         m_poThresholdTimer->stop();
         m_oDeferredId.clear();
-    }).oRun(fileName, [this, &applied](bool chartFilled) {
-        applied = true;
-        if (chartFilled) {
-            vLoadThresholds();
-            m_poChartBar->setEnabled(true);
-        }
-    });
-    enableTreeDataHandling(handling);
-    if (!applied)
-        return false;
-    if (!result.bWriteBack || !m_bConnected)
-        return result.bComplete;
-    QPointer<SensorWindow> self(this);
-    writeAllProperties();
-    return self && result.bComplete && m_bConnected;
+    };
+    steps.fApplied = [this](bool chartFilled) {
+        if (!chartFilled)
+            return;
+        vLoadThresholds();
+        m_poChartBar->setEnabled(true);
+    };
+    steps.fConnected = [this] { return m_bConnected; };
+    steps.fWriteBack = [this] {
+        QPointer<SensorWindow> self(this);
+        writeAllProperties();
+        return self && m_bConnected;
+    };
+    return bOpenSettingsFile(fileName, steps);
 }
 
 void SensorWindow::vLoadThresholds()

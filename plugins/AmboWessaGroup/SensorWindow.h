@@ -62,11 +62,10 @@ public slots:
     // Every value of the tree to the sensor as the user's edits go: tree order, a threshold
     // at once (no deferral).
     void writeAllProperties();
-    // The settings file (".wts": the tree's values and the chart's samples).
-    void vSaveSettings();
-    void vLoadSettings();
-    // True when the file was complete and taken; its thresholds then mark the chart.
-    bool bOpenSettings(QString fileName = QString());
+    // The settings file (".wts": the tree's values and the chart's samples; saved and opened
+    // through the serial window). True when the file was complete and taken; its thresholds then
+    // mark the chart.
+    bool bOpenSettings(QString fileName = QString()) override;
     void vClearHistory();
     void vOpenManual();
     // Chart data arrived: the chart tool bar is enabled (while connected for updateChart).
@@ -111,7 +110,7 @@ private:
     // A teach or potentiometer step ("0T0n"); true when answered (or, for a step the family skips,
     // nothing was sent).
     bool bTeach(int index);
-    ChartSettingsFile::Profile oSettingsProfile();
+    ChartSettingsFile::Profile oSettingsProfile() override;
     // The thresholds of an opened file into the threshold manager and the chart's marks.
     void vLoadThresholds();
     bool bReadOnOff();

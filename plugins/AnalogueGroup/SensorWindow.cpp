@@ -461,7 +461,7 @@ bool SensorWindow::bTeach(int mode)
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
-    ChartSettingsFile::Profile profile;
+    ChartSettingsFile::Profile profile = SerialSensorWindow::oSettingsProfile();
     profile.oPluginId = m_oFamily.oPluginName;
     profile.oCharts = {{QStringLiteral("chartdata"), 0}};
     profile.fChartText = [this](const ChartSettingsFile::ChartElement&) {
@@ -474,53 +474,32 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
         m_poChart->clear();
         m_poChart->setDataFromString(samples, SettingsFileChart::kSampleSeparator);
     };
-    // Enumerators, truth values, integers and fractional values; buttons and texts are not stored.
-    profile.fSaved = [this](QtProperty* property) {
-        const QtAbstractPropertyManager* manager = property->propertyManager();
-        return manager == data()->poEnumManager || manager == data()->poBoolManager
-               || manager == data()->poIntManager || manager == data()->poDoubleManager;
-    };
     return profile;
-}
-
-void SensorWindow::vSaveSettings()
-{
-    ChartSettingsFile(this, oSettingsProfile()).bSave();
-}
-
-void SensorWindow::vLoadSettings()
-{
-    bOpenSettings(QString());
 }
 
 bool SensorWindow::bOpenSettings(QString fileName)
 {
-    ChartSettingsFile file(this, oSettingsProfile());
-    const bool handling = isTreeDataHandling();
-    bool applied = false;
-    // Edits still waiting would overwrite the loaded values.
-    const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this] {
-        data()->poSendDelayTimer->stop();
-        oTakePendingChanges();
+    SettingsSteps steps;
+    // A delay or threshold waiting for its deferral goes with the other edits.
+    steps.fDropEdits = [this] {
         m_poDelayTimer->stop();
         m_oDeferredId.clear();
-    }).oRun(fileName, [this, &applied](bool chartFilled) {
-        applied = true;
+    };
+    steps.fApplied = [this](bool chartFilled) {
         if (chartFilled)
             m_poChartBar->setEnabled(true);
-    });
-    enableTreeDataHandling(handling);
-    if (!applied)
-        return false;
-    if (!result.bWriteBack || !m_bConnected)
-        return result.bComplete;
+    };
+    steps.fConnected = [this] { return m_bConnected; };
     // A connected sensor takes the file's values, then shows what it holds.
-    QPointer<SensorWindow> self(this);
-    writeAllProperties();
-    if (!self || !m_bConnected)
-        return false;
-    readAllProperties();
-    return self && result.bComplete && m_bConnected;
+    steps.fWriteBack = [this] {
+        QPointer<SensorWindow> self(this);
+        writeAllProperties();
+        if (!self || !m_bConnected)
+            return false;
+        readAllProperties();
+        return self && m_bConnected;
+    };
+    return bOpenSettingsFile(fileName, steps);
 }
 
 // ---------------------------------------------------------------------------------------------

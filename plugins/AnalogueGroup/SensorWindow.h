@@ -60,11 +60,10 @@ public slots:
     void vPrintDocument();
     void vExportDocument();
     void vClearHistory();
-    // The settings file (".wts": the tree's values and the chart's samples).
-    void vSaveSettings();
-    void vLoadSettings();
-    // True when the file was complete and taken; a connected sensor then gets its values.
-    bool bOpenSettings(QString fileName = QString());
+    // The settings file (".wts": the tree's values and the chart's samples; saved and opened
+    // through the serial window). True when the file was complete and taken; a connected sensor
+    // then gets its values.
+    bool bOpenSettings(QString fileName = QString()) override;
 
 protected slots:
     // Live data: the status poll on or off.
@@ -97,7 +96,7 @@ private:
     void vShowStatus(const QVariant& status);
     bool bAfterConnect(bool writing = false);
     bool bTeach(int mode);
-    ChartSettingsFile::Profile oSettingsProfile();
+    ChartSettingsFile::Profile oSettingsProfile() override;
     // One edit to the sensor, tried again twice while the sensor answers the connection check; a
     // sensor that does not is given up.
     void vHandleChange(const QString& id, const QVariant& value);

@@ -1212,12 +1212,12 @@ void SensorWindow::vKeepAlive()
 // ---------------------------------------------------------------------------------------------
 // Settings files
 
-ChartSettingsFile::Profile SensorWindow::oSettingsProfile() const
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
-    ChartSettingsFile::Profile profile;
+    ChartSettingsFile::Profile profile = SerialSensorWindow::oSettingsProfile();
     profile.oPluginId = QStringLiteral("Hestafamily");
     profile.oCharts = {{QStringLiteral("chartdata"), 0}, {QStringLiteral("thresholddata"), 1}};
-    SensorWindow* self = const_cast<SensorWindow*>(this);
+    SensorWindow* self = this;
     profile.fChartAttributes = [self](const ChartSettingsFile::ChartElement& element) {
         return self->oChartAttributes(element.oName);
     };
@@ -1225,18 +1225,7 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile() const
                                           const QHash<QString, QString>& attributes) {
         self->vTakeChartAttributes(element.oName, attributes);
     };
-    // Enumerators, truth values, integers and fractional values; buttons and texts are not stored.
-    profile.fSaved = [this](QtProperty* property) {
-        const QtAbstractPropertyManager* manager = property->propertyManager();
-        return manager == data()->poEnumManager || manager == data()->poBoolManager
-               || manager == data()->poIntManager || manager == data()->poDoubleManager;
-    };
     return profile;
-}
-
-void SensorWindow::vSaveSettings()
-{
-    ChartSettingsFile(this, oSettingsProfile()).bSave();
 }
 
 void SensorWindow::vLoadSettings()
@@ -1253,42 +1242,34 @@ void SensorWindow::vLoadSettings()
 
 bool SensorWindow::bOpenSettings(QString fileName)
 {
-    ChartSettingsFile file(this, oSettingsProfile());
-    const bool handling = isTreeDataHandling();
-    bool applied = false;
-    // Edits still waiting for the send delay would overwrite the loaded values; a file that loads
-    // only in part changes nothing on a connected sensor.
-    const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this] {
-        data()->poSendDelayTimer->stop();
-        oTakePendingChanges();
-    }).oRun(fileName, [&applied](bool) { applied = true; });
-    if (!applied) {
-        enableTreeDataHandling(handling);
-        return false;
-    }
+    SettingsSteps steps;
     // A custom value the file holds shows its row.
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        const QString id = property->propertyId();
-        if (id.contains(QLatin1String("Custom")) && property->propertyManager() == data()->poIntManager
-            && data()->poIntManager->value(property) > 0)
-            vSetPropertyVisible(id, true);
-    }
-    vUpdateColorToolTabs();
-    enableTreeDataHandling(handling);
-    if (!result.bWriteBack || !m_bConnected)
-        return result.bComplete;
-    QPointer<SensorWindow> self(this);
-    vShowInitProgress(true);
-    writeAllProperties();
-    if (!self)
-        return false;
-    if (m_bConnected)
-        vApplyStoredThresholds();
-    if (!self)
-        return false;
-    vShowInitProgress(false);
-    vSetLiveData(m_poLiveData->isChecked());
-    return result.bComplete && m_bConnected;
+    steps.fTaken = [this] {
+        for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+            const QString id = property->propertyId();
+            if (id.contains(QLatin1String("Custom")) && property->propertyManager() == data()->poIntManager
+                && data()->poIntManager->value(property) > 0)
+                vSetPropertyVisible(id, true);
+        }
+        vUpdateColorToolTabs();
+    };
+    steps.fConnected = [this] { return m_bConnected; };
+    // The file's thresholds follow its values to the sensor.
+    steps.fWriteBack = [this] {
+        QPointer<SensorWindow> self(this);
+        vShowInitProgress(true);
+        writeAllProperties();
+        if (!self)
+            return false;
+        if (m_bConnected)
+            vApplyStoredThresholds();
+        if (!self)
+            return false;
+        vShowInitProgress(false);
+        vSetLiveData(m_poLiveData->isChecked());
+        return m_bConnected;
+    };
+    return bOpenSettingsFile(fileName, steps);
 }
 
 

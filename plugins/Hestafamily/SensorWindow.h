@@ -162,9 +162,9 @@ public:
     void vRestoreFactorySettings();
 
 public slots:
-    // The tree's parameters into a settings file the user names.
-    void vSaveSettings();
-    void vLoadSettings();
+    // A settings file the user names into the tree (saved through the serial window); connected,
+    // its thresholds went to the sensor with it, offline they are drawn.
+    void vLoadSettings() override;
     // Every described enumerator, integer and fractional property read from the sensor (after the
     // mode query), and every described property written to it, through the session's bulk run.
     void readAllProperties();
@@ -232,7 +232,7 @@ private:
     void vSetLiveData(bool on);
     // The settings file of the family: the parameter text of the tree; the chart and threshold
     // sections are written empty and must be in a file that is read.
-    ChartSettingsFile::Profile oSettingsProfile() const;
+    ChartSettingsFile::Profile oSettingsProfile() override;
     // Waits 22 s (scaled) with events processed.
     void vWaitWithEvents();
     void vShowReading(const HestaStatusReading& reading);

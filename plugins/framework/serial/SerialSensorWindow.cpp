@@ -9,6 +9,12 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/settingsfile/SettingsLoadFlow.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
@@ -104,6 +110,55 @@ void SerialSensorWindow::vGiveUpUnreadSensor()
     vGiveUpLostSensor();
     if (self)
         Utils::Prompt::critical(this, oConnectingTitle(), tr("Error connecting to sensor!"), QMessageBox::Ok);
+}
+
+ChartSettingsFile::Profile SerialSensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = QString::fromUtf8(pcVarnholtKalvioPluginName());
+    profile.fSaved = [this](QtProperty* property) {
+        const QtAbstractPropertyManager* manager = property->propertyManager();
+        return manager == data()->poEnumManager || manager == data()->poBoolManager
+               || manager == data()->poIntManager || manager == data()->poDoubleManager;
+    };
+    return profile;
+}
+
+void SerialSensorWindow::vSaveSettings()
+{
+    ChartSettingsFile(this, oSettingsProfile()).bSave();
+}
+
+void SerialSensorWindow::vLoadSettings()
+{
+    bOpenSettings(QString());
+}
+
+bool SerialSensorWindow::bOpenSettingsFile(const QString& fileName, const SettingsSteps& steps)
+{
+    ChartSettingsFile file(this, oSettingsProfile());
+    const bool handling = isTreeDataHandling();
+    bool applied = false;
+    // Edits still waiting would overwrite the loaded values.
+    const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this, &steps] {
+        data()->poSendDelayTimer->stop();
+        oTakePendingChanges();
+        if (steps.fDropEdits)
+            steps.fDropEdits();
+    }).oRun(fileName, [&steps, &applied](bool chartFilled) {
+        applied = true;
+        if (steps.fApplied)
+            steps.fApplied(chartFilled);
+    });
+    if (applied && steps.fTaken)
+        steps.fTaken();
+    enableTreeDataHandling(handling);
+    if (!applied)
+        return false;
+    if (!result.bWriteBack || !steps.fConnected || !steps.fConnected())
+        return result.bComplete;
+    const bool written = steps.fWriteBack && steps.fWriteBack();
+    return written && result.bComplete;
 }
 
 void SerialSensorWindow::vSetupSerialWindow()

@@ -3,6 +3,7 @@
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/session/SessionExchange.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
 #include <QString>
 #include <functional>
@@ -79,7 +80,35 @@ public:
     // a hexadecimal digit (0 when none).
     SessionExchange::Identity eMatchIdentity(const AsciiAnswer& answer, int* versionDigit) const;
 
+public slots:
+    // The settings file (".wts") of oSettingsProfile: saved where the user chooses; opened as
+    // bOpenSettings does with the name asked for.
+    virtual void vSaveSettings();
+    virtual void vLoadSettings();
+
 protected:
+    // What a settings file holds: the plug-in's id and the tree's enumerators, truth values,
+    // integers and fractional values (buttons and texts are not stored); a family adds its charts.
+    virtual ChartSettingsFile::Profile oSettingsProfile();
+    // The family's steps around opening a settings file (bOpenSettingsFile); each may be empty.
+    struct SettingsSteps
+    {
+        // Its own edits still waiting besides those of the send delay (dropped with them).
+        std::function<void()> fDropEdits;
+        // With the tree's value handlers still off, once the file is in the tree; the argument
+        // tells whether the file filled the chart.
+        std::function<void(bool)> fApplied;
+        // After that, before the tree's handling is restored as it stood.
+        std::function<void()> fTaken;
+        // Whether a sensor is connected, and the file's values to it; the write-back tells false
+        // when the sensor was lost or the window went meanwhile.
+        std::function<bool()> fConnected;
+        std::function<bool()> fWriteBack;
+    };
+    // A settings file opened into the tree the way every serial window does (SettingsLoadFlow),
+    // with the family's steps; a connected sensor then gets the file's values when the file asked
+    // for it. True when the file was complete (and, written back, the sensor is still there).
+    bool bOpenSettingsFile(const QString& fileName, const SettingsSteps& steps);
     // The family's side of connecting (see actionConnectSensor); nothing by default.
     virtual void vShowOffline() {}
     virtual bool bAfterAutoConnect() { return true; }
