@@ -65,39 +65,17 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     vSetFirmwareTitlePrefix(QStringLiteral(" - fw: "));
     vCreateForm();
 
-    AsciiSessionExchange::Commands commands;
-    commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
-    commands.oOwnVersionRequest = AnalogueRequests::oVersion(m_oFamily);
-    // Silent at every rate, the sensor gets the version query twice in one frame.
-    commands.bFinalDoubleRequest = true;
-    commands.fPoll = [this]() { return oStatusPoll(); };
-    commands.fCommand = [](SessionExchange::Command command, AsciiRequest* request) {
-        if (command != SessionExchange::Command::FactoryReset)
-            return false;
-        *request = AsciiRequest::oFramed("0R", "/(.*)\\.", 3000);
-        return true;
-    };
-    m_poExchange = std::make_unique<AsciiSessionExchange>(oExchangePort(), std::move(commands));
-    WindowSessionView::Hooks hooks;
-    hooks.fShowOnline = [this](bool online) {
-        if (!online)
-            vGiveUpLostSensor();
-    };
-    hooks.fConnectionTitle = []() { return oConnectingTitle(); };
-    hooks.fTakeLiveData = [this](const QVariant& status) { vShowStatus(status); };
-    m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));
-    SessionPolicy policy;
-    policy.oConnect.nReadProgressLength = 0;
-    policy.oConnect.nWriteProgressLength = 0;
     // The family's poll interval; two misses in a row are allowed, the third checks the
-    // connection.
-    policy.oTiming.nPollIntervalMs = m_oFamily.nPollIntervalMs;
-    policy.oTiming.nPollMisses = 2;
-    policy.oTiming.bCheckWhenMissed = true;
-    // A confirmed factory reset waits for the sensor's restart, then reads everything again.
-    policy.oTiming.nResetReadPauseMs = m_oFamily.nRestartWaitMs;
-    policy.oTiming.bResetReadBackWhenDone = true;
-    m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
+    // connection. A confirmed factory reset waits for the sensor's restart, then reads everything
+    // again.
+    SessionSetup setup = oSessionSetup(m_oFamily.nPollIntervalMs, 2, m_oFamily.nRestartWaitMs);
+    setup.oCommands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
+    setup.oCommands.oOwnVersionRequest = AnalogueRequests::oVersion(m_oFamily);
+    // Silent at every rate, the sensor gets the version query twice in one frame.
+    setup.oCommands.bFinalDoubleRequest = true;
+    setup.oCommands.fPoll = [this]() { return oStatusPoll(); };
+    setup.oHooks.fTakeLiveData = [this](const QVariant& status) { vShowStatus(status); };
+    vStartSession(oExchangePort(), std::move(setup));
     vConnectThrough(m_poSession, [this]() { readAllProperties(); });
     connect(m_poDefaultSettings, &QAction::triggered, m_poSession, [this]() {
         QPointer<SensorWindow> self(this);
@@ -148,6 +126,12 @@ bool SensorWindow::bConnectSensor()
 SessionExchange::Identity SensorWindow::eIdentity(const AsciiAnswer& answer)
 {
     return eMatchIdentity(answer, &m_nFirmware);
+}
+
+AsciiRequest SensorWindow::oFactoryResetRequest() const
+{
+    // The sensor takes its time to confirm.
+    return AsciiRequest::oFramed("0R", "/(.*)\\.", 3000);
 }
 
 bool SensorWindow::bReadAllFromSensor()
@@ -544,34 +528,8 @@ void SensorWindow::slotLiveDataToggled(bool on)
 
 void SensorWindow::vCreateForm()
 {
-    resize(654, 575);
-    vApplyFormStyle();
-
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("centralwidget"));
-    auto* grid = new QGridLayout(central);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    auto* frame = new QFrame(central);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    grid->addWidget(frame, 0, 0);
-    setCentralWidget(central);
-
-    m_poSaveSettings = poFormAction("actionSave_Settings", "file_save.svg");
-    m_poOpenSettings = poFormAction("actionOpen_Settings", "file_open.svg");
-    m_poSettings = poFormAction("actionSettings", "varnholt-tool-configure.svg");
+    vCreateSerialForm(QSize(654, 575), true, "connect_sensor_pc.svg", true);
     m_poSupportedSensors = poFormAction("actionSupported_sensors", "libary.svg");
-    m_poDefaultSettings = poFormAction("actionDefaultSettings", "Reset.svg");
-    m_poExportChartData = poFormAction("actionExportChartData", "connect_sensor_pc.svg");
-    m_poExportChartData->setEnabled(false);
-    m_poExportChartData->setVisible(false);
-    m_poLiveData = poFormAction("actionEnable_live_data", "recorder_play.svg");
-    m_poLiveData->setCheckable(true);
-    m_poClearHistory = poFormAction("actionClear_History", "Verlauf_Loeschen.svg");
-    m_poPrintChart = poFormAction("actionPrint_chart_view", "file_print.svg");
-    m_poPrintChart->setVisible(false);
-    m_poExportChart = poFormAction("actionExport_chart_view", "Export.svg");
     m_poOutput1 = poFormAction("actionOutput_1", "led_state_2_1.svg");
     m_poOutput1->setEnabled(false);
     m_poOutput1->setIconVisibleInMenu(true);
@@ -586,38 +544,15 @@ void SensorWindow::vCreateForm()
     m_poReadThresholds = poFormAction("actionRead_Thresholds", "varnholt-tool-measure-point-line.svg");
     m_poReadThresholds->setEnabled(false);
     m_poReadThresholds->setVisible(false);
-
-    m_poFileBar = poFormToolBar("fileToolBar", Qt::AllToolBarAreas);
-    m_poFileBar->setAutoFillBackground(false);
-    m_poFileBar->setIconSize(QSize(25, 25));
-    m_poFileBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_poFileBar->addAction(m_poOpenSettings);
-    m_poFileBar->addAction(m_poSaveSettings);
-    m_poFileBar->addSeparator();
-    m_poFileBar->addAction(m_poExportChartData);
-    m_poOperationsBar = poFormToolBar("sensorOperationsToolbar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    for (QAction* action : {m_poDefaultSettings, m_poLiveData, m_poReadThresholds, m_poOutput1, m_poOutput2, m_poSwitchView})
+    for (QAction* action : {m_poReadThresholds, m_poOutput1, m_poOutput2, m_poSwitchView})
         m_poOperationsBar->addAction(action);
     m_poOperationsBar->setEnabled(false);
-    m_poChartBar = poFormToolBar("chartToolbar", Qt::AllToolBarAreas);
-    m_poChartBar->setEnabled(false);
-    m_poChartBar->addAction(m_poClearHistory);
-    m_poChartBar->addAction(m_poPrintChart);
-    m_poChartBar->addAction(m_poExportChart);
-    m_poConnectionBar = poFormToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
     connect(m_poExportChartData, &QAction::triggered, this, &SensorWindow::vExportChartData);
     connect(m_poExportChart, &QAction::triggered, this, &SensorWindow::vExportDocument);
     connect(m_poPrintChart, &QAction::triggered, this, &SensorWindow::vPrintDocument);
-
-    QDockWidget* dock = data()->poPropertyDock;
-    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
-    dock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
-    m_poFileBar->addAction(dock->toggleViewAction());
+    m_poFileBar->addAction(data()->poPropertyDock->toggleViewAction());
     vCreateChart();
-
-    m_poConnectionStatus = new Utils::ConnectionStatus(this);
-    statusBar()->setObjectName(QStringLiteral("statusBar"));
-    statusBar()->addPermanentWidget(m_poConnectionStatus);
+    vCreateStatusBar(false);
     vRetranslate();
 }
 
@@ -642,25 +577,8 @@ void SensorWindow::vCreateChart()
 
 void SensorWindow::vRetranslate()
 {
-    m_poSaveSettings->setText(form("Save Settings"));
-    m_poSaveSettings->setStatusTip(form("Save sensor settings to file"));
-    m_poOpenSettings->setText(form("Open Settings"));
-    m_poOpenSettings->setStatusTip(form("Open a saved sensor from file"));
-    m_poSettings->setText(form("Settings"));
+    vRetranslateSerialForm();
     m_poSupportedSensors->setText(form("Supported sensors"));
-    m_poDefaultSettings->setText(form("DefaultSettings"));
-    m_poDefaultSettings->setToolTip(form("Restore sensor's default settings"));
-    m_poDefaultSettings->setStatusTip(form("Restore sensor's default settings"));
-    m_poExportChartData->setText(form("Export Chart Data"));
-    m_poExportChartData->setStatusTip(form("Export chart data to file"));
-    m_poLiveData->setText(form("Enable live data"));
-    m_poLiveData->setToolTip(form("Enable live data"));
-    m_poClearHistory->setText(form("Clear History"));
-    m_poClearHistory->setToolTip(form("Clear chart history"));
-    m_poPrintChart->setText(form("Print chart view"));
-    m_poPrintChart->setToolTip(form("Print current chart view"));
-    m_poExportChart->setText(form("Export chart view"));
-    m_poExportChart->setToolTip(form("Export current chart view"));
     m_poOutput1->setText(form("Output 1"));
     m_poOutput1->setToolTip(form("Output 1 led"));
     m_poOutput2->setText(form("Output 2"));
@@ -669,11 +587,6 @@ void SensorWindow::vRetranslate()
     m_poOutput3->setToolTip(form("Output 3 led"));
     m_poSwitchView->setText(form("Switch to Fyrn"));
     m_poReadThresholds->setText(form("Read Thresholds"));
-    m_poFileBar->setWindowTitle(form("File Tool Bar"));
-    m_poFileBar->setStatusTip(QString());
-    m_poOperationsBar->setWindowTitle(form("Sensor Operations Tool Bar"));
-    m_poChartBar->setWindowTitle(form("toolBar"));
-    m_poConnectionBar->setWindowTitle(form("toolBar"));
     QDockWidget* dock = data()->poPropertyDock;
     dock->toggleViewAction()->setToolTip(dock->windowTitle());
 }

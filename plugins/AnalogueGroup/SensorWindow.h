@@ -90,6 +90,7 @@ protected:
 
 private:
     SessionExchange::Identity eIdentity(const AsciiAnswer& answer);
+    AsciiRequest oFactoryResetRequest() const override;
     // One status poll without the busy waiter; done with the value and the output state (a
     // list of two), unanswered otherwise.
     SessionExchange::Reply oStatusPoll();
@@ -114,33 +115,16 @@ private:
     void vRetranslate();
 
     const AnalogueFamily& m_oFamily;
-    QToolBar* m_poFileBar = nullptr;
-    QToolBar* m_poOperationsBar = nullptr;
-    QToolBar* m_poChartBar = nullptr;
-    QToolBar* m_poConnectionBar = nullptr;
-    QAction* m_poSaveSettings = nullptr;
-    QAction* m_poOpenSettings = nullptr;
-    QAction* m_poSettings = nullptr;
     QAction* m_poSupportedSensors = nullptr;
-    QAction* m_poDefaultSettings = nullptr;
-    QAction* m_poExportChartData = nullptr;
-    QAction* m_poLiveData = nullptr;
-    QAction* m_poClearHistory = nullptr;
-    QAction* m_poPrintChart = nullptr;
-    QAction* m_poExportChart = nullptr;
     QAction* m_poOutput1 = nullptr;
     QAction* m_poOutput2 = nullptr;
     QAction* m_poOutput3 = nullptr;
     QAction* m_poSwitchView = nullptr;
     QAction* m_poReadThresholds = nullptr;
     Utils::SimpleTimeChart* m_poChart = nullptr;
-    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     bool m_bConnected = false;
     int m_nFirmware = 0;
     AnalogueRequests::Parameters m_oParameters;
-    std::unique_ptr<AsciiSessionExchange> m_poExchange;
-    std::unique_ptr<WindowSessionView> m_poView;
-    DeviceSession* m_poSession = nullptr;
     QTimer* m_poDelayTimer = nullptr;
     QString m_oDeferredId;
     int m_nDeferredValue = 0;

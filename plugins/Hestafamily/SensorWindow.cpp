@@ -77,48 +77,25 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_oTreePolicy.bButtonNodes = true;
     vCreateForm();
 
-    AsciiSessionExchange::Port port =
-        oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, m_bShowProgress); });
-    AsciiSessionExchange::Commands commands;
-    commands.fRead = [this](const QString& id, AsciiSessionExchange::Read* read) { return bDescribedRead(id, read); };
-    commands.fWrite = [this](const QString& id, const QVariant& value, AsciiRequest* request, QString* problem) {
+    // The next status cycle 10 ms after the last; three misses in a row are allowed, the fourth
+    // checks the connection. After a confirmed factory reset the sensor restarts: the read-back
+    // waits for it.
+    SessionSetup setup = oSessionSetup(10, 3, 0);
+    setup.oCommands.fRead = [this](const QString& id, AsciiSessionExchange::Read* read) { return bDescribedRead(id, read); };
+    setup.oCommands.fWrite = [this](const QString& id, const QVariant& value, AsciiRequest* request, QString* problem) {
         return bDescribedWrite(id, value, request, problem);
     };
-    commands.fCommand = [this](SessionExchange::Command command, AsciiRequest* request) {
-        if (command != SessionExchange::Command::FactoryReset)
-            return false;
-        *request = HestaRequests::oFactoryReset(m_nVersionDigit);
-        return true;
-    };
-    commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
-    commands.fPoll = [this]() { return oStatusCycle(); };
-    m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
-
-    WindowSessionView::Hooks hooks;
-    hooks.fReadIds = [this]() { return oReadIds(); };
-    hooks.fWriteIds = [this]() { return oWriteIds(); };
-    hooks.fSetValue = [this](const QString& id, const QVariant& value) { vSetDeviceValue(id, value); };
-    hooks.fShowOnline = [this](bool online) {
-        if (!online)
-            vGiveUpLostSensor();
-    };
-    hooks.fConnectionTitle = []() { return oConnectingTitle(); };
-    m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));
-    SessionPolicy policy;
-    policy.oConnect.nReadProgressLength = 0;
-    policy.oConnect.nWriteProgressLength = 0;
-    policy.oBulk.nReadPauseMs = 0;
-    policy.oBulk.nWritePauseMs = 0;
-    policy.oWrite.nSendDelayMs = 300;
-    // The next status cycle 10 ms after the last; three misses in a row are allowed, the fourth
-    // checks the connection.
-    policy.oTiming.nPollIntervalMs = 10;
-    policy.oTiming.nPollMisses = 3;
-    policy.oTiming.bCheckWhenMissed = true;
-    // After a confirmed factory reset the sensor restarts: the read-back waits for it.
-    policy.oTiming.nResetReadPauseMs = 0;
-    policy.oTiming.bResetReadBackWhenDone = true;
-    m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
+    setup.oCommands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
+    setup.oCommands.fPoll = [this]() { return oStatusCycle(); };
+    setup.oHooks.fReadIds = [this]() { return oReadIds(); };
+    setup.oHooks.fWriteIds = [this]() { return oWriteIds(); };
+    setup.oHooks.fSetValue = [this](const QString& id, const QVariant& value) { vSetDeviceValue(id, value); };
+    setup.oPolicy.oBulk.nReadPauseMs = 0;
+    setup.oPolicy.oBulk.nWritePauseMs = 0;
+    setup.oPolicy.oWrite.nSendDelayMs = 300;
+    vStartSession(
+        oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, m_bShowProgress); }),
+        std::move(setup));
     vConnectThrough(m_poSession, [this]() {
         QPointer<SensorWindow> self(this);
         vShowInitProgress(true);
@@ -200,48 +177,9 @@ SensorWindow::~SensorWindow() = default;
 
 void SensorWindow::vCreateForm()
 {
-    resize(510, 361);
-    vApplyFormStyle();
-
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("centralwidget"));
-    auto* grid = new QGridLayout(central);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    setCentralWidget(central);
-
-    m_poOpenSettings = poFormAction("actionOpen_Settings", "file_open.svg");
-    m_poSaveSettings = poFormAction("actionSave_Settings", "file_save.svg");
-    m_poExportChartData = poFormAction("actionExportChartData", "Export.svg");
-    m_poExportChartData->setEnabled(false);
-    m_poExportChartData->setVisible(false);
-    m_poSettings = poFormAction("actionSettings", "varnholt-tool-configure.svg");
+    vCreateSerialForm(QSize(510, 361), false, "Export.svg", true);
     m_poTemperature = poFormAction("actionTemperature", "temperature_ok.svg");
-    m_poDefaultSettings = poFormAction("actionDefaultSettings", "Reset.svg");
-    m_poLiveData = poFormAction("actionEnable_live_data", "recorder_play.svg");
-    m_poLiveData->setCheckable(true);
-    m_poClearHistory = poFormAction("actionClear_History", "Verlauf_Loeschen.svg");
-    m_poPrintChart = poFormAction("actionPrint_chart_view", "file_print.svg");
-    m_poPrintChart->setVisible(false);
-    m_poExportChart = poFormAction("actionExport_chart_view", "Export.svg");
-
-    m_poFileBar = poFormToolBar("fileToolBar", Qt::AllToolBarAreas);
-    m_poFileBar->setAutoFillBackground(false);
-    m_poFileBar->setIconSize(QSize(25, 25));
-    m_poFileBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_poFileBar->addAction(m_poOpenSettings);
-    m_poFileBar->addAction(m_poSaveSettings);
-    m_poFileBar->addSeparator();
-    m_poFileBar->addAction(m_poExportChartData);
-    m_poOperationsBar = poFormToolBar("sensorOperationsToolbar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    m_poOperationsBar->addAction(m_poDefaultSettings);
-    m_poOperationsBar->addAction(m_poLiveData);
     m_poOperationsBar->addSeparator();
-    m_poChartBar = poFormToolBar("chartToolbar", Qt::AllToolBarAreas);
-    m_poChartBar->setEnabled(false);
-    m_poChartBar->addAction(m_poClearHistory);
-    m_poChartBar->addAction(m_poPrintChart);
-    m_poChartBar->addAction(m_poExportChart);
-    m_poConnectionBar = poFormToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
     addToolBarBreak(Qt::TopToolBarArea);
     m_poTemperatureBar = poFormToolBar("temperatureToolbar", Qt::AllToolBarAreas);
     m_poTemperatureBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -250,44 +188,15 @@ void SensorWindow::vCreateForm()
     connect(m_poExportChartData, &QAction::triggered, this, &SensorWindow::vExportChartData);
     connect(m_poPrintChart, &QAction::triggered, this, &SensorWindow::vPrintDocument);
     connect(m_poExportChart, &QAction::triggered, this, &SensorWindow::vExportDocument);
-
-    QDockWidget* dock = data()->poPropertyDock;
-    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
-    dock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
     m_poColourDock = new ColourToolDock(this, m_poFileBar, true);
-
-    m_poConnectionStatus = new Utils::ConnectionStatus(this);
-    statusBar()->setObjectName(QStringLiteral("statusBar"));
-    statusBar()->addPermanentWidget(m_poConnectionStatus);
-    statusBar()->addPermanentWidget(new QLabel(this));
+    vCreateStatusBar(true);
     vRetranslate();
 }
 
 void SensorWindow::vRetranslate()
 {
-    m_poOpenSettings->setText(form("Open Settings"));
-    m_poOpenSettings->setStatusTip(form("Open a saved sensor from file"));
-    m_poSaveSettings->setText(form("Save Settings"));
-    m_poSaveSettings->setStatusTip(form("Save sensor settings to file"));
-    m_poExportChartData->setText(form("Export Chart Data"));
-    m_poExportChartData->setStatusTip(form("Export chart data to file"));
-    m_poSettings->setText(form("Settings"));
+    vRetranslateSerialForm();
     m_poTemperature->setToolTip(form("Led temperature"));
-    m_poDefaultSettings->setText(form("DefaultSettings"));
-    m_poDefaultSettings->setToolTip(form("Restore sensor's default settings"));
-    m_poDefaultSettings->setStatusTip(form("Restore sensor's default settings"));
-    m_poLiveData->setText(form("Enable live data"));
-    m_poLiveData->setToolTip(form("Enable live data"));
-    m_poClearHistory->setText(form("Clear History"));
-    m_poClearHistory->setToolTip(form("Clear chart history"));
-    m_poPrintChart->setText(form("Print chart view"));
-    m_poPrintChart->setToolTip(form("Print current chart view"));
-    m_poExportChart->setText(form("Export chart view"));
-    m_poExportChart->setToolTip(form("Export current chart view"));
-    m_poFileBar->setWindowTitle(form("File Tool Bar"));
-    m_poOperationsBar->setWindowTitle(form("Sensor Operations Tool Bar"));
-    m_poChartBar->setWindowTitle(form("toolBar"));
-    m_poConnectionBar->setWindowTitle(form("toolBar"));
     m_poTemperatureBar->setWindowTitle(form("toolBar"));
     m_poColourDock->vRetranslate();
 }
@@ -432,6 +341,11 @@ void SensorWindow::vUpdateOutputVisibility()
         for (const QString& prefix : visibility.oHidden)
             vSetPropertyVisible(prefix + number, false);
     }
+}
+
+AsciiRequest SensorWindow::oFactoryResetRequest() const
+{
+    return HestaRequests::oFactoryReset(m_nVersionDigit);
 }
 
 SessionExchange::Identity SensorWindow::eIdentity(const AsciiAnswer& answer)

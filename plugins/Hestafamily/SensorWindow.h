@@ -205,6 +205,7 @@ private:
     bool bDescribedRead(const QString& id, AsciiSessionExchange::Read* read) const;
     bool bDescribedWrite(const QString& id, const QVariant& value, AsciiRequest* request, QString* problem) const;
     SessionExchange::Identity eIdentity(const AsciiAnswer& answer);
+    AsciiRequest oFactoryResetRequest() const override;
     // A device value into the tree: an enumerator's item by its device value (the custom item and
     // its "<id>Custom" value for one no item has), a number as it is.
     void vSetDeviceValue(const QString& id, const QVariant& value);
@@ -265,27 +266,10 @@ private:
     void vReadBackWindowSize(const QString& id);
     int nWindowSizeOf(int output) const;
 
-    QToolBar* m_poFileBar = nullptr;
-    QToolBar* m_poOperationsBar = nullptr;
-    QToolBar* m_poChartBar = nullptr;
-    QToolBar* m_poConnectionBar = nullptr;
     QToolBar* m_poTemperatureBar = nullptr;
-    QAction* m_poOpenSettings = nullptr;
-    QAction* m_poSaveSettings = nullptr;
-    QAction* m_poExportChartData = nullptr;
-    QAction* m_poSettings = nullptr;
     QAction* m_poTemperature = nullptr;
-    QAction* m_poDefaultSettings = nullptr;
-    QAction* m_poLiveData = nullptr;
-    QAction* m_poClearHistory = nullptr;
-    QAction* m_poPrintChart = nullptr;
-    QAction* m_poExportChart = nullptr;
     ColourToolDock* m_poColourDock = nullptr;
-    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     QWidget* m_poInitNotice = nullptr;
-    std::unique_ptr<AsciiSessionExchange> m_poExchange;
-    std::unique_ptr<WindowSessionView> m_poView;
-    DeviceSession* m_poSession = nullptr;
     int m_nVersion = 20;
     int m_nVersionDigit = 0;
     int m_nSensorMode = 0;

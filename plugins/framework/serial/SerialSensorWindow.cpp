@@ -15,13 +15,20 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/ConnectionStatus.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDockWidget>
 #include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPointer>
+#include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
 #include <boost/property_tree/exceptions.hpp>
@@ -41,6 +48,12 @@ const char kStyleSheet[] =
     "QComboBox::down-arrow { image: url(:/icons/icons/arrow_down.png); }\n"
     "QComboBox QAbstractItemView { border: 2px solid darkgray; selection-background-color: lightgray; }\n"
     "QToolBox#toolBox::tab { font: bold; color: #4FA600; min-height: 26px; }\n";
+
+// The forms' texts: translated in the forms' own context.
+QString form(const char* text)
+{
+    return QCoreApplication::translate("SensorWindow", text);
+}
 
 } // namespace
 
@@ -110,6 +123,135 @@ void SerialSensorWindow::vGiveUpUnreadSensor()
     vGiveUpLostSensor();
     if (self)
         Utils::Prompt::critical(this, oConnectingTitle(), tr("Error connecting to sensor!"), QMessageBox::Ok);
+}
+
+SerialSensorWindow::SessionSetup SerialSensorWindow::oSessionSetup(int pollIntervalMs, int misses, int resetPauseMs)
+{
+    SessionSetup setup;
+    setup.oCommands.fIdentity = [this](const AsciiAnswer& answer) { return eMatchIdentity(answer, nullptr); };
+    setup.oCommands.fCommand = [this](SessionExchange::Command command, AsciiRequest* request) {
+        if (command != SessionExchange::Command::FactoryReset)
+            return false;
+        *request = oFactoryResetRequest();
+        return true;
+    };
+    setup.oHooks.fShowOnline = [this](bool online) {
+        if (!online)
+            vGiveUpLostSensor();
+    };
+    setup.oHooks.fConnectionTitle = []() { return oConnectingTitle(); };
+    setup.oPolicy.oConnect.nReadProgressLength = 0;
+    setup.oPolicy.oConnect.nWriteProgressLength = 0;
+    setup.oPolicy.oTiming.nPollIntervalMs = pollIntervalMs;
+    setup.oPolicy.oTiming.nPollMisses = misses;
+    setup.oPolicy.oTiming.bCheckWhenMissed = true;
+    setup.oPolicy.oTiming.nResetReadPauseMs = resetPauseMs;
+    setup.oPolicy.oTiming.bResetReadBackWhenDone = true;
+    return setup;
+}
+
+void SerialSensorWindow::vStartSession(AsciiSessionExchange::Port port, SessionSetup setup)
+{
+    m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(setup.oCommands));
+    m_poView = std::make_unique<WindowSessionView>(this, std::move(setup.oHooks));
+    m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), setup.oPolicy, this);
+}
+
+AsciiRequest SerialSensorWindow::oFactoryResetRequest() const
+{
+    return AsciiRequest::oFramed("0R", "/(.*)\\.");
+}
+
+void SerialSensorWindow::vCreateSerialForm(const QSize& size, bool framed, const char* exportDataIcon, bool separated)
+{
+    resize(size);
+    vApplyFormStyle();
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    auto* grid = new QGridLayout(central);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    if (framed) {
+        auto* frame = new QFrame(central);
+        frame->setObjectName(QStringLiteral("frame"));
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->setFrameShadow(QFrame::Raised);
+        grid->addWidget(frame, 0, 0);
+    }
+    setCentralWidget(central);
+
+    m_poOpenSettings = poFormAction("actionOpen_Settings", "file_open.svg");
+    m_poSaveSettings = poFormAction("actionSave_Settings", "file_save.svg");
+    m_poExportChartData = poFormAction("actionExportChartData", exportDataIcon);
+    m_poExportChartData->setEnabled(false);
+    m_poExportChartData->setVisible(false);
+    m_poSettings = poFormAction("actionSettings", "varnholt-tool-configure.svg");
+    m_poDefaultSettings = poFormAction("actionDefaultSettings", "Reset.svg");
+    m_poLiveData = poFormAction("actionEnable_live_data", "recorder_play.svg");
+    m_poLiveData->setCheckable(true);
+    m_poClearHistory = poFormAction("actionClear_History", "Verlauf_Loeschen.svg");
+    m_poPrintChart = poFormAction("actionPrint_chart_view", "file_print.svg");
+    m_poPrintChart->setVisible(false);
+    m_poExportChart = poFormAction("actionExport_chart_view", "Export.svg");
+
+    m_poFileBar = poFormToolBar("fileToolBar", Qt::AllToolBarAreas);
+    m_poFileBar->setAutoFillBackground(false);
+    m_poFileBar->setIconSize(QSize(25, 25));
+    m_poFileBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_poFileBar->addAction(m_poOpenSettings);
+    m_poFileBar->addAction(m_poSaveSettings);
+    if (separated)
+        m_poFileBar->addSeparator();
+    m_poFileBar->addAction(m_poExportChartData);
+    m_poOperationsBar = poFormToolBar("sensorOperationsToolbar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    m_poOperationsBar->addAction(m_poDefaultSettings);
+    m_poOperationsBar->addAction(m_poLiveData);
+    m_poChartBar = poFormToolBar("chartToolbar", Qt::AllToolBarAreas);
+    m_poChartBar->setEnabled(false);
+    m_poChartBar->addAction(m_poClearHistory);
+    m_poChartBar->addAction(m_poPrintChart);
+    m_poChartBar->addAction(m_poExportChart);
+    m_poConnectionBar = poFormToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+
+    QDockWidget* dock = data()->poPropertyDock;
+    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    dock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
+}
+
+void SerialSensorWindow::vCreateStatusBar(bool label)
+{
+    m_poConnectionStatus = new Utils::ConnectionStatus(this);
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    statusBar()->addPermanentWidget(m_poConnectionStatus);
+    if (label)
+        statusBar()->addPermanentWidget(new QLabel(this));
+}
+
+void SerialSensorWindow::vRetranslateSerialForm()
+{
+    m_poOpenSettings->setText(form("Open Settings"));
+    m_poOpenSettings->setStatusTip(form("Open a saved sensor from file"));
+    m_poSaveSettings->setText(form("Save Settings"));
+    m_poSaveSettings->setStatusTip(form("Save sensor settings to file"));
+    m_poExportChartData->setText(form("Export Chart Data"));
+    m_poExportChartData->setStatusTip(form("Export chart data to file"));
+    m_poSettings->setText(form("Settings"));
+    m_poDefaultSettings->setText(form("DefaultSettings"));
+    m_poDefaultSettings->setToolTip(form("Restore sensor's default settings"));
+    m_poDefaultSettings->setStatusTip(form("Restore sensor's default settings"));
+    m_poLiveData->setText(form("Enable live data"));
+    m_poLiveData->setToolTip(form("Enable live data"));
+    m_poClearHistory->setText(form("Clear History"));
+    m_poClearHistory->setToolTip(form("Clear chart history"));
+    m_poPrintChart->setText(form("Print chart view"));
+    m_poPrintChart->setToolTip(form("Print current chart view"));
+    m_poExportChart->setText(form("Export chart view"));
+    m_poExportChart->setToolTip(form("Export current chart view"));
+    m_poFileBar->setWindowTitle(form("File Tool Bar"));
+    m_poFileBar->setStatusTip(QString());
+    m_poOperationsBar->setWindowTitle(form("Sensor Operations Tool Bar"));
+    m_poChartBar->setWindowTitle(form("toolBar"));
+    m_poConnectionBar->setWindowTitle(form("toolBar"));
 }
 
 ChartSettingsFile::Profile SerialSensorWindow::oSettingsProfile()

@@ -2,14 +2,22 @@
 
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/SessionExchange.h"
+#include "plugins/framework/session/SessionPolicy.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
+#include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QToolBar;
+
+namespace Utils {
+class ConnectionStatus;
+} // namespace Utils
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -87,6 +95,40 @@ public slots:
     virtual void vLoadSettings();
 
 protected:
+    // What a family's session is made of (vStartSession).
+    struct SessionSetup
+    {
+        AsciiSessionExchange::Commands oCommands;
+        WindowSessionView::Hooks oHooks;
+        SessionPolicy oPolicy;
+    };
+    // The setup every serial window starts from, for the family to add to: the identity rule of
+    // eMatchIdentity (the family's own where it keeps the digit) and the factory reset of
+    // oFactoryResetRequest; a lost sensor given up, lost
+    // sensors told under "Connecting to sensor..."; no progress of its own for a connect; the
+    // status poll pollIntervalMs after the last answer, `misses` misses in a row allowed before
+    // the connection is checked; a confirmed factory reset read back after resetPauseMs.
+    SessionSetup oSessionSetup(int pollIntervalMs, int misses, int resetPauseMs);
+    // The slash-framed exchange on `port`, the window as its session's view, and the session
+    // (m_poExchange, m_poView, m_poSession).
+    void vStartSession(AsciiSessionExchange::Port port, SessionSetup setup);
+    // The factory reset: "0R" framed, any framed answer, the catalogue's time-out.
+    virtual AsciiRequest oFactoryResetRequest() const;
+
+    // The form every serial window has, for the family to add to: the window's size and style,
+    // the central widget with its grid "gridLayout" (framed: a raised panel "frame" in its only
+    // cell); the actions to open and save settings files, to export chart data (exportDataIcon;
+    // hidden and disabled), for the settings, the factory defaults, live data (checkable), to
+    // clear the history, to print (hidden) and to export the chart view; the file tool bar
+    // (open, save, a separator where `separated`, export chart data), the sensor operations tool
+    // bar (factory defaults, live data), the chart tool bar (disabled: clear, print, export) and
+    // the connection tool bar; the property dock free to dock anywhere, with the tree's icon.
+    void vCreateSerialForm(const QSize& size, bool framed, const char* exportDataIcon, bool separated);
+    // The connection state at the right of the status bar, an empty label beside it on request.
+    void vCreateStatusBar(bool label);
+    // The texts of vCreateSerialForm's parts, in the forms' context "SensorWindow".
+    void vRetranslateSerialForm();
+
     // What a settings file holds: the plug-in's id and the tree's enumerators, truth values,
     // integers and fractional values (buttons and texts are not stored); a family adds its charts.
     virtual ChartSettingsFile::Profile oSettingsProfile();
@@ -130,6 +172,24 @@ protected:
     // The entry's parameter tree; an entry without one gives none, logged once.
     const Tree* poTreeGuiNodes() override;
     void changeEvent(QEvent* event) override;
+
+    std::unique_ptr<AsciiSessionExchange> m_poExchange;
+    std::unique_ptr<WindowSessionView> m_poView;
+    DeviceSession* m_poSession = nullptr;
+    QToolBar* m_poFileBar = nullptr;
+    QToolBar* m_poOperationsBar = nullptr;
+    QToolBar* m_poChartBar = nullptr;
+    QToolBar* m_poConnectionBar = nullptr;
+    QAction* m_poSaveSettings = nullptr;
+    QAction* m_poOpenSettings = nullptr;
+    QAction* m_poSettings = nullptr;
+    QAction* m_poDefaultSettings = nullptr;
+    QAction* m_poExportChartData = nullptr;
+    QAction* m_poLiveData = nullptr;
+    QAction* m_poClearHistory = nullptr;
+    QAction* m_poPrintChart = nullptr;
+    QAction* m_poExportChart = nullptr;
+    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
 
 private:
     bool m_bShowConnected = false;
