@@ -58,12 +58,6 @@ namespace {
 constexpr int kChangeRetries = 2;
 constexpr int kSignal = 0;
 
-// The form's texts: translated in the form's own context.
-QString form(const char* text)
-{
-    return QCoreApplication::translate("SensorWindow", text);
-}
-
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
@@ -112,13 +106,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     connect(m_poOpenSettings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
     connect(m_poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
 
-    vSetupSerialWindow();
-    setWindowFlags(Qt::Widget);
+    vSetupFamilyWindow();
     for (const QString& id : m_oFamily.oHiddenIds)
         vSetPropertyVisible(id, false);
     vShowTreeThresholds();
-    if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)
-        browser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
     if (m_poColourDock)
         m_poColourDock->setVisible(!Morlix::Globals::getPresentationMode());
 }
@@ -612,9 +603,6 @@ void SensorWindow::vCreateForm()
     m_poOutput1 = poFormAction("actionOutput_1", "led_state_2_1.svg");
     m_poOutput1->setIconVisibleInMenu(true);
     m_poOperationsBar->addAction(m_poOutput1);
-    connect(m_poExportChartData, &QAction::triggered, this, &SensorWindow::vExportChartData);
-    connect(m_poExportChart, &QAction::triggered, this, &SensorWindow::vExportDocument);
-    connect(m_poPrintChart, &QAction::triggered, this, &SensorWindow::vPrintDocument);
     // Offline: no sensor operations, no output lamp.
     m_poOperationsBar->setEnabled(false);
     m_poOutput1->setEnabled(false);
@@ -650,9 +638,9 @@ void SensorWindow::vCreateChart()
 void SensorWindow::vRetranslate()
 {
     vRetranslateSerialForm();
-    m_poSupportedSensors->setText(form("Supported sensors"));
-    m_poOutput1->setText(form("Output 1"));
-    m_poOutput1->setToolTip(form("Output 1 led"));
+    m_poSupportedSensors->setText(oFormText("Supported sensors"));
+    m_poOutput1->setText(oFormText("Output 1"));
+    m_poOutput1->setToolTip(oFormText("Output 1 led"));
     QDockWidget* dock = data()->poPropertyDock;
     dock->toggleViewAction()->setToolTip(dock->windowTitle());
     if (m_poColourDock)
@@ -674,27 +662,10 @@ void SensorWindow::vSensorUpdate(QVariant on)
         m_poColourDock->setVisible(!on.toBool());
 }
 
-void SensorWindow::vOpenManual()
-{
-}
-
 void SensorWindow::updateChart()
 {
     if (m_bConnected)
         m_poChartBar->setEnabled(true);
-}
-
-void SensorWindow::vSetData(const Utils::ValueOverTime&)
-{
-    m_poChartBar->setEnabled(true);
-}
-
-void SensorWindow::vExportChartData()
-{
-}
-
-void SensorWindow::vPrintDocument()
-{
 }
 
 void SensorWindow::setWindowActive(bool)

@@ -67,15 +67,11 @@ public slots:
     // mark the chart.
     bool bOpenSettings(QString fileName = QString()) override;
     void vClearHistory();
-    void vOpenManual();
     // Chart data arrived: the chart tool bar is enabled (while connected for updateChart).
     void updateChart();
-    void vSetData(const Utils::ValueOverTime& value);
-    void vExportChartData();
-    void vPrintDocument();
     void setWindowActive(bool active);
     // The chart's series through the export dialog ("Time", "Value").
-    void vExportDocument();
+    void vExportDocument() override;
 
 protected slots:
     // Live data: the status poll on or off (Wessa from version 4 reads the parameter set first).

@@ -45,16 +45,6 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
     return new SensorWindow(sensor);
 }
 
-namespace {
-
-// The form's texts: translated in the form's own context.
-QString form(const char* text)
-{
-    return QCoreApplication::translate("SensorWindow", text);
-}
-
-} // namespace
-
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SerialSensorWindow(sensor, nullptr)
     , m_oFamily(AnalogueFamily::oFor(QString::fromUtf8(pcVarnholtKalvioPluginName())))
@@ -104,11 +94,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     });
     connect(m_poChart, &Utils::SimpleTimeChart::vOnMarkerChanged, this, &SensorWindow::slotOnMarkerChanged);
 
-    vSetupSerialWindow();
-    setWindowFlags(Qt::Widget);
+    vSetupFamilyWindow();
     setMinimumSize(820, 500);
-    if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)
-        browser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
 }
 
 SensorWindow::~SensorWindow() = default;
@@ -547,9 +534,6 @@ void SensorWindow::vCreateForm()
     for (QAction* action : {m_poReadThresholds, m_poOutput1, m_poOutput2, m_poSwitchView})
         m_poOperationsBar->addAction(action);
     m_poOperationsBar->setEnabled(false);
-    connect(m_poExportChartData, &QAction::triggered, this, &SensorWindow::vExportChartData);
-    connect(m_poExportChart, &QAction::triggered, this, &SensorWindow::vExportDocument);
-    connect(m_poPrintChart, &QAction::triggered, this, &SensorWindow::vPrintDocument);
     m_poFileBar->addAction(data()->poPropertyDock->toggleViewAction());
     vCreateChart();
     vCreateStatusBar(false);
@@ -578,15 +562,15 @@ void SensorWindow::vCreateChart()
 void SensorWindow::vRetranslate()
 {
     vRetranslateSerialForm();
-    m_poSupportedSensors->setText(form("Supported sensors"));
-    m_poOutput1->setText(form("Output 1"));
-    m_poOutput1->setToolTip(form("Output 1 led"));
-    m_poOutput2->setText(form("Output 2"));
-    m_poOutput2->setToolTip(form("Output 2 led"));
-    m_poOutput3->setText(form("Output 3"));
-    m_poOutput3->setToolTip(form("Output 3 led"));
-    m_poSwitchView->setText(form("Switch to Fyrn"));
-    m_poReadThresholds->setText(form("Read Thresholds"));
+    m_poSupportedSensors->setText(oFormText("Supported sensors"));
+    m_poOutput1->setText(oFormText("Output 1"));
+    m_poOutput1->setToolTip(oFormText("Output 1 led"));
+    m_poOutput2->setText(oFormText("Output 2"));
+    m_poOutput2->setToolTip(oFormText("Output 2 led"));
+    m_poOutput3->setText(oFormText("Output 3"));
+    m_poOutput3->setToolTip(oFormText("Output 3 led"));
+    m_poSwitchView->setText(oFormText("Switch to Fyrn"));
+    m_poReadThresholds->setText(oFormText("Read Thresholds"));
     QDockWidget* dock = data()->poPropertyDock;
     dock->toggleViewAction()->setToolTip(dock->windowTitle());
 }
@@ -599,27 +583,10 @@ void SensorWindow::changeEvent(QEvent* event)
         vRetranslate();
 }
 
-void SensorWindow::vOpenManual()
-{
-}
-
 void SensorWindow::updateChart()
 {
     if (m_bConnected)
         m_poChartBar->setEnabled(true);
-}
-
-void SensorWindow::vSetData(const Utils::ValueOverTime&)
-{
-    m_poChartBar->setEnabled(true);
-}
-
-void SensorWindow::vExportChartData()
-{
-}
-
-void SensorWindow::vPrintDocument()
-{
 }
 
 void SensorWindow::vExportDocument()

@@ -53,12 +53,8 @@ public slots:
     // Every value of the tree to the sensor in tree order, each at once (no deferral, no
     // read-back in between).
     void writeAllProperties();
-    void vOpenManual();
     void updateChart();
-    void vSetData(const Utils::ValueOverTime& value);
-    void vExportChartData();
-    void vPrintDocument();
-    void vExportDocument();
+    void vExportDocument() override;
     void vClearHistory();
     // The settings file (".wts": the tree's values and the chart's samples; saved and opened
     // through the serial window). True when the file was complete and taken; a connected sensor

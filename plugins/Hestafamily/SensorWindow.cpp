@@ -57,16 +57,6 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
     return new SensorWindow(sensor);
 }
 
-namespace {
-
-// The form's texts: translated in the form's own context.
-QString form(const char* text)
-{
-    return QCoreApplication::translate("SensorWindow", text);
-}
-
-} // namespace
-
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SerialSensorWindow(sensor, nullptr)
 {
@@ -155,10 +145,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     connect(m_poSaveSettings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
     connect(m_poOpenSettings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
 
-    vSetupSerialWindow();
+    vSetupFamilyWindow();
     vApplyAllEnumeratorLists();
     data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(300));
-    setWindowFlags(Qt::Widget);
     // Offline: no sensor operations, no chart, no temperature. The colour tool is there (still
     // disabled) when the catalogue describes its command, the temperature bar when it describes
     // the temperature's.
@@ -169,8 +158,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poTemperatureBar->setVisible(m_oCommandTable.nCommandIndex(QStringLiteral("TEMPERATURE")) >= 0);
     m_poOperationsBar->setEnabled(false);
     m_poTemperatureBar->setEnabled(false);
-    if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)
-        browser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
 }
 
 SensorWindow::~SensorWindow() = default;
@@ -185,9 +172,6 @@ void SensorWindow::vCreateForm()
     m_poTemperatureBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_poTemperatureBar->addAction(m_poTemperature);
 
-    connect(m_poExportChartData, &QAction::triggered, this, &SensorWindow::vExportChartData);
-    connect(m_poPrintChart, &QAction::triggered, this, &SensorWindow::vPrintDocument);
-    connect(m_poExportChart, &QAction::triggered, this, &SensorWindow::vExportDocument);
     m_poColourDock = new ColourToolDock(this, m_poFileBar, true);
     vCreateStatusBar(true);
     vRetranslate();
@@ -196,8 +180,8 @@ void SensorWindow::vCreateForm()
 void SensorWindow::vRetranslate()
 {
     vRetranslateSerialForm();
-    m_poTemperature->setToolTip(form("Led temperature"));
-    m_poTemperatureBar->setWindowTitle(form("toolBar"));
+    m_poTemperature->setToolTip(oFormText("Led temperature"));
+    m_poTemperatureBar->setWindowTitle(oFormText("toolBar"));
     m_poColourDock->vRetranslate();
 }
 
@@ -224,26 +208,9 @@ void SensorWindow::vSensorUpdate(QVariant on)
         m_poColourDock->setVisible(!on.toBool());
 }
 
-void SensorWindow::vOpenManual()
-{
-}
-
 void SensorWindow::updateChart()
 {
     m_poChartBar->setEnabled(true);
-}
-
-void SensorWindow::vSetData(const Utils::ValueOverTime&)
-{
-    m_poChartBar->setEnabled(true);
-}
-
-void SensorWindow::vExportChartData()
-{
-}
-
-void SensorWindow::vPrintDocument()
-{
 }
 
 void SensorWindow::vExportDocument()

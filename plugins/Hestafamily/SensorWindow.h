@@ -169,15 +169,11 @@ public slots:
     // mode query), and every described property written to it, through the session's bulk run.
     void readAllProperties();
     void writeAllProperties();
-    void vOpenManual();
     // Chart data arrived: the chart tool bar is enabled.
     void updateChart();
-    void vSetData(const Utils::ValueOverTime& value);
-    void vExportChartData();
     // The chart data in the export dialog: every chart source's curve, or in the simple colour
     // view (version 18 on, sensor mode 0, expert menu off) the HSL Simple chart's three.
-    void vExportDocument();
-    void vPrintDocument();
+    void vExportDocument() override;
 
 protected slots:
     // Another output chosen: its thresholds read (connected, not while every parameter is written).

@@ -15,6 +15,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/platform/Prompt.h"
 
@@ -48,12 +49,6 @@ const char kStyleSheet[] =
     "QComboBox::down-arrow { image: url(:/icons/icons/arrow_down.png); }\n"
     "QComboBox QAbstractItemView { border: 2px solid darkgray; selection-background-color: lightgray; }\n"
     "QToolBox#toolBox::tab { font: bold; color: #4FA600; min-height: 26px; }\n";
-
-// The forms' texts: translated in the forms' own context.
-QString form(const char* text)
-{
-    return QCoreApplication::translate("SensorWindow", text);
-}
 
 } // namespace
 
@@ -212,6 +207,9 @@ void SerialSensorWindow::vCreateSerialForm(const QSize& size, bool framed, const
     m_poChartBar->addAction(m_poPrintChart);
     m_poChartBar->addAction(m_poExportChart);
     m_poConnectionBar = poFormToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    connect(m_poExportChartData, &QAction::triggered, this, &SerialSensorWindow::vExportChartData);
+    connect(m_poExportChart, &QAction::triggered, this, &SerialSensorWindow::vExportDocument);
+    connect(m_poPrintChart, &QAction::triggered, this, &SerialSensorWindow::vPrintDocument);
 
     QDockWidget* dock = data()->poPropertyDock;
     dock->setAllowedAreas(Qt::AllDockWidgetAreas);
@@ -227,31 +225,41 @@ void SerialSensorWindow::vCreateStatusBar(bool label)
         statusBar()->addPermanentWidget(new QLabel(this));
 }
 
+QString SerialSensorWindow::oFormText(const char* text)
+{
+    return QCoreApplication::translate("SensorWindow", text);
+}
+
+void SerialSensorWindow::vSetData(const Utils::ValueOverTime&)
+{
+    m_poChartBar->setEnabled(true);
+}
+
 void SerialSensorWindow::vRetranslateSerialForm()
 {
-    m_poOpenSettings->setText(form("Open Settings"));
-    m_poOpenSettings->setStatusTip(form("Open a saved sensor from file"));
-    m_poSaveSettings->setText(form("Save Settings"));
-    m_poSaveSettings->setStatusTip(form("Save sensor settings to file"));
-    m_poExportChartData->setText(form("Export Chart Data"));
-    m_poExportChartData->setStatusTip(form("Export chart data to file"));
-    m_poSettings->setText(form("Settings"));
-    m_poDefaultSettings->setText(form("DefaultSettings"));
-    m_poDefaultSettings->setToolTip(form("Restore sensor's default settings"));
-    m_poDefaultSettings->setStatusTip(form("Restore sensor's default settings"));
-    m_poLiveData->setText(form("Enable live data"));
-    m_poLiveData->setToolTip(form("Enable live data"));
-    m_poClearHistory->setText(form("Clear History"));
-    m_poClearHistory->setToolTip(form("Clear chart history"));
-    m_poPrintChart->setText(form("Print chart view"));
-    m_poPrintChart->setToolTip(form("Print current chart view"));
-    m_poExportChart->setText(form("Export chart view"));
-    m_poExportChart->setToolTip(form("Export current chart view"));
-    m_poFileBar->setWindowTitle(form("File Tool Bar"));
+    m_poOpenSettings->setText(oFormText("Open Settings"));
+    m_poOpenSettings->setStatusTip(oFormText("Open a saved sensor from file"));
+    m_poSaveSettings->setText(oFormText("Save Settings"));
+    m_poSaveSettings->setStatusTip(oFormText("Save sensor settings to file"));
+    m_poExportChartData->setText(oFormText("Export Chart Data"));
+    m_poExportChartData->setStatusTip(oFormText("Export chart data to file"));
+    m_poSettings->setText(oFormText("Settings"));
+    m_poDefaultSettings->setText(oFormText("DefaultSettings"));
+    m_poDefaultSettings->setToolTip(oFormText("Restore sensor's default settings"));
+    m_poDefaultSettings->setStatusTip(oFormText("Restore sensor's default settings"));
+    m_poLiveData->setText(oFormText("Enable live data"));
+    m_poLiveData->setToolTip(oFormText("Enable live data"));
+    m_poClearHistory->setText(oFormText("Clear History"));
+    m_poClearHistory->setToolTip(oFormText("Clear chart history"));
+    m_poPrintChart->setText(oFormText("Print chart view"));
+    m_poPrintChart->setToolTip(oFormText("Print current chart view"));
+    m_poExportChart->setText(oFormText("Export chart view"));
+    m_poExportChart->setToolTip(oFormText("Export current chart view"));
+    m_poFileBar->setWindowTitle(oFormText("File Tool Bar"));
     m_poFileBar->setStatusTip(QString());
-    m_poOperationsBar->setWindowTitle(form("Sensor Operations Tool Bar"));
-    m_poChartBar->setWindowTitle(form("toolBar"));
-    m_poConnectionBar->setWindowTitle(form("toolBar"));
+    m_poOperationsBar->setWindowTitle(oFormText("Sensor Operations Tool Bar"));
+    m_poChartBar->setWindowTitle(oFormText("toolBar"));
+    m_poConnectionBar->setWindowTitle(oFormText("toolBar"));
 }
 
 ChartSettingsFile::Profile SerialSensorWindow::oSettingsProfile()
@@ -310,6 +318,14 @@ void SerialSensorWindow::vSetupSerialWindow()
     setMinimumSize(800, 800);
     if (Morlix::Globals::getPresentationMode())
         vSensorUpdate(true);
+}
+
+void SerialSensorWindow::vSetupFamilyWindow()
+{
+    vSetupSerialWindow();
+    setWindowFlags(Qt::Widget);
+    if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)
+        browser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
 }
 
 void SerialSensorWindow::vApplyFormStyle()

@@ -17,6 +17,7 @@ class QToolBar;
 
 namespace Utils {
 class ConnectionStatus;
+class ValueOverTime;
 } // namespace Utils
 
 namespace CorvelSensorPlugin {
@@ -31,7 +32,8 @@ class DeviceSession;
 // the entry's "propertytreegui", the window-state file "<plug-in>.ini" in the program's folder
 // (only the state is restored; geometry and state are written when the window goes), the port
 // settings with the entry's first baud rate, and presentation mode read when the window is made.
-// A family builds its form in its constructor and then calls vSetupSerialWindow().
+// A family builds its form in its constructor (vCreateSerialForm and its own parts) and then
+// calls vSetupFamilyWindow().
 class SerialSensorWindow : public SensorWindowBase
 {
     Q_OBJECT
@@ -93,6 +95,13 @@ public slots:
     // bOpenSettings does with the name asked for.
     virtual void vSaveSettings();
     virtual void vLoadSettings();
+    // The form's chart actions: exporting the chart view is the family's; the chart's data, the
+    // print and the manual are offered by none; a sample shown makes the chart tool bar usable.
+    virtual void vExportDocument() {}
+    void vExportChartData() {}
+    void vPrintDocument() {}
+    void vOpenManual() {}
+    void vSetData(const Utils::ValueOverTime& value);
 
 protected:
     // What a family's session is made of (vStartSession).
@@ -128,6 +137,8 @@ protected:
     void vCreateStatusBar(bool label);
     // The texts of vCreateSerialForm's parts, in the forms' context "SensorWindow".
     void vRetranslateSerialForm();
+    // A text of the forms, translated in their context.
+    static QString oFormText(const char* text);
 
     // What a settings file holds: the plug-in's id and the tree's enumerators, truth values,
     // integers and fractional values (buttons and texts are not stored); a family adds its charts.
@@ -163,6 +174,9 @@ protected:
     // The common steps once the family's form exists: the base window's initialisation, the
     // stored state, the minimum size and presentation mode.
     void vSetupSerialWindow();
+    // The same for a family's window: then a plain widget (the program frames it) whose tree
+    // shows its selection in the program's blue.
+    void vSetupFamilyWindow();
     // The form's common parts: the style sheet of the serial windows (combo boxes, tool box tabs),
     // icons only, no context menu, no document mode or dock nesting; an action named `name` with
     // the program's icon `icon` (none when null); a tool bar in the top area, not floatable.
