@@ -614,7 +614,7 @@ void SensorWindow::vCreateForm()
         m_poColourDock->poRenderer()->setEnabled(false);
     }
     vCreateStatusBar(true);
-    vRetranslate();
+    vRetranslateForm();
 }
 
 void SensorWindow::vCreateChart()
@@ -635,7 +635,7 @@ void SensorWindow::vCreateChart()
     m_poChart->setEnabled(false);
 }
 
-void SensorWindow::vRetranslate()
+void SensorWindow::vRetranslateForm()
 {
     vRetranslateSerialForm();
     m_poSupportedSensors->setText(oFormText("Supported sensors"));
@@ -645,14 +645,6 @@ void SensorWindow::vRetranslate()
     dock->toggleViewAction()->setToolTip(dock->windowTitle());
     if (m_poColourDock)
         m_poColourDock->vRetranslate();
-}
-
-void SensorWindow::changeEvent(QEvent* event)
-{
-    const bool language = event->type() == QEvent::LanguageChange && m_poFileBar;
-    SerialSensorWindow::changeEvent(event);
-    if (language)
-        vRetranslate();
 }
 
 void SensorWindow::vSensorUpdate(QVariant on)

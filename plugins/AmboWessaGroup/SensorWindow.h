@@ -83,7 +83,6 @@ protected slots:
     void updateChartThresholds(int output);
 
 protected:
-    void changeEvent(QEvent* event) override;
     bool bOffersPcToSensor() const override { return true; }
     QString oConnectionDialogStyle() const override { return m_oFamily.oDialogStyle; }
     bool bConnectSensor() override;
@@ -131,7 +130,7 @@ private:
     void vCreateChart();
     // The marks and the offline thresholds from the tree's "ThresholdOn" and "ThresholdOff".
     void vShowTreeThresholds();
-    void vRetranslate();
+    void vRetranslateForm() override;
     QAction* poAction(const char* name, const char* icon);
     QToolBar* poToolBar(const char* name, Qt::ToolBarAreas areas);
 

@@ -537,7 +537,7 @@ void SensorWindow::vCreateForm()
     m_poFileBar->addAction(data()->poPropertyDock->toggleViewAction());
     vCreateChart();
     vCreateStatusBar(false);
-    vRetranslate();
+    vRetranslateForm();
 }
 
 void SensorWindow::vCreateChart()
@@ -559,7 +559,7 @@ void SensorWindow::vCreateChart()
         m_poChart->setTimelineScale(0, double(sensor().chartRangeMax()));
 }
 
-void SensorWindow::vRetranslate()
+void SensorWindow::vRetranslateForm()
 {
     vRetranslateSerialForm();
     m_poSupportedSensors->setText(oFormText("Supported sensors"));
@@ -573,14 +573,6 @@ void SensorWindow::vRetranslate()
     m_poReadThresholds->setText(oFormText("Read Thresholds"));
     QDockWidget* dock = data()->poPropertyDock;
     dock->toggleViewAction()->setToolTip(dock->windowTitle());
-}
-
-void SensorWindow::changeEvent(QEvent* event)
-{
-    const bool language = event->type() == QEvent::LanguageChange && m_poFileBar;
-    SerialSensorWindow::changeEvent(event);
-    if (language)
-        vRetranslate();
 }
 
 void SensorWindow::updateChart()

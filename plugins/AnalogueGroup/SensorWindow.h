@@ -69,7 +69,6 @@ protected slots:
     void slotOnMarkerChanged(const double& value);
 
 protected:
-    void changeEvent(QEvent* event) override;
     bool bConnectSensor() override;
     void vShowOffline() override;
     bool bAfterAutoConnect() override;
@@ -108,7 +107,7 @@ private:
     void vSetTreeValue(const char* id, int value);
     void vCreateForm();
     void vCreateChart();
-    void vRetranslate();
+    void vRetranslateForm() override;
 
     const AnalogueFamily& m_oFamily;
     QAction* m_poSupportedSensors = nullptr;

@@ -174,31 +174,24 @@ void SensorWindow::vCreateForm()
 
     m_poColourDock = new ColourToolDock(this, m_poFileBar, true);
     vCreateStatusBar(true);
-    vRetranslate();
+    vRetranslateForm();
 }
 
-void SensorWindow::vRetranslate()
+void SensorWindow::vRetranslateForm()
 {
     vRetranslateSerialForm();
     m_poTemperature->setToolTip(oFormText("Led temperature"));
     m_poTemperatureBar->setWindowTitle(oFormText("toolBar"));
     m_poColourDock->vRetranslate();
-}
-
-void SensorWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange && m_poFileBar) {
-        vRetranslate();
-        if (m_poCharts)
-            m_poCharts->vRetranslate();
-        if (m_poOutputBox) {
-            disconnect(m_poOutputBox, nullptr, this, nullptr);
-            const int index = m_poOutputBox->currentIndex();
-            m_poOutputBox->clear();
-            vCreateOutputCombo(std::max(0, index));
-        }
+    // Once made, the chart pages and the output box follow (the box made anew, its choice kept).
+    if (m_poCharts)
+        m_poCharts->vRetranslate();
+    if (m_poOutputBox) {
+        disconnect(m_poOutputBox, nullptr, this, nullptr);
+        const int index = m_poOutputBox->currentIndex();
+        m_poOutputBox->clear();
+        vCreateOutputCombo(std::max(0, index));
     }
-    SerialSensorWindow::changeEvent(event);
 }
 
 void SensorWindow::vSensorUpdate(QVariant on)

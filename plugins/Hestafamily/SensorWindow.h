@@ -180,7 +180,6 @@ protected slots:
     void slotCurrentOutputChanged(int index);
 
 protected:
-    void changeEvent(QEvent* event) override;
     bool bOffersPcToSensor() const override { return true; }
     // Wide enough for the longest German names beside their values.
     int nPropertyDockMinimumWidth() const override { return 480; }
@@ -235,7 +234,7 @@ private:
     void vShowReading(const HestaStatusReading& reading);
 
     void vCreateForm();
-    void vRetranslate();
+    void vRetranslateForm() override;
     void vCreateOutputCombo(int index);
     // A changed parameter of an output ("A<n>" in its id, n up to 99) chooses that output.
     void vChooseOutputOf(const QString& id);

@@ -490,9 +490,12 @@ const SensorWindowBase::Tree* SerialSensorWindow::poTreeGuiNodes()
 
 void SerialSensorWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && data()->poPortCombo->count() > 0)
+    const bool language = event->type() == QEvent::LanguageChange;
+    if (language && data()->poPortCombo->count() > 0)
         data()->poPortCombo->setItemText(0, SensorWindowBase::tr("Offline"));
     SensorWindowBase::changeEvent(event);
+    if (language && m_poFileBar)
+        vRetranslateForm();
 }
 
 } // namespace Core

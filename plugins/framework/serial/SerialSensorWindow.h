@@ -137,6 +137,9 @@ protected:
     void vCreateStatusBar(bool label);
     // The texts of vCreateSerialForm's parts, in the forms' context "SensorWindow".
     void vRetranslateSerialForm();
+    // The family's form in the window's language: called on a change of language once the form
+    // exists, after the tree and its dock followed.
+    virtual void vRetranslateForm() {}
     // A text of the forms, translated in their context.
     static QString oFormText(const char* text);
 
