@@ -4,6 +4,7 @@
 // channel where a test wants it; real files in a temporary folder, the prompts answered by script.
 #include "FakeChannel.h"
 #include "NoFamilyEntryPoints.h"
+#include "NumberTree.h"
 #include "PromptScript.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/catalogue/Sensor.h"
@@ -30,32 +31,17 @@ namespace {
 
 const QString PluginId = QStringLiteral("SerialBase");
 
-Morlix::SensorBasic baseSensor()
-{
-    Morlix::SensorBasic basic;
-    basic.setName("SerialBase 1");
-    return basic;
-}
-
 // A window with two numbers 0..100 (both 10) and a text; it records the steps of opening a
 // settings file in their order, with the state of the tree's value handling at each.
 class BaseWindow : public SerialSensorWindow
 {
 public:
     explicit BaseWindow(Morlix::CommunicationInterface* channel)
-        : SerialSensorWindow(baseSensor())
+        : SerialSensorWindow(oNamedSensor("SerialBase 1"))
     {
         vCreatePropertyEditors();
         SensorWindowData* d = data();
-        d->poRootProperty = d->poGroupManager->addProperty(QStringLiteral("root"));
-        d->poRootProperty->setPropertyId(QStringLiteral("root"));
-        for (const char* id : {"Low", "High"}) {
-            QtProperty* property = d->poIntManager->addProperty(QLatin1String(id));
-            property->setPropertyId(QLatin1String(id));
-            d->poIntManager->setRange(property, 0, 100);
-            d->poIntManager->setValue(property, 10);
-            d->poRootProperty->addSubProperty(property);
-        }
+        vBuildNumberTree(d, {"Low", "High"}, 10);
         QtProperty* note = d->poStringManager->addProperty(QStringLiteral("Note"));
         note->setPropertyId(QStringLiteral("Note"));
         d->poStringManager->setValue(note, QStringLiteral("kept out"));
