@@ -58,12 +58,6 @@ namespace {
 constexpr int kChangeRetries = 2;
 constexpr int kSignal = 0;
 
-// The form's texts: translated in the form's own context.
-QString form(const char* text)
-{
-    return QCoreApplication::translate("SensorWindow", text);
-}
-
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
@@ -81,38 +75,15 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poThresholdManager->setOutputs(1);
     connect(m_poLiveData, &QAction::toggled, this, &SensorWindow::slotLiveDataToggled);
 
-    AsciiSessionExchange::Port port = oExchangePort();
-    AsciiSessionExchange::Commands commands;
-    commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
-    commands.oVersionPattern = m_oFamily.oIdentityPattern;
-    commands.fPoll = [this]() { return oStatusPoll(); };
-    commands.fCommand = [](SessionExchange::Command command, AsciiRequest* request) {
-        if (command != SessionExchange::Command::FactoryReset)
-            return false;
-        *request = AsciiRequest::oFramed("0R", "/(.*)\\.");
-        return true;
-    };
-    m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
-    WindowSessionView::Hooks hooks;
-    hooks.fShowOnline = [this](bool online) {
-        if (!online)
-            vGiveUpLostSensor();
-    };
-    hooks.fConnectionTitle = []() { return oConnectingTitle(); };
-    hooks.fTakeLiveData = [this](const QVariant& status) { vShowStatus(status); };
-    m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));
-    SessionPolicy policy;
-    policy.oConnect.nReadProgressLength = 0;
-    policy.oConnect.nWriteProgressLength = 0;
-    // A confirmed factory reset reads everything again after the family's wait, or nothing.
-    policy.oTiming.nResetReadPauseMs = qMax(0, m_oFamily.nResetReadPauseMs);
-    policy.oTiming.bResetReadBackWhenDone = true;
     // The next status poll 20 ms after the last answer; two misses in a row are allowed, the
-    // third checks the connection.
-    policy.oTiming.nPollIntervalMs = 20;
-    policy.oTiming.nPollMisses = 2;
-    policy.oTiming.bCheckWhenMissed = true;
-    m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
+    // third checks the connection. A confirmed factory reset reads everything again after the
+    // family's wait, or nothing.
+    SessionSetup setup = oSessionSetup(20, 2, qMax(0, m_oFamily.nResetReadPauseMs));
+    setup.oCommands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
+    setup.oCommands.oVersionPattern = m_oFamily.oIdentityPattern;
+    setup.oCommands.fPoll = [this]() { return oStatusPoll(); };
+    setup.oHooks.fTakeLiveData = [this](const QVariant& status) { vShowStatus(status); };
+    vStartSession(oExchangePort(), std::move(setup));
     vConnectThrough(m_poSession, [this]() {
         if (m_oFamily.nResetReadPauseMs >= 0)
             readAllProperties();
@@ -135,13 +106,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     connect(m_poOpenSettings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
     connect(m_poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
 
-    vSetupSerialWindow();
-    setWindowFlags(Qt::Widget);
+    vSetupFamilyWindow();
     for (const QString& id : m_oFamily.oHiddenIds)
         vSetPropertyVisible(id, false);
     vShowTreeThresholds();
-    if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)
-        browser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
     if (m_poColourDock)
         m_poColourDock->setVisible(!Morlix::Globals::getPresentationMode());
 }
@@ -529,54 +497,33 @@ void SensorWindow::vShowStatus(const QVariant& status)
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
-    ChartSettingsFile::Profile profile;
+    ChartSettingsFile::Profile profile = SerialSensorWindow::oSettingsProfile();
     profile.oPluginId = m_oFamily.oPluginName;
     ChartSettingsFile::vWholeChart(profile, QStringLiteral("chartdata"), [this] { return m_poChart; });
-    // Enumerators, truth values, integers and fractional values; buttons and texts are not stored.
-    profile.fSaved = [this](QtProperty* property) {
-        const QtAbstractPropertyManager* manager = property->propertyManager();
-        return manager == data()->poEnumManager || manager == data()->poBoolManager
-               || manager == data()->poIntManager || manager == data()->poDoubleManager;
-    };
     return profile;
-}
-
-void SensorWindow::vSaveSettings()
-{
-    ChartSettingsFile(this, oSettingsProfile()).bSave();
-}
-
-void SensorWindow::vLoadSettings()
-{
-    bOpenSettings(QString());
 }
 
 bool SensorWindow::bOpenSettings(QString fileName)
 {
-    ChartSettingsFile file(this, oSettingsProfile());
-    const bool handling = isTreeDataHandling();
-    bool applied = false;
-    // Edits still waiting would overwrite the loaded values.
-    const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this] {
-        data()->poSendDelayTimer->stop();
-        oTakePendingChanges();
+    SettingsSteps steps;
+    // The threshold waiting for its deferral goes with the other edits.
+    steps.fDropEdits = [this] {
         m_poThresholdTimer->stop();
         m_oDeferredId.clear();
-    }).oRun(fileName, [this, &applied](bool chartFilled) {
-        applied = true;
-        if (chartFilled) {
-            vLoadThresholds();
-            m_poChartBar->setEnabled(true);
-        }
-    });
-    enableTreeDataHandling(handling);
-    if (!applied)
-        return false;
-    if (!result.bWriteBack || !m_bConnected)
-        return result.bComplete;
-    QPointer<SensorWindow> self(this);
-    writeAllProperties();
-    return self && result.bComplete && m_bConnected;
+    };
+    steps.fApplied = [this](bool chartFilled) {
+        if (!chartFilled)
+            return;
+        vLoadThresholds();
+        m_poChartBar->setEnabled(true);
+    };
+    steps.fConnected = [this] { return m_bConnected; };
+    steps.fWriteBack = [this] {
+        QPointer<SensorWindow> self(this);
+        writeAllProperties();
+        return self && m_bConnected;
+    };
+    return bOpenSettingsFile(fileName, steps);
 }
 
 void SensorWindow::vLoadThresholds()
@@ -649,80 +596,25 @@ void SensorWindow::vShowTreeThresholds()
 
 void SensorWindow::vCreateForm()
 {
-    resize(531, 575);
-    vApplyFormStyle();
-
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("centralwidget"));
-    central->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* grid = new QGridLayout(central);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    auto* frame = new QFrame(central);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    grid->addWidget(frame, 0, 0);
-    setCentralWidget(central);
-
-    m_poSaveSettings = poFormAction("actionSave_Settings", "file_save.svg");
-    m_poOpenSettings = poFormAction("actionOpen_Settings", "file_open.svg");
-    m_poSettings = poFormAction("actionSettings", "varnholt-tool-configure.svg");
+    vCreateSerialForm(QSize(531, 575), true, "Export.svg", false);
+    centralWidget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_poSettings->setMenuRole(QAction::TextHeuristicRole);
     m_poSupportedSensors = poFormAction("actionSupported_sensors", "libary.svg");
-    m_poDefaultSettings = poFormAction("actionDefaultSettings", "Reset.svg");
-    m_poExportChartData = poFormAction("actionExportChartData", "Export.svg");
-    m_poExportChartData->setEnabled(false);
-    m_poExportChartData->setVisible(false);
-    m_poLiveData = poFormAction("actionEnable_live_data", "recorder_play.svg");
-    m_poLiveData->setCheckable(true);
-    m_poClearHistory = poFormAction("actionClear_History", "Verlauf_Loeschen.svg");
-    m_poPrintChart = poFormAction("actionPrint_chart_view", "file_print.svg");
-    m_poPrintChart->setVisible(false);
-    m_poExportChart = poFormAction("actionExport_chart_view", "Export.svg");
     m_poOutput1 = poFormAction("actionOutput_1", "led_state_2_1.svg");
     m_poOutput1->setIconVisibleInMenu(true);
-
-    m_poFileBar = poFormToolBar("fileToolBar", Qt::AllToolBarAreas);
-    m_poFileBar->setAutoFillBackground(false);
-    m_poFileBar->setIconSize(QSize(25, 25));
-    m_poFileBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_poFileBar->addAction(m_poOpenSettings);
-    m_poFileBar->addAction(m_poSaveSettings);
-    m_poFileBar->addAction(m_poExportChartData);
-    m_poOperationsBar = poFormToolBar("sensorOperationsToolbar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    m_poOperationsBar->addAction(m_poDefaultSettings);
-    m_poOperationsBar->addAction(m_poLiveData);
     m_poOperationsBar->addAction(m_poOutput1);
-    m_poChartBar = poFormToolBar("chartToolbar", Qt::AllToolBarAreas);
-    m_poChartBar->setEnabled(false);
-    m_poChartBar->addAction(m_poClearHistory);
-    m_poChartBar->addAction(m_poPrintChart);
-    m_poChartBar->addAction(m_poExportChart);
-    m_poConnectionBar = poFormToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
-
-    connect(m_poExportChartData, &QAction::triggered, this, &SensorWindow::vExportChartData);
-    connect(m_poExportChart, &QAction::triggered, this, &SensorWindow::vExportDocument);
-    connect(m_poPrintChart, &QAction::triggered, this, &SensorWindow::vPrintDocument);
-
-    QDockWidget* dock = data()->poPropertyDock;
-    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
-    dock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
     // Offline: no sensor operations, no output lamp.
     m_poOperationsBar->setEnabled(false);
     m_poOutput1->setEnabled(false);
-    m_poFileBar->addAction(dock->toggleViewAction());
+    m_poFileBar->addAction(data()->poPropertyDock->toggleViewAction());
     vCreateChart();
     if (m_oFamily.bColourTool) {
         m_poColourDock = new ColourToolDock(this, m_poFileBar);
         m_poColourDock->vShowColour(QColor(0, 0, 0, 255));
         m_poColourDock->poRenderer()->setEnabled(false);
     }
-
-    m_poConnectionStatus = new Utils::ConnectionStatus(this);
-    statusBar()->setObjectName(QStringLiteral("statusBar"));
-    statusBar()->addPermanentWidget(m_poConnectionStatus);
-    statusBar()->addPermanentWidget(new QLabel(this));
-    vRetranslate();
+    vCreateStatusBar(true);
+    vRetranslateForm();
 }
 
 void SensorWindow::vCreateChart()
@@ -743,46 +635,16 @@ void SensorWindow::vCreateChart()
     m_poChart->setEnabled(false);
 }
 
-void SensorWindow::vRetranslate()
+void SensorWindow::vRetranslateForm()
 {
-    m_poSaveSettings->setText(form("Save Settings"));
-    m_poSaveSettings->setStatusTip(form("Save sensor settings to file"));
-    m_poOpenSettings->setText(form("Open Settings"));
-    m_poOpenSettings->setStatusTip(form("Open a saved sensor from file"));
-    m_poSettings->setText(form("Settings"));
-    m_poSupportedSensors->setText(form("Supported sensors"));
-    m_poDefaultSettings->setText(form("DefaultSettings"));
-    m_poDefaultSettings->setToolTip(form("Restore sensor's default settings"));
-    m_poDefaultSettings->setStatusTip(form("Restore sensor's default settings"));
-    m_poExportChartData->setText(form("Export Chart Data"));
-    m_poExportChartData->setStatusTip(form("Export chart data to file"));
-    m_poLiveData->setText(form("Enable live data"));
-    m_poLiveData->setToolTip(form("Enable live data"));
-    m_poClearHistory->setText(form("Clear History"));
-    m_poClearHistory->setToolTip(form("Clear chart history"));
-    m_poPrintChart->setText(form("Print chart view"));
-    m_poPrintChart->setToolTip(form("Print current chart view"));
-    m_poExportChart->setText(form("Export chart view"));
-    m_poExportChart->setToolTip(form("Export current chart view"));
-    m_poOutput1->setText(form("Output 1"));
-    m_poOutput1->setToolTip(form("Output 1 led"));
-    m_poFileBar->setWindowTitle(form("File Tool Bar"));
-    m_poFileBar->setStatusTip(QString());
-    m_poOperationsBar->setWindowTitle(form("Sensor Operations Tool Bar"));
-    m_poChartBar->setWindowTitle(form("toolBar"));
-    m_poConnectionBar->setWindowTitle(form("toolBar"));
+    vRetranslateSerialForm();
+    m_poSupportedSensors->setText(oFormText("Supported sensors"));
+    m_poOutput1->setText(oFormText("Output 1"));
+    m_poOutput1->setToolTip(oFormText("Output 1 led"));
     QDockWidget* dock = data()->poPropertyDock;
     dock->toggleViewAction()->setToolTip(dock->windowTitle());
     if (m_poColourDock)
         m_poColourDock->vRetranslate();
-}
-
-void SensorWindow::changeEvent(QEvent* event)
-{
-    const bool language = event->type() == QEvent::LanguageChange && m_poFileBar;
-    SerialSensorWindow::changeEvent(event);
-    if (language)
-        vRetranslate();
 }
 
 void SensorWindow::vSensorUpdate(QVariant on)
@@ -792,27 +654,10 @@ void SensorWindow::vSensorUpdate(QVariant on)
         m_poColourDock->setVisible(!on.toBool());
 }
 
-void SensorWindow::vOpenManual()
-{
-}
-
 void SensorWindow::updateChart()
 {
     if (m_bConnected)
         m_poChartBar->setEnabled(true);
-}
-
-void SensorWindow::vSetData(const Utils::ValueOverTime&)
-{
-    m_poChartBar->setEnabled(true);
-}
-
-void SensorWindow::vExportChartData()
-{
-}
-
-void SensorWindow::vPrintDocument()
-{
 }
 
 void SensorWindow::setWindowActive(bool)

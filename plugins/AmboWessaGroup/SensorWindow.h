@@ -62,21 +62,16 @@ public slots:
     // Every value of the tree to the sensor as the user's edits go: tree order, a threshold
     // at once (no deferral).
     void writeAllProperties();
-    // The settings file (".wts": the tree's values and the chart's samples).
-    void vSaveSettings();
-    void vLoadSettings();
-    // True when the file was complete and taken; its thresholds then mark the chart.
-    bool bOpenSettings(QString fileName = QString());
+    // The settings file (".wts": the tree's values and the chart's samples; saved and opened
+    // through the serial window). True when the file was complete and taken; its thresholds then
+    // mark the chart.
+    bool bOpenSettings(QString fileName = QString()) override;
     void vClearHistory();
-    void vOpenManual();
     // Chart data arrived: the chart tool bar is enabled (while connected for updateChart).
     void updateChart();
-    void vSetData(const Utils::ValueOverTime& value);
-    void vExportChartData();
-    void vPrintDocument();
     void setWindowActive(bool active);
     // The chart's series through the export dialog ("Time", "Value").
-    void vExportDocument();
+    void vExportDocument() override;
 
 protected slots:
     // Live data: the status poll on or off (Wessa from version 4 reads the parameter set first).
@@ -88,7 +83,6 @@ protected slots:
     void updateChartThresholds(int output);
 
 protected:
-    void changeEvent(QEvent* event) override;
     bool bOffersPcToSensor() const override { return true; }
     QString oConnectionDialogStyle() const override { return m_oFamily.oDialogStyle; }
     bool bConnectSensor() override;
@@ -111,7 +105,7 @@ private:
     // A teach or potentiometer step ("0T0n"); true when answered (or, for a step the family skips,
     // nothing was sent).
     bool bTeach(int index);
-    ChartSettingsFile::Profile oSettingsProfile();
+    ChartSettingsFile::Profile oSettingsProfile() override;
     // The thresholds of an opened file into the threshold manager and the chart's marks.
     void vLoadThresholds();
     bool bReadOnOff();
@@ -136,37 +130,20 @@ private:
     void vCreateChart();
     // The marks and the offline thresholds from the tree's "ThresholdOn" and "ThresholdOff".
     void vShowTreeThresholds();
-    void vRetranslate();
+    void vRetranslateForm() override;
     QAction* poAction(const char* name, const char* icon);
     QToolBar* poToolBar(const char* name, Qt::ToolBarAreas areas);
 
     const SwitchFamily& m_oFamily;
-    QToolBar* m_poFileBar = nullptr;
-    QToolBar* m_poOperationsBar = nullptr;
-    QToolBar* m_poChartBar = nullptr;
-    QToolBar* m_poConnectionBar = nullptr;
-    QAction* m_poSaveSettings = nullptr;
-    QAction* m_poOpenSettings = nullptr;
-    QAction* m_poSettings = nullptr;
     QAction* m_poSupportedSensors = nullptr;
-    QAction* m_poDefaultSettings = nullptr;
-    QAction* m_poExportChartData = nullptr;
-    QAction* m_poLiveData = nullptr;
-    QAction* m_poClearHistory = nullptr;
-    QAction* m_poPrintChart = nullptr;
-    QAction* m_poExportChart = nullptr;
     QAction* m_poOutput1 = nullptr;
     Utils::Charts::GenericChart* m_poChart = nullptr;
     Utils::ThresholdWindowWidget* m_poThresholdWidget = nullptr;
     std::unique_ptr<Utils::ThresholdDataManager> m_poThresholdManager;
     ColourToolDock* m_poColourDock = nullptr;
-    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     bool m_bConnected = false;
     int m_nVersionDigit = 0;
     SwitchRequests::ParameterSet m_oSet;
-    std::unique_ptr<AsciiSessionExchange> m_poExchange;
-    std::unique_ptr<WindowSessionView> m_poView;
-    DeviceSession* m_poSession = nullptr;
     QTimer* m_poThresholdTimer = nullptr;
     QString m_oDeferredId;
     int m_nDeferredValue = 0;

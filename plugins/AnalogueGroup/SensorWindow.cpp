@@ -45,16 +45,6 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
     return new SensorWindow(sensor);
 }
 
-namespace {
-
-// The form's texts: translated in the form's own context.
-QString form(const char* text)
-{
-    return QCoreApplication::translate("SensorWindow", text);
-}
-
-} // namespace
-
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SerialSensorWindow(sensor, nullptr)
     , m_oFamily(AnalogueFamily::oFor(QString::fromUtf8(pcVarnholtKalvioPluginName())))
@@ -65,39 +55,17 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     vSetFirmwareTitlePrefix(QStringLiteral(" - fw: "));
     vCreateForm();
 
-    AsciiSessionExchange::Commands commands;
-    commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
-    commands.oOwnVersionRequest = AnalogueRequests::oVersion(m_oFamily);
-    // Silent at every rate, the sensor gets the version query twice in one frame.
-    commands.bFinalDoubleRequest = true;
-    commands.fPoll = [this]() { return oStatusPoll(); };
-    commands.fCommand = [](SessionExchange::Command command, AsciiRequest* request) {
-        if (command != SessionExchange::Command::FactoryReset)
-            return false;
-        *request = AsciiRequest::oFramed("0R", "/(.*)\\.", 3000);
-        return true;
-    };
-    m_poExchange = std::make_unique<AsciiSessionExchange>(oExchangePort(), std::move(commands));
-    WindowSessionView::Hooks hooks;
-    hooks.fShowOnline = [this](bool online) {
-        if (!online)
-            vGiveUpLostSensor();
-    };
-    hooks.fConnectionTitle = []() { return oConnectingTitle(); };
-    hooks.fTakeLiveData = [this](const QVariant& status) { vShowStatus(status); };
-    m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));
-    SessionPolicy policy;
-    policy.oConnect.nReadProgressLength = 0;
-    policy.oConnect.nWriteProgressLength = 0;
     // The family's poll interval; two misses in a row are allowed, the third checks the
-    // connection.
-    policy.oTiming.nPollIntervalMs = m_oFamily.nPollIntervalMs;
-    policy.oTiming.nPollMisses = 2;
-    policy.oTiming.bCheckWhenMissed = true;
-    // A confirmed factory reset waits for the sensor's restart, then reads everything again.
-    policy.oTiming.nResetReadPauseMs = m_oFamily.nRestartWaitMs;
-    policy.oTiming.bResetReadBackWhenDone = true;
-    m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
+    // connection. A confirmed factory reset waits for the sensor's restart, then reads everything
+    // again.
+    SessionSetup setup = oSessionSetup(m_oFamily.nPollIntervalMs, 2, m_oFamily.nRestartWaitMs);
+    setup.oCommands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
+    setup.oCommands.oOwnVersionRequest = AnalogueRequests::oVersion(m_oFamily);
+    // Silent at every rate, the sensor gets the version query twice in one frame.
+    setup.oCommands.bFinalDoubleRequest = true;
+    setup.oCommands.fPoll = [this]() { return oStatusPoll(); };
+    setup.oHooks.fTakeLiveData = [this](const QVariant& status) { vShowStatus(status); };
+    vStartSession(oExchangePort(), std::move(setup));
     vConnectThrough(m_poSession, [this]() { readAllProperties(); });
     connect(m_poDefaultSettings, &QAction::triggered, m_poSession, [this]() {
         QPointer<SensorWindow> self(this);
@@ -126,11 +94,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     });
     connect(m_poChart, &Utils::SimpleTimeChart::vOnMarkerChanged, this, &SensorWindow::slotOnMarkerChanged);
 
-    vSetupSerialWindow();
-    setWindowFlags(Qt::Widget);
+    vSetupFamilyWindow();
     setMinimumSize(820, 500);
-    if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)
-        browser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
 }
 
 SensorWindow::~SensorWindow() = default;
@@ -148,6 +113,12 @@ bool SensorWindow::bConnectSensor()
 SessionExchange::Identity SensorWindow::eIdentity(const AsciiAnswer& answer)
 {
     return eMatchIdentity(answer, &m_nFirmware);
+}
+
+AsciiRequest SensorWindow::oFactoryResetRequest() const
+{
+    // The sensor takes its time to confirm.
+    return AsciiRequest::oFramed("0R", "/(.*)\\.", 3000);
 }
 
 bool SensorWindow::bReadAllFromSensor()
@@ -461,7 +432,7 @@ bool SensorWindow::bTeach(int mode)
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
-    ChartSettingsFile::Profile profile;
+    ChartSettingsFile::Profile profile = SerialSensorWindow::oSettingsProfile();
     profile.oPluginId = m_oFamily.oPluginName;
     profile.oCharts = {{QStringLiteral("chartdata"), 0}};
     profile.fChartText = [this](const ChartSettingsFile::ChartElement&) {
@@ -474,53 +445,32 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
         m_poChart->clear();
         m_poChart->setDataFromString(samples, SettingsFileChart::kSampleSeparator);
     };
-    // Enumerators, truth values, integers and fractional values; buttons and texts are not stored.
-    profile.fSaved = [this](QtProperty* property) {
-        const QtAbstractPropertyManager* manager = property->propertyManager();
-        return manager == data()->poEnumManager || manager == data()->poBoolManager
-               || manager == data()->poIntManager || manager == data()->poDoubleManager;
-    };
     return profile;
-}
-
-void SensorWindow::vSaveSettings()
-{
-    ChartSettingsFile(this, oSettingsProfile()).bSave();
-}
-
-void SensorWindow::vLoadSettings()
-{
-    bOpenSettings(QString());
 }
 
 bool SensorWindow::bOpenSettings(QString fileName)
 {
-    ChartSettingsFile file(this, oSettingsProfile());
-    const bool handling = isTreeDataHandling();
-    bool applied = false;
-    // Edits still waiting would overwrite the loaded values.
-    const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this] {
-        data()->poSendDelayTimer->stop();
-        oTakePendingChanges();
+    SettingsSteps steps;
+    // A delay or threshold waiting for its deferral goes with the other edits.
+    steps.fDropEdits = [this] {
         m_poDelayTimer->stop();
         m_oDeferredId.clear();
-    }).oRun(fileName, [this, &applied](bool chartFilled) {
-        applied = true;
+    };
+    steps.fApplied = [this](bool chartFilled) {
         if (chartFilled)
             m_poChartBar->setEnabled(true);
-    });
-    enableTreeDataHandling(handling);
-    if (!applied)
-        return false;
-    if (!result.bWriteBack || !m_bConnected)
-        return result.bComplete;
+    };
+    steps.fConnected = [this] { return m_bConnected; };
     // A connected sensor takes the file's values, then shows what it holds.
-    QPointer<SensorWindow> self(this);
-    writeAllProperties();
-    if (!self || !m_bConnected)
-        return false;
-    readAllProperties();
-    return self && result.bComplete && m_bConnected;
+    steps.fWriteBack = [this] {
+        QPointer<SensorWindow> self(this);
+        writeAllProperties();
+        if (!self || !m_bConnected)
+            return false;
+        readAllProperties();
+        return self && m_bConnected;
+    };
+    return bOpenSettingsFile(fileName, steps);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -565,34 +515,8 @@ void SensorWindow::slotLiveDataToggled(bool on)
 
 void SensorWindow::vCreateForm()
 {
-    resize(654, 575);
-    vApplyFormStyle();
-
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("centralwidget"));
-    auto* grid = new QGridLayout(central);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    auto* frame = new QFrame(central);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    grid->addWidget(frame, 0, 0);
-    setCentralWidget(central);
-
-    m_poSaveSettings = poFormAction("actionSave_Settings", "file_save.svg");
-    m_poOpenSettings = poFormAction("actionOpen_Settings", "file_open.svg");
-    m_poSettings = poFormAction("actionSettings", "varnholt-tool-configure.svg");
+    vCreateSerialForm(QSize(654, 575), true, "connect_sensor_pc.svg", true);
     m_poSupportedSensors = poFormAction("actionSupported_sensors", "libary.svg");
-    m_poDefaultSettings = poFormAction("actionDefaultSettings", "Reset.svg");
-    m_poExportChartData = poFormAction("actionExportChartData", "connect_sensor_pc.svg");
-    m_poExportChartData->setEnabled(false);
-    m_poExportChartData->setVisible(false);
-    m_poLiveData = poFormAction("actionEnable_live_data", "recorder_play.svg");
-    m_poLiveData->setCheckable(true);
-    m_poClearHistory = poFormAction("actionClear_History", "Verlauf_Loeschen.svg");
-    m_poPrintChart = poFormAction("actionPrint_chart_view", "file_print.svg");
-    m_poPrintChart->setVisible(false);
-    m_poExportChart = poFormAction("actionExport_chart_view", "Export.svg");
     m_poOutput1 = poFormAction("actionOutput_1", "led_state_2_1.svg");
     m_poOutput1->setEnabled(false);
     m_poOutput1->setIconVisibleInMenu(true);
@@ -607,39 +531,13 @@ void SensorWindow::vCreateForm()
     m_poReadThresholds = poFormAction("actionRead_Thresholds", "varnholt-tool-measure-point-line.svg");
     m_poReadThresholds->setEnabled(false);
     m_poReadThresholds->setVisible(false);
-
-    m_poFileBar = poFormToolBar("fileToolBar", Qt::AllToolBarAreas);
-    m_poFileBar->setAutoFillBackground(false);
-    m_poFileBar->setIconSize(QSize(25, 25));
-    m_poFileBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_poFileBar->addAction(m_poOpenSettings);
-    m_poFileBar->addAction(m_poSaveSettings);
-    m_poFileBar->addSeparator();
-    m_poFileBar->addAction(m_poExportChartData);
-    m_poOperationsBar = poFormToolBar("sensorOperationsToolbar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    for (QAction* action : {m_poDefaultSettings, m_poLiveData, m_poReadThresholds, m_poOutput1, m_poOutput2, m_poSwitchView})
+    for (QAction* action : {m_poReadThresholds, m_poOutput1, m_poOutput2, m_poSwitchView})
         m_poOperationsBar->addAction(action);
     m_poOperationsBar->setEnabled(false);
-    m_poChartBar = poFormToolBar("chartToolbar", Qt::AllToolBarAreas);
-    m_poChartBar->setEnabled(false);
-    m_poChartBar->addAction(m_poClearHistory);
-    m_poChartBar->addAction(m_poPrintChart);
-    m_poChartBar->addAction(m_poExportChart);
-    m_poConnectionBar = poFormToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    connect(m_poExportChartData, &QAction::triggered, this, &SensorWindow::vExportChartData);
-    connect(m_poExportChart, &QAction::triggered, this, &SensorWindow::vExportDocument);
-    connect(m_poPrintChart, &QAction::triggered, this, &SensorWindow::vPrintDocument);
-
-    QDockWidget* dock = data()->poPropertyDock;
-    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
-    dock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
-    m_poFileBar->addAction(dock->toggleViewAction());
+    m_poFileBar->addAction(data()->poPropertyDock->toggleViewAction());
     vCreateChart();
-
-    m_poConnectionStatus = new Utils::ConnectionStatus(this);
-    statusBar()->setObjectName(QStringLiteral("statusBar"));
-    statusBar()->addPermanentWidget(m_poConnectionStatus);
-    vRetranslate();
+    vCreateStatusBar(false);
+    vRetranslateForm();
 }
 
 void SensorWindow::vCreateChart()
@@ -661,73 +559,26 @@ void SensorWindow::vCreateChart()
         m_poChart->setTimelineScale(0, double(sensor().chartRangeMax()));
 }
 
-void SensorWindow::vRetranslate()
+void SensorWindow::vRetranslateForm()
 {
-    m_poSaveSettings->setText(form("Save Settings"));
-    m_poSaveSettings->setStatusTip(form("Save sensor settings to file"));
-    m_poOpenSettings->setText(form("Open Settings"));
-    m_poOpenSettings->setStatusTip(form("Open a saved sensor from file"));
-    m_poSettings->setText(form("Settings"));
-    m_poSupportedSensors->setText(form("Supported sensors"));
-    m_poDefaultSettings->setText(form("DefaultSettings"));
-    m_poDefaultSettings->setToolTip(form("Restore sensor's default settings"));
-    m_poDefaultSettings->setStatusTip(form("Restore sensor's default settings"));
-    m_poExportChartData->setText(form("Export Chart Data"));
-    m_poExportChartData->setStatusTip(form("Export chart data to file"));
-    m_poLiveData->setText(form("Enable live data"));
-    m_poLiveData->setToolTip(form("Enable live data"));
-    m_poClearHistory->setText(form("Clear History"));
-    m_poClearHistory->setToolTip(form("Clear chart history"));
-    m_poPrintChart->setText(form("Print chart view"));
-    m_poPrintChart->setToolTip(form("Print current chart view"));
-    m_poExportChart->setText(form("Export chart view"));
-    m_poExportChart->setToolTip(form("Export current chart view"));
-    m_poOutput1->setText(form("Output 1"));
-    m_poOutput1->setToolTip(form("Output 1 led"));
-    m_poOutput2->setText(form("Output 2"));
-    m_poOutput2->setToolTip(form("Output 2 led"));
-    m_poOutput3->setText(form("Output 3"));
-    m_poOutput3->setToolTip(form("Output 3 led"));
-    m_poSwitchView->setText(form("Switch to Fyrn"));
-    m_poReadThresholds->setText(form("Read Thresholds"));
-    m_poFileBar->setWindowTitle(form("File Tool Bar"));
-    m_poFileBar->setStatusTip(QString());
-    m_poOperationsBar->setWindowTitle(form("Sensor Operations Tool Bar"));
-    m_poChartBar->setWindowTitle(form("toolBar"));
-    m_poConnectionBar->setWindowTitle(form("toolBar"));
+    vRetranslateSerialForm();
+    m_poSupportedSensors->setText(oFormText("Supported sensors"));
+    m_poOutput1->setText(oFormText("Output 1"));
+    m_poOutput1->setToolTip(oFormText("Output 1 led"));
+    m_poOutput2->setText(oFormText("Output 2"));
+    m_poOutput2->setToolTip(oFormText("Output 2 led"));
+    m_poOutput3->setText(oFormText("Output 3"));
+    m_poOutput3->setToolTip(oFormText("Output 3 led"));
+    m_poSwitchView->setText(oFormText("Switch to Fyrn"));
+    m_poReadThresholds->setText(oFormText("Read Thresholds"));
     QDockWidget* dock = data()->poPropertyDock;
     dock->toggleViewAction()->setToolTip(dock->windowTitle());
-}
-
-void SensorWindow::changeEvent(QEvent* event)
-{
-    const bool language = event->type() == QEvent::LanguageChange && m_poFileBar;
-    SerialSensorWindow::changeEvent(event);
-    if (language)
-        vRetranslate();
-}
-
-void SensorWindow::vOpenManual()
-{
 }
 
 void SensorWindow::updateChart()
 {
     if (m_bConnected)
         m_poChartBar->setEnabled(true);
-}
-
-void SensorWindow::vSetData(const Utils::ValueOverTime&)
-{
-    m_poChartBar->setEnabled(true);
-}
-
-void SensorWindow::vExportChartData()
-{
-}
-
-void SensorWindow::vPrintDocument()
-{
 }
 
 void SensorWindow::vExportDocument()

@@ -53,18 +53,13 @@ public slots:
     // Every value of the tree to the sensor in tree order, each at once (no deferral, no
     // read-back in between).
     void writeAllProperties();
-    void vOpenManual();
     void updateChart();
-    void vSetData(const Utils::ValueOverTime& value);
-    void vExportChartData();
-    void vPrintDocument();
-    void vExportDocument();
+    void vExportDocument() override;
     void vClearHistory();
-    // The settings file (".wts": the tree's values and the chart's samples).
-    void vSaveSettings();
-    void vLoadSettings();
-    // True when the file was complete and taken; a connected sensor then gets its values.
-    bool bOpenSettings(QString fileName = QString());
+    // The settings file (".wts": the tree's values and the chart's samples; saved and opened
+    // through the serial window). True when the file was complete and taken; a connected sensor
+    // then gets its values.
+    bool bOpenSettings(QString fileName = QString()) override;
 
 protected slots:
     // Live data: the status poll on or off.
@@ -74,7 +69,6 @@ protected slots:
     void slotOnMarkerChanged(const double& value);
 
 protected:
-    void changeEvent(QEvent* event) override;
     bool bConnectSensor() override;
     void vShowOffline() override;
     bool bAfterAutoConnect() override;
@@ -91,13 +85,14 @@ protected:
 
 private:
     SessionExchange::Identity eIdentity(const AsciiAnswer& answer);
+    AsciiRequest oFactoryResetRequest() const override;
     // One status poll without the busy waiter; done with the value and the output state (a
     // list of two), unanswered otherwise.
     SessionExchange::Reply oStatusPoll();
     void vShowStatus(const QVariant& status);
     bool bAfterConnect(bool writing = false);
     bool bTeach(int mode);
-    ChartSettingsFile::Profile oSettingsProfile();
+    ChartSettingsFile::Profile oSettingsProfile() override;
     // One edit to the sensor, tried again twice while the sensor answers the connection check; a
     // sensor that does not is given up.
     void vHandleChange(const QString& id, const QVariant& value);
@@ -112,36 +107,19 @@ private:
     void vSetTreeValue(const char* id, int value);
     void vCreateForm();
     void vCreateChart();
-    void vRetranslate();
+    void vRetranslateForm() override;
 
     const AnalogueFamily& m_oFamily;
-    QToolBar* m_poFileBar = nullptr;
-    QToolBar* m_poOperationsBar = nullptr;
-    QToolBar* m_poChartBar = nullptr;
-    QToolBar* m_poConnectionBar = nullptr;
-    QAction* m_poSaveSettings = nullptr;
-    QAction* m_poOpenSettings = nullptr;
-    QAction* m_poSettings = nullptr;
     QAction* m_poSupportedSensors = nullptr;
-    QAction* m_poDefaultSettings = nullptr;
-    QAction* m_poExportChartData = nullptr;
-    QAction* m_poLiveData = nullptr;
-    QAction* m_poClearHistory = nullptr;
-    QAction* m_poPrintChart = nullptr;
-    QAction* m_poExportChart = nullptr;
     QAction* m_poOutput1 = nullptr;
     QAction* m_poOutput2 = nullptr;
     QAction* m_poOutput3 = nullptr;
     QAction* m_poSwitchView = nullptr;
     QAction* m_poReadThresholds = nullptr;
     Utils::SimpleTimeChart* m_poChart = nullptr;
-    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     bool m_bConnected = false;
     int m_nFirmware = 0;
     AnalogueRequests::Parameters m_oParameters;
-    std::unique_ptr<AsciiSessionExchange> m_poExchange;
-    std::unique_ptr<WindowSessionView> m_poView;
-    DeviceSession* m_poSession = nullptr;
     QTimer* m_poDelayTimer = nullptr;
     QString m_oDeferredId;
     int m_nDeferredValue = 0;

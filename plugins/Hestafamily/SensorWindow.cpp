@@ -57,16 +57,6 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
     return new SensorWindow(sensor);
 }
 
-namespace {
-
-// The form's texts: translated in the form's own context.
-QString form(const char* text)
-{
-    return QCoreApplication::translate("SensorWindow", text);
-}
-
-} // namespace
-
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SerialSensorWindow(sensor, nullptr)
 {
@@ -77,48 +67,25 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_oTreePolicy.bButtonNodes = true;
     vCreateForm();
 
-    AsciiSessionExchange::Port port =
-        oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, m_bShowProgress); });
-    AsciiSessionExchange::Commands commands;
-    commands.fRead = [this](const QString& id, AsciiSessionExchange::Read* read) { return bDescribedRead(id, read); };
-    commands.fWrite = [this](const QString& id, const QVariant& value, AsciiRequest* request, QString* problem) {
+    // The next status cycle 10 ms after the last; three misses in a row are allowed, the fourth
+    // checks the connection. After a confirmed factory reset the sensor restarts: the read-back
+    // waits for it.
+    SessionSetup setup = oSessionSetup(10, 3, 0);
+    setup.oCommands.fRead = [this](const QString& id, AsciiSessionExchange::Read* read) { return bDescribedRead(id, read); };
+    setup.oCommands.fWrite = [this](const QString& id, const QVariant& value, AsciiRequest* request, QString* problem) {
         return bDescribedWrite(id, value, request, problem);
     };
-    commands.fCommand = [this](SessionExchange::Command command, AsciiRequest* request) {
-        if (command != SessionExchange::Command::FactoryReset)
-            return false;
-        *request = HestaRequests::oFactoryReset(m_nVersionDigit);
-        return true;
-    };
-    commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
-    commands.fPoll = [this]() { return oStatusCycle(); };
-    m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
-
-    WindowSessionView::Hooks hooks;
-    hooks.fReadIds = [this]() { return oReadIds(); };
-    hooks.fWriteIds = [this]() { return oWriteIds(); };
-    hooks.fSetValue = [this](const QString& id, const QVariant& value) { vSetDeviceValue(id, value); };
-    hooks.fShowOnline = [this](bool online) {
-        if (!online)
-            vGiveUpLostSensor();
-    };
-    hooks.fConnectionTitle = []() { return oConnectingTitle(); };
-    m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));
-    SessionPolicy policy;
-    policy.oConnect.nReadProgressLength = 0;
-    policy.oConnect.nWriteProgressLength = 0;
-    policy.oBulk.nReadPauseMs = 0;
-    policy.oBulk.nWritePauseMs = 0;
-    policy.oWrite.nSendDelayMs = 300;
-    // The next status cycle 10 ms after the last; three misses in a row are allowed, the fourth
-    // checks the connection.
-    policy.oTiming.nPollIntervalMs = 10;
-    policy.oTiming.nPollMisses = 3;
-    policy.oTiming.bCheckWhenMissed = true;
-    // After a confirmed factory reset the sensor restarts: the read-back waits for it.
-    policy.oTiming.nResetReadPauseMs = 0;
-    policy.oTiming.bResetReadBackWhenDone = true;
-    m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
+    setup.oCommands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
+    setup.oCommands.fPoll = [this]() { return oStatusCycle(); };
+    setup.oHooks.fReadIds = [this]() { return oReadIds(); };
+    setup.oHooks.fWriteIds = [this]() { return oWriteIds(); };
+    setup.oHooks.fSetValue = [this](const QString& id, const QVariant& value) { vSetDeviceValue(id, value); };
+    setup.oPolicy.oBulk.nReadPauseMs = 0;
+    setup.oPolicy.oBulk.nWritePauseMs = 0;
+    setup.oPolicy.oWrite.nSendDelayMs = 300;
+    vStartSession(
+        oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, m_bShowProgress); }),
+        std::move(setup));
     vConnectThrough(m_poSession, [this]() {
         QPointer<SensorWindow> self(this);
         vShowInitProgress(true);
@@ -178,10 +145,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     connect(m_poSaveSettings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
     connect(m_poOpenSettings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
 
-    vSetupSerialWindow();
+    vSetupFamilyWindow();
     vApplyAllEnumeratorLists();
     data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(300));
-    setWindowFlags(Qt::Widget);
     // Offline: no sensor operations, no chart, no temperature. The colour tool is there (still
     // disabled) when the catalogue describes its command, the temperature bar when it describes
     // the temperature's.
@@ -192,120 +158,40 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poTemperatureBar->setVisible(m_oCommandTable.nCommandIndex(QStringLiteral("TEMPERATURE")) >= 0);
     m_poOperationsBar->setEnabled(false);
     m_poTemperatureBar->setEnabled(false);
-    if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)
-        browser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
 }
 
 SensorWindow::~SensorWindow() = default;
 
 void SensorWindow::vCreateForm()
 {
-    resize(510, 361);
-    vApplyFormStyle();
-
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("centralwidget"));
-    auto* grid = new QGridLayout(central);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    setCentralWidget(central);
-
-    m_poOpenSettings = poFormAction("actionOpen_Settings", "file_open.svg");
-    m_poSaveSettings = poFormAction("actionSave_Settings", "file_save.svg");
-    m_poExportChartData = poFormAction("actionExportChartData", "Export.svg");
-    m_poExportChartData->setEnabled(false);
-    m_poExportChartData->setVisible(false);
-    m_poSettings = poFormAction("actionSettings", "varnholt-tool-configure.svg");
+    vCreateSerialForm(QSize(510, 361), false, "Export.svg", true);
     m_poTemperature = poFormAction("actionTemperature", "temperature_ok.svg");
-    m_poDefaultSettings = poFormAction("actionDefaultSettings", "Reset.svg");
-    m_poLiveData = poFormAction("actionEnable_live_data", "recorder_play.svg");
-    m_poLiveData->setCheckable(true);
-    m_poClearHistory = poFormAction("actionClear_History", "Verlauf_Loeschen.svg");
-    m_poPrintChart = poFormAction("actionPrint_chart_view", "file_print.svg");
-    m_poPrintChart->setVisible(false);
-    m_poExportChart = poFormAction("actionExport_chart_view", "Export.svg");
-
-    m_poFileBar = poFormToolBar("fileToolBar", Qt::AllToolBarAreas);
-    m_poFileBar->setAutoFillBackground(false);
-    m_poFileBar->setIconSize(QSize(25, 25));
-    m_poFileBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_poFileBar->addAction(m_poOpenSettings);
-    m_poFileBar->addAction(m_poSaveSettings);
-    m_poFileBar->addSeparator();
-    m_poFileBar->addAction(m_poExportChartData);
-    m_poOperationsBar = poFormToolBar("sensorOperationsToolbar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    m_poOperationsBar->addAction(m_poDefaultSettings);
-    m_poOperationsBar->addAction(m_poLiveData);
     m_poOperationsBar->addSeparator();
-    m_poChartBar = poFormToolBar("chartToolbar", Qt::AllToolBarAreas);
-    m_poChartBar->setEnabled(false);
-    m_poChartBar->addAction(m_poClearHistory);
-    m_poChartBar->addAction(m_poPrintChart);
-    m_poChartBar->addAction(m_poExportChart);
-    m_poConnectionBar = poFormToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
     addToolBarBreak(Qt::TopToolBarArea);
     m_poTemperatureBar = poFormToolBar("temperatureToolbar", Qt::AllToolBarAreas);
     m_poTemperatureBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_poTemperatureBar->addAction(m_poTemperature);
 
-    connect(m_poExportChartData, &QAction::triggered, this, &SensorWindow::vExportChartData);
-    connect(m_poPrintChart, &QAction::triggered, this, &SensorWindow::vPrintDocument);
-    connect(m_poExportChart, &QAction::triggered, this, &SensorWindow::vExportDocument);
-
-    QDockWidget* dock = data()->poPropertyDock;
-    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
-    dock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
     m_poColourDock = new ColourToolDock(this, m_poFileBar, true);
-
-    m_poConnectionStatus = new Utils::ConnectionStatus(this);
-    statusBar()->setObjectName(QStringLiteral("statusBar"));
-    statusBar()->addPermanentWidget(m_poConnectionStatus);
-    statusBar()->addPermanentWidget(new QLabel(this));
-    vRetranslate();
+    vCreateStatusBar(true);
+    vRetranslateForm();
 }
 
-void SensorWindow::vRetranslate()
+void SensorWindow::vRetranslateForm()
 {
-    m_poOpenSettings->setText(form("Open Settings"));
-    m_poOpenSettings->setStatusTip(form("Open a saved sensor from file"));
-    m_poSaveSettings->setText(form("Save Settings"));
-    m_poSaveSettings->setStatusTip(form("Save sensor settings to file"));
-    m_poExportChartData->setText(form("Export Chart Data"));
-    m_poExportChartData->setStatusTip(form("Export chart data to file"));
-    m_poSettings->setText(form("Settings"));
-    m_poTemperature->setToolTip(form("Led temperature"));
-    m_poDefaultSettings->setText(form("DefaultSettings"));
-    m_poDefaultSettings->setToolTip(form("Restore sensor's default settings"));
-    m_poDefaultSettings->setStatusTip(form("Restore sensor's default settings"));
-    m_poLiveData->setText(form("Enable live data"));
-    m_poLiveData->setToolTip(form("Enable live data"));
-    m_poClearHistory->setText(form("Clear History"));
-    m_poClearHistory->setToolTip(form("Clear chart history"));
-    m_poPrintChart->setText(form("Print chart view"));
-    m_poPrintChart->setToolTip(form("Print current chart view"));
-    m_poExportChart->setText(form("Export chart view"));
-    m_poExportChart->setToolTip(form("Export current chart view"));
-    m_poFileBar->setWindowTitle(form("File Tool Bar"));
-    m_poOperationsBar->setWindowTitle(form("Sensor Operations Tool Bar"));
-    m_poChartBar->setWindowTitle(form("toolBar"));
-    m_poConnectionBar->setWindowTitle(form("toolBar"));
-    m_poTemperatureBar->setWindowTitle(form("toolBar"));
+    vRetranslateSerialForm();
+    m_poTemperature->setToolTip(oFormText("Led temperature"));
+    m_poTemperatureBar->setWindowTitle(oFormText("toolBar"));
     m_poColourDock->vRetranslate();
-}
-
-void SensorWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange && m_poFileBar) {
-        vRetranslate();
-        if (m_poCharts)
-            m_poCharts->vRetranslate();
-        if (m_poOutputBox) {
-            disconnect(m_poOutputBox, nullptr, this, nullptr);
-            const int index = m_poOutputBox->currentIndex();
-            m_poOutputBox->clear();
-            vCreateOutputCombo(std::max(0, index));
-        }
+    // Once made, the chart pages and the output box follow (the box made anew, its choice kept).
+    if (m_poCharts)
+        m_poCharts->vRetranslate();
+    if (m_poOutputBox) {
+        disconnect(m_poOutputBox, nullptr, this, nullptr);
+        const int index = m_poOutputBox->currentIndex();
+        m_poOutputBox->clear();
+        vCreateOutputCombo(std::max(0, index));
     }
-    SerialSensorWindow::changeEvent(event);
 }
 
 void SensorWindow::vSensorUpdate(QVariant on)
@@ -315,26 +201,9 @@ void SensorWindow::vSensorUpdate(QVariant on)
         m_poColourDock->setVisible(!on.toBool());
 }
 
-void SensorWindow::vOpenManual()
-{
-}
-
 void SensorWindow::updateChart()
 {
     m_poChartBar->setEnabled(true);
-}
-
-void SensorWindow::vSetData(const Utils::ValueOverTime&)
-{
-    m_poChartBar->setEnabled(true);
-}
-
-void SensorWindow::vExportChartData()
-{
-}
-
-void SensorWindow::vPrintDocument()
-{
 }
 
 void SensorWindow::vExportDocument()
@@ -432,6 +301,11 @@ void SensorWindow::vUpdateOutputVisibility()
         for (const QString& prefix : visibility.oHidden)
             vSetPropertyVisible(prefix + number, false);
     }
+}
+
+AsciiRequest SensorWindow::oFactoryResetRequest() const
+{
+    return HestaRequests::oFactoryReset(m_nVersionDigit);
 }
 
 SessionExchange::Identity SensorWindow::eIdentity(const AsciiAnswer& answer)
@@ -1212,12 +1086,12 @@ void SensorWindow::vKeepAlive()
 // ---------------------------------------------------------------------------------------------
 // Settings files
 
-ChartSettingsFile::Profile SensorWindow::oSettingsProfile() const
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
-    ChartSettingsFile::Profile profile;
+    ChartSettingsFile::Profile profile = SerialSensorWindow::oSettingsProfile();
     profile.oPluginId = QStringLiteral("Hestafamily");
     profile.oCharts = {{QStringLiteral("chartdata"), 0}, {QStringLiteral("thresholddata"), 1}};
-    SensorWindow* self = const_cast<SensorWindow*>(this);
+    SensorWindow* self = this;
     profile.fChartAttributes = [self](const ChartSettingsFile::ChartElement& element) {
         return self->oChartAttributes(element.oName);
     };
@@ -1225,18 +1099,7 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile() const
                                           const QHash<QString, QString>& attributes) {
         self->vTakeChartAttributes(element.oName, attributes);
     };
-    // Enumerators, truth values, integers and fractional values; buttons and texts are not stored.
-    profile.fSaved = [this](QtProperty* property) {
-        const QtAbstractPropertyManager* manager = property->propertyManager();
-        return manager == data()->poEnumManager || manager == data()->poBoolManager
-               || manager == data()->poIntManager || manager == data()->poDoubleManager;
-    };
     return profile;
-}
-
-void SensorWindow::vSaveSettings()
-{
-    ChartSettingsFile(this, oSettingsProfile()).bSave();
 }
 
 void SensorWindow::vLoadSettings()
@@ -1253,42 +1116,34 @@ void SensorWindow::vLoadSettings()
 
 bool SensorWindow::bOpenSettings(QString fileName)
 {
-    ChartSettingsFile file(this, oSettingsProfile());
-    const bool handling = isTreeDataHandling();
-    bool applied = false;
-    // Edits still waiting for the send delay would overwrite the loaded values; a file that loads
-    // only in part changes nothing on a connected sensor.
-    const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this] {
-        data()->poSendDelayTimer->stop();
-        oTakePendingChanges();
-    }).oRun(fileName, [&applied](bool) { applied = true; });
-    if (!applied) {
-        enableTreeDataHandling(handling);
-        return false;
-    }
+    SettingsSteps steps;
     // A custom value the file holds shows its row.
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        const QString id = property->propertyId();
-        if (id.contains(QLatin1String("Custom")) && property->propertyManager() == data()->poIntManager
-            && data()->poIntManager->value(property) > 0)
-            vSetPropertyVisible(id, true);
-    }
-    vUpdateColorToolTabs();
-    enableTreeDataHandling(handling);
-    if (!result.bWriteBack || !m_bConnected)
-        return result.bComplete;
-    QPointer<SensorWindow> self(this);
-    vShowInitProgress(true);
-    writeAllProperties();
-    if (!self)
-        return false;
-    if (m_bConnected)
-        vApplyStoredThresholds();
-    if (!self)
-        return false;
-    vShowInitProgress(false);
-    vSetLiveData(m_poLiveData->isChecked());
-    return result.bComplete && m_bConnected;
+    steps.fTaken = [this] {
+        for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+            const QString id = property->propertyId();
+            if (id.contains(QLatin1String("Custom")) && property->propertyManager() == data()->poIntManager
+                && data()->poIntManager->value(property) > 0)
+                vSetPropertyVisible(id, true);
+        }
+        vUpdateColorToolTabs();
+    };
+    steps.fConnected = [this] { return m_bConnected; };
+    // The file's thresholds follow its values to the sensor.
+    steps.fWriteBack = [this] {
+        QPointer<SensorWindow> self(this);
+        vShowInitProgress(true);
+        writeAllProperties();
+        if (!self)
+            return false;
+        if (m_bConnected)
+            vApplyStoredThresholds();
+        if (!self)
+            return false;
+        vShowInitProgress(false);
+        vSetLiveData(m_poLiveData->isChecked());
+        return m_bConnected;
+    };
+    return bOpenSettingsFile(fileName, steps);
 }
 
 
@@ -1486,6 +1341,8 @@ bool SensorWindow::bWriteChartThreshold(int output, int component)
 void SensorWindow::updateChartThresholds(int output)
 {
     m_poCharts->vShowThresholds(output);
+    // The marks just drawn take the operation mode's rule (hidden zones, out-of-view marks).
+    vApplyOperationMode();
 }
 
 void SensorWindow::vApplyStoredThresholds()
@@ -1718,6 +1575,8 @@ void SensorWindow::vApplyOperationMode()
         }
     };
     QWidget* colourPage = m_poCharts->pages().isEmpty() ? nullptr : m_poCharts->pages().last().widget;
+    const int lastPageMode = m_nPageMode;
+    m_nPageMode = -1;
     if (m_nVersion < 18) {
         m_nSensorMode = mode == 1 ? 1 : 0;
         if (m_nSensorMode == 1) {
@@ -1738,11 +1597,16 @@ void SensorWindow::vApplyOperationMode()
     } else if (mode == 1) {
         m_nSensorMode = 0;
         channels(true);
+        // The page is swapped when the mode changes; the marks' redraws apply the same mode again
+        // and would each cost another page.
+        m_nPageMode = expert == 0 ? 0 : 1;
+        const bool swap = m_nPageMode != lastPageMode;
         if (expert == 0) {
-            vReplaceFirstTab(m_poCharts->hslPage(), tr("HSL"));
+            if (swap)
+                vReplaceFirstTab(m_poCharts->hslPage(), tr("HSL"));
             limit = 255;
             vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
-        } else {
+        } else if (swap) {
             vReplaceFirstTab(colourPage, tr("HSL"));
         }
     } else {

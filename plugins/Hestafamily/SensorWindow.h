@@ -162,29 +162,24 @@ public:
     void vRestoreFactorySettings();
 
 public slots:
-    // The tree's parameters into a settings file the user names.
-    void vSaveSettings();
-    void vLoadSettings();
+    // A settings file the user names into the tree (saved through the serial window); connected,
+    // its thresholds went to the sensor with it, offline they are drawn.
+    void vLoadSettings() override;
     // Every described enumerator, integer and fractional property read from the sensor (after the
     // mode query), and every described property written to it, through the session's bulk run.
     void readAllProperties();
     void writeAllProperties();
-    void vOpenManual();
     // Chart data arrived: the chart tool bar is enabled.
     void updateChart();
-    void vSetData(const Utils::ValueOverTime& value);
-    void vExportChartData();
     // The chart data in the export dialog: every chart source's curve, or in the simple colour
     // view (version 18 on, sensor mode 0, expert menu off) the HSL Simple chart's three.
-    void vExportDocument();
-    void vPrintDocument();
+    void vExportDocument() override;
 
 protected slots:
     // Another output chosen: its thresholds read (connected, not while every parameter is written).
     void slotCurrentOutputChanged(int index);
 
 protected:
-    void changeEvent(QEvent* event) override;
     bool bOffersPcToSensor() const override { return true; }
     // Wide enough for the longest German names beside their values.
     int nPropertyDockMinimumWidth() const override { return 480; }
@@ -205,6 +200,7 @@ private:
     bool bDescribedRead(const QString& id, AsciiSessionExchange::Read* read) const;
     bool bDescribedWrite(const QString& id, const QVariant& value, AsciiRequest* request, QString* problem) const;
     SessionExchange::Identity eIdentity(const AsciiAnswer& answer);
+    AsciiRequest oFactoryResetRequest() const override;
     // A device value into the tree: an enumerator's item by its device value (the custom item and
     // its "<id>Custom" value for one no item has), a number as it is.
     void vSetDeviceValue(const QString& id, const QVariant& value);
@@ -232,13 +228,13 @@ private:
     void vSetLiveData(bool on);
     // The settings file of the family: the parameter text of the tree; the chart and threshold
     // sections are written empty and must be in a file that is read.
-    ChartSettingsFile::Profile oSettingsProfile() const;
+    ChartSettingsFile::Profile oSettingsProfile() override;
     // Waits 22 s (scaled) with events processed.
     void vWaitWithEvents();
     void vShowReading(const HestaStatusReading& reading);
 
     void vCreateForm();
-    void vRetranslate();
+    void vRetranslateForm() override;
     void vCreateOutputCombo(int index);
     // A changed parameter of an output ("A<n>" in its id, n up to 99) chooses that output.
     void vChooseOutputOf(const QString& id);
@@ -265,30 +261,16 @@ private:
     void vReadBackWindowSize(const QString& id);
     int nWindowSizeOf(int output) const;
 
-    QToolBar* m_poFileBar = nullptr;
-    QToolBar* m_poOperationsBar = nullptr;
-    QToolBar* m_poChartBar = nullptr;
-    QToolBar* m_poConnectionBar = nullptr;
     QToolBar* m_poTemperatureBar = nullptr;
-    QAction* m_poOpenSettings = nullptr;
-    QAction* m_poSaveSettings = nullptr;
-    QAction* m_poExportChartData = nullptr;
-    QAction* m_poSettings = nullptr;
     QAction* m_poTemperature = nullptr;
-    QAction* m_poDefaultSettings = nullptr;
-    QAction* m_poLiveData = nullptr;
-    QAction* m_poClearHistory = nullptr;
-    QAction* m_poPrintChart = nullptr;
-    QAction* m_poExportChart = nullptr;
     ColourToolDock* m_poColourDock = nullptr;
-    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     QWidget* m_poInitNotice = nullptr;
-    std::unique_ptr<AsciiSessionExchange> m_poExchange;
-    std::unique_ptr<WindowSessionView> m_poView;
-    DeviceSession* m_poSession = nullptr;
     int m_nVersion = 20;
     int m_nVersionDigit = 0;
     int m_nSensorMode = 0;
+    // The simple colour mode's page last put in the first tab's place by the operation mode: 0 the
+    // HSL Simple page (expert menu off), 1 the colour page (on), -1 none since another mode.
+    int m_nPageMode = -1;
     bool m_bConnected = false;
     bool m_bShowProgress = true;
     bool m_bWritingAll = false;

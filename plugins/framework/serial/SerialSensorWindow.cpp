@@ -9,13 +9,27 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/settingsfile/SettingsLoadFlow.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ConnectionStatus.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDockWidget>
 #include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPointer>
+#include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
 #include <boost/property_tree/exceptions.hpp>
@@ -106,6 +120,197 @@ void SerialSensorWindow::vGiveUpUnreadSensor()
         Utils::Prompt::critical(this, oConnectingTitle(), tr("Error connecting to sensor!"), QMessageBox::Ok);
 }
 
+SerialSensorWindow::SessionSetup SerialSensorWindow::oSessionSetup(int pollIntervalMs, int misses, int resetPauseMs)
+{
+    SessionSetup setup;
+    setup.oCommands.fIdentity = [this](const AsciiAnswer& answer) { return eMatchIdentity(answer, nullptr); };
+    setup.oCommands.fCommand = [this](SessionExchange::Command command, AsciiRequest* request) {
+        if (command != SessionExchange::Command::FactoryReset)
+            return false;
+        *request = oFactoryResetRequest();
+        return true;
+    };
+    setup.oHooks.fShowOnline = [this](bool online) {
+        if (!online)
+            vGiveUpLostSensor();
+    };
+    setup.oHooks.fConnectionTitle = []() { return oConnectingTitle(); };
+    setup.oPolicy.oConnect.nReadProgressLength = 0;
+    setup.oPolicy.oConnect.nWriteProgressLength = 0;
+    setup.oPolicy.oTiming.nPollIntervalMs = pollIntervalMs;
+    setup.oPolicy.oTiming.nPollMisses = misses;
+    setup.oPolicy.oTiming.bCheckWhenMissed = true;
+    setup.oPolicy.oTiming.nResetReadPauseMs = resetPauseMs;
+    setup.oPolicy.oTiming.bResetReadBackWhenDone = true;
+    return setup;
+}
+
+void SerialSensorWindow::vStartSession(AsciiSessionExchange::Port port, SessionSetup setup)
+{
+    m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(setup.oCommands));
+    m_poView = std::make_unique<WindowSessionView>(this, std::move(setup.oHooks));
+    m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), setup.oPolicy, this);
+}
+
+AsciiRequest SerialSensorWindow::oFactoryResetRequest() const
+{
+    return AsciiRequest::oFramed("0R", "/(.*)\\.");
+}
+
+void SerialSensorWindow::vCreateSerialForm(const QSize& size, bool framed, const char* exportDataIcon, bool separated)
+{
+    resize(size);
+    vApplyFormStyle();
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    auto* grid = new QGridLayout(central);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    if (framed) {
+        auto* frame = new QFrame(central);
+        frame->setObjectName(QStringLiteral("frame"));
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->setFrameShadow(QFrame::Raised);
+        grid->addWidget(frame, 0, 0);
+    }
+    setCentralWidget(central);
+
+    m_poOpenSettings = poFormAction("actionOpen_Settings", "file_open.svg");
+    m_poSaveSettings = poFormAction("actionSave_Settings", "file_save.svg");
+    m_poExportChartData = poFormAction("actionExportChartData", exportDataIcon);
+    m_poExportChartData->setEnabled(false);
+    m_poExportChartData->setVisible(false);
+    m_poSettings = poFormAction("actionSettings", "varnholt-tool-configure.svg");
+    m_poDefaultSettings = poFormAction("actionDefaultSettings", "Reset.svg");
+    m_poLiveData = poFormAction("actionEnable_live_data", "recorder_play.svg");
+    m_poLiveData->setCheckable(true);
+    m_poClearHistory = poFormAction("actionClear_History", "Verlauf_Loeschen.svg");
+    m_poPrintChart = poFormAction("actionPrint_chart_view", "file_print.svg");
+    m_poPrintChart->setVisible(false);
+    m_poExportChart = poFormAction("actionExport_chart_view", "Export.svg");
+
+    m_poFileBar = poFormToolBar("fileToolBar", Qt::AllToolBarAreas);
+    m_poFileBar->setAutoFillBackground(false);
+    m_poFileBar->setIconSize(QSize(25, 25));
+    m_poFileBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_poFileBar->addAction(m_poOpenSettings);
+    m_poFileBar->addAction(m_poSaveSettings);
+    if (separated)
+        m_poFileBar->addSeparator();
+    m_poFileBar->addAction(m_poExportChartData);
+    m_poOperationsBar = poFormToolBar("sensorOperationsToolbar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    m_poOperationsBar->addAction(m_poDefaultSettings);
+    m_poOperationsBar->addAction(m_poLiveData);
+    m_poChartBar = poFormToolBar("chartToolbar", Qt::AllToolBarAreas);
+    m_poChartBar->setEnabled(false);
+    m_poChartBar->addAction(m_poClearHistory);
+    m_poChartBar->addAction(m_poPrintChart);
+    m_poChartBar->addAction(m_poExportChart);
+    m_poConnectionBar = poFormToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    connect(m_poExportChartData, &QAction::triggered, this, &SerialSensorWindow::vExportChartData);
+    connect(m_poExportChart, &QAction::triggered, this, &SerialSensorWindow::vExportDocument);
+    connect(m_poPrintChart, &QAction::triggered, this, &SerialSensorWindow::vPrintDocument);
+
+    QDockWidget* dock = data()->poPropertyDock;
+    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    dock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
+}
+
+void SerialSensorWindow::vCreateStatusBar(bool label)
+{
+    m_poConnectionStatus = new Utils::ConnectionStatus(this);
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    statusBar()->addPermanentWidget(m_poConnectionStatus);
+    if (label)
+        statusBar()->addPermanentWidget(new QLabel(this));
+}
+
+QString SerialSensorWindow::oFormText(const char* text)
+{
+    return QCoreApplication::translate("SensorWindow", text);
+}
+
+void SerialSensorWindow::vSetData(const Utils::ValueOverTime&)
+{
+    m_poChartBar->setEnabled(true);
+}
+
+void SerialSensorWindow::vRetranslateSerialForm()
+{
+    m_poOpenSettings->setText(oFormText("Open Settings"));
+    m_poOpenSettings->setStatusTip(oFormText("Open a saved sensor from file"));
+    m_poSaveSettings->setText(oFormText("Save Settings"));
+    m_poSaveSettings->setStatusTip(oFormText("Save sensor settings to file"));
+    m_poExportChartData->setText(oFormText("Export Chart Data"));
+    m_poExportChartData->setStatusTip(oFormText("Export chart data to file"));
+    m_poSettings->setText(oFormText("Settings"));
+    m_poDefaultSettings->setText(oFormText("DefaultSettings"));
+    m_poDefaultSettings->setToolTip(oFormText("Restore sensor's default settings"));
+    m_poDefaultSettings->setStatusTip(oFormText("Restore sensor's default settings"));
+    m_poLiveData->setText(oFormText("Enable live data"));
+    m_poLiveData->setToolTip(oFormText("Enable live data"));
+    m_poClearHistory->setText(oFormText("Clear History"));
+    m_poClearHistory->setToolTip(oFormText("Clear chart history"));
+    m_poPrintChart->setText(oFormText("Print chart view"));
+    m_poPrintChart->setToolTip(oFormText("Print current chart view"));
+    m_poExportChart->setText(oFormText("Export chart view"));
+    m_poExportChart->setToolTip(oFormText("Export current chart view"));
+    m_poFileBar->setWindowTitle(oFormText("File Tool Bar"));
+    m_poFileBar->setStatusTip(QString());
+    m_poOperationsBar->setWindowTitle(oFormText("Sensor Operations Tool Bar"));
+    m_poChartBar->setWindowTitle(oFormText("toolBar"));
+    m_poConnectionBar->setWindowTitle(oFormText("toolBar"));
+}
+
+ChartSettingsFile::Profile SerialSensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = QString::fromUtf8(pcVarnholtKalvioPluginName());
+    profile.fSaved = [this](QtProperty* property) {
+        const QtAbstractPropertyManager* manager = property->propertyManager();
+        return manager == data()->poEnumManager || manager == data()->poBoolManager
+               || manager == data()->poIntManager || manager == data()->poDoubleManager;
+    };
+    return profile;
+}
+
+void SerialSensorWindow::vSaveSettings()
+{
+    ChartSettingsFile(this, oSettingsProfile()).bSave();
+}
+
+void SerialSensorWindow::vLoadSettings()
+{
+    bOpenSettings(QString());
+}
+
+bool SerialSensorWindow::bOpenSettingsFile(const QString& fileName, const SettingsSteps& steps)
+{
+    ChartSettingsFile file(this, oSettingsProfile());
+    const bool handling = isTreeDataHandling();
+    bool applied = false;
+    // Edits still waiting would overwrite the loaded values.
+    const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this, &steps] {
+        data()->poSendDelayTimer->stop();
+        oTakePendingChanges();
+        if (steps.fDropEdits)
+            steps.fDropEdits();
+    }).oRun(fileName, [&steps, &applied](bool chartFilled) {
+        applied = true;
+        if (steps.fApplied)
+            steps.fApplied(chartFilled);
+    });
+    if (applied && steps.fTaken)
+        steps.fTaken();
+    enableTreeDataHandling(handling);
+    if (!applied)
+        return false;
+    if (!result.bWriteBack || !steps.fConnected || !steps.fConnected())
+        return result.bComplete;
+    const bool written = steps.fWriteBack && steps.fWriteBack();
+    return written && result.bComplete;
+}
+
 void SerialSensorWindow::vSetupSerialWindow()
 {
     vInitialiseWindow();
@@ -113,6 +318,14 @@ void SerialSensorWindow::vSetupSerialWindow()
     setMinimumSize(800, 800);
     if (Morlix::Globals::getPresentationMode())
         vSensorUpdate(true);
+}
+
+void SerialSensorWindow::vSetupFamilyWindow()
+{
+    vSetupSerialWindow();
+    setWindowFlags(Qt::Widget);
+    if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)
+        browser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
 }
 
 void SerialSensorWindow::vApplyFormStyle()
@@ -277,9 +490,12 @@ const SensorWindowBase::Tree* SerialSensorWindow::poTreeGuiNodes()
 
 void SerialSensorWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && data()->poPortCombo->count() > 0)
+    const bool language = event->type() == QEvent::LanguageChange;
+    if (language && data()->poPortCombo->count() > 0)
         data()->poPortCombo->setItemText(0, SensorWindowBase::tr("Offline"));
     SensorWindowBase::changeEvent(event);
+    if (language && m_poFileBar)
+        vRetranslateForm();
 }
 
 } // namespace Core

@@ -2,13 +2,23 @@
 
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/SessionExchange.h"
+#include "plugins/framework/session/SessionPolicy.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
+#include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QToolBar;
+
+namespace Utils {
+class ConnectionStatus;
+class ValueOverTime;
+} // namespace Utils
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -22,7 +32,8 @@ class DeviceSession;
 // the entry's "propertytreegui", the window-state file "<plug-in>.ini" in the program's folder
 // (only the state is restored; geometry and state are written when the window goes), the port
 // settings with the entry's first baud rate, and presentation mode read when the window is made.
-// A family builds its form in its constructor and then calls vSetupSerialWindow().
+// A family builds its form in its constructor (vCreateSerialForm and its own parts) and then
+// calls vSetupFamilyWindow().
 class SerialSensorWindow : public SensorWindowBase
 {
     Q_OBJECT
@@ -79,7 +90,81 @@ public:
     // a hexadecimal digit (0 when none).
     SessionExchange::Identity eMatchIdentity(const AsciiAnswer& answer, int* versionDigit) const;
 
+public slots:
+    // The settings file (".wts") of oSettingsProfile: saved where the user chooses; opened as
+    // bOpenSettings does with the name asked for.
+    virtual void vSaveSettings();
+    virtual void vLoadSettings();
+    // The form's chart actions: exporting the chart view is the family's; the chart's data, the
+    // print and the manual are offered by none; a sample shown makes the chart tool bar usable.
+    virtual void vExportDocument() {}
+    void vExportChartData() {}
+    void vPrintDocument() {}
+    void vOpenManual() {}
+    void vSetData(const Utils::ValueOverTime& value);
+
 protected:
+    // What a family's session is made of (vStartSession).
+    struct SessionSetup
+    {
+        AsciiSessionExchange::Commands oCommands;
+        WindowSessionView::Hooks oHooks;
+        SessionPolicy oPolicy;
+    };
+    // The setup every serial window starts from, for the family to add to: the identity rule of
+    // eMatchIdentity (the family's own where it keeps the digit) and the factory reset of
+    // oFactoryResetRequest; a lost sensor given up, lost
+    // sensors told under "Connecting to sensor..."; no progress of its own for a connect; the
+    // status poll pollIntervalMs after the last answer, `misses` misses in a row allowed before
+    // the connection is checked; a confirmed factory reset read back after resetPauseMs.
+    SessionSetup oSessionSetup(int pollIntervalMs, int misses, int resetPauseMs);
+    // The slash-framed exchange on `port`, the window as its session's view, and the session
+    // (m_poExchange, m_poView, m_poSession).
+    void vStartSession(AsciiSessionExchange::Port port, SessionSetup setup);
+    // The factory reset: "0R" framed, any framed answer, the catalogue's time-out.
+    virtual AsciiRequest oFactoryResetRequest() const;
+
+    // The form every serial window has, for the family to add to: the window's size and style,
+    // the central widget with its grid "gridLayout" (framed: a raised panel "frame" in its only
+    // cell); the actions to open and save settings files, to export chart data (exportDataIcon;
+    // hidden and disabled), for the settings, the factory defaults, live data (checkable), to
+    // clear the history, to print (hidden) and to export the chart view; the file tool bar
+    // (open, save, a separator where `separated`, export chart data), the sensor operations tool
+    // bar (factory defaults, live data), the chart tool bar (disabled: clear, print, export) and
+    // the connection tool bar; the property dock free to dock anywhere, with the tree's icon.
+    void vCreateSerialForm(const QSize& size, bool framed, const char* exportDataIcon, bool separated);
+    // The connection state at the right of the status bar, an empty label beside it on request.
+    void vCreateStatusBar(bool label);
+    // The texts of vCreateSerialForm's parts, in the forms' context "SensorWindow".
+    void vRetranslateSerialForm();
+    // The family's form in the window's language: called on a change of language once the form
+    // exists, after the tree and its dock followed.
+    virtual void vRetranslateForm() {}
+    // A text of the forms, translated in their context.
+    static QString oFormText(const char* text);
+
+    // What a settings file holds: the plug-in's id and the tree's enumerators, truth values,
+    // integers and fractional values (buttons and texts are not stored); a family adds its charts.
+    virtual ChartSettingsFile::Profile oSettingsProfile();
+    // The family's steps around opening a settings file (bOpenSettingsFile); each may be empty.
+    struct SettingsSteps
+    {
+        // Its own edits still waiting besides those of the send delay (dropped with them).
+        std::function<void()> fDropEdits;
+        // With the tree's value handlers still off, once the file is in the tree; the argument
+        // tells whether the file filled the chart.
+        std::function<void(bool)> fApplied;
+        // After that, before the tree's handling is restored as it stood.
+        std::function<void()> fTaken;
+        // Whether a sensor is connected, and the file's values to it; the write-back tells false
+        // when the sensor was lost or the window went meanwhile.
+        std::function<bool()> fConnected;
+        std::function<bool()> fWriteBack;
+    };
+    // A settings file opened into the tree the way every serial window does (SettingsLoadFlow),
+    // with the family's steps; a connected sensor then gets the file's values when the file asked
+    // for it. True when the file was complete (and, written back, the sensor is still there).
+    bool bOpenSettingsFile(const QString& fileName, const SettingsSteps& steps);
     // The family's side of connecting (see actionConnectSensor); nothing by default.
     virtual void vShowOffline() {}
     virtual bool bAfterAutoConnect() { return true; }
@@ -92,6 +177,9 @@ protected:
     // The common steps once the family's form exists: the base window's initialisation, the
     // stored state, the minimum size and presentation mode.
     void vSetupSerialWindow();
+    // The same for a family's window: then a plain widget (the program frames it) whose tree
+    // shows its selection in the program's blue.
+    void vSetupFamilyWindow();
     // The form's common parts: the style sheet of the serial windows (combo boxes, tool box tabs),
     // icons only, no context menu, no document mode or dock nesting; an action named `name` with
     // the program's icon `icon` (none when null); a tool bar in the top area, not floatable.
@@ -101,6 +189,24 @@ protected:
     // The entry's parameter tree; an entry without one gives none, logged once.
     const Tree* poTreeGuiNodes() override;
     void changeEvent(QEvent* event) override;
+
+    std::unique_ptr<AsciiSessionExchange> m_poExchange;
+    std::unique_ptr<WindowSessionView> m_poView;
+    DeviceSession* m_poSession = nullptr;
+    QToolBar* m_poFileBar = nullptr;
+    QToolBar* m_poOperationsBar = nullptr;
+    QToolBar* m_poChartBar = nullptr;
+    QToolBar* m_poConnectionBar = nullptr;
+    QAction* m_poSaveSettings = nullptr;
+    QAction* m_poOpenSettings = nullptr;
+    QAction* m_poSettings = nullptr;
+    QAction* m_poDefaultSettings = nullptr;
+    QAction* m_poExportChartData = nullptr;
+    QAction* m_poLiveData = nullptr;
+    QAction* m_poClearHistory = nullptr;
+    QAction* m_poPrintChart = nullptr;
+    QAction* m_poExportChart = nullptr;
+    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
 
 private:
     bool m_bShowConnected = false;

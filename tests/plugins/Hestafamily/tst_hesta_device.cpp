@@ -53,6 +53,16 @@ QVariant treeValue(SensorWindow* window, const char* id)
     return d->poIntManager->value(property);
 }
 
+// The object names of the chart pages in their tab order.
+QStringList tabPages(SensorWindow* window)
+{
+    QTabWidget* tabs = window->chartPages()->tabs();
+    QStringList pages;
+    for (int i = 0; i < tabs->count(); ++i)
+        pages << tabs->widget(i)->objectName();
+    return pages;
+}
+
 } // namespace
 
 class TestHestaDevice : public QObject
@@ -134,8 +144,11 @@ void TestHestaDevice::sensorToPc()
     QCOMPARE(window->nVersion(), 20);
     QCOMPARE(window->nVersionDigit(), 4);
     QCOMPARE(window->windowTitle(), QStringLiteral("%1 fw: 4 (%2 - Baud 9600)").arg(kModel, rig.port()));
-    QVERIFY(window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")));
+    // The simple colour mode with the expert menu off: the mode's row hidden, the HSL Simple page
+    // in the first page's place.
+    QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")));
     QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE")));
+    QCOMPARE(tabPages(window), (QStringList{"ROYGBV", "HSSL"}));
     QTRY_VERIFY(prompts.messages().contains(QStringLiteral("Successfuly connected to sensor")));
     QCOMPARE(prompts.requests.last().title, QStringLiteral("Connecting to sensor..."));
 
@@ -157,6 +170,12 @@ void TestHestaDevice::sensorToPc()
     for (const char* read : {"/002P", "/001E", "/001N", "/002F", "/024R07", "/025R03", "/006M", "/016R1", "/013A1",
                              "/013A2", "/013A3", "/018H1"})
         QVERIFY2(!rig.received(QLatin1String(read)).isEmpty(), read);
+
+    // Another output's marks drawn in the same mode keep the pages.
+    const int reads = rig.received(QStringLiteral("7R2")).size();
+    window->outputBox()->setCurrentIndex(1);
+    QTRY_COMPARE(rig.received(QStringLiteral("7R2")).size(), reads + 1);
+    QCOMPARE(tabPages(window), (QStringList{"ROYGBV", "HSSL"}));
 }
 
 void TestHestaDevice::connectRefused_data()
@@ -379,27 +398,33 @@ void TestHestaDevice::affectedReadBack()
     QVERIFY(window->bConnected());
 }
 
-// The operation mode of the sensor's version shows; below 18 the window sizes per colour hide.
+// The operation mode of the sensor's version shows, the newer one only with the expert menu on
+// (the simple colour mode hides it otherwise); below 18 the window sizes per colour hide.
 void TestHestaDevice::versionVisibility_data()
 {
     QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QString>("expert");  // the sensor's expert menu
     QTest::addColumn<bool>("newer");
-    QTest::newRow("version 20") << "14" << true;
-    QTest::newRow("version 18") << "12" << true;
-    QTest::newRow("version 16") << "10" << false;
+    QTest::addColumn<bool>("modeShown");  // OPERATIONMODE1 after connecting
+    QTest::newRow("version 20") << "14" << "0" << true << false;
+    QTest::newRow("version 20, expert menu on") << "14" << "1" << true << true;
+    QTest::newRow("version 18") << "12" << "0" << true << false;
+    QTest::newRow("version 16") << "10" << "0" << false << false;
 }
 
 void TestHestaDevice::versionVisibility()
 {
     QFETCH(QString, firmware);
+    QFETCH(QString, expert);
     QFETCH(bool, newer);
     Rig rig;
     QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel, {QStringLiteral("--firmware"), firmware}));
+    QVERIFY(rig.bKnob(QStringLiteral("set 1E ") + expert));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     SensorWindow* window = rig.window;
     QCOMPARE(window->nVersion(), firmware.toInt(nullptr, 16));
-    QCOMPARE(window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")), newer);
+    QTEST(window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")), "modeShown");
     QCOMPARE(window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE")), !newer);
     QCOMPARE(window->bIsPropertyVisible(QStringLiteral("WindowsSizeHRA1")), newer);
 }
@@ -726,8 +751,10 @@ void TestHestaDevice::operationModes_data()
         << QStringList{"ROYGBV", "HSSL"} << "HSL" << "Red" << 100.0;
     QTest::newRow("expert: hue titles") << "1" << 0 << "0O0c1O0082" << 2 << QStringList{"RGB", "ROYGBV"} << "ROYGBVSL"
                                         << "Hue R" << 100.0;
+    // Connected in the simple mode, the HSL Simple page took the first page's place; the colour
+    // values keep the pages.
     QTest::newRow("colour values: the channel windows out of view") << "0" << 2 << QString() << 1
-        << QStringList{"RGB", "ROYGBV"} << "ROYGBV" << "Hue R" << -100000.0;
+        << QStringList{"ROYGBV", "HSSL"} << "ROYGBV" << "Hue R" << -100000.0;
 }
 
 // A newer sensor's operation mode chosen in the tree (expert menu off): the mode's window sizes,
@@ -940,16 +967,17 @@ void TestHestaDevice::factoryReset()
     if (!answered)
         QCOMPARE(prompts.requests.last().text, QStringLiteral("The sensor did not confirm the factory reset."));
     // A newer sensor (version 20): the window sizes reset per output, the thresholds read again,
-    // the colour chart page in the first tab's place, the operation mode hidden.
+    // the first tab given up and the colour chart page appended (connected in the simple mode, the
+    // colour page was the first tab: it goes behind the HSL Simple page); the operation mode stays
+    // hidden, as the simple mode left it on connecting.
     for (const char* size : {"0O0c1003C", "0O0e10082", "0O0d10082", "0O0c3003C", "0O0d30082"})
         QCOMPARE(rig.received(QLatin1String(size)).size(), answered ? 1 : 0);
     QCOMPARE(rig.received(QStringLiteral("7R1")).size(), answered ? 2 : 1);
     QTabWidget* tabs = rig.window->chartPages()->tabs();
-    QCOMPARE(tabs->count(), answered ? 1 : 2);
-    QCOMPARE(tabs->widget(0)->objectName(), QString::fromLatin1(answered ? "ROYGBV" : "RGB"));
+    QCOMPARE(tabPages(rig.window), answered ? (QStringList{"HSSL", "ROYGBV"}) : (QStringList{"ROYGBV", "HSSL"}));
     if (answered)
-        QCOMPARE(tabs->tabText(0), QStringLiteral("ROYGBV"));
-    QCOMPARE(rig.window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")), !answered);
+        QCOMPARE(tabs->tabText(1), QStringLiteral("ROYGBV"));
+    QVERIFY(!rig.window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")));
     QVERIFY(rig.window->isOnline());
     // The cycle goes on.
     const int polled = rig.received(QStringLiteral("/000S4C.")).size();

@@ -4,6 +4,7 @@
 // the sensor. Real files in a temporary folder; the prompts answered by script.
 #include "FakeChannel.h"
 #include "NoFamilyEntryPoints.h"
+#include "NumberTree.h"
 #include "PromptScript.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/catalogue/Sensor.h"
@@ -32,9 +33,7 @@ const QString PluginId = QStringLiteral("LoadFlow");
 
 Morlix::SensorBasic flowSensor()
 {
-    Morlix::SensorBasic basic;
-    basic.setName("LoadFlow 1");
-    return basic;
+    return oNamedSensor("LoadFlow 1");
 }
 
 // A window with two numbers 0..100 (both 10), online on a channel when one is given; it counts
@@ -46,16 +45,7 @@ public:
         : SensorWindowBase(flowSensor())
     {
         vCreatePropertyEditors();
-        SensorWindowData* d = data();
-        d->poRootProperty = d->poGroupManager->addProperty(QStringLiteral("root"));
-        d->poRootProperty->setPropertyId(QStringLiteral("root"));
-        for (const char* id : {"Low", "High"}) {
-            QtProperty* property = d->poIntManager->addProperty(QLatin1String(id));
-            property->setPropertyId(QLatin1String(id));
-            d->poIntManager->setRange(property, 0, 100);
-            d->poIntManager->setValue(property, 10);
-            d->poRootProperty->addSubProperty(property);
-        }
+        vBuildNumberTree(data(), {"Low", "High"}, 10);
         enableTreeDataHandling(true);
         if (channel) {
             vSetChannel(channel);

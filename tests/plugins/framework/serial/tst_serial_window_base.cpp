@@ -1,0 +1,257 @@
+// What the serial windows take from their base: the common form (tool bars, actions and their
+// texts), the session setup they start from, and opening and saving settings files with the
+// family's steps around it. A window without a family, its tree built here, online on a fake
+// channel where a test wants it; real files in a temporary folder, the prompts answered by script.
+#include "FakeChannel.h"
+#include "NoFamilyEntryPoints.h"
+#include "NumberTree.h"
+#include "PromptScript.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/serial/SerialSensorWindow.h"
+#include "plugins/framework/settingsfile/SettingsFile.h"
+#include "propertybrowser/QtGroupPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+KALVIO_NO_FAMILY_ENTRY_POINTS("SerialBase")
+
+namespace {
+
+const QString PluginId = QStringLiteral("SerialBase");
+
+// A window with two numbers 0..100 (both 10) and a text; it records the steps of opening a
+// settings file in their order, with the state of the tree's value handling at each.
+class BaseWindow : public SerialSensorWindow
+{
+public:
+    explicit BaseWindow(Morlix::CommunicationInterface* channel)
+        : SerialSensorWindow(oNamedSensor("SerialBase 1"))
+    {
+        vCreatePropertyEditors();
+        SensorWindowData* d = data();
+        vBuildNumberTree(d, {"Low", "High"}, 10);
+        QtProperty* note = d->poStringManager->addProperty(QStringLiteral("Note"));
+        note->setPropertyId(QStringLiteral("Note"));
+        d->poStringManager->setValue(note, QStringLiteral("kept out"));
+        d->poRootProperty->addSubProperty(note);
+        enableTreeDataHandling(true);
+        if (channel) {
+            vSetChannel(channel);
+            vSetOnline(true);
+        }
+    }
+
+    using SerialSensorWindow::SessionSetup;
+    using SerialSensorWindow::oSessionSetup;
+    using SerialSensorWindow::vCreateSerialForm;
+    using SerialSensorWindow::vRetranslateSerialForm;
+
+    void sendDelayValue() override { nSent += oTakePendingChanges().size(); }
+    void edit(const char* id, int value)
+    {
+        data()->poIntManager->setValue(poFindSubProperty(data()->poRootProperty, id), value);
+    }
+    int value(const char* id) const
+    {
+        return data()->poIntManager->value(poFindSubProperty(data()->poRootProperty, id));
+    }
+    QString state() const { return isTreeDataHandling() ? QStringLiteral("on") : QStringLiteral("off"); }
+
+    // The family's steps, each logged; the write-back answers as the sensor stays.
+    bool bOpen(const QString& fileName, bool connected, bool sensorStays)
+    {
+        SettingsSteps steps;
+        steps.fDropEdits = [this] { oSteps << QStringLiteral("drop ") + state(); };
+        steps.fApplied = [this](bool chartFilled) {
+            oSteps << QStringLiteral("applied %1 %2").arg(state(), chartFilled ? "chart" : "no chart");
+        };
+        steps.fTaken = [this] { oSteps << QStringLiteral("taken ") + state(); };
+        steps.fConnected = [connected] { return connected; };
+        steps.fWriteBack = [this, sensorStays] {
+            oSteps << QStringLiteral("write ") + state();
+            return sensorStays;
+        };
+        return bOpenSettingsFile(fileName, steps);
+    }
+
+    QStringList oSteps;
+    int nSent = 0;
+};
+
+QString writeFile(const QTemporaryDir& folder, bool whole, const SensorWindowBase& window)
+{
+    SettingsFile file(PluginId, QString::fromStdString(window.sensor().name()));
+    file.vSetPropertyTreeData(whole ? QStringLiteral("Low=40;High=60;") : QStringLiteral("Low=40;High=160;"));
+    const QString path = folder.filePath(QStringLiteral("base.wts"));
+    return file.bSave(nullptr, path) ? path : QString();
+}
+
+QStringList actionNames(const QToolBar* bar)
+{
+    QStringList names;
+    for (const QAction* action : bar->actions())
+        names << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+    return names;
+}
+
+} // namespace
+
+class TestSerialWindowBase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // The common form in the order of its tool bars; the file bar's separator on request.
+    void form_data()
+    {
+        QTest::addColumn<bool>("separated");
+        QTest::addColumn<QStringList>("fileBar");
+        QTest::newRow("separated") << true
+                                   << QStringList{"actionOpen_Settings", "actionSave_Settings", "|", "actionExportChartData"};
+        QTest::newRow("not separated") << false
+                                       << QStringList{"actionOpen_Settings", "actionSave_Settings", "actionExportChartData"};
+    }
+    void form()
+    {
+        QFETCH(bool, separated);
+        BaseWindow window(nullptr);
+        window.vCreateSerialForm(QSize(510, 361), true, "Export.svg", separated);
+        window.vRetranslateSerialForm();
+        const QList<QToolBar*> bars = window.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly);
+        QStringList barNames;
+        for (const QToolBar* bar : bars)
+            barNames << bar->objectName();
+        QCOMPARE(barNames, (QStringList{"fileToolBar", "sensorOperationsToolbar", "chartToolbar", "connectionToolBar"}));
+        QTEST(actionNames(bars.at(0)), "fileBar");
+        QCOMPARE(actionNames(bars.at(1)), (QStringList{"actionDefaultSettings", "actionEnable_live_data"}));
+        QCOMPARE(actionNames(bars.at(2)),
+                 (QStringList{"actionClear_History", "actionPrint_chart_view", "actionExport_chart_view"}));
+        QVERIFY(!bars.at(2)->isEnabled());
+        QVERIFY(window.findChild<QFrame*>(QStringLiteral("frame")));
+        QAction* exportData = window.findChild<QAction*>(QStringLiteral("actionExportChartData"));
+        QVERIFY(!exportData->isVisible() && !exportData->isEnabled());
+        QVERIFY(window.findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isCheckable());
+        QCOMPARE(window.findChild<QAction*>(QStringLiteral("actionDefaultSettings"))->toolTip(),
+                 QStringLiteral("Restore sensor's default settings"));
+        QCOMPARE(bars.at(1)->windowTitle(), QStringLiteral("Sensor Operations Tool Bar"));
+    }
+
+    // The setup a family starts from: no progress of its own, the family's poll and misses, a
+    // factory reset read back after its pause, framed as "0R".
+    void sessionSetup()
+    {
+        BaseWindow window(nullptr);
+        const BaseWindow::SessionSetup setup = window.oSessionSetup(20, 3, 500);
+        QCOMPARE(setup.oPolicy.oConnect.nReadProgressLength, 0);
+        QCOMPARE(setup.oPolicy.oConnect.nWriteProgressLength, 0);
+        QCOMPARE(setup.oPolicy.oTiming.nPollIntervalMs, 20);
+        QCOMPARE(setup.oPolicy.oTiming.nPollMisses, 3);
+        QVERIFY(setup.oPolicy.oTiming.bCheckWhenMissed);
+        QCOMPARE(setup.oPolicy.oTiming.nResetReadPauseMs, 500);
+        QVERIFY(setup.oPolicy.oTiming.bResetReadBackWhenDone);
+        QVERIFY(setup.oCommands.fIdentity && setup.oHooks.fShowOnline && setup.oHooks.fConnectionTitle);
+        AsciiRequest request;
+        QVERIFY(!setup.oCommands.fCommand(SessionExchange::Command::DeviceReset, &request));
+        QVERIFY(setup.oCommands.fCommand(SessionExchange::Command::FactoryReset, &request));
+        QCOMPARE(request.frame(), AsciiRequest::oFramed("0R", "/(.*)\\.").frame());
+        QCOMPARE(request.pattern(), std::string("/(.*)\\."));
+        QCOMPARE(setup.oHooks.fConnectionTitle(), QStringLiteral("Connecting to sensor..."));
+    }
+
+    // Opening a file: the family's steps in order, the handlers off only while the file goes in;
+    // the write-back only for a connected sensor of a window that stayed online, its answer in
+    // the result.
+    void openSteps_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("connected");   // the family's own connected flag
+        QTest::addColumn<bool>("stays");       // the sensor after the write-back
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("result");
+        const QStringList loaded{"drop on", "applied off no chart", "taken on"};
+        QTest::newRow("offline") << false << true << false << true << loaded << true;
+        QTest::newRow("online, not connected: not written") << true << true << false << true << loaded << true;
+        QTest::newRow("connected: written") << true << true << true << true << (loaded + QStringList{"write on"}) << true;
+        QTest::newRow("connected, sensor lost meanwhile") << true << true << true << false
+                                                          << (loaded + QStringList{"write on"}) << false;
+        QTest::newRow("connected, in part: nothing taken") << true << false << true << true << QStringList() << false;
+        QTest::newRow("offline, in part: what fits, not complete") << false << false << false << true << loaded << false;
+    }
+    void openSteps()
+    {
+        QFETCH(bool, online);
+        QFETCH(bool, whole);
+        QFETCH(bool, connected);
+        QFETCH(bool, stays);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        FakeChannel channel([](const std::string&) { return std::string(); });
+        BaseWindow window(online ? &channel : nullptr);
+        const QString path = writeFile(folder, whole, window);
+        QVERIFY(!path.isEmpty());
+        PromptScript prompts;
+        if (online)
+            prompts.answerButton(QMessageBox::Ok);  // "Loaded settings will override the current project"
+        prompts.answerButton(QMessageBox::Ok);      // a file that loads in part is told
+        window.edit("Low", 90);
+        QVERIFY(window.data()->poSendDelayTimer->isActive());
+        QTEST(window.bOpen(path, connected, stays), "result");
+        QTEST(window.oSteps, "steps");
+        QVERIFY(window.isTreeDataHandling());
+        // The edit that waited never goes out once the file was taken; a file refused changes
+        // nothing, the edit goes its way.
+        const bool taken = !window.oSteps.isEmpty();
+        QCOMPARE(window.data()->poSendDelayTimer->isActive(), !taken);
+        window.sendDelayValue();
+        QCOMPARE(window.nSent, taken ? 0 : 1);
+    }
+
+    // A file not opened (none chosen) runs no step of the family and changes nothing.
+    void noFileNoSteps()
+    {
+        BaseWindow window(nullptr);
+        PromptScript prompts;
+        prompts.answers.append(Utils::Prompt::Answer());
+        QVERIFY(!window.bOpen(QString(), true, true));
+        QVERIFY(window.oSteps.isEmpty());
+        QCOMPARE(window.value("Low"), 10);
+        QVERIFY(window.isTreeDataHandling());
+    }
+
+    // Saved: the numbers of the tree, not its texts.
+    void savedKinds()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        BaseWindow window(nullptr);
+        window.edit("High", 70);
+        const QString path = folder.filePath(QStringLiteral("saved.wts"));
+        PromptScript prompts;
+        prompts.answerFile(path);
+        window.vSaveSettings();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("High=70;"), text.constData());
+        QVERIFY(text.contains("Low=10;"));
+        QVERIFY(!text.contains("Note"));
+        QVERIFY(text.contains(PluginId.toLatin1()));
+    }
+};
+
+QTEST_MAIN(TestSerialWindowBase)
+#include "tst_serial_window_base.moc"
