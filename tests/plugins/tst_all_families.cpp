@@ -217,7 +217,10 @@ bool TestAllFamilies::bConnect(const Row& row, QWidget* window, SimProcess& sim,
         *problem = QStringLiteral("the connect button says \"%1\"").arg(button->text());
         return done && received(sim) > 0;
     }
+    // The port list by its name in the window (the register sensor's form names it as its box).
     auto* ports = window->findChild<QComboBox*>(QStringLiteral("portSelection"));
+    if (!ports)
+        ports = window->findChild<QComboBox*>(QStringLiteral("ConnectionControlBox"));
     if (!ports) {
         *problem = QStringLiteral("no port list");
         return false;
@@ -277,9 +280,16 @@ void TestAllFamilies::eachFamilyOnItsDevice()
     // Edits go to the sensor: a read mode left, the write action on where it is a mode.
     if (auto* reading = window->findChild<QAction*>(QStringLiteral("actionRead")); reading && reading->isChecked())
         reading->setChecked(false);
-    if (auto* write = window->findChild<QAction*>(QStringLiteral("actionWritePermanent"));
-        write && write->isCheckable() && !write->isChecked())
+    // (A record window writes each edit in its writing mode, the mode it starts in; its
+    // permanent write collects them for one run.)
+    auto* writing = window->findChild<QAction*>(QStringLiteral("actionWriting"));
+    if (writing && window->inherits("CorvelSensorPlugin::Core::RecordSensorWindow")) {
+        if (writing->isCheckable() && !writing->isChecked())
+            writing->setChecked(true);
+    } else if (auto* write = window->findChild<QAction*>(QStringLiteral("actionWritePermanent"));
+               write && write->isCheckable() && !write->isChecked()) {
         write->setChecked(true);
+    }
     if (row.bWriteMode()) {
         // The reader's read mode left for its write mode: the tree goes to the tag.
         auto* mode = window->findChild<QAction*>(QStringLiteral("actionRead_Mode"));
