@@ -1,8 +1,9 @@
 // One device search of the program with every kind of simulated device present at once and every
 // shipped plug-in in the program folder: IO-Link devices behind their masters, the slash-framed
 // switching sensors, the NFC reader with a roller sensor's tag, the Folvarr sensor, the networked
-// sensor (inside the test's own network namespace), the temperature sensor and the register sensor
-// (whose family has no probe). Each findable device is listed exactly once,
+// sensor (inside the test's own network namespace), the colour, capacitive and temperature sensors
+// that answer the switching sensors' version query, and the register sensor (whose family has no
+// probe). Each findable device is listed exactly once,
 // under its own family; the others are listed under none; a double click on a listed device
 // opens its own family's window, which talks to that device.
 #include "ProgramFolderTest.h"
@@ -41,13 +42,13 @@ struct Device
     const char* pcFile;
     QStringList oKnobs;
     bool bFtdi;           // behind a USB serial adapter of the master's (or reader's) kind
-    const char* pcOwner;  // the plug-in that lists it; null: no family's probe finds it
+    const char* pcOwner;  // the family that lists it (its library); null: no family's probe finds it
 };
 
 // The networked sensor's address on the namespace's second interface.
 const char kSensorAddress[] = "10.200.79.50";
 
-const std::array<Device, 10> kDevices{{
+const std::array<Device, 14> kDevices{{
     {"laser", "kalvio-sim-iolink", "eskar-laser.json", {}, true, "IoLinkEskarfamily"},
     {"flow", "kalvio-sim-iolink", "vesto-flow.json", {}, true, "IoLinkVestofamily"},
     {"reflex", "kalvio-sim-iolink", "quenna-reflex.json", {}, true, "IoLinkQuennafamily"},
@@ -58,6 +59,10 @@ const std::array<Device, 10> kDevices{{
     // The temperature sensor answers the switching sensors' version query with its own group.
     {"temperature", "kalvio-sim-slash", "tamsa-temperature.json", {}, false, "Tamsafamily"},
     {"register", "kalvio-sim-amsel", "amsel-plain.json", {}, false, nullptr},
+    {"colour", "kalvio-sim-slash", "fenno-colour.json", {}, false, "Fennofamily"},
+    {"colour 2", "kalvio-sim-slash", "fyrn-colour.json", {}, false, "Fyrnfamily"},
+    {"colour 3", "kalvio-sim-slash", "hesta-colour.json", {}, false, "Hestafamily"},
+    {"capacitive", "kalvio-sim-slash", "kemo-digital.json", {}, false, "Kemofamily"},
     {"networked", "kalvio-sim-dov", "dov-tesk.json", {"--address", kSensorAddress}, false, "Dovfamily"},
 }};
 
@@ -165,7 +170,7 @@ void TestAllFamiliesSearch::oneSearchListsEachUnderItsFamily()
     QStringList wanted;
     for (std::size_t i = 0; i < kDevices.size(); ++i) {
         if (bPresent(i) && kDevices[i].pcOwner)
-            wanted << QLatin1String(kDevices[i].pcOwner) + QLatin1Char('@') + oPlace(i);
+            wanted << ShippedCatalogue::oPluginName(QLatin1String(kDevices[i].pcOwner)) + QLatin1Char('@') + oPlace(i);
     }
     wanted.sort();
     QVERIFY2(listed == wanted, qPrintable(listed.join(QLatin1Char(' ')) + QStringLiteral(" | wanted: ") + wanted.join(QLatin1Char(' '))));
