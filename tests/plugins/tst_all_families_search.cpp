@@ -5,7 +5,9 @@
 // that answer the switching sensors' version query, and the register sensor (whose family has no
 // probe). Each findable device is listed exactly once,
 // under its own family; the others are listed under none; a double click on a listed device
-// opens its own family's window, which talks to that device.
+// opens its own family's window, which talks to that device. (The analogue sensors are not among
+// them: their version answer, group 5 and type 18, is the colour sensor's too, and the search
+// lists a device under the first catalogue that names its group and type.)
 #include "ProgramFolderTest.h"
 #include "ShippedCatalogue.h"
 #include "SimProcess.h"
