@@ -1,0 +1,343 @@
+// Every plug-in of the program folder in one program, the user's way: each family's window
+// opened from the device tree of the main window (found by the tree's search, a double click on
+// its row), connected "Sensor -> PC" to its simulated device (the port picked in the window's port
+// list, the direction dialog answered; the networked sensor by its address), every value read
+// with the window's read action, one value typed (or picked) in the tree's own editor and seen in
+// the simulator's log, and the window closed through its sub-window's close button. The
+// simulators of a run's rows are started before the main window, so the program lists their
+// pseudo-terminals (KALVIO_EXTRA_PORTS) as it lists real ports.
+#include "AllFamilyRows.h"
+#include "RowShard.h"
+#include "ScreenClick.h"
+#include "ShippedCatalogue.h"
+#include "ShownDialogs.h"
+#include "SimProcess.h"
+#include "SubWindowClose.h"
+#include "TreeHands.h"
+#include "WhileUpdating.h"
+#include "PromptScript.h"
+#include "app/MainWindow.h"
+#include "app/ProgramFolder.h"
+#include "app/devicemanager/DeviceDetectedGui.h"
+#include "app/devicemanager/DeviceManagerGui.h"
+#include "app/devicemanager/DeviceManagerUi.h"
+#include "morlix/MdiSubWindow.h"
+#include "utils/FilterLineEdit.h"
+#include "utils/platform/Prompt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <map>
+#include <memory>
+
+using AllFamilies::Row;
+
+namespace {
+
+// Every plug-in the build ships (the program folder's plug-ins without the three libraries).
+const QStringList kFamilies = QString::fromLatin1(KALVIO_SHIPPED_FAMILIES).split(QLatin1Char(','));
+
+// The lines of `sim`'s log from line `from` on that `pattern` matches.
+QStringList matching(SimProcess& sim, int from, const QString& pattern)
+{
+    const QRegularExpression expression(pattern);
+    QStringList found;
+    const QStringList lines = sim.oLines();
+    for (int i = from; i < lines.size(); ++i) {
+        if (expression.match(lines.at(i)).hasMatch())
+            found << lines.at(i);
+    }
+    return found;
+}
+
+// The frames the simulator received from line `from` on (its "RX" and "REQ" lines).
+int received(SimProcess& sim, int from = 0)
+{
+    return matching(sim, from, QStringLiteral("^(RX|REQ) ")).size();
+}
+
+} // namespace
+
+class TestAllFamilies : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyPluginHasItsRow();
+    void eachFamilyOnItsDevice_data();
+    void eachFamilyOnItsDevice();
+    void cleanup();
+
+private:
+    QMdiSubWindow* poOpen(const Row& row);
+    bool bConnect(const Row& row, QWidget* window, SimProcess& sim, QString* problem);
+
+    QTemporaryDir m_oRoot;
+    std::map<QString, std::unique_ptr<SimProcess>> m_oSims;  // by row name
+    std::unique_ptr<AppCore::MainWindow> m_poWindow;
+    QStringList m_oMessages;
+};
+
+void TestAllFamilies::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false\n*.debug=false"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
+    QVERIFY(m_oRoot.isValid());
+    qputenv("XDG_CONFIG_HOME", m_oRoot.filePath(QStringLiteral("config")).toUtf8());
+    QVERIFY(QDir().mkpath(m_oRoot.filePath(QStringLiteral("bin"))));
+    QVERIFY(QFile::link(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"),
+                        m_oRoot.filePath(QStringLiteral("translations"))));
+    AppCore::ProgramFolder::vSetPath(m_oRoot.filePath(QStringLiteral("bin")));
+    // The user wants the work done: "Yes" where it is offered, else "OK"; every text is kept.
+    Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
+        m_oMessages << request.text;
+        Utils::Prompt::Answer answer;
+        answer.accepted = true;
+        answer.button = request.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+        return answer;
+    });
+
+    // This run's simulators, their ports listed as the system's.
+    QStringList ports;
+    RowShard shard;
+    for (const Row& row : AllFamilies::rows()) {
+        if (!shard.bTakes())
+            continue;
+        auto sim = std::make_unique<SimProcess>();
+        QVERIFY2(sim->bStart(QLatin1String(row.simulator), AllFamilies::simArguments(row)), row.name);
+        if (!row.bNetwork())
+            ports << sim->oFirstLine() + (row.bFtdi() ? QStringLiteral("=FTDI") : QString());
+        m_oSims[QLatin1String(row.name)] = std::move(sim);
+    }
+    qputenv("KALVIO_EXTRA_PORTS", ports.join(QLatin1Char(',')).toLocal8Bit());
+
+    m_poWindow = std::make_unique<AppCore::MainWindow>(nullptr, qEnvironmentVariable("KALVIO_BIN_DIR"));
+    // The parameter trees shown: presentation mode off (Window menu).
+    if (m_poWindow->poPresentationAction()->isChecked())
+        m_poWindow->poPresentationAction()->trigger();
+    m_poWindow->resize(1920, 1200);
+    m_poWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_poWindow.get()));
+}
+
+void TestAllFamilies::cleanupTestCase()
+{
+    m_poWindow.reset();
+    Utils::Prompt::setHandler(nullptr);
+    AppCore::ProgramFolder::vSetPath(QString());
+    for (auto& sim : m_oSims)
+        sim.second->vWrite("quit");
+}
+
+// Every shipped plug-in has its row, and only those.
+void TestAllFamilies::everyPluginHasItsRow()
+{
+    QStringList rows;
+    for (const Row& row : AllFamilies::rows())
+        rows << QLatin1String(row.family);
+    rows.removeDuplicates();
+    rows.sort();
+    QStringList families = kFamilies;
+    families.sort();
+    QCOMPARE(rows, families);
+}
+
+void TestAllFamilies::eachFamilyOnItsDevice_data()
+{
+    QTest::addColumn<int>("index");
+    RowShard shard;
+    for (int i = 0; i < AllFamilies::rows().size(); ++i) {
+        if (shard.bTakes())
+            QTest::newRow(AllFamilies::rows().at(i).name) << i;
+    }
+}
+
+// As the user opens a model: found by the device tree's search, a double click on its row.
+QMdiSubWindow* TestAllFamilies::poOpen(const Row& row)
+{
+    m_poWindow->poDeviceTreeDock()->show();
+    AppCore::DeviceManagerSystem::DeviceManagerUi* ui = m_poWindow->poDeviceTreeDock()->poUi();
+    const QString model = QLatin1String(row.model);
+    ui->searchFilter->setText(QLatin1Char('^') + QRegularExpression::escape(model) + QLatin1Char('$'));
+    QTreeWidget* tree = ui->SensorFamily;
+    const QString plugin = ShippedCatalogue::oPluginName(QLatin1String(row.family));
+    // The row found afresh on every look: the tree is built again while it filters.
+    const auto shown = [tree, plugin, model]() -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0) == model && (*it)->text(2) == plugin
+                && tree->viewport()->rect().contains(tree->visualItemRect(*it)))
+                return *it;
+        return nullptr;
+    };
+    const int before = m_poWindow->mdiArea()->subWindowList().size();
+    if (QTest::qWaitFor([&shown] { return shown() != nullptr; })) {
+        const QPoint at = tree->visualItemRect(shown()).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    ui->searchFilter->setText(QString());
+    // The device docks closed: the window has the main window's width.
+    m_poWindow->poDeviceTreeDock()->hide();
+    m_poWindow->poDetectedDock()->hide();
+    const QList<QMdiSubWindow*> windows = m_poWindow->mdiArea()->subWindowList();
+    return windows.size() > before ? windows.last() : nullptr;
+}
+
+// Connects "Sensor -> PC" as the user does: the simulator's port picked in the window's list (the
+// networked sensor's address typed and "Connect" clicked), the direction dialog answered. True
+// once the window holds the connection and has talked to the device.
+bool TestAllFamilies::bConnect(const Row& row, QWidget* window, SimProcess& sim, QString* problem)
+{
+    QObject context;
+    answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"), {}, &context);
+    if (row.bNetwork()) {
+        auto* address = window->findChild<QLineEdit*>(QStringLiteral("ipAddress"));
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("connectButton"));
+        if (!address || !button) {
+            *problem = QStringLiteral("no address field or connect button");
+            return false;
+        }
+        address->setText(sim.oFirstLine().section(QLatin1Char(' '), 1).section(QLatin1Char(':'), 0, 0));
+        QTest::mouseClick(button, Qt::LeftButton);
+        const bool done = QTest::qWaitFor([button] { return button->text() == QLatin1String("Disconnect"); }, 30000);
+        *problem = QStringLiteral("the connect button says \"%1\"").arg(button->text());
+        return done && received(sim) > 0;
+    }
+    // The port list by its name in the window (the register sensor's form names it as its box).
+    auto* ports = window->findChild<QComboBox*>(QStringLiteral("portSelection"));
+    if (!ports)
+        ports = window->findChild<QComboBox*>(QStringLiteral("ConnectionControlBox"));
+    if (!ports) {
+        *problem = QStringLiteral("no port list");
+        return false;
+    }
+    // The list follows the program's port scan.
+    (void)QTest::qWaitFor([&] { return ports->findText(sim.oFirstLine()) > 0; }, 10000);
+    const int index = ports->findText(sim.oFirstLine());
+    if (index < 1) {
+        QStringList listed;
+        for (int i = 0; i < ports->count(); ++i)
+            listed << ports->itemText(i);
+        *problem = QStringLiteral("the port list lacks %1: %2").arg(sim.oFirstLine(), listed.join(QLatin1Char(',')));
+        return false;
+    }
+    ports->setCurrentIndex(index);
+    emit ports->activated(index);
+    // Connected: the port still picked once no "updating..." pop-up is up, the device asked.
+    const bool done = QTest::qWaitFor(
+        [&] { return received(sim) > 0 && !bUpdatingShown() && !context.findChild<QTimer*>(); }, 60000);
+    *problem = QStringLiteral("port list at \"%1\", %2 frames received").arg(ports->currentText()).arg(received(sim));
+    return done && bWaitWhileUpdating(60000) && ports->currentIndex() == index;
+}
+
+void TestAllFamilies::eachFamilyOnItsDevice()
+{
+    QFETCH(int, index);
+    const Row& row = AllFamilies::rows().at(index);
+    SimProcess& sim = *m_oSims.at(QLatin1String(row.name));
+    m_oMessages.clear();
+
+    QMdiSubWindow* sub = poOpen(row);
+    QVERIFY2(sub, row.model);
+    QWidget* window = sub->widget();
+    QVERIFY(window);
+    // As a window the user has moved and sized: its own title bar, the whole area filled.
+    sub->showNormal();
+    sub->move(0, 0);
+    sub->resize(m_poWindow->mdiArea()->viewport()->size());
+    m_poWindow->mdiArea()->setActiveSubWindow(sub);
+
+    QString problem;
+    QVERIFY2(bConnect(row, window, sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
+
+    // Every value read: the window's read action clicked at its place.
+    if (row.read) {
+        auto* read = window->findChild<QAction*>(QLatin1String(row.read));
+        QVERIFY2(read, row.read);
+        QTRY_VERIFY2(read->isEnabled(), row.read);
+        if (read->isCheckable() && read->isChecked())
+            read->setChecked(false);  // a read mode shown as checked: the click reads
+        const int before = received(sim);
+        QVERIFY2(ScreenClick::bClickAction(read), row.read);
+        QTRY_VERIFY_WITH_TIMEOUT(received(sim) > before, 20000);
+        QVERIFY(bWaitWhileUpdating(60000));
+    }
+
+    // Edits go to the sensor: a read mode left, the write action on where it is a mode.
+    if (auto* reading = window->findChild<QAction*>(QStringLiteral("actionRead")); reading && reading->isChecked())
+        reading->setChecked(false);
+    // (A record window writes each edit in its writing mode, the mode it starts in; its
+    // permanent write collects them for one run.)
+    auto* writing = window->findChild<QAction*>(QStringLiteral("actionWriting"));
+    if (writing && window->inherits("CorvelSensorPlugin::Core::RecordSensorWindow")) {
+        if (writing->isCheckable() && !writing->isChecked())
+            writing->setChecked(true);
+    } else if (auto* write = window->findChild<QAction*>(QStringLiteral("actionWritePermanent"));
+               write && write->isCheckable() && !write->isChecked()) {
+        write->setChecked(true);
+    }
+    if (row.bWriteMode()) {
+        // The reader's read mode left for its write mode: the tree goes to the tag.
+        auto* mode = window->findChild<QAction*>(QStringLiteral("actionRead_Mode"));
+        QVERIFY(mode && mode->isChecked());
+        mode->trigger();
+        QVERIFY(bWaitWhileUpdating(30000));
+    }
+
+    // One value in the tree's own editor: typed and Return pressed, or picked from its list.
+    const int from = sim.oLines().size();
+    TreeHands hands = TreeHands::of(window);
+    const bool edited = row.bPick() ? hands.pick(QLatin1String(row.id), QString::fromUtf8(row.value))
+                                    : hands.type(QLatin1String(row.id), QString::fromUtf8(row.value));
+    QVERIFY2(edited, qPrintable(hands.problem()));
+    if (row.bWriteAction()) {
+        auto* write = window->findChild<QAction*>(QStringLiteral("actionWritePermanent"));
+        QVERIFY(write);
+        write->trigger();
+    }
+    const QString sent = AllFamilies::sentPattern(row);
+    QTRY_VERIFY2_WITH_TIMEOUT(!matching(sim, from, sent).isEmpty(),
+                              qPrintable(sent + QStringLiteral(" not in: ") + sim.oLines().mid(from).join(QStringLiteral(" | "))
+                                         + QStringLiteral(" | told: ") + m_oMessages.join(QStringLiteral(" | "))),
+                              20000);
+
+    // Closed through its sub-window's close button (a question whether to close answered yes).
+    QVERIFY(bWaitWhileUpdating(30000));
+    // The title bar's close button in sight: the area of the device windows scrolled to the
+    // window's top right corner where the window is larger than the room.
+    if (auto* scroll = qobject_cast<QScrollArea*>(m_poWindow->centralWidget())) {
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+        scroll->verticalScrollBar()->setValue(0);
+    }
+    QWidget* hit = ScreenClick::poWidgetAt(sub, SubWindowClose::oCloseButton(sub));
+    const QString at = QStringLiteral("%1 %2 at %3,%4 of %5x%6 in %7x%8")
+                           .arg(hit ? hit->metaObject()->className() : "none", hit ? hit->objectName() : QString())
+                           .arg(SubWindowClose::oCloseButton(sub).x()).arg(SubWindowClose::oCloseButton(sub).y())
+                           .arg(sub->width()).arg(sub->height())
+                           .arg(m_poWindow->mdiArea()->viewport()->width()).arg(m_poWindow->mdiArea()->viewport()->height());
+    QVERIFY(SubWindowClose::bClick(window));
+    QTRY_VERIFY2_WITH_TIMEOUT(m_poWindow->mdiArea()->subWindowList().isEmpty(), qPrintable(at + m_oMessages.join(" | ")), 20000);
+}
+
+void TestAllFamilies::cleanup()
+{
+    m_poWindow->mdiArea()->closeAllSubWindows();
+    QTRY_VERIFY2_WITH_TIMEOUT(m_poWindow->mdiArea()->subWindowList().isEmpty(), qPrintable(m_oMessages.join(" | ")), 20000);
+}
+
+QTEST_MAIN(TestAllFamilies)
+#include "tst_all_families.moc"
