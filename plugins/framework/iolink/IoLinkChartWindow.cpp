@@ -181,6 +181,8 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
         centralWidget()->lower();
     m_poQueryCycle =
         new IoLinkQueryCycle(this, this, m_oPolicy.oTiming.nQueryIntervalMs, m_oPolicy.oTiming.nQueryMisses);
+    // The session counts the misses (the policy's allowance) and takes the window offline.
+    m_poQueryCycle->vCountMissesIn(m_poSession, [this]() { return oQueryLostText(); });
     Ui_SensorWindow* ui = m_poUi.get();
     connect(ui->actionEnable_live_data, &QAction::triggered, this, &IoLinkChartWindow::actionEnableLiveData);
     connect(ui->actionRead, &QAction::triggered, this, &IoLinkChartWindow::vReadAllFromToolbar);
@@ -832,9 +834,14 @@ bool IoLinkChartWindow::bMayQuery() const
     return m_bLiveData && m_bStatusChecking && !m_bRestartLiveData;
 }
 
+QString IoLinkChartWindow::oQueryLostText() const
+{
+    return tr("The sensor did not respond, please make sure it is properly connected.");
+}
+
 void IoLinkChartWindow::vQueryLost()
 {
-    vSensorLost(tr("The sensor did not respond, please make sure it is properly connected."));
+    vSensorLost(oQueryLostText());
 }
 
 void IoLinkChartWindow::enableStatusChecking(bool on)

@@ -33,6 +33,10 @@ public:
         // A write refused before anything went out (a value its request cannot carry): sending
         // it again cannot help.
         bool bUnsent = false;
+        // A write not done that the protocol's side has told about and read back itself, or had
+        // nothing to send or tell (the view shows what the device holds): the session tells
+        // nothing more, reads nothing back, checks no connection and does not send it again.
+        bool bReported = false;
         bool bDone() const { return eResult == Result::Done; }
     };
 
