@@ -157,9 +157,9 @@ QString VestoRecordWindow::oLostText() const
     return tr("The sensor did not respond, please turn off, and then turn on the power supply, and try to reconnect.");
 }
 
-void VestoRecordWindow::vQueryLost()
+QString VestoRecordWindow::oQueryLostText() const
 {
-    vSensorLost(oLostText());
+    return oLostText();
 }
 
 } // namespace Core

@@ -53,7 +53,8 @@ protected:
     // The write leads write-all writes, in this order; empty: every record's, in the kit's order.
     virtual QStringList oWriteAllOrder() const { return {}; }
     QStringList oWrittenLast() const override { return oWriteAllOrder(); }
-    void vQueryLost() override;
+    // A sensor lost, from the query cycle or the window's own requests.
+    QString oQueryLostText() const override;
     QString oLostText() const;
 
 private:

@@ -84,6 +84,18 @@ SessionPolicy oSessionPolicy(const IoLinkChartWindow::Policy& policy)
     session.oWatchdog.nIdentifications = policy.oTiming.nWatchdogIdentifications;
     return session;
 }
+
+// What the kit's write of one edit gave, for the session: a value not written has been reported
+// and read back by the write path already (or there was nothing to write).
+SessionExchange::Reply oPendingWriteReply(IoLinkParameters::Outcome outcome)
+{
+    SessionExchange::Reply reply;
+    reply.eResult = outcome == IoLinkParameters::Outcome::Written      ? SessionExchange::Result::Done
+                    : outcome == IoLinkParameters::Outcome::Unanswered ? SessionExchange::Result::Unanswered
+                                                                       : SessionExchange::Result::Refused;
+    reply.bReported = !reply.bDone();
+    return reply;
+}
 } // namespace
 
 IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule,
@@ -181,6 +193,8 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
         centralWidget()->lower();
     m_poQueryCycle =
         new IoLinkQueryCycle(this, this, m_oPolicy.oTiming.nQueryIntervalMs, m_oPolicy.oTiming.nQueryMisses);
+    // The session counts the misses (the policy's allowance) and takes the window offline.
+    m_poQueryCycle->vCountMissesIn(m_poSession, [this]() { return oQueryLostText(); });
     Ui_SensorWindow* ui = m_poUi.get();
     connect(ui->actionEnable_live_data, &QAction::triggered, this, &IoLinkChartWindow::actionEnableLiveData);
     connect(ui->actionRead, &QAction::triggered, this, &IoLinkChartWindow::vReadAllFromToolbar);
@@ -832,9 +846,14 @@ bool IoLinkChartWindow::bMayQuery() const
     return m_bLiveData && m_bStatusChecking && !m_bRestartLiveData;
 }
 
+QString IoLinkChartWindow::oQueryLostText() const
+{
+    return tr("The sensor did not respond, please make sure it is properly connected.");
+}
+
 void IoLinkChartWindow::vQueryLost()
 {
-    vSensorLost(tr("The sensor did not respond, please make sure it is properly connected."));
+    vSensorLost(oQueryLostText());
 }
 
 void IoLinkChartWindow::enableStatusChecking(bool on)
@@ -913,13 +932,23 @@ void IoLinkChartWindow::sendDelayValue()
     if (bTakesPendingChanges(changes))
         return;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    bool gone = false;
     for (const auto& change : changes) {
-        eWritePendingChange(change.first, change.second);
-        vApplyWriteRules(change.first);
-        if (!poChannel())
-            return;
+        // Each edit is the session's write; the family's write of it (which reports and reads
+        // back what the sensor did not take) and the rules that follow it are its write hook.
+        QtProperty* property = change.first;
+        m_poSession->vSetWriteHook([this, property](const QString&, const QVariant& value) {
+            const IoLinkParameters::Outcome outcome = eWritePendingChange(property, value);
+            vApplyWriteRules(property);
+            return oPendingWriteReply(outcome);
+        });
+        m_poSession->eWrite(property->propertyId(), change.second);
+        gone = !poChannel();
+        if (gone)
+            break;
     }
-    if (isOnline())
+    m_poSession->vSetWriteHook(nullptr);
+    if (!gone && isOnline())
         vAfterPendingWrites(changes);
 }
 

@@ -44,8 +44,11 @@ class IoLinkSessionExchange;
 // the factory reset, the output byte, settings files, the live data and closing.
 //
 // The window is the view of its device session (DeviceSession over IoLinkSessionExchange): the
-// bulk sequences' stop rule, cancel and report, and the lost sensor's one offline transition, run
-// there; the connect, the factory reset and the live data's query cycle are still the window's.
+// bulk sequences' stop rule, cancel and report, the factory reset, the edits of the send delay
+// (each one the session's write, the family's write of it the session's write hook), the query
+// cycle's allowance of misses and the lost sensor's one offline transition run there; the send
+// delay's timer, the query cycle's requests (asynchronous, suspended by the parameter
+// transactions) and their timing are the window's.
 //
 // A family gives its schedule and policy values at construction, calls vSetupIoLinkWindow() in
 // its constructor (instead of vSetupChartWindow) and overrides the hooks where it has rules of
@@ -524,9 +527,13 @@ protected:
     void vReportWriteProblem(const QString& text) override;
     void signalWriteModeIcon(bool signalIcon) override;
 
-    // The query cycle's host: live data on and not connecting; the sensor lost.
+    // The query cycle's host: live data on and not connecting; the sensor lost (its misses are
+    // the session's: the session takes the window offline with oQueryLostText()).
     bool bMayQuery() const override;
     void vQueryLost() override;
+    // What the user is told when the queries went unanswered; default: that the sensor did not
+    // respond and should be checked.
+    virtual QString oQueryLostText() const;
 
     // The loaded tree to the sensor (connected windows, complete loads only).
     void vWriteLoadedSettings();

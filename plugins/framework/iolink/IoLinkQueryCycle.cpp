@@ -1,8 +1,10 @@
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 
 #include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "utils/platform/Pause.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -128,6 +130,12 @@ void IoLinkQueryCycle::vRelease()
         inFlight->poRelease();
 }
 
+void IoLinkQueryCycle::vCountMissesIn(DeviceSession* session, std::function<QString()> lostText)
+{
+    m_poSession = session;
+    m_fLostText = std::move(lostText);
+}
+
 void IoLinkQueryCycle::vStart()
 {
     if (m_poWindow->poChannel() && m_poWindow->isOnline() && m_nIdentifier == 0 && m_nSuspended == 0)
@@ -204,6 +212,14 @@ void IoLinkQueryCycle::vFinished(unsigned int identifier)
     // An answer that does not fit the request is a missed one, never a reading.
     const QByteArray received(step.oAnswer.data(), int(step.oAnswer.size()));
     if (step.nResult != 1 || !m_poHost->bAnswerFits(received)) {
+        if (m_poSession) {
+            // The session may go offline here, and its window with it.
+            const QPointer<IoLinkQueryCycle> self(this);
+            const bool there = m_poSession->bPollMissed(m_fLostText ? m_fLostText() : QString());
+            if (self && there)
+                vStart();
+            return;
+        }
         if (!m_oMisses.bMissed()) {
             vStart();
             return;
@@ -212,7 +228,10 @@ void IoLinkQueryCycle::vFinished(unsigned int identifier)
         return;
     }
     // An answered poll refills the allowance of misses.
-    m_oMisses.vAnswered();
+    if (m_poSession)
+        m_poSession->vPollAnswered();
+    else
+        m_oMisses.vAnswered();
     m_poHost->vTakeAnswer(received);
     vStart();
 }

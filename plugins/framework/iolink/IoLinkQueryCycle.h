@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,7 @@ class QTimer;
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class DeviceSession;
 class SensorWindowBase;
 
 // The process-data query of an IO-Link family window: a single-shot timer starts one request at
@@ -20,7 +23,8 @@ class SensorWindowBase;
 // and the next request is timed after it. Parameter transactions suspend the cycle, so that no
 // poll slips between a read request and its fetch; it goes on when the last one ends. Missed
 // answers (none, or not the form of the request) use up an allowance of consecutive misses that
-// an answered poll refills; with none left the sensor is reported lost.
+// an answered poll refills; with none left the sensor is reported lost. A window on a device
+// session leaves the counting to the session (vCountMissesIn).
 class IoLinkQueryCycle : public QObject
 {
     Q_OBJECT
@@ -69,6 +73,11 @@ public:
     // A request still in the channel's queue stays alive until the channel reports it.
     ~IoLinkQueryCycle() override;
 
+    // The misses counted by session instead: its policy's allowance and check when missed, its
+    // one offline transition, told lostText() (empty: the session's text). The host's vQueryLost
+    // is not called then.
+    void vCountMissesIn(DeviceSession* session, std::function<QString()> lostText);
+
     // Times the next request (connected, none in flight, not suspended).
     void vStart();
     // No further request; the one in flight, if any, still ends.
@@ -93,6 +102,8 @@ private:
     Host* m_poHost;
     QTimer* m_poTimer;
     SessionMissAllowance m_oMisses;
+    DeviceSession* m_poSession = nullptr;
+    std::function<QString()> m_fLostText;
     int m_nSuspended = 0;
     unsigned int m_nIdentifier = 0;
     // The request in flight, shared with its listener in the channel's thread.

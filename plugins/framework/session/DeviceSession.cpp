@@ -262,7 +262,8 @@ SessionExchange::Reply DeviceSession::oWriteRetried(const QString& id, const QVa
     *gone = false;
     SessionExchange::Reply reply = oWriteOnce(id, value);
     // A request that did not go out (refused before sending) is not sent again.
-    for (int retry = 0; !reply.bDone() && !reply.bTold && !reply.bUnsent && !reply.bFinal && retry < m_oPolicy.oWrite.nRetries;
+    for (int retry = 0; !reply.bDone() && !reply.bTold && !reply.bUnsent && !reply.bFinal && !reply.bReported
+                        && retry < m_oPolicy.oWrite.nRetries;
          ++retry) {
         if (!m_poExchange->bCheckConnection()) {
             *gone = true;
@@ -281,6 +282,8 @@ DeviceSession::Written DeviceSession::eWriteCollecting(const QString& id, const 
         return Written::Gone;
     if (reply.bDone())
         return Written::Done;
+    if (reply.bReported)
+        return reply.eResult == SessionExchange::Result::Refused ? Written::Refused : Written::Unanswered;
     if (reply.eResult == SessionExchange::Result::Unanswered && !m_poExchange->bCheckConnection())
         return Written::Gone;
     problems->append(reply.eResult == SessionExchange::Result::Refused
@@ -425,22 +428,30 @@ void DeviceSession::vPoll()
     if (!(m_poWork && m_poWork->bRunning())) {
         const SessionExchange::Reply reply = m_poExchange->oPoll();
         if (reply.bDone()) {
-            m_oMisses.vAnswered();
+            vPollAnswered();
             m_poView->vTakeLiveData(reply.oValue);
-        } else if (m_oMisses.bMissed()) {
-            // The check may wait in a nested event loop: a window closed meanwhile takes the session.
-            const QPointer<DeviceSession> self(this);
-            const bool there = m_oPolicy.oTiming.bCheckWhenMissed && m_poExchange->bCheckConnection();
-            if (!self)
-                return;
-            if (!there) {
-                vGoOffline(oLostText());
-                return;
-            }
+        } else if (!bPollMissed()) {
+            return;
         }
     }
     if (m_bLiveData)
         m_poPollTimer->start();
+}
+
+bool DeviceSession::bPollMissed(const QString& lostText)
+{
+    if (!m_oMisses.bMissed())
+        return true;
+    // The check may wait in a nested event loop: a window closed meanwhile takes the session.
+    const QPointer<DeviceSession> self(this);
+    const bool there = m_oPolicy.oTiming.bCheckWhenMissed && m_poExchange->bCheckConnection();
+    if (!self)
+        return false;
+    if (!there) {
+        vGoOffline(lostText.isEmpty() ? oLostText() : lostText);
+        return false;
+    }
+    return true;
 }
 
 void DeviceSession::vWatch()

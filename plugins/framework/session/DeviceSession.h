@@ -79,6 +79,12 @@ public:
     void vSetLiveData(bool on);
     // One poll (the poll timer's step).
     void vPoll();
+    // The end of a poll the view ran itself (an asynchronous request of its own cycle, timed by
+    // the view): an answer refills the allowance of misses, a miss uses it up as the session's own
+    // polls do, with the policy's check when missed. False when the device counts as gone: the
+    // session is then offline, told lostText once (empty: oLostText()).
+    void vPollAnswered() { m_oMisses.vAnswered(); }
+    bool bPollMissed(const QString& lostText = QString());
 
     // The identity watchdog's check (its timer's step, each period while online): the device is
     // identified up to the policy's number of times, the first match ends the check. Work running,

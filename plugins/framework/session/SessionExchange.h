@@ -36,6 +36,10 @@ public:
         // A write the family's own write (the session's write hook) already sent as often as it
         // goes (its rounds are spent): the session sends it no more; its report and read-back stay.
         bool bFinal = false;
+        // A write not done that the protocol's side has told about and read back itself, or had
+        // nothing to send or tell (the view shows what the device holds): the session tells
+        // nothing more, reads nothing back, checks no connection and does not send it again.
+        bool bReported = false;
         bool bDone() const { return eResult == Result::Done; }
     };
 

@@ -9,9 +9,12 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/session/DeviceSession.h"
 
 #include <QPointer>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace CorvelSensorPlugin::Core;
 
@@ -36,6 +39,56 @@ public:
         vSetChannel(channel);
         vSetOnline(true);
     }
+    void vGoOffline() { vSetOnline(false); }
+};
+
+// A device that is always there, for a session that only judges the cycle's misses.
+class PresentExchange : public SessionExchange
+{
+public:
+    bool bCheckConnection() override { return true; }
+    Identity eIdentify() override { return Identity::Matches; }
+    Reply oRead(const QString&) override { return Reply(); }
+    Reply oWrite(const QString&, const QVariant&) override { return Reply(); }
+    Reply oPoll() override { return Reply(); }
+    Reply oCommand(Command) override { return Reply(); }
+};
+
+// The window as the session shows it: its messages kept, offline taking the window offline.
+class TellingView : public SessionView
+{
+public:
+    explicit TellingView(OnlineWindow* window)
+        : m_poWindow(window)
+    {
+    }
+
+    QStringList oTold;
+    int nOffline = 0;
+
+    void vShowProgress(int) override {}
+    void vCloseProgress() override {}
+    bool bProgressCancelled() const override { return false; }
+    Direction eChooseDirection() override { return Direction::SensorToPc; }
+    bool bConfirm(const QString&, const QString&) override { return false; }
+    void vTell(Note, const QString& text) override { oTold << text; }
+    QStringList oReadIds() const override { return {}; }
+    QStringList oWriteIds() const override { return {}; }
+    QString oName(const QString& id) const override { return id; }
+    QVariant oValue(const QString&) const override { return QVariant(); }
+    void vSetValue(const QString&, const QVariant&) override {}
+    void vShowOnline(bool online) override
+    {
+        if (!online) {
+            ++nOffline;
+            m_poWindow->vGoOffline();
+        }
+    }
+    void vSetLiveDisplay(bool) override {}
+    void vTakeLiveData(const QVariant&) override {}
+
+private:
+    OnlineWindow* m_poWindow;
 };
 
 // When the channel reports the request finished.
@@ -54,7 +107,40 @@ private slots:
     void requestInFlightFreedWhenTheCycleGoes_data();
     void requestInFlightFreedWhenTheCycleGoes();
     void noQueryWhileOneIsPending();
+    void missesCountedBySession();
 };
+
+// A cycle whose misses the window's session counts: an answer that does not fit is a miss, an
+// answered query refills the session's allowance (two misses here), the third miss in a row takes
+// the session offline once with the window's text; the host is not told, nothing more is asked.
+void TestIoLinkQueryCycle::missesCountedBySession()
+{
+    std::atomic<int> asked{0};
+    // Two misses, an answer, then misses only.
+    FakeChannel channel([&asked](const std::string&) {
+        const int n = ++asked;
+        return n == 3 ? std::string(FixedPollHost::Answer) : std::string("\x05\x01");
+    });
+    OnlineWindow window(&channel);
+    FixedPollHost host;
+    PresentExchange exchange;
+    TellingView view(&window);
+    SessionPolicy policy;
+    policy.oTiming.nPollMisses = 2;
+    DeviceSession session(&exchange, &view, nullptr, policy);
+    QVERIFY(session.bAutoConnect());
+    session.vSetLiveData(false);  // the session's own polls rest: the cycle is the window's
+    IoLinkQueryCycle cycle(&window, &host, 1, 99);
+    cycle.vCountMissesIn(&session, []() { return QStringLiteral("lost in the window's words"); });
+    cycle.vQuery();
+    QTRY_VERIFY(!session.bOnline());
+    QCOMPARE(view.oTold, QStringList{QStringLiteral("lost in the window's words")});
+    QCOMPARE(view.nOffline, 1);
+    QCOMPARE(host.nLost, 0);
+    QCOMPARE(host.oAnswers.size(), 1);
+    QCOMPARE(int(channel.requests().size()), 6);
+    QVERIFY(!cycle.bTimerActive());
+}
 
 // While a request is in flight, neither the timer nor a direct query starts another one, nor
 // listens for the channel's report a second time; the answer comes once, then the next request.

@@ -95,7 +95,8 @@ private:
 };
 
 // Answers as the row's script says: "ok", "-" (unanswered), "other" (identity), "!" / "refused
-// <problem>" (refused), "told" (refused, the user told already by the protocol's side), a value;
+// <problem>" (refused), "told" (refused, the user told already by the protocol's side), "reported"
+// / "reported -" (refused / unanswered, told and read back by the protocol's side), a value;
 // a trailing " cancel" presses Cancel during the request and " close" closes the window during it.
 class ScriptedExchange : public SessionExchange
 {
@@ -158,6 +159,12 @@ private:
         Reply reply;
         if (answer.isEmpty() || answer == QLatin1String("-"))
             return reply;
+        if (answer == QLatin1String("reported") || answer == QLatin1String("reported -")) {
+            // Not done, told and read back by the protocol's side.
+            reply.eResult = answer == QLatin1String("reported") ? Result::Refused : Result::Unanswered;
+            reply.bReported = true;
+            return reply;
+        }
         if (answer == QLatin1String("told")) {
             // Nothing went out, and the protocol's side has said why.
             reply.eResult = Result::Refused;
@@ -330,6 +337,10 @@ private slots:
             << afterConnect({"write:refused wrong", "check:-"})
             << QStringList{"policy: retries 2", "connect", "live off", "|", "edit A=7", "delay"}
             << QStringList{"write A=7", "check", "offline", "warning: " + DeviceSession::oLostText()};
+        QTest::newRow("edits the protocol's side has reported and read back: nothing more told, read, checked or sent")
+            << afterConnect({"write:reported", "write:reported -"})
+            << QStringList{"policy: retries 2", "connect", "live off", "|", "edit A=7", "edit B=8", "delay"}
+            << QStringList{"write A=7", "write B=8"};
         QTest::newRow("edits offline stay in the tree")
             << QStringList{} << QStringList{"edit A=7", "delay"} << QStringList{};
 
@@ -393,6 +404,17 @@ private slots:
             << QStringList{"policy: check when missed", "connect", "|", "poll", "poll", "poll", "poll", "poll", "poll"}
             << QStringList{"poll", "poll", "data 12", "poll", "poll", "poll", "check", "live off", "offline",
                            "warning: " + DeviceSession::oLostText()};
+
+        QTest::newRow("the view's own polls: an answer refills the allowance, the third miss in a row is lost in its words")
+            << afterConnect({})
+            << QStringList{"connect", "live off", "|", "own poll -", "own poll -", "own poll 12", "own poll -",
+                           "own poll -", "own poll -"}
+            << QStringList{"offline", "warning: lost in the view's words", "poll gone"};
+        QTest::newRow("the view's own polls, checked when missed: a device still there stays, one gone goes offline")
+            << afterConnect({"check:ok", "check:-"})
+            << QStringList{"policy: check when missed", "connect", "live off", "|", "own poll -", "own poll -",
+                           "own poll -", "own poll -", "own poll -", "own poll -"}
+            << QStringList{"check", "check", "offline", "warning: lost in the view's words", "poll gone"};
 
         QTest::newRow("close during a read: the read in flight ends, the rest is not read, the window closes")
             << afterConnect({"read:A=5", "read:B=6 close", "stop:yes"}) << QStringList{"connect", "live off", "|", "readall"}
@@ -566,6 +588,14 @@ private slots:
                 session.vSetLiveData(false);
             } else if (step == QLatin1String("poll")) {
                 session.vPoll();
+            } else if (step.startsWith(QLatin1String("own poll "))) {
+                // A poll of the view's own cycle has ended, answered or missed.
+                if (step.endsWith(QLatin1String(" -"))) {
+                    if (!session.bPollMissed(QStringLiteral("lost in the view's words")))
+                        log << QStringLiteral("poll gone");
+                } else {
+                    session.vPollAnswered();
+                }
             } else if (step == QLatin1String("busy")) {
                 exchange.bHalfDone = true;
             } else if (step == QLatin1String("watchdog")) {
