@@ -958,14 +958,7 @@ void SensorWindow::vCollectPropertyNodes(const Tree* node, const QString& tag)
 
 void SensorWindow::vSetAnalogCaptions(int mode)
 {
-    const bool voltage = mode == 0;
-    const std::array<std::pair<const char*, QString>, 2> captions = {
-        {{"analog0V", voltage ? tr("0 volt") : QStringLiteral("4mA")},
-         {"analog10V", voltage ? tr("10 volt") : QStringLiteral("20mA")}}};
-    for (const auto& caption : captions) {
-        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, caption.first))
-            property->setPropertyName(caption.second);
-    }
+    eNameAnalogSpan(QStringLiteral("analog0V"), QStringLiteral("analog10V"), mode);
 }
 
 void SensorWindow::vEnumChanged(QtProperty* property, int value)
@@ -1035,6 +1028,8 @@ bool SensorWindow::bOpenSettings(QString fileName)
         if (auto* bar = findChild<QToolBar*>(QStringLiteral("chartToolbar")))
             bar->setEnabled(true);
     }
+    // The loaded teach selections decide which window rows the tree shows.
+    vUpdateWindowItemsVisibility();
     enableTreeDataHandling(true);
     if (!complete || !bConnected())
         return complete;

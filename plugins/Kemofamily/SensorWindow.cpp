@@ -365,12 +365,7 @@ void SensorWindow::vUpdateTeachButtons(int output)
 void SensorWindow::vUpdateAnalogPointNames(int mode)
 {
     m_nAnalogMode = mode;
-    QtProperty* low = poFindSubProperty(data()->poRootProperty, "0v");
-    QtProperty* high = poFindSubProperty(data()->poRootProperty, "10v");
-    if (low)
-        low->setPropertyName(mode == 0 ? tr("0 volt") : QStringLiteral("4mA"));
-    if (high)
-        high->setPropertyName(mode == 0 ? tr("10 volt") : QStringLiteral("20mA"));
+    eNameAnalogSpan(QStringLiteral("0v"), QStringLiteral("10v"), mode);
 }
 
 void SensorWindow::vUpdateAnalogMarkers()

@@ -626,20 +626,15 @@ void SensorWindow::vApplyPinFunction(bool analog)
 
 void SensorWindow::vUpdateAnalogPointNames(int kind)
 {
-    const PropertyAccess tree(this);
-    QtProperty* low = tree.poProperty(kSpanIds[0]);
-    QtProperty* high = tree.poProperty(kSpanIds[1]);
-    const bool current = kind != 0;
-    if (low)
-        low->setPropertyName(current ? QStringLiteral("4mA") : tr("0 volt"));
-    if (high)
-        high->setPropertyName(current ? QStringLiteral("20mA") : tr("10 volt"));
+    IoLinkAnalogPoints::SignalTexts texts;
+    const bool current =
+        eNameAnalogSpan(kSpanIds[0], kSpanIds[1], kind, 0, &texts) == IoLinkAnalogPoints::Signal::Current;
     if (current)
         chart()->setYRightAxisScale(4.0, 20.0, 2.0);
     else
         chart()->setYRightAxisScale(0.0, 10.0, 2.0);
     if (m_poAnalogueLabel)
-        m_poAnalogueLabel->setText(current ? tr("Current (mA)") : tr("Voltage (V)"));
+        m_poAnalogueLabel->setText(texts.oAxisLabel);
 }
 
 void SensorWindow::vRefreshAnalogOutput()

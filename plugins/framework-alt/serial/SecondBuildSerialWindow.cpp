@@ -843,5 +843,22 @@ void SecondBuildSerialWindow::outputLEDTriggered3()
         m_poOutputCombo->setCurrentIndex(2);
 }
 
+IoLinkAnalogPoints::Signal SecondBuildSerialWindow::eNameAnalogSpan(const QString& startId, const QString& endId,
+                                                                int mode, int voltageMode,
+                                                                IoLinkAnalogPoints::SignalTexts* texts)
+{
+    const IoLinkAnalogPoints::Signal signal =
+        mode == voltageMode ? IoLinkAnalogPoints::Signal::Voltage : IoLinkAnalogPoints::Signal::Current;
+    const IoLinkAnalogPoints::SignalTexts captions = IoLinkAnalogPoints::oSignalTexts(signal);
+    const PropertyAccess tree(this);
+    if (QtProperty* start = tree.poProperty(startId))
+        start->setPropertyName(captions.oStart);
+    if (QtProperty* end = tree.poProperty(endId))
+        end->setPropertyName(captions.oEnd);
+    if (texts)
+        *texts = captions;
+    return signal;
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

@@ -2,6 +2,7 @@
 
 #include "plugins/framework/ascii/AsciiAnswer.h"
 #include "plugins/framework/ascii/AsciiRequest.h"
+#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
 #include "plugins/framework/serial/SerialSensorWindow.h"
 #include "plugins/framework/session/SessionExchange.h"
 
@@ -196,6 +197,12 @@ protected:
     virtual void vSettingsLoaded() {}
     // The chart's samples a settings file keeps in "chartdata" (none by default).
     virtual QString oSettingsChartText() const { return QString(); }
+    // The two end points of the analogue output named for its mode in the user's language:
+    // "0 volt" and "10 volt" when mode is voltageMode (the tree's value that means voltage),
+    // otherwise "4mA" and "20mA"; an id the tree lacks is skipped. Gives the signal and its
+    // texts (the right axis' label among them) for what else the family shows with them.
+    IoLinkAnalogPoints::Signal eNameAnalogSpan(const QString& startId, const QString& endId, int mode,
+                                               int voltageMode = 0, IoLinkAnalogPoints::SignalTexts* texts = nullptr);
     // A tree value set without it counting as an edit (an id the tree lacks is skipped).
     void vSetTreeValue(const QString& id, const QVariant& value);
     // Every choice, switch and number of the tree appended to a settings file's parameter text,

@@ -8,6 +8,8 @@
 #include "SimProcess.h"
 
 #include "app/communication/CommunicationThread.h"
+#include "app/communication/SerialPortDevice.h"
+#include "morlix/Globals.h"
 #include "morlix/PluginInterface.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/SensorWindowData.h"
@@ -18,6 +20,7 @@
 #include "propertybrowser/QtProperty.h"
 
 #include <QComboBox>
+#include <QLoggingCategory>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -25,6 +28,27 @@
 #include <QtTest>
 #include <memory>
 #include <vector>
+
+// The family's probe, as the program's device search calls it.
+extern "C" Morlix::SensorBasic* scanForSensor(AppCore::Communication::AbstractDevice* device);
+
+// What a test program of the family sets before its first test: test paths, English texts.
+inline void vPrepareFolvarTests()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    Morlix::Globals::setLanguage("en");
+}
+
+// The device search's probe on the serial port (null: nothing found).
+inline std::unique_ptr<Morlix::SensorBasic> oSearchPort(const QString& port)
+{
+    AppCore::Communication::SerialPortDevice device;
+    Morlix::PortSettings settings;
+    settings.oPortName = port;
+    device.vSetPortSettings(settings);
+    return std::unique_ptr<Morlix::SensorBasic>(scanForSensor(&device));
+}
 
 struct FolvarRig
 {

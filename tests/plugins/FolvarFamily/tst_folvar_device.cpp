@@ -12,7 +12,6 @@
 #include "SimProcess.h"
 #include "TreeHands.h"
 
-#include "app/communication/SerialPortDevice.h"
 #include "morlix/Globals.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
@@ -33,9 +32,6 @@
 #include <vector>
 
 using namespace CorvelSensorPlugin::Core;
-
-// The family's probe, as the program's device search calls it.
-extern "C" Morlix::SensorBasic* scanForSensor(AppCore::Communication::AbstractDevice* device);
 
 namespace {
 
@@ -140,9 +136,7 @@ private slots:
 
 void TestFolvarDevice::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-    Morlix::Globals::setLanguage("en");
+    vPrepareFolvarTests();
 }
 
 void TestFolvarDevice::sensorToPc()
@@ -196,11 +190,7 @@ void TestFolvarDevice::deviceSearch()
     SimProcess sensor;
     QVERIFY(sensor.bStart(QStringLiteral("kalvio-sim-folvarr"),
                           QStringList{"--device", SimProcess::oDeviceFile(QLatin1String(kDevice))}));
-    AppCore::Communication::SerialPortDevice device;
-    Morlix::PortSettings settings;
-    settings.oPortName = sensor.oFirstLine();
-    device.vSetPortSettings(settings);
-    const std::unique_ptr<Morlix::SensorBasic> found(scanForSensor(&device));
+    const std::unique_ptr<Morlix::SensorBasic> found = oSearchPort(sensor.oFirstLine());
     QVERIFY(found);
     QCOMPARE(QString::fromStdString(found->customDescription()), QStringLiteral("FolvarResponse"));
     QCOMPARE(found->group(), 7);

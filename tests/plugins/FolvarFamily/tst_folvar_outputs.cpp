@@ -5,7 +5,6 @@
 #include "FolvarRig.h"
 #include "TreeHands.h"
 
-#include "app/communication/SerialPortDevice.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
 #include "utils/charts/ValueOverTime.h"
@@ -17,13 +16,11 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidgetItem>
 #include <QTranslator>
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
-
-// The family's probe, as the program's device search calls it.
-extern "C" Morlix::SensorBasic* scanForSensor(AppCore::Communication::AbstractDevice* device);
 
 namespace {
 
@@ -68,13 +65,13 @@ private slots:
     void settingsRefused();
     void settingsIncomplete_data();
     void settingsIncomplete();
+    void settingsWindowRows_data();
+    void settingsWindowRows();
 };
 
 void TestFolvarOutputs::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-    Morlix::Globals::setLanguage("en");
+    vPrepareFolvarTests();
 }
 
 // A sensor listening at 115200 Bd only is found on the probe's third rate, after 57600 and
@@ -85,11 +82,7 @@ void TestFolvarOutputs::probeRates()
     QVERIFY(sensor.bStart(QStringLiteral("kalvio-sim-folvarr"),
                           QStringList{"--device", SimProcess::oDeviceFile(QLatin1String(kDevice)), "--rate", "115200",
                                       "--group", "9", "--type", "8"}));
-    AppCore::Communication::SerialPortDevice device;
-    Morlix::PortSettings settings;
-    settings.oPortName = sensor.oFirstLine();
-    device.vSetPortSettings(settings);
-    const std::unique_ptr<Morlix::SensorBasic> found(scanForSensor(&device));
+    const std::unique_ptr<Morlix::SensorBasic> found = oSearchPort(sensor.oFirstLine());
     QVERIFY(found);
     QCOMPARE(QString::fromStdString(found->customDescription()), QStringLiteral("FolvarResponse"));
     QCOMPARE(found->group(), 9);
@@ -359,6 +352,59 @@ void TestFolvarOutputs::settingsIncomplete()
     // A number is read up to its first other character.
     if (!connected)
         QCOMPARE(rig.nValue("1windowWidth"), 2);
+}
+
+void TestFolvarOutputs::settingsWindowRows_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QStringList>("teaches");  // output 1's teach of each file opened, in turn
+    QTest::addColumn<bool>("shown");
+    // Offline the window starts on a switching point, the simulated sensor on a window.
+    QTest::newRow("window, offline") << false << QStringList{"2"} << true;
+    QTest::newRow("window, then a point, offline") << false << QStringList{"2", "0"} << false;
+    QTest::newRow("point, connected") << true << QStringList{"0"} << false;
+    QTest::newRow("point, then a window, connected") << true << QStringList{"0", "2"} << true;
+}
+
+// A file opened through the window's action and file dialog: output 1's window width and lower
+// rows follow the file's teach selection.
+void TestFolvarOutputs::settingsWindowRows()
+{
+    QFETCH(bool, connected);
+    QFETCH(QStringList, teaches);
+    QFETCH(bool, shown);
+    QTemporaryDir folder;
+    FolvarRig rig;
+    QVERIFY(rig.bStart(QLatin1String(kModel), QLatin1String(kDevice)));
+    PromptScript prompts;
+    if (connected)
+        QVERIFY(rig.bConnect(prompts));
+    QVERIFY(rig.bShown());
+    const TreeHands hands = TreeHands::of(rig.window);
+    const QStringList rows = {QStringLiteral("1windowWidth"), QStringLiteral("1Lower")};
+    // A row the tree hides has no place on the screen.
+    const auto shownRows = [&hands, &rows]() {
+        QStringList seen;
+        for (const QString& row : rows) {
+            if (hands.row(row) && !hands.row(row)->isHidden())
+                seen << row;
+        }
+        return seen;
+    };
+    for (const QString& teach : teaches) {
+        // The last file changes what the tree shows.
+        if (&teach == &teaches.last())
+            QCOMPARE(shownRows(), shown ? QStringList() : rows);
+        const QString path = folder.filePath(QStringLiteral("teach%1.wts").arg(teach));
+        QVERIFY(bWriteFile(path, QStringLiteral("FolvarFamily"), QLatin1String(kModel),
+                           QStringLiteral("1teach=%1;1windowWidth=30;").arg(teach)));
+        prompts.answerFile(path);
+        if (connected)
+            prompts.answerButton(QMessageBox::Ok);
+        rig.window->findChild<QAction*>(QStringLiteral("actionOpen_Settings"))->trigger();
+        QCOMPARE(rig.nValue("1teach"), teach.toInt());
+    }
+    QCOMPARE(shownRows(), shown ? rows : QStringList());
 }
 
 QTEST_MAIN(TestFolvarOutputs)

@@ -89,6 +89,15 @@ struct Rig
         plugin->vAvailablePortsUpdated({sim.oFirstLine()});
         return window;
     }
+    // The area and the window shown at a size the whole tree fits in.
+    bool bShow()
+    {
+        area.resize(1000, 600);
+        area.show();
+        window->parentWidget()->resize(980, 560);
+        window->parentWidget()->show();
+        return QTest::qWaitForWindowExposed(&area);
+    }
     QComboBox* combo() const { return window->data()->poPortCombo; }
     // What the simulated sensor's register holds now (two hex digits).
     bool bStored(const char* address, const char* value)
@@ -607,11 +616,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.bStart());
-        rig.area.resize(1000, 600);
-        rig.area.show();
-        rig.window->parentWidget()->resize(980, 560);
-        rig.window->parentWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        QVERIFY(rig.bShow());
         QtTreePropertyBrowser* browser = rig.window->data()->poPropertyBrowser;
         QCOMPARE(browser->properties().size(), 1);
         QCOMPARE(browser->properties().first()->propertyName(), QStringLiteral(" Sensor"));
@@ -815,11 +820,7 @@ private slots:
         QFETCH(bool, agreed);
         Rig rig;
         QVERIFY(rig.bStart());
-        rig.area.resize(1000, 600);
-        rig.area.show();
-        rig.window->parentWidget()->resize(980, 560);
-        rig.window->parentWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        QVERIFY(rig.bShow());
         PromptScript prompts;
         QVERIFY(rig.bConnect());
         QVERIFY(!rig.window->poProperty(4)->isEnabled());
@@ -851,11 +852,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.bStart());
-        rig.area.resize(1000, 600);
-        rig.area.show();
-        rig.window->parentWidget()->resize(980, 560);
-        rig.window->parentWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        QVERIFY(rig.bShow());
         PromptScript prompts;
         QVERIFY(rig.bConnect());
         rig.sim.vWrite("drop 1");
@@ -890,11 +887,7 @@ private slots:
         rig.device = QStringLiteral("amsel-timeteach.json");
         rig.model = QStringLiteral("RKS 40-T");
         QVERIFY(rig.bStart());
-        rig.area.resize(1000, 600);
-        rig.area.show();
-        rig.window->parentWidget()->resize(980, 560);
-        rig.window->parentWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        QVERIFY(rig.bShow());
         PromptScript prompts;
         QVERIFY(rig.bConnect());
         rig.sim.vWrite("dropstores 3");
@@ -958,11 +951,7 @@ private slots:
         QFETCH(QString, message);
         Rig rig;
         QVERIFY(rig.bStart());
-        rig.area.resize(1000, 600);
-        rig.area.show();
-        rig.window->parentWidget()->resize(980, 560);
-        rig.window->parentWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        QVERIFY(rig.bShow());
         PromptScript prompts;
         QVERIFY(rig.bConnect());
         for (const QString& knob : knobs) {
@@ -1011,11 +1000,7 @@ private slots:
         rig.device = QStringLiteral("amsel-window.json");
         rig.model = QStringLiteral("RKS 20-WM");
         QVERIFY(rig.bStart());
-        rig.area.resize(1000, 600);
-        rig.area.show();
-        rig.window->parentWidget()->resize(980, 560);
-        rig.window->parentWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        QVERIFY(rig.bShow());
         PromptScript prompts;
         QVERIFY(rig.bConnect());
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /F? @9600")));
@@ -1054,11 +1039,7 @@ private slots:
         Rig rig;
         rig.model = QStringLiteral("RKS 30-E");
         QVERIFY(rig.bStart({QStringLiteral("--type"), QStringLiteral("07")}));
-        rig.area.resize(1000, 600);
-        rig.area.show();
-        rig.window->parentWidget()->resize(980, 560);
-        rig.window->parentWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        QVERIFY(rig.bShow());
         PromptScript prompts;
         QVERIFY(rig.bConnect());
         const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
@@ -1093,11 +1074,7 @@ private slots:
         Rig rig;
         rig.model = QStringLiteral("RKS 30-E");
         QVERIFY(rig.bStart({QStringLiteral("--type"), type}));
-        rig.area.resize(1000, 600);
-        rig.area.show();
-        rig.window->parentWidget()->resize(980, 560);
-        rig.window->parentWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        QVERIFY(rig.bShow());
         PromptScript prompts;
         QVERIFY(rig.bConnect());
         QCOMPARE(rig.window->bSwitchingPointFixed(), fixed);
@@ -1135,11 +1112,7 @@ private slots:
         Rig rig;
         rig.model = QStringLiteral("RKS 30-E");
         QVERIFY(rig.bStart({QStringLiteral("--type"), QStringLiteral("07")}));
-        rig.area.resize(1000, 600);
-        rig.area.show();
-        rig.window->parentWidget()->resize(980, 560);
-        rig.window->parentWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        QVERIFY(rig.bShow());
         TreeHands hands(rig.window->data()->poPropertyBrowser);
         QVERIFY2(hands.type(QStringLiteral("teachPercent"), QStringLiteral("42")), qPrintable(hands.problem()));
         QCOMPARE(rig.window->poProperty(9)->value().toInt(), 42);
@@ -1163,11 +1136,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.bStart());
-        rig.area.resize(1000, 600);
-        rig.area.show();
-        rig.window->parentWidget()->resize(980, 560);
-        rig.window->parentWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        QVERIFY(rig.bShow());
         PromptScript prompts;
         QVERIFY(rig.bConnect());
         QCOMPARE(rig.window->poProperty(6)->value().toInt(), 32);
@@ -1210,11 +1179,7 @@ private slots:
         rig.device = device;
         rig.model = model;
         QVERIFY(rig.bStart());
-        rig.area.resize(1000, 600);
-        rig.area.show();
-        rig.window->parentWidget()->resize(980, 560);
-        rig.window->parentWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        QVERIFY(rig.bShow());
         PromptScript prompts;
         QVERIFY(rig.bConnect());
         TreeHands hands(rig.window->data()->poPropertyBrowser);
@@ -1248,11 +1213,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.bStart());
-        rig.area.resize(1000, 600);
-        rig.area.show();
-        rig.window->parentWidget()->resize(980, 560);
-        rig.window->parentWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        QVERIFY(rig.bShow());
         PromptScript prompts;
         QVERIFY(rig.bConnect());
         QToolBar* bar = rig.window->form().poFileToolBar;

@@ -8,7 +8,9 @@
 #include "plugins/framework-alt/serial/SecondBuildSerialWindow.h"
 #include "plugins/framework/ascii/AsciiAnswer.h"
 #include "plugins/framework/ascii/AsciiFrame.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "propertybrowser/QtProperty.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,6 +36,7 @@ public:
         vSetupSecondBuildWindow();
     }
     using SecondBuildSerialWindow::bConnectSensor;
+    using SecondBuildSerialWindow::eNameAnalogSpan;
 
     int m_nMarksAsked = 0;
     int m_nIdentified = 0;
@@ -83,6 +86,8 @@ private slots:
     void outputsOfAFamily();
     void onOffValue_data();
     void onOffValue();
+    void analogueSpanNames_data();
+    void analogueSpanNames();
 };
 
 // The digital model of the catalogue: rates 9600;19200;38400, group 18, types 52 and 53.
@@ -219,6 +224,49 @@ void TestSecondBuildWindow::onOffValue()
     QCOMPARE(QString::fromStdString(request.frame()),
              frame + QString::fromStdString(AsciiFrame::oChecksum(frame.toStdString())) + QLatin1Char('.'));
     QTEST(AsciiAnswer::oFrom(AsciiFrame::oEncode(answer.toStdString()), request.pattern()).bMatched(), "confirms");
+}
+
+// The analogue model's end points "0v" and "10v" named for the output's mode, whichever value of
+// the family's means voltage.
+void TestSecondBuildWindow::analogueSpanNames_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("voltageMode");
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("axis");
+    QTest::newRow("voltage at 0") << 0 << 0 << false << "0 volt" << "10 volt" << "Voltage (V)";
+    QTest::newRow("current at 0") << 1 << 0 << true << "4mA" << "20mA" << "Current (mA)";
+    QTest::newRow("any other is current") << 3 << 0 << true << "4mA" << "20mA" << "Current (mA)";
+    QTest::newRow("voltage at 1") << 1 << 1 << false << "0 volt" << "10 volt" << "Voltage (V)";
+    QTest::newRow("current at 1") << 0 << 1 << true << "4mA" << "20mA" << "Current (mA)";
+}
+
+void TestSecondBuildWindow::analogueSpanNames()
+{
+    QFETCH(int, mode);
+    QFETCH(int, voltageMode);
+    QFETCH(bool, current);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, axis);
+    FamilyWindow window("KS 30-A1");
+    const PropertyAccess tree(&window);
+    QVERIFY(tree.bHas(QStringLiteral("0v")));
+    QVERIFY(tree.bHas(QStringLiteral("10v")));
+    IoLinkAnalogPoints::SignalTexts texts;
+    const IoLinkAnalogPoints::Signal signal =
+        window.eNameAnalogSpan(QStringLiteral("0v"), QStringLiteral("10v"), mode, voltageMode, &texts);
+    QCOMPARE(signal == IoLinkAnalogPoints::Signal::Current, current);
+    QCOMPARE(tree.poProperty(QStringLiteral("0v"))->propertyName(), start);
+    QCOMPARE(tree.poProperty(QStringLiteral("10v"))->propertyName(), end);
+    QCOMPARE(texts.oStart, start);
+    QCOMPARE(texts.oEnd, end);
+    QCOMPARE(texts.oAxisLabel, axis);
+    // An id the tree lacks is passed over; the other end is still named.
+    window.eNameAnalogSpan(QStringLiteral("missing"), QStringLiteral("10v"), voltageMode, voltageMode);
+    QCOMPARE(tree.poProperty(QStringLiteral("10v"))->propertyName(), QStringLiteral("10 volt"));
 }
 
 QTEST_MAIN(TestSecondBuildWindow)
