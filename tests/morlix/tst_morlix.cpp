@@ -10,6 +10,8 @@
 #include "morlix/XmlNesting.h"
 
 #include <QApplication>
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -57,6 +59,9 @@ private slots:
     void subWindowClosesWithItsWindow();
     void fromXmlStream_data();
     void fromXmlStream();
+    // The catalogue reads an entry from the tree of its checked document: the same record.
+    void fromTree_data() { fromXmlStream_data(); }
+    void fromTree();
     void fromXmlStreamKeepsRecordOnBadXml();
     void fromXmlStreamRefusesDeepNesting();
     void xmlNestingDepth_data();
@@ -294,6 +299,23 @@ void TestMorlix::fromXmlStream()
     QTEST(s.IDD3(), "idd3");
     QTEST(QVector<int>(s.firmwareVersion().begin(), s.firmwareVersion().end()), "firmware");
     QVERIFY(!s.getDescriptionLanguage().contains("en"));
+    QCOMPARE(s.getDescriptionLanguage().size(), 4);
+}
+
+void TestMorlix::fromTree()
+{
+    QFETCH(QString, xml);
+    QFETCH(bool, result);
+    std::stringstream stream(xml.toStdString());
+    boost::property_tree::ptree tree;
+    boost::property_tree::read_xml(stream, tree, 0);
+    SensorBasic s;
+    QCOMPARE(s.fromTree(tree), result);
+    QTEST(QString::fromStdString(s.name()), "name");
+    QTEST(QVector<int>(s.type().begin(), s.type().end()), "type");
+    QTEST(s.group(), "group");
+    QTEST(s.IDD3(), "idd3");
+    QTEST(QVector<int>(s.firmwareVersion().begin(), s.firmwareVersion().end()), "firmware");
     QCOMPARE(s.getDescriptionLanguage().size(), 4);
 }
 
