@@ -59,9 +59,6 @@ private slots:
     void subWindowClosesWithItsWindow();
     void fromXmlStream_data();
     void fromXmlStream();
-    // The catalogue reads an entry from the tree of its checked document: the same record.
-    void fromTree_data() { fromXmlStream_data(); }
-    void fromTree();
     void fromXmlStreamKeepsRecordOnBadXml();
     void fromXmlStreamRefusesDeepNesting();
     void xmlNestingDepth_data();
@@ -290,33 +287,28 @@ void TestMorlix::fromXmlStream()
 {
     QFETCH(QString, xml);
     QFETCH(bool, result);
+    const auto check = [](const SensorBasic& s) {
+        QTEST(QString::fromStdString(s.name()), "name");
+        QTEST(QVector<int>(s.type().begin(), s.type().end()), "type");
+        QTEST(s.group(), "group");
+        QTEST(s.IDD3(), "idd3");
+        QTEST(QVector<int>(s.firmwareVersion().begin(), s.firmwareVersion().end()), "firmware");
+        QVERIFY(!s.getDescriptionLanguage().contains("en"));
+        QCOMPARE(s.getDescriptionLanguage().size(), 4);
+    };
     SensorBasic s;
     std::stringstream stream(xml.toStdString());
     QCOMPARE(s.fromXMLStream(stream), result);
-    QTEST(QString::fromStdString(s.name()), "name");
-    QTEST(QVector<int>(s.type().begin(), s.type().end()), "type");
-    QTEST(s.group(), "group");
-    QTEST(s.IDD3(), "idd3");
-    QTEST(QVector<int>(s.firmwareVersion().begin(), s.firmwareVersion().end()), "firmware");
-    QVERIFY(!s.getDescriptionLanguage().contains("en"));
-    QCOMPARE(s.getDescriptionLanguage().size(), 4);
-}
-
-void TestMorlix::fromTree()
-{
-    QFETCH(QString, xml);
-    QFETCH(bool, result);
-    std::stringstream stream(xml.toStdString());
+    check(s);
+    if (QTest::currentTestFailed())
+        return;
+    // The catalogue reads an entry from the tree of its checked document: the same record.
+    std::stringstream text(xml.toStdString());
     boost::property_tree::ptree tree;
-    boost::property_tree::read_xml(stream, tree, 0);
-    SensorBasic s;
-    QCOMPARE(s.fromTree(tree), result);
-    QTEST(QString::fromStdString(s.name()), "name");
-    QTEST(QVector<int>(s.type().begin(), s.type().end()), "type");
-    QTEST(s.group(), "group");
-    QTEST(s.IDD3(), "idd3");
-    QTEST(QVector<int>(s.firmwareVersion().begin(), s.firmwareVersion().end()), "firmware");
-    QCOMPARE(s.getDescriptionLanguage().size(), 4);
+    boost::property_tree::read_xml(text, tree, 0);
+    SensorBasic fromTree;
+    QCOMPARE(fromTree.fromTree(tree), result);
+    check(fromTree);
 }
 
 void TestMorlix::fromXmlStreamKeepsRecordOnBadXml()
