@@ -185,7 +185,12 @@ bool SensorBasic::fromXMLStream(std::stringstream& stream)
     } catch (const std::exception&) {
         return false;
     }
+    return fromTree(tree);
+}
 
+bool SensorBasic::fromTree(const boost::property_tree::ptree& tree)
+{
+    namespace pt = boost::property_tree;
     auto text = [&tree](const char* path) { return tree.get<std::string>(path, std::string()); };
     d->treeVisible = text("treeVisible");
     d->nameToVisible = text("nameToVisible");

@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <boost/property_tree/ptree_fwd.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,6 +79,8 @@ public:
     // False for XML that does not parse or nests too deeply (record unchanged), an entry
     // without name or type, or one whose type or firmware numbers do not fit an int.
     bool fromXMLStream(std::stringstream& stream);
+    // The same from the entry's tree as read from a document whose nesting was checked.
+    bool fromTree(const boost::property_tree::ptree& tree);
 
 protected:
     // The leading integer of each piece (0 for a piece without one); empty when a number does

@@ -6,9 +6,15 @@ namespace Morlix {
 
 namespace {
 
+// Compared character by character: at almost every tag the second character already differs, so
+// this stays cheap over the catalogues' many thousand tags.
 bool startsWith(const std::string& text, std::size_t at, const char* prefix)
 {
-    return text.compare(at, std::strlen(prefix), prefix) == 0;
+    for (std::size_t k = 0; prefix[k] != '\0'; ++k) {
+        if (at + k >= text.size() || text[at + k] != prefix[k])
+            return false;
+    }
+    return true;
 }
 
 // The position just after `end` found from `from`, or the text's size when it is missing.

@@ -76,8 +76,10 @@ int main(int argc, char** argv)
                                                                        : qEnvironmentVariable("KALVIO_BIN_DIR");
     const QString program = QDir(bin).filePath(QStringLiteral("Kalvio"));
     QStringList families;
+    // Every family plug-in of the program folder (its shared libraries are lib*.so), whether its
+    // catalogue lies beside it or in a folder of its own.
     for (const QString& plugin : QDir(bin).entryList({QStringLiteral("*.so")}, QDir::Files)) {
-        if (!plugin.startsWith(QLatin1String("lib")) && QFile::exists(QDir(bin).filePath(QFileInfo(plugin).completeBaseName() + QStringLiteral(".xml"))))
+        if (!plugin.startsWith(QLatin1String("lib")))
             families << QFileInfo(plugin).completeBaseName();
     }
     if (!QFile::exists(program)) {
@@ -111,6 +113,6 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "bench_startup: %d families in %s (%s); first window \"%s\"; %d starts: %.1f to %.1f ms\n",
                  families.size(), qPrintable(bin), qPrintable(families.join(QLatin1Char(' '))), qPrintable(shown),
                  Runs, times.front(), times.back());
-    std::printf("BENCH startup_first_window %.1f ms target < 300\n", times.at(times.size() / 2));
+    std::printf("BENCH startup_first_window %.1f ms target < 150\n", times.at(times.size() / 2));
     return 0;
 }

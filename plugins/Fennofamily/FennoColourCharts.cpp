@@ -1,5 +1,7 @@
 #include "FennoColourCharts.h"
 
+#include "plugins/framework/colour/ColourWords.h"
+
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdDataManager.h"
@@ -27,6 +29,12 @@ const QColor kGreen(0, 188, 0);
 const QColor kBlue(0, 0, 188);
 const QColor kBlack(0, 0, 0);
 
+// A plot's shown title: the colour words from their common home, the others the charts' own.
+QString plotTitle(const PlotLook& look)
+{
+    return ColourWords::bKnows(look.title) ? ColourWords::text(look.title) : FennoColourCharts::tr(look.title);
+}
+
 Utils::Charts::GenericChart* newChart(QWidget* page, const std::vector<PlotLook>& plots, bool filled,
                                       const std::vector<int>& rows)
 {
@@ -36,7 +44,7 @@ Utils::Charts::GenericChart* newChart(QWidget* page, const std::vector<PlotLook>
     for (int i = 0; i < int(plots.size()); ++i) {
         const PlotLook& look = plots.at(std::size_t(i));
         chart->setScale(i, look.low, look.high);
-        chart->setPlotTitle(i, FennoColourCharts::tr(look.title).toStdString(), false, std::string(), false);
+        chart->setPlotTitle(i, plotTitle(look).toStdString(), false, std::string(), false);
         QColor fill = look.colour;
         fill.setAlpha(20);
         chart->setPlotColor(i, look.colour, filled, fill, 1);
@@ -49,9 +57,10 @@ Utils::Charts::GenericChart* newChart(QWidget* page, const std::vector<PlotLook>
 
 const std::vector<PlotLook>& rgbPlots()
 {
-    static const std::vector<PlotLook> plots{{QT_TR_NOOP("Red"), 0, 525, kRed},
-                                             {QT_TR_NOOP("Green"), 0, 525, kGreen},
-                                             {QT_TR_NOOP("Blue"), 0, 525, kBlue}};
+    static const std::vector<PlotLook> plots{
+        {QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::ColourWords", "Red"), 0, 525, kRed},
+        {QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::ColourWords", "Green"), 0, 525, kGreen},
+        {QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::ColourWords", "Blue"), 0, 525, kBlue}};
     return plots;
 }
 
@@ -297,7 +306,7 @@ void FennoColourCharts::vRetranslate()
 {
     const auto titles = [](Utils::Charts::GenericChart* chart, const std::vector<PlotLook>& plots) {
         for (int i = 0; i < int(plots.size()); ++i)
-            chart->setPlotTitle(i, tr(plots.at(std::size_t(i)).title).toStdString(), false, std::string(), false);
+            chart->setPlotTitle(i, plotTitle(plots.at(std::size_t(i))).toStdString(), false, std::string(), false);
     };
     titles(m_poRgbChart, rgbPlots());
     titles(m_poHslExpertChart, expertPlots());

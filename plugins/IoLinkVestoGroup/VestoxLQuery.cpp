@@ -16,11 +16,16 @@ constexpr int LedLead = 0x04;
 constexpr int LedRefused = 0x20;  // the last byte of the master's refusal 04 ck A7 80 20
 constexpr double Full = 100.0;
 
-const char* const LedColours[] = {QT_TRANSLATE_NOOP("SensorWindow", "LED off"), QT_TRANSLATE_NOOP("SensorWindow", "White"),
-                                  QT_TRANSLATE_NOOP("SensorWindow", "Red"),     QT_TRANSLATE_NOOP("SensorWindow", "Green"),
-                                  QT_TRANSLATE_NOOP("SensorWindow", "Blue"),    QT_TRANSLATE_NOOP("SensorWindow", "Cyan"),
-                                  QT_TRANSLATE_NOOP("SensorWindow", "Magenta"), QT_TRANSLATE_NOOP("SensorWindow", "Yellow"),
-                                  QT_TRANSLATE_NOOP("SensorWindow", "Orange")};
+// The LED's states by code: off, then the colour words (translated in the framework's colour context).
+const char* const LedColours[] = {QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::VestoxLWindow", "LED off"),
+                                  QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::ColourWords", "White"),
+                                  QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::ColourWords", "Red"),
+                                  QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::ColourWords", "Green"),
+                                  QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::ColourWords", "Blue"),
+                                  QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::ColourWords", "Cyan"),
+                                  QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::ColourWords", "Magenta"),
+                                  QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::ColourWords", "Yellow"),
+                                  QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::ColourWords", "Orange")};
 
 } // namespace
 

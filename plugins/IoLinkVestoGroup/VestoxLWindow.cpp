@@ -10,6 +10,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/ChartMarks.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/colour/ColourWords.h"
 #include "plugins/framework/iolink/IoLinkIdentity.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -233,8 +234,10 @@ void VestoxLWindow::vInitMaster()
 void VestoxLWindow::vShowLedColour()
 {
     QTreeWidgetItem* led = poProcessDataItem(LedRow);
-    if (led && m_nLedColour >= 0)
-        led->setText(ValueColumn, tr(VestoxLQuery::pcLedColour(m_nLedColour)));
+    if (!led || m_nLedColour < 0)
+        return;
+    const char* state = VestoxLQuery::pcLedColour(m_nLedColour);
+    led->setText(ValueColumn, ColourWords::bKnows(state) ? ColourWords::text(state) : tr(state));
 }
 
 void VestoxLWindow::vRetranslateDocks()

@@ -10,6 +10,8 @@
 #include "morlix/XmlNesting.h"
 
 #include <QApplication>
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -285,16 +287,28 @@ void TestMorlix::fromXmlStream()
 {
     QFETCH(QString, xml);
     QFETCH(bool, result);
+    const auto check = [](const SensorBasic& s) {
+        QTEST(QString::fromStdString(s.name()), "name");
+        QTEST(QVector<int>(s.type().begin(), s.type().end()), "type");
+        QTEST(s.group(), "group");
+        QTEST(s.IDD3(), "idd3");
+        QTEST(QVector<int>(s.firmwareVersion().begin(), s.firmwareVersion().end()), "firmware");
+        QVERIFY(!s.getDescriptionLanguage().contains("en"));
+        QCOMPARE(s.getDescriptionLanguage().size(), 4);
+    };
     SensorBasic s;
     std::stringstream stream(xml.toStdString());
     QCOMPARE(s.fromXMLStream(stream), result);
-    QTEST(QString::fromStdString(s.name()), "name");
-    QTEST(QVector<int>(s.type().begin(), s.type().end()), "type");
-    QTEST(s.group(), "group");
-    QTEST(s.IDD3(), "idd3");
-    QTEST(QVector<int>(s.firmwareVersion().begin(), s.firmwareVersion().end()), "firmware");
-    QVERIFY(!s.getDescriptionLanguage().contains("en"));
-    QCOMPARE(s.getDescriptionLanguage().size(), 4);
+    check(s);
+    if (QTest::currentTestFailed())
+        return;
+    // The catalogue reads an entry from the tree of its checked document: the same record.
+    std::stringstream text(xml.toStdString());
+    boost::property_tree::ptree tree;
+    boost::property_tree::read_xml(text, tree, 0);
+    SensorBasic fromTree;
+    QCOMPARE(fromTree.fromTree(tree), result);
+    check(fromTree);
 }
 
 void TestMorlix::fromXmlStreamKeepsRecordOnBadXml()

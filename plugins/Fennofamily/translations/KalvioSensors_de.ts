@@ -254,18 +254,6 @@
 <context>
     <name>CorvelSensorPlugin::Core::FennoColourCharts</name>
     <message>
-        <source>Red</source>
-        <translation>Rot</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
         <source>HUE Red</source>
         <translation>Farbton Rot</translation>
     </message>

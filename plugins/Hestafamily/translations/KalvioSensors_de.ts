@@ -38,14 +38,6 @@
         <translation>Die Schwellen werden geschrieben</translation>
     </message>
     <message>
-        <source>Orange</source>
-        <translation>Orange</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>Gelb</translation>
-    </message>
-    <message>
         <source>Violett</source>
         <translation>Violett</translation>
     </message>

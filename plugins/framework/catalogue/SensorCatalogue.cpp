@@ -133,10 +133,10 @@ std::list<Morlix::SensorBasic> oReadSensorListFrom(const QString& path, const st
         const auto list = tree.get_child_optional("document.sensorList");
         if (!list)
             return sensors;
+        // The document's nesting is checked and it is parsed once: each entry is read from its tree.
         for (const auto& child : *list) {
-            std::stringstream stream = entryStream(child.second);
             Morlix::SensorBasic sensor;
-            if (sensor.fromXMLStream(stream))
+            if (sensor.fromTree(child.second))
                 sensors.push_back(sensor);
         }
     } catch (const std::exception& error) {
