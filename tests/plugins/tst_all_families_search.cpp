@@ -1,13 +1,11 @@
 // One device search of the program with every kind of simulated device present at once and every
 // shipped plug-in in the program folder: IO-Link devices behind their masters, the slash-framed
 // switching sensors, the NFC reader with a roller sensor's tag, the Folvarr sensor, the networked
-// sensor (inside the test's own network namespace), the colour, capacitive and temperature sensors
-// that answer the switching sensors' version query, and the register sensor (whose family has no
-// probe). Each findable device is listed exactly once,
-// under its own family; the others are listed under none; a double click on a listed device
-// opens its own family's window, which talks to that device. (The analogue sensors are not among
-// them: their version answer, group 5 and type 18, is the colour sensor's too, and the search
-// lists a device under the first catalogue that names its group and type.)
+// sensor (inside the test's own network namespace), the colour, capacitive, temperature and
+// analogue sensors that answer the switching sensors' version query, and the register sensor
+// (whose family has no probe). Each findable device is listed exactly once, under its own family;
+// the others are listed under none; a double click on a listed device opens its own family's
+// window, which talks to that device.
 #include "ProgramFolderTest.h"
 #include "ShippedCatalogue.h"
 #include "SimProcess.h"
@@ -50,7 +48,7 @@ struct Device
 // The networked sensor's address on the namespace's second interface.
 const char kSensorAddress[] = "10.200.79.50";
 
-const std::array<Device, 14> kDevices{{
+const std::array<Device, 17> kDevices{{
     {"laser", "kalvio-sim-iolink", "eskar-laser.json", {}, true, "IoLinkEskarfamily"},
     {"flow", "kalvio-sim-iolink", "vesto-flow.json", {}, true, "IoLinkVestofamily"},
     {"reflex", "kalvio-sim-iolink", "quenna-reflex.json", {}, true, "IoLinkQuennafamily"},
@@ -65,6 +63,11 @@ const std::array<Device, 14> kDevices{{
     {"colour 2", "kalvio-sim-slash", "fyrn-colour.json", {}, false, "Fyrnfamily"},
     {"colour 3", "kalvio-sim-slash", "hesta-colour.json", {}, false, "Hestafamily"},
     {"capacitive", "kalvio-sim-slash", "kemo-digital.json", {}, false, "Kemofamily"},
+    // Group 5 and type 18 name the colour sensor "colour 3" as well as the three analogue
+    // families; each analogue sensor here answers the type that only its own family names.
+    {"analogue", "kalvio-sim-slash", "orvan-analogue.json", {"--type", "21"}, false, "Orvanfamily"},
+    {"analogue 2", "kalvio-sim-slash", "hulmo-analogue.json", {"--type", "22"}, false, "Hulmofamily"},
+    {"analogue 3", "kalvio-sim-slash", "hyvra-analogue.json", {"--type", "23"}, false, "Hyvrafamily"},
     {"networked", "kalvio-sim-dov", "dov-tesk.json", {"--address", kSensorAddress}, false, "Dovfamily"},
 }};
 
