@@ -165,6 +165,11 @@ endfunction()
 # program's and the windows' .ini files go to the user's configuration folder).
 function(kalvio_register_test entry timeout labels env)
   add_test(NAME ${entry} COMMAND ${ARGN})
+  # The address sanitizer's build runs each program several times slower (every allocation and
+  # access checked, whole stacks kept for the leak report): its limits are three times as long.
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+    math(EXPR timeout "${timeout} * 3")
+  endif()
   set_tests_properties(${entry} PROPERTIES
     ENVIRONMENT "${KALVIO_TEST_ENV};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config/${entry};QTEST_FUNCTION_TIMEOUT=${timeout}000;${env}"
     TIMEOUT ${timeout})

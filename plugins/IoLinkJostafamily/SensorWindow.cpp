@@ -159,20 +159,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(m_poChannelCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SensorWindow::vChannelChosen);
 
     // Row 17 holds the channel selector of the output byte: no check box of its own.
-    if (QTreeWidgetItem* row = poProcessDataItem(JostaChartProfile::ChannelRow)) {
-        row->setData(IoLinkOutputByte::CheckColumn, Qt::CheckStateRole, QVariant());
-        row->setData(IoLinkOutputByte::CheckColumn, IoLinkOutputByte::RowRole, QVariant());
-        row->setText(IoLinkOutputByte::StateColumn, QString());
-        row->setSizeHint(IoLinkOutputByte::CheckColumn, QSize(21, 21));
-        if (IoLinkDockSelector* selector = poDockSelector()) {
-            QComboBox* combo = selector->poCombo();
-            if (QWidget* holder = combo->parentWidget()) {
-                if (holder->layout())
-                    holder->layout()->removeWidget(combo);
-            }
-            m_poProcessDataTree->setItemWidget(row, IoLinkOutputByte::CheckColumn, combo);
-        }
-    }
+    vPlaceDockSelector(JostaChartProfile::ChannelRow);
     connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::vOutputRowClicked);
     if (QTreeWidgetItem* row = poProcessDataItem(JostaChartProfile::ColourSpaceRow))
         row->setText(IoLinkOutputByte::StateColumn, QStringLiteral("- / -"));

@@ -230,9 +230,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(m_poColourMarks, &NovraColourMarks::markMoved, this,
             [this](unsigned int plot, double value) { vWriteChartThreshold(plot, 0, value); });
     // Row 12 holds the memory-bank selector; row 4 the state text, in the wide value column.
-    if (poDockSelector())
-        poDockSelector()->vPlaceInRow(m_poProcessDataTree, poProcessDataItem(NovraChartProfile::BankRow),
-                                      IoLinkOutputByte::CheckColumn);
+    vPlaceDockSelector(NovraChartProfile::BankRow);
     if (QTreeWidgetItem* row = poProcessDataItem(NovraChartProfile::StateTextRow)) {
         row->setText(StateTextColumn, QStringLiteral("- / -"));
         row->setText(IoLinkOutputByte::StateColumn, QString());

@@ -2,9 +2,9 @@
 // click), in English and German, in a main window of 1280 x 1024 and of 1920 x 1200 with the
 // device docks closed: nothing is cut. The parameter tree shows every name whole beside a
 // readable value, no tree in the window scrolls sideways or cuts a column of its rows (the
-// process data), the zoom buttons of the charts show their icons whole, and the window fits in
-// the area of the device windows. Sizes are compared with the widgets' own size hints, never
-// with pixel counts.
+// process data), nor does the chart beside them; the zoom buttons of the charts show their
+// icons whole, and the window fits in the area of the device windows. Sizes are compared with
+// the widgets' own size hints, never with pixel counts.
 #include "ShippedCatalogue.h"
 #include "app/LanguageMenu.h"
 #include "app/MainWindow.h"
@@ -223,6 +223,15 @@ QStringList TestWindowFit::oCuts(QMdiSubWindow* sub) const
         if (tree->isVisible() && tree->viewport()->width() > 0)
             cuts << oTreeCuts(tree);
     }
+    // The chart shows its plots side by side in its area: it never scrolls sideways.
+    for (const QScrollArea* chart : window->findChildren<QScrollArea*>(QStringLiteral("chartArea"))) {
+        if (chart->isVisible() && chart->widget()
+            && (chart->horizontalScrollBar()->isVisible()
+                || chart->widget()->minimumSizeHint().width() > chart->viewport()->width()))
+            cuts << QStringLiteral("the chart scrolls sideways (%1 > %2)")
+                        .arg(chart->widget()->minimumSizeHint().width())
+                        .arg(chart->viewport()->width());
+    }
     // A list is as wide as its entries need (a list of no width is one the chart keeps out of
     // sight; one in a tree's row follows the tree's column).
     for (const QComboBox* combo : window->findChildren<QComboBox*>()) {
@@ -278,12 +287,14 @@ void TestWindowFit::nothingCut()
     QVERIFY2(sub, qPrintable(model));
     // Once the window's rows are measured (the trees fit their columns when the rows are in).
     QStringList cuts;
-    QTRY_VERIFY2_WITH_TIMEOUT((cuts = oCuts(sub)).isEmpty(), qPrintable(cuts.join(QLatin1String("; "))), 3000);
-    // To look at: KALVIO_FIT_SHOTS names a folder for a picture of each main window checked.
+    const bool whole = QTest::qWaitFor([&] { return (cuts = oCuts(sub)).isEmpty(); }, 3000);
+    // To look at: KALVIO_FIT_SHOTS names a folder for a picture of each main window checked (of
+    // one with cuts as well).
     const QString shots = qEnvironmentVariable("KALVIO_FIT_SHOTS");
     if (!shots.isEmpty())
         m_poWindow->grab().save(QDir(shots).filePath(
             QStringLiteral("fit-%1-%2-%3x%4.png").arg(family, language).arg(size.width()).arg(size.height())));
+    QVERIFY2(whole, qPrintable(cuts.join(QLatin1String("; "))));
 }
 
 // A window wider than the room beside the device docks: the area of the device windows scrolls

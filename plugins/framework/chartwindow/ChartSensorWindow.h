@@ -185,6 +185,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void vSetObservationGroupsExpanded(bool expanded) override;
 
+    // The process-data and observation docks as wide as their rows need (again after a row
+    // got wider, a widget put into it).
+    void vFitDocksToRows();
+
     // The catalogue document as read at construction.
     const Tree& catalogue() const { return *m_poCatalogue; }
 
@@ -217,12 +221,12 @@ private:
     // The chart of a profile without curves: its plots' docks in a main window of their own
     // inside a scroll area, the window's central widget.
     void vSetupPlotChart();
+    // The chart of the host narrower than its own minimums where the window is short of room.
+    void vLetChartGiveWay(QMainWindow* host);
     QDockWidget* poChartDock(int dock) const;
     QTreeWidget* poCreateDockTree(QDockWidget* dock, const QString& title, const QString& objectName,
                                   const QString& icon);
     QTreeWidgetItem* poCreateProcessDataRow(const ChartProfile::RowRule& rule, int position);
-    // The process-data and observation docks as wide as their rows need.
-    void vFitDocksToRows();
     std::unique_ptr<Tree> m_poCatalogue;
 };
 

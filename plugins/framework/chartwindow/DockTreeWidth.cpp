@@ -16,13 +16,23 @@ int DockTreeWidth::nNeeded(const QTreeView* tree)
     int width = 2 * tree->frameWidth() + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
     const QHeaderView* header = tree->header();
     // The tree's own hint counts the indentation of the first column. A section may be wider
-    // than its texts: a stretching one behind a hidden header keeps its first size, up to the
-    // header's default size (what it gained from filling the dock does not count).
+    // than its texts: one of a fixed or interactive size keeps it, and a last section the header
+    // stretches never gets narrower than its first width, up to the header's default size. What
+    // a section stretching by its own mode holds beyond its texts is room it took from the dock,
+    // not room its rows need: on a narrow screen the dock gives it back to the chart beside it.
     const QAbstractItemView* view = tree;
+    int last = header->count() - 1;
+    while (last > 0 && header->isSectionHidden(last))
+        --last;
     for (int column = 0; column < header->count(); ++column) {
-        if (!header->isSectionHidden(column))
-            width += qMax(qMax(view->sizeHintForColumn(column), header->minimumSectionSize()),
-                          qMin(header->sectionSize(column), header->defaultSectionSize()));
+        if (header->isSectionHidden(column))
+            continue;
+        int needed = qMax(view->sizeHintForColumn(column), header->minimumSectionSize());
+        const bool givesWay = header->sectionResizeMode(column) == QHeaderView::Stretch
+                              && !(column == last && header->stretchLastSection());
+        if (!givesWay)
+            needed = qMax(needed, qMin(header->sectionSize(column), header->defaultSectionSize()));
+        width += needed;
     }
     return width;
 }

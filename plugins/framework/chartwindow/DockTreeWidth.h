@@ -11,9 +11,10 @@ namespace Core {
 class DockTreeWidth
 {
 public:
-    // The width the tree's rows need: each column's widest text (the indentation with it) or
-    // its section's first width where that is more, the tree's frame and room for its vertical
-    // scroll bar.
+    // The width the tree's rows need: each column's widest text (the indentation with it), at
+    // least the header's narrowest section, or the section's first width where that is more
+    // (unless the section stretches by its own mode), the tree's frame and room for its
+    // vertical scroll bar.
     static int nNeeded(const QTreeView* tree);
     // The dock made at least that wide, and never narrower than `minimum`.
     static void vFit(QDockWidget* dock, const QTreeView* tree, int minimum);

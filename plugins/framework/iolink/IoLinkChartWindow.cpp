@@ -440,8 +440,19 @@ void IoLinkChartWindow::vRetranslateDocks()
     // A window without the observation dock leaves its title alone.
     if (!m_oPolicy.oShell.bObservationDock && m_poObservationDock)
         m_poObservationDock->setWindowTitle(observation);
-    if (m_poDockSelector)
+    if (m_poDockSelector) {
         m_poDockSelector->vRetranslate();
+        // Its entries in the new language may be longer.
+        vFitDocksToRows();
+    }
+}
+
+void IoLinkChartWindow::vPlaceDockSelector(int position)
+{
+    if (!m_poDockSelector)
+        return;
+    m_poDockSelector->vPlaceInRow(m_poProcessDataTree, poProcessDataItem(position), IoLinkOutputByte::CheckColumn);
+    vFitDocksToRows();
 }
 
 void IoLinkChartWindow::vRetranslateStatusRows()

@@ -266,6 +266,9 @@ public:
 
     // The selector below the process-data tree the shell variant names; null without one.
     IoLinkDockSelector* poDockSelector() const { return m_poDockSelector; }
+    // The selector put into the check column of the process-data row at position (that row's
+    // check box and state text go), the docks as wide as their rows with it.
+    void vPlaceDockSelector(int position);
 
 public slots:
     // The master's connection check on the window's channel.

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -23,7 +24,9 @@ struct DockWindow
     QDockWidget* dock = new QDockWidget(&window);
     QTreeWidget* tree = nullptr;
 
-    explicit DockWindow(const QString& caption)
+    // stretchLast: the header stretches its last section (else the section stretches by its
+    // own mode, as in the chart windows' docks).
+    explicit DockWindow(const QString& caption, bool stretchLast = true)
     {
         auto* content = new QWidget(dock);
         auto* layout = new QGridLayout(content);
@@ -34,6 +37,9 @@ struct DockWindow
         for (int section = 0; section < 3; ++section)
             tree->header()->setSectionResizeMode(section, QHeaderView::ResizeToContents);
         tree->header()->setSectionResizeMode(3, QHeaderView::Stretch);
+        tree->header()->setStretchLastSection(stretchLast);
+        if (!stretchLast)
+            tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         layout->addWidget(tree, 0, 0);
         dock->setWidget(content);
         dock->setMinimumWidth(120);
@@ -78,6 +84,30 @@ private slots:
         // The last column (the state) whole as well.
         const QAbstractItemView* view = shown.tree;
         QTRY_VERIFY(shown.tree->header()->sectionSize(3) >= view->sizeHintForColumn(3));
+    }
+
+    // A dock beside a chart on a narrow screen: the room its stretching last column took from a
+    // wide dock is no room its rows need, and the dock squeezed to its minimum keeps every
+    // column whole.
+    void stretchedRoomIsGivenBack()
+    {
+        DockWindow shown(QStringLiteral("Switching output 1"), false);
+        shown.vSettle();
+        const QHeaderView* header = shown.tree->header();
+        const QAbstractItemView* view = shown.tree;
+        QTRY_VERIFY(header->sectionSize(3) > 2 * view->sizeHintForColumn(3));
+        int rows = 2 * shown.tree->frameWidth()
+                   + shown.tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, shown.tree);
+        for (int column = 0; column < header->count(); ++column)
+            rows += qMax(view->sizeHintForColumn(column), header->minimumSectionSize());
+        QCOMPARE(DockTreeWidth::nNeeded(shown.tree), rows);
+
+        DockTreeWidth::vFit(shown.dock, shown.tree, 120);
+        shown.window.resizeDocks({shown.dock}, {shown.dock->minimumWidth()}, Qt::Horizontal);
+        QTRY_COMPARE(shown.dock->width(), shown.dock->minimumWidth());
+        for (int column = 0; column < header->count(); ++column)
+            QTRY_VERIFY2(header->sectionSize(column) >= view->sizeHintForColumn(column), qPrintable(QString::number(column)));
+        QVERIFY(header->length() <= shown.tree->viewport()->width());
     }
 
     void shortRowsKeepTheMinimum()
