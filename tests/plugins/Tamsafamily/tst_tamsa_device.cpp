@@ -255,6 +255,10 @@ void TestTamsaDevice::baudRate()
         QTRY_COMPARE_WITH_TIMEOUT(rate->valueText(), QStringLiteral("38400"), 10000);
         QVERIFY(rig.sim.oLines(QStringLiteral("RX /0")).filter(QStringLiteral("?BR")).isEmpty());
         QVERIFY(rig.window->bConnected());
+        // With a folder given, a picture of the window for a look by eye.
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(rig.area.grab().save(shots + QStringLiteral("/tamsa-baudrate.png")));
     }
 }
 
