@@ -8,6 +8,14 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/amselsensors/probe/AmselProbe.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <memory>
 
@@ -36,6 +44,7 @@ private slots:
     void nullDevice();
     void onTheSimulators_data();
     void onTheSimulators();
+    void productNamesOfTheSimulatedDevices();
 };
 
 void TestAmselProbe::nullDevice()
@@ -95,6 +104,55 @@ void TestAmselProbe::onTheSimulators()
         QTRY_COMPARE(seen(), requests);
     }
     sim.vWrite("quit");
+}
+
+// Every simulated device behind the master that names itself is named by the product-name table
+// to an identifier of a catalogue entry (a name that is an identifier itself needs no row).
+void TestAmselProbe::productNamesOfTheSimulatedDevices()
+{
+    const QDir source(qEnvironmentVariable("KALVIO_SOURCE_DIR"));
+    QSet<QString> identifiers;
+    const QRegularExpression entryId(QStringLiteral("<sensor>\\s*<name>[^<]*</name>(?:(?!<property>).)*?<id>([^<]+)</id>"),
+                                     QRegularExpression::DotMatchesEverythingOption);
+    QDirIterator catalogues(source.filePath(QStringLiteral("plugins")), {QStringLiteral("*family.xml")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+    while (catalogues.hasNext()) {
+        QFile file(catalogues.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = entryId.globalMatch(text); match.hasNext();)
+            identifiers << match.next().captured(1);
+    }
+    QVERIFY(identifiers.contains(QStringLiteral("VFL1")));
+    int named = 0;
+    const QDir devices(source.filePath(QStringLiteral("tools/sim/devices")));
+    for (const QString& name : devices.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile file(devices.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString product;
+        QString productId;
+        for (const QJsonValue& parameter : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("parameters")).toArray()) {
+            const QJsonObject object = parameter.toObject();
+            // A text as it stands, or its bytes in hexadecimal.
+            const QString text = object.contains(QStringLiteral("text"))
+                                     ? object.value(QStringLiteral("text")).toString()
+                                     : QString::fromLatin1(QByteArray::fromHex(object.value(QStringLiteral("value")).toString().toLatin1()));
+            if (object.value(QStringLiteral("index")).toInt() == 18)
+                product = text;
+            else if (object.value(QStringLiteral("index")).toInt() == 19)
+                productId = text;
+        }
+        // The test family's device has no catalogue among the program's plug-ins.
+        if (product.isEmpty() || name == QLatin1String("iolink-generic.json"))
+            continue;
+        const std::string identifier = CorvelSensorPlugin::Core::IoLinkNamingProbe::oIdentifier(
+            AmselProbe::oNameRows(), product.toStdString(), [&productId] { return productId.toStdString(); });
+        QVERIFY2(identifiers.contains(QString::fromStdString(identifier)),
+                 qPrintable(name + QStringLiteral(": ") + product + QStringLiteral(" -> ") + QString::fromStdString(identifier)));
+        ++named;
+    }
+    QVERIFY(named > 30);
+    QCOMPARE(AmselProbe::oNameRows().size(), std::size_t(41));
 }
 
 QTEST_MAIN(TestAmselProbe)
