@@ -92,6 +92,7 @@ void DeviceDetectedGui::searchingButtonClicked()
         emit vStartSearch();
         m_poUi->connectionType->setEnabled(false);
     } else if (button->accessibleName() == QLatin1String("Stop")) {
+        m_bStopAsked = true;
         m_poUi->progressBar->setValue(m_poUi->progressBar->maximum());
         m_poUi->connectionType->setEnabled(true);
     }
@@ -102,6 +103,7 @@ void DeviceDetectedGui::vPrepareSearch(int ports)
     m_poUi->progressBar->setMinimum(0);
     m_poUi->progressBar->setMaximum((ports + 30) * 100);
     m_poUi->progressBar->setValue(0);
+    m_bStopAsked = false;
     QTimer::singleShot(0, this, &DeviceDetectedGui::vUpdateProgressBar);
 }
 
@@ -117,6 +119,12 @@ void DeviceDetectedGui::vUpdateProgressBar()
     QPushButton* button = m_poUi->pushButtonStartSearching;
     const int value = bar->value();
     if (value >= bar->maximum()) {
+        // A port's probe that has not yet offered the port to every plug-in is waited for: the
+        // plug-ins' probes together may take longer than the bar (not after the user's stop).
+        if (!m_bStopAsked && manager()->bProbing()) {
+            m_poTick->start();
+            return;
+        }
         m_poTick->stop();
         button->setText(tr("Start Searching"));
         button->setAccessibleName(QStringLiteral("Start"));

@@ -73,6 +73,8 @@ private:
     LineItemDelegate* m_poDelegate;
     int m_nStartTick;
     int m_nPortCount;
+    // The user stopped the search (the bar was set full): it ends without waiting for the probes.
+    bool m_bStopAsked = false;
     QTimer* m_poTick;
 };
 

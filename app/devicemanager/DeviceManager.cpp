@@ -313,6 +313,12 @@ bool DeviceManager::bSearching() const
     return m_poData->m_bSearching;
 }
 
+bool DeviceManager::bProbing() const
+{
+    const QList<ProtocolScanner*> probes = m_poData->m_oProbes.values();
+    return std::any_of(probes.begin(), probes.end(), [](const ProtocolScanner* probe) { return probe->bProbing(); });
+}
+
 void DeviceManager::vSetSearching(bool searching)
 {
     m_poData->m_bSearching = searching;

@@ -63,6 +63,8 @@ public:
     SensorMap oFoundSensors() const;
     void vSetSensorCatalogue(SensorCatalogue catalogue);
     bool bSearching() const;
+    // True while a port's serial probe still offers the port to the plug-ins.
+    bool bProbing() const;
     void vSetSearching(bool searching);
     SensorScanner* poNetworkScanner() const;
 

@@ -113,26 +113,37 @@ bool ProtocolScanner::bScanFunctionAt(int index, ScanFunction* function) const
     return true;
 }
 
+bool ProtocolScanner::bProbePlugins()
+{
+    struct Probing
+    {
+        std::atomic<bool>& bFlag;
+        explicit Probing(std::atomic<bool>& flag) : bFlag(flag) { bFlag = true; }
+        ~Probing() { bFlag = false; }
+    } probing(m_bProbing);
+    ScanFunction scan = nullptr;
+    for (int i = 0; bScanFunctionAt(i, &scan); ++i) {
+        if (!m_bActive)
+            return true;
+        if (!scan)
+            continue;
+        m_poResult.reset(scan(m_poDevice.get()));
+        if (m_poResult && m_poResult->group() != 0) {
+            emit sensorDiscovered(QString::fromStdString(m_oPortName), *m_poResult);
+            return true;
+        }
+        m_poResult.reset();  // nothing usable: freed at once
+    }
+    return false;
+}
+
 void ProtocolScanner::run()
 {
     if (!m_bActive)
         return;
     // Without a device (the port name "TCPIP") there is nothing to hand the plug-ins.
-    if (m_poDevice) {
-        ScanFunction scan = nullptr;
-        for (int i = 0; bScanFunctionAt(i, &scan); ++i) {
-            if (!m_bActive)
-                return;
-            if (!scan)
-                continue;
-            m_poResult.reset(scan(m_poDevice.get()));
-            if (m_poResult && m_poResult->group() != 0) {
-                emit sensorDiscovered(QString::fromStdString(m_oPortName), *m_poResult);
-                return;
-            }
-            m_poResult.reset();  // nothing usable: freed at once
-        }
-    }
+    if (m_poDevice && bProbePlugins())
+        return;
     if (m_bActive)
         exec();
 }

@@ -47,6 +47,9 @@ public:
 
     void vCreateDevice();
     const std::string& oPortName() const { return m_oPortName; }
+    // True while the port is offered to the plug-ins (a probe that found nothing and waits in its
+    // event loop is done).
+    bool bProbing() const { return m_bProbing; }
 
     // Clears the active flag and ends the event loop of a probe that found nothing.
     void vStop();
@@ -64,6 +67,8 @@ protected:
 
 private:
     void vStart();
+    // Offers the port to each plug-in in turn; true when the probe is done (found, or stopped).
+    bool bProbePlugins();
     // The scan function of the plug-in at index (may be null); false past the list's end.
     bool bScanFunctionAt(int index, ScanFunction* function) const;
 
@@ -72,6 +77,7 @@ private:
     std::unique_ptr<AppCore::Communication::SerialPortDevice> m_poDevice;
     std::string m_oPortName;
     std::atomic<bool> m_bActive{false};
+    std::atomic<bool> m_bProbing{false};
     bool m_bUseOwnList = false;
     QList<ScanFunction> m_oOwnFunctions;
 };

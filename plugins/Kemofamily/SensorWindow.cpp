@@ -439,15 +439,6 @@ bool SensorWindow::bDeferredEdit(const QString& id) const
     return KemoWrites::bDeferred(id);
 }
 
-SessionExchange::Reply SensorWindow::oReplyOf(const AsciiAnswer& answer)
-{
-    SessionExchange::Reply reply;
-    reply.eResult = answer.bMatched()   ? SessionExchange::Result::Done
-                    : answer.bArrived() ? SessionExchange::Result::Refused
-                                        : SessionExchange::Result::Unanswered;
-    return reply;
-}
-
 SessionExchange::Reply SensorWindow::oSend(const std::vector<KemoWrites::Write>& writes)
 {
     SessionExchange::Reply reply;
@@ -485,7 +476,7 @@ SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVari
         return reply;
     }
     if (id == QLatin1String("baudrate"))
-        return oWriteBaudRate(write);
+        return oChangeBaudRate([this, &write] { return oSend({write}); });
     const SessionExchange::Reply reply = oSend({write});
     if (reply.bUnsent)
         return reply;
@@ -553,28 +544,6 @@ SessionExchange::Reply SensorWindow::oWriteAnalogPoint(const QString& id, double
     stored = value;
     if (reply.bDone())
         vUpdateAnalogMarkers();
-    return reply;
-}
-
-SessionExchange::Reply SensorWindow::oWriteBaudRate(const KemoWrites::Write& write)
-{
-    SessionExchange::Reply reply;
-    reply.eResult = SessionExchange::Result::Done;
-    if (Utils::Prompt::message(this, QMessageBox::Information, tr("Kalvio"),
-                               tr("The new baud rate is activated after the power supply voltage is applied anew and "
-                                  "reconnected with Kalvio."),
-                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes) {
-        vShowBaudRate();
-        return reply;
-    }
-    reply = oSend({write});
-    // Asked once: a change that was not confirmed is told, not tried again.
-    reply.bTold = !reply.bDone();
-    if (reply.bDone())
-        vGiveUpConnection();
-    else
-        vShowBaudRate();
     return reply;
 }
 
@@ -691,17 +660,6 @@ double SensorWindow::dTreeDouble(const QString& id) const
 int SensorWindow::nTreeInt(const char* id) const
 {
     return WindowSessionView::oTreeValue(this, QLatin1String(id)).toInt();
-}
-
-void SensorWindow::vShowBaudRate()
-{
-    QtProperty* property = poFindSubProperty(data()->poRootProperty, "baudrate");
-    Morlix::CommunicationInterface* channel = poChannel();
-    if (!property || !channel || !channel->poPortSettings())
-        return;
-    const int index = data()->poEnumManager->enumNames(property).indexOf(QString::number(channel->poPortSettings()->nBaudRate));
-    if (index >= 0)
-        vSetPropertyValueQuietly(property, index);
 }
 
 } // namespace Core

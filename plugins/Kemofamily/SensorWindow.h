@@ -89,8 +89,6 @@ protected:
     bool bWriteAll() override;
 
 private:
-    // The "baudrate" choice shows the channel's rate.
-    void vShowBaudRate();
     // The tree's whole-number or choice value of id (0 when there is none).
     int nTreeInt(const char* id) const;
 
@@ -114,11 +112,8 @@ private:
     SessionExchange::Reply oWriteWindowPoints(int output, bool offEdited, double edited);
     // An analogue point, unless it would meet the other one (then the edit is undone).
     SessionExchange::Reply oWriteAnalogPoint(const QString& id, double value);
-    // Asked first; a confirmed change ends the connection.
-    SessionExchange::Reply oWriteBaudRate(const KemoWrites::Write& write);
     // Writes in order until one is not confirmed (that one's reply).
     SessionExchange::Reply oSend(const std::vector<KemoWrites::Write>& writes);
-    static SessionExchange::Reply oReplyOf(const AsciiAnswer& answer);
     double dTreeDouble(const QString& id) const;
     // The analogue markers at the stored points (the on marker the high point).
     void vUpdateAnalogMarkers();

@@ -792,15 +792,14 @@ SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVari
         answer = oAsk(TamsaCommands::oWriteTime(value.toInt()));
     } else if (id == QLatin1String("emisivity")) {
         answer = oAsk(TamsaCommands::oWriteEmissivity(value.toDouble()), id);
+    } else if (id == QLatin1String("baudrate")) {
+        return oChangeBaudRate([this, &id, &value] { return oReplyOf(oAsk(TamsaCommands::oWriteBaudRate(value.toInt()), id)); });
     } else {
         // No command carries it.
         reply.eResult = SessionExchange::Result::Done;
         return reply;
     }
-    reply.eResult = answer.bMatched()   ? SessionExchange::Result::Done
-                    : answer.bArrived() ? SessionExchange::Result::Refused
-                                        : SessionExchange::Result::Unanswered;
-    return reply;
+    return oReplyOf(answer);
 }
 
 int SensorWindow::nTreeInt(const char* id) const

@@ -242,5 +242,10 @@ AsciiRequest TamsaCommands::oWriteLaserMode(int mode)
     return oCommand("0L0" + oDigit(mode), "/020L0[0-9A-F]{3,3}\\.");
 }
 
+AsciiRequest TamsaCommands::oWriteBaudRate(int index)
+{
+    return oCommand("0?BR" + oDigit(index + 2), "/[0-9A-F]{3,3}Ade[0-9]{1,1}[0-9A-Z]{2,2}\\.");
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

@@ -75,6 +75,10 @@ public:
     static AsciiRequest oReadLaserMode();
     static std::optional<int> oLaserMode(const AsciiAnswer& answer);
     static AsciiRequest oWriteLaserMode(int mode);
+
+    // The rate the sensor takes after its next power-up: index 0 to 4 for 9600, 19200, 38400,
+    // 57600 and 115200 Bd (codes 2 to 6).
+    static AsciiRequest oWriteBaudRate(int index);
 };
 
 } // namespace Core

@@ -4,10 +4,6 @@
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
-        <source>The new baud rate is activated after the power supply voltage is applied anew and reconnected with Kalvio.</source>
-        <translation>Die neue Baudrate wird wirksam, nachdem die Versorgungsspannung neu angelegt und der Sensor wieder mit Kalvio verbunden wurde.</translation>
-    </message>
-    <message>
         <source>The sensor did not confirm the switching point of output %1; it was read again.</source>
         <translation>Der Sensor hat den Schaltpunkt von Ausgang %1 nicht bestätigt; er wurde neu gelesen.</translation>
     </message>

@@ -626,6 +626,48 @@ bool SecondBuildSerialWindow::bCheckConnection()
     return false;
 }
 
+SessionExchange::Reply SecondBuildSerialWindow::oChangeBaudRate(const std::function<SessionExchange::Reply()>& send)
+{
+    SessionExchange::Reply reply;
+    reply.eResult = SessionExchange::Result::Done;
+    if (Utils::Prompt::message(this, QMessageBox::Information, tr("Kalvio"),
+                               tr("The new baud rate is activated after the power supply voltage is applied anew and "
+                                  "reconnected with Kalvio."),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes) {
+        vShowBaudRate();
+        return reply;
+    }
+    reply = send();
+    // Asked once: a change that was not confirmed is told, not tried again.
+    reply.bTold = !reply.bDone();
+    if (reply.bDone())
+        vGiveUpConnection();
+    else
+        vShowBaudRate();
+    return reply;
+}
+
+SessionExchange::Reply SecondBuildSerialWindow::oReplyOf(const AsciiAnswer& answer)
+{
+    SessionExchange::Reply reply;
+    reply.eResult = answer.bMatched()   ? SessionExchange::Result::Done
+                    : answer.bArrived() ? SessionExchange::Result::Refused
+                                        : SessionExchange::Result::Unanswered;
+    return reply;
+}
+
+void SecondBuildSerialWindow::vShowBaudRate()
+{
+    QtProperty* property = poFindSubProperty(data()->poRootProperty, "baudrate");
+    Morlix::CommunicationInterface* channel = poChannel();
+    if (!property || !channel || !channel->poPortSettings())
+        return;
+    const int index = data()->poEnumManager->enumNames(property).indexOf(QString::number(channel->poPortSettings()->nBaudRate));
+    if (index >= 0)
+        vSetPropertyValueQuietly(property, index);
+}
+
 void SecondBuildSerialWindow::vGiveUpConnection()
 {
     data()->poPortCombo->setCurrentIndex(0);

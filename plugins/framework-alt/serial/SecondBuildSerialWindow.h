@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,6 +181,15 @@ protected:
     // The user's connection given up by the window (a lost sensor, a new baud rate): "Offline"
     // in the port list, the connection ended, the window offline.
     void vGiveUpConnection();
+    // A change of the sensor's baud rate: the user is told that the new rate takes effect once
+    // the supply is switched on again and the sensor reconnected, Yes or No (No the default).
+    // Confirmed, send() goes out once: taken, the connection is given up; declined or not taken,
+    // the "baudrate" choice shows the channel's rate again and nothing (more) is sent.
+    SessionExchange::Reply oChangeBaudRate(const std::function<SessionExchange::Reply()>& send);
+    // The "baudrate" choice shows the channel's rate (a rate it does not offer leaves it alone).
+    void vShowBaudRate();
+    // The session's reply for a write's answer: taken, refused or unanswered.
+    static SessionExchange::Reply oReplyOf(const AsciiAnswer& answer);
     // A sample for the chart (the chart tool bar is enabled), with the family's second value.
     void vAppendSample(double value);
     // The value shown beside a sample (an analogue output's, on the right axis); -1: none.

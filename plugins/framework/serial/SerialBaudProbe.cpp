@@ -17,25 +17,6 @@ namespace {
 
 using AppCore::Communication::AbstractDevice;
 
-// The leading hexadecimal digits of the count characters at position; 0 without any.
-int hexField(const std::string& text, std::size_t position, std::size_t count)
-{
-    int value = 0;
-    for (std::size_t i = position; i < position + count && i < text.size(); ++i) {
-        const char c = text[i];
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else
-            break;
-        value = value * 16 + digit;
-    }
-    return value;
-}
 
 // Every attempt: the device closed, given the attempt's rate, opened (its result does not
 // matter: a device that fails to open reads nothing), asked; the first record read wins.
@@ -113,9 +94,9 @@ bool SerialBaudProbe::bReadVersionAnswer(const std::string& received, Morlix::Se
     // The type's two digits are the last of the three fields.
     if (answer.size() < slash + 12)
         return false;
-    record.setFirmwareVersion({hexField(answer, slash + 6, 1)});
-    record.setGroup(hexField(answer, slash + 8, 2));
-    record.setType({hexField(answer, slash + 10, 2)});
+    record.setFirmwareVersion({nHexField(answer, slash + 6, 1)});
+    record.setGroup(nHexField(answer, slash + 8, 2));
+    record.setType({nHexField(answer, slash + 10, 2)});
     record.setCcustomDescription(VersionQueryDescription);
     return true;
 }
@@ -148,6 +129,25 @@ Morlix::SensorBasic* SerialBaudProbe::poScanBinaryRequest(AbstractDevice* device
         Utils::Platform::Pause::sleep(waitMs);
         return bReadBinaryAnswer(port->oReadBytes(), record);
     });
+}
+
+int SerialBaudProbe::nHexField(const std::string& text, std::size_t position, std::size_t count)
+{
+    int value = 0;
+    for (std::size_t i = position; i < position + count && i < text.size(); ++i) {
+        const char c = text[i];
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else
+            break;
+        value = value * 16 + digit;
+    }
+    return value;
 }
 
 } // namespace Core

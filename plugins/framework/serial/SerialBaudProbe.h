@@ -62,6 +62,9 @@ public:
     // Reads a binary answer into record: false unless it is 101 to 109 bytes long and starts
     // with 0x24.
     static bool bReadBinaryAnswer(const QByteArray& answer, Morlix::SensorBasic& record);
+    // The number the leading hexadecimal digits of the count characters at position give; 0
+    // without any (also for a position past the text's end).
+    static int nHexField(const std::string& text, std::size_t position, std::size_t count);
 };
 
 } // namespace Core

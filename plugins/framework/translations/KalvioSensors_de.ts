@@ -1302,6 +1302,10 @@
 <context>
     <name>CorvelSensorPlugin::Core::SecondBuildSerialWindow</name>
     <message>
+        <source>The new baud rate is activated after the power supply voltage is applied anew and reconnected with Kalvio.</source>
+        <translation>Die neue Baudrate wird wirksam, nachdem die Versorgungsspannung neu angelegt und der Sensor wieder mit Kalvio verbunden wurde.</translation>
+    </message>
+    <message>
         <source>Save As...</source>
         <translation>Speichern unter...</translation>
     </message>

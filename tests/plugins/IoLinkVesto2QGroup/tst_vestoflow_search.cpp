@@ -76,9 +76,14 @@ private slots:
         // families' probes reach it too, as bytes that make no master frame).
         const QStringList empty = m_oEmpty.oLines(QStringLiteral("RX "));
         QVERIFY2(!empty.filter(QStringLiteral("03 51 12 01")).isEmpty(), qPrintable(empty.join(" | ")));
+        // The register sensors' probe sends its two start frames behind the check; the serial
+        // families' bytes make no master frame (the master answers none of them).
+        const QStringList checks{QStringLiteral("RX 03 51 12 01 OK"), QStringLiteral("RX 04 73 11 09 03 OK"),
+                                 QStringLiteral("RX 04 70 11 01 01 OK")};
         for (const QString& line : empty) {
-            if (!line.endsWith(QLatin1String(" INCOMPLETE")))
-                QCOMPARE(line, QStringLiteral("RX 03 51 12 01 OK"));
+            const int ok = line.indexOf(QLatin1String(" OK"));
+            if (ok >= 0)
+                QVERIFY2(checks.contains(line.left(ok + 3)), qPrintable(line));
         }
     }
 

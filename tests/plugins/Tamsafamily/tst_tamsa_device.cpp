@@ -63,6 +63,8 @@ private slots:
     void analogueOutput();
     void loadedSet_data();
     void loadedSet();
+    void baudRate_data();
+    void baudRate();
 
 private:
     static bool bConnect(Rig& rig, PromptScript& prompts);
@@ -212,6 +214,52 @@ void TestTamsaDevice::fahrenheit()
     else
         QVERIFY(!rig.sim.oLines(QStringLiteral("RX /010WD0D.")).isEmpty());
     QVERIFY(rig.window->bConnected());
+}
+
+void TestTamsaDevice::baudRate_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("confirmed") << int(QMessageBox::Yes) << true;
+    QTest::newRow("declined") << int(QMessageBox::No) << false;
+}
+
+// A new baud rate picked in the tree: asked first (No the default); confirmed, it is sent once
+// and the window goes offline; declined, nothing is sent and the channel's rate is shown again.
+void TestTamsaDevice::baudRate()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QtProperty* rate = rig.window->poFindSubProperty(rig.window->data()->poRootProperty, "baudrate");
+    QVERIFY(rate);
+    QTRY_COMPARE_WITH_TIMEOUT(rate->valueText(), QStringLiteral("38400"), 10000);
+    const int asked = prompts.requests.size();
+    prompts.answerButton(QMessageBox::StandardButton(answer));
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("baudrate"), QStringLiteral("115200")), qPrintable(hands.problem()));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.requests.size(), asked + 1, 10000);
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Kalvio"));
+    QCOMPARE(prompts.requests.last().text, QStringLiteral("The new baud rate is activated after the power supply voltage "
+                                                          "is applied anew and reconnected with Kalvio."));
+    QCOMPARE(prompts.requests.last().defaultButton, QMessageBox::No);
+    if (written) {
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bConnected(), 10000);
+        QCOMPARE(rig.sim.oLines(rx("0?BR6")).size(), 1);
+        QCOMPARE(rig.combo()->currentIndex(), 0);
+        QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (Offline)").arg(kModel));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(rate->valueText(), QStringLiteral("38400"), 10000);
+        QVERIFY(rig.sim.oLines(QStringLiteral("RX /0")).filter(QStringLiteral("?BR")).isEmpty());
+        QVERIFY(rig.window->bConnected());
+        // With a folder given, a picture of the window for a look by eye.
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(rig.area.grab().save(shots + QStringLiteral("/tamsa-baudrate.png")));
+    }
 }
 
 // The version request at 38400 Bd, until the sensor answers or twelve went unanswered.

@@ -1,0 +1,97 @@
+// The device search with a plug-in whose serial probe lasts longer than the search's bar: when
+// the bar is full the search waits for the port's probe, and the sensor that answers it then is
+// listed; the user's stop ends the search at once.
+#include "ProgramFolderTest.h"
+#include "SimProcess.h"
+
+#include "app/MainWindow.h"
+#include "app/devicemanager/DeviceDetectedGui.h"
+#include "app/devicemanager/DeviceDetectedUi.h"
+#include "app/devicemanager/DeviceManager.h"
+#include "morlix/SensorBasic.h"
+#include "utils/TSingleton.h"
+
+#include <QLoggingCategory>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+using AppCore::DeviceManagerSystem::DeviceDetectedGui;
+using AppCore::DeviceManagerSystem::DeviceManager;
+
+class TestSearchWaitsForProbes : public ProgramFolderTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void fullBarWaitsForTheProbe();
+    void stopEndsAtOnce();
+
+private:
+    DeviceDetectedGui* poDock() const { return m_poWindow->poDetectedDock(); }
+    SimProcess m_oSensor;
+    std::unique_ptr<AppCore::MainWindow> m_poWindow;
+};
+
+void TestSearchWaitsForProbes::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
+    // Silent until the bar is full.
+    QVERIFY(m_oSensor.bStart(QStringLiteral("kalvio-sim-slash"),
+                             {QStringLiteral("--device"), SimProcess::oDeviceFile(QStringLiteral("tamsa-temperature.json")),
+                              QStringLiteral("--silent")}));
+    qputenv("KALVIO_EXTRA_PORTS", m_oSensor.oFirstLine().toLocal8Bit());
+    QVERIFY(bSetUpProgramFolder());
+    m_poWindow = std::make_unique<AppCore::MainWindow>(nullptr, QStringLiteral(SLOW_PROBE_PLUGIN_DIR));
+    m_poWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_poWindow.get()));
+    m_poWindow->connectDeviceClickedSlot();
+}
+
+void TestSearchWaitsForProbes::cleanupTestCase()
+{
+    // A probe left running after the stop finds the sensor and ends.
+    m_oSensor.vWrite("silent 0");
+    m_poWindow.reset();
+    vTearDownProgramFolder();
+    m_oSensor.vWrite("quit");
+}
+
+void TestSearchWaitsForProbes::fullBarWaitsForTheProbe()
+{
+    QSignalSpy stopped(poDock(), &DeviceDetectedGui::vStopSearch);
+    QProgressBar* bar = poDock()->poUi()->progressBar;
+    QTest::mouseClick(poDock()->poUi()->pushButtonStartSearching, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0 && bar->value() >= bar->maximum(), 120000);
+    // Full, the probe still asking: the search goes on.
+    QVERIFY(!stopped.wait(1000));
+    QVERIFY(stopped.isEmpty());
+    QVERIFY(TSingleton<DeviceManager>::instance()->bSearching());
+    QCOMPARE(poDock()->poUi()->pushButtonStartSearching->accessibleName(), QStringLiteral("Stop"));
+    // The sensor answers the next request: listed, then the search ends.
+    m_oSensor.vWrite("silent 0");
+    QVERIFY(stopped.wait(60000));
+    const DeviceManager::SensorMap found = TSingleton<DeviceManager>::instance()->oDiscoveredSensors();
+    QCOMPARE(found.uniqueKeys(), QStringList{QStringLiteral("SlowProbefixture")});
+    QCOMPARE(QString::fromStdString(found.first().name()), QStringLiteral("SP-26"));
+    QCOMPARE(QString::fromStdString(found.first().comPort()), m_oSensor.oFirstLine());
+}
+
+void TestSearchWaitsForProbes::stopEndsAtOnce()
+{
+    m_oSensor.vWrite("silent 1");
+    QSignalSpy stopped(poDock(), &DeviceDetectedGui::vStopSearch);
+    QPushButton* button = poDock()->poUi()->pushButtonStartSearching;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(TSingleton<DeviceManager>::instance()->bProbing(), 30000);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(stopped.wait(5000));
+    QCOMPARE(button->accessibleName(), QStringLiteral("Start"));
+}
+
+QTEST_MAIN(TestSearchWaitsForProbes)
+#include "tst_search_waits_for_probes.moc"
