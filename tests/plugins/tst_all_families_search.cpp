@@ -2,10 +2,9 @@
 // shipped plug-in in the program folder: IO-Link devices behind their masters, the slash-framed
 // switching sensors, the NFC reader with a roller sensor's tag, the Folvarr sensor, the networked
 // sensor (inside the test's own network namespace), the colour, capacitive, temperature and
-// analogue sensors that answer the switching sensors' version query, and the register sensor
-// (whose family has no probe). Each findable device is listed exactly once, under its own family;
-// the others are listed under none; a double click on a listed device opens its own family's
-// window, which talks to that device.
+// analogue sensors that answer the switching sensors' version query, and the register sensor.
+// Each device is listed exactly once, under its own family; a double click on a listed device
+// opens its own family's window, which talks to that device.
 #include "ProgramFolderTest.h"
 #include "ShippedCatalogue.h"
 #include "SimProcess.h"
@@ -58,7 +57,7 @@ const std::array<Device, 17> kDevices{{
     {"folvarr", "kalvio-sim-folvarr", "folvar-type6.json", {}, false, "FolvarFamily"},
     // The temperature sensor answers the switching sensors' version query with its own group.
     {"temperature", "kalvio-sim-slash", "tamsa-temperature.json", {}, false, "Tamsafamily"},
-    {"register", "kalvio-sim-amsel", "amsel-plain.json", {}, false, nullptr},
+    {"register", "kalvio-sim-amsel", "amsel-plain.json", {}, false, "amselsensors"},
     {"colour", "kalvio-sim-slash", "fenno-colour.json", {}, false, "Fennofamily"},
     {"colour 2", "kalvio-sim-slash", "fyrn-colour.json", {}, false, "Fyrnfamily"},
     {"colour 3", "kalvio-sim-slash", "hesta-colour.json", {}, false, "Hestafamily"},
