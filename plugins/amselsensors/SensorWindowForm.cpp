@@ -184,6 +184,8 @@ void SensorWindowForm::vSetup(QMainWindow* window, QComboBox* combo)
     window->addToolBar(Qt::TopToolBarArea, poOperationsToolBar);
     poOperationsToolBar->addAction(poDefaultSettings);
     poOperationsToolBar->addAction(poEnableLiveData);
+    // Read every setting again, as the other sensor windows offer it.
+    poOperationsToolBar->addAction(poReadAll);
     poOperationsToolBar->addSeparator();
     poOperationsToolBar->addAction(poOutputLedAction);
 

@@ -31,6 +31,7 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -486,7 +487,14 @@ private slots:
         QVERIFY(rig.window->bConnected());
         QVERIFY(prompts.messages().isEmpty());
         if (failures > 0) {
-            rig.window->form().poReadAll->trigger();
+            // Read again with the tool bar's button.
+            QVERIFY(rig.bShow());
+            auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+            QVERIFY(bar);
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(rig.window->form().poReadAll));
+            QVERIFY(button);
+            QTRY_VERIFY(button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
             QTRY_COMPARE(rig.window->nReadAllFailures(), 0);
             QCOMPARE(rig.sim.oLines(QStringLiteral("RX /W")).size(), 4);
         }
