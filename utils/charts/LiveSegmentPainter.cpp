@@ -64,6 +64,12 @@ void LiveSegmentPainter::vDraw(CustomCurve* curve, int from, int to)
     if (x0 > x1)
         std::swap(x0, x1);
     const int margin = int(std::ceil(qMax(1.0, curve->pen().widthF()))) + 2;
+    // Samples far off the canvas (a sweep's x values on a time axis) map to pixels no int holds:
+    // only the part on the canvas is repainted anyway.
+    const double first = canvas->rect().left() - margin;
+    const double last = canvas->rect().right() + margin;
+    x0 = qBound(first, x0, last);
+    x1 = qBound(first, x1, last);
     const QRect strip(QPoint(int(std::floor(x0)) - margin, canvas->rect().top()),
                       QPoint(int(std::ceil(x1)) + margin, canvas->rect().bottom()));
     canvas->update(strip & canvas->rect());
