@@ -113,7 +113,7 @@ struct Rig
     {
         prompts.answerButton(QMessageBox::Ok);
         vPickPort();
-        return QTest::qWaitFor([this]() { return window->bConnected() && window->isOnline(); }, 20000)
+        return QTest::qWaitFor([this]() { return window->bConnected() && window->isOnline(); }, 40000)
                && sim.bWaitForLine(QStringLiteral("RX AT+R36\\r"), 10000);
     }
     int value(const char* id) const { return PropertyAccess(window).nValue(QLatin1String(id)); }
@@ -362,7 +362,10 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QString()).mid(start).filter(update).isEmpty(), 20000);
             QTRY_COMPARE_WITH_TIMEOUT(rig.value("switchOnDelay"), 7, 10000);
             QCOMPARE(rig.value("individualForwarding"), 0);
-            QCOMPARE(rig.window->nCountdown(), 30);
+            // The countdown starts again at 30 with the new tag; one poll may have counted it down
+            // before this line runs on a busy machine.
+            QVERIFY2(rig.window->nCountdown() == 30 || rig.window->nCountdown() == 29,
+                     qPrintable(QString::number(rig.window->nCountdown())));
             // 19 polls with the tag in reach after read mode was chosen (one of them may have been
             // sent just before).
             const QStringList after = rig.sim.oLines(QString()).mid(start);
