@@ -166,9 +166,7 @@ void SensorWindow::writeAllProperties()
     enableTreeDataHandling(false);
     for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
         // Choices, numbers and switches go out; groups, buttons and texts do not.
-        const PropertyAccess::Kind kind = tree.eKind(property);
-        if (kind != PropertyAccess::Kind::Enum && kind != PropertyAccess::Kind::Int
-            && kind != PropertyAccess::Kind::Double && kind != PropertyAccess::Kind::Bool)
+        if (!PropertyAccess::bHoldsSetting(tree.eKind(property)))
             continue;
         const QVariant value = tree.oValue(property);
         vHandleChange(property->propertyId(), value);

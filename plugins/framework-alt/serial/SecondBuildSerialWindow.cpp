@@ -70,14 +70,6 @@ const char kStyleSheet[] =
     "QToolBox#toolBox::tab { font: bold; color: #4FA600; min-height: 26px; border: none;\n"
     "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #E1E1E1, stop: 1.0 #D3D3D3); }\n";
 
-// A choice, a number or a switch: a setting that goes to the sensor and into a settings file
-// (groups, buttons and texts do not).
-bool bHoldsSetting(PropertyAccess::Kind kind)
-{
-    return kind == PropertyAccess::Kind::Enum || kind == PropertyAccess::Kind::Int
-           || kind == PropertyAccess::Kind::Double || kind == PropertyAccess::Kind::Bool;
-}
-
 // The version answer's fields behind its "/": group and type.
 constexpr std::size_t kGroupAt = 8;
 constexpr std::size_t kTypeAt = 10;
@@ -743,7 +735,7 @@ bool SecondBuildSerialWindow::bWriteEveryValue()
     const PropertyAccess tree(this);
     QStringList ids;
     for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        if (bHoldsSetting(tree.eKind(property)) && property->propertyId() != QLatin1String("baudrate"))
+        if (PropertyAccess::bHoldsSetting(tree.eKind(property)) && property->propertyId() != QLatin1String("baudrate"))
             ids << property->propertyId();
     }
     return bWriteTreeValues(ids);
@@ -754,7 +746,7 @@ void SecondBuildSerialWindow::vAddTreeValues(PropertyTreeText& text) const
     const PropertyAccess tree(this);
     for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
         const PropertyAccess::Kind kind = tree.eKind(property);
-        if (!bHoldsSetting(kind))
+        if (!PropertyAccess::bHoldsSetting(kind))
             continue;
         const QString id = property->propertyId();
         const QVariant value = tree.oValue(property);
@@ -773,7 +765,7 @@ void SecondBuildSerialWindow::vApplyTreeValues(const PropertyTreeText& text)
     for (const PropertyTreeText::Entry& entry : text.entries()) {
         QtProperty* property = entry.id.isEmpty() ? nullptr : tree.poProperty(entry.id);
         const PropertyAccess::Kind kind = tree.eKind(property);
-        if (!bHoldsSetting(kind))
+        if (!PropertyAccess::bHoldsSetting(kind))
             continue;
         if (kind == PropertyAccess::Kind::Bool)
             vSetPropertyValueQuietly(property, entry.bValue());

@@ -25,6 +25,12 @@ public:
     explicit PropertyAccess(const SensorWindowBase* window);
 
     Kind eKind(const QtProperty* property) const;
+    // A choice, a number or a switch: a setting that goes to the sensor and into a settings file
+    // (groups, buttons and texts do not).
+    static bool bHoldsSetting(Kind kind)
+    {
+        return kind == Kind::Enum || kind == Kind::Int || kind == Kind::Double || kind == Kind::Bool;
+    }
 
     QtProperty* poProperty(const QString& id) const;
     bool bHas(const QString& id) const { return poProperty(id) != nullptr; }

@@ -6,6 +6,7 @@
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -267,9 +268,7 @@ ChartSettingsFile::Profile SerialSensorWindow::oSettingsProfile()
     ChartSettingsFile::Profile profile;
     profile.oPluginId = QString::fromUtf8(pcVarnholtKalvioPluginName());
     profile.fSaved = [this](QtProperty* property) {
-        const QtAbstractPropertyManager* manager = property->propertyManager();
-        return manager == data()->poEnumManager || manager == data()->poBoolManager
-               || manager == data()->poIntManager || manager == data()->poDoubleManager;
+        return PropertyAccess::bHoldsSetting(PropertyAccess(this).eKind(property));
     };
     return profile;
 }
