@@ -2,7 +2,6 @@
 
 #include "morlix/Globals.h"
 #include "plugins/framework/ascii/AsciiAnswer.h"
-#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
@@ -240,25 +239,9 @@ bool SensorWindow::readAllProperties()
 
 void SensorWindow::writeAllProperties()
 {
-    QPointer<SensorWindow> self(this);
-    const PropertyAccess tree(this);
-    vPausePolling(m_poSession);
     m_bDeferThresholds = false;
-    enableTreeDataHandling(false);
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        // Choices, numbers and switches go out; groups, buttons and texts do not.
-        if (!PropertyAccess::bHoldsSetting(tree.eKind(property)))
-            continue;
-        const QVariant value = tree.oValue(property);
-        vWriteOne(property->propertyId(), value);
-        if (!self)
-            return;
-        if (!m_bConnected)
-            break;
-    }
-    enableTreeDataHandling(true);
-    m_bDeferThresholds = true;
-    vResumePolling(m_poSession, m_poLiveData->isChecked());
+    if (bWriteEverySetting([this](const QString& id, const QVariant& value) { vWriteOne(id, value); }))
+        m_bDeferThresholds = true;
 }
 
 bool SensorWindow::bReadOnOff()

@@ -49,7 +49,6 @@ public:
     // Presentation mode hides the property tree (and the colour tool).
     void vSensorUpdate(QVariant on) override;
 
-    bool bConnected() const { return m_bConnected; }
     // The digit behind "0V8" of the identity answer; 0 offline.
     int nVersionDigit() const { return m_nVersionDigit; }
     const SwitchRequests::ParameterSet& parameterSet() const { return m_oSet; }
@@ -141,7 +140,6 @@ private:
     Utils::ThresholdWindowWidget* m_poThresholdWidget = nullptr;
     std::unique_ptr<Utils::ThresholdDataManager> m_poThresholdManager;
     ColourToolDock* m_poColourDock = nullptr;
-    bool m_bConnected = false;
     int m_nVersionDigit = 0;
     SwitchRequests::ParameterSet m_oSet;
     QTimer* m_poThresholdTimer = nullptr;

@@ -4,7 +4,6 @@
 #include "plugins/framework/ascii/AsciiAnswer.h"
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/plugin/PluginExports.h"
@@ -159,25 +158,9 @@ bool SensorWindow::bWriteAllToSensor()
 
 void SensorWindow::writeAllProperties()
 {
-    QPointer<SensorWindow> self(this);
-    const PropertyAccess tree(this);
-    vPausePolling(m_poSession);
     m_bDeferWrites = false;
-    enableTreeDataHandling(false);
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        // Choices, numbers and switches go out; groups, buttons and texts do not.
-        if (!PropertyAccess::bHoldsSetting(tree.eKind(property)))
-            continue;
-        const QVariant value = tree.oValue(property);
-        vHandleChange(property->propertyId(), value);
-        if (!self)
-            return;
-        if (!m_bConnected)
-            break;
-    }
-    enableTreeDataHandling(true);
-    m_bDeferWrites = true;
-    vResumePolling(m_poSession, m_poLiveData->isChecked());
+    if (bWriteEverySetting([this](const QString& id, const QVariant& value) { vHandleChange(id, value); }))
+        m_bDeferWrites = true;
 }
 
 bool SensorWindow::bAfterConnect(bool writing)

@@ -38,7 +38,6 @@ public:
 
     const AnalogueFamily& family() const { return m_oFamily; }
     Utils::SimpleTimeChart* chart() const { return m_poChart; }
-    bool bConnected() const { return m_bConnected; }
     // The digit behind "0V8" of the identity answer; 0 offline.
     int nFirmware() const { return m_nFirmware; }
     const AnalogueRequests::Parameters& parameters() const { return m_oParameters; }
@@ -117,7 +116,6 @@ private:
     QAction* m_poSwitchView = nullptr;
     QAction* m_poReadThresholds = nullptr;
     Utils::SimpleTimeChart* m_poChart = nullptr;
-    bool m_bConnected = false;
     int m_nFirmware = 0;
     AnalogueRequests::Parameters m_oParameters;
     QTimer* m_poDelayTimer = nullptr;

@@ -50,7 +50,6 @@ public:
     int nVersion() const { return m_nVersion; }
     int nVersionDigit() const { return m_nVersionDigit; }
     int nSensorMode() const { return m_nSensorMode; }
-    bool bConnected() const { return m_bConnected; }
     AsciiSessionExchange* exchange() const { return m_poExchange.get(); }
     DeviceSession* session() const { return m_poSession; }
 
@@ -271,7 +270,6 @@ private:
     // The simple colour mode's page last put in the first tab's place by the operation mode: 0 the
     // HSL Simple page (expert menu off), 1 the colour page (on), -1 none since another mode.
     int m_nPageMode = -1;
-    bool m_bConnected = false;
     bool m_bShowProgress = true;
     bool m_bWritingAll = false;
     // Every parameter read or written since the connection.

@@ -34,7 +34,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDate>
 #include <QDebug>
 #include <QDockWidget>
@@ -88,18 +87,11 @@ bool bAnyType(const AsciiAnswer& answer)
 constexpr int kSendDelayMs = 600;
 constexpr int kSettingsDelayMs = 10;
 
-// The form's texts: translated in the form's own context.
-QString form(const char* text)
-{
-    return QCoreApplication::translate("SensorWindow", text);
-}
-
 } // namespace
 
 SecondBuildSerialWindow::SecondBuildSerialWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SerialSensorWindow(sensor, nullptr)
     , m_bDigital(SecondBuildEntry::bIsDigital(this->sensor()))
-    , m_oRequestedName(QString::fromStdString(sensor.name()))
     , m_poThresholdData(std::make_unique<Utils::ThresholdDataManager>())
 {
     m_oTreePolicy.bWholeNumberBools = true;
@@ -114,20 +106,15 @@ SecondBuildSerialWindow::~SecondBuildSerialWindow()
 
 void SecondBuildSerialWindow::vSetupSecondBuildWindow()
 {
-    AsciiSessionExchange::Port port;
-    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); };
-    port.nCharacterDelayMs = sensor().characterDelay();
-    port.nLineDelayMs = sensor().lineDelay();
+    AsciiSessionExchange::Port port =
+        oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); });
     port.oBaudRates = oIdentificationRates();
-    port.fSetBaudRate = [this](int rate) {
-        Morlix::CommunicationInterface* channel = poChannel();
-        if (!channel || !channel->poPortSettings())
-            return;
-        Morlix::PortSettings settings = *channel->poPortSettings();
-        settings.nBaudRate = rate;
-        channel->vSetPortSettings(settings);
-    };
-    AsciiSessionExchange::Commands commands;
+    // The next poll the family's interval after an answer (20 ms by default); the family's
+    // misses in a row are allowed (two by default), the next one checks the connection; a lost
+    // sensor gives the port up too, as "Offline" chosen in the port list does; a reset the sensor
+    // did not confirm is not read back, a confirmed one at once.
+    SessionSetup setup = oSessionSetup(nPollIntervalMs(), nPollMissesAllowed(), 0);
+    AsciiSessionExchange::Commands& commands = setup.oCommands;
     commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
     // The family's pattern: its object exists by now.
     commands.oVersionPattern = oVersionPattern();
@@ -136,14 +123,7 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     commands.fCommand = [this](SessionExchange::Command command, AsciiRequest* request) {
         return bCommandRequest(command, request);
     };
-    m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
-
-    WindowSessionView::Hooks hooks;
-    hooks.fShowOnline = [this](bool online) {
-        // A lost sensor gives the port up too, as "Offline" chosen in the port list does.
-        if (!online)
-            vGiveUpLostSensor();
-    };
+    WindowSessionView::Hooks& hooks = setup.oHooks;
     // A value the session reads back (after a write that was not done) is shown, not edited again.
     hooks.fSetValue = [this](const QString& id, const QVariant& value) {
         if (QtProperty* property = PropertyAccess(this).poProperty(id); property && value.isValid())
@@ -154,23 +134,10 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
             vAppendSample(sample.toDouble());
     };
     hooks.fConnectionTitle = []() { return tr("Connecting to sensor..."); };
-    m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));
-    SessionPolicy policy;
-    policy.oConnect.nReadProgressLength = 0;
-    policy.oConnect.nWriteProgressLength = 0;
-    // The next poll the family's interval after an answer (20 ms by default); the family's
-    // misses in a row are allowed (two by default), the next one checks the connection.
-    policy.oTiming.nPollIntervalMs = nPollIntervalMs();
-    policy.oTiming.nPollMisses = nPollMissesAllowed();
-    policy.oTiming.bCheckWhenMissed = true;
     // A write not confirmed is sent twice more, each time after an answered connection check.
-    policy.oWrite.nRetries = 2;
-    // A reset the sensor did not confirm is not read back.
-    policy.oTiming.bResetReadBackWhenDone = true;
-    policy.oTiming.nResetReadPauseMs = 0;
-    vAdaptPolicy(&policy);
-    SessionExchange* family = poFamilyExchange();
-    m_poSession = new DeviceSession(family ? family : m_poExchange.get(), m_poView.get(), work(), policy, this);
+    setup.oPolicy.oWrite.nRetries = 2;
+    vAdaptPolicy(&setup.oPolicy);
+    vStartSession(std::move(port), std::move(setup), poFamilyExchange());
     vConnectThrough(m_poSession, [this]() { vAfterFactoryReset(); });
 
     vCreateForm();
@@ -188,22 +155,10 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     vShowOffline();
 }
 
-QAction* SecondBuildSerialWindow::poAction(const char* name, const char* icon)
-{
-    auto* action = new QAction(this);
-    action->setObjectName(QLatin1String(name));
-    action->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/") + QLatin1String(icon)));
-    return action;
-}
-
 QToolBar* SecondBuildSerialWindow::poToolBar(const char* name, Qt::ToolBarAreas areas)
 {
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(QLatin1String(name));
-    bar->setAllowedAreas(areas);
-    bar->setFloatable(false);
+    QToolBar* bar = poFormToolBar(name, areas);
     bar->setContextMenuPolicy(Qt::NoContextMenu);
-    addToolBar(Qt::TopToolBarArea, bar);
     return bar;
 }
 
@@ -216,32 +171,32 @@ void SecondBuildSerialWindow::vCreateForm()
     setDockNestingEnabled(false);
     setStyleSheet(QLatin1String(kStyleSheet));
 
-    QAction* save = poAction("actionSave_Settings", "file_save.svg");
-    QAction* open = poAction("actionOpen_Settings", "file_open.svg");
-    QAction* settings = poAction("actionSettings", "varnholt-tool-configure.svg");
+    QAction* save = poFormAction("actionSave_Settings", "file_save.svg");
+    QAction* open = poFormAction("actionOpen_Settings", "file_open.svg");
+    QAction* settings = poFormAction("actionSettings", "varnholt-tool-configure.svg");
     settings->setMenuRole(QAction::TextHeuristicRole);
-    poAction("actionSupported_sensors", "libary.svg");
-    QAction* defaults = poAction("actionDefaultSettings", "Reset.svg");
-    QAction* exportData = poAction("actionExportChartData", "connect_sensor_pc.svg");
+    poFormAction("actionSupported_sensors", "libary.svg");
+    QAction* defaults = poFormAction("actionDefaultSettings", "Reset.svg");
+    QAction* exportData = poFormAction("actionExportChartData", "connect_sensor_pc.svg");
     exportData->setEnabled(false);
     exportData->setVisible(false);
-    QAction* liveData = poAction("actionEnable_live_data", "recorder_play.svg");
+    QAction* liveData = poFormAction("actionEnable_live_data", "recorder_play.svg");
     liveData->setCheckable(true);
-    QAction* clear = poAction("actionClear_History", "Verlauf_Loeschen.svg");
-    QAction* print = poAction("actionPrint_chart_view", "file_print.svg");
+    QAction* clear = poFormAction("actionClear_History", "Verlauf_Loeschen.svg");
+    QAction* print = poFormAction("actionPrint_chart_view", "file_print.svg");
     print->setVisible(false);
-    QAction* exportView = poAction("actionExport_chart_view", "Export.svg");
-    QAction* output1 = poAction("actionOutput_1", "led_state_2_1.svg");
+    QAction* exportView = poFormAction("actionExport_chart_view", "Export.svg");
+    QAction* output1 = poFormAction("actionOutput_1", "led_state_2_1.svg");
     output1->setEnabled(false);
     output1->setIconVisibleInMenu(true);
-    QAction* output2 = poAction("actionOutput_2", "led_state_2_2.svg");
+    QAction* output2 = poFormAction("actionOutput_2", "led_state_2_2.svg");
     output2->setEnabled(false);
-    QAction* output3 = poAction("actionOutput_3", "color-yellow.svg");
+    QAction* output3 = poFormAction("actionOutput_3", "color-yellow.svg");
     output3->setEnabled(false);
-    QAction* fyrn = poAction("actionSwitch_to_Fyrn", "varnholt-tool-load-reference-image.svg");
+    QAction* fyrn = poFormAction("actionSwitch_to_Fyrn", "varnholt-tool-load-reference-image.svg");
     fyrn->setCheckable(true);
     fyrn->setVisible(false);
-    QAction* readThresholds = poAction("actionRead_Thresholds", "varnholt-tool-measure-point-line.svg");
+    QAction* readThresholds = poFormAction("actionRead_Thresholds", "varnholt-tool-measure-point-line.svg");
     readThresholds->setEnabled(false);
     readThresholds->setVisible(false);
 
@@ -314,7 +269,7 @@ void SecondBuildSerialWindow::vCreateForm()
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus, 0);
     statusBar()->addPermanentWidget(new QLabel(this), 0);
-    vRetranslate();
+    vRetranslateForm();
 }
 
 void SecondBuildSerialWindow::vCreateChart()
@@ -342,15 +297,15 @@ void SecondBuildSerialWindow::vCreateChart()
     vSetThresholdMarks(m_poThresholdWindow.get());
 }
 
-void SecondBuildSerialWindow::vRetranslate()
+void SecondBuildSerialWindow::vRetranslateForm()
 {
     const auto set = [this](const char* name, const char* text, const char* toolTip, const char* statusTip) {
         auto* action = findChild<QAction*>(QLatin1String(name));
-        action->setText(form(text));
+        action->setText(oFormText(text));
         if (toolTip)
-            action->setToolTip(form(toolTip));
+            action->setToolTip(oFormText(toolTip));
         if (statusTip)
-            action->setStatusTip(form(statusTip));
+            action->setStatusTip(oFormText(statusTip));
     };
     set("actionSave_Settings", "Save Settings", nullptr, "Save sensor settings to file");
     set("actionOpen_Settings", "Open Settings", nullptr, "Open a saved sensor from file");
@@ -368,11 +323,11 @@ void SecondBuildSerialWindow::vRetranslate()
     set("actionOutput_3", "Output 3", "Output 3 led", nullptr);
     set("actionSwitch_to_Fyrn", "Switch to Fyrn", nullptr, nullptr);
     set("actionRead_Thresholds", "Read Thresholds", nullptr, nullptr);
-    m_poFileBar->setWindowTitle(form("File Tool Bar"));
+    m_poFileBar->setWindowTitle(oFormText("File Tool Bar"));
     m_poFileBar->setStatusTip(QString());
-    m_poOperationsBar->setWindowTitle(form("Sensor Operations Tool Bar"));
-    m_poChartBar->setWindowTitle(form("toolBar"));
-    m_poConnectionBar->setWindowTitle(form("toolBar"));
+    m_poOperationsBar->setWindowTitle(oFormText("Sensor Operations Tool Bar"));
+    m_poChartBar->setWindowTitle(oFormText("toolBar"));
+    m_poConnectionBar->setWindowTitle(oFormText("toolBar"));
     if (m_poOutputCombo) {
         const int index = m_poOutputCombo->currentIndex();
         const bool blocked = m_poOutputCombo->blockSignals(true);
@@ -389,7 +344,6 @@ void SecondBuildSerialWindow::changeEvent(QEvent* event)
     SerialSensorWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange || !m_poFileBar)
         return;
-    vRetranslate();
     QDockWidget* dock = data()->poPropertyDock;
     dock->toggleViewAction()->setToolTip(dock->windowTitle());
     updateWindowTitle();
@@ -411,7 +365,7 @@ const SensorWindowBase::Tree* SecondBuildSerialWindow::poTreeGuiNodes()
         if (!m_bMissingLogged) {
             m_bMissingLogged = true;
             qWarning().noquote() << QStringLiteral("The catalogue has no model \"%1\": the window has no parameters.")
-                                        .arg(m_oRequestedName);
+                                        .arg(oSensorName());
         }
         return nullptr;
     }
@@ -674,11 +628,6 @@ void SecondBuildSerialWindow::updateChart()
         m_poChartBar->setEnabled(true);
 }
 
-void SecondBuildSerialWindow::vSetData(const Utils::ValueOverTime&)
-{
-    m_poChartBar->setEnabled(true);
-}
-
 void SecondBuildSerialWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
 {
     if (!property || !m_bConnected)
@@ -732,12 +681,8 @@ void SecondBuildSerialWindow::vSetTreeValue(const QString& id, const QVariant& v
 
 bool SecondBuildSerialWindow::bWriteEveryValue()
 {
-    const PropertyAccess tree(this);
-    QStringList ids;
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        if (PropertyAccess::bHoldsSetting(tree.eKind(property)) && property->propertyId() != QLatin1String("baudrate"))
-            ids << property->propertyId();
-    }
+    QStringList ids = oSettingIds();
+    ids.removeAll(QStringLiteral("baudrate"));
     return bWriteTreeValues(ids);
 }
 

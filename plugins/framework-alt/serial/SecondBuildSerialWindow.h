@@ -59,8 +59,6 @@ public:
 
     // The entry's "isdigital" (a whole number).
     bool bDigital() const { return m_bDigital; }
-    // A sensor is connected and identified.
-    bool bConnected() const { return m_bConnected; }
     // The firmware letter of the identified sensor (empty while offline).
     QString firmware() const { return m_oFirmware; }
     // The firmware character of the identification's answer frame (kept for the LED logic).
@@ -88,7 +86,7 @@ public:
     // the tree in tree order.
     QString oParameterText() const;
     // Asks for a file name (the proposed one first) and saves the settings file there.
-    void vSaveSettings();
+    void vSaveSettings() override;
     // Writes the settings file (plug-in, sensor, parameter text, chart) to fileName.
     bool bSaveSettingsTo(const QString& fileName);
     // The proposed name of a settings file: "<name>-settings-<dd-MM-yyyy>.wts" of today.
@@ -99,14 +97,10 @@ public:
     bool bOpenSettings(QString fileName) override;
 
 public slots:
-    void vOpenManual() {}
-    void vExportChartData() {}
-    void vPrintDocument() {}
     // The chart's series as a delimited text file ("Time", "Signal"), through the export dialog.
-    virtual void vExportDocument();
+    void vExportDocument() override;
     // Chart data arrived: the chart tool bar is enabled (updateChart only while connected).
     void updateChart();
-    void vSetData(const Utils::ValueOverTime& value);
     // Asks, then clears the chart's history and disables the chart tool bar until new data.
     void vClearHistory();
     void outputLEDTriggered1();
@@ -238,14 +232,15 @@ protected:
     bool bReadAllFromSensor() override;
     bool bWriteAllToSensor() override;
     void changeEvent(QEvent* event) override;
+    // The form's texts in the window's language (the output choice keeps its item).
+    void vRetranslateForm() override;
     // A window on a port gives the connection up first (offline: nothing but the end).
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void vCreateForm();
     void vCreateChart();
-    void vRetranslate();
-    QAction* poAction(const char* name, const char* icon);
+    // A tool bar of the form (poFormToolBar) without a context menu.
     QToolBar* poToolBar(const char* name, Qt::ToolBarAreas areas);
     // The identification; the user is told why it failed.
     bool bConnectToSensor();
@@ -256,25 +251,15 @@ private:
     void vShowOffline();
 
     bool m_bDigital = false;
-    bool m_bConnected = false;
     bool m_bShowBaud = false;
     bool m_bMissingLogged = false;
     QString m_oFirmware;
     std::string m_oIdentification;
-    QString m_oRequestedName;
-    std::unique_ptr<AsciiSessionExchange> m_poExchange;
-    std::unique_ptr<WindowSessionView> m_poView;
-    DeviceSession* m_poSession = nullptr;
     QFrame* m_poFrame = nullptr;
-    QToolBar* m_poFileBar = nullptr;
-    QToolBar* m_poOperationsBar = nullptr;
-    QToolBar* m_poChartBar = nullptr;
-    QToolBar* m_poConnectionBar = nullptr;
     QComboBox* m_poOutputCombo = nullptr;
     Utils::SimpleTimeChart* m_poChart = nullptr;
     std::unique_ptr<Utils::ThresholdWindowWidget> m_poThresholdWindow;
     std::unique_ptr<Utils::ThresholdDataManager> m_poThresholdData;
-    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
 };
 
 } // namespace Core

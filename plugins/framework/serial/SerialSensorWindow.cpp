@@ -146,11 +146,42 @@ SerialSensorWindow::SessionSetup SerialSensorWindow::oSessionSetup(int pollInter
     return setup;
 }
 
-void SerialSensorWindow::vStartSession(AsciiSessionExchange::Port port, SessionSetup setup)
+void SerialSensorWindow::vStartSession(AsciiSessionExchange::Port port, SessionSetup setup, SessionExchange* exchange)
 {
     m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(setup.oCommands));
     m_poView = std::make_unique<WindowSessionView>(this, std::move(setup.oHooks));
-    m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), setup.oPolicy, this);
+    m_poSession = new DeviceSession(exchange ? exchange : m_poExchange.get(), m_poView.get(), work(), setup.oPolicy, this);
+}
+
+bool SerialSensorWindow::bWriteEverySetting(const std::function<void(const QString&, const QVariant&)>& write)
+{
+    QPointer<SerialSensorWindow> self(this);
+    const PropertyAccess tree(this);
+    vPausePolling(m_poSession);
+    enableTreeDataHandling(false);
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        if (!PropertyAccess::bHoldsSetting(tree.eKind(property)))
+            continue;
+        write(property->propertyId(), tree.oValue(property));
+        if (!self)
+            return false;
+        if (!m_bConnected)
+            break;
+    }
+    enableTreeDataHandling(true);
+    vResumePolling(m_poSession, m_poLiveData->isChecked());
+    return true;
+}
+
+QStringList SerialSensorWindow::oSettingIds() const
+{
+    const PropertyAccess tree(this);
+    QStringList ids;
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        if (PropertyAccess::bHoldsSetting(tree.eKind(property)))
+            ids << property->propertyId();
+    }
+    return ids;
 }
 
 AsciiRequest SerialSensorWindow::oFactoryResetRequest() const

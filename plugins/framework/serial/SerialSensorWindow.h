@@ -9,6 +9,8 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
@@ -47,6 +49,10 @@ public:
     // fails); at the end the sensor operations shown as the connection stands.
     void actionConnectSensor(int state) override;
     void vAutoConnect(QString port) override;
+
+    // A sensor is connected and identified (the family keeps it as its connect and its lost
+    // sensor go).
+    bool bConnected() const { return m_bConnected; }
 
     // The bare window of a family that has no form of its own yet, set up.
     static SerialSensorWindow* poCreate(const Morlix::SensorBasic& sensor);
@@ -119,10 +125,19 @@ protected:
     // the connection is checked; a confirmed factory reset read back after resetPauseMs.
     SessionSetup oSessionSetup(int pollIntervalMs, int misses, int resetPauseMs);
     // The slash-framed exchange on `port`, the window as its session's view, and the session
-    // (m_poExchange, m_poView, m_poSession).
-    void vStartSession(AsciiSessionExchange::Port port, SessionSetup setup);
+    // (m_poExchange, m_poView, m_poSession); the session talks through `exchange` in place of the
+    // slash-framed one where a family gives its own.
+    void vStartSession(AsciiSessionExchange::Port port, SessionSetup setup, SessionExchange* exchange = nullptr);
     // The factory reset: "0R" framed, any framed answer, the catalogue's time-out.
     virtual AsciiRequest oFactoryResetRequest() const;
+
+    // Every setting of the tree (its choices, numbers and switches; groups, buttons and texts hold
+    // none) handed to write once, in tree order, while the status poll rests and the tree's value
+    // handlers are off; the run stops after a write that left the sensor unconnected. False when
+    // the window went meanwhile (nothing of it is touched then).
+    bool bWriteEverySetting(const std::function<void(const QString& id, const QVariant& value)>& write);
+    // The ids of the tree's settings (as bWriteEverySetting hands them), in tree order.
+    QStringList oSettingIds() const;
 
     // The form every serial window has, for the family to add to: the window's size and style,
     // the central widget with its grid "gridLayout" (framed: a raised panel "frame" in its only
@@ -186,6 +201,8 @@ protected:
     void vApplyFormStyle();
     QAction* poFormAction(const char* name, const char* icon);
     QToolBar* poFormToolBar(const char* name, Qt::ToolBarAreas areas);
+    // The name the window was made for (the entry's name is empty when the catalogue lacks it).
+    const QString& oSensorName() const { return m_oSensorName; }
     // The entry's parameter tree; an entry without one gives none, logged once.
     const Tree* poTreeGuiNodes() override;
     void changeEvent(QEvent* event) override;
@@ -207,6 +224,7 @@ protected:
     QAction* m_poPrintChart = nullptr;
     QAction* m_poExportChart = nullptr;
     Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
+    bool m_bConnected = false;
 
 private:
     bool m_bShowConnected = false;

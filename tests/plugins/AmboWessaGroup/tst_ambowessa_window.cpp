@@ -1,6 +1,8 @@
 // The switching families' window offline, built once per plug-in: its form, the chart with its
 // read-only threshold marks, the docks, the window-state file, presentation mode and a language
 // change.
+#include "FormActionRows.h"
+#include "WindowStateCheck.h"
 #include "SensorWindow.h"
 
 #include "morlix/Globals.h"
@@ -137,11 +139,7 @@ void TestAmboWessaWindow::offlineForm()
 
 void TestAmboWessaWindow::actions_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("bar");  // empty: on no tool bar
-    QTest::addColumn<bool>("visible");
-    QTest::addColumn<bool>("enabled");
+    vAddFormActionColumns();
     QTest::newRow("save") << "actionSave_Settings" << "Save Settings" << "fileToolBar" << true << true;
     QTest::newRow("open") << "actionOpen_Settings" << "Open Settings" << "fileToolBar" << true << true;
     QTest::newRow("settings") << "actionSettings" << "Settings" << "" << true << true;
@@ -159,21 +157,11 @@ void TestAmboWessaWindow::actions_data()
 
 void TestAmboWessaWindow::actions()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, bar);
     std::unique_ptr<SensorWindow> window = newWindow();
-    auto* action = window->findChild<QAction*>(name);
+    QAction* action = nullptr;
+    vCheckFormAction(window.get(), &action);
     QVERIFY(action);
-    QTEST(action->text(), "text");
-    QTEST(action->isVisible(), "visible");
-    QTEST(action->isEnabled(), "enabled");
-    QStringList on;
-    for (QToolBar* toolBar : window->findChildren<QToolBar*>()) {
-        if (toolBar->actions().contains(action))
-            on << toolBar->objectName();
-    }
-    QCOMPARE(on, bar.isEmpty() ? QStringList() : QStringList{bar});
-    QCOMPARE(action->isCheckable(), name == QLatin1String("actionEnable_live_data"));
+    QCOMPARE(action->isCheckable(), action->objectName() == QLatin1String("actionEnable_live_data"));
 }
 
 void TestAmboWessaWindow::chartThresholds()
@@ -196,23 +184,7 @@ void TestAmboWessaWindow::chartThresholds()
 
 void TestAmboWessaWindow::stateFile()
 {
-    QByteArray state;
-    {
-        std::unique_ptr<SensorWindow> window = newWindow();
-        window->show();
-        window->resize(1300, 1000);
-        window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->hide();
-        state = window->saveState();
-    }
-    QSettings stored(statePath(), QSettings::IniFormat);
-    QVERIFY(stored.contains(QStringLiteral("SensorWindow/geometry")));
-    QCOMPARE(stored.value(QStringLiteral("SensorWindow/state")).toByteArray(), state);
-
-    std::unique_ptr<SensorWindow> again = newWindow();
-    again->show();
-    QVERIFY(!again->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isVisible());
-    QVERIFY(again->findChild<QToolBar*>(QStringLiteral("fileToolBar"))->isVisible());
-    QVERIFY(again->size() != QSize(1300, 1000));  // the geometry is not read back
+    vCheckWindowStateFile([]() { return newWindow(); }, statePath());
 }
 
 void TestAmboWessaWindow::presentationMode_data()

@@ -10,6 +10,7 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
+#include "SimWindowRig.h"
 #include "ScreenClick.h"
 #include "TreeHands.h"
 
@@ -56,48 +57,11 @@ const char kModel[] = "FC 30 colour sensor";  // catalogue rates 9600;38400, gro
 
 // The window in its sub-window, its interface object handing it a real channel on the
 // simulator's pseudo-terminal when it registers the port, as the program's device manager does.
-struct Rig
+struct Rig : SimWindowRig<SensorWindow>
 {
-    SimProcess sim;
-    std::vector<std::unique_ptr<CommunicationThread>> channels;
-    QMdiArea area;
-    SensorInterface* plugin = nullptr;
-    QPointer<SensorWindow> window;
-
     bool bStart(const QStringList& knobs = {})
     {
-        if (!sim.bStart(QStringLiteral("kalvio-sim-slash"),
-                        QStringList{QStringLiteral("--device"), SimProcess::oDeviceFile(QStringLiteral("fenno-colour.json"))}
-                            + knobs))
-            return false;
-        auto* sub = new QMdiSubWindow(&area);
-        Morlix::SensorBasic sensor;
-        sensor.setName(kModel);
-        plugin = new SensorInterface(sensor, sub);
-        window = qobject_cast<SensorWindow*>(plugin->poWindow());
-        QObject::connect(plugin, &Morlix::PluginInterface::vRegisterConnection, plugin,
-                         [this](Morlix::PortSettings settings, Morlix::CommunicationInterface** out,
-                                Morlix::PluginInterface*) {
-                             std::unique_ptr<CommunicationThread> channel(new CommunicationThread);
-                             channel->vSetPortSettings(settings);
-                             if (!channel->bOpenConnection())
-                                 return;
-                             *out = channel.get();
-                             channels.push_back(std::move(channel));
-                         });
-        QObject::connect(plugin, &Morlix::PluginInterface::vUnregisterConnection, plugin, [this](Morlix::PluginInterface*) {
-            if (!channels.empty())
-                channels.back()->vCloseConnection();
-        });
-        plugin->vAvailablePortsUpdated({port()});
-        return window;
-    }
-    QString port() const { return sim.oFirstLine(); }
-    QComboBox* combo() const { return window->data()->poPortCombo; }
-    bool bKnob(const QString& line)
-    {
-        sim.vWrite(line.toLatin1());
-        return sim.bWaitForLine(QStringLiteral("CMD %1 OK").arg(line));
+        return bOpen(QStringLiteral("kalvio-sim-slash"), QStringLiteral("fenno-colour.json"), QString::fromUtf8(kModel), knobs);
     }
     // Every request the sensor took so far is in the log: a register asked for over the
     // simulator's own input comes back after them.
@@ -126,12 +90,6 @@ struct Rig
                 seen << line;
         }
         return seen;
-    }
-    ~Rig()
-    {
-        delete plugin;
-        channels.clear();
-        sim.vWrite("quit");
     }
 };
 

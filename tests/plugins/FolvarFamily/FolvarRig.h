@@ -1,33 +1,21 @@
 #pragma once
-// The family's window in its sub-window, its interface object handing it a real channel on the
-// simulated sensor's pseudo-terminal when it registers the port, as the program's device manager
-// does; the port picked and the direction chosen the user's way.
-#include "DirectionDialogAnswer.h"
+// The family's window on the simulated sensor (SimWindowRig), the port picked and the direction
+// chosen the user's way.
 #include "PromptScript.h"
 #include "SensorWindow.h"
-#include "SimProcess.h"
+#include "SimWindowRig.h"
 
-#include "app/communication/CommunicationThread.h"
 #include "app/communication/SerialPortDevice.h"
 #include "morlix/Globals.h"
-#include "morlix/PluginInterface.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/SensorWindowData.h"
-#include "plugins/framework/plugin/SensorInterface.h"
-#include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 
-#include <QComboBox>
 #include <QLoggingCategory>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
-#include <QPushButton>
 #include <QtTest>
 #include <memory>
-#include <vector>
 
 // The family's probe, as the program's device search calls it.
 extern "C" Morlix::SensorBasic* scanForSensor(AppCore::Communication::AbstractDevice* device);
@@ -50,63 +38,19 @@ inline std::unique_ptr<Morlix::SensorBasic> oSearchPort(const QString& port)
     return std::unique_ptr<Morlix::SensorBasic>(scanForSensor(&device));
 }
 
-struct FolvarRig
+struct FolvarRig : SimWindowRig<CorvelSensorPlugin::Core::SensorWindow>
 {
-    SimProcess sim;
-    std::vector<std::unique_ptr<AppCore::Communication::CommunicationThread>> channels;
-    QMdiArea area;
-    CorvelSensorPlugin::Core::SensorInterface* plugin = nullptr;
-    QPointer<CorvelSensorPlugin::Core::SensorWindow> window;
-
     // The simulator started with the device file and knobs, the window of model opened.
     bool bStart(const QString& model, const QString& device, const QStringList& knobs = {})
     {
-        if (!sim.bStart(QStringLiteral("kalvio-sim-folvarr"),
-                        QStringList{QStringLiteral("--device"), SimProcess::oDeviceFile(device)} + knobs))
-            return false;
-        auto* sub = new QMdiSubWindow(&area);
-        Morlix::SensorBasic sensor;
-        sensor.setName(model.toStdString());
-        plugin = new CorvelSensorPlugin::Core::SensorInterface(sensor, sub);
-        window = qobject_cast<CorvelSensorPlugin::Core::SensorWindow*>(plugin->poWindow());
-        QObject::connect(plugin, &Morlix::PluginInterface::vRegisterConnection, plugin,
-                         [this](Morlix::PortSettings settings, Morlix::CommunicationInterface** out,
-                                Morlix::PluginInterface*) {
-                             std::unique_ptr<AppCore::Communication::CommunicationThread> channel(
-                                 new AppCore::Communication::CommunicationThread);
-                             channel->vSetPortSettings(settings);
-                             if (!channel->bOpenConnection())
-                                 return;
-                             *out = channel.get();
-                             channels.push_back(std::move(channel));
-                         });
-        QObject::connect(plugin, &Morlix::PluginInterface::vUnregisterConnection, plugin, [this](Morlix::PluginInterface*) {
-            if (!channels.empty())
-                channels.back()->vCloseConnection();
-        });
-        plugin->vAvailablePortsUpdated({port()});
-        return window;
+        return bOpen(QStringLiteral("kalvio-sim-folvarr"), device, model, knobs);
     }
-    QString port() const { return sim.oFirstLine(); }
     // The window on the screen with the keyboard focus, for the user's hands on its tree.
     bool bShown()
     {
         area.show();
         window->activateWindow();
         return QTest::qWaitForWindowExposed(window);
-    }
-    QComboBox* combo() const { return window->data()->poPortCombo; }
-    // The port picked as a user picks it: from "Offline" one step down (past the separator), the
-    // direction dialog answered with `button`.
-    void vPickPort(const QString& button = QStringLiteral("sensorToPc"))
-    {
-        answerConnectionDialog([button](CorvelSensorPlugin::Core::ConnectionSwitchDialog* dialog) {
-            if (auto* chosen = dialog->findChild<QPushButton*>(button))
-                QMetaObject::invokeMethod(chosen, "click", Qt::QueuedConnection);
-        });
-        combo()->setCurrentIndex(0);
-        combo()->setFocus();
-        QTest::keyClick(combo(), Qt::Key_Down);
     }
     // Connected as the user connects (vPickPort), the message that follows (and the PC's
     // confirmation) answered Ok.
@@ -139,11 +83,5 @@ struct FolvarRig
         if (found->propertyManager() == window->data()->poEnumManager)
             return window->data()->poEnumManager->value(found);
         return window->data()->poIntManager->value(found);
-    }
-    ~FolvarRig()
-    {
-        delete plugin;
-        channels.clear();
-        sim.vWrite("quit");
     }
 };

@@ -1,5 +1,7 @@
 // The colour family's window offline: its form, the window-state file, presentation mode and a
 // language change.
+#include "FormActionRows.h"
+#include "WindowStateCheck.h"
 #include "PromptScript.h"
 #include "HestaChartPages.h"
 #include "SensorWindow.h"
@@ -135,11 +137,7 @@ void TestHestaWindow::offlineForm()
 
 void TestHestaWindow::actions_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("bar");  // empty: on no tool bar
-    QTest::addColumn<bool>("visible");
-    QTest::addColumn<bool>("enabled");
+    vAddFormActionColumns();
     QTest::newRow("open") << "actionOpen_Settings" << "Open Settings" << "fileToolBar" << true << true;
     QTest::newRow("save") << "actionSave_Settings" << "Save Settings" << "fileToolBar" << true << true;
     QTest::newRow("export data") << "actionExportChartData" << "Export Chart Data" << "fileToolBar" << false << false;
@@ -156,42 +154,16 @@ void TestHestaWindow::actions_data()
 
 void TestHestaWindow::actions()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, bar);
     std::unique_ptr<SensorWindow> window = newWindow();
-    auto* action = window->findChild<QAction*>(name);
+    QAction* action = nullptr;
+    vCheckFormAction(window.get(), &action);
     QVERIFY(action);
-    QTEST(action->text(), "text");
-    QTEST(action->isVisible(), "visible");
-    QTEST(action->isEnabled(), "enabled");
-    QStringList on;
-    for (QToolBar* toolBar : window->findChildren<QToolBar*>()) {
-        if (toolBar->actions().contains(action))
-            on << toolBar->objectName();
-    }
-    QCOMPARE(on, bar.isEmpty() ? QStringList() : QStringList{bar});
-    QCOMPARE(action->isCheckable(), name == QLatin1String("actionEnable_live_data"));
+    QCOMPARE(action->isCheckable(), action->objectName() == QLatin1String("actionEnable_live_data"));
 }
 
 void TestHestaWindow::stateFile()
 {
-    QByteArray state;
-    {
-        std::unique_ptr<SensorWindow> window = newWindow();
-        window->show();
-        window->resize(1300, 1000);
-        window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->hide();
-        state = window->saveState();
-    }
-    QSettings stored(statePath(), QSettings::IniFormat);
-    QVERIFY(stored.contains(QStringLiteral("SensorWindow/geometry")));
-    QCOMPARE(stored.value(QStringLiteral("SensorWindow/state")).toByteArray(), state);
-
-    std::unique_ptr<SensorWindow> again = newWindow();
-    again->show();
-    QVERIFY(!again->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isVisible());
-    QVERIFY(again->findChild<QToolBar*>(QStringLiteral("fileToolBar"))->isVisible());
-    QVERIFY(again->size() != QSize(1300, 1000));  // the geometry is not read back
+    vCheckWindowStateFile([]() { return newWindow(); }, statePath());
 }
 
 void TestHestaWindow::presentationMode_data()

@@ -5,6 +5,8 @@
 // frames cannot carry refused, "PC -> Sensor", the shell operations (cancelled direction,
 // automatic connect, language changes) and the window-state file.
 #include "ColourWindowBench.h"
+#include "ProductNameIdentification.h"
+#include "WindowShot.h"
 #include "PromptScript.h"
 #include "PropertyShown.h"
 #include "SensorWindow.h"
@@ -117,11 +119,6 @@ struct German
     ~German() { QCoreApplication::removeTranslator(&translator); }
 };
 
-QString hexText(const char* text)
-{
-    return QString::fromLatin1(QByteArray(text).toHex());
-}
-
 } // namespace
 
 class tst_josta_window : public QObject
@@ -219,13 +216,7 @@ private slots:
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
         QVERIFY(bench.bRunUntil([&]() { return bench.window->form()->chartToolbar->isEnabled(); }, 10000));
 
-        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
-        if (!shots.isEmpty()) {
-            bench.window->resize(1400, 900);
-            bench.window->show();
-            QTest::qWait(800);
-            QVERIFY(bench.window->grab().save(shots + QStringLiteral("/josta-connected.png")));
-        }
+        vSaveWindowShot(bench.window.get(), "josta-connected.png");
     }
 
     // Identification compares the first four characters only: ten rounds of a foreign name, then
@@ -243,19 +234,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, accepted);
         Bench bench;
-        QVERIFY(bench.bStart({QStringLiteral("set 18 0 ") + hexText(name.toLatin1().constData())}));
-        bench.vConnectSensorToPc();
-        QCOMPARE(bench.window->isOnline(), accepted);
-        const int rounds = bench.framesReceived().count(QStringLiteral("05 26 12 00 00"));
-        if (accepted) {
-            QCOMPARE(rounds, 1);
-            QVERIFY(bench.prompts.requests.isEmpty());
-            return;
-        }
-        QCOMPARE(rounds, 10);
-        QCOMPARE(bench.prompts.requests.size(), 1);
-        QVERIFY(bench.prompts.requests.first().text.contains(QLatin1String("does not match")));
-        QCOMPARE(bench.window->data()->poPortCombo->currentText(), QStringLiteral("Offline"));
+        vCheckProductNameIdentification(bench, name, accepted);
     }
 
     // Every frame size through the kit's confirmed write path: the frame the master received

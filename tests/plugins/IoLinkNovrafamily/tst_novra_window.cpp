@@ -6,6 +6,8 @@
 // gates, write-all with the memory bank first, the tags, the polling kept off during a read of
 // everything, the language change and the window-state file.
 #include "NovraBench.h"
+#include "ProductNameIdentification.h"
+#include "WindowShot.h"
 #include "PromptScript.h"
 #include "PropertyShown.h"
 #include "SensorWindow.h"
@@ -152,11 +154,6 @@ struct Bench : NovraBenchOf<CountingWindow>
     }
 };
 
-QString hexText(const char* text)
-{
-    return QString::fromLatin1(QByteArray(text).toHex());
-}
-
 } // namespace
 
 class tst_novra_window : public QObject
@@ -274,13 +271,7 @@ private slots:
         QCOMPARE(frames.count(QStringLiteral("05 26 83 00 00")), 1);
         QVERIFY(bench.bRunUntil([&]() { return bench.window->form()->chartToolbar->isEnabled(); }, 10000));
 
-        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
-        if (!shots.isEmpty()) {
-            bench.window->resize(1400, 900);
-            bench.window->show();
-            QTest::qWait(800);
-            QVERIFY(bench.window->grab().save(shots + QStringLiteral("/novra-connected.png")));
-        }
+        vSaveWindowShot(bench.window.get(), "novra-connected.png");
     }
 
     // Identification compares the first four characters only: ten rounds of a foreign name, then
@@ -297,13 +288,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, accepted);
         Bench bench;
-        QVERIFY(bench.bStart({QStringLiteral("set 18 0 ") + hexText(name.toLatin1().constData())}));
-        bench.vConnectSensorToPc();
-        QCOMPARE(bench.window->isOnline(), accepted);
-        const int rounds = bench.framesReceived().count(QStringLiteral("05 26 12 00 00"));
+        vCheckProductNameIdentification(bench, name, accepted);
+        if (QTest::currentTestFailed())
+            return;
         if (accepted) {
-            QCOMPARE(rounds, 1);
-            QVERIFY(bench.prompts.requests.isEmpty());
             // "Offline": the identification of the sensor that was there is no longer shown.
             bench.window->data()->poPortCombo->setCurrentIndex(0);
             bench.window->actionConnectSensor(0);
@@ -311,13 +299,7 @@ private slots:
             for (const char* id : {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
                                    "HardwareRevisionReadOnly", "ProductNameReadOnly"})
                 QCOMPARE(bench.text(id), QStringLiteral("-"));
-            QCOMPARE(bench.window->windowTitle(), QStringLiteral("NCS 2 (Offline)"));
-            return;
         }
-        QCOMPARE(rounds, 10);
-        QCOMPARE(bench.prompts.requests.size(), 1);
-        QVERIFY(bench.prompts.requests.first().text.contains(QLatin1String("does not match")));
-        QCOMPARE(bench.window->data()->poPortCombo->currentText(), QStringLiteral("Offline"));
         QCOMPARE(bench.window->windowTitle(), QStringLiteral("NCS 2 (Offline)"));
     }
 

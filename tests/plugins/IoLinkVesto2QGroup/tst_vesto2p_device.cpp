@@ -3,6 +3,7 @@
 // PC" it reads the product ID at 0x13 and takes the model's range from its end; the poll's last
 // four bytes on the rows in the unit shown; values typed into the tree's own editors, checked by
 // the frames the master took; the settings file in psi.
+#include "GermanCatalogue.h"
 #include "Vesto2PBench.h"
 #include "ChartExportPreview.h"
 #include "PlotReading.h"
@@ -34,31 +35,7 @@ QStringList messages(const PromptScript& prompts) { return vesto2pMessages(promp
 QString hexText(const char* text) { return QString::fromLatin1(QByteArray(text).toHex()); }
 QString windowText(const char* text) { return QCoreApplication::translate("SensorWindow", text); }
 
-// The program's German catalogue installed, and the windows told, while it lives.
-class German
-{
-public:
-    German()
-    {
-        bLoaded = translator.load(QDir(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"))
-                                      .filePath(QStringLiteral("KalvioSensors_de.qm")));
-        vSwitch("de", &translator);
-    }
-    ~German() { vSwitch("en", nullptr); }
-    bool bLoaded = false;
-
-private:
-    void vSwitch(const char* language, QTranslator* installed)
-    {
-        if (installed)
-            QCoreApplication::installTranslator(installed);
-        else
-            QCoreApplication::removeTranslator(&translator);
-        Morlix::Globals::setLanguage(language);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    QTranslator translator;
-};
+using German = GermanCatalogue;
 } // namespace
 
 class tst_vesto2p_device : public QObject

@@ -1,6 +1,7 @@
 // The Vesto plug-in's serial probe against the simulated master on pseudo-terminals: a product
 // ID named by the family's rules (text records of group 10001), a device without a product ID
 // text by its device bytes as they arrived, a zero byte among them, and a port without a master.
+#include "ProbeRecordFields.h"
 #include "SimProcess.h"
 
 #include "app/communication/SerialPortDevice.h"
@@ -16,20 +17,7 @@ extern "C" Morlix::SensorBasic* scanForSensor(AppCore::Communication::AbstractDe
 namespace {
 
 // A record's fields the probe sets: description|identifier|group|types|firmware versions.
-QString fields(const Morlix::SensorBasic* record)
-{
-    if (!record)
-        return QStringLiteral("null");
-    auto list = [](const std::vector<int>& values) {
-        QStringList texts;
-        for (int value : values)
-            texts << QString::number(value);
-        return texts.join(QLatin1Char(','));
-    };
-    return QStringList{QString::fromStdString(record->customDescription()), QString::fromStdString(record->id()),
-                       QString::number(record->group()), list(record->type()), list(record->firmwareVersion())}
-        .join(QLatin1Char('|'));
-}
+QString fields(const Morlix::SensorBasic* record) { return oProbeRecordFields(record, true); }
 
 } // namespace
 

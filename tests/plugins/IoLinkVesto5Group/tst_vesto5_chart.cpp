@@ -3,6 +3,7 @@
 // on the plots as the pin functions and the output choice decide, the plots' scales in the unit
 // mode, a dragged mark written at once, printing, the automatic connect, the identity watchdog
 // and a language change.
+#include "GermanCatalogue.h"
 #include "Vesto5Bench.h"
 #include "ChartExportPreview.h"
 #include "PlotReading.h"
@@ -58,31 +59,7 @@ QString writeFrame(int index, qint64 value)
 
 QString windowText(const char* text) { return QCoreApplication::translate("SensorWindow", text); }
 
-// The program's German catalogue installed, and the windows told, while it lives.
-class German
-{
-public:
-    German()
-    {
-        bLoaded = translator.load(QDir(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"))
-                                      .filePath(QStringLiteral("KalvioSensors_de.qm")));
-        vSwitch("de", &translator);
-    }
-    ~German() { vSwitch("en", nullptr); }
-    bool bLoaded = false;
-
-private:
-    void vSwitch(const char* language, QTranslator* installed)
-    {
-        if (installed)
-            QCoreApplication::installTranslator(installed);
-        else
-            QCoreApplication::removeTranslator(&translator);
-        Morlix::Globals::setLanguage(language);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    QTranslator translator;
-};
+using German = GermanCatalogue;
 
 } // namespace
 

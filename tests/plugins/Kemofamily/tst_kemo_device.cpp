@@ -7,6 +7,7 @@
 #include "ScreenClick.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
+#include "SimWindowRig.h"
 #include "TreeHands.h"
 
 #include "app/communication/CommunicationThread.h"
@@ -60,63 +61,14 @@ const char kMismatch[] = "The connected sensor does not match currently selected
 
 // The window in its sub-window, its interface object handing it a real channel on the
 // simulator's pseudo-terminal when it registers the port, as the program's device manager does.
-struct Rig
+struct Rig : SimWindowRig<SensorWindow>
 {
-    SimProcess sim;
-    std::vector<std::unique_ptr<CommunicationThread>> channels;
-    QMdiArea area;
-    SensorInterface* plugin = nullptr;
-    QPointer<SensorWindow> window;
-
     bool bStart(const char* model, const QString& device, const QStringList& knobs = {})
     {
-        if (!sim.bStart(QStringLiteral("kalvio-sim-slash"),
-                        QStringList{QStringLiteral("--device"), SimProcess::oDeviceFile(device)} + knobs))
-            return false;
-        auto* sub = new QMdiSubWindow(&area);
-        Morlix::SensorBasic sensor;
-        sensor.setName(model);
-        plugin = new SensorInterface(sensor, sub);
-        window = qobject_cast<SensorWindow*>(plugin->poWindow());
-        QObject::connect(plugin, &Morlix::PluginInterface::vRegisterConnection, plugin,
-                         [this](Morlix::PortSettings settings, Morlix::CommunicationInterface** out,
-                                Morlix::PluginInterface*) {
-                             std::unique_ptr<CommunicationThread> channel(new CommunicationThread);
-                             channel->vSetPortSettings(settings);
-                             if (!channel->bOpenConnection())
-                                 return;
-                             *out = channel.get();
-                             channels.push_back(std::move(channel));
-                         });
-        QObject::connect(plugin, &Morlix::PluginInterface::vUnregisterConnection, plugin, [this](Morlix::PluginInterface*) {
-            if (!channels.empty())
-                channels.back()->vCloseConnection();
-        });
-        plugin->vAvailablePortsUpdated({port()});
-        return window;
-    }
-    QString port() const { return sim.oFirstLine(); }
-    QComboBox* combo() const { return window->data()->poPortCombo; }
-    // The port picked as a user picks it: from "Offline" one step down (past the separator),
-    // the dialog answered with `button`.
-    void vPickPort(const QString& button)
-    {
-        answerConnectionDialog([button](ConnectionSwitchDialog* dialog) {
-            if (auto* chosen = dialog->findChild<QPushButton*>(button))
-                QMetaObject::invokeMethod(chosen, "click", Qt::QueuedConnection);
-        });
-        combo()->setCurrentIndex(0);
-        combo()->setFocus();
-        QTest::keyClick(combo(), Qt::Key_Down);
+        return bOpen(QStringLiteral("kalvio-sim-slash"), device, QString::fromUtf8(model), knobs);
     }
     // The version requests the sensor saw, with their rates.
     QStringList versionRequests() { return sim.oLines(QStringLiteral("RX /000V49.")); }
-    ~Rig()
-    {
-        delete plugin;
-        channels.clear();
-        sim.vWrite("quit");
-    }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The switching sensors' plug-in as the program's manager loads it, its shipped catalogue, the
 // window its interface object opens offline, the tree built from the entry's tree document, and
 // the family's rules.
+#include "FormActionRows.h"
 #include "LoadedPlugin.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
@@ -230,12 +231,7 @@ void TestKemoWindow::offlineForm()
 
 void TestKemoWindow::actions_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("toolTip");
-    QTest::addColumn<QString>("bar");  // empty: on no tool bar
-    QTest::addColumn<bool>("visible");
-    QTest::addColumn<bool>("enabled");
+    vAddFormActionColumns(true);
     QTest::newRow("save") << "actionSave_Settings" << "Save Settings" << "Save Settings" << "fileToolBar" << true << true;
     QTest::newRow("open") << "actionOpen_Settings" << "Open Settings" << "Open Settings" << "fileToolBar" << true << true;
     QTest::newRow("settings") << "actionSettings" << "Settings" << "Settings" << "" << true << true;
@@ -266,21 +262,11 @@ void TestKemoWindow::actions_data()
 
 void TestKemoWindow::actions()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, bar);
     std::unique_ptr<SensorWindow> window = newWindow(kDigital);
-    auto* action = window->findChild<QAction*>(name);
+    QAction* action = nullptr;
+    vCheckFormAction(window.get(), &action);
     QVERIFY(action);
-    QTEST(action->text(), "text");
     QTEST(action->toolTip(), "toolTip");
-    QTEST(action->isVisible(), "visible");
-    QTEST(action->isEnabled(), "enabled");
-    QStringList on;
-    for (QToolBar* toolBar : window->findChildren<QToolBar*>()) {
-        if (toolBar->actions().contains(action))
-            on << toolBar->objectName();
-    }
-    QCOMPARE(on, bar.isEmpty() ? QStringList() : QStringList{bar});
 }
 
 // A digital model: the output choice, the output actions and a threshold window; an analogue

@@ -8,6 +8,7 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
+#include "SimWindowRig.h"
 #include "TornaSenderUi.h"
 #include "TornaSignalLevel.h"
 #include "TreeHands.h"
@@ -54,47 +55,11 @@ namespace {
 
 const char kModel[] = "Torna roller sensor";  // group 10, type 3, first rate 115200
 
-struct Rig
+struct Rig : SimWindowRig<SensorWindow>
 {
-    SimProcess sim;
-    std::vector<std::unique_ptr<CommunicationThread>> channels;
-    QMdiArea area;
-    SensorInterface* plugin = nullptr;
-    QPointer<SensorWindow> window;
-
     bool bStart(const QStringList& knobs = {})
     {
-        if (!sim.bStart(QStringLiteral("kalvio-sim-nfc"),
-                        QStringList{QStringLiteral("--device"), SimProcess::oDeviceFile(QStringLiteral("torna-roller.json"))}
-                            + knobs))
-            return false;
-        auto* sub = new QMdiSubWindow(&area);
-        Morlix::SensorBasic sensor;
-        sensor.setName(kModel);
-        plugin = new SensorInterface(sensor, sub);
-        window = qobject_cast<SensorWindow*>(plugin->poWindow());
-        QObject::connect(plugin, &Morlix::PluginInterface::vRegisterConnection, plugin,
-                         [this](Morlix::PortSettings settings, Morlix::CommunicationInterface** out,
-                                Morlix::PluginInterface*) {
-                             std::unique_ptr<CommunicationThread> channel(new CommunicationThread);
-                             channel->vSetPortSettings(settings);
-                             if (!channel->bOpenConnection())
-                                 return;
-                             *out = channel.get();
-                             channels.push_back(std::move(channel));
-                         });
-        QObject::connect(plugin, &Morlix::PluginInterface::vUnregisterConnection, plugin, [this](Morlix::PluginInterface*) {
-            if (!channels.empty())
-                channels.back()->vCloseConnection();
-        });
-        plugin->vAvailablePortsUpdated({sim.oFirstLine()});
-        return window;
-    }
-    QComboBox* combo() const { return window->data()->poPortCombo; }
-    bool bKnob(const QString& line)
-    {
-        sim.vWrite(line.toLatin1());
-        return sim.bWaitForLine(QStringLiteral("CMD %1 OK").arg(line));
+        return bOpen(QStringLiteral("kalvio-sim-nfc"), QStringLiteral("torna-roller.json"), QString::fromUtf8(kModel), knobs);
     }
     // The direction dialog as it was shown: animated, running.
     bool bAnimated = false;
@@ -143,12 +108,6 @@ struct Rig
         return QTest::qWaitForWindowExposed(&area);
     }
     void vWriteMode() { window->poAction("actionWrite_Mode")->trigger(); }
-    ~Rig()
-    {
-        delete plugin;
-        channels.clear();
-        sim.vWrite("quit");
-    }
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // check, answers that report an error, and edits turned into delayed parameter writes (read back
 // from the simulator's frame log).
 #include "SimProcess.h"
+#include "SimWindowRig.h"
 
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
@@ -57,14 +58,9 @@ QByteArray deviceDescription(const QString& connectionCheckAnswer)
 
 // A test family window inside an MDI sub-window whose interface object gets a real channel on
 // the simulator's pseudo-terminal when it asks the program for one.
-struct DeviceRig
+struct DeviceRig : SimWindowRig<SensorWindowBase>
 {
     QTemporaryDir dir;
-    SimProcess sim;
-    std::vector<std::unique_ptr<CommunicationThread>> channels;
-    QMdiArea area;
-    SensorInterface* plugin = nullptr;
-    QPointer<SensorWindowBase> window;
 
     bool bStart(const QString& connectionCheckAnswer = QString())
     {
@@ -73,35 +69,8 @@ struct DeviceRig
         if (!file.open(QIODevice::WriteOnly) || file.write(deviceDescription(connectionCheckAnswer)) < 0)
             return false;
         file.close();
-        if (!sim.bStart(QStringLiteral("kalvio-sim-iolink"), {QStringLiteral("--device"), device}))
-            return false;
-
-        auto* sub = new QMdiSubWindow(&area);
-        Morlix::SensorBasic sensor;
-        sensor.setName("TF-100");
-        plugin = new SensorInterface(sensor, sub);
-        window = plugin->poWindow();
-        QObject::connect(plugin, &Morlix::PluginInterface::vRegisterConnection, plugin,
-                         [this](Morlix::PortSettings settings, CommunicationInterface** out, Morlix::PluginInterface*) {
-                             std::unique_ptr<CommunicationThread> channel(new CommunicationThread);
-                             channel->vSetPortSettings(settings);
-                             if (!channel->bOpenConnection())
-                                 return;
-                             *out = channel.get();
-                             channels.push_back(std::move(channel));
-                         });
-        // A channel given up closes its port, as the program's device manager does, so that
-        // only one channel reads the pseudo-terminal.
-        QObject::connect(plugin, &Morlix::PluginInterface::vUnregisterConnection, plugin,
-                         [this](Morlix::PluginInterface*) {
-                             if (!channels.empty())
-                                 channels.back()->vCloseConnection();
-                         });
-        plugin->vAvailablePortsUpdated({port()});
-        return window;
+        return bOpen(QStringLiteral("kalvio-sim-iolink"), device, QStringLiteral("TF-100"));
     }
-
-    QString port() const { return sim.oFirstLine(); }
 
     bool bConnect()
     {
@@ -120,12 +89,6 @@ struct DeviceRig
                 frames << line.mid(3, line.size() - 6);
         }
         return frames;
-    }
-
-    ~DeviceRig()
-    {
-        delete plugin;  // the window first; the channels it used after it
-        channels.clear();
     }
 };
 

@@ -1,5 +1,6 @@
 // The NFC reader's serial probe: the reader's identify answer, the tag identity of register 11,
 // and the probe against the simulated reader on a pseudo-terminal.
+#include "ProbeRecordFields.h"
 #include "SimProcess.h"
 
 #include "app/communication/SerialPortDevice.h"
@@ -25,20 +26,7 @@ struct ScaleGuard
 };
 
 // A record's fields the probe sets: custom description|group|types|firmware versions.
-QString fields(const Morlix::SensorBasic* record)
-{
-    if (!record)
-        return QStringLiteral("null");
-    auto list = [](const std::vector<int>& values) {
-        QStringList texts;
-        for (int value : values)
-            texts << QString::number(value);
-        return texts.join(QLatin1Char(','));
-    };
-    return QStringList{QString::fromStdString(record->customDescription()), QString::number(record->group()),
-                       list(record->type()), list(record->firmwareVersion())}
-        .join(QLatin1Char('|'));
-}
+QString fields(const Morlix::SensorBasic* record) { return oProbeRecordFields(record); }
 
 } // namespace
 

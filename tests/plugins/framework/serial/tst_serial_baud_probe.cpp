@@ -1,6 +1,7 @@
 // The baud-rate probe of the RS-232 families: the answers each form accepts, and the version
 // query against the simulated sensor on a pseudo-terminal (the rates in order, the sensor found
 // at its own rate, nothing attached).
+#include "ProbeRecordFields.h"
 #include "SimProcess.h"
 
 #include "app/communication/SerialPortDevice.h"
@@ -16,20 +17,7 @@ using CorvelSensorPlugin::Core::SerialBaudProbe;
 namespace {
 
 // description|group|types|firmware versions, or "null"/"refused".
-QString fields(const Morlix::SensorBasic* record)
-{
-    if (!record)
-        return QStringLiteral("null");
-    auto list = [](const std::vector<int>& values) {
-        QStringList texts;
-        for (int value : values)
-            texts << QString::number(value);
-        return texts.join(QLatin1Char(','));
-    };
-    return QStringList{QString::fromStdString(record->customDescription()), QString::number(record->group()),
-                       list(record->type()), list(record->firmwareVersion())}
-        .join(QLatin1Char('|'));
-}
+QString fields(const Morlix::SensorBasic* record) { return oProbeRecordFields(record); }
 
 QByteArray binaryAnswer(int size, char first = 0x24)
 {

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -54,7 +55,11 @@ public:
     }
 
     using SerialSensorWindow::SessionSetup;
+    using SerialSensorWindow::bWriteEverySetting;
     using SerialSensorWindow::oSessionSetup;
+    using SerialSensorWindow::oSettingIds;
+    using SerialSensorWindow::vStartSession;
+    void vSetConnected(bool connected) { m_bConnected = connected; }
     using SerialSensorWindow::vCreateSerialForm;
     using SerialSensorWindow::vRetranslateSerialForm;
 
@@ -169,6 +174,47 @@ private slots:
         QCOMPARE(request.frame(), AsciiRequest::oFramed("0R", "/(.*)\\.").frame());
         QCOMPARE(request.pattern(), std::string("/(.*)\\."));
         QCOMPARE(setup.oHooks.fConnectionTitle(), QStringLiteral("Connecting to sensor..."));
+    }
+
+    // Write-all of a family: every number of the tree handed over once in tree order (the text
+    // holds no setting), the tree's value handling off and the status poll resting meanwhile,
+    // both as before afterwards; a write that leaves the sensor unconnected ends the run; a
+    // window that goes during a write is not touched again.
+    void writeEverySetting_data()
+    {
+        QTest::addColumn<QString>("after");  // what the first write does: "", "lost", "gone"
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("connected throughout") << "" << QStringList{"Low 10 off paused", "High 10 off paused"};
+        QTest::newRow("sensor lost at the first") << "lost" << QStringList{"Low 10 off paused"};
+        QTest::newRow("window gone at the first") << "gone" << QStringList{"Low 10 off paused"};
+    }
+    void writeEverySetting()
+    {
+        QFETCH(QString, after);
+        auto* window = new BaseWindow(nullptr);
+        QPointer<BaseWindow> alive(window);
+        window->vCreateSerialForm(QSize(510, 361), true, "Export.svg", false);
+        window->vStartSession(window->oExchangePort(), window->oSessionSetup(20, 2, 0));
+        window->vSetConnected(true);
+        QCOMPARE(window->oSettingIds(), (QStringList{"Low", "High"}));
+        QStringList written;
+        const bool stayed = window->bWriteEverySetting([&](const QString& id, const QVariant& value) {
+            written << QStringLiteral("%1 %2 %3 %4")
+                           .arg(id, value.toString(), window->state(),
+                                window->bPollingPaused() ? QStringLiteral("paused") : QStringLiteral("polling"));
+            if (after == QLatin1String("lost"))
+                window->vSetConnected(false);
+            else if (after == QLatin1String("gone"))
+                delete window;
+        });
+        QTEST(written, "written");
+        QCOMPARE(stayed, after != QLatin1String("gone"));
+        QCOMPARE(bool(alive), stayed);
+        if (!alive)
+            return;
+        QCOMPARE(window->state(), QStringLiteral("on"));
+        QVERIFY(!window->bPollingPaused());
+        delete window;
     }
 
     // Opening a file: the family's steps in order, the handlers off only while the file goes in;
