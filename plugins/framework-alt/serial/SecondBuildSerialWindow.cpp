@@ -16,13 +16,7 @@
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionPolicy.h"
-#include "plugins/framework/settingsfile/PropertyTreeText.h"
-#include "propertybrowser/QtBoolPropertyManager.h"
-#include "propertybrowser/QtDoublePropertyManager.h"
-#include "propertybrowser/QtEnumPropertyManager.h"
-#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
-#include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
@@ -142,16 +136,13 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
 
     vCreateForm();
     vCreateChart();
-    vSetupSerialWindow();
-    setWindowFlags(Qt::Widget);
+    vSetupFamilyWindow();
     setMinimumSize(820, 500);
     QDockWidget* dock = data()->poPropertyDock;
     dock->setAllowedAreas(Qt::AllDockWidgetAreas);
     dock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
     dock->toggleViewAction()->setToolTip(dock->windowTitle());
     m_poFileBar->addAction(dock->toggleViewAction());
-    if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)
-        browser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
     vShowOffline();
 }
 
