@@ -435,7 +435,7 @@ void GenericChart::vShowPendingMarkers()
     for (int plot = 0; plot < d->markersPending.size() && plot < d->valueMarkers.size(); ++plot) {
         if (d->markersPending[plot]) {
             d->markersPending[plot] = false;
-            d->valueMarkers[plot]->vShowValue();
+            d->valueMarkers[plot]->vShowChangedValue();
         }
     }
 }
