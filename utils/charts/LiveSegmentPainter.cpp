@@ -33,9 +33,14 @@ void LiveSegmentPainter::vDraw(CustomCurve* curve, int from, int to)
     // direct painter draws into it the same way).
     auto* store = canvas ? const_cast<QPixmap*>(canvas->backingStore()) : nullptr;
     const double* px = curve->pxData();
-    if (!store || store->isNull() || !canvas->testPaintAttribute(QwtPlotCanvas::BackingStore)
-        || store->size() != canvas->size() * store->devicePixelRatio() || !px) {
+    if (!store || !canvas->testPaintAttribute(QwtPlotCanvas::BackingStore) || !px) {
         m_poFallback->drawSeries(curve, from, to);
+        return;
+    }
+    if (store->isNull() || store->size() != canvas->size() * store->devicePixelRatio()) {
+        // A replot or a resize threw the picture away: the canvas's next paint draws it anew
+        // from every sample, these included.
+        canvas->update();
         return;
     }
     const QRect canvasRect = canvas->contentsRect();

@@ -15,7 +15,8 @@ class CustomCurve;
 // Draws the newest samples of a live curve: into its canvas's backing store, then only the
 // strip of the canvas those samples cover is marked for repainting, so that the canvas is
 // shown anew with the window's next paint (one pass for every plot drawn meanwhile) and copies
-// just that strip. Without a backing store (a canvas not shown yet) the samples are drawn by a
+// just that strip. A picture thrown away (a replot, a resize) is left to the canvas's next
+// paint, which draws every sample anew. Without a backing store the samples are drawn by a
 // direct painter that repaints the whole canvas at once.
 class UTILS_EXPORT LiveSegmentPainter : public QObject
 {

@@ -32,6 +32,20 @@ void ValueMarker::vShowValue()
     update();
 }
 
+void ValueMarker::vShowChangedValue()
+{
+    vFitText();
+    // A paint still to come shows the values as they are then.
+    if (m_oPainted.isNull() || oPaintedText() != m_oPainted)
+        update();
+}
+
+QString ValueMarker::oPaintedText() const
+{
+    return m_bCustom && m_oMarkerText.isEmpty() ? oDisplayText() + QLatin1Char('\n') + oSecondText()
+                                                : oDisplayText();
+}
+
 void ValueMarker::vSetCustom(bool on)
 {
     m_bCustom = on;
@@ -82,6 +96,7 @@ QString ValueMarker::oSecondText() const
 
 void ValueMarker::paintEvent(QPaintEvent*)
 {
+    m_oPainted = oPaintedText();
     if (!m_oMarkerText.isEmpty() || !m_bCustom) {
         vPaintBox(oDisplayText());
         return;

@@ -18,6 +18,8 @@ public:
     void vStoreValue(const double& value, const double& second);
     // Fits the box to its text and repaints it.
     void vShowValue();
+    // The same, but a box that shows its text already (a steady reading) is not repainted.
+    void vShowChangedValue();
     void vSetCustom(bool on);
     bool getCustom() const;
     void vSetTIFFCustom(bool on);
@@ -35,12 +37,16 @@ protected:
 
 private:
     QString oSecondText() const;
+    // All the box paints: its text, and in custom mode its second text.
+    QString oPaintedText() const;
 
     bool m_bCustom = false;
     bool m_bTiffCustom = true;
     bool m_bHideSignal = false;
     bool m_bMarkerTextFlag = false;
     bool m_bRelayout = true;
+    // What the last paint showed; null before the first.
+    QString m_oPainted;
 };
 
 } // namespace Utils

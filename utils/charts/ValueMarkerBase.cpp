@@ -2,11 +2,20 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 
 #include <qwt_plot.h>
 
 namespace Utils {
+
+namespace {
+
+// The texts a box keeps measured; beyond this it starts afresh (a value that wanders over a
+// wide range).
+const int keptTexts = 256;
+
+} // namespace
 
 QString oValueBoxNumber(double value, int precision)
 {
@@ -85,11 +94,38 @@ int ValueMarkerBase::nTextWidth(const QString& text) const
             if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
                 c = QLatin1Char('0');
     }
-    if (m_nMeasuredWidth < 0 || key != m_oMeasuredText) {
-        m_nMeasuredWidth = QFontMetrics(font()).horizontalAdvance(text);
-        m_oMeasuredText = key;
+    const auto known = m_oMeasured.constFind(key);
+    if (known != m_oMeasured.constEnd())
+        return known.value();
+    if (m_oMeasured.size() >= keptTexts)
+        m_oMeasured.clear();
+    const int width = QFontMetrics(font()).horizontalAdvance(text);
+    m_oMeasured.insert(key, width);
+    return width;
+}
+
+void ValueMarkerBase::vDrawText(QPainter& painter, const QRect& area, const QString& text)
+{
+    if (!m_oGlyphs.isValid())
+        m_oGlyphs = QRawFont::fromFont(font());
+    const QVector<quint32> glyphs = m_oGlyphs.isValid() ? m_oGlyphs.glyphIndexesForString(text) : QVector<quint32>();
+    if (glyphs.size() != text.size() || glyphs.contains(0)) {
+        // Characters from another font or joined into one glyph: the full text layout.
+        painter.drawText(area, Qt::AlignLeft, text);
+        return;
     }
-    return m_nMeasuredWidth;
+    const QVector<QPointF> advances = m_oGlyphs.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+    QVector<QPointF> positions(glyphs.size());
+    QPointF pen(0, m_oGlyphs.ascent());
+    for (int i = 0; i < glyphs.size(); ++i) {
+        positions[i] = pen;
+        pen += advances.value(i);
+    }
+    QGlyphRun run;
+    run.setRawFont(m_oGlyphs);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(area.topLeft(), run);
 }
 
 void ValueMarkerBase::vFitText()
@@ -112,8 +148,9 @@ void ValueMarkerBase::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        m_nMeasuredWidth = -1;
+        m_oMeasured.clear();
         m_nEvenDigits = -1;
+        m_oGlyphs = QRawFont();
         vFitText();
     }
     if (event->type() == QEvent::LanguageChange) {
@@ -135,7 +172,7 @@ void ValueMarkerBase::vPaintBox(const QString& text)
     const int w = m_oPen.width();
     const QRect area = geometry().translated(w, -w);
     painter.fillRect(area, QColor(255, 255, 255, 150));
-    painter.drawText(area, Qt::AlignLeft, text);
+    vDrawText(painter, area, text);
 }
 
 } // namespace Utils

@@ -2,7 +2,9 @@
 
 #include "utils/UtilsGlobal.h"
 
+#include <QHash>
 #include <QPen>
+#include <QRawFont>
 #include <QWidget>
 
 class QwtPlot;
@@ -60,12 +62,18 @@ private:
     // changes its text with nearly every sample: where the font gives every digit the same
     // advance, texts that differ only in their digits share one measure.
     int nTextWidth(const QString& text) const;
+    // Draws a text left aligned at the top of area. A live value changes its text with
+    // nearly every paint: where the widget's font holds a glyph for every character, the glyphs
+    // are placed one after the other by their advances (kerning included) instead of laying the
+    // text out anew.
+    void vDrawText(QPainter& painter, const QRect& area, const QString& text);
 
-    // The last text measured (its digits as zeros where they share one advance) and its width.
-    mutable QString m_oMeasuredText;
-    mutable int m_nMeasuredWidth = -1;
+    // The texts measured (their digits as zeros where they share one advance) and their widths.
+    mutable QHash<QString, int> m_oMeasured;
     // Whether the widget's font gives every digit the same advance; -1 until known.
     mutable int m_nEvenDigits = -1;
+    // The widget's font as glyphs; invalid until a text is drawn, and again after a font change.
+    QRawFont m_oGlyphs;
 };
 
 // A value in fixed-point notation, right-aligned in a field of at least 3 characters.

@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -153,6 +154,8 @@ private slots:
     void boxTextsFollowTheLanguage();
     void boxesFitTheirText_data();
     void boxesFitTheirText();
+    void valueBoxPaintsItsTextOnce_data();
+    void valueBoxPaintsItsTextOnce();
 
     // Range selector
     void selectorRefusesNarrowRanges();
@@ -779,6 +782,82 @@ void TestChartWidgets::valueBoxText()
     box.vSetMarkerText(markerText);
     box.vSetValue(value, 0);
     QCOMPARE(box.oDisplayText(), expected);
+}
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestChartWidgets::valueBoxPaintsItsTextOnce_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<double>("next");
+    QTest::newRow("integer") << 97.0 << 0 << -100.0;
+    QTest::newRow("three decimals") << 1234.567 << 3 << 1234.568;
+    QTest::newRow("padded") << 5.0 << 0 << 6.0;
+}
+
+// A box shown at a chart's pace paints a new text, not the one it shows already, and draws it
+// as the text layout would.
+void TestChartWidgets::valueBoxPaintsItsTextOnce()
+{
+    QFETCH(double, value);
+    QFETCH(int, precision);
+    QFETCH(double, next);
+    auto plot = shownPlot();
+    auto* box = new Utils::ValueMarker(plot.get());
+    box->vSetValuePrecision(precision);
+    box->show();
+    PaintCounter counter;
+    box->installEventFilter(&counter);
+    box->vStoreValue(value, 0);
+    box->vShowChangedValue();
+    QTRY_VERIFY(counter.paints > 0);
+
+    // The box as the text layout draws it: its background, then the text left aligned.
+    QImage expected(box->size(), QImage::Format_ARGB32_Premultiplied);
+    // At the box's resolution, so that the font is as large in both.
+    expected.setDotsPerMeterX(qRound(box->logicalDpiX() / 0.0254));
+    expected.setDotsPerMeterY(qRound(box->logicalDpiY() / 0.0254));
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        painter.setFont(box->font());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0, 97, 158), 2));
+        const QRect area = box->geometry().translated(2, -2);
+        painter.fillRect(area, QColor(255, 255, 255, 150));
+        painter.drawText(area, Qt::AlignLeft, box->oDisplayText());
+    }
+    QImage painted(box->size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    box->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+    QCOMPARE(painted, expected);
+
+    counter.paints = 0;
+    box->vStoreValue(value, 0);
+    box->vShowChangedValue();
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+    box->vStoreValue(next, 0);
+    box->vShowChangedValue();
+    QTRY_COMPARE(counter.paints, 1);
 }
 
 void TestChartWidgets::boxesFitTheirText_data()

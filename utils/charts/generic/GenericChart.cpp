@@ -121,7 +121,9 @@ public:
     QPointer<QPushButton> zoomInButton;
     LiveSegmentPainter* livePainter = nullptr;
     // The value boxes whose values changed since they were last shown; they are shown at the
-    // chart's drawing pace, not once per sample.
+    // chart's drawing pace, not once per sample: with the drawing of the newest samples, so
+    // that curves and boxes reach the screen in one paint, or by this timer when nothing is
+    // drawn meanwhile (paused, paged back).
     QTimer* markerTimer = nullptr;
     QVector<bool> markersPending;
     std::unique_ptr<TimelinePager> pager;
@@ -178,7 +180,7 @@ GenericChart::GenericChart(int count, QWidget* parent, QMainWindow* dockHost, bo
     d->livePainter = new LiveSegmentPainter(this);
     d->markerTimer = new QTimer(this);
     d->markerTimer->setSingleShot(true);
-    d->markerTimer->setInterval(drawInterval);
+    d->markerTimer->setInterval(2 * drawInterval);
     connect(d->markerTimer, &QTimer::timeout, this, &GenericChart::vShowPendingMarkers);
 
     for (int k = 0; k < count; ++k) {
@@ -387,9 +389,9 @@ void GenericChart::vAppend(int plot, const double& data, bool update, const doub
     if (bMarkers)
         vUpdateValueMarker(plot, value, second);
 
+    // A gap (more than gapLimit) is a jump too; jumping twice to the newest samples would
+    // only lay out every plot once more.
     const double step = t - last;
-    if (step > gapLimit)
-        jumpToPlottingArea();
     if (step > jumpLimit)
         jumpToPlottingArea();
 
@@ -433,7 +435,7 @@ void GenericChart::vShowPendingMarkers()
     for (int plot = 0; plot < d->markersPending.size() && plot < d->valueMarkers.size(); ++plot) {
         if (d->markersPending[plot]) {
             d->markersPending[plot] = false;
-            d->valueMarkers[plot]->vShowValue();
+            d->valueMarkers[plot]->vShowChangedValue();
         }
     }
 }
@@ -790,6 +792,10 @@ void GenericChart::dataUpdated()
         d->drawnFrom[k] = s->size() - 1;
         if (!d->extraSeries.isEmpty())
             d->drawnFromExtra[0] = d->extraSeries[0]->size() - 1;
+    }
+    if (d->markerTimer->isActive()) {
+        d->markerTimer->stop();
+        vShowPendingMarkers();
     }
     m_dLastDirectDraw = dNow();
 }
