@@ -51,7 +51,8 @@ void QtPropertyEditorDelegate::paint(QPainter* painter, const QStyleOptionViewIt
                                      const QModelIndex& index) const
 {
     QStyleOptionViewItem rowOption(option);
-    if (!index.data(EnabledRole).toBool()) {
+    const QVariant enabled = index.data(EnabledRole);
+    if (enabled.isValid() && !enabled.toBool()) {
         rowOption.state &= ~QStyle::State_Enabled;
         rowOption.palette.setCurrentColorGroup(QPalette::Disabled);
     }

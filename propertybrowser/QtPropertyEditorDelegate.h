@@ -17,7 +17,7 @@ class QtTreePropertyBrowser;
 class QtPropertyEditorDelegate : public QStyledItemDelegate
 {
 public:
-    // Item data role (column 0 and 1) holding whether the row is enabled.
+    // Item data role (column 0 and 1) holding whether the row is enabled; a row without it is.
     static constexpr int EnabledRole = Qt::UserRole + 1;
 
     QtPropertyEditorDelegate(QtTreePropertyBrowser* browser, QObject* parent);

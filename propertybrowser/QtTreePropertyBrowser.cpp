@@ -37,6 +37,13 @@ QHeaderView::ResizeMode headerMode(QtTreePropertyBrowser::ResizeMode mode)
     return QHeaderView::Stretch;
 }
 
+// A row is enabled unless it holds false in its enabled role: most rows never get the role.
+bool rowEnabled(const QTreeWidgetItem* treeItem)
+{
+    const QVariant enabled = treeItem->data(NameColumn, EnabledRole);
+    return !enabled.isValid() || enabled.toBool();
+}
+
 // Sets a role on both columns, only when it changes (each change repaints).
 void setRowData(QTreeWidgetItem* treeItem, int role, const QVariant& value)
 {
@@ -269,9 +276,10 @@ void QtTreePropertyBrowser::itemInserted(QtBrowserItem* item, QtBrowserItem* aft
     treeItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     treeItem->setData(NameColumn, BrowserItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
     m_oTreeItems.insert(item, treeItem);
-    const bool parentEnabled = !parentTreeItem || parentTreeItem->data(NameColumn, EnabledRole).toBool();
-    setRowData(treeItem, EnabledRole, parentEnabled && item->property()->isEnabled());
-    updateItem(item, treeItem);
+    const bool parentEnabled = !parentTreeItem || rowEnabled(parentTreeItem);
+    if (!parentEnabled || !item->property()->isEnabled())
+        setRowData(treeItem, EnabledRole, false);
+    fillNewItem(item, treeItem);
 
     int index = 0;
     if (parentTreeItem) {
@@ -350,7 +358,7 @@ void QtTreePropertyBrowser::itemChanged(QtBrowserItem* item)
         return;
     updateItem(item, treeItem);
     QTreeWidgetItem* parentTreeItem = treeItem->parent();
-    updateEnabled(treeItem, !parentTreeItem || parentTreeItem->data(NameColumn, EnabledRole).toBool());
+    updateEnabled(treeItem, !parentTreeItem || rowEnabled(parentTreeItem));
 }
 
 void QtTreePropertyBrowser::updateItem(QtBrowserItem* item, QTreeWidgetItem* treeItem)
@@ -374,13 +382,42 @@ void QtTreePropertyBrowser::updateItem(QtBrowserItem* item, QTreeWidgetItem* tre
     updateBackground(item, treeItem);
 }
 
+void QtTreePropertyBrowser::fillNewItem(QtBrowserItem* item, QTreeWidgetItem* treeItem)
+{
+    // A new row holds nothing yet: only what is not empty is set, nothing compared.
+    const QtProperty* property = item->property();
+    const bool hasValue = property->hasValue();
+    treeItem->setText(NameColumn, property->propertyName());
+    if (hasValue) {
+        treeItem->setText(ValueColumn, property->displayText());
+        const QIcon icon = property->valueIcon();
+        if (!icon.isNull())
+            treeItem->setIcon(ValueColumn, icon);
+    } else {
+        treeItem->setText(ValueColumn, QString());
+    }
+    for (const auto& tip : {qMakePair(int(Qt::ToolTipRole), property->toolTip()),
+                            qMakePair(int(Qt::StatusTipRole), property->statusTip()),
+                            qMakePair(int(Qt::WhatsThisRole), property->whatsThis())}) {
+        if (!tip.second.isEmpty())
+            setRowData(treeItem, tip.first, tip.second);
+    }
+    if (property->isModified()) {
+        QFont font = treeItem->font(NameColumn);
+        font.setBold(true);
+        treeItem->setFont(NameColumn, font);
+    }
+    if (!m_oColors.isEmpty() || m_bMarkPropertiesWithoutValue)
+        updateBackground(item, treeItem);
+}
+
 void QtTreePropertyBrowser::updateEnabled(QTreeWidgetItem* treeItem, bool parentEnabled)
 {
     QtBrowserItem* item = browserItem(treeItem);
     if (!item)
         return;
     const bool enabled = parentEnabled && item->property()->isEnabled();
-    if (treeItem->data(NameColumn, EnabledRole).toBool() == enabled)
+    if (rowEnabled(treeItem) == enabled)
         return;
     setRowData(treeItem, EnabledRole, enabled);
     for (int i = 0; i < treeItem->childCount(); ++i)
@@ -425,7 +462,7 @@ QWidget* QtTreePropertyBrowser::createEditorFor(QtBrowserItem* item, QWidget* pa
 
 bool QtTreePropertyBrowser::isItemEnabled(const QTreeWidgetItem* treeItem) const
 {
-    return treeItem && treeItem->data(NameColumn, EnabledRole).toBool();
+    return treeItem && rowEnabled(treeItem);
 }
 
 void QtTreePropertyBrowser::slotCurrentTreeItemChanged(QTreeWidgetItem* current)

@@ -92,6 +92,8 @@ private:
     void slotCurrentTreeItemChanged(QTreeWidgetItem* current);
     void slotCurrentBrowserItemChanged(QtBrowserItem* item);
     void updateItem(QtBrowserItem* item, QTreeWidgetItem* treeItem);
+    // updateItem for a row just made.
+    void fillNewItem(QtBrowserItem* item, QTreeWidgetItem* treeItem);
     void updateEnabled(QTreeWidgetItem* treeItem, bool parentEnabled);
     void updateBackground(QtBrowserItem* item, QTreeWidgetItem* treeItem);
     QtBrowserItem* browserItem(const QTreeWidgetItem* treeItem) const;

@@ -18,7 +18,16 @@
 namespace {
 constexpr int Frames = 1000;
 const std::string ReadRequest("\x05\x7A\x26\x41\x00\x01", 6);
-const std::string ReadAnswer("\x02\x62\x26", 3);
+// The master's answer: its length, then the check octet, then the request's command 0x26 as it
+// stands or with bit 7 set (both forms are normal answers; the simulator sends the second).
+constexpr std::size_t AnswerBytes = 3;
+const char* const AnswerPattern = "\\x0002[\\x0000-\\x00FF][\\x0026\\x00A6]";
+
+bool bIsReadAnswer(const std::string& answer)
+{
+    return answer.size() == AnswerBytes && answer[0] == '\x02'
+           && (answer[2] == '\x26' || answer[2] == char(0xA6));
+}
 
 QString startSim(QProcess& sim, const QString& log)
 {
@@ -63,17 +72,22 @@ int main(int argc, char* argv[])
     {
         AppCore::Communication::SerialPortDevice device;
         device.vSetPortSettings(settings);
-        if (!device.bOpen())
+        if (!device.bOpen()) {
+            std::fprintf(stderr, "the simulator's device %s did not open\n", qPrintable(path));
             return 1;
+        }
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < Frames; ++i) {
             device.nWriteData(ReadRequest);
             std::string answer;
-            while (answer.size() < ReadAnswer.size() && device.bWaitForReadyRead(1000))
+            while (answer.size() < AnswerBytes && device.bWaitForReadyRead(1000))
                 answer += device.oReadData();
-            if (answer != ReadAnswer)
+            if (!bIsReadAnswer(answer)) {
+                std::fprintf(stderr, "frame %d: the simulator answered %s\n", i,
+                             QByteArray::fromStdString(answer).toHex(' ').constData());
                 return 1;
+            }
         }
         directMs = clock.nsecsElapsed() / 1e6;
     }
@@ -84,8 +98,10 @@ int main(int argc, char* argv[])
     {
         AppCore::Communication::CommunicationThread channel;
         channel.vSetPortSettings(settings);
-        if (!channel.bOpenConnection())
+        if (!channel.bOpenConnection()) {
+            std::fprintf(stderr, "the channel did not open %s\n", qPrintable(path));
             return 1;
+        }
         QEventLoop loop;
         unsigned int waitingFor = 0;
         QObject::connect(&channel, &AppCore::Communication::CommunicationThread::emitFinished, &loop,
@@ -98,7 +114,7 @@ int main(int argc, char* argv[])
         for (int i = 0; i < Frames; ++i) {
             Morlix::CommunicationInterface::DataFrame frame(1);
             frame.front().oRequest = ReadRequest;
-            frame.front().oExpectedAnswer = "\\x0026";
+            frame.front().oExpectedAnswer = AnswerPattern;
             frame.front().dTimeout = 1000;
             waitingFor = unsigned(channel.appendDataFrame(&frame));
             loop.exec();

@@ -1,11 +1,36 @@
-// Builds a 5 000-property tree (groups of mixed kinds) in a tree browser,
-// shows it, then changes 1 000 values. Prints one line per figure.
+// Builds a 5 000-property tree (groups of mixed kinds) in a tree browser as a sensor window
+// builds its own (the properties first, then the root handed to the browser sized to its
+// contents), shows it until its rows are painted, then changes 1 000 values. Prints one line
+// per figure, the processor time of the process beside the wall time.
+#include "bench/BenchCpu.h"
 #include "propertybrowser/QtPropertyBrowser.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTest>
 #include <cstdio>
+
+namespace {
+
+// Notes the first paint of the widget it watches.
+class PaintWatch : public QObject
+{
+public:
+    bool bPainted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            bPainted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -24,6 +49,7 @@ int main(int argc, char** argv)
 
     QElapsedTimer timer;
     timer.start();
+    double cpu = BenchCpu::dProcessSeconds();
     QtTreePropertyBrowser browser;
     browser.setFactoryForManager(&ints, &spinBoxes);
     browser.setFactoryForManager(&doubles, &doubleSpinBoxes);
@@ -56,13 +82,27 @@ int main(int argc, char** argv)
     }
     browser.addProperty(root);
     browser.resize(500, 800);
+    PaintWatch rows;
+    QAbstractItemView* view = browser.findChild<QAbstractItemView*>();
+    if (!view)
+        return 1;
+    view->viewport()->installEventFilter(&rows);
     browser.show();
     if (!QTest::qWaitForWindowExposed(&browser))
         return 1;
+    QDeadlineTimer deadline(5000);
+    while (!rows.bPainted && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    if (!rows.bPainted) {
+        std::fprintf(stderr, "the tree's rows were not painted\n");
+        return 1;
+    }
     QCoreApplication::processEvents();
     const double buildMs = timer.nsecsElapsed() / 1e6;
+    const double buildCpuMs = (BenchCpu::dProcessSeconds() - cpu) * 1000.0;
 
     timer.restart();
+    cpu = BenchCpu::dProcessSeconds();
     for (int n = 0; n < 1000; ++n) {
         QtProperty* p = values.at((n * 7) % values.size());
         if (auto* m = qobject_cast<QtIntPropertyManager*>(p->propertyManager())) m->setValue(p, m->value(p) + 1);
@@ -73,7 +113,10 @@ int main(int argc, char** argv)
     }
     QCoreApplication::processEvents();
     const double changeMs = timer.nsecsElapsed() / 1e6;
-    std::printf("BENCH propertybrowser_build_and_show_5000 %.1f ms target < 50\n", buildMs);
-    std::printf("BENCH propertybrowser_1000_value_changes %.1f ms target < 50\n", changeMs);
+    const double changeCpuMs = (BenchCpu::dProcessSeconds() - cpu) * 1000.0;
+    std::printf("BENCH propertybrowser_build_and_show_5000 %.1f ms target < 50 (processor %.1f ms)\n", buildMs,
+                buildCpuMs);
+    std::printf("BENCH propertybrowser_1000_value_changes %.1f ms target < 50 (processor %.1f ms)\n", changeMs,
+                changeCpuMs);
     return 0;
 }
