@@ -38,6 +38,7 @@ IoLinkChartWindow::Policy vestoPolicy()
 {
     IoLinkChartWindow::Policy policy;
     policy.oTiming.nQueryIntervalMs = VestoxLWindow::QueryIntervalMs;
+    policy.oWrite.nSendDelayMs = VestoxLWindow::SendDelayMs;
     policy.oConnect.oCheck.nAttempts = 5;
     policy.oConnect.bOffersPcToSensor = true;
     policy.oShell.nProgressSteps = VestoxLWindow::ProgressSteps;
@@ -67,7 +68,6 @@ VestoxLWindow::VestoxLWindow(const Morlix::SensorBasic& sensor)
     m_oTreePolicy.oFreeTextIds = QStringList{QStringLiteral("AppSpecificTag")};
     vSetupIoLinkWindow();
     vSetProgressLength(InitialProgressSteps);
-    data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(SendDelayMs));
     // Both plots show the sweep, each with its output's frequency window.
     vSetupSweepPlots(VestoxLRecords::oOutputRules().size());
     vUpdateOutputDependencies();

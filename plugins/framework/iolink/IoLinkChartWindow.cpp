@@ -38,6 +38,7 @@
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QComboBox>
 #include <QDebug>
 #include <QDockWidget>
@@ -75,6 +76,7 @@ SessionPolicy oSessionPolicy(const IoLinkChartWindow::Policy& policy)
         policy.oProgress.nReadActionLength > 0 ? policy.oProgress.nReadActionLength : DefaultProgressLength;
     session.oBulk.nWriteProgressLength = policy.oProgress.nWriteAllLength;
     session.oBulk.nSettingsFileProgressLength = policy.oProgress.nSettingsFileLength;
+    session.oWrite.nSendDelayMs = policy.oWrite.nSendDelayMs;
     session.oTiming.nPollIntervalMs = policy.oTiming.nQueryIntervalMs;
     session.oTiming.nPollMisses = policy.oTiming.nQueryMisses;
     session.oTiming.nResetProgressLength =
@@ -141,6 +143,7 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
         }
         return reply;
     };
+    hooks.fPacing = [this](IoLinkServiceFrames::SystemCommand) { return m_oCommandPacing; };
     hooks.fBeforeCommand = [this](SessionExchange::Command command) {
         if (command != SessionExchange::Command::FactoryReset)
             return;
@@ -164,6 +167,31 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     };
     steps.fReadAll = [this]() { bReadAllParameters(); };
     m_poSession->vSetViewSteps(std::move(steps));
+    // The send delay is the session's: every edit of the tree starts its timer, and its end is the
+    // window's (the family's rules around the edits), which hands the edits to the session.
+    delete data()->poSendDelayTimer;
+    data()->poSendDelayTimer = m_poSession->poSendDelayTimer();
+    m_poSession->vSetSendDelayStep([this]() { sendDelayValue(); });
+    // Each edit is the session's write; the family's write of it (which reports and reads back what
+    // the sensor did not take) and the rules that follow it are its write hook. A sensor lost at
+    // an earlier edit leaves the rest in the tree.
+    m_poSession->vSetWriteHook(oEditWriteHook());
+}
+
+DeviceSession::WriteHook IoLinkChartWindow::oEditWriteHook()
+{
+    return [this](const QString& id, const QVariant& value) {
+        const auto sending = std::find_if(m_oSending.cbegin(), m_oSending.cend(),
+                                          [&id](const QPair<QtProperty*, QVariant>& change) {
+                                              return change.first->propertyId() == id;
+                                          });
+        QtProperty* property = sending != m_oSending.cend() ? sending->first : PropertyAccess(this).poProperty(id);
+        if (!property || !poChannel())
+            return oPendingWriteReply(IoLinkParameters::Outcome::NotWritable);
+        const IoLinkParameters::Outcome outcome = eWritePendingChange(property, value);
+        vApplyWriteRules(property);
+        return oPendingWriteReply(outcome);
+    };
 }
 
 IoLinkChartWindow::~IoLinkChartWindow()
@@ -473,24 +501,22 @@ bool IoLinkChartWindow::bRunDeviceCommand(IoLinkServiceFrames::SystemCommand com
                                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
                != QMessageBox::Ok)
         return false;
+    SessionExchange::Command sessionCommand = SessionExchange::Command::DeviceReset;
+    if (!IoLinkSessionExchange::bCommand(command, &sessionCommand))
+        return false;  // no device button's command
+    // The session runs it (a reset under the progress dialog, every parameter read back once the
+    // sensor took it; one not done told); the family's pacing goes to the exchange.
     const bool reset = command == System::DeviceReset || command == System::ApplicationReset;
-    if (reset)
-        vShowProgress(progressSteps);
-    IoLinkExchange::Written written;
+    SessionExchange::Reply reply;
     {
         IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
         TreeHandlingGuard guard(this);
         vSetTreeDataHandling(false);
-        IoLinkExchange exchange = oExchange();
-        written = IoLinkDeviceCommand::oRun(exchange, m_oTransport, command, pacing);
-        if (reset && written.bDone)
-            bReadAllParameters();
+        m_oCommandPacing = pacing;
+        reply = m_poSession->oRunCommand(sessionCommand, reset ? progressSteps : 0, reset);
     }
-    if (!written.bDone) {
-        vShowDataFrameSenderUi(false);
-        Utils::Prompt::warning(this, windowTitle(), IoLinkDeviceCommand::oProblemText(written));
+    if (!reply.bDone())
         return false;
-    }
     if (backToBox) {
         // The sensor answers nothing until it is plugged in again.
         QComboBox* ports = data()->poPortCombo;
@@ -943,23 +969,13 @@ void IoLinkChartWindow::sendDelayValue()
     if (bTakesPendingChanges(changes))
         return;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    bool gone = false;
-    for (const auto& change : changes) {
-        // Each edit is the session's write; the family's write of it (which reports and reads
-        // back what the sensor did not take) and the rules that follow it are its write hook.
-        QtProperty* property = change.first;
-        m_poSession->vSetWriteHook([this, property](const QString&, const QVariant& value) {
-            const IoLinkParameters::Outcome outcome = eWritePendingChange(property, value);
-            vApplyWriteRules(property);
-            return oPendingWriteReply(outcome);
-        });
-        m_poSession->eWrite(property->propertyId(), change.second);
-        gone = !poChannel();
-        if (gone)
-            break;
-    }
-    m_poSession->vSetWriteHook(nullptr);
-    if (!gone && isOnline())
+    QList<QPair<QString, QVariant>> edits;
+    for (const auto& change : changes)
+        edits.append(qMakePair(change.first->propertyId(), change.second));
+    m_oSending = changes;
+    m_poSession->bSendEdits(edits);
+    m_oSending.clear();
+    if (poChannel() && isOnline())
         vAfterPendingWrites(changes);
 }
 
@@ -1010,15 +1026,9 @@ void IoLinkChartWindow::vRunTaughtValues(const QString& startedBy, const QString
         IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
         TreeHandlingGuard guard(this);
         vBeforeTaughtValues(startedBy);
-        if (!isOnline())
+        // The session reads them, each into the tree through the family's decoding.
+        if (!isOnline() || !m_poSession->bReadBack(ids, m_oPolicy.oTeach.nReadPauseMs))
             return;
-        for (const QString& id : ids) {
-            Utils::Platform::Pause::sleep(m_oPolicy.oTeach.nReadPauseMs);
-            bReadParameter(id, false);
-            if (!isOnline())
-                return;
-        }
-        Utils::Platform::Pause::sleep(m_oPolicy.oTeach.nReadPauseMs);
     }
     vAfterTaughtValues(startedBy);
 }
@@ -1117,7 +1127,7 @@ void IoLinkChartWindow::writeAllSettings()
         QtProperty* property = tree.poProperty(id);
         IoLinkParameters::Outcome written;
         if (tree.eKind(property) == PropertyAccess::Kind::Text && !bWritesTextAsValue(id)) {
-            written = eWriteTag(property, tree.oValue(property).toString());
+            written = eWriteText(property, tree.oValue(property).toString());
         } else {
             d->poCurrentProperty = property;
             d->oCurrentValue = tree.oValue(property);
@@ -1143,9 +1153,9 @@ void IoLinkChartWindow::writeAllSettings()
     }
     session->bReport(SessionBulkRun::Kind::Write, outcome);
     if (!collecting && !m_oWriteProblems.isEmpty()) {
-        const QString problems = m_oWriteProblems.join(QLatin1Char('\n'));
+        const QStringList problems = m_oWriteProblems;
         m_oWriteProblems.clear();
-        Utils::Prompt::warning(this, windowTitle(), tr("Not every parameter was written:") + QLatin1Char('\n') + problems);
+        Utils::Prompt::warning(this, windowTitle(), DeviceSession::oNotEveryWrittenText(problems));
     }
     if (online)
         vAfterWriteAll();
@@ -1257,7 +1267,24 @@ void IoLinkChartWindow::vTextEditFinished()
 
 bool IoLinkChartWindow::bWriteTag(QtProperty* tag, const QString& text)
 {
-    return eWriteTag(tag, text) == IoLinkParameters::Outcome::Written;
+    return eWriteText(tag, text) == IoLinkParameters::Outcome::Written;
+}
+
+IoLinkParameters::Outcome IoLinkChartWindow::eWriteText(QtProperty* tag, const QString& text)
+{
+    // Offline, and while a connect still looks for the sensor, the text goes into the tree only.
+    if (!m_poSession->bOnline())
+        return eWriteTag(tag, text);
+    // Connected, the text is the session's write; the kit's write of it (which reports and reads
+    // back what the sensor did not take) is its write hook meanwhile.
+    IoLinkParameters::Outcome outcome = IoLinkParameters::Outcome::NotWritable;
+    m_poSession->vSetWriteHook([this, tag, &outcome](const QString&, const QVariant& value) {
+        outcome = eWriteTag(tag, value.toString());
+        return oPendingWriteReply(outcome);
+    });
+    m_poSession->eWrite(tag->propertyId(), text);
+    m_poSession->vSetWriteHook(oEditWriteHook());
+    return outcome;
 }
 
 IoLinkParameters::Outcome IoLinkChartWindow::eWriteTag(QtProperty* tag, const QString& text)
@@ -1273,7 +1300,7 @@ IoLinkParameters::Outcome IoLinkChartWindow::eWriteTag(QtProperty* tag, const QS
         address ? IoLinkTextFrame::oBuild(*address, text, &error) : IoLinkServiceFrames::oTagFrame(id, text, &error);
     if (frame.empty() && (isTag || address)) {
         // Never cut: the tag keeps its text.
-        vReportWriteProblem(tr("\"%1\" was not written: %2").arg(tag->propertyName(), error));
+        vReportWriteProblem(DeviceSession::oNotWrittenText(tag->propertyName(), error));
         return IoLinkParameters::Outcome::Refused;
     }
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);

@@ -13,6 +13,7 @@
 #include "plugins/framework/iolink/IoLinkShellVariant.h"
 #include "plugins/framework/iolink/IoLinkTeachTimer.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionView.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
@@ -30,7 +31,6 @@ class QwtPlot;
 namespace CorvelSensorPlugin {
 namespace Core {
 
-class DeviceSession;
 class IoLinkDockSelector;
 class IoLinkOutputByte;
 class IoLinkProgressDialog;
@@ -44,11 +44,12 @@ class IoLinkSessionExchange;
 // the factory reset, the output byte, settings files, the live data and closing.
 //
 // The window is the view of its device session (DeviceSession over IoLinkSessionExchange): the
-// bulk sequences' stop rule, cancel and report, the factory reset, the edits of the send delay
-// (each one the session's write, the family's write of it the session's write hook), the query
-// cycle's allowance of misses and the lost sensor's one offline transition run there; the send
-// delay's timer, the query cycle's requests (asynchronous, suspended by the parameter
-// transactions) and their timing are the window's.
+// bulk sequences' stop rule, cancel and report, the factory reset and the device commands, the
+// send delay's timer (its interval the policy's) and the write of its edits and of texts (each
+// one the session's write, the family's write of it the session's write hook), the write
+// confirmation texts, the read-back of taught values, the query cycle's allowance of misses and
+// the lost sensor's one offline transition run there; the query cycle's requests (asynchronous,
+// suspended by the parameter transactions) and their timing are the window's.
 //
 // A family gives its schedule and policy values at construction, calls vSetupIoLinkWindow() in
 // its constructor (instead of vSetupChartWindow) and overrides the hooks where it has rules of
@@ -108,6 +109,7 @@ public:
         // Single edits on their way to the sensor: the send path, texts and the output byte.
         struct Write
         {
+            int nSendDelayMs = 400;              // from the last edit to its write
             // A write of the send path or of write-all is followed by a poll of the master.
             bool bPollAfterWrite = true;
             // Edits whose send delay ends during the connect phase or a bulk sequence wait for its
@@ -240,6 +242,11 @@ public:
     // a message; a text the sensor refuses is read back. True when the sensor took it. With the
     // policy's bWritesAddressedTexts any other writable text goes the same way through its address.
     bool bWriteTag(QtProperty* tag, const QString& text);
+    // The text through the device session while it is connected (its write, the kit's tag write
+    // its write hook meanwhile); otherwise eWriteTag() alone.
+    IoLinkParameters::Outcome eWriteText(QtProperty* tag, const QString& text);
+    // The kit's write of one text: the session's write hook of eWriteText(), and the family's
+    // write of a text edit of its own.
     IoLinkParameters::Outcome eWriteTag(QtProperty* tag, const QString& text);
     // The process-data output byte to the sensor; a failure is reported.
     void vSendCheckStateFrames(int value);
@@ -594,6 +601,10 @@ protected:
     bool m_bLastReadMissed = false;
     QStringList m_oRetryList;
     QStringList m_oWriteProblems;
+    // The edits of the send delay being written: the tree's properties of the session's ids.
+    Changes m_oSending;
+    // The pacing of the device command the session runs (the family's, see bRunDeviceCommand).
+    IoLinkDeviceCommand::Pacing m_oCommandPacing;
     bool m_bCollectWriteProblems = false;
     bool m_bTextEdited = false;
     QString m_oEditedTextId;  // the property whose editor the edited text came from
@@ -621,6 +632,9 @@ protected:
 private:
     // The family's window-state file.
     static QString oWindowStatePath();
+    // The session's write of an edit of the send delay: the family's write of it and the rules
+    // that follow it (the tree's property of the edit's id).
+    DeviceSession::WriteHook oEditWriteHook();
 };
 
 } // namespace Core

@@ -3,6 +3,7 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "propertybrowser/QtProperty.h"
 
 #include <QDebug>
@@ -70,7 +71,7 @@ IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtP
     if (frame.empty()) {
         if (error.isEmpty())
             return Outcome::NotWritable;
-        vReadBackRefused(property, tr("\"%1\" was not written: %2").arg(property->propertyName(), error));
+        vReadBackRefused(property, DeviceSession::oNotWrittenText(property->propertyName(), error));
         return Outcome::Refused;
     }
     const IoLinkExchange::Written written = exchange.oWrite(frame);
@@ -86,9 +87,7 @@ IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtP
 
 QString IoLinkParameters::oRefusalText(const QString& name, int code)
 {
-    return code < 0 ? tr("The sensor did not confirm the new value of \"%1\".").arg(name)
-                    : tr("The sensor refused the new value of \"%1\" (error %2).")
-                          .arg(name, IoLinkAnswer::oErrorText(code));
+    return code < 0 ? DeviceSession::oUnconfirmedText(name) : DeviceSession::oRefusedText(name, IoLinkAnswer::oErrorText(code));
 }
 
 void IoLinkParameters::vReadBackRefused(QtProperty* property, const QString& reason, bool readBack)
@@ -100,14 +99,10 @@ void IoLinkParameters::vReadBackRefused(QtProperty* property, const QString& rea
     }
     // The refused value must not stay: the tree goes back to what the sensor last held.
     const auto known = m_oAccepted.constFind(id);
-    if (known != m_oAccepted.constEnd()) {
+    const bool lastValueShown = known != m_oAccepted.constEnd();
+    if (lastValueShown)
         m_poHost->vSetPropertyValue(property, known.value());
-        m_poHost->vReportWriteProblem(reason + QLatin1Char(' ')
-                                      + tr("It could not be read back; the last value read from the sensor is shown."));
-    } else {
-        m_poHost->vReportWriteProblem(reason + QLatin1Char(' ')
-                                      + tr("It could not be read back; the value shown may differ from the sensor's."));
-    }
+    m_poHost->vReportWriteProblem(DeviceSession::oNotReadBackText(reason, lastValueShown));
 }
 
 void IoLinkParameters::vTakeStatusWord(IoLinkStatusWords::Word word, quint32 value)

@@ -40,6 +40,38 @@ SessionExchange::Reply IoLinkSessionExchange::oReply(const IoLinkExchange::Writt
     return reply;
 }
 
+IoLinkServiceFrames::SystemCommand IoLinkSessionExchange::eSystemCommand(Command command)
+{
+    using System = IoLinkServiceFrames::SystemCommand;
+    switch (command) {
+    case Command::FactoryReset:
+        return System::FactoryReset;
+    case Command::DeviceReset:
+        return System::DeviceReset;
+    case Command::ApplicationReset:
+        return System::ApplicationReset;
+    case Command::BackToBox:
+        return System::BackToBox;
+    case Command::LocatorOn:
+        return System::LocatorStart;
+    case Command::LocatorOff:
+        return System::LocatorStop;
+    }
+    return System::DeviceReset;
+}
+
+bool IoLinkSessionExchange::bCommand(IoLinkServiceFrames::SystemCommand system, Command* command)
+{
+    for (Command each : {Command::DeviceReset, Command::ApplicationReset, Command::BackToBox, Command::LocatorOn,
+                         Command::LocatorOff}) {
+        if (eSystemCommand(each) == system) {
+            *command = each;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IoLinkSessionExchange::bCheckConnection()
 {
     return m_oHooks.fCheckConnection ? m_oHooks.fCheckConnection() : oExchange().bCheckConnection();
@@ -105,11 +137,16 @@ SessionExchange::Reply IoLinkSessionExchange::oCommand(Command command)
                                        : oReply(exchange.oWrite(IoLinkServiceFrames::oFactoryResetFrame()));
         break;
     case Command::DeviceReset:
-        reply = oReply(IoLinkDeviceCommand::oRun(exchange, *m_poTransport, System::DeviceReset));
-        break;
     case Command::ApplicationReset:
-        reply = oReply(IoLinkDeviceCommand::oRun(exchange, *m_poTransport, System::ApplicationReset));
+    case Command::BackToBox:
+    case Command::LocatorOn:
+    case Command::LocatorOff: {
+        const System system = eSystemCommand(command);
+        reply = oReply(m_oHooks.fPacing
+                           ? IoLinkDeviceCommand::oRun(exchange, *m_poTransport, system, m_oHooks.fPacing(system))
+                           : IoLinkDeviceCommand::oRun(exchange, *m_poTransport, system));
         break;
+    }
     }
     if (m_oHooks.fAfterCommand)
         m_oHooks.fAfterCommand(command);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 #include "plugins/framework/session/SessionExchange.h"
@@ -36,6 +37,9 @@ public:
         // The family's factory reset in place of the master's reset frame (a family whose reset
         // is a write of its own); empty: the master's.
         std::function<Reply()> fFactoryReset;
+        // The family's pacing of the other device commands (polls, pauses around the command);
+        // empty: the command's own (IoLinkDeviceCommand::oPacing).
+        std::function<IoLinkDeviceCommand::Pacing(IoLinkServiceFrames::SystemCommand)> fPacing;
         // One parameter read into the window's tree, or written from it.
         std::function<Reply(const QString& id)> fRead;
         std::function<Reply(const QString& id, const QVariant& value)> fWrite;
@@ -50,6 +54,10 @@ public:
 
     // What a confirmed write of the master gave, as a session reply ("error 80 30" when refused).
     static Reply oReply(const IoLinkExchange::Written& written);
+    // The system command of a device command, and the device command of a device button's system
+    // command (false for the others: the factory reset runs as its own, a download's are none).
+    static IoLinkServiceFrames::SystemCommand eSystemCommand(Command command);
+    static bool bCommand(IoLinkServiceFrames::SystemCommand system, Command* command);
 
     bool bCheckConnection() override;
     // The connect's check; once answered, the schedule's master start frames follow.

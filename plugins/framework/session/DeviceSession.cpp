@@ -30,7 +30,12 @@ DeviceSession::DeviceSession(SessionExchange* exchange, SessionView* view, Sessi
     connect(m_poPollTimer, &QTimer::timeout, this, &DeviceSession::vPoll);
     m_poSendDelay->setSingleShot(true);
     m_poSendDelay->setInterval(Utils::Platform::Pause::scaled(policy.oWrite.nSendDelayMs));
-    connect(m_poSendDelay, &QTimer::timeout, this, &DeviceSession::vSendPending);
+    connect(m_poSendDelay, &QTimer::timeout, this, [this]() {
+        if (m_fSendDelayStep)
+            m_fSendDelayStep();
+        else
+            vSendPending();
+    });
     m_poWatchdog->setSingleShot(true);
     m_poWatchdog->setInterval(Utils::Platform::Pause::scaled(policy.oWatchdog.nPeriodMs));
     connect(m_poWatchdog, &QTimer::timeout, this, &DeviceSession::vWatch);
@@ -50,6 +55,48 @@ QString DeviceSession::oNoMatchText()
 QString DeviceSession::oLostText()
 {
     return tr("The sensor did not respond, please make sure it is properly connected.");
+}
+
+QString DeviceSession::oCommandUnconfirmedText()
+{
+    return tr("The sensor did not confirm the command.");
+}
+
+QString DeviceSession::oCommandRefusedText(const QString& problem)
+{
+    return tr("The sensor refused the command (%1).").arg(problem);
+}
+
+QString DeviceSession::oNotWrittenText(const QString& name, const QString& problem)
+{
+    return tr("\"%1\" was not written: %2").arg(name, problem);
+}
+
+QString DeviceSession::oNotAnsweredText(const QString& name)
+{
+    return tr("\"%1\" was not written: the sensor did not answer.").arg(name);
+}
+
+QString DeviceSession::oNotEveryWrittenText(const QStringList& problems)
+{
+    return tr("Not every parameter was written:") + QLatin1Char('\n') + problems.join(QLatin1Char('\n'));
+}
+
+QString DeviceSession::oUnconfirmedText(const QString& name)
+{
+    return tr("The sensor did not confirm the new value of \"%1\".").arg(name);
+}
+
+QString DeviceSession::oRefusedText(const QString& name, const QString& error)
+{
+    return tr("The sensor refused the new value of \"%1\" (error %2).").arg(name, error);
+}
+
+QString DeviceSession::oNotReadBackText(const QString& reason, bool lastValueShown)
+{
+    return reason + QLatin1Char(' ')
+           + (lastValueShown ? tr("It could not be read back; the last value read from the sensor is shown.")
+                             : tr("It could not be read back; the value shown may differ from the sensor's."));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -286,9 +333,8 @@ DeviceSession::Written DeviceSession::eWriteCollecting(const QString& id, const 
         return reply.eResult == SessionExchange::Result::Refused ? Written::Refused : Written::Unanswered;
     if (reply.eResult == SessionExchange::Result::Unanswered && !m_poExchange->bCheckConnection())
         return Written::Gone;
-    problems->append(reply.eResult == SessionExchange::Result::Refused
-                         ? tr("\"%1\" was not written: %2").arg(m_poView->oName(id), reply.oProblem)
-                         : tr("\"%1\" was not written: the sensor did not answer.").arg(m_poView->oName(id)));
+    problems->append(reply.eResult == SessionExchange::Result::Refused ? oNotWrittenText(m_poView->oName(id), reply.oProblem)
+                                                                        : oNotAnsweredText(m_poView->oName(id)));
     // The view shows what the device holds.
     vReadBack(id);
     return reply.eResult == SessionExchange::Result::Refused ? Written::Refused : Written::Unanswered;
@@ -306,10 +352,7 @@ void DeviceSession::vTellProblems(const QStringList& problems)
     if (problems.isEmpty())
         return;
     m_poView->vCloseProgress();
-    m_poView->vTell(SessionView::Note::Warning,
-                    problems.size() == 1 ? problems.first()
-                                         : tr("Not every parameter was written:") + QLatin1Char('\n')
-                                               + problems.join(QLatin1Char('\n')));
+    m_poView->vTell(SessionView::Note::Warning, problems.size() == 1 ? problems.first() : oNotEveryWrittenText(problems));
 }
 
 DeviceSession::Written DeviceSession::eWrite(const QString& id, const QVariant& value)
@@ -354,16 +397,25 @@ void DeviceSession::vSendPending()
     }
     const QList<QPair<QString, QVariant>> pending = m_oPending;
     m_oPending.clear();
+    bSendEdits(pending);
+}
+
+bool DeviceSession::bSendEdits(const QList<QPair<QString, QVariant>>& edits)
+{
     if (!m_bOnline)
-        return;  // offline the edits stay in the view only
+        return false;  // offline the edits stay in the view only
     QStringList problems;
-    for (const auto& edit : pending) {
+    for (const auto& edit : edits) {
+        // A write whose own path lost the device has taken the session offline: no more sends.
+        if (!m_bOnline)
+            return false;
         if (eWriteCollecting(edit.first, edit.second, &problems) == Written::Gone) {
             vGoOffline(oLostText());
-            return;
+            return false;
         }
     }
     vTellProblems(problems);
+    return m_bOnline;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -405,6 +457,49 @@ bool DeviceSession::bFactoryResetConfirmed()
                             ? tr("The sensor did not confirm the factory reset.")
                             : tr("The sensor refused the factory reset (%1).").arg(reply.oProblem));
     return reply.bDone() && m_bOnline;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Device commands, read-backs
+
+SessionExchange::Reply DeviceSession::oRunCommand(SessionExchange::Command command, int progressSteps, bool readBack)
+{
+    if (!m_bOnline)
+        return SessionExchange::Reply();
+    SessionWork::Scope working(m_poWork, SessionWork::oWriting());
+    if (progressSteps > 0)
+        m_poView->vShowProgress(progressSteps);
+    const SessionExchange::Reply reply = m_poExchange->oCommand(command);
+    if (reply.bDone()) {
+        const bool viewReads = readBack && m_oViewSteps.fReadAll;
+        if (viewReads)
+            m_oViewSteps.fReadAll();  // the view's progress runs to its own end
+        else if (readBack)
+            bReadAllSteps();
+        if (m_bOnline && progressSteps > 0 && !viewReads)
+            m_poView->vCloseProgress();
+        return reply;
+    }
+    m_poView->vCloseProgress();
+    if (!reply.bTold)
+        m_poView->vTell(SessionView::Note::Warning, reply.eResult == SessionExchange::Result::Unanswered
+                                                        ? oCommandUnconfirmedText()
+                                                        : oCommandRefusedText(reply.oProblem));
+    return reply;
+}
+
+bool DeviceSession::bReadBack(const QStringList& ids, int pauseMs)
+{
+    for (const QString& id : ids) {
+        if (!m_bOnline)
+            return false;
+        Utils::Platform::Pause::sleep(pauseMs);
+        vReadBack(id);
+    }
+    if (!m_bOnline)
+        return false;
+    Utils::Platform::Pause::sleep(pauseMs);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -69,11 +69,33 @@ public:
     void vSendPending();
     // The edits waiting for the send delay forgotten (the view's values were replaced).
     void vDropEdits();
+    // The send delay's timer (its interval the policy's): a view that keeps its edits itself
+    // starts it at each edit and stops it when they are forgotten.
+    QTimer* poSendDelayTimer() const { return m_poSendDelay; }
+    // A view that keeps its edits itself (their list, the family's rules around them) takes the
+    // end of the send delay (empty: vSendPending()) and hands the edits it sends to bSendEdits().
+    void vSetSendDelayStep(std::function<void()> step) { m_fSendDelayStep = std::move(step); }
+    // Edits written as the send delay writes them: each one confirmed (the write hook's or the
+    // exchange's write), one not done reported and read back, what was not written told once; a
+    // device lost meanwhile goes offline once with one message, and nothing more is sent once the
+    // session is offline. False when the session is offline at their end.
+    bool bSendEdits(const QList<QPair<QString, QVariant>>& edits);
 
     // Asks first; the device's factory settings, then every parameter read back.
     bool bFactoryReset();
     // The factory reset the user has already confirmed.
     bool bFactoryResetConfirmed();
+
+    // A device command (a device button's: a reset, back-to-box, the locator) while connected,
+    // under a progress of progressSteps steps (0: none); once the device took it, every parameter
+    // is read back when readBack says so (the view's read step, or the session's). One not done
+    // is told once the progress has closed (nothing when the protocol's side has told). Offline
+    // nothing is sent (unanswered).
+    SessionExchange::Reply oRunCommand(SessionExchange::Command command, int progressSteps, bool readBack);
+    // The values the device holds now, read into the view one by one (what a teach-in set), each
+    // after pauseMs and pauseMs more at their end; a read without a usable answer leaves the view
+    // as it was. False when the session is offline (nothing more is read then).
+    bool bReadBack(const QStringList& ids, int pauseMs);
 
     // The status poll on or off (connected only).
     void vSetLiveData(bool on);
@@ -150,6 +172,21 @@ public:
     static QString oSilentText();
     static QString oNoMatchText();
     static QString oLostText();
+    // What a device command not done tells: unanswered, or refused (problem says why).
+    static QString oCommandUnconfirmedText();
+    static QString oCommandRefusedText(const QString& problem);
+    // What a write not done tells: refused (problem says why), or unanswered.
+    static QString oNotWrittenText(const QString& name, const QString& problem);
+    static QString oNotAnsweredText(const QString& name);
+    // The one message of several writes not done, each on a line of its own.
+    static QString oNotEveryWrittenText(const QStringList& problems);
+    // The texts of a protocol's side that confirms and reads back its writes itself (bReported):
+    // a new value the device did not confirm, or refused with its error's text; then, when the
+    // read-back failed too, what the view shows instead (the last value read from the device, or
+    // one that may differ from it), added to the reason.
+    static QString oUnconfirmedText(const QString& name);
+    static QString oRefusedText(const QString& name, const QString& error);
+    static QString oNotReadBackText(const QString& reason, bool lastValueShown);
 
 private:
     bool bRun(SessionBulkRun::Kind kind, const QStringList& ids,
@@ -176,6 +213,7 @@ private:
     QList<QPair<QString, QVariant>> m_oPending;
     ViewSteps m_oViewSteps;
     WriteHook m_fWriteHook;
+    std::function<void()> m_fSendDelayStep;
     bool m_bOnline = false;
     // A connect is looking for its device on the connection it opened.
     bool m_bFinding = false;

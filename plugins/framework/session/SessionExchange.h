@@ -18,7 +18,9 @@ public:
     enum class Result { Done, Refused, Unanswered };
     // Whether the connected device is the one of the window.
     enum class Identity { Matches, Other, Unanswered };
-    enum class Command { FactoryReset, DeviceReset, ApplicationReset };
+    // BackToBox: the device leaves the master until it is plugged in again; the locator's light
+    // on and off.
+    enum class Command { FactoryReset, DeviceReset, ApplicationReset, BackToBox, LocatorOn, LocatorOff };
 
     struct Reply
     {

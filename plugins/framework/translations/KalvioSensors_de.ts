@@ -654,25 +654,6 @@
     </message>
 </context>
 <context>
-    <name>IoLinkParameters</name>
-    <message>
-        <source>The sensor did not confirm the new value of &quot;%1&quot;.</source>
-        <translation>Der Sensor hat den neuen Wert von „%1“ nicht bestätigt.</translation>
-    </message>
-    <message>
-        <source>The sensor refused the new value of &quot;%1&quot; (error %2).</source>
-        <translation>Der Sensor hat den neuen Wert von „%1“ abgelehnt (Fehler %2).</translation>
-    </message>
-    <message>
-        <source>It could not be read back; the last value read from the sensor is shown.</source>
-        <translation>Er konnte nicht zurückgelesen werden; angezeigt wird der zuletzt vom Sensor gelesene Wert.</translation>
-    </message>
-    <message>
-        <source>It could not be read back; the value shown may differ from the sensor's.</source>
-        <translation>Er konnte nicht zurückgelesen werden; der angezeigte Wert kann von dem des Sensors abweichen.</translation>
-    </message>
-</context>
-<context>
     <name>IoLinkOutputByte</name>
     <message>
         <source>The sensor did not take the new output state.</source>
@@ -700,6 +681,42 @@
     <message>
         <source>The sensor did not respond, please make sure it is properly connected.</source>
         <translation>Der Sensor antwortet nicht, bitte prüfen, ob er richtig angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Not every parameter was written:</source>
+        <translation>Nicht alle Parameter wurden geschrieben:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not written: %2</source>
+        <translation>„%1“ wurde nicht geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>The sensor did not confirm the command.</source>
+        <translation>Der Sensor hat den Befehl nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>The sensor refused the command (%1).</source>
+        <translation>Der Sensor hat den Befehl abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not written: the sensor did not answer.</source>
+        <translation>„%1“ wurde nicht geschrieben: der Sensor hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The sensor did not confirm the new value of &quot;%1&quot;.</source>
+        <translation>Der Sensor hat den neuen Wert von „%1“ nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>The sensor refused the new value of &quot;%1&quot; (error %2).</source>
+        <translation>Der Sensor hat den neuen Wert von „%1“ abgelehnt (Fehler %2).</translation>
+    </message>
+    <message>
+        <source>It could not be read back; the last value read from the sensor is shown.</source>
+        <translation>Er konnte nicht zurückgelesen werden; angezeigt wird der zuletzt vom Sensor gelesene Wert.</translation>
+    </message>
+    <message>
+        <source>It could not be read back; the value shown may differ from the sensor's.</source>
+        <translation>Er konnte nicht zurückgelesen werden; der angezeigte Wert kann von dem des Sensors abweichen.</translation>
     </message>
 </context>
 <context>
@@ -734,14 +751,6 @@
     <message>
         <source>The sensor did not respond, please make sure it is properly connected.</source>
         <translation>Der Sensor antwortet nicht, bitte prüfen, ob er richtig angeschlossen ist.</translation>
-    </message>
-    <message>
-        <source>Not every parameter was written:</source>
-        <translation>Nicht alle Parameter wurden geschrieben:</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was not written: %2</source>
-        <translation>„%1“ wurde nicht geschrieben: %2</translation>
     </message>
     <message>
         <source>updating...</source>

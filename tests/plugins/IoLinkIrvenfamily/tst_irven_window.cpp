@@ -282,21 +282,23 @@ private slots:
               "The sensor will be disconnected (offline mode) , and can be accessed again, only after it is removed "
               "and reconnected to the adapter, continue?",
               "Connecting to sensor", "The sensor did not respond, please make sure it is properly connected.",
-              "Not every parameter was written:", "\"%1\" was not written: %2", "updating..."})
+              "updating..."})
             QTest::newRow(text) << kit << QString::fromLatin1(text);
-        // The factory reset's answers are the device session's, its error code the exchange's.
-        for (const char* text : {"The sensor did not confirm the factory reset.", "The sensor refused the factory reset (%1)."})
-            QTest::newRow(text) << QStringLiteral("DeviceSession") << QString::fromLatin1(text);
-        QTest::newRow("error code") << QStringLiteral("IoLinkSessionExchange") << QStringLiteral("error %1");
-        // The device commands' answers (factory reset, tags) have texts of their own.
-        for (const char* text : {"The sensor did not confirm the command.", "The sensor refused the command (error %1)."})
-            QTest::newRow(text) << QStringLiteral("IoLinkDeviceCommand") << QString::fromLatin1(text);
-        // The kit's write path and output byte look their texts up under their own names.
-        for (const char* text : {"The sensor did not confirm the new value of \"%1\".",
+        // The factory reset's answers and the write confirmations are the device session's, its
+        // error code the exchange's.
+        for (const char* text : {"The sensor did not confirm the factory reset.", "The sensor refused the factory reset (%1).",
+                                 "The sensor did not confirm the command.", "The sensor refused the command (%1).",
+                                 "Not every parameter was written:", "\"%1\" was not written: %2",
+                                 "The sensor did not confirm the new value of \"%1\".",
                                  "The sensor refused the new value of \"%1\" (error %2).",
                                  "It could not be read back; the last value read from the sensor is shown.",
                                  "It could not be read back; the value shown may differ from the sensor's."})
-            QTest::newRow(text) << QStringLiteral("IoLinkParameters") << QString::fromLatin1(text);
+            QTest::newRow(text) << QStringLiteral("DeviceSession") << QString::fromLatin1(text);
+        QTest::newRow("error code") << QStringLiteral("IoLinkSessionExchange") << QStringLiteral("error %1");
+        // The device commands' answers where a window runs them itself have texts of their own.
+        for (const char* text : {"The sensor did not confirm the command.", "The sensor refused the command (error %1)."})
+            QTest::newRow(text) << QStringLiteral("IoLinkDeviceCommand") << QString::fromLatin1(text);
+        // The kit's output byte looks its text up under its own name.
         QTest::newRow("output state") << QStringLiteral("IoLinkOutputByte")
                                       << QStringLiteral("The sensor did not take the new output state.");
     }

@@ -10,7 +10,10 @@
 #include "utils/platform/Pause.h"
 
 #include <QMap>
+#include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace CorvelSensorPlugin::Core;
 
@@ -135,9 +138,14 @@ public:
         return oReply(oTake(QStringLiteral("write"), QStringLiteral("write %1=%2").arg(id, value.toString())));
     }
     Reply oPoll() override { return oReply(oTake(QStringLiteral("poll"), QStringLiteral("poll"))); }
-    Reply oCommand(Command) override
+    Reply oCommand(Command command) override
     {
-        return oReply(oTake(QStringLiteral("command"), QStringLiteral("command factory reset")));
+        const char* name = command == Command::FactoryReset       ? "factory reset"
+                           : command == Command::DeviceReset      ? "device reset"
+                           : command == Command::ApplicationReset ? "application reset"
+                           : command == Command::BackToBox        ? "back to box"
+                                                                  : "locator";
+        return oReply(oTake(QStringLiteral("command"), QStringLiteral("command ") + QLatin1String(name)));
     }
 
 private:
@@ -311,6 +319,12 @@ private slots:
             << QStringList{"connect", "live off", "|", "edit A=7", "edit B=8", "edit A=8", "delay"}
             << QStringList{"write A=8", "write B=8", "read B", "value B=2",
                            "warning: \"Name B\" was not written: error 0x8011"};
+        QTest::newRow("edits after the send delay, two not written: one message names both")
+            << afterConnect({"write:refused error 0x8011", "read:A=1", "write:-", "check:ok", "read:B=2"})
+            << QStringList{"connect", "live off", "|", "edit A=7", "edit B=8", "delay"}
+            << QStringList{"write A=7", "read A", "value A=1", "write B=8", "check", "read B", "value B=2",
+                           "warning: Not every parameter was written:\n\"Name A\" was not written: error 0x8011\n"
+                           "\"Name B\" was not written: the sensor did not answer."};
         QTest::newRow("an unanswered edit with the sensor gone: offline, one message")
             << afterConnect({"write:-", "check:-"}) << QStringList{"connect", "live off", "|", "edit A=7", "delay"}
             << QStringList{"write A=7", "check", "offline", "warning: " + DeviceSession::oLostText()};
@@ -341,8 +355,28 @@ private slots:
             << afterConnect({"write:reported", "write:reported -"})
             << QStringList{"policy: retries 2", "connect", "live off", "|", "edit A=7", "edit B=8", "delay"}
             << QStringList{"write A=7", "write B=8"};
+        QTest::newRow("a value written at once (a text): confirmed, or refused and told by the protocol's side")
+            << afterConnect({"write:ok", "write:reported"})
+            << QStringList{"connect", "live off", "|", "write A=7", "write B=8"}
+            << QStringList{"write A=7", "written A: done", "write B=8", "written B: refused"};
+        QTest::newRow("a value written at once offline: nothing sent")
+            << QStringList{} << QStringList{"write A=7"} << QStringList{"written A: gone"};
         QTest::newRow("edits offline stay in the tree")
             << QStringList{} << QStringList{"edit A=7", "delay"} << QStringList{};
+        QTest::newRow("the view's own edits: the send delay's end is the view's, its edits confirmed, a refused one "
+                      "told and read back")
+            << afterConnect({"write:ok", "write:refused error 0x8011", "read:B=2"})
+            << QStringList{"connect", "live off", "own delay", "|", "own edit A=7", "own edit B=8", "own edit A=8",
+                           "await delay"}
+            << QStringList{"delay (view)", "write A=8", "write B=8", "read B", "value B=2",
+                           "warning: \"Name B\" was not written: error 0x8011"};
+        QTest::newRow("the view's own edits, the device lost by the write of the first: the rest is not sent")
+            << afterConnect({"write:-"})
+            << QStringList{"connect", "live off", "own delay", "losing write", "|", "own edit A=7", "own edit B=8",
+                           "await delay"}
+            << QStringList{"delay (view)", "write A=7", "offline", "warning: lost at the write"};
+        QTest::newRow("the view's own edits offline: nothing sent")
+            << QStringList{} << QStringList{"own delay", "own edit A=7", "await delay"} << QStringList{"delay (view)"};
 
         QTest::newRow("factory reset refused: told, and every parameter read back")
             << afterConnect({"confirm:yes", "command:refused error 0x8035", "read:A=4", "read:B=5", "read:C=6"})
@@ -388,6 +422,33 @@ private slots:
         QTest::newRow("factory reset not confirmed by the user: nothing sent")
             << afterConnect({"confirm:no"}) << QStringList{"connect", "|", "reset"}
             << QStringList{"confirm? All settings will be restored to factory defaults, continue ?"};
+
+        QTest::newRow("device reset taken: under its progress, every parameter read back")
+            << afterConnect({"command:ok", "read:A=4", "read:B=5", "read:C=6"})
+            << QStringList{"connect", "live off", "|", "device reset"}
+            << QStringList{"progress 1080", "command device reset", "read A", "value A=4", "read B", "value B=5",
+                           "read C", "value C=6", "progress closed"};
+        QTest::newRow("device reset with the view's read-back: the view reads, its progress runs to its end")
+            << QStringList{"direction:read", "open:ok", "check:ok", "identify:ok", "command:ok"}
+            << QStringList{"own steps", "connect", "|", "device reset"}
+            << QStringList{"progress 1080", "command device reset", "read all (view)"};
+        QTest::newRow("device reset refused: told, nothing read")
+            << afterConnect({"command:refused error 0x8030"}) << QStringList{"connect", "live off", "|", "device reset"}
+            << QStringList{"progress 1080", "command device reset", "progress closed",
+                           "warning: The sensor refused the command (error 0x8030)."};
+        QTest::newRow("back to box unanswered: told it was not confirmed, no progress")
+            << afterConnect({"command:-"}) << QStringList{"connect", "live off", "|", "back to box"}
+            << QStringList{"command back to box", "warning: The sensor did not confirm the command."};
+        QTest::newRow("a command the protocol's side has told about: nothing more said")
+            << afterConnect({"command:told"}) << QStringList{"connect", "live off", "|", "back to box"}
+            << QStringList{"command back to box"};
+        QTest::newRow("a device command offline: nothing sent") << QStringList{} << QStringList{"device reset"}
+                                                                << QStringList{};
+        QTest::newRow("taught values read back: each one, a read without an answer leaves its value")
+            << afterConnect({"read:A=4", "read:B=-"}) << QStringList{"connect", "live off", "|", "read back A B"}
+            << QStringList{"read A", "value A=4", "read B"};
+        QTest::newRow("taught values offline: nothing read") << QStringList{} << QStringList{"read back A B"}
+                                                             << QStringList{"not read back"};
 
         QTest::newRow("silent sensor: an answered poll refills the allowance, the third miss in a row is lost")
             << afterConnect({"poll:-", "poll:-", "poll:12", "poll:-", "poll:-", "poll:-"})
@@ -504,6 +565,8 @@ private slots:
             policy.oWatchdog.nIdentifications = 3;
         }
         DeviceSession session(&exchange, &view, &work, policy);
+        // The edits of a view that keeps them itself.
+        QList<QPair<QString, QVariant>> ownEdits;
         // The user closes the window: the close reaches the session as the window's would.
         exchange.fCloseWindow = [&session, &log]() {
             if (session.bMayClose())
@@ -562,6 +625,39 @@ private slots:
                     log << QStringLiteral("family write %1=%2").arg(id, value.toString());
                     return exchange.oWrite(id, value);
                 });
+            } else if (step == QLatin1String("own delay")) {
+                // A view that keeps its edits itself: the end of the send delay is its own.
+                session.vSetSendDelayStep([&]() {
+                    log << QStringLiteral("delay (view)");
+                    const QList<QPair<QString, QVariant>> edits = ownEdits;
+                    ownEdits.clear();
+                    session.bSendEdits(edits);
+                });
+            } else if (step.startsWith(QLatin1String("own edit "))) {
+                const QString id = step.mid(9).section(QLatin1Char('='), 0, 0);
+                const int value = step.section(QLatin1Char('='), 1).toInt();
+                view.oValues[id] = value;
+                auto pending = std::find_if(ownEdits.begin(), ownEdits.end(),
+                                            [&id](const QPair<QString, QVariant>& edit) { return edit.first == id; });
+                if (pending != ownEdits.end())
+                    pending->second = value;
+                else
+                    ownEdits.append(qMakePair(id, QVariant(value)));
+                session.poSendDelayTimer()->start();
+            } else if (step == QLatin1String("await delay")) {
+                QVERIFY(session.poSendDelayTimer()->isActive());
+                QTRY_VERIFY(!session.poSendDelayTimer()->isActive() && ownEdits.isEmpty());
+            } else if (step == QLatin1String("losing write")) {
+                // A family whose write path takes the device offline itself when a write goes
+                // unanswered (told, read back: nothing more for the session to do).
+                session.vSetWriteHook([&](const QString& id, const QVariant& value) {
+                    SessionExchange::Reply reply = exchange.oWrite(id, value);
+                    if (!reply.bDone()) {
+                        session.vGoOffline(QStringLiteral("lost at the write"));
+                        reply.bReported = true;
+                    }
+                    return reply;
+                });
             } else if (step == QLatin1String("disconnect")) {
                 session.vDisconnect();
             } else if (step == QLatin1String("autoconnect")) {
@@ -578,11 +674,27 @@ private slots:
                 const int value = step.section(QLatin1Char('='), 1).toInt();
                 view.oValues[id] = value;
                 session.vEdit(id, value);
+            } else if (step.startsWith(QLatin1String("write "))) {
+                const QString id = step.mid(6).section(QLatin1Char('='), 0, 0);
+                const int value = step.section(QLatin1Char('='), 1).toInt();
+                const DeviceSession::Written written = session.eWrite(id, value);
+                const char* word = written == DeviceSession::Written::Done         ? "done"
+                                   : written == DeviceSession::Written::Refused    ? "refused"
+                                   : written == DeviceSession::Written::Unanswered ? "unanswered"
+                                                                                   : "gone";
+                log << QStringLiteral("written %1: %2").arg(id, QLatin1String(word));
             } else if (step == QLatin1String("delay")) {
                 QVERIFY(session.bEditsPending());
                 QTRY_VERIFY(!session.bEditsPending());
             } else if (step == QLatin1String("reset")) {
                 session.bFactoryReset();
+            } else if (step == QLatin1String("device reset")) {
+                session.oRunCommand(SessionExchange::Command::DeviceReset, 1080, true);
+            } else if (step == QLatin1String("back to box")) {
+                session.oRunCommand(SessionExchange::Command::BackToBox, 0, false);
+            } else if (step.startsWith(QLatin1String("read back "))) {
+                if (!session.bReadBack(step.mid(10).split(QLatin1Char(' ')), 5))
+                    log << QStringLiteral("not read back");
             } else if (step == QLatin1String("live off")) {
                 // The poll timer rests: the rows that wait for the send delay see no polls.
                 session.vSetLiveData(false);
