@@ -266,6 +266,14 @@
         <source>Override</source>
         <translation>Überschreiben</translation>
     </message>
+    <message>
+        <source>infoSensor</source>
+        <translation>Sensorinfo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindowBase</name>
@@ -588,6 +596,18 @@
     <message>
         <source>Read Thresholds</source>
         <translation>Schaltschwellen lesen</translation>
+    </message>
+    <message>
+        <source>Write temporarily</source>
+        <translation>Temporär schreiben</translation>
+    </message>
+    <message>
+        <source>infoSensor</source>
+        <translation>Sensorinfo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
