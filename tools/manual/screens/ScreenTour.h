@@ -25,6 +25,7 @@ class MainWindow;
 // and what it found, the connection-direction dialog, a chart window (Eskar), a record window
 // (Quenna), the networked sensor's window (Dov), a sensor window in presentation mode and one
 // window of each group of serial, NFC and register families, each connected to its simulator.
+// Its other tour (Options::bEveryPlugin) takes one connected window of every shipped plug-in.
 class ScreenTour : public QObject
 {
     Q_OBJECT
