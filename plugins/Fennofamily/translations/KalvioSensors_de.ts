@@ -259,6 +259,10 @@
         <source>Signal Strength: Too low</source>
         <translation>Signalstärke: zu niedrig</translation>
     </message>
+    <message>
+        <source>PushPull</source>
+        <translation>Gegentakt</translation>
+    </message>
 </context>
 <context>
     <name>FennoCommands</name>

@@ -310,6 +310,10 @@
         <source>Export Chart Data</source>
         <translation>Diagrammdaten exportieren</translation>
     </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindowBase</name>

@@ -332,5 +332,20 @@
         <source>Please put a white object in front of the sensor and close this window</source>
         <translation>Bitte legen Sie ein weißes Objekt vor den Sensor und schließen Sie dieses Fenster</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>DataFrameSenderUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Wird aktualisiert...</translation>
+    </message>
 </context>
 </TS>
