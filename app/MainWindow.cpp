@@ -55,6 +55,7 @@
 #include <QShortcut>
 #include <QSignalMapper>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <fcntl.h>
@@ -896,9 +897,24 @@ void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange && m_poLanguages)
         m_poLanguages->bLoadLanguage(LanguageMenu::oSystemLanguage());
-    else if (event->type() == QEvent::LanguageChange && m_poUi)
+    else if (event->type() == QEvent::LanguageChange && m_poUi) {
         m_poUi->retranslateUi(this);
+        vRetranslateTabCloseButtons();
+    }
     QMainWindow::changeEvent(event);
+}
+
+void MainWindow::vRetranslateTabCloseButtons()
+{
+    for (QTabBar* bar : findChildren<QTabBar*>()) {
+        for (int i = 0; i < bar->count(); ++i) {
+            for (QTabBar::ButtonPosition side : {QTabBar::LeftSide, QTabBar::RightSide}) {
+                QWidget* button = bar->tabButton(i, side);
+                if (button && button->inherits("CloseButton"))
+                    button->setToolTip(QCoreApplication::translate("CloseButton", "Close Tab"));
+            }
+        }
+    }
 }
 
 // ---- languages, settings, style sheets, help and dialogs -------------------------------------

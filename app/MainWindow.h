@@ -108,6 +108,9 @@ private:
     void vFillStartScreenOpen();
     void vOpenSettingsFile(const QString& path);
     void vRetranslateDockToggles();
+    // Qt gives a tab's close button its tool tip once, when the tab is made: the close buttons
+    // of the tab bars in the window say it again in the current language.
+    void vRetranslateTabCloseButtons();
     void vRefuseIrregularFile(const QString& path);
     void vReportManualNotShown(const QString& path);
     void vFitMdiAreaToWindows();

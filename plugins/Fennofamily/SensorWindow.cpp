@@ -360,8 +360,9 @@ void SensorWindow::vRetranslate()
         m_oLedActions.at(i)->setText(tr("Output %1").arg(i + 1));
         m_oLedActions.at(i)->setToolTip(tr("Output %1 led").arg(i + 1));
     }
-    if (m_poSignalAction->text().isEmpty())
-        m_poSignalAction->setText(tr("Signal Strength: Too low"));
+    // The strength shown (its tool tip) in the new language too.
+    m_poSignalAction->setText(oSignalText(3));
+    m_poSignalAction->setToolTip(oSignalText(m_nSignalIcon));
     m_poAdvancedMode->setText(tr("Advanced mode"));
     m_poCharts->vRetranslate();
     m_poColourDock->vRetranslate();
@@ -1106,28 +1107,36 @@ void SensorWindow::changeLedStatus(int output, int state)
     m_oLedActions.at(output - 1)->setIcon(m_oLedIcons.at(3 * (output - 1) + state));
 }
 
+QString SensorWindow::oSignalText(int shown)
+{
+    switch (shown) {
+    case 0:
+        return tr("Signal Strength: Too high");
+    case 1:
+        return tr("Signal Strength: OK");
+    case 2:
+        return tr("Signal Strength: No signal");
+    default:
+        return tr("Signal Strength: Too low");
+    }
+}
+
 void SensorWindow::updateSignalStrenght(int error, int state)
 {
     int shown = -1;
-    QString text;
-    if (error > 0) {
+    if (error > 0)
         shown = 2;
-        text = tr("Signal Strength: No signal");
-    } else if (state == 0) {
+    else if (state == 0)
         shown = 1;
-        text = tr("Signal Strength: OK");
-    } else if (state == 1) {
+    else if (state == 1)
         shown = 3;
-        text = tr("Signal Strength: Too low");
-    } else if (state == 2) {
+    else if (state == 2)
         shown = 0;
-        text = tr("Signal Strength: Too high");
-    }
     if (shown < 0)
         return;
     m_nSignalIcon = shown;
     m_poSignalAction->setIcon(m_oSignalIcons.at(shown));
-    m_poSignalAction->setToolTip(text);
+    m_poSignalAction->setToolTip(oSignalText(shown));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -57,6 +57,8 @@ public:
     int nLedState(int output) const { return m_oLedStates.value(output - 1, 0); }
     // The signal-strength indicator: its icon (0 too high, 1 OK, 2 no signal, 3 too low).
     int nSignalIcon() const { return m_nSignalIcon; }
+    // The signal strength's words for the icon `shown` (0 too high, 1 OK, 2 no signal, 3 too low).
+    static QString oSignalText(int shown);
     AsciiSessionExchange* exchange() const { return m_poExchange.get(); }
     DeviceSession* session() const { return m_poSession; }
     FennoColourCharts* charts() const { return m_poCharts; }

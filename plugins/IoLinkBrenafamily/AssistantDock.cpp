@@ -4,6 +4,7 @@
 #include "utils/assistant/Element.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -110,6 +111,14 @@ void AssistantDock::welcomeAssistantHandlerChk()
     QObject* box = root ? root->findChild<QObject*>(QStringLiteral("checkBox")) : nullptr;
     if (box)
         m_bSkipWelcome = box->property("checked").toBool();
+}
+
+// The dock's title follows the program's language.
+void AssistantDock::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(tr("Assistant"));
+    QDockWidget::changeEvent(event);
 }
 
 } // namespace CorvelSensorPlugin

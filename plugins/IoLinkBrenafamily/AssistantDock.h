@@ -34,6 +34,9 @@ private slots:
     void welcomeAssistantHandler();
     void welcomeAssistantHandlerChk();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QWidget* poScrollPage(QQuickWidget* view, const QString& name);
 

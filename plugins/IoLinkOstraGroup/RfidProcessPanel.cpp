@@ -163,6 +163,10 @@ void RfidProcessPanel::vRetranslate()
     m_poClearAll->setText(tr("Clear all"));
     m_poClearAll->setToolTip(m_poClearAll->text());
     vFillCombos();
+    if (m_nShownCommand >= 0)
+        m_lOutputRows.at(CommandCopyRow)->setText(1, RfidProcessData::oCommandName(m_nShownCommand));
+    if (m_nShownError >= 0)
+        m_lOutputRows.at(ErrorCodeRow)->setText(1, RfidProcessData::oErrorName(m_nShownError));
 }
 
 QByteArray RfidProcessPanel::oInput(bool selectEmpty)
@@ -198,9 +202,12 @@ void RfidProcessPanel::vClearInputs()
 void RfidProcessPanel::vShowOutput(const RfidProcessData::Output& output)
 {
     const QString command = RfidProcessData::oCommandName(output.nCommandCopy);
-    if (!command.isEmpty())
+    if (!command.isEmpty()) {
         m_lOutputRows.at(CommandCopyRow)->setText(1, command);
+        m_nShownCommand = output.nCommandCopy;
+    }
     m_lOutputRows.at(ErrorCodeRow)->setText(1, RfidProcessData::oErrorName(output.nErrorCode));
+    m_nShownError = output.nErrorCode;
     // Output bytes 1 .. 31 in rows 7 .. 37 (byte 1 in the hidden "ALR1").
     for (int byte = 1; byte < RfidProcessData::Bytes; ++byte)
         m_lOutputRows.at(6 + byte)->setText(1, QString::number(quint8(output.oBytes.at(byte))));
@@ -210,6 +217,8 @@ void RfidProcessPanel::vClearOutput()
 {
     for (QTreeWidgetItem* row : qAsConst(m_lOutputRows))
         row->setText(1, NoValue);
+    m_nShownCommand = -1;
+    m_nShownError = -1;
 }
 
 QString RfidProcessPanel::oOutputText(int row) const

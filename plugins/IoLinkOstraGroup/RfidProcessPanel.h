@@ -66,6 +66,10 @@ private:
     QPushButton* m_poSetAll = nullptr;
     QPushButton* m_poClearAll = nullptr;
     bool m_bQuiet = false;  // widgets set by the panel itself ask for no write
+    // The command copy and error code the output rows show (-1: none), named again in a new
+    // language at once.
+    int m_nShownCommand = -1;
+    int m_nShownError = -1;
 };
 
 } // namespace Core

@@ -533,7 +533,8 @@ SessionExchange::Reply SensorWindow::oWriteParameter(const QString& id, const QV
         reply.eResult = SessionExchange::Result::Done;
         return reply;
     }
-    m_oCompletionText = tr("writing...");
+    m_pcCompletionSource = QT_TR_NOOP("writing...");
+    m_oCompletionText = tr(m_pcCompletionSource);
     m_poSender->vSetCompletionText(QString());
     m_poSender->vShowWriting();
     QByteArray block = m_poBlock->oRead();
@@ -610,11 +611,13 @@ void SensorWindow::vTransferDone(bool confirmed)
     if (!confirmed) {
         m_poSender->vHideNow();
         m_oCompletionText.clear();
+        m_pcCompletionSource = nullptr;
         statusBar()->clearMessage();
         return;
     }
     m_bChangePending = false;
-    m_oCompletionText = tr("Transmission successfully");
+    m_pcCompletionSource = QT_TR_NOOP("Transmission successfully");
+    m_oCompletionText = tr(m_pcCompletionSource);
     m_poSender->vSetCompletionText(m_oCompletionText);
     statusBar()->showMessage(m_oCompletionText);
     QApplication::beep();
@@ -904,8 +907,16 @@ void SensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) const
 
 void SensorWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && m_poWiringDock)
+    if (event->type() == QEvent::LanguageChange && m_poWiringDock) {
         vRetranslate();
+        // The status bar's word on the last transfer in the new language.
+        if (m_pcCompletionSource) {
+            const bool shown = statusBar()->currentMessage() == m_oCompletionText;
+            m_oCompletionText = tr(m_pcCompletionSource);
+            if (shown)
+                statusBar()->showMessage(m_oCompletionText);
+        }
+    }
     SensorWindowBase::changeEvent(event);
     // The selected parameter's page in the new language.
     if (event->type() == QEvent::LanguageChange && m_poInfoBox && data()->poPropertyBrowser)

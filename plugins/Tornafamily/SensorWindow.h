@@ -212,6 +212,8 @@ private:
     bool m_bPotiLock = false;
     QMap<QString, int> m_oVisibilityMap;
     QString m_oCompletionText;
+    // The English of m_oCompletionText (null: none), for its words in a new language.
+    const char* m_pcCompletionSource = nullptr;
     QString m_oWiringPicture;
     TornaWriteModeBlink* m_poBlink = nullptr;
     TornaSenderUi* m_poSender = nullptr;

@@ -302,6 +302,11 @@ void SensorWindow::vCreatePropertyEditors()
                                           "QAbstractItemView {border: 2px solid darkgray; selection-background-color: "
                                           "lightgray;}"));
     static_cast<QGridLayout*>(m_oForm.poTreeFrame->layout())->addWidget(browser, 0, 0);
+    // The tree's pane of the splitter as wide as the tree needs for whole names beside readable
+    // values, in every language (its rows' texts change with it).
+    connect(browser, &QtTreePropertyBrowser::sizeHintChanged, browser,
+            [browser] { browser->setMinimumWidth(browser->sizeHint().width()); });
+    browser->setMinimumWidth(browser->sizeHint().width());
 }
 
 bool SensorWindow::bWriteRequests(const QString& id, const QVariant& value,

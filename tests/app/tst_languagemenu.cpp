@@ -24,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
 #include <QScreen>
@@ -128,6 +129,17 @@ void TestLanguageMenu::languageMenu()
     QTRY_COMPARE(about.windowTitle(), QStringLiteral("Über"));
     QCOMPARE(about.poUi()->infoLbl->text(), version);
     QCOMPARE(QCoreApplication::translate("WindowManagerUi", "Active Windows"), QStringLiteral("Aktive Fenster"));
+    // Qt's own texts the user meets: a message box's buttons, a tab's close button.
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("x"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Close | QMessageBox::Ok);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+        QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(box.button(QMessageBox::Close)->text(), QStringLiteral("Schließen"));
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+        QCOMPARE(QCoreApplication::translate("CloseButton", "Close Tab"), QStringLiteral("Tab schließen"));
+    }
 
     // The same language again loads nothing.
     QVERIFY(!languages.bLoadLanguage(QStringLiteral("de")));

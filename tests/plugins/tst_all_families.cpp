@@ -3,10 +3,12 @@
 // its row), connected "Sensor -> PC" to its simulated device (the port picked in the window's port
 // list, the direction dialog answered; the networked sensor by its address), every value read
 // with the window's read action, one value typed (or picked) in the tree's own editor and seen in
-// the simulator's log, and the window closed through its sub-window's close button. The
+// the simulator's log, the window looked at in German (no English text left), and the window
+// closed through its sub-window's close button. The
 // simulators of a run's rows are started before the main window, so the program lists their
 // pseudo-terminals (KALVIO_EXTRA_PORTS) as it lists real ports.
 #include "AllFamilyRows.h"
+#include "LanguagePick.h"
 #include "RowShard.h"
 #include "ScreenClick.h"
 #include "ShippedCatalogue.h"
@@ -314,6 +316,23 @@ void TestAllFamilies::eachFamilyOnItsDevice()
                               qPrintable(sent + QStringLiteral(" not in: ") + sim.oLines().mid(from).join(QStringLiteral(" | "))
                                          + QStringLiteral(" | told: ") + m_oMessages.join(QStringLiteral(" | "))),
                               20000);
+
+    // In German the connected window and the main window around it show no English: no text
+    // stands as it stood in English while it reads as English words (whether or not a
+    // translations file knows it), but what is alike in both languages (ShownTexts).
+    QVERIFY(bWaitWhileUpdating(30000));
+    const QList<ShownTexts::Text> english = ShownTexts::oCollect(m_poWindow.get());
+    vPickLanguage(m_poWindow.get(), QStringLiteral("de"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QVERIFY(bWaitWhileUpdating(30000));
+    const QList<ShownTexts::Text> german = ShownTexts::oCollect(m_poWindow.get());
+    vPickLanguage(m_poWindow.get(), QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QStringList left = ShownTexts::oEnglishLeft(
+        english, german,
+        AllFamilies::fixedTexts(row, qEnvironmentVariable("KALVIO_BIN_DIR"),
+                                SimProcess::oDeviceFile(QLatin1String(row.device)), sim));
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral("\n"))));
 
     // Closed through its sub-window's close button (a question whether to close answered yes).
     QVERIFY(bWaitWhileUpdating(30000));

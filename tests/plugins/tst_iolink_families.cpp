@@ -16,6 +16,7 @@
 #include "ScreenClick.h"
 #include "SensorWindowBench.h"
 #include "ShownDialogs.h"
+#include "ShownTexts.h"
 #include "SimProcess.h"
 #include "SubWindowClose.h"
 #include "TreeHands.h"
@@ -1231,12 +1232,20 @@ private slots:
             m_poArea->show();
             first.window->parentWidget()->showMaximized();
         }
+        // Nor does any text the window shows stand as it stood in English while it reads as
+        // English words, whether or not a translations file knows it (ShownTexts).
         {
             Language language;
+            QList<ShownTexts::Text> english;
+            QSet<QString> fixed = ShownTexts::oDeviceTexts(copied) + catalogueSources(family, true);
+            fixed << model << port;
             for (const QString& code : {QStringLiteral("en"), QStringLiteral("de")}) {
                 language.vSwitch(code);
-                if (code != QLatin1String("en")) {
-                    const QStringList left = englishLeft(first.window, family);
+                if (code == QLatin1String("en")) {
+                    english = ShownTexts::oCollect(first.window);
+                } else {
+                    QStringList left = englishLeft(first.window, family);
+                    left << ShownTexts::oEnglishLeft(english, ShownTexts::oCollect(first.window), fixed);
                     QVERIFY2(left.isEmpty(), qPrintable(left.join(" | ")));
                 }
                 if (!shots.isEmpty()) {

@@ -5,6 +5,7 @@
 // process data), nor does the chart beside them; the zoom buttons of the charts show their
 // icons whole, and the window fits in the area of the device windows. Sizes are compared with
 // the widgets' own size hints, never with pixel counts.
+#include "LanguagePick.h"
 #include "ShippedCatalogue.h"
 #include "app/LanguageMenu.h"
 #include "app/MainWindow.h"
@@ -176,11 +177,7 @@ void TestWindowFit::nothingCut_data()
 
 void TestWindowFit::vSwitchLanguage(const QString& code)
 {
-    for (QAction* entry : m_poWindow->poLanguages()->poGroup()->actions()) {
-        const QString of = AppCore::LanguageMenu::oCodeOfAction(entry);
-        if (of == code || (of.isEmpty() && code == QLatin1String("en")))
-            entry->trigger();
-    }
+    vPickLanguage(m_poWindow.get(), code);
 }
 
 // As the user opens a model: found by the device tree's search, a double click on its row.

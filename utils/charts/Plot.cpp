@@ -163,7 +163,6 @@ QWidget* Plot::embedZoomToolBar()
     d->m_poZoomIn = ZoomButtons::poAdd(barLayout, "zoomInButton", ":/newPrefix/icons/Zoom_in_new-01.svg", QString());
     d->m_poReset = ZoomButtons::poAdd(barLayout, "zoomResetButton", ":/newPrefix/icons/Zoom_reset_Hor.svg", QString());
     d->m_poZoomOut = ZoomButtons::poAdd(barLayout, "zoomOutButton", ":/newPrefix/icons/Zoom_out_new-01.svg", QString());
-    d->m_poReset->setToolTip(tr("Reset Zoom"));
     translateElements();
     // As high as its three buttons, whatever the plot's height.
     bar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -622,10 +621,8 @@ void Plot::changeEvent(QEvent* event)
 
 void Plot::translateElements()
 {
-    if (d->m_poZoomOut)
-        d->m_poZoomOut->setToolTip(tr("Zoom Out"));
     if (d->m_poZoomIn)
-        d->m_poZoomIn->setToolTip(tr("Zoom In"));
+        ZoomButtons::vRetranslate(d->m_poZoomIn->parentWidget(), staticMetaObject.className());
 }
 
 } // namespace Utils

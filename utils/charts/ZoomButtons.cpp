@@ -1,6 +1,7 @@
 #include "utils/charts/ZoomButtons.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPushButton>
 
@@ -34,6 +35,19 @@ QPushButton* ZoomButtons::poAdd(QBoxLayout* layout, const char* name, const char
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout->addWidget(button);
     return button;
+}
+
+void ZoomButtons::vRetranslate(QWidget* bar, const char* context)
+{
+    if (!bar)
+        return;
+    // Each chart translates the texts under its own class (the callers' contexts).
+    static const char* const kButtons[][2] = {
+        {"zoomInButton", "Zoom In"}, {"zoomResetButton", "Reset Zoom"}, {"zoomOutButton", "Zoom Out"}};
+    for (const auto& button : kButtons) {
+        if (auto* found = bar->findChild<QPushButton*>(QLatin1String(button[0]), Qt::FindDirectChildrenOnly))
+            found->setToolTip(QCoreApplication::translate(context, button[1]));
+    }
 }
 
 } // namespace Utils

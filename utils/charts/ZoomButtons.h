@@ -20,6 +20,9 @@ public:
     // A button named `name` with the icon (a resource path) and tool tip, added to `layout` (its
     // parent is the layout's widget).
     static QPushButton* poAdd(QBoxLayout* layout, const char* name, const char* icon, const QString& toolTip);
+    // The tool tips of the buttons "zoomInButton", "zoomResetButton" and "zoomOutButton" of
+    // `bar` ("Zoom In", "Reset Zoom", "Zoom Out") in the current language, under `context`.
+    static void vRetranslate(QWidget* bar, const char* context);
 };
 
 } // namespace Utils

@@ -243,6 +243,26 @@
         <source>Advanced mode</source>
         <translation>Erweiterter Modus</translation>
     </message>
+    <message>
+        <source>Signal Strength: Too high</source>
+        <translation>Signalstärke: zu hoch</translation>
+    </message>
+    <message>
+        <source>Signal Strength: OK</source>
+        <translation>Signalstärke: OK</translation>
+    </message>
+    <message>
+        <source>Signal Strength: No signal</source>
+        <translation>Signalstärke: kein Signal</translation>
+    </message>
+    <message>
+        <source>Signal Strength: Too low</source>
+        <translation>Signalstärke: zu niedrig</translation>
+    </message>
+    <message>
+        <source>PushPull</source>
+        <translation>Gegentakt</translation>
+    </message>
 </context>
 <context>
     <name>FennoCommands</name>

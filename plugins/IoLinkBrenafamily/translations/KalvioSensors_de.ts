@@ -100,4 +100,11 @@
         <translation>Keine Ausrichtung nötig</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::AssistantDock</name>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistent</translation>
+    </message>
+</context>
 </TS>

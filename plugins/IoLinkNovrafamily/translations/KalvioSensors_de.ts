@@ -64,4 +64,51 @@
         <translation>Farbe / Hoch</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::Core::IoLinkDockSelector</name>
+    <message>
+        <source>No selection</source>
+        <translation>Keine Auswahl</translation>
+    </message>
+    <message>
+        <source>Bank 0</source>
+        <translation>Bank 0</translation>
+    </message>
+    <message>
+        <source>Bank 1</source>
+        <translation>Bank 1</translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation>Bank 2</translation>
+    </message>
+    <message>
+        <source>Bank 3</source>
+        <translation>Bank 3</translation>
+    </message>
+    <message>
+        <source>Bank 4</source>
+        <translation>Bank 4</translation>
+    </message>
+    <message>
+        <source>Bank 5</source>
+        <translation>Bank 5</translation>
+    </message>
+    <message>
+        <source>Bank 6</source>
+        <translation>Bank 6</translation>
+    </message>
+    <message>
+        <source>Bank 7</source>
+        <translation>Bank 7</translation>
+    </message>
+    <message>
+        <source>Bank 8</source>
+        <translation>Bank 8</translation>
+    </message>
+    <message>
+        <source>Bank 9</source>
+        <translation>Bank 9</translation>
+    </message>
+</context>
 </TS>

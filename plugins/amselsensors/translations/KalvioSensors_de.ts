@@ -175,5 +175,13 @@
         <source>If the delay is activated, no data from the sensor will be processed. A graphical representation in this mode is not possible.</source>
         <translation>Wenn die Verzögerung aktiviert ist, werden keine Daten des Sensors verarbeitet. Eine grafische Darstellung ist in diesem Modus nicht möglich.</translation>
     </message>
+    <message>
+        <source>Export Chart Data</source>
+        <translation>Diagrammdaten exportieren</translation>
+    </message>
+    <message>
+        <source>Export chart data to file</source>
+        <translation>Diagrammdaten in eine Datei exportieren</translation>
+    </message>
 </context>
 </TS>

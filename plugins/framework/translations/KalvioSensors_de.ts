@@ -266,6 +266,54 @@
         <source>Override</source>
         <translation>Überschreiben</translation>
     </message>
+    <message>
+        <source>infoSensor</source>
+        <translation>Sensorinfo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>DefaultSettings</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>Restore sensor&apos;s default settings</source>
+        <translation>Werkseinstellungen des Sensors wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>Clear chart history</source>
+        <translation>Diagrammverlauf löschen</translation>
+    </message>
+    <message>
+        <source>Export chart view</source>
+        <translation>Diagrammansicht exportieren</translation>
+    </message>
+    <message>
+        <source>Export current chart view</source>
+        <translation>Aktuelle Diagrammansicht exportieren</translation>
+    </message>
+    <message>
+        <source>Open a saved sensor from file</source>
+        <translation>Gespeicherten Sensor aus Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save sensor settings to file</source>
+        <translation>Sensoreinstellungen in Datei speichern</translation>
+    </message>
+    <message>
+        <source>Export Chart Data</source>
+        <translation>Diagrammdaten exportieren</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindowBase</name>
@@ -588,6 +636,18 @@
     <message>
         <source>Read Thresholds</source>
         <translation>Schaltschwellen lesen</translation>
+    </message>
+    <message>
+        <source>Write temporarily</source>
+        <translation>Temporär schreiben</translation>
+    </message>
+    <message>
+        <source>infoSensor</source>
+        <translation>Sensorinfo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1482,123 @@
     <message>
         <source>NC</source>
         <translation>NC</translation>
+    </message>
+    <message>
+        <source>All settings will be restored to factory defaults, continue ?</source>
+        <translation>Alle Einstellungen werden auf die Werkseinstellungen zurückgesetzt. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>Clear chart history</source>
+        <translation>Diagrammverlauf löschen</translation>
+    </message>
+    <message>
+        <source>DefaultSettings</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear chart history ?</source>
+        <translation>Möchten Sie den Diagrammverlauf wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Enable live data</source>
+        <translation>Live-Daten einschalten</translation>
+    </message>
+    <message>
+        <source>File Tool Bar</source>
+        <translation>Datei-Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Loaded settings will override the current project</source>
+        <translation>Die geladenen Einstellungen überschreiben das aktuelle Projekt</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Open a saved sensor from file</source>
+        <translation>Gespeicherten Sensor aus Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Opening settings...</source>
+        <translation>Einstellungen werden geöffnet...</translation>
+    </message>
+    <message>
+        <source>Restore factory defaults</source>
+        <translation>Werkseinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore sensor&apos;s default settings</source>
+        <translation>Werkseinstellungen des Sensors wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Save sensor settings to file</source>
+        <translation>Sensoreinstellungen in Datei speichern</translation>
+    </message>
+    <message>
+        <source>Sensor Settings (*.wts)</source>
+        <translation>Sensoreinstellungen (*.wts)</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>Einlernen</translation>
+    </message>
+    <message>
+        <source>The selected settings are not for the current sensor</source>
+        <translation>Die gewählten Einstellungen gehören nicht zum aktuellen Sensor</translation>
+    </message>
+    <message>
+        <source>OFF Delay</source>
+        <translation>Ausschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>ON Delay</source>
+        <translation>Einschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>SessionWork</name>
+    <message>
+        <source>Connecting to the sensor</source>
+        <translation>Das Verbinden mit dem Sensor</translation>
+    </message>
+    <message>
+        <source>Reading the parameters</source>
+        <translation>Das Lesen der Parameter</translation>
+    </message>
+    <message>
+        <source>Writing the parameters</source>
+        <translation>Das Schreiben der Parameter</translation>
+    </message>
+    <message>
+        <source>The teach-in</source>
+        <translation>Das Einlernen</translation>
+    </message>
+    <message>
+        <source>%1 has not finished yet.
+Stop it and close the window?</source>
+        <translation>%1 ist noch nicht beendet.
+Abbrechen und das Fenster schließen?</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -120,44 +121,74 @@ void HelpPageBox::printFile()
 
 QToolBar* HelpPageBox::createInfoToolbar()
 {
-    auto* bar = new QToolBar(tr("Info Actions"));
+    auto* bar = new QToolBar;
     bar->setObjectName(QStringLiteral("infoToolbar"));
-    auto* pdf = new QAction(QIcon(QStringLiteral(":/newPrefix/icons/pdf_print_4.2.svg")), tr("&Save as PDF"), bar);
+    vKeep(bar, QT_TR_NOOP("Info Actions"));
+    auto* pdf = new QAction(QIcon(QStringLiteral(":/newPrefix/icons/pdf_print_4.2.svg")), QString(), bar);
     pdf->setObjectName(QStringLiteral("actionSavePdf"));
-    pdf->setStatusTip(tr("Save as PDF"));
+    vKeep(pdf, QT_TR_NOOP("&Save as PDF"), QT_TR_NOOP("Save as PDF"));
     connect(pdf, &QAction::triggered, this, &HelpPageBox::savePDF);
-    auto* print = new QAction(QIcon(QStringLiteral(":/newPrefix/icons/file_print.svg")), tr("&Print info"), bar);
+    auto* print = new QAction(QIcon(QStringLiteral(":/newPrefix/icons/file_print.svg")), QString(), bar);
     print->setObjectName(QStringLiteral("actionPrintInfo"));
-    print->setStatusTip(tr("Print info"));
+    vKeep(print, QT_TR_NOOP("&Print info"), QT_TR_NOOP("Print info"));
     connect(print, &QAction::triggered, this, &HelpPageBox::printFile);
     bar->addAction(pdf);
     bar->addAction(print);
     return bar;
 }
 
-QAction* HelpPageBox::poFormatAction(const char* theme, const char* fallback, const QString& text, QObject* parent)
+QAction* HelpPageBox::poFormatAction(const char* theme, const char* fallback, const char* text, QObject* parent)
 {
-    return new QAction(QIcon::fromTheme(QLatin1String(theme), QIcon(QLatin1String(fallback))), text, parent);
+    auto* action = new QAction(QIcon::fromTheme(QLatin1String(theme), QIcon(QLatin1String(fallback))), QString(), parent);
+    vKeep(action, text);
+    return action;
+}
+
+void HelpPageBox::vKeep(QObject* object, const char* text, const char* statusTip)
+{
+    m_oTranslated.push_back(Translated{object, text, statusTip});
+    vRetranslate();
+}
+
+void HelpPageBox::vRetranslate()
+{
+    for (const Translated& kept : m_oTranslated) {
+        if (auto* action = qobject_cast<QAction*>(kept.object)) {
+            action->setText(tr(kept.text));
+            if (kept.statusTip)
+                action->setStatusTip(tr(kept.statusTip));
+        } else if (auto* bar = qobject_cast<QToolBar*>(kept.object)) {
+            bar->setWindowTitle(tr(kept.text));
+        }
+    }
+}
+
+void HelpPageBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        vRetranslate();
+    QTextEdit::changeEvent(event);
 }
 
 QToolBar* HelpPageBox::createFormatToolbar()
 {
-    auto* bar = new QToolBar(tr("Format Actions"));
+    auto* bar = new QToolBar;
     bar->setObjectName(QStringLiteral("formatToolbar"));
-    QAction* undo = poFormatAction("edit-undo", ":/newPrefix/icons/editundo.svg", tr("&Undo"), this);
+    vKeep(bar, QT_TR_NOOP("Format Actions"));
+    QAction* undo = poFormatAction("edit-undo", ":/newPrefix/icons/editundo.svg", QT_TR_NOOP("&Undo"), this);
     undo->setEnabled(document()->isUndoAvailable());
     connect(document(), &QTextDocument::undoAvailable, undo, &QAction::setEnabled);
     connect(undo, &QAction::triggered, this, &QTextEdit::undo);
-    QAction* redo = poFormatAction("edit-redo", ":/newPrefix/icons/editredo.svg", tr("&Redo"), this);
+    QAction* redo = poFormatAction("edit-redo", ":/newPrefix/icons/editredo.svg", QT_TR_NOOP("&Redo"), this);
     redo->setEnabled(document()->isRedoAvailable());
     connect(document(), &QTextDocument::redoAvailable, redo, &QAction::setEnabled);
     connect(redo, &QAction::triggered, this, &QTextEdit::redo);
     bar->addAction(undo);
     bar->addAction(redo);
 
-    m_poBold = poFormatAction("format-text-bold", ":/newPrefix/icons/textbold.svg", tr("&Bold"), this);
-    m_poItalic = poFormatAction("format-text-italic", ":/newPrefix/icons/textitalic.svg", tr("&Italic"), this);
-    m_poUnderline = poFormatAction("format-text-underline", ":/newPrefix/icons/textunder.svg", tr("&Underline"), this);
+    m_poBold = poFormatAction("format-text-bold", ":/newPrefix/icons/textbold.svg", QT_TR_NOOP("&Bold"), this);
+    m_poItalic = poFormatAction("format-text-italic", ":/newPrefix/icons/textitalic.svg", QT_TR_NOOP("&Italic"), this);
+    m_poUnderline = poFormatAction("format-text-underline", ":/newPrefix/icons/textunder.svg", QT_TR_NOOP("&Underline"), this);
     QFont bold;
     bold.setBold(true);
     m_poBold->setFont(bold);
@@ -177,10 +208,10 @@ QToolBar* HelpPageBox::createFormatToolbar()
 
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
-    m_poAlignLeft = poFormatAction("format-justify-left", ":/newPrefix/icons/textleft.svg", tr("&Left"), group);
-    m_poAlignCenter = poFormatAction("format-justify-center", ":/newPrefix/icons/textcenter.svg", tr("C&enter"), group);
-    m_poAlignRight = poFormatAction("format-justify-right", ":/newPrefix/icons/textright.svg", tr("&Right"), group);
-    m_poAlignJustify = poFormatAction("format-justify-fill", ":/newPrefix/icons/textjustify.svg", tr("&Justify"), group);
+    m_poAlignLeft = poFormatAction("format-justify-left", ":/newPrefix/icons/textleft.svg", QT_TR_NOOP("&Left"), group);
+    m_poAlignCenter = poFormatAction("format-justify-center", ":/newPrefix/icons/textcenter.svg", QT_TR_NOOP("C&enter"), group);
+    m_poAlignRight = poFormatAction("format-justify-right", ":/newPrefix/icons/textright.svg", QT_TR_NOOP("&Right"), group);
+    m_poAlignJustify = poFormatAction("format-justify-fill", ":/newPrefix/icons/textjustify.svg", QT_TR_NOOP("&Justify"), group);
     const bool leftToRight = QApplication::isLeftToRight();
     for (QAction* action : {leftToRight ? m_poAlignLeft : m_poAlignRight, m_poAlignCenter,
                             leftToRight ? m_poAlignRight : m_poAlignLeft, m_poAlignJustify}) {
@@ -189,7 +220,8 @@ QToolBar* HelpPageBox::createFormatToolbar()
     }
     connect(group, &QActionGroup::triggered, this, &HelpPageBox::textAlign);
 
-    m_poColor = new QAction(swatch(Qt::black), tr("&Color..."), this);
+    m_poColor = new QAction(swatch(Qt::black), QString(), this);
+    vKeep(m_poColor, QT_TR_NOOP("&Color..."));
     connect(m_poColor, &QAction::triggered, this, &HelpPageBox::textColor);
     bar->addAction(m_poColor);
     return bar;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTextEdit>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -59,8 +61,21 @@ public slots:
     void mergeFormatOnWordOrSelection(const QTextCharFormat& format);
     void colorChanged(const QColor& colour);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    QAction* poFormatAction(const char* theme, const char* fallback, const QString& text, QObject* parent);
+    QAction* poFormatAction(const char* theme, const char* fallback, const char* text, QObject* parent);
+    // The tool bars' texts kept in English, given again in the current language on a change: an
+    // action's text (and status tip), a tool bar's title.
+    struct Translated
+    {
+        QPointer<QObject> object;
+        const char* text;
+        const char* statusTip;
+    };
+    void vKeep(QObject* object, const char* text, const char* statusTip = nullptr);
+    void vRetranslate();
 
     QString m_oFolder;
     QString m_oShownPage;
@@ -72,6 +87,7 @@ private:
     QAction* m_poAlignCenter = nullptr;
     QAction* m_poAlignRight = nullptr;
     QAction* m_poAlignJustify = nullptr;
+    std::vector<Translated> m_oTranslated;
 };
 
 } // namespace Core

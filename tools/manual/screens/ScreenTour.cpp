@@ -1,6 +1,11 @@
 #include "ScreenTour.h"
 
+#include "AllFamilyRows.h"
+#include "LanguagePick.h"
+#include "MissedTranslations.h"
 #include "PromptScript.h"
+#include "ShippedCatalogue.h"
+#include "ShownTexts.h"
 #include "SimProcess.h"
 #include "WhileUpdating.h"
 #include "app/LanguageMenu.h"
@@ -24,6 +29,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -37,15 +43,21 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <cstdio>
+#include <map>
 
 namespace {
 
-// The model rows of the found sensors' list (first column) and the device tree.
-QTreeWidgetItem* poRow(QTreeWidget* tree, const QString& text)
+// The model rows of the found sensors' list (first column) and the device tree; in the device
+// tree the row of `plugin` (its third column) where one is named.
+QTreeWidgetItem* poRow(QTreeWidget* tree, const QString& text, const QString& plugin = QString())
 {
-    const QList<QTreeWidgetItem*> rows = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
-    return rows.isEmpty() ? nullptr : rows.first();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->text(0) == text && (plugin.isEmpty() || (*it)->text(2) == plugin))
+            return *it;
+    }
+    return nullptr;
 }
 
 void vDoubleClick(QTreeWidget* tree, QTreeWidgetItem* row)
@@ -99,7 +111,7 @@ void ScreenTour::vDwellAfterUpdating(int ms)
     vDwell(ms);
 }
 
-void ScreenTour::vShot(const QString& name, QWidget* widget)
+void ScreenTour::vShot(const QString& name, QWidget* widget, const std::function<void(const QString&)>& taken)
 {
     const QString current = m_poWindow->poLanguages()->oCurrentLanguage();
     QStringList languages = m_oOptions.oLanguages;
@@ -120,6 +132,8 @@ void ScreenTour::vShot(const QString& name, QWidget* widget)
         } else {
             vSkip(name, QStringLiteral("cannot save %1").arg(path));
         }
+        if (taken)
+            taken(language);
     }
 }
 
@@ -165,6 +179,8 @@ void ScreenTour::vRun()
     if (!QTest::qWaitForWindowExposed(m_poWindow.get()))
         std::fprintf(stderr, "kalvio-screens: the main window was not shown\n");
     vSwitchLanguage(m_oOptions.oLanguages.first());
+    if (m_oOptions.bEveryPlugin)
+        return vEveryPlugin();
     vMainWindow();
     vDeviceTree();
     vSearch();
@@ -191,13 +207,9 @@ QWidget* ScreenTour::poSensorWindow(QMdiSubWindow* sub) const
 // As the user switches: the entry of the Language menu (the built-in English one has no code).
 void ScreenTour::vSwitchLanguage(const QString& code)
 {
-    if (m_poWindow->poLanguages()->oCurrentLanguage() == code)
-        return;
-    for (QAction* entry : m_poWindow->poLanguages()->poGroup()->actions()) {
-        const QString of = AppCore::LanguageMenu::oCodeOfAction(entry);
-        if (of == code || (of.isEmpty() && code == QLatin1String("en")))
-            entry->trigger();
-    }
+    if (m_poMissed)
+        m_poMissed->vListen(code != QLatin1String("en"));
+    vPickLanguage(m_poWindow.get(), code);
 }
 
 void ScreenTour::vMainWindow()
@@ -398,14 +410,14 @@ void ScreenTour::vNetworkWindow()
 // simulated device started on a pseudo-terminal of its own, the port listed for the windows.
 void ScreenTour::vFamilyWindows()
 {
-    struct FamilyScreen
+    struct Family
     {
         const char* picture;
         const char* engine;
         const char* device;
         const char* model;
     };
-    static const FamilyScreen screens[] = {
+    static const Family screens[] = {
         {"hesta-window", "kalvio-sim-slash", "hesta-colour.json", "HC 30-R3"},
         {"fenno-window", "kalvio-sim-slash", "fenno-colour.json", "FC 30 colour sensor"},
         {"kemo-window", "kalvio-sim-slash", "kemo-digital.json", "KS 30-D2"},
@@ -414,7 +426,7 @@ void ScreenTour::vFamilyWindows()
         {"amsel-window", "kalvio-sim-amsel", "amsel-plain.json", "RKS 20"},
     };
     const QByteArray ports = qgetenv("KALVIO_EXTRA_PORTS");
-    for (const FamilyScreen& screen : screens) {
+    for (const Family& screen : screens) {
         const QString name = QString::fromLatin1(screen.picture);
         SimProcess simulator;
         if (!simulator.bStart(QString::fromLatin1(screen.engine),
@@ -426,41 +438,142 @@ void ScreenTour::vFamilyWindows()
         qputenv("KALVIO_EXTRA_PORTS", ports.isEmpty() ? simulator.oFirstLine().toLocal8Bit()
                                                       : ports + ',' + simulator.oFirstLine().toLocal8Bit());
         TSingleton<AppCore::DeviceManagerSystem::DeviceManager>::instance()->poPortInventory()->vRescan();
-        vFamilyWindow(name, QString::fromLatin1(screen.model), simulator.oFirstLine());
+        FamilyScreen family;
+        family.name = name;
+        family.model = QString::fromLatin1(screen.model);
+        family.simulator = &simulator;
+        vFamilyWindow(family);
         simulator.vWrite("quit");
     }
     qputenv("KALVIO_EXTRA_PORTS", ports);
 }
 
-void ScreenTour::vFamilyWindow(const QString& name, const QString& model, const QString& port)
+// One window of every shipped plug-in (the rows the all-families test opens), each connected to
+// its own simulated device and taken in every language as "<language>/<plug-in>.png". What
+// stays English in another language is printed and kept in english-left.txt of the output.
+void ScreenTour::vEveryPlugin()
 {
+    if (m_poWindow->poPresentationAction()->isChecked())
+        m_poWindow->poPresentationAction()->trigger();
+    const QByteArray ports = qgetenv("KALVIO_EXTRA_PORTS");
+    QStringList left;
+    // Asked after the language's own catalogues: hears what none of them translates.
+    m_poMissed = std::make_unique<MissedTranslations>();
+    QCoreApplication::installTranslator(m_poMissed.get());
+    for (const AllFamilies::Row& row : AllFamilies::rows()) {
+        const QString name = QLatin1String(row.family);
+        const QString device = QDir(m_oOptions.oDevices).filePath(QLatin1String(row.device));
+        SimProcess simulator;
+        if (!simulator.bStart(QLatin1String(row.simulator), QStringList{QStringLiteral("--device"), device} + row.knobs)) {
+            vSkip(name, QStringLiteral("%1 did not start").arg(QLatin1String(row.simulator)));
+            continue;
+        }
+        if (!row.bNetwork()) {
+            const QByteArray port = (simulator.oFirstLine() + (row.bFtdi() ? QStringLiteral("=FTDI") : QString())).toLocal8Bit();
+            qputenv("KALVIO_EXTRA_PORTS", ports.isEmpty() ? port : ports + ',' + port);
+            TSingleton<AppCore::DeviceManagerSystem::DeviceManager>::instance()->poPortInventory()->vRescan();
+        }
+        const QSet<QString> fixed = AllFamilies::fixedTexts(row, m_oOptions.oProgram, device, simulator);
+        std::map<QString, QList<ShownTexts::Text>> shown;
+        FamilyScreen screen;
+        screen.name = name;
+        screen.model = QLatin1String(row.model);
+        screen.plugin = ShippedCatalogue::oPluginName(name);
+        screen.simulator = &simulator;
+        screen.network = row.bNetwork();
+        QStringList missed;
+        screen.taken = [this, &shown, &missed, &fixed](const QString& language) {
+            shown[language] = ShownTexts::oCollect(m_poWindow.get());
+            // What the window asked in the language that no catalogue translates.
+            for (const QString& asked : m_poMissed->oAsked()) {
+                if (ShownTexts::bReadsEnglish(asked.section(QStringLiteral(": "), 1), fixed))
+                    missed << language + QStringLiteral(" untranslated ") + asked;
+            }
+            m_poMissed->vClear();
+        };
+        vFamilyWindow(screen);
+        simulator.vWrite("quit");
+        const auto english = shown.find(QStringLiteral("en"));
+        for (const auto& language : shown) {
+            if (english == shown.end() || language.first == english->first)
+                continue;
+            for (const QString& text : ShownTexts::oEnglishLeft(english->second, language.second, fixed)) {
+                left << QStringLiteral("%1 %2 %3").arg(name, language.first, text);
+                std::fprintf(stderr, "kalvio-screens: English in %s: %s\n", qPrintable(language.first),
+                             qPrintable(left.last()));
+            }
+        }
+        for (const QString& text : missed) {
+            left << name + QLatin1Char(' ') + text;
+            std::fprintf(stderr, "kalvio-screens: %s\n", qPrintable(left.last()));
+        }
+    }
+    qputenv("KALVIO_EXTRA_PORTS", ports);
+    QFile list(QDir(m_oOptions.oOutput).filePath(QStringLiteral("english-left.txt")));
+    if (list.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        list.write(left.join(QLatin1Char('\n')).toUtf8() + (left.isEmpty() ? "" : "\n"));
+    QCoreApplication::removeTranslator(m_poMissed.get());
+}
+
+// Connects the window as the user does; true once the device has answered and the window's
+// read that follows has ended.
+bool ScreenTour::bConnectFamily(QWidget* window, const FamilyScreen& screen)
+{
+    SimProcess* simulator = screen.simulator;
+    const auto answered = [simulator] {
+        return !simulator->oLines(QStringLiteral("RX ")).isEmpty() || !simulator->oLines(QStringLiteral("REQ ")).isEmpty();
+    };
+    const auto settled = [] { return !bUpdatingShown() && !QApplication::activeModalWidget(); };
+    if (screen.network) {
+        auto* edit = window->findChild<QLineEdit*>(QStringLiteral("ipAddress"));
+        auto* connect = window->findChild<QPushButton*>(QStringLiteral("connectButton"));
+        if (!edit || !connect)
+            return false;
+        edit->clear();
+        QTest::keyClicks(edit, simulator->oFirstLine().section(QLatin1Char(' '), 1).section(QLatin1Char(':'), 0, 0));
+        vAnswerDirection(nullptr);
+        QTest::mouseClick(connect, Qt::LeftButton);
+        return bWaitFor([&] { return answered() && settled(); }, 60000);
+    }
+    const QString port = simulator->oFirstLine();
+    if (!bWaitFor([window, port] { return nPortIndex(window, port) > 0; }, 10000)) {
+        QStringList listed;
+        if (QComboBox* ports = poPortList(window))
+            for (int i = 0; i < ports->count(); ++i)
+                listed << ports->itemText(i);
+        std::fprintf(stderr, "kalvio-screens: %s is not in the window's port list (%s)\n", qPrintable(port),
+                     qPrintable(listed.join(QLatin1String(", "))));
+        return false;
+    }
+    vPickPort(window, nPortIndex(window, port), nullptr);
+    return bWaitFor([&] { return answered() && settled(); }, 60000);
+}
+
+void ScreenTour::vFamilyWindow(const FamilyScreen& screen)
+{
+    const QString& name = screen.name;
     vShowDocks(true);
     auto* filter = m_poWindow->poDeviceTreeDock()->findChild<QLineEdit*>();
     QTreeWidget* tree = m_poWindow->poDeviceTreeDock()->poUi()->SensorFamily;
     if (filter) {
         filter->clear();
-        QTest::keyClicks(filter, model);
+        QTest::keyClicks(filter, screen.model);
     }
     QMdiArea* area = m_poWindow->mdiArea();
     const int before = area->subWindowList().size();
-    QTreeWidgetItem* row = poRow(tree, model);
+    // The tree is built again while it filters: the row looked for until it stands.
+    QTreeWidgetItem* row = nullptr;
+    bWaitFor([&] { return (row = poRow(tree, screen.model, screen.plugin)) != nullptr; }, 5000);
     if (row)
         vDoubleClick(tree, row);
     if (filter)
         filter->clear();
     vShowDocks(false);
     if (!row || !bWaitFor([area, before] { return area->subWindowList().size() > before; }, 10000))
-        return vSkip(name, QStringLiteral("no %1 in the device tree").arg(model));
+        return vSkip(name, QStringLiteral("no %1 in the device tree").arg(screen.model));
     QMdiSubWindow* sub = area->subWindowList(QMdiArea::CreationOrder).last();
     sub->showMaximized();
     QWidget* window = poSensorWindow(sub);
-    if (!bWaitFor([window, port] { return nPortIndex(window, port) > 0; }, 10000)) {
-        QStringList listed;
-        if (QComboBox* ports = poPortList(window))
-            for (int i = 0; i < ports->count(); ++i)
-                listed << ports->itemText(i);
-        return vSkip(name, QStringLiteral("%1 is not in the window's port list (%2)").arg(port, listed.join(QLatin1String(", "))));
-    }
     // A message the window shows on its way (a question, a warning) is printed and answered with
     // its default button, so that the tour never waits on a box nobody reads.
     QTimer messages;
@@ -479,16 +592,10 @@ void ScreenTour::vFamilyWindow(const QString& name, const QString& model, const 
             box->reject();
     });
     messages.start(300);
-    vPickPort(window, nPortIndex(window, port), nullptr);
-    // Connected once the title names the port and the read that follows has ended.
-    const bool connected = bWaitFor(
-        [window, port] {
-            return window->windowTitle().contains(port) && !bUpdatingShown() && !QApplication::activeModalWidget();
-        },
-        60000);
+    const bool connected = bConnectFamily(window, screen);
     vDwell(2500);
     if (connected)
-        vShot(name, m_poWindow.get());
+        vShot(name, m_poWindow.get(), screen.taken);
     else
         vSkip(name, QStringLiteral("the window did not connect (%1)").arg(window->windowTitle()));
     // Offline, then closed; a question on closing is answered as it asks.

@@ -13,6 +13,7 @@ class QMenu;
 class QTimer;
 class QMdiSubWindow;
 class QWidget;
+class MissedTranslations;
 class SimProcess;
 
 namespace AppCore {
@@ -24,6 +25,7 @@ class MainWindow;
 // and what it found, the connection-direction dialog, a chart window (Eskar), a record window
 // (Quenna), the networked sensor's window (Dov), a sensor window in presentation mode and one
 // window of each group of serial, NFC and register families, each connected to its simulator.
+// Its other tour (Options::bEveryPlugin) takes one connected window of every shipped plug-in.
 class ScreenTour : public QObject
 {
     Q_OBJECT
@@ -39,6 +41,9 @@ public:
         // Each screen is taken in every language (switched in the Language menu).
         QStringList oLanguages = {QStringLiteral("en")};
         QSize oSize = QSize(1280, 900);
+        // Instead of the manual's screens: one window of every shipped plug-in, connected to its
+        // simulated device, named after the plug-in; the texts left English in German listed.
+        bool bEveryPlugin = false;
     };
 
     explicit ScreenTour(const Options& options);
@@ -58,9 +63,23 @@ private:
     void vRecordWindow();
     void vNetworkWindow();
     void vFamilyWindows();
-    // The window of `model` opened from the device tree, connected to the simulated device on
-    // `port` through its port list, its picture saved as `name`; then offline and closed.
-    void vFamilyWindow(const QString& name, const QString& model, const QString& port);
+    void vEveryPlugin();
+    // A family window to take: the model opened from the device tree (the row of `plugin` where
+    // given), connected to `simulator` (its port picked in the window's port list, or for a
+    // networked sensor its address typed), its picture saved as `name`.
+    struct FamilyScreen
+    {
+        QString name;
+        QString model;
+        QString plugin;
+        SimProcess* simulator = nullptr;
+        bool network = false;
+        // Called in each language once its picture is taken, with the window still connected.
+        std::function<void(const QString& language)> taken;
+    };
+    // Takes the window of `screen`; then offline and closed.
+    void vFamilyWindow(const FamilyScreen& screen);
+    bool bConnectFamily(QWidget* window, const FamilyScreen& screen);
     void vSwitchLanguage(const QString& code);
     void vShowDocks(bool show);
     void vToolButtons(QWidget* window, const QString& prefix);
@@ -75,8 +94,10 @@ private:
     void vPickPort(QWidget* window, int index, const std::function<void(QDialog*)>& dialog);
     static int nPortIndex(QWidget* window, const QString& port);
     void vAnswerDirection(const std::function<void(QDialog*)>& dialog);
-    // Saves `widget` in every language, the current one last.
-    void vShot(const QString& name, QWidget* widget);
+    // Saves `widget` in every language, the current one last; `taken` is told each language
+    // after its picture.
+    void vShot(const QString& name, QWidget* widget,
+               const std::function<void(const QString& language)>& taken = nullptr);
     void vSkip(const QString& name, const QString& why);
     // Runs the event loop until done() holds, at most `ms`; done()'s last result.
     static bool bWaitFor(const std::function<bool()>& done, int ms);
@@ -95,4 +116,5 @@ private:
     QStringList m_oSaved;
     QStringList m_oMissing;
     QPointer<QTimer> m_poDirectionPoll;
+    std::unique_ptr<MissedTranslations> m_poMissed;
 };

@@ -2,6 +2,10 @@
 // running program against simulated sensors (see ScreenTour).
 //   kalvio-screens --program <program folder> --devices <tools/sim/devices> --out <folder>
 //                  [--languages en,de] [--size WIDTHxHEIGHT] [--pattern {language}/{name}.png]
+//                  [--tour manual|plugins]
+// The tour "plugins" takes one connected window of every shipped plug-in instead of the
+// manual's screens (<folder>/<language>/<plug-in>.png), and lists in <folder>/english-left.txt
+// the texts that another language's window still shows in English.
 // The simulators are taken from tools/ beside the program folder. Runs offscreen unless a
 // platform is set (QT_QPA_PLATFORM=xcb under Xvfb shows what a user sees). Exits with 1 when a
 // picture is missing, after taking all it could.
@@ -52,6 +56,8 @@ int main(int argc, char** argv)
             options.oLanguages = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (name == QLatin1String("--pattern"))
             options.oPattern = value;
+        else if (name == QLatin1String("--tour") && (value == QLatin1String("manual") || value == QLatin1String("plugins")))
+            options.bEveryPlugin = value == QLatin1String("plugins");
         else if (name == QLatin1String("--size")) {
             const QStringList parts = value.split(QLatin1Char('x'));
             if (parts.size() == 2)
@@ -63,7 +69,7 @@ int main(int argc, char** argv)
     if (options.oProgram.isEmpty() || options.oDevices.isEmpty() || options.oOutput.isEmpty()
         || !options.oSize.isValid() || options.oLanguages.isEmpty())
         return fail(QStringLiteral("usage: kalvio-screens --program DIR --devices DIR --out DIR "
-                                   "[--languages en,de] [--size WxH] [--pattern TEXT]"));
+                                   "[--languages en,de] [--size WxH] [--pattern TEXT] [--tour manual|plugins]"));
     if (!QDir().mkpath(options.oOutput))
         return fail(QStringLiteral("cannot make %1").arg(options.oOutput));
 

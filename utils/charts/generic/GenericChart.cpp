@@ -1612,7 +1612,7 @@ void GenericChart::zoomResetxButtonClicked()
 void GenericChart::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::LanguageChange && d->zoomInButton)
-        d->zoomInButton->setToolTip(tr("Zoom In"));
+        ZoomButtons::vRetranslate(d->zoomInButton->parentWidget(), staticMetaObject.className());
     QWidget::changeEvent(e);
 }
 

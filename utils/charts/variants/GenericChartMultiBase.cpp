@@ -654,7 +654,7 @@ void GenericChartMultiBase::vSetXDefaultRange(int plot, double min, double max)
 void GenericChartMultiBase::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && m_poZoomInX)
-        m_poZoomInX->setToolTip(tr("Zoom In"));
+        ZoomButtons::vRetranslate(m_poZoomInX->parentWidget(), staticMetaObject.className());
     QWidget::changeEvent(event);
 }
 
