@@ -133,7 +133,8 @@ function(kalvio_add_test name)
   string(REPLACE ";" "," sharded "${sharded}")
   add_test(NAME ${name}.functions COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DLISTED=${listed}
            -DSHARDED=${sharded} -P ${KALVIO_CMAKE_DIR}/TestFunctions.cmake)
-  set_tests_properties(${name}.functions PROPERTIES ENVIRONMENT "${KALVIO_TEST_ENV}" TIMEOUT 120 LABELS unit)
+  # The program's own environment: a table may be made from what it names (a program folder).
+  set_tests_properties(${name}.functions PROPERTIES ENVIRONMENT "${KALVIO_TEST_ENV};${T_ENV}" TIMEOUT 120 LABELS unit)
 endfunction()
 
 # kalvio_test_kind(<var> <source>...): the CTest label of a test program from what its sources

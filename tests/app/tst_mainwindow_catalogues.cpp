@@ -3,6 +3,7 @@
 // model of every catalogue (read here from the catalogue files themselves), by a search and
 // under its sub-category, within the top category of its kind of sensor, with its interface.
 #include "ProgramFolderTest.h"
+#include "RowShard.h"
 #include "ShippedCatalogue.h"
 
 #include "app/MainWindow.h"
@@ -172,8 +173,11 @@ void TestMainWindowCatalogues::everyModelListed_data()
     QTest::addColumn<QString>("topCategory");
     const QStringList families = shippedFamilies();
     QVERIFY2(!families.isEmpty(), qPrintable(QStringLiteral("no family in %1").arg(programFolder())));
-    for (const QString& family : families)
-        QTest::newRow(qPrintable(family)) << family << kTopCategory.value(family);
+    RowShard shard;
+    for (const QString& family : families) {
+        if (shard.bTakes())
+            QTest::newRow(qPrintable(family)) << family << kTopCategory.value(family);
+    }
 }
 
 void TestMainWindowCatalogues::everyModelListed()

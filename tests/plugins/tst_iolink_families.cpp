@@ -54,6 +54,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -1088,6 +1089,11 @@ private slots:
             // Typed key by key, slower than the window's send delay: written once, as typed (a
             // record family's record holds the choice made before as well).
             const QString frame = sameAddress({list.value(2)}, number.at(2)).isEmpty() ? number.at(2) : list.at(2);
+            // The tree is set back behind the device's back: a record family's periodic re-read
+            // of the device (its threshold timer) would show the device's value again while the
+            // user types, and the typed value would then be no change. That re-read rests here.
+            if (QTimer* reread = shown.window->findChild<QTimer*>(QStringLiteral("thresholdTimer")))
+                reread->stop();
             QVERIFY(shown.bSetQuietly(numberId, before));
             const int from = bench.writes().size();
             QVERIFY2(hands.type(numberId, number.at(1), Utils::Platform::Pause::scaled(1500)), qPrintable(hands.problem()));

@@ -6,6 +6,7 @@
 // icons whole, and the window fits in the area of the device windows. Sizes are compared with
 // the widgets' own size hints, never with pixel counts.
 #include "LanguagePick.h"
+#include "RowShard.h"
 #include "ShippedCatalogue.h"
 #include "app/LanguageMenu.h"
 #include "app/MainWindow.h"
@@ -164,13 +165,17 @@ void TestWindowFit::nothingCut_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QSize>("size");
+    RowShard shard;
     for (const QString& family : kFamilies) {
         const QString model = oFirstModel(family);
         for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")}) {
-            for (const QSize& size : {QSize(1280, 1024), QSize(1920, 1200)})
+            for (const QSize& size : {QSize(1280, 1024), QSize(1920, 1200)}) {
+                if (!shard.bTakes())
+                    continue;
                 QTest::addRow("%s %s %s %dx%d", qPrintable(family), qPrintable(model), qPrintable(language),
                               size.width(), size.height())
                     << family << model << language << size;
+            }
         }
     }
 }

@@ -336,12 +336,18 @@ private slots:
         // A category locks nothing.
         select(window.get(), QStringLiteral("Delays"));
         QVERIFY(PropertyAccess(window.get()).poProperty("Delays")->isEnabled());
+        // The icons the action shows, in their order (a slow machine may have shown more than
+        // one of them by the time the selection is made).
+        QList<bool> shown;
+        TornaWriteModeBlink* blink = window->writeModeBlink();
+        connect(window->poAction("actionWrite_Mode"), &QAction::changed, blink, [&shown, blink]() {
+            if (shown.isEmpty() || shown.last() != blink->bRinged())
+                shown << blink->bRinged();
+        });
         select(window.get(), QStringLiteral("switchOnDelay"));
         QVERIFY(!PropertyAccess(window.get()).poProperty("switchOnDelay")->isEnabled());
-        QVERIFY(window->writeModeBlink()->bRinged());
-        QTRY_VERIFY(!window->writeModeBlink()->bRinged());
-        QTRY_VERIFY(window->writeModeBlink()->bRinged());
-        QTRY_VERIFY(!window->writeModeBlink()->bRinged());
+        const QList<bool> blinked{true, false, true, false};
+        QTRY_COMPARE(shown, blinked);
     }
 };
 
