@@ -1,6 +1,7 @@
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 
 #include "utils/ComboEntriesWhole.h"
+#include "plugins/framework/chartwindow/DockTreeHeader.h"
 #include "plugins/framework/chartwindow/DockTreeWidth.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "morlix/Globals.h"
@@ -420,6 +421,8 @@ QTreeWidget* ChartSensorWindow::poCreateDockTree(QDockWidget* dock, const QStrin
     auto* layout = new QGridLayout(content);
     layout->setContentsMargins(0, 0, 1, 0);
     auto* tree = new QTreeWidget(content);
+    // Values of the same size coming in do not make the sections measure every row again.
+    tree->setHeader(new DockTreeHeader(tree));
     tree->setObjectName(objectName + QStringLiteral("Tree"));
     tree->setItemDelegate(m_poStateDelegate.get());
     tree->setAlternatingRowColors(true);
