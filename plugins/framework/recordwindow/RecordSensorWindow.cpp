@@ -1746,12 +1746,8 @@ SessionExchange::Reply RecordSensorWindow::oWriteFactoryReset()
 
 void RecordSensorWindow::vRestoreFactorySettings()
 {
-    if (!isOnline())
-        return;
-    if (Utils::Prompt::warning(this, tr("Restore factory defaults"),
-                               tr("All settings will be restored to factory defaults, continue ?"),
-                               QMessageBox::Ok | QMessageBox::Cancel)
-        != QMessageBox::Ok)
+    // The session's question; the checks of the family's reset follow it.
+    if (!isOnline() || !poSession()->bAskFactoryReset())
         return;
     const bool handling = isTreeDataHandling();
     enableTreeDataHandling(false);

@@ -681,6 +681,47 @@ private slots:
         QCOMPARE(messages(prompts).size(), 2);
     }
 
+    // The factory reset's question as the user meets it, in the window's language: a warning with
+    // OK and Cancel; Cancel writes nothing.
+    void factoryResetQuestion_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("English") << "en" << "Restore factory defaults"
+                                 << "All settings will be restored to factory defaults, continue ?";
+        QTest::newRow("German") << "de" << QString::fromUtf8("Werkseinstellungen wiederherstellen")
+                                << QString::fromUtf8("Alle Einstellungen werden auf die Werkseinstellungen zurückgesetzt, "
+                                                     "fortfahren ?");
+    }
+    void factoryResetQuestion()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, question);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        QTranslator german;
+        if (language == QLatin1String("de")) {
+            QVERIFY(german.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+            QCoreApplication::installTranslator(&german);
+        }
+        const int asked = prompts.requests.size();
+        prompts.answerButton(QMessageBox::Cancel);
+        bench.window->form()->actionDefaultSettings->trigger();
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(prompts.requests.size(), asked + 1);
+        const Utils::Prompt::Request& request = prompts.requests.at(asked);
+        QCOMPARE(request.icon, QMessageBox::Warning);
+        QCOMPARE(request.title, title);
+        QCOMPARE(request.text, question);
+        QCOMPARE(request.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QTest::qWait(100);
+        QVERIFY(recordWrites(bench).isEmpty());
+        QVERIFY(bench.window->isOnline());
+    }
+
     // A language change while connected: the tree and rows in the new language, and the master's
     // initialisation is the only traffic (apart from the poll).
     void languageChangeSendsOnlyTheInitialisation()
