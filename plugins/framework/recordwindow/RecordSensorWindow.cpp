@@ -617,6 +617,8 @@ void RecordSensorWindow::vInitIoLinkMaster()
 
 QByteArray RecordSensorWindow::oReadDirectParameterPages()
 {
+    // The fetch belongs to the read: a close while it waits asks too.
+    SessionWork::Scope working(work(), SessionWork::oReading());
     IoLinkQueryCycle::Suspension quiet(m_poCycle);
     if (!bRunSequence(IoLinkMasterSequences::oRecordRead(m_oFamily.nRecordFetchPauseMs)))
         return QByteArray();
