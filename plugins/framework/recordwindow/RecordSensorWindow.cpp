@@ -84,6 +84,7 @@ const QLatin1String kCaptionGap("     ");
 constexpr int kConnectTries = 5;
 constexpr int kIdentifyTries = 5;
 constexpr int kQueryIntervalMs = 85;
+// Consecutive polls left unanswered before the sensor counts as gone (the session counts them).
 constexpr int kQueryMisses = 2;
 constexpr int kBaudRate115200 = 2;
 constexpr int kFetchTimeoutMs = 2000;
@@ -125,6 +126,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     SessionPolicy policy;
     // The reset bit's sensor takes a moment for its factory values; the reset values are there at once.
     policy.oTiming.nResetReadPauseMs = family.nFactoryResetCharacter >= 0 ? kResetBitPauseMs : 0;
+    policy.oTiming.nPollMisses = kQueryMisses;
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
     vConnectThrough(m_poSession, [this]() {
         if (isOnline())
@@ -165,6 +167,8 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     if (family.bChart)
         vSetupChart();
     m_poCycle = new IoLinkQueryCycle(this, this, kQueryIntervalMs, kQueryMisses);
+    // The session counts the missed polls and takes the window offline once, with its message.
+    m_poCycle->vCountMissesIn(m_poSession, [this]() { return oLostText(); });
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus, 0);
     statusBar()->addPermanentWidget(new QLabel, 0);
@@ -613,6 +617,8 @@ void RecordSensorWindow::vInitIoLinkMaster()
 
 QByteArray RecordSensorWindow::oReadDirectParameterPages()
 {
+    // The fetch belongs to the read: a close while it waits asks too.
+    SessionWork::Scope working(work(), SessionWork::oReading());
     IoLinkQueryCycle::Suspension quiet(m_poCycle);
     if (!bRunSequence(IoLinkMasterSequences::oRecordRead(m_oFamily.nRecordFetchPauseMs)))
         return QByteArray();
@@ -1013,11 +1019,15 @@ void RecordSensorWindow::vAutoConnect(QString port)
     }
 }
 
+QString RecordSensorWindow::oLostText()
+{
+    return tr("The sensor did not respond, please make sure it is properly connected.");
+}
+
 void RecordSensorWindow::vLoseSensor(const QString& text)
 {
     // One offline transition, one message.
-    poSession()->vGoOffline(text.isEmpty() ? tr("The sensor did not respond, please make sure it is properly connected.")
-                                           : text);
+    poSession()->vGoOffline(text.isEmpty() ? oLostText() : text);
 }
 
 void RecordSensorWindow::vShowSessionOffline()
@@ -1052,10 +1062,8 @@ void RecordSensorWindow::vTakeAnswer(const QByteArray& answer)
 
 void RecordSensorWindow::vQueryLost()
 {
-    // A sensor already given up (the watchdog, the user) is not reported again; the cycle holds
-    // nothing while the message is up.
-    if (isOnline())
-        vLoseSensor();
+    // The cycle counts its misses in the session, which goes offline itself (once): never asked.
+    vLoseSensor();
 }
 
 void RecordSensorWindow::queryChartData()
@@ -1740,12 +1748,8 @@ SessionExchange::Reply RecordSensorWindow::oWriteFactoryReset()
 
 void RecordSensorWindow::vRestoreFactorySettings()
 {
-    if (!isOnline())
-        return;
-    if (Utils::Prompt::warning(this, tr("Restore factory defaults"),
-                               tr("All settings will be restored to factory defaults, continue ?"),
-                               QMessageBox::Ok | QMessageBox::Cancel)
-        != QMessageBox::Ok)
+    // The session's question; the checks of the family's reset follow it.
+    if (!isOnline() || !poSession()->bAskFactoryReset())
         return;
     const bool handling = isTreeDataHandling();
     enableTreeDataHandling(false);

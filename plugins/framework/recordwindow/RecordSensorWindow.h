@@ -271,8 +271,10 @@ private:
     void vFinishConnect();
     // Offline: timers and polling stopped, tool bar and status shown so.
     void vShowOffline();
-    // Offline with one message (text, else that the sensor did not respond), through the session.
+    // Offline with one message (text, else oLostText()), through the session.
     void vLoseSensor(const QString& text = QString());
+    // That the sensor did not respond, in the window's words (a lost connection, missed polls).
+    static QString oLostText();
     // The session, holding the window's connection as it is now (the connect is the window's).
     DeviceSession* poSession();
     // The session's view going offline: the port given up, the window shown offline.

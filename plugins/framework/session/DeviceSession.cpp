@@ -423,10 +423,13 @@ bool DeviceSession::bSendEdits(const QList<QPair<QString, QVariant>>& edits)
 
 bool DeviceSession::bFactoryReset()
 {
-    return m_bOnline
-           && m_poView->bConfirm(tr("Restore factory defaults"),
-                                 tr("All settings will be restored to factory defaults, continue ?"))
-           && bFactoryResetConfirmed();
+    return m_bOnline && bAskFactoryReset() && bFactoryResetConfirmed();
+}
+
+bool DeviceSession::bAskFactoryReset()
+{
+    return m_poView->bConfirm(tr("Restore factory defaults"),
+                              tr("All settings will be restored to factory defaults, continue ?"));
 }
 
 bool DeviceSession::bFactoryResetConfirmed()

@@ -83,6 +83,9 @@ public:
 
     // Asks first; the device's factory settings, then every parameter read back.
     bool bFactoryReset();
+    // The factory reset's question alone (for a view with checks of its own between the answer
+    // and the reset); true when the user confirmed it.
+    bool bAskFactoryReset();
     // The factory reset the user has already confirmed.
     bool bFactoryResetConfirmed();
 

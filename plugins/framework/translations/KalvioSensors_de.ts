@@ -731,6 +731,14 @@
         <translation>Der angeschlossene Sensor passt nicht zum ausgewählten Sensor, bitte mit dem richtigen Sensor erneut versuchen</translation>
     </message>
     <message>
+        <source>Restore factory defaults</source>
+        <translation>Werkseinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>All settings will be restored to factory defaults, continue ?</source>
+        <translation>Alle Einstellungen werden auf die Werkseinstellungen zurückgesetzt, fortfahren ?</translation>
+    </message>
+    <message>
         <source>The sensor did not confirm the factory reset.</source>
         <translation>Der Sensor hat das Zurücksetzen auf Werkseinstellungen nicht bestätigt.</translation>
     </message>
@@ -1099,10 +1107,6 @@
     <message>
         <source>Restore factory defaults</source>
         <translation>Werkseinstellungen wiederherstellen</translation>
-    </message>
-    <message>
-        <source>All settings will be restored to factory defaults, continue ?</source>
-        <translation>Alle Einstellungen werden auf die Werkseinstellungen zurückgesetzt, fortfahren ?</translation>
     </message>
     <message>
         <source>No</source>

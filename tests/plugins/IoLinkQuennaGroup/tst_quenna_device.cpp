@@ -14,6 +14,7 @@
 #include "plugins/framework/recordwindow/RecordChart.h"
 #include "plugins/framework/recordwindow/RecordImageWriter.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -427,6 +428,69 @@ private slots:
         QVERIFY2(!frames.contains(QStringLiteral("02 27")), qPrintable(frames.join(" | ")));
     }
 
+    // A close while the read of all parameters waits for the record's fetch asks whether to stop
+    // the read: "No" keeps the window and the read goes on to its end (the tree shows the
+    // device's record); "Yes" ends the read there and the window closes once it has unwound.
+    void closeDuringTheRecordFetch_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("kept") << false;
+        QTest::newRow("stopped") << true;
+    }
+    void closeDuringTheRecordFetch()
+    {
+        QFETCH(bool, stop);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        // Only the read runs: the timed re-reads of a taught switching point rest.
+        for (const char* name : {"thresholdTimer", "propsUpdateTimer"}) {
+            if (QTimer* quiet = window->findChild<QTimer*>(QLatin1String(name)))
+                quiet->stop();
+        }
+        window->vSetPropertyValueQuietly(bench.property("SwitchingPoint"), 50);
+        QVERIFY(bench.bCommand("delay 150"));
+        const int from = bench.nFramesReceived();
+        const int asked = prompts.requests.size();
+        prompts.answerButton(stop ? QMessageBox::Yes : QMessageBox::No);
+        // The closing question of a connected window: nothing is stored permanently.
+        prompts.answerButton(QMessageBox::No);
+        // The record's fetch: the first one after the read of index 1 (the master's sequence
+        // before it fetches on its own).
+        auto fetch = [&bench, from]() {
+            const QStringList frames = bench.framesReceived(from);
+            const int record = frames.indexOf(QStringLiteral("05 26 01 00 00"));
+            return record < 0 ? -1 : int(frames.indexOf(QStringLiteral("02 27"), record));
+        };
+        QTimer closer;
+        bool closed = false;
+        connect(&closer, &QTimer::timeout, window, [&]() {
+            if (closed || fetch() < 0)
+                return;
+            closed = true;
+            window->close();
+        });
+        closer.start(2);
+        window->form()->actionRead->trigger();
+        QVERIFY(closed);
+        QVERIFY(prompts.requests.size() > asked);
+        QCOMPARE(prompts.requests.at(asked).text,
+                 SessionWork::oStopQuestion(SessionWork::oReading()));
+        if (!stop) {
+            QVERIFY(window->isOnline());
+            QCOMPARE(number(bench, "SwitchingPoint"), 100);
+            QCOMPARE(prompts.requests.size(), asked + 1);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isOnline(), 10000);
+        // The read ended with the record's fetch: the master's initialisation did not follow (a
+        // poll may have slipped in before the close).
+        QStringList after = bench.framesReceived(from).mid(fetch() + 1);
+        after.removeAll(QStringLiteral("02 70 22"));
+        QCOMPARE(after, QStringList());
+    }
+
     // Polls: two misses are allowed and an answered poll refills the allowance; the third miss in
     // a row takes the window offline with one warning, and the cycle starts again on a new connect.
     void silentPollsTakeTheWindowOffline()
@@ -679,6 +743,47 @@ private slots:
         QCOMPARE(bench.process.oLines("RECORD"), QStringList{"RECORD 00 00 00 20 80 00 07 00 00 2A 00 00 00 00 00 30 39 00"});
         QCOMPARE(text(bench, "TeachMode"), QStringLiteral("Static teach"));
         QCOMPARE(messages(prompts).size(), 2);
+    }
+
+    // The factory reset's question as the user meets it, in the window's language: a warning with
+    // OK and Cancel; Cancel writes nothing.
+    void factoryResetQuestion_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("English") << "en" << "Restore factory defaults"
+                                 << "All settings will be restored to factory defaults, continue ?";
+        QTest::newRow("German") << "de" << QString::fromUtf8("Werkseinstellungen wiederherstellen")
+                                << QString::fromUtf8("Alle Einstellungen werden auf die Werkseinstellungen zurückgesetzt, "
+                                                     "fortfahren ?");
+    }
+    void factoryResetQuestion()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, question);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        QTranslator german;
+        if (language == QLatin1String("de")) {
+            QVERIFY(german.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+            QCoreApplication::installTranslator(&german);
+        }
+        const int asked = prompts.requests.size();
+        prompts.answerButton(QMessageBox::Cancel);
+        bench.window->form()->actionDefaultSettings->trigger();
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(prompts.requests.size(), asked + 1);
+        const Utils::Prompt::Request& request = prompts.requests.at(asked);
+        QCOMPARE(request.icon, QMessageBox::Warning);
+        QCOMPARE(request.title, title);
+        QCOMPARE(request.text, question);
+        QCOMPARE(request.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QTest::qWait(100);
+        QVERIFY(recordWrites(bench).isEmpty());
+        QVERIFY(bench.window->isOnline());
     }
 
     // A language change while connected: the tree and rows in the new language, and the master's

@@ -2,7 +2,7 @@
 // device on a pseudo-terminal: the connect reads the record into the tree, the process-data word
 // fills the family's rows, the live-data switch (frame log, chart samples), and the two timed
 // re-reads of index 1 (frame log, scaled pauses) take over what the family takes of the device's
-// current record.
+// current record. A sensor that falls silent takes the window offline once, in its own words.
 #include "PromptScript.h"
 #include "SensorWindowBench.h"
 #include "morlix/Globals.h"
@@ -28,6 +28,7 @@
 #include <QLoggingCategory>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -468,6 +469,52 @@ private slots:
         QMetaObject::invokeMethod(window, "slotThresholdTimer");
         QTest::qWait(50);
         QCOMPARE(bench.framesLogged().size(), offline);
+    }
+
+    // A sensor that falls silent while the process data is polled: two missed polls are allowed,
+    // the third takes the window offline once, with the window's own message (in German its own
+    // words, not the device session's), and nothing is polled any more.
+    void silentSensorGoesOfflineOnce_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("German") << "de";
+    }
+    void silentSensorGoesOfflineOnce()
+    {
+        QFETCH(QString, language);
+        QTranslator german;
+        if (language == QLatin1String("de")) {
+            QVERIFY(german.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+            QCoreApplication::installTranslator(&german);
+        }
+        const char* source = "The sensor did not respond, please make sure it is properly connected.";
+        const QString lost = QCoreApplication::translate("CorvelSensorPlugin::Core::RecordSensorWindow", source);
+        if (language == QLatin1String("de"))
+            QVERIFY(lost != QCoreApplication::translate("DeviceSession", source));
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        QVERIFY(Bench::bRunUntil([&] { return !window->bConnecting() && window->bPolling(); }, 20000));
+        // Only the polls find the sensor gone: the identity watchdog and the timed re-reads rest.
+        for (const char* name : {"continuousDataTimer", "thresholdTimer", "propsUpdateTimer"}) {
+            if (QTimer* quiet = timer(bench, name))
+                quiet->stop();
+        }
+        const QString poll = QStringLiteral("RX 02 70 22 OK");
+        const int before = bench.process.oLines(poll).size();
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(Bench::bRunUntil([&] { return !window->isOnline(); }, 15000));
+        const int polled = bench.process.oLines(poll).size();
+        QVERIFY2(polled - before >= 3, qPrintable(QString::number(polled - before)));
+        QTest::qWait(300);
+        QCOMPARE(prompts.messages(), QStringList{lost});
+        QCOMPARE(bench.process.oLines(poll).size(), polled);
+        QVERIFY(!window->bPolling());
+        QCOMPARE(window->data()->poPortCombo->currentIndex(), 0);
+        QVERIFY(!window->form()->sensorOperationsToolbar->isEnabled());
+        QCoreApplication::removeTranslator(&german);
     }
 };
 
