@@ -1,5 +1,6 @@
 #include "morlix/PluginDescriptor.h"
 
+#include "morlix/Globals.h"
 #include "morlix/MdiSubWindow.h"
 #include "morlix/PluginInterface.h"
 #include "morlix/SensorBasic.h"
@@ -8,9 +9,44 @@
 #include <QLibrary>
 #include <QObject>
 #include <QPointer>
+#include <QRunnable>
 #include <QStringList>
+#include <QThreadPool>
+
+#include <atomic>
+#include <exception>
+#include <future>
+#include <memory>
+#include <string>
 
 namespace Morlix {
+
+namespace {
+
+// One read of a plug-in's catalogue, done by whoever claims it first: a worker of the thread pool
+// or the caller that needs the list (which then never waits for a worker that has not begun).
+struct SensorListRead
+{
+    SensorMapFunction function = nullptr;
+    std::string language;  // the language the entries' descriptions are read in
+    std::atomic<bool> claimed{false};
+    std::promise<std::list<SensorBasic>> promise;
+    std::future<std::list<SensorBasic>> future = promise.get_future();
+
+    bool bClaim() { return !claimed.exchange(true); }
+    void vRun()
+    {
+        try {
+            std::list<SensorBasic> sensors;
+            function(&sensors);
+            promise.set_value(std::move(sensors));
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
+    }
+};
+
+} // namespace
 
 class PluginDescriptorPrivate
 {
@@ -26,6 +62,7 @@ public:
     QWidget* pluginSpace = nullptr;
     PluginDescriptor::LoadFailure failure = PluginDescriptor::LoadFailure::None;
     QString failureText;
+    std::shared_ptr<SensorListRead> readAhead;
 };
 
 namespace {
@@ -47,6 +84,7 @@ PluginDescriptor::PluginDescriptor()
 PluginDescriptor::~PluginDescriptor()
 {
     // The library itself stays mapped: code of a plug-in may still run (instances, probes).
+    vSettleReadAhead();
     delete d->library;
     delete d;
 }
@@ -156,6 +194,7 @@ bool PluginDescriptor::bUnloadPlugin()
 {
     if (!d->loaded || !d->library)
         return false;
+    vSettleReadAhead();  // no catalogue read may still run in the library
     if (d->library->unload()) {
         d->loaded = false;
         d->factory = nullptr;
@@ -195,6 +234,17 @@ ScanFunction PluginDescriptor::scanFunction() const
 
 std::list<SensorBasic> PluginDescriptor::oSensorList() const
 {
+    if (const std::shared_ptr<SensorListRead> read = std::move(d->readAhead)) {
+        d->readAhead.reset();
+        if (read->language == Globals::getLanguage()) {
+            if (read->bClaim())
+                read->vRun();
+            return read->future.get();
+        }
+        // The language changed since: the descriptions are read again in the one now set.
+        if (!read->bClaim())
+            read->future.wait();
+    }
     std::list<SensorBasic> sensors;
     if (!d->library)
         return sensors;
@@ -202,6 +252,31 @@ std::list<SensorBasic> PluginDescriptor::oSensorList() const
     if (sensorMap)
         sensorMap(&sensors);
     return sensors;
+}
+
+void PluginDescriptor::vReadSensorListAhead()
+{
+    if (!d->loaded || !d->library || d->readAhead)
+        return;
+    auto sensorMap = reinterpret_cast<SensorMapFunction>(d->library->resolve(kExportSensorMap));
+    if (!sensorMap)
+        return;
+    auto read = std::make_shared<SensorListRead>();
+    read->function = sensorMap;
+    read->language = Globals::getLanguage();
+    d->readAhead = read;
+    QThreadPool::globalInstance()->start(QRunnable::create([read] {
+        if (read->bClaim())
+            read->vRun();
+    }));
+}
+
+void PluginDescriptor::vSettleReadAhead() const
+{
+    const std::shared_ptr<SensorListRead> read = std::move(d->readAhead);
+    d->readAhead.reset();
+    if (read && !read->bClaim())
+        read->future.wait();
 }
 
 } // namespace Morlix

@@ -55,8 +55,13 @@ public:
     PluginInterface* poCreateInstance(const SensorBasic& sensor);
     // The plug-in's serial probe, resolved anew on every call; null when there is none.
     ScanFunction scanFunction() const;
-    // The plug-in's catalogue of sensors; empty without a vSensorMap export.
+    // The plug-in's catalogue of sensors; empty without a vSensorMap export. The first call after
+    // vReadSensorListAhead() takes the list read then (when the language is still the same).
     std::list<SensorBasic> oSensorList() const;
+    // Starts reading the plug-in's catalogue on a worker thread, so that the reading goes on while
+    // further plug-ins load and the window is made; the next oSensorList() waits for it, or reads
+    // the catalogue itself when no worker has begun yet.
+    void vReadSensorListAhead();
 
 private:
     friend class PluginManager;
@@ -65,6 +70,8 @@ private:
     // checks the name and version exports; a failure is kept as the reason.
     bool bCheckForSymbols(const QString& path);
     void vSetLoadFailure(LoadFailure failure, const QString& text);
+    // Waits for a catalogue read that a worker is doing, or drops it when none has begun.
+    void vSettleReadAhead() const;
 
     PluginDescriptorPrivate* d;
 };

@@ -123,6 +123,8 @@ void PluginManager::vRefreshPluginList()
         qDebug() << "Plug-in loaded:" << plugin->oName() << plugin->oVersion() << path;
         m_poCollection->vAddPlugin(plugin);
         loadedFiles.insert(path);
+        // Its catalogue is read on a worker while the next plug-ins load.
+        plugin->vReadSensorListAhead();
     }
 }
 

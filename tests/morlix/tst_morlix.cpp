@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QMdiArea>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -68,6 +69,8 @@ private slots:
     void splitters_data();
     void splitters();
     void loaderWalksTreeDropsDuplicatesAndNonPlugins();
+    void catalogueIsReadAheadOnLoad();
+    void catalogueReadAheadFollowsLanguage();
     void instancesLiveInSubWindows();
     void loadFailuresCarryTheirReason_data();
     void loadFailuresCarryTheirReason();
@@ -472,6 +475,68 @@ void TestMorlix::loaderWalksTreeDropsDuplicatesAndNonPlugins()
     QVERIFY(copy.vRemovePlugin(a));
     QCOMPARE(copy.size(), before - 1);
     QCOMPARE(a->oName(), QString("FixtureA"));
+}
+
+// The loaded fixture's record of its catalogue reads (the one library the manager loaded).
+struct FixtureReads
+{
+    explicit FixtureReads(const QString& path)
+        : library(path)
+    {
+        reads = reinterpret_cast<int (*)()>(library.resolve("fixtureSensorMapReads"));
+        onMainThread = reinterpret_cast<bool (*)()>(library.resolve("fixtureSensorMapOnMainThread"));
+    }
+    QLibrary library;
+    int (*reads)() = nullptr;
+    bool (*onMainThread)() = nullptr;
+};
+
+void TestMorlix::catalogueIsReadAheadOnLoad()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = QDir(dir.path()).filePath("FixtureA.so");
+    QVERIFY(QFile::copy(fixture("FixtureA"), path));
+
+    Morlix::PluginManager manager;
+    manager.vSetPluginsPaths(QStringList() << dir.path());
+    FixtureReads fixtureReads(path);
+    QVERIFY(fixtureReads.reads && fixtureReads.onMainThread);
+    // The catalogue is read on a worker once the plug-in is loaded, before anyone asks for it.
+    QTRY_COMPARE(fixtureReads.reads(), 1);
+    QVERIFY(!fixtureReads.onMainThread());
+
+    // The first map takes that reading; a later one reads the catalogue again.
+    auto map = manager.oSensorMap();
+    QCOMPARE(map.at("FixtureA").size(), std::size_t(1));
+    QCOMPARE(map.at("FixtureA").front().name(), std::string("FixtureA-1.0"));
+    QCOMPARE(fixtureReads.reads(), 1);
+    map = manager.oSensorMap();
+    QCOMPARE(map.at("FixtureA").front().name(), std::string("FixtureA-1.0"));
+    QCOMPARE(fixtureReads.reads(), 2);
+    QVERIFY(fixtureReads.onMainThread());
+}
+
+void TestMorlix::catalogueReadAheadFollowsLanguage()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = QDir(dir.path()).filePath("FixtureA.so");
+    QVERIFY(QFile::copy(fixture("FixtureA"), path));
+
+    const std::string before = Morlix::Globals::getLanguage();
+    Morlix::Globals::setLanguage("de");
+    Morlix::PluginManager manager;
+    manager.vSetPluginsPaths(QStringList() << dir.path());
+    FixtureReads fixtureReads(path);
+    QVERIFY(fixtureReads.reads);
+    QTRY_COMPARE(fixtureReads.reads(), 1);
+    // The language changes before the map is asked for: its entries are read in the new one.
+    Morlix::Globals::setLanguage("en");
+    const auto map = manager.oSensorMap();
+    Morlix::Globals::setLanguage(before);
+    QCOMPARE(map.at("FixtureA").front().description(), std::string("en"));
+    QCOMPARE(fixtureReads.reads(), 2);
 }
 
 void TestMorlix::instancesLiveInSubWindows()
