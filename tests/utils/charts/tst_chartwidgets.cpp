@@ -1,5 +1,6 @@
 // The plot with its navigation tools, the draggable markers, value boxes, the range selector
 // and the timeline navigators, driven offscreen with scripted mouse and wheel events.
+#include "PaintCounter.h"
 #include "utils/charts/CurveFactory.h"
 #include "utils/Observer.h"
 #include "utils/charts/ChartTimeLine.h"
@@ -783,25 +784,6 @@ void TestChartWidgets::valueBoxText()
     box.vSetValue(value, 0);
     QCOMPARE(box.oDisplayText(), expected);
 }
-
-namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-} // namespace
 
 void TestChartWidgets::valueBoxPaintsItsTextOnce_data()
 {

@@ -1,6 +1,7 @@
 // The live multi-signal time chart: appending with gap and invalid markers, the history cut,
 // the text forms, timeline paging, the scroll-area and dock layouts and the per-plot looks,
 // driven offscreen at a fixed size.
+#include "PaintCounter.h"
 #include "utils/charts/CustomCurve.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLine.h"
@@ -286,25 +287,6 @@ void TestGenericChart::multiFakeLeavesMarkers()
     chart.vAppendMultiFake(0, 6, true, -65000, false, -1, 1200);
     QCOMPARE(markers(chart, 0)[0]->s64Value(), 6.0);
 }
-
-namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-} // namespace
 
 void TestGenericChart::batchUpdatesMarkersOnce()
 {
