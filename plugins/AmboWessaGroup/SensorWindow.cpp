@@ -272,17 +272,7 @@ bool SensorWindow::bReadParameterSet(bool showInTree, bool showOutputs)
 
 void SensorWindow::sendDelayValue()
 {
-    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
-    if (!m_bConnected)
-        return;
-    QPointer<SensorWindow> self(this);
-    vPausePolling(m_poSession);
-    for (const auto& change : changes) {
-        vWriteOne(change.first->propertyId(), change.second);
-        if (!self)
-            return;
-    }
-    vResumePolling(m_poSession, m_poLiveData->isChecked());
+    bWritePendingChanges([this](const QString& id, const QVariant& value) { vWriteOne(id, value); });
 }
 
 void SensorWindow::vWriteOne(const QString& id, const QVariant& value)

@@ -265,17 +265,7 @@ void SensorWindow::vSetTreeValue(const char* id, int value)
 
 void SensorWindow::sendDelayValue()
 {
-    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
-    if (!m_bConnected)
-        return;
-    QPointer<SensorWindow> self(this);
-    vPausePolling(m_poSession);
-    for (const auto& change : changes) {
-        vHandleChange(change.first->propertyId(), change.second);
-        if (!self)
-            return;
-    }
-    vResumePolling(m_poSession, m_poLiveData->isChecked());
+    bWritePendingChanges([this](const QString& id, const QVariant& value) { vHandleChange(id, value); });
 }
 
 void SensorWindow::vHandleChange(const QString& id, const QVariant& value)

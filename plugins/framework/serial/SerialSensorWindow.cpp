@@ -173,6 +173,22 @@ bool SerialSensorWindow::bWriteEverySetting(const std::function<void(const QStri
     return true;
 }
 
+bool SerialSensorWindow::bWritePendingChanges(const std::function<void(const QString&, const QVariant&)>& write)
+{
+    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    if (!m_bConnected)
+        return true;
+    QPointer<SerialSensorWindow> self(this);
+    vPausePolling(m_poSession);
+    for (const auto& change : changes) {
+        write(change.first->propertyId(), change.second);
+        if (!self)
+            return false;
+    }
+    vResumePolling(m_poSession, m_poLiveData->isChecked());
+    return true;
+}
+
 QStringList SerialSensorWindow::oSettingIds() const
 {
     const PropertyAccess tree(this);

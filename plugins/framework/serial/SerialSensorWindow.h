@@ -136,6 +136,12 @@ protected:
     // handlers are off; the run stops after a write that left the sensor unconnected. False when
     // the window went meanwhile (nothing of it is touched then).
     bool bWriteEverySetting(const std::function<void(const QString& id, const QVariant& value)>& write);
+    // The send delay's end: the edits waiting since the last one taken and handed to write once
+    // each, in the order they were made, while the status poll rests; nothing is written when no
+    // sensor is connected (the edits are dropped all the same). A write that leaves the sensor
+    // unconnected does not end the run: the family's write step decides what a lost sensor means.
+    // False when the window went meanwhile (nothing of it is touched then).
+    bool bWritePendingChanges(const std::function<void(const QString& id, const QVariant& value)>& write);
     // The ids of the tree's settings (as bWriteEverySetting hands them), in tree order.
     QStringList oSettingIds() const;
 

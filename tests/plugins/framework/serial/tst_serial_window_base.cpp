@@ -1,6 +1,6 @@
 // What the serial windows take from their base: the common form (tool bars, actions and their
-// texts), the session setup they start from, and opening and saving settings files with the
-// family's steps around it. A window without a family, its tree built here, online on a fake
+// texts), the session setup they start from, write-all and the send delay's writes through the
+// family's write step, and opening and saving settings files with the family's steps around it. A window without a family, its tree built here, online on a fake
 // channel where a test wants it; real files in a temporary folder, the prompts answered by script.
 #include "FakeChannel.h"
 #include "NoFamilyEntryPoints.h"
@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
+#include <functional>
 
 using namespace CorvelSensorPlugin::Core;
 
@@ -56,6 +57,7 @@ public:
 
     using SerialSensorWindow::SessionSetup;
     using SerialSensorWindow::bWriteEverySetting;
+    using SerialSensorWindow::bWritePendingChanges;
     using SerialSensorWindow::oSessionSetup;
     using SerialSensorWindow::oSettingIds;
     using SerialSensorWindow::vStartSession;
@@ -73,6 +75,31 @@ public:
         return data()->poIntManager->value(poFindSubProperty(data()->poRootProperty, id));
     }
     QString state() const { return isTreeDataHandling() ? QStringLiteral("on") : QStringLiteral("off"); }
+
+    // A window with the common form and a session, for the write runs (the caller deletes it,
+    // unless a write of fRecordingWrite does).
+    static BaseWindow* poWithSession()
+    {
+        auto* window = new BaseWindow(nullptr);
+        window->vCreateSerialForm(QSize(510, 361), true, "Export.svg", false);
+        window->vStartSession(window->oExchangePort(), window->oSessionSetup(20, 2, 0));
+        return window;
+    }
+    // A family's write step that logs each write with the tree's value handling and the status
+    // poll as they stand; after each one, `after` "lost" leaves the sensor unconnected and "gone"
+    // deletes the window.
+    std::function<void(const QString&, const QVariant&)> fRecordingWrite(const QString& after, QStringList* written)
+    {
+        return [this, after, written](const QString& id, const QVariant& value) {
+            *written << QStringLiteral("%1 %2 %3 %4")
+                            .arg(id, value.toString(), state(),
+                                 bPollingPaused() ? QStringLiteral("paused") : QStringLiteral("polling"));
+            if (after == QLatin1String("lost"))
+                m_bConnected = false;
+            else if (after == QLatin1String("gone"))
+                delete this;
+        };
+    }
 
     // The family's steps, each logged; the write-back answers as the sensor stays.
     bool bOpen(const QString& fileName, bool connected, bool sensorStays)
@@ -191,22 +218,12 @@ private slots:
     void writeEverySetting()
     {
         QFETCH(QString, after);
-        auto* window = new BaseWindow(nullptr);
+        BaseWindow* window = BaseWindow::poWithSession();
         QPointer<BaseWindow> alive(window);
-        window->vCreateSerialForm(QSize(510, 361), true, "Export.svg", false);
-        window->vStartSession(window->oExchangePort(), window->oSessionSetup(20, 2, 0));
         window->vSetConnected(true);
         QCOMPARE(window->oSettingIds(), (QStringList{"Low", "High"}));
         QStringList written;
-        const bool stayed = window->bWriteEverySetting([&](const QString& id, const QVariant& value) {
-            written << QStringLiteral("%1 %2 %3 %4")
-                           .arg(id, value.toString(), window->state(),
-                                window->bPollingPaused() ? QStringLiteral("paused") : QStringLiteral("polling"));
-            if (after == QLatin1String("lost"))
-                window->vSetConnected(false);
-            else if (after == QLatin1String("gone"))
-                delete window;
-        });
+        const bool stayed = window->bWriteEverySetting(window->fRecordingWrite(after, &written));
         QTEST(written, "written");
         QCOMPARE(stayed, after != QLatin1String("gone"));
         QCOMPARE(bool(alive), stayed);
@@ -214,6 +231,50 @@ private slots:
             return;
         QCOMPARE(window->state(), QStringLiteral("on"));
         QVERIFY(!window->bPollingPaused());
+        delete window;
+    }
+
+    // The send delay's end: each edit waiting handed over once with its last value, in the order
+    // the edits were first made, the status poll resting meanwhile and the tree's value handling
+    // as it was (on); a sensor lost at a write leaves the rest to the family's write step; a
+    // window that goes during a write is not touched again; without a connected sensor nothing
+    // is written. Either way the edits are taken: a second end of the delay writes nothing.
+    void writePendingChanges_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("after");  // what the first write does: "", "lost", "gone"
+        QTest::addColumn<QStringList>("written");
+        const QStringList both{"High 70 on paused", "Low 30 on paused"};
+        QTest::newRow("connected throughout") << true << "" << both;
+        QTest::newRow("sensor lost at the first") << true << "lost" << both;
+        QTest::newRow("window gone at the first") << true << "gone" << QStringList{"High 70 on paused"};
+        QTest::newRow("not connected") << false << "" << QStringList();
+    }
+    void writePendingChanges()
+    {
+        QFETCH(bool, connected);
+        QFETCH(QString, after);
+        BaseWindow* window = BaseWindow::poWithSession();
+        QPointer<BaseWindow> alive(window);
+        window->vSetConnected(connected);
+        window->edit("High", 50);
+        window->edit("Low", 30);
+        window->edit("High", 70);
+        window->data()->poSendDelayTimer->stop();
+        QStringList written;
+        const auto write = window->fRecordingWrite(after, &written);
+        const bool stayed = window->bWritePendingChanges(write);
+        QTEST(written, "written");
+        QCOMPARE(stayed, after != QLatin1String("gone"));
+        QCOMPARE(bool(alive), stayed);
+        if (!alive)
+            return;
+        QVERIFY(!window->bPollingPaused());
+        QCOMPARE(window->state(), QStringLiteral("on"));
+        window->vSetConnected(true);
+        written.clear();
+        QVERIFY(window->bWritePendingChanges(write));
+        QVERIFY(written.isEmpty());
         delete window;
     }
 
