@@ -73,7 +73,7 @@ endfunction()
 
 # kalvio_add_test(<name> SOURCES ... [LIBS ...] [ENV ...] [TIMEOUT s] [COMMAND_PREFIX ...] [LABELS ...]
 #                  [CATALOGUES <family>...] [DEPENDS <target>...]
-#                  [SPLIT <shards> [SPLIT_OF <function>=<shards>...]])
+#                  [SPLIT <shards> [SPLIT_OF <function>=<shards>...]] [WHOLE_STACKS])
 # Builds one QtTest executable and registers it with CTest, headless. CATALOGUES puts those
 # families' catalogues next to the test programs (see kalvio_family_catalogue); DEPENDS names
 # what must be built before the test runs (simulators, plug-ins), defined before or after.
@@ -83,8 +83,12 @@ endfunction()
 # SPLIT_OF giving a function a count of its own. The functions are read from the first source's
 # slots; the entry <name>.functions checks that list against the one the program gives, and that
 # the shards of each data-driven function together hold each of its rows exactly once.
+# WHOLE_STACKS: in the address sanitizer's build the program's allocations keep whole stacks
+# (fast_unwind_on_malloc=0), for the leak suppressions that match a frame deep inside Qt's own
+# libraries, which have no frame pointers (Qt Quick's image cache, see tests/lsan.supp). Every
+# other program unwinds by frame pointers, several times faster.
 function(kalvio_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT;SPLIT" "SOURCES;LIBS;ENV;COMMAND_PREFIX;LABELS;CATALOGUES;DEPENDS;SPLIT_OF"
+  cmake_parse_arguments(T "WHOLE_STACKS" "TIMEOUT;SPLIT" "SOURCES;LIBS;ENV;COMMAND_PREFIX;LABELS;CATALOGUES;DEPENDS;SPLIT_OF"
                         ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
@@ -98,6 +102,9 @@ function(kalvio_add_test name)
   endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
+  endif()
+  if(T_WHOLE_STACKS AND CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+    list(APPEND T_ENV "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0")
   endif()
   kalvio_test_kind(kind ${T_SOURCES})
   if(NOT T_LABELS MATCHES "(^|;)(unit|window|device)(;|$)")
@@ -167,7 +174,7 @@ endfunction()
 function(kalvio_register_test entry timeout labels env)
   add_test(NAME ${entry} COMMAND ${ARGN})
   # The address sanitizer's build runs each program several times slower (every allocation and
-  # access checked, whole stacks kept for the leak report): its limits are three times as long.
+  # access checked, a stack kept for the leak report): its limits are three times as long.
   if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
     math(EXPR timeout "${timeout} * 3")
   endif()
