@@ -114,8 +114,8 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
         return bIdentifySensor();
     };
     hooks.fIdentifyAnswered = [this]() { return !m_bProductNameMissed; };
-    // A suspended query cycle means a parameter transaction is under way.
-    hooks.fBusy = [this]() { return m_poQueryCycle && m_poQueryCycle->bSuspended(); };
+    // Paused polls mean a parameter transaction is under way.
+    hooks.fBusy = [this]() { return m_poSession && m_poSession->bPollsPaused(); };
     hooks.fConnectCheck = [this]() {
         return poChannel() && IoLinkConnectCheck(this, &m_oTransport, m_oExchangeSchedule).bRun(m_oPolicy.oConnect.oCheck);
     };
@@ -221,8 +221,10 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
         centralWidget()->lower();
     m_poQueryCycle =
         new IoLinkQueryCycle(this, this, m_oPolicy.oTiming.nQueryIntervalMs, m_oPolicy.oTiming.nQueryMisses);
-    // The session counts the misses (the policy's allowance) and takes the window offline.
-    m_poQueryCycle->vCountMissesIn(m_poSession, [this]() { return oQueryLostText(); });
+    // The session paces the requests (its poll timer at the policy's interval, paused by the
+    // parameter transactions), counts the misses (the policy's allowance) and takes the window
+    // offline; the window says what a request is and takes its answers.
+    m_poQueryCycle->vPaceBy(m_poSession, [this]() { return oQueryLostText(); });
     Ui_SensorWindow* ui = m_poUi.get();
     connect(ui->actionEnable_live_data, &QAction::triggered, this, &IoLinkChartWindow::actionEnableLiveData);
     connect(ui->actionRead, &QAction::triggered, this, &IoLinkChartWindow::vReadAllFromToolbar);
@@ -314,7 +316,7 @@ bool IoLinkChartWindow::bConnectToSensor()
 {
     if (!poChannel())
         return false;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(m_poSession);
     if (!m_poSession->bFindDevice()) {
         vSetOnline(false);
         return false;
@@ -351,7 +353,7 @@ bool IoLinkChartWindow::bProductNameIsId()
 
 IoLinkAnswer::Fetched IoLinkChartWindow::oReadProductName()
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(m_poSession);
     const double timeout = double(IoLinkExchange::oFetchFrame().size()) * sensor().characterDelay()
                            + sensor().lineDelay() + m_oExchangeSchedule.dAnswerTimeoutMs;
     const IoLinkAnswer::Fetched fetched = oExchange().oReadProductName(timeout);
@@ -509,7 +511,7 @@ bool IoLinkChartWindow::bRunDeviceCommand(IoLinkServiceFrames::SystemCommand com
     const bool reset = command == System::DeviceReset || command == System::ApplicationReset;
     SessionExchange::Reply reply;
     {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        DeviceSession::PollPause paused(m_poSession);
         TreeHandlingGuard guard(this);
         vSetTreeDataHandling(false);
         m_oCommandPacing = pacing;
@@ -541,7 +543,6 @@ void IoLinkChartWindow::vGoOffline()
     if (poChannel())
         m_poSessionExchange->vStopMaster();
     m_poSession->vDisconnect();
-    m_poQueryCycle->vStop();
     if (m_poTeachTimer)
         m_poTeachTimer->vStop();
     vWentOffline();
@@ -568,7 +569,7 @@ void IoLinkChartWindow::vStartLiveData()
     m_poUi->actionEnable_live_data->setChecked(true);
     m_poUi->sensorOperationsToolbar->setEnabled(true);
     m_poConnectionStatus->setConnected(true);
-    m_poQueryCycle->vStart();
+    m_poSession->vTimePoll();
 }
 
 void IoLinkChartWindow::vAutoConnect(QString port)
@@ -775,6 +776,10 @@ void IoLinkChartWindow::vShowOnline(bool online)
     if (online) {
         m_bConnectReachedOnline = true;
         vSetOnline(true);
+        // The session's poll runs while the sensor is connected; whether a request goes out is
+        // the family's (bMayQuery: the live data on, not in the connect phase).
+        if (m_poQueryCycle)
+            m_poSession->vSetLiveData(true);
         data()->nPreviousPortIndex = data()->poPortCombo->currentIndex();
         updateWindowTitle();
         return;
@@ -798,7 +803,7 @@ bool IoLinkChartWindow::bReadParameter(const QString& id, bool showUi)
     const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
     if (kind == PropertyAccess::Kind::Button || kind == PropertyAccess::Kind::None || !bHasParameter(id))
         return true;  // nothing to read
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(m_poSession);
     IoLinkExchange exchange = oExchange();
     exchange.vSetExtraPolls(nExtraPolls(id));
     exchange.vSetFetchPauseMs(nFetchPauseMs(id));
@@ -827,7 +832,7 @@ void IoLinkChartWindow::vQueueRetry(const QString& id)
 bool IoLinkChartWindow::bReadAllParameters()
 {
     BulkScope bulk(this);
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(m_poSession);
     // Every value is read now: a pending teach read-back has nothing left to do.
     if (m_poTeachTimer)
         m_poTeachTimer->vStop();
@@ -896,7 +901,7 @@ void IoLinkChartWindow::vQueryLost()
 void IoLinkChartWindow::enableStatusChecking(bool on)
 {
     m_bStatusChecking = on;
-    m_poQueryCycle->vStart();
+    m_poSession->vTimePoll();
 }
 
 void IoLinkChartWindow::actionEnableLiveData()
@@ -968,7 +973,7 @@ void IoLinkChartWindow::sendDelayValue()
     }
     if (bTakesPendingChanges(changes))
         return;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(m_poSession);
     QList<QPair<QString, QVariant>> edits;
     for (const auto& change : changes)
         edits.append(qMakePair(change.first->propertyId(), change.second));
@@ -1023,7 +1028,7 @@ void IoLinkChartWindow::vRunTaughtValues(const QString& startedBy, const QString
     if (!isOnline())
         return;
     {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        DeviceSession::PollPause paused(m_poSession);
         TreeHandlingGuard guard(this);
         vBeforeTaughtValues(startedBy);
         // The session reads them, each into the tree through the family's decoding.
@@ -1035,7 +1040,7 @@ void IoLinkChartWindow::vRunTaughtValues(const QString& startedBy, const QString
 
 IoLinkChartWindow::DragScope::DragScope(IoLinkChartWindow* window)
     : m_poWindow(window)
-    , m_oSuspension(window->m_poQueryCycle)
+    , m_oPaused(window->m_poSession)
 {
 }
 
@@ -1117,7 +1122,7 @@ void IoLinkChartWindow::writeAllSettings()
     if (online && !bMayWriteAll())
         return;
     BulkScope bulk(this);
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(m_poSession);
     if (!online && !m_oPolicy.oBulk.bWriteAllOffline)
         return;
     const bool collecting = m_bCollectWriteProblems;
@@ -1194,7 +1199,7 @@ bool IoLinkChartWindow::bFactoryReset()
     vSetTreeDataHandling(false);
     bool done = false;
     {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        DeviceSession::PollPause paused(m_poSession);
         done = m_poSession->bFactoryResetConfirmed();
     }
     m_poUi->actionEnable_live_data->setChecked(true);
@@ -1219,7 +1224,7 @@ void IoLinkChartWindow::vRestoreFactorySettings()
     QAction* live = m_poUi->actionEnable_live_data;
     live->setChecked(false);
     enableStatusChecking(false);
-    m_poQueryCycle->vStop();
+    m_poSession->vStopPollTimer();
     vRestartQueryCountdown();
     vSetTreeDataHandling(false);
     m_bLiveData = false;
@@ -1235,7 +1240,7 @@ void IoLinkChartWindow::vRestoreFactorySettings()
     enableStatusChecking(true);
     vSetTreeDataHandling(true);
     vAfterFactoryReset();
-    m_poQueryCycle->vStart();
+    m_poSession->vTimePoll();
 }
 
 void IoLinkChartWindow::textEdited(QString text)
@@ -1303,7 +1308,7 @@ IoLinkParameters::Outcome IoLinkChartWindow::eWriteTag(QtProperty* tag, const QS
         vReportWriteProblem(DeviceSession::oNotWrittenText(tag->propertyName(), error));
         return IoLinkParameters::Outcome::Refused;
     }
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(m_poSession);
     Utils::Platform::Pause::sleep(m_oPolicy.oWrite.nTagPauseMs);
     vSetPropertyValue(tag, text);
     if (frame.empty() || !isOnline() || m_bRestartLiveData)
@@ -1329,7 +1334,7 @@ void IoLinkChartWindow::vSendCheckStateFrames(int value)
 {
     if (!isOnline())
         return;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(m_poSession);
     if (!IoLinkOutputByte::bSend(&m_oTransport, m_oExchangeSchedule, value, m_oPolicy.oWrite.nCheckStatePauseMs))
         Utils::Prompt::warning(this, windowTitle(), IoLinkOutputByte::oNotTakenText());
 }
@@ -1376,7 +1381,7 @@ void IoLinkChartWindow::closeEvent(QCloseEvent* event)
     // No more queries, offline, then the announcement.
     m_poUi->actionEnable_live_data->setChecked(false);
     enableStatusChecking(false);
-    m_poQueryCycle->vDetach();
+    m_poSession->vEndPolls();
     vGoOffline();
     m_bShowProgress = false;
     ChartSensorWindow::closeEvent(event);
@@ -1432,20 +1437,20 @@ void IoLinkChartWindow::vWriteLoadedSettings()
     const bool liveData = live->isChecked();
     if (m_oPolicy.oBulk.bPauseLiveDataWhileLoading) {
         live->setChecked(false);
-        m_poQueryCycle->vStop();
+        m_poSession->vStopPollTimer();
     }
     vWriteLoadedTree();
     if (m_oPolicy.oBulk.bPauseLiveDataWhileLoading && isOnline()) {
         live->setChecked(liveData);
         if (liveData)
-            m_poQueryCycle->vStart();
+            m_poSession->vTimePoll();
     }
 }
 
 void IoLinkChartWindow::vWriteLoadedTree()
 {
     vShowProgress(m_oPolicy.oProgress.nSettingsFileLength);
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(m_poSession);
     vSetTreeDataHandling(false);
     enableStatusChecking(true);
     // The file's values are written as they are: no dependent updates between them.

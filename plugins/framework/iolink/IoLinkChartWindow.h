@@ -47,9 +47,10 @@ class IoLinkSessionExchange;
 // bulk sequences' stop rule, cancel and report, the factory reset and the device commands, the
 // send delay's timer (its interval the policy's) and the write of its edits and of texts (each
 // one the session's write, the family's write of it the session's write hook), the write
-// confirmation texts, the read-back of taught values, the query cycle's allowance of misses and
-// the lost sensor's one offline transition run there; the query cycle's requests (asynchronous,
-// suspended by the parameter transactions) and their timing are the window's.
+// confirmation texts, the read-back of taught values, the query cycle's pace (the session's poll
+// timer at the policy's interval, paused by the parameter transactions) and its allowance of
+// misses, and the lost sensor's one offline transition run there; what a query asks and what its
+// answer shows (the query cycle's host) are the window's.
 //
 // A family gives its schedule and policy values at construction, calls vSetupIoLinkWindow() in
 // its constructor (instead of vSetupChartWindow) and overrides the hooks where it has rules of
@@ -217,7 +218,7 @@ public:
 
     bool bLiveData() const { return m_bLiveData; }
     // No further query until the cycle is started again.
-    void vStopQuery() { m_poQueryCycle->vStop(); }
+    void vStopQuery() { m_poSession->vStopPollTimer(); }
     // Cleared while a write-all runs: edits then trigger no dependent updates.
     bool bApplyDependencies() const { return m_bApplyDependencies; }
     void vSetApplyDependencies(bool on) { m_bApplyDependencies = on; }
@@ -570,7 +571,7 @@ protected:
 
     private:
         IoLinkChartWindow* m_poWindow;
-        IoLinkQueryCycle::Suspension m_oSuspension;
+        DeviceSession::PollPause m_oPaused;
     };
     // The value a chart mark was dragged to, into its property and written at once (not after
     // the send delay).

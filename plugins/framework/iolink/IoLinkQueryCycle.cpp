@@ -87,15 +87,42 @@ struct IoLinkQueryCycle::InFlight
 IoLinkQueryCycle::Suspension::Suspension(IoLinkQueryCycle* cycle)
     : m_poCycle(cycle)
 {
-    ++m_poCycle->m_nSuspended;
+    m_poCycle->vSuspend();
 }
 
 IoLinkQueryCycle::Suspension::~Suspension()
 {
+    m_poCycle->vResume();
+}
+
+void IoLinkQueryCycle::vSuspend()
+{
+    if (m_bPaced) {
+        if (m_poSession)
+            m_poSession->vPausePolls();
+        return;
+    }
+    ++m_nSuspended;
+}
+
+void IoLinkQueryCycle::vResume()
+{
+    if (m_bPaced) {
+        if (m_poSession)
+            m_poSession->vResumePolls();
+        return;
+    }
     // A query already in the channel's queue finishes before the transaction's frames, which
     // queue behind it; none is started until the last transaction ends.
-    if (--m_poCycle->m_nSuspended == 0)
-        m_poCycle->vStart();
+    if (--m_nSuspended == 0)
+        vStart();
+}
+
+bool IoLinkQueryCycle::bSuspended() const
+{
+    if (m_bPaced)
+        return m_poSession && m_poSession->bPollsPaused();
+    return m_nSuspended > 0;
 }
 
 IoLinkQueryCycle::IoLinkQueryCycle(SensorWindowBase* window, Host* host, int intervalMs, int misses)
@@ -115,6 +142,8 @@ IoLinkQueryCycle::IoLinkQueryCycle(SensorWindowBase* window, Host* host, int int
 
 IoLinkQueryCycle::~IoLinkQueryCycle()
 {
+    if (m_bPaced && m_poSession)
+        m_poSession->vSetViewPolls(DeviceSession::ViewPolls());
     vRelease();
 }
 
@@ -136,34 +165,68 @@ void IoLinkQueryCycle::vCountMissesIn(DeviceSession* session, std::function<QStr
     m_fLostText = std::move(lostText);
 }
 
+void IoLinkQueryCycle::vPaceBy(DeviceSession* session, std::function<QString()> lostText)
+{
+    vCountMissesIn(session, std::move(lostText));
+    m_bPaced = true;
+    m_poTimer->stop();
+    disconnect(m_poTimer, &QTimer::timeout, this, &IoLinkQueryCycle::vQuery);
+    DeviceSession::ViewPolls polls;
+    polls.fRequest = [this]() { return bQuery(); };
+    polls.fInFlight = [this]() { return bInFlight(); };
+    session->vSetViewPolls(std::move(polls));
+}
+
 void IoLinkQueryCycle::vStart()
 {
+    if (m_bPaced) {
+        if (m_poSession && m_poWindow->poChannel() && m_poWindow->isOnline())
+            m_poSession->vTimePoll();
+        return;
+    }
     if (m_poWindow->poChannel() && m_poWindow->isOnline() && m_nIdentifier == 0 && m_nSuspended == 0)
         m_poTimer->start();
 }
 
 void IoLinkQueryCycle::vStop()
 {
+    if (m_bPaced) {
+        if (m_poSession)
+            m_poSession->vStopPollTimer();
+        return;
+    }
     m_poTimer->stop();
 }
 
 void IoLinkQueryCycle::vDetach()
 {
+    if (m_bPaced) {
+        if (m_poSession)
+            m_poSession->vEndPolls();
+        return;
+    }
     m_poTimer->stop();
     disconnect(m_poTimer, &QTimer::timeout, this, &IoLinkQueryCycle::vQuery);
 }
 
 bool IoLinkQueryCycle::bTimerActive() const
 {
+    if (m_bPaced)
+        return m_poSession && m_poSession->bPollTimed();
     return m_poTimer->isActive();
 }
 
 void IoLinkQueryCycle::vQuery()
 {
+    bQuery();
+}
+
+bool IoLinkQueryCycle::bQuery()
+{
     Morlix::CommunicationInterface* channel = m_poWindow->poChannel();
     // Only a connected sensor is polled, one request at a time, and only when the family allows.
-    if (!channel || !m_poWindow->isOnline() || m_nIdentifier != 0 || m_nSuspended > 0 || !m_poHost->bMayQuery())
-        return;
+    if (!channel || !m_poWindow->isOnline() || m_nIdentifier != 0 || bSuspended() || !m_poHost->bMayQuery())
+        return false;
     const Request request = m_poHost->oNextRequest();
     if (request.nWaitBeforeMs > 0)
         Utils::Platform::Pause::sleep(request.nWaitBeforeMs);
@@ -188,11 +251,12 @@ void IoLinkQueryCycle::vQuery()
         // Not taken: the channel never writes into it.
         disconnect(m_oConnection);
         disconnect(inFlight->oListener);
-        return;
+        return false;
     }
     inFlight->vIdentified(unsigned(id));
     m_poInFlight = inFlight;
     m_nIdentifier = unsigned(id);
+    return true;
 }
 
 void IoLinkQueryCycle::vFinished(unsigned int identifier)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -24,7 +25,8 @@ class SensorWindowBase;
 // poll slips between a read request and its fetch; it goes on when the last one ends. Missed
 // answers (none, or not the form of the request) use up an allowance of consecutive misses that
 // an answered poll refills; with none left the sensor is reported lost. A window on a device
-// session leaves the counting to the session (vCountMissesIn).
+// session leaves the counting to the session (vCountMissesIn), or the counting and the pace
+// (vPaceBy: the session's poll timer starts the requests, its pauses suspend the cycle).
 class IoLinkQueryCycle : public QObject
 {
     Q_OBJECT
@@ -77,6 +79,11 @@ public:
     // one offline transition, told lostText() (empty: the session's text). The host's vQueryLost
     // is not called then.
     void vCountMissesIn(DeviceSession* session, std::function<QString()> lostText);
+    // The misses counted by session as above, and the requests paced by it too: its poll timer
+    // (its policy's interval, running with its live data while it is online) starts each one,
+    // its poll pauses are the cycle's suspensions, and its end of the polls is the cycle's
+    // detach. The cycle's own timer and interval are unused then.
+    void vPaceBy(DeviceSession* session, std::function<QString()> lostText);
 
     // Times the next request (connected, none in flight, not suspended).
     void vStart();
@@ -85,7 +92,7 @@ public:
     // The timer no longer starts requests at all (the window is closing).
     void vDetach();
     bool bInFlight() const { return m_nIdentifier != 0; }
-    bool bSuspended() const { return m_nSuspended > 0; }
+    bool bSuspended() const;
     bool bTimerActive() const;
 
 public slots:
@@ -97,12 +104,18 @@ private:
 
     void vFinished(unsigned int identifier);
     void vRelease();
+    // One request when everything allows it; true when one went out.
+    bool bQuery();
+    void vSuspend();
+    void vResume();
 
     SensorWindowBase* m_poWindow;
     Host* m_poHost;
     QTimer* m_poTimer;
     SessionMissAllowance m_oMisses;
-    DeviceSession* m_poSession = nullptr;
+    QPointer<DeviceSession> m_poSession;
+    // The session paces the requests (vPaceBy).
+    bool m_bPaced = false;
     std::function<QString()> m_fLostText;
     int m_nSuspended = 0;
     unsigned int m_nIdentifier = 0;

@@ -16,8 +16,8 @@ class IoLinkTransport;
 // poll and the device commands through the kit's exchange on the window's transport; the
 // identification and the reads and writes of single parameters through the window's hooks,
 // where the family decodes, converts and checks its values.
-// The live data's query cycle stays asynchronous on the window's timer; oPoll() is the master's
-// synchronous poll (02 70 22), answered or not.
+// The live data's query cycle stays asynchronous (the window's requests, paced by the session's
+// poll timer); oPoll() is the master's synchronous poll (02 70 22), answered or not.
 class IoLinkSessionExchange : public SessionExchange
 {
 public:

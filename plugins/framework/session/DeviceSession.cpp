@@ -184,6 +184,7 @@ bool DeviceSession::bFindDevice()
 SessionBulkRun::Outcome DeviceSession::oRunSteps(SessionBulkRun::Kind kind, const QStringList& ids,
                                                  const std::function<SessionBulkRun::Step(const QString&)>& step)
 {
+    PollPause paused(this);
     SessionBulkRun::Hooks hooks;
     hooks.poWork = m_poWork;
     hooks.eKind = kind;
@@ -267,6 +268,7 @@ bool DeviceSession::bReadAll()
     if (!m_bOnline)
         return false;
     SessionWork::Scope working(m_poWork, SessionWork::oReading());
+    PollPause paused(this);
     m_poView->vShowProgress(m_oPolicy.oBulk.nReadProgressLength);
     const bool completed = bReadAllSteps();
     m_poView->vCloseProgress();
@@ -281,6 +283,7 @@ bool DeviceSession::bWriteAll()
 bool DeviceSession::bWriteAllShown(int progressLength)
 {
     SessionWork::Scope working(m_poWork, SessionWork::oWriting());
+    PollPause paused(this);
     m_poView->vShowProgress(progressLength);
     const bool completed = bWriteAllSteps();
     m_poView->vCloseProgress();
@@ -359,6 +362,7 @@ DeviceSession::Written DeviceSession::eWrite(const QString& id, const QVariant& 
 {
     if (!m_bOnline)
         return Written::Gone;
+    PollPause paused(this);
     QStringList problems;
     const Written written = eWriteCollecting(id, value, &problems);
     if (written == Written::Gone)
@@ -404,6 +408,7 @@ bool DeviceSession::bSendEdits(const QList<QPair<QString, QVariant>>& edits)
 {
     if (!m_bOnline)
         return false;  // offline the edits stay in the view only
+    PollPause paused(this);
     QStringList problems;
     for (const auto& edit : edits) {
         // A write whose own path lost the device has taken the session offline: no more sends.
@@ -437,6 +442,7 @@ bool DeviceSession::bFactoryResetConfirmed()
     if (!m_bOnline)
         return false;
     SessionWork::Scope working(m_poWork, SessionWork::oWriting());
+    PollPause paused(this);
     m_poView->vShowProgress(m_oPolicy.oTiming.nResetProgressLength);
     SessionExchange::Reply reply = m_poExchange->oCommand(SessionExchange::Command::FactoryReset);
     for (int attempt = 1; attempt < m_oPolicy.oTiming.nResetAttempts && !reply.bDone() && !reply.bTold && m_bOnline; ++attempt)
@@ -470,6 +476,7 @@ SessionExchange::Reply DeviceSession::oRunCommand(SessionExchange::Command comma
     if (!m_bOnline)
         return SessionExchange::Reply();
     SessionWork::Scope working(m_poWork, SessionWork::oWriting());
+    PollPause paused(this);
     if (progressSteps > 0)
         m_poView->vShowProgress(progressSteps);
     const SessionExchange::Reply reply = m_poExchange->oCommand(command);
@@ -493,6 +500,7 @@ SessionExchange::Reply DeviceSession::oRunCommand(SessionExchange::Command comma
 
 bool DeviceSession::bReadBack(const QStringList& ids, int pauseMs)
 {
+    PollPause paused(this);
     for (const QString& id : ids) {
         if (!m_bOnline)
             return false;
@@ -510,30 +518,94 @@ bool DeviceSession::bReadBack(const QStringList& ids, int pauseMs)
 
 void DeviceSession::vSetLiveData(bool on)
 {
-    m_bLiveData = on && m_bOnline;
+    m_bLiveData = on && m_bOnline && !m_bPollsEnded;
     m_poView->vSetLiveDisplay(m_bLiveData);
     if (m_bLiveData)
-        m_poPollTimer->start();
+        vTimePoll();
     else
         m_poPollTimer->stop();
 }
 
+void DeviceSession::vSetViewPolls(ViewPolls polls)
+{
+    m_oViewPolls = std::move(polls);
+}
+
+void DeviceSession::vTimePoll()
+{
+    // One request of the view's at a time: the end of the one in flight times the next.
+    const bool inFlight = m_oViewPolls.fInFlight && m_oViewPolls.fInFlight();
+    if (m_bOnline && m_bLiveData && !m_bPollsEnded && m_nPollPauses == 0 && !inFlight)
+        m_poPollTimer->start();
+}
+
+void DeviceSession::vStopPollTimer()
+{
+    m_poPollTimer->stop();
+}
+
+bool DeviceSession::bPollTimed() const
+{
+    return m_poPollTimer->isActive();
+}
+
+DeviceSession::PollPause::PollPause(DeviceSession* session)
+    : m_poSession(session)
+{
+    if (m_poSession)
+        m_poSession->vPausePolls();
+}
+
+DeviceSession::PollPause::~PollPause()
+{
+    if (m_poSession)
+        m_poSession->vResumePolls();
+}
+
+void DeviceSession::vPausePolls()
+{
+    ++m_nPollPauses;
+    m_poPollTimer->stop();
+}
+
+void DeviceSession::vResumePolls()
+{
+    // A poll already sent ends before the requests of the paused work, which queue behind it; the
+    // next one is timed when the last pause ends.
+    if (m_nPollPauses > 0 && --m_nPollPauses == 0)
+        vTimePoll();
+}
+
+void DeviceSession::vEndPolls()
+{
+    m_bPollsEnded = true;
+    m_oViewPolls = ViewPolls();
+    vStopPolls();
+}
+
 void DeviceSession::vPoll()
 {
-    if (!m_bOnline || !m_bLiveData)
+    if (!m_bOnline || !m_bLiveData || m_bPollsEnded || m_nPollPauses > 0)
         return;
     // No poll slips between the requests of other work; it goes on after it.
-    if (!(m_poWork && m_poWork->bRunning())) {
-        const SessionExchange::Reply reply = m_poExchange->oPoll();
-        if (reply.bDone()) {
-            vPollAnswered();
-            m_poView->vTakeLiveData(reply.oValue);
-        } else if (!bPollMissed()) {
-            return;
-        }
-    }
-    if (m_bLiveData)
+    if (m_poWork && m_poWork->bRunning()) {
         m_poPollTimer->start();
+        return;
+    }
+    if (m_oViewPolls.fRequest) {
+        // The view's request; its end times the next one.
+        if (!(m_oViewPolls.fInFlight && m_oViewPolls.fInFlight()))
+            m_oViewPolls.fRequest();
+        return;
+    }
+    const SessionExchange::Reply reply = m_poExchange->oPoll();
+    if (reply.bDone()) {
+        vPollAnswered();
+        m_poView->vTakeLiveData(reply.oValue);
+    } else if (!bPollMissed()) {
+        return;
+    }
+    vTimePoll();
 }
 
 bool DeviceSession::bPollMissed(const QString& lostText)
@@ -591,10 +663,15 @@ void DeviceSession::vSetWatching(bool on)
 
 void DeviceSession::vStop()
 {
-    m_poPollTimer->stop();
+    vStopPolls();
     m_poWatchdog->stop();
     m_oPending.clear();
     m_poSendDelay->stop();
+}
+
+void DeviceSession::vStopPolls()
+{
+    m_poPollTimer->stop();
     if (m_bLiveData) {
         m_bLiveData = false;
         m_poView->vSetLiveDisplay(false);

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -27,8 +28,9 @@ class SessionWork;
 // view. The connect (connection check, identification, the direction: "Sensor -> PC" reads all,
 // "PC -> Sensor" writes all; the automatic connect reads), the bulk sequences (read all, write
 // all, a settings file) with their stop rule, cancel and one report of what was not done, the
-// confirmed writes behind the send delay, the factory reset, the status poll with its allowance
-// of misses, and one offline transition with one message. Its work is the window's (SessionWork):
+// confirmed writes behind the send delay, the factory reset, the status poll (its pace, also of
+// a view's own asynchronous requests, and its allowance of misses), and one offline transition
+// with one message. Its work is the window's (SessionWork):
 // a close while it runs waits for the step in flight or asks.
 class DeviceSession : public QObject
 {
@@ -100,9 +102,49 @@ public:
     // as it was. False when the session is offline (nothing more is read then).
     bool bReadBack(const QStringList& ids, int pauseMs);
 
-    // The status poll on or off (connected only).
+    // == The status poll's pace ==
+    // The status poll on or off (connected only). On, each poll is timed the policy's interval
+    // after the end of the last one; off, or offline, the poll timer stops.
     void vSetLiveData(bool on);
-    // One poll (the poll timer's step).
+    // A view whose polls are requests of its own cycle, sent and answered asynchronously (a
+    // channel's frame): the session paces them instead of polling its exchange. At each end of
+    // the poll timer fRequest sends one request, or none when the view's rules allow none now
+    // (false: the timer then rests until vTimePoll()); fInFlight says a request sent still waits
+    // for its answer. The answer's end comes back through vPollAnswered() or bPollMissed(), and
+    // the view times the next one (vTimePoll()) once it has taken the answer.
+    struct ViewPolls
+    {
+        std::function<bool()> fRequest;
+        std::function<bool()> fInFlight;
+    };
+    void vSetViewPolls(ViewPolls polls);
+    // The next poll timed: online, live data on, not paused, none in flight and the polls not
+    // ended; otherwise nothing.
+    void vTimePoll();
+    // The poll timer stopped; a view's request in flight still ends (and times the next).
+    void vStopPollTimer();
+    bool bPollTimed() const;
+    // While one lives no poll starts (a transaction of the window's own under way, so that no poll
+    // slips between its request and its fetch); the next one is timed when the last one ends. The
+    // session's own bulk sequences, writes, read-backs and device commands pause the polls too.
+    class PollPause
+    {
+    public:
+        explicit PollPause(DeviceSession* session);
+        ~PollPause();
+        PollPause(const PollPause&) = delete;
+        PollPause& operator=(const PollPause&) = delete;
+
+    private:
+        QPointer<DeviceSession> m_poSession;
+    };
+    void vPausePolls();
+    void vResumePolls();
+    bool bPollsPaused() const { return m_nPollPauses > 0; }
+    // The window closes: no poll is timed any more, the view's poll cycle is let go.
+    void vEndPolls();
+    // One poll (the poll timer's step): the exchange's poll, or the view's request. None while
+    // other work runs; the poll timer goes on after it.
     void vPoll();
     // The end of a poll the view ran itself (an asynchronous request of its own cycle, timed by
     // the view): an answer refills the allowance of misses, a miss uses it up as the session's own
@@ -204,6 +246,8 @@ private:
     void vTellProblems(const QStringList& problems);
     // Poll, send delay and live display stop.
     void vStop();
+    // The poll timer and the live display stop.
+    void vStopPolls();
 
     SessionExchange* m_poExchange;
     SessionView* m_poView;
@@ -217,6 +261,9 @@ private:
     ViewSteps m_oViewSteps;
     WriteHook m_fWriteHook;
     std::function<void()> m_fSendDelayStep;
+    ViewPolls m_oViewPolls;
+    int m_nPollPauses = 0;
+    bool m_bPollsEnded = false;
     bool m_bOnline = false;
     // A connect is looking for its device on the connection it opened.
     bool m_bFinding = false;

@@ -108,6 +108,7 @@ private slots:
     void requestInFlightFreedWhenTheCycleGoes();
     void noQueryWhileOneIsPending();
     void missesCountedBySession();
+    void pacedBySession();
 };
 
 // A cycle whose misses the window's session counts: an answer that does not fit is a miss, an
@@ -140,6 +141,56 @@ void TestIoLinkQueryCycle::missesCountedBySession()
     QCOMPARE(host.oAnswers.size(), 1);
     QCOMPARE(int(channel.requests().size()), 6);
     QVERIFY(!cycle.bTimerActive());
+}
+
+// A cycle paced by the window's session: the session's poll timer, running with its live data,
+// starts each request (the cycle's own timer never runs) and times the next one once the answer is
+// taken; a suspension is the session's pause of its polls (the request in flight still ends, no
+// new one is timed until the suspension ends); the cycle's stop rests the session's timer, and its
+// detach ends the session's polls for good.
+void TestIoLinkQueryCycle::pacedBySession()
+{
+    FakeChannel channel(FixedPollHost::oAnswer);
+    OnlineWindow window(&channel);
+    FixedPollHost host;
+    PresentExchange exchange;
+    TellingView view(&window);
+    DeviceSession session(&exchange, &view, nullptr, SessionPolicy());
+    QVERIFY(session.bAutoConnect());
+    // Its own interval is never used.
+    IoLinkQueryCycle cycle(&window, &host, 60000, 3);
+    cycle.vPaceBy(&session, []() { return QStringLiteral("lost in the window's words"); });
+    QTimer* ownTimer = cycle.findChild<QTimer*>();
+    QVERIFY(session.bPollTimed());
+    QTRY_VERIFY(host.oAnswers.size() >= 2);
+    QVERIFY(!ownTimer->isActive());
+    QCOMPARE(host.nLost, 0);
+    {
+        IoLinkQueryCycle::Suspension suspension(&cycle);
+        QVERIFY(session.bPollsPaused());
+        QVERIFY(cycle.bSuspended());
+        QTRY_VERIFY(!cycle.bInFlight());
+        const int answered = host.oAnswers.size();
+        QVERIFY(!session.bPollTimed());
+        cycle.vStart();
+        cycle.vQuery();
+        QVERIFY(!session.bPollTimed());
+        QVERIFY(!cycle.bInFlight());
+        QCOMPARE(host.oAnswers.size(), answered);
+    }
+    QVERIFY(!session.bPollsPaused());
+    QVERIFY(cycle.bTimerActive());
+    const int resumed = host.oAnswers.size();
+    QTRY_VERIFY(host.oAnswers.size() > resumed);
+    cycle.vStop();
+    QTRY_VERIFY(!cycle.bInFlight());
+    cycle.vDetach();
+    QVERIFY(!cycle.bTimerActive());
+    session.vSetLiveData(true);
+    cycle.vStart();
+    QVERIFY(!session.bPollTimed());
+    QVERIFY(!ownTimer->isActive());
+    QVERIFY(view.oTold.isEmpty());
 }
 
 // While a request is in flight, neither the timer nor a direct query starts another one, nor

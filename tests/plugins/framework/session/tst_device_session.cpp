@@ -3,7 +3,8 @@
 // the exchange's answers and the user's in order ("read:B=6 cancel": B is read as 6 while the user
 // presses Cancel); its steps run the session ("|" clears the log after a set-up); the log must
 // be exactly the expected one. Pauses are scaled to nothing; the poll timer runs only where a row
-// leaves the live data on (its polls are then the row's own "poll" steps, run before any wait).
+// leaves the live data on (its polls are then the row's own "poll" steps, run before any wait, or
+// the requests of the view's own cycle, "view polls", which the rows await and end themselves).
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionBulkRun.h"
 #include "plugins/framework/session/SessionWork.h"
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace CorvelSensorPlugin::Core;
 
@@ -100,7 +103,8 @@ private:
 // Answers as the row's script says: "ok", "-" (unanswered), "other" (identity), "!" / "refused
 // <problem>" (refused), "told" (refused, the user told already by the protocol's side), "reported"
 // / "reported -" (refused / unanswered, told and read back by the protocol's side), a value;
-// a trailing " cancel" presses Cancel during the request and " close" closes the window during it.
+// a trailing " cancel" presses Cancel during the request and " close" closes the window during it;
+// " timed?" logs during the request whether a poll is timed.
 class ScriptedExchange : public SessionExchange
 {
 public:
@@ -111,6 +115,7 @@ public:
     }
 
     std::function<void()> fCloseWindow;
+    std::function<void()> fLogTimed;
     QStringList* poLog = nullptr;
     bool bHalfDone = false;
 
@@ -153,6 +158,10 @@ private:
     {
         poLog->append(request);
         QString answer = m_poScript->oTake(kind);
+        if (answer.endsWith(QLatin1String(" timed?"))) {
+            answer.chop(7);
+            fLogTimed();
+        }
         if (answer.endsWith(QLatin1String(" cancel"))) {
             answer.chop(7);
             m_poView->bCancelled = true;
@@ -477,6 +486,43 @@ private slots:
                            "own poll -", "own poll -", "own poll -", "own poll -"}
             << QStringList{"check", "check", "offline", "warning: lost in the view's words", "poll gone"};
 
+        // The pace of the polls: the view's own requests ("request", ended by "answer" or "miss"),
+        // or the session's own polls of its exchange.
+        QTest::newRow("the view's requests paced: one at a time, the next timed at the end of the last, answered or missed")
+            << afterConnect({})
+            << QStringList{"view polls", "connect", "|", "await request", "timed?", "answer", "timed?", "await request",
+                           "miss", "timed?", "await request"}
+            << QStringList{"request", "poll resting", "poll timed", "request", "poll timed", "request"};
+        QTest::newRow("the view's requests paused during a read all, resumed after it")
+            << afterConnect({"read:A=5 timed?", "read:B=6", "read:C=7"})
+            << QStringList{"view polls", "connect", "|", "readall", "timed?", "await request"}
+            << QStringList{"progress 1000", "read A", "poll resting", "value A=5", "read B", "value B=6", "read C",
+                           "value C=7", "progress closed", "poll timed", "request"};
+        QTest::newRow("the session's own polls paused during a write all, resumed after it")
+            << afterConnect({"write:ok", "write:ok timed?", "write:ok"}) << QStringList{"connect", "|", "writeall", "timed?"}
+            << QStringList{"progress 760", "write A=1", "write B=2", "poll resting", "write C=3", "progress closed",
+                           "poll timed"};
+        QTest::newRow("the view's requests paused during a write and a device command, resumed after each")
+            << afterConnect({"write:ok timed?", "command:ok timed?"})
+            << QStringList{"view polls", "connect", "|", "write A=7", "timed?", "back to box", "timed?"}
+            << QStringList{"write A=7", "poll resting", "written A: done", "poll timed", "command back to box",
+                           "poll resting", "poll timed"};
+        QTest::newRow("the view's own transactions pause the polls: the end of the last one times the next")
+            << afterConnect({})
+            << QStringList{"view polls", "connect", "|", "pause", "pause", "timed?", "resume", "timed?", "resume",
+                           "timed?", "await request"}
+            << QStringList{"poll resting", "poll resting", "poll timed", "request"};
+        QTest::newRow("the polls stopped at the offline transition: live data on again times nothing")
+            << afterConnect({"read:A=5", "read:B=-", "check:-"})
+            << QStringList{"view polls", "connect", "|", "readall", "timed?", "live on", "timed?", "poll"}
+            << QStringList{"progress 1000", "read A", "value A=5", "read B", "check", "live off", "progress closed",
+                           "offline", "warning: " + lostRead, "poll resting", "live off", "poll resting"};
+        QTest::newRow("no poll after a close: the polls ended, live data on again and a poll due request nothing")
+            << afterConnect({})
+            << QStringList{"view polls", "connect", "|", "end polls", "timed?", "live on", "timed?", "poll", "pause",
+                           "resume", "timed?"}
+            << QStringList{"live off", "poll resting", "live off", "poll resting", "poll resting"};
+
         QTest::newRow("close during a read: the read in flight ends, the rest is not read, the window closes")
             << afterConnect({"read:A=5", "read:B=6 close", "stop:yes"}) << QStringList{"connect", "live off", "|", "readall"}
             << QStringList{"progress 1000", "read A", "value A=5", "read B",
@@ -565,6 +611,14 @@ private slots:
             policy.oWatchdog.nIdentifications = 3;
         }
         DeviceSession session(&exchange, &view, &work, policy);
+        exchange.fLogTimed = [&session, &log]() {
+            log << (session.bPollTimed() ? QStringLiteral("poll timed") : QStringLiteral("poll resting"));
+        };
+        // The view's own poll cycle: its requests, the one in flight, the pauses of its transactions.
+        int requests = 0;
+        int awaited = 0;
+        bool inFlight = false;
+        std::vector<std::unique_ptr<DeviceSession::PollPause>> pauses;
         // The edits of a view that keeps them itself.
         QList<QPair<QString, QVariant>> ownEdits;
         // The user closes the window: the close reaches the session as the window's would.
@@ -708,6 +762,37 @@ private slots:
                 } else {
                     session.vPollAnswered();
                 }
+            } else if (step == QLatin1String("view polls")) {
+                DeviceSession::ViewPolls polls;
+                polls.fRequest = [&]() {
+                    log << QStringLiteral("request");
+                    ++requests;
+                    inFlight = true;
+                    return true;
+                };
+                polls.fInFlight = [&inFlight]() { return inFlight; };
+                session.vSetViewPolls(polls);
+            } else if (step == QLatin1String("await request")) {
+                ++awaited;
+                QTRY_COMPARE(requests, awaited);
+            } else if (step == QLatin1String("answer") || step == QLatin1String("miss")) {
+                // The view's request has ended: the answer taken, or missed; the next one timed.
+                inFlight = false;
+                if (step == QLatin1String("answer"))
+                    session.vPollAnswered();
+                else if (!session.bPollMissed(QStringLiteral("lost in the view's words")))
+                    continue;
+                session.vTimePoll();
+            } else if (step == QLatin1String("timed?")) {
+                exchange.fLogTimed();
+            } else if (step == QLatin1String("pause")) {
+                pauses.emplace_back(new DeviceSession::PollPause(&session));
+            } else if (step == QLatin1String("resume")) {
+                pauses.pop_back();
+            } else if (step == QLatin1String("end polls")) {
+                session.vEndPolls();
+            } else if (step == QLatin1String("live on")) {
+                session.vSetLiveData(true);
             } else if (step == QLatin1String("busy")) {
                 exchange.bHalfDone = true;
             } else if (step == QLatin1String("watchdog")) {
