@@ -4,6 +4,7 @@
 // and the chart, and how the window loses a sensor: another device at the watchdog, silent polls.
 #include "PromptScript.h"
 #include "SensorWindowBench.h"
+#include "TreeHands.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/plugin/PluginExports.h"
@@ -11,6 +12,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
+#include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/recordwindow/RecordChart.h"
 #include "plugins/framework/recordwindow/RecordImageWriter.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
@@ -558,6 +560,67 @@ private slots:
                  QStringList{"RECORD 00 00 52 00 64 00 07 00 00 2A 00 00 00 00 00 30 39 00"});
         QVERIFY(messages(prompts).isEmpty());
         QCOMPARE(text(bench, "ThresholdPercentage"), QStringLiteral("25 %"));
+    }
+
+    // The switching point typed into the tree's own editor (a hand-set source makes it editable):
+    // nothing goes out before the send delay, then one record write carries it and the device
+    // stores it; nothing is said.
+    void typedSwitchingPointReachesTheSensor()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts, {kManualSource}));
+        RecordSensorWindow* window = bench.window.get();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        TreeHands hands = TreeHands::of(window);
+        QVERIFY2(hands.type(QStringLiteral("SwitchingPoint"), QStringLiteral("121")), qPrintable(hands.problem()));
+        QVERIFY(window->data()->poSendDelayTimer->isActive());
+        QVERIFY(recordWrites(bench).isEmpty());
+        QVERIFY(Bench::bRunUntil([&] { return !bench.process.oLines("RECORD").isEmpty(); }, 20000));
+        QCOMPARE(bench.process.oLines("RECORD"),
+                 QStringList{"RECORD 00 00 02 08 79 00 07 00 00 2A 00 00 00 00 00 30 39 00"});
+        QCOMPARE(recordWrites(bench).size(), 1);
+        QCOMPARE(number(bench, "SwitchingPoint"), 121);
+        QVERIFY(window->isOnline());
+        QVERIFY(messages(prompts).isEmpty());
+    }
+
+    // A master that falls silent at the record's write (the record read before it answered): the
+    // connection check after it goes unanswered too, and the window goes offline once, with one
+    // message that the record was not transferred (no word of an unconfirmed write before it, no
+    // read-back).
+    void silentMasterAtTheRecordWrite()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        // No poll between the command and the write: the frames the master still answers are the
+        // record's read and its fetch.
+        IoLinkQueryCycle* cycle = window->findChild<IoLinkQueryCycle*>();
+        QVERIFY(cycle);
+        cycle->vStop();
+        QVERIFY(Bench::bRunUntil([&] { return !cycle->bInFlight(); }, 5000));
+        const int answered = logged(IoLinkMasterSequences::oRecordRead(0)).size() + 1;
+        QVERIFY(bench.bCommand(QStringLiteral("silentafter %1").arg(answered)));
+        const int from = bench.nFramesReceived();
+        window->form()->actionWriting->setChecked(false);
+        window->form()->actionWriting->trigger();
+        QVERIFY(Bench::bRunUntil([&] { return !window->isOnline(); }, 20000));
+        QTest::qWait(100);
+        QCOMPARE(messages(prompts),
+                 QStringList{QStringLiteral("The sensor stopped answering before its parameter record was transferred; "
+                                            "nothing more was read or written. Please make sure it is properly "
+                                            "connected.")});
+        QCOMPARE(recordWrites(bench).size(), 1);
+        QVERIFY(bench.process.oLines("RECORD").isEmpty());
+        // After the unanswered write only the connection check went out: no read-back.
+        const QStringList frames = bench.framesReceived(from);
+        const int write = frames.indexOf(QRegularExpression(QStringLiteral("^15 24 01 00 .*")));
+        QVERIFY2(write > 0, qPrintable(frames.join(" | ")));
+        QVERIFY2(!frames.mid(write + 1).contains(QStringLiteral("05 26 01 00 00")), qPrintable(frames.join(" | ")));
+        QVERIFY(!window->form()->sensorOperationsToolbar->isEnabled());
     }
 
     // Read mode writes nothing; the permanent write sends every group with the mode 0x94, and the
