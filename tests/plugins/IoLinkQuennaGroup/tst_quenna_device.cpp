@@ -597,13 +597,13 @@ private slots:
         QVERIFY(bConnected(bench, prompts));
         RecordSensorWindow* window = bench.window.get();
         // No poll between the command and the write: the frames the master still answers are the
-        // record's read and its fetch.
+        // record's read and the two fetches of its answer.
         IoLinkQueryCycle* cycle = window->findChild<IoLinkQueryCycle*>();
         QVERIFY(cycle);
         cycle->vStop();
         QVERIFY(Bench::bRunUntil([&] { return !cycle->bInFlight(); }, 5000));
-        const int answered = logged(IoLinkMasterSequences::oRecordRead(0)).size() + 1;
-        QVERIFY(bench.bCommand(QStringLiteral("silentafter %1").arg(answered)));
+        const int answered = logged(IoLinkMasterSequences::oRecordRead(0)).size() + 2;
+        QVERIFY(bench.bCommand(QByteArray("silentafter ") + QByteArray::number(answered)));
         const int from = bench.nFramesReceived();
         window->form()->actionWriting->setChecked(false);
         window->form()->actionWriting->trigger();
