@@ -433,15 +433,22 @@ private slots:
     // A close while the read of all parameters waits for the record's fetch asks whether to stop
     // the read: "No" keeps the window and the read goes on to its end (the tree shows the
     // device's record); "Yes" ends the read there and the window closes once it has unwound.
+    // The same close during a write of all parameters (at the fetch of the record it patches)
+    // asks whether to stop the write: the record's write is the step in flight, so it goes out
+    // either way, once; "Yes" closes the window after it.
     void closeDuringTheRecordFetch_data()
     {
         QTest::addColumn<bool>("stop");
-        QTest::newRow("kept") << false;
-        QTest::newRow("stopped") << true;
+        QTest::addColumn<bool>("write");
+        QTest::newRow("kept") << false << false;
+        QTest::newRow("stopped") << true << false;
+        QTest::newRow("write-all kept") << false << true;
+        QTest::newRow("write-all stopped") << true << true;
     }
     void closeDuringTheRecordFetch()
     {
         QFETCH(bool, stop);
+        QFETCH(bool, write);
         PromptScript prompts;
         Bench bench;
         QVERIFY(bConnected(bench, prompts));
@@ -474,11 +481,28 @@ private slots:
             window->close();
         });
         closer.start(2);
-        window->form()->actionRead->trigger();
+        if (write) {
+            window->form()->actionWriting->setChecked(false);
+            window->form()->actionWriting->trigger();
+        } else {
+            window->form()->actionRead->trigger();
+        }
         QVERIFY(closed);
         QVERIFY(prompts.requests.size() > asked);
         QCOMPARE(prompts.requests.at(asked).text,
-                 SessionWork::oStopQuestion(SessionWork::oReading()));
+                 SessionWork::oStopQuestion(write ? SessionWork::oWriting() : SessionWork::oReading()));
+        if (write) {
+            // The tree's switching point went out with the record, once, and nothing was told.
+            QVERIFY(Bench::bRunUntil([&] { return !bench.process.oLines("RECORD").isEmpty(); }, 10000));
+            QCOMPARE(bench.process.oLines("RECORD"),
+                     QStringList{"RECORD 00 00 02 00 32 00 07 00 00 2A 00 00 00 00 00 30 39 00"});
+            if (stop)
+                QTRY_VERIFY_WITH_TIMEOUT(!window->isOnline(), 10000);
+            else
+                QVERIFY(window->isOnline());
+            QVERIFY(messages(prompts).filter(QStringLiteral("parameter record")).isEmpty());
+            return;
+        }
         if (!stop) {
             QVERIFY(window->isOnline());
             QCOMPARE(number(bench, "SwitchingPoint"), 100);
