@@ -91,6 +91,7 @@ constexpr int kFetchTimeoutMs = 2000;
 constexpr int kRecordReadAgain = 5;
 constexpr int kRecordReadAgainPauseMs = 100;
 constexpr int kRecordWritePauseMs = 90;
+constexpr int kSendDelayMs = 400;  // from the last edit to the record's write
 // Steps of 10 ms of the "updating..." popup.
 constexpr int kReadAllSteps = 90;
 constexpr int kWriteAllSteps = 170;
@@ -127,7 +128,14 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     // The reset bit's sensor takes a moment for its factory values; the reset values are there at once.
     policy.oTiming.nResetReadPauseMs = family.nFactoryResetCharacter >= 0 ? kResetBitPauseMs : 0;
     policy.oTiming.nPollMisses = kQueryMisses;
+    policy.oWrite.nSendDelayMs = kSendDelayMs;
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
+    // The send delay is the session's: every edit of the tree starts its timer, and its end is the
+    // window's (the edits into the record, in the mode of the checked action), whose write of the
+    // whole record is the session's.
+    delete data()->poSendDelayTimer;
+    data()->poSendDelayTimer = m_poSession->poSendDelayTimer();
+    m_poSession->vSetSendDelayStep([this]() { sendDelayValue(); });
     vConnectThrough(m_poSession, [this]() {
         if (isOnline())
             vReloadParameterRecord();
@@ -597,9 +605,14 @@ bool RecordSensorWindow::bRunSequence(const IoLinkMasterSequences::Sequence& seq
             return stopWhenSilent ? SessionBulkRun::Step::Gone : SessionBulkRun::Step::Unanswered;
         });
     if (outcome.eEnd == SessionBulkRun::End::Lost && !stopWhenSilent && isOnline())
-        vLoseSensor(tr("The sensor stopped answering before its parameter record was transferred; nothing more was "
-                       "read or written. Please make sure it is properly connected."));
+        vLoseSensor(oRecordLostText());
     return outcome.bCompleted();
+}
+
+QString RecordSensorWindow::oRecordLostText()
+{
+    return tr("The sensor stopped answering before its parameter record was transferred; nothing more was read or "
+              "written. Please make sure it is properly connected.");
 }
 
 QByteArray RecordSensorWindow::oFetch()
@@ -1220,20 +1233,34 @@ bool RecordSensorWindow::bKeepsCalibration() const
            && QString::fromStdString(sensor().id()).contains(QLatin1String(RecordModelVisibility::kCalibration));
 }
 
-bool RecordSensorWindow::bWriteRecord(const std::function<bool(QByteArray*, QString*)>& patch)
+bool RecordSensorWindow::bWriteRecord(const QStringList& ids, const std::function<bool(QByteArray*, QString*)>& patch)
 {
+    // The session's write of the whole record: a refusal, or no answer from a sensor still
+    // there, is told once and the record read back; a sensor gone meanwhile goes offline once.
     IoLinkExchange::Written written;
-    if (!bSendRecord(patch, &written))
-        return false;
-    if (written.bDone)
-        return true;
-    vReportWrite(written.nCode < 0
-                     ? tr("The sensor did not confirm the parameter record; the values it holds are read back.")
-                     : tr("The sensor refused the parameter record (error %1); the values it holds are read back.")
-                           .arg(IoLinkAnswer::oErrorText(written.nCode)));
+    DeviceSession::RecordWrite write;
+    write.oIds = ids;
+    write.fSend = [&]() {
+        written = IoLinkExchange::Written();
+        SessionExchange::Reply reply;
+        if (bSendRecord(patch, &written))
+            reply = IoLinkSessionExchange::oReply(written);
+        else
+            reply.bTold = true;  // nothing went out; the user has heard why
+        return reply;
+    };
+    write.fNotWrittenText = [&written](const SessionExchange::Reply&) {
+        return written.nCode < 0
+                   ? tr("The sensor did not confirm the parameter record; the values it holds are read back.")
+                   : tr("The sensor refused the parameter record (error %1); the values it holds are read back.")
+                         .arg(IoLinkAnswer::oErrorText(written.nCode));
+    };
     // The tree shows what the device holds.
-    vReloadParameterRecord();
-    return false;
+    write.fReadBack = [this]() { vReloadParameterRecord(); };
+    write.oLostText = oRecordLostText();
+    // No poll slips between the write, the connection check after it and the read-back.
+    IoLinkQueryCycle::Suspension quiet(m_poCycle);
+    return poSession()->eWriteRecord(write) == DeviceSession::Written::Done;
 }
 
 bool RecordSensorWindow::bSendRecord(const std::function<bool(QByteArray*, QString*)>& patch,
@@ -1299,9 +1326,10 @@ void RecordSensorWindow::vAfterPageWrite()
     vRefreshSwitchingPoint();
 }
 
-bool RecordSensorWindow::bWriteDirectParameterPage(int config, int timing, int swdist, int config2)
+bool RecordSensorWindow::bWriteDirectParameterPage(int config, int timing, int swdist, int config2,
+                                                   const QStringList& ids)
 {
-    const bool written = bWriteRecord(oGroupsPatch(config, timing, swdist, config2));
+    const bool written = bWriteRecord(ids, oGroupsPatch(config, timing, swdist, config2));
     vAfterPageWrite();
     return written;
 }
@@ -1352,7 +1380,11 @@ void RecordSensorWindow::vWriteParameterGroups()
         vReportWrite(error);
         return;
     }
-    m_bGroupsWritten = bWriteDirectParameterPage(groups.nConfig, groups.nTiming, groups.nSwdist, groups.nConfig2);
+    QStringList ids;
+    for (const RecordImageWriter::Field& field : fields)
+        ids << field.id;
+    m_bGroupsWritten =
+        bWriteDirectParameterPage(groups.nConfig, groups.nTiming, groups.nSwdist, groups.nConfig2, ids);
 }
 
 bool RecordSensorWindow::bRestoreResetValues()
@@ -1532,7 +1564,10 @@ void RecordSensorWindow::sendDelayValue()
     const bool handling = isTreeDataHandling();
     enableTreeDataHandling(false);
     const RecordImageWriter writer = oWriter();
-    bWriteRecord([&](QByteArray* image, QString* error) {
+    QStringList ids;
+    for (const auto& change : changes)
+        ids << change.first->propertyId();
+    bWriteRecord(ids, [&](QByteArray* image, QString* error) {
         if (m_poUi->actionRead->isChecked())
             return false;  // read mode came on meanwhile: nothing is written
         bool any = false;

@@ -44,7 +44,9 @@ class WindowSessionView;
 // store the settings permanently before a connected window closes. A family gives its table
 // (RecordWindowFamily).
 // Its master sequences run as the bulk sequences of its device session (DeviceSession over
-// IoLinkSessionExchange), and a lost sensor goes offline through the session, once.
+// IoLinkSessionExchange), its record writes (write-all, the write on change after the session's
+// send delay, a settings file written back) as the session's writes of the whole record, and a
+// lost sensor goes offline through the session, once.
 class RecordSensorWindow : public SensorWindowBase, private IoLinkQueryCycle::Host
 {
     Q_OBJECT
@@ -111,7 +113,8 @@ public:
     // says so), the group octets that are not negative are stored, the write mode is set by the
     // checked mode action, and the record goes out through the confirmed write (a refusal or no
     // answer is reported and the record read back). True when the sensor confirmed it.
-    bool bWriteDirectParameterPage(int config, int timing, int swdist, int config2);
+    // ids: the parameters the groups carry (for the session's report).
+    bool bWriteDirectParameterPage(int config, int timing, int swdist, int config2, const QStringList& ids);
     // Whether the last group write (vWriteParameterGroups) was confirmed.
     bool bGroupsWritten() const { return m_bGroupsWritten; }
     // The reset values of the device's sub-entry into the record, then read back.
@@ -214,9 +217,9 @@ protected slots:
     virtual void signalWriteModeIcon() {}
 
 private:
-    // Reads the image (again while short), patches it and writes it; false when nothing was
-    // confirmed (the user has been told).
-    bool bWriteRecord(const std::function<bool(QByteArray*, QString*)>& patch);
+    // Reads the image (again while short), patches it and writes it, as the session's write of
+    // the whole record that carries ids; false when nothing was confirmed (the user has been told).
+    bool bWriteRecord(const QStringList& ids, const std::function<bool(QByteArray*, QString*)>& patch);
     // bWriteRecord's read, patch and send without the report of the answer: false when nothing
     // went out (the user has been told why, unless the sensor was lost or the work stopped).
     bool bSendRecord(const std::function<bool(QByteArray*, QString*)>& patch, IoLinkExchange::Written* written);
@@ -275,6 +278,8 @@ private:
     void vLoseSensor(const QString& text = QString());
     // That the sensor did not respond, in the window's words (a lost connection, missed polls).
     static QString oLostText();
+    // That the sensor stopped answering before the record was transferred (read or written).
+    static QString oRecordLostText();
     // The session, holding the window's connection as it is now (the connect is the window's).
     DeviceSession* poSession();
     // The session's view going offline: the port given up, the window shown offline.

@@ -372,6 +372,56 @@ DeviceSession::Written DeviceSession::eWrite(const QString& id, const QVariant& 
     return written;
 }
 
+DeviceSession::Written DeviceSession::eWriteRecord(const RecordWrite& write)
+{
+    if (!m_bOnline)
+        return Written::Gone;
+    // The send may run nested event loops: a window closed meanwhile takes the session.
+    const QPointer<DeviceSession> self(this);
+    SessionWork::Scope working(m_poWork, SessionWork::oWriting());
+    if (write.nProgressLength > 0)
+        m_poView->vShowProgress(write.nProgressLength);
+    SessionExchange::Reply reply;
+    const SessionBulkRun::Outcome sent =
+        oRunSteps(SessionBulkRun::Kind::Write, {QStringLiteral("record")}, [&](const QString&) {
+            reply = write.fSend();
+            if (reply.bDone())
+                return SessionBulkRun::Step::Done;
+            if (reply.eResult == SessionExchange::Result::Unanswered && !reply.bTold && !reply.bReported)
+                return SessionBulkRun::Step::Unanswered;
+            return SessionBulkRun::Step::Failed;
+        });
+    if (!self)
+        return Written::Gone;
+    // The one request stands for every parameter the record carries.
+    SessionBulkRun::Outcome outcome = sent;
+    outcome.nTotal = write.oIds.size();
+    outcome.nHandled = sent.nHandled * outcome.nTotal;
+    outcome.nDone = sent.nDone * outcome.nTotal;
+    if (outcome.eEnd == SessionBulkRun::End::Lost) {
+        vGoOffline(write.oLostText.isEmpty() ? SessionBulkRun::oLostText(SessionBulkRun::Kind::Write, outcome)
+                                             : write.oLostText);
+        return Written::Gone;
+    }
+    if (!bReport(SessionBulkRun::Kind::Write, outcome) || !m_bOnline)
+        return m_bOnline ? Written::Unanswered : Written::Gone;
+    if (reply.bDone()) {
+        if (write.nProgressLength > 0)
+            m_poView->vCloseProgress();
+        return Written::Done;
+    }
+    const Written written = reply.eResult == SessionExchange::Result::Refused ? Written::Refused : Written::Unanswered;
+    if (reply.bTold || reply.bReported)
+        return written;
+    if (write.nProgressLength > 0)
+        m_poView->vCloseProgress();
+    m_poView->vTell(SessionView::Note::Warning, write.fNotWrittenText(reply));
+    // The view shows what the device holds.
+    if (write.fReadBack)
+        write.fReadBack();
+    return written;
+}
+
 void DeviceSession::vEdit(const QString& id, const QVariant& value)
 {
     for (auto& pending : m_oPending) {

@@ -83,6 +83,26 @@ public:
     // session is offline. False when the session is offline at their end.
     bool bSendEdits(const QList<QPair<QString, QVariant>>& edits);
 
+    // A record written as a whole (a device that keeps its parameters in one record): one
+    // request that carries several parameters, as the session's work. Its send is the view's (the
+    // record read, patched and written; bTold when nothing went out and the user has heard why).
+    // A write the device refused, or left unanswered while it still answers the connection check,
+    // is told once (the view's text) and read back (the view's read); one unanswered with the
+    // connection check unanswered too goes offline once, with lostText (empty: what a write-all
+    // tells, counted over the parameters the record carries); a cancel before it went out is told
+    // as a write-all's (not written: Unanswered). A close while it runs waits for the write in
+    // flight or asks.
+    struct RecordWrite
+    {
+        QStringList oIds;                         // the parameters the record carries
+        int nProgressLength = 0;                  // 0: the view's progress, shown already, runs to its end
+        std::function<SessionExchange::Reply()> fSend;
+        std::function<QString(const SessionExchange::Reply&)> fNotWrittenText;
+        std::function<void()> fReadBack;
+        QString oLostText;
+    };
+    Written eWriteRecord(const RecordWrite& write);
+
     // Asks first; the device's factory settings, then every parameter read back.
     bool bFactoryReset();
     // The factory reset's question alone (for a view with checks of its own between the answer

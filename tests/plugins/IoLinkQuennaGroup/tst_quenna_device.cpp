@@ -4,6 +4,7 @@
 // and the chart, and how the window loses a sensor: another device at the watchdog, silent polls.
 #include "PromptScript.h"
 #include "SensorWindowBench.h"
+#include "TreeHands.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/plugin/PluginExports.h"
@@ -11,6 +12,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
+#include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/recordwindow/RecordChart.h"
 #include "plugins/framework/recordwindow/RecordImageWriter.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
@@ -431,15 +433,22 @@ private slots:
     // A close while the read of all parameters waits for the record's fetch asks whether to stop
     // the read: "No" keeps the window and the read goes on to its end (the tree shows the
     // device's record); "Yes" ends the read there and the window closes once it has unwound.
+    // The same close during a write of all parameters (at the fetch of the record it patches)
+    // asks whether to stop the write: the record's write is the step in flight, so it goes out
+    // either way, once; "Yes" closes the window after it.
     void closeDuringTheRecordFetch_data()
     {
         QTest::addColumn<bool>("stop");
-        QTest::newRow("kept") << false;
-        QTest::newRow("stopped") << true;
+        QTest::addColumn<bool>("write");
+        QTest::newRow("kept") << false << false;
+        QTest::newRow("stopped") << true << false;
+        QTest::newRow("write-all kept") << false << true;
+        QTest::newRow("write-all stopped") << true << true;
     }
     void closeDuringTheRecordFetch()
     {
         QFETCH(bool, stop);
+        QFETCH(bool, write);
         PromptScript prompts;
         Bench bench;
         QVERIFY(bConnected(bench, prompts));
@@ -472,11 +481,28 @@ private slots:
             window->close();
         });
         closer.start(2);
-        window->form()->actionRead->trigger();
+        if (write) {
+            window->form()->actionWriting->setChecked(false);
+            window->form()->actionWriting->trigger();
+        } else {
+            window->form()->actionRead->trigger();
+        }
         QVERIFY(closed);
         QVERIFY(prompts.requests.size() > asked);
         QCOMPARE(prompts.requests.at(asked).text,
-                 SessionWork::oStopQuestion(SessionWork::oReading()));
+                 SessionWork::oStopQuestion(write ? SessionWork::oWriting() : SessionWork::oReading()));
+        if (write) {
+            // The tree's switching point went out with the record, once, and nothing was told.
+            QVERIFY(Bench::bRunUntil([&] { return !bench.process.oLines("RECORD").isEmpty(); }, 10000));
+            QCOMPARE(bench.process.oLines("RECORD"),
+                     QStringList{"RECORD 00 00 02 00 32 00 07 00 00 2A 00 00 00 00 00 30 39 00"});
+            if (stop)
+                QTRY_VERIFY_WITH_TIMEOUT(!window->isOnline(), 10000);
+            else
+                QVERIFY(window->isOnline());
+            QVERIFY(messages(prompts).filter(QStringLiteral("parameter record")).isEmpty());
+            return;
+        }
         if (!stop) {
             QVERIFY(window->isOnline());
             QCOMPARE(number(bench, "SwitchingPoint"), 100);
@@ -558,6 +584,67 @@ private slots:
                  QStringList{"RECORD 00 00 52 00 64 00 07 00 00 2A 00 00 00 00 00 30 39 00"});
         QVERIFY(messages(prompts).isEmpty());
         QCOMPARE(text(bench, "ThresholdPercentage"), QStringLiteral("25 %"));
+    }
+
+    // The switching point typed into the tree's own editor (a hand-set source makes it editable):
+    // nothing goes out before the send delay, then one record write carries it and the device
+    // stores it; nothing is said.
+    void typedSwitchingPointReachesTheSensor()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts, {kManualSource}));
+        RecordSensorWindow* window = bench.window.get();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        TreeHands hands = TreeHands::of(window);
+        QVERIFY2(hands.type(QStringLiteral("SwitchingPoint"), QStringLiteral("121")), qPrintable(hands.problem()));
+        QVERIFY(window->data()->poSendDelayTimer->isActive());
+        QVERIFY(recordWrites(bench).isEmpty());
+        QVERIFY(Bench::bRunUntil([&] { return !bench.process.oLines("RECORD").isEmpty(); }, 20000));
+        QCOMPARE(bench.process.oLines("RECORD"),
+                 QStringList{"RECORD 00 00 02 08 79 00 07 00 00 2A 00 00 00 00 00 30 39 00"});
+        QCOMPARE(recordWrites(bench).size(), 1);
+        QCOMPARE(number(bench, "SwitchingPoint"), 121);
+        QVERIFY(window->isOnline());
+        QVERIFY(messages(prompts).isEmpty());
+    }
+
+    // A master that falls silent at the record's write (the record read before it answered): the
+    // connection check after it goes unanswered too, and the window goes offline once, with one
+    // message that the record was not transferred (no word of an unconfirmed write before it, no
+    // read-back).
+    void silentMasterAtTheRecordWrite()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        // No poll between the command and the write: the frames the master still answers are the
+        // record's read and the two fetches of its answer.
+        IoLinkQueryCycle* cycle = window->findChild<IoLinkQueryCycle*>();
+        QVERIFY(cycle);
+        cycle->vStop();
+        QVERIFY(Bench::bRunUntil([&] { return !cycle->bInFlight(); }, 5000));
+        const int answered = logged(IoLinkMasterSequences::oRecordRead(0)).size() + 2;
+        QVERIFY(bench.bCommand(QByteArray("silentafter ") + QByteArray::number(answered)));
+        const int from = bench.nFramesReceived();
+        window->form()->actionWriting->setChecked(false);
+        window->form()->actionWriting->trigger();
+        QVERIFY(Bench::bRunUntil([&] { return !window->isOnline(); }, 20000));
+        QTest::qWait(100);
+        QCOMPARE(messages(prompts),
+                 QStringList{QStringLiteral("The sensor stopped answering before its parameter record was transferred; "
+                                            "nothing more was read or written. Please make sure it is properly "
+                                            "connected.")});
+        QCOMPARE(recordWrites(bench).size(), 1);
+        QVERIFY(bench.process.oLines("RECORD").isEmpty());
+        // After the unanswered write only the connection check went out: no read-back.
+        const QStringList frames = bench.framesReceived(from);
+        const int write = frames.indexOf(QRegularExpression(QStringLiteral("^15 24 01 00 .*")));
+        QVERIFY2(write > 0, qPrintable(frames.join(" | ")));
+        QVERIFY2(!frames.mid(write + 1).contains(QStringLiteral("05 26 01 00 00")), qPrintable(frames.join(" | ")));
+        QVERIFY(!window->form()->sensorOperationsToolbar->isEnabled());
     }
 
     // Read mode writes nothing; the permanent write sends every group with the mode 0x94, and the

@@ -207,6 +207,15 @@ const QStringList kConnectRead{"direction:read", "check:ok", "identify:ok", "rea
 const QStringList kConnectReadLog{"progress 1400", "check",  "identify", "online",  "read A", "value A=1",
                                   "read B",        "value B=2", "read C", "value C=3", "progress closed", "live on"};
 
+// What a write gave, in the log's words.
+QString writtenWord(DeviceSession::Written written)
+{
+    return QLatin1String(written == DeviceSession::Written::Done         ? "done"
+                         : written == DeviceSession::Written::Refused    ? "refused"
+                         : written == DeviceSession::Written::Unanswered ? "unanswered"
+                                                                         : "gone");
+}
+
 // A connect "Sensor -> PC", then more.
 QStringList afterConnect(const QStringList& more)
 {
@@ -386,6 +395,50 @@ private slots:
             << QStringList{"delay (view)", "write A=7", "offline", "warning: lost at the write"};
         QTest::newRow("the view's own edits offline: nothing sent")
             << QStringList{} << QStringList{"own delay", "own edit A=7", "await delay"} << QStringList{"delay (view)"};
+
+        // A record written as a whole: one request for A, B and C (the view's send, its text of a
+        // write not done, its read-back).
+        const QString lostRecord = SessionBulkRun::oLostText(SessionBulkRun::Kind::Write, {SessionBulkRun::End::Lost, 3, 0, 0});
+        QTest::newRow("record write confirmed: nothing told, nothing read back")
+            << afterConnect({"write:ok"}) << QStringList{"connect", "live off", "|", "record"}
+            << QStringList{"write record=A B C", "record: done"};
+        QTest::newRow("record write under the session's progress: shown, closed once confirmed")
+            << afterConnect({"write:ok"}) << QStringList{"connect", "live off", "|", "record shown"}
+            << QStringList{"progress 170", "write record=A B C", "progress closed", "record: done"};
+        QTest::newRow("record write refused: told once in the view's words, the record read back")
+            << afterConnect({"write:refused error 0x8023"}) << QStringList{"connect", "live off", "|", "record"}
+            << QStringList{"write record=A B C", "warning: record not written: error 0x8023", "record read back",
+                           "record: refused"};
+        QTest::newRow("record write unanswered, the sensor still there: told once, read back, online")
+            << afterConnect({"write:-", "check:ok"}) << QStringList{"connect", "live off", "|", "record", "online?"}
+            << QStringList{"write record=A B C", "check", "warning: record not written: no answer", "record read back",
+                           "record: unanswered", "is online"};
+        QTest::newRow("record write unanswered, the sensor gone: offline once, what was not written told")
+            << afterConnect({"write:-", "check:-"}) << QStringList{"connect", "live off", "|", "record", "online?"}
+            << QStringList{"write record=A B C", "check", "offline", "warning: " + lostRecord, "record: gone",
+                           "is offline"};
+        QTest::newRow("record write, the sensor gone: the view's words for it, the progress closed")
+            << afterConnect({"write:-", "check:-"}) << QStringList{"connect", "live off", "|", "record shown, own lost"}
+            << QStringList{"progress 170", "write record=A B C", "check", "progress closed", "offline",
+                           "warning: the record was not transferred", "record: gone"};
+        QTest::newRow("record write the view's send refused before anything went out: nothing more told")
+            << afterConnect({"write:told"}) << QStringList{"connect", "live off", "|", "record"}
+            << QStringList{"write record=A B C", "record: refused"};
+        QTest::newRow("record write cancelled before it went out: told, nothing sent")
+            << afterConnect({}) << QStringList{"connect", "live off", "|", "cancel", "record"}
+            << QStringList{"information: Writing was cancelled: 0 of 3 parameters were written and stay written in the "
+                           "sensor; 3 were not written.",
+                           "record: unanswered"};
+        QTest::newRow("record write offline: nothing sent") << QStringList{} << QStringList{"record"}
+                                                            << QStringList{"record: gone"};
+        QTest::newRow("close during a record write, stopped: the write in flight ends, then the window closes")
+            << afterConnect({"write:ok close", "stop:yes"}) << QStringList{"connect", "live off", "|", "record"}
+            << QStringList{"write record=A B C", "stop? " + SessionWork::oStopQuestion(SessionWork::oWriting()),
+                           "record: done", "close"};
+        QTest::newRow("close during a record write, kept: its refusal is told and read back, the window stays")
+            << afterConnect({"write:refused error 0x8023 close", "stop:no"}) << QStringList{"connect", "live off", "|", "record"}
+            << QStringList{"write record=A B C", "stop? " + SessionWork::oStopQuestion(SessionWork::oWriting()),
+                           "warning: record not written: error 0x8023", "record read back", "record: refused"};
 
         QTest::newRow("factory reset refused: told, and every parameter read back")
             << afterConnect({"confirm:yes", "command:refused error 0x8035", "read:A=4", "read:B=5", "read:C=6"})
@@ -712,6 +765,24 @@ private slots:
                     }
                     return reply;
                 });
+            } else if (step.startsWith(QLatin1String("record"))) {
+                DeviceSession::RecordWrite write;
+                write.oIds = view.oValues.keys();
+                write.nProgressLength = step.startsWith(QLatin1String("record shown")) ? 170 : 0;
+                write.fSend = [&]() { return exchange.oWrite(QStringLiteral("record"), write.oIds.join(QLatin1Char(' '))); };
+                write.fNotWrittenText = [](const SessionExchange::Reply& reply) {
+                    return QStringLiteral("record not written: ")
+                           + (reply.oProblem.isEmpty() ? QStringLiteral("no answer") : reply.oProblem);
+                };
+                write.fReadBack = [&log]() { log << QStringLiteral("record read back"); };
+                if (step.endsWith(QLatin1String("own lost")))
+                    write.oLostText = QStringLiteral("the record was not transferred");
+                log << QStringLiteral("record: ") + writtenWord(session.eWriteRecord(write));
+            } else if (step == QLatin1String("cancel")) {
+                // The user has pressed Cancel on the view's own progress.
+                view.bCancelled = true;
+            } else if (step == QLatin1String("online?")) {
+                log << (session.bOnline() ? QStringLiteral("is online") : QStringLiteral("is offline"));
             } else if (step == QLatin1String("disconnect")) {
                 session.vDisconnect();
             } else if (step == QLatin1String("autoconnect")) {
@@ -731,12 +802,7 @@ private slots:
             } else if (step.startsWith(QLatin1String("write "))) {
                 const QString id = step.mid(6).section(QLatin1Char('='), 0, 0);
                 const int value = step.section(QLatin1Char('='), 1).toInt();
-                const DeviceSession::Written written = session.eWrite(id, value);
-                const char* word = written == DeviceSession::Written::Done         ? "done"
-                                   : written == DeviceSession::Written::Refused    ? "refused"
-                                   : written == DeviceSession::Written::Unanswered ? "unanswered"
-                                                                                   : "gone";
-                log << QStringLiteral("written %1: %2").arg(id, QLatin1String(word));
+                log << QStringLiteral("written %1: %2").arg(id, writtenWord(session.eWrite(id, value)));
             } else if (step == QLatin1String("delay")) {
                 QVERIFY(session.bEditsPending());
                 QTRY_VERIFY(!session.bEditsPending());
