@@ -256,6 +256,8 @@ void RecordSensorWindow::vStopTimers()
 {
     for (QTimer* timer : m_oTimers)
         timer->stop();
+    // The identity watchdog's timer is the session's.
+    m_poSession->vSetWatching(false);
 }
 
 void RecordSensorWindow::vApplyFamilyVisibility()
@@ -965,7 +967,6 @@ void RecordSensorWindow::vShowOffline()
     m_bAutoConnecting = false;
     m_poProgress->vHide();
     vStopTimers();
-    poSession()->vSetWatching(false);
     m_poCycle->vStop();
     m_poUi->sensorOperationsToolbar->setEnabled(false);
     m_poUi->actionEnable_live_data->setChecked(false);

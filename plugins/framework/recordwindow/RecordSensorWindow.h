@@ -285,6 +285,7 @@ private:
     RecordIdentity::Entry oIdentityEntry() const;
     QTimer* poTimer(const char* name, int intervalMs);
     void vConnectTimers();
+    // Every timer of the window stopped, the session's identity watchdog too.
     void vStopTimers();
     void vApplyFamilyVisibility();
     // The timed re-reads of index 1: the frames, the fetches, the answer into the tree.
