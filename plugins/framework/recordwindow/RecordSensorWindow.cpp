@@ -84,6 +84,10 @@ const QLatin1String kCaptionGap("     ");
 constexpr int kConnectTries = 5;
 constexpr int kIdentifyTries = 5;
 constexpr int kQueryIntervalMs = 85;
+// The identity watchdog's period, and the checks of index 0 in one round before the sensor counts
+// as lost (a check that passes on its second run keeps the connection).
+constexpr int kWatchdogPeriodMs = 19000;
+constexpr int kWatchdogChecks = 2;
 // Consecutive polls left unanswered before the sensor counts as gone (the session counts them).
 constexpr int kQueryMisses = 2;
 constexpr int kBaudRate115200 = 2;
@@ -115,6 +119,11 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     IoLinkSessionExchange::Hooks exchange;
     exchange.fCheckConnection = [this]() { return bCheckConnection(); };
     exchange.fFactoryReset = [this]() { return oWriteFactoryReset(); };
+    // The identity watchdog's check is the check of index 0; inside the window's own exchange (a
+    // read or write of the record waiting for its answer) it waits for a later period.
+    exchange.fIdentify = [this]() { return bReadDirectParameterPage(); };
+    exchange.fIdentifyAnswered = [this]() { return m_bIdentityPageAnswered; };
+    exchange.fBusy = [this]() { return m_poCycle && m_poCycle->bSuspended(); };
     m_poSessionExchange.reset(new IoLinkSessionExchange(&m_oSessionTransport, &m_oSessionSchedule, std::move(exchange)));
     WindowSessionView::Hooks view;
     view.fCloseProgress = [this]() { m_poProgress->vHide(); };
@@ -129,7 +138,12 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     policy.oTiming.nResetReadPauseMs = family.nFactoryResetCharacter >= 0 ? kResetBitPauseMs : 0;
     policy.oTiming.nPollMisses = kQueryMisses;
     policy.oWrite.nSendDelayMs = kSendDelayMs;
+    policy.oWatchdog.nPeriodMs = family.bIdentityWatchdog ? kWatchdogPeriodMs : 0;
+    policy.oWatchdog.nIdentifications = kWatchdogChecks;
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
+    m_poSession->poWatchdogTimer()->setObjectName(QStringLiteral("continuousDataTimer"));
+    // Another device at index 0, or none, is told as a sensor that stopped answering.
+    m_poSession->vSetWatchLostText([]() { return oLostText(); });
     // The send delay is the session's: every edit of the tree starts its timer, and its end is the
     // window's (the edits into the record, in the mode of the checked action), whose write of the
     // whole record is the session's.
@@ -154,7 +168,6 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     }
 
     poTimer("queryTimer", 85);
-    poTimer("continuousDataTimer", 19000);
     poTimer("thresholdTimer", family.nThresholdIntervalMs);
     if (family.nPropsUpdateIntervalMs > 0)
         poTimer("propsUpdateTimer", family.nPropsUpdateIntervalMs);
@@ -241,8 +254,6 @@ void RecordSensorWindow::vConnectTimers()
     vSetOnline(false);
     connect(findChild<QTimer*>(QStringLiteral("queryTimer")), &QTimer::timeout, this,
             &RecordSensorWindow::queryChartData);
-    connect(findChild<QTimer*>(QStringLiteral("continuousDataTimer")), &QTimer::timeout, this,
-            &RecordSensorWindow::slotContinousDataTimeout);
     connect(findChild<QTimer*>(QStringLiteral("thresholdTimer")), &QTimer::timeout, this,
             &RecordSensorWindow::slotThresholdTimer);
     if (QTimer* props = findChild<QTimer*>(QStringLiteral("propsUpdateTimer")))
@@ -253,6 +264,8 @@ void RecordSensorWindow::vStopTimers()
 {
     for (QTimer* timer : m_oTimers)
         timer->stop();
+    // The identity watchdog's timer is the session's.
+    m_poSession->vSetWatching(false);
 }
 
 void RecordSensorWindow::vApplyFamilyVisibility()
@@ -699,9 +712,8 @@ void RecordSensorWindow::vApplyParameterRecord(const QByteArray& image, bool cou
 
 void RecordSensorWindow::vRereadIndex1(bool refresh)
 {
-    QTimer* watchdog = poNamedTimer("continuousDataTimer");
     if (!isOnline()) {
-        watchdog->stop();
+        poSession()->vSetWatching(false);
         return;
     }
     using Reread = RecordParameterReread;
@@ -743,7 +755,7 @@ void RecordSensorWindow::vRereadIndex1(bool refresh)
         poNamedTimer("thresholdTimer")->start();
     else if (QTimer* props = poNamedTimer("propsUpdateTimer"))
         props->stop();
-    watchdog->stop();
+    poSession()->vSetWatching(false);
 }
 
 void RecordSensorWindow::slotThresholdTimer()
@@ -926,8 +938,7 @@ void RecordSensorWindow::vStartConnected(bool connecting)
     m_poConnectionStatus->setConnected(true);
     if (m_poRecordChart)
         m_poRecordChart->vSetEditable(true);
-    if (m_oFamily.bIdentityWatchdog)
-        poNamedTimer("continuousDataTimer")->start();
+    poSession()->vSetWatching(true);
     if (!m_bAutoConnecting)
         m_poUi->actionEnable_live_data->setChecked(m_bHasProcessValue);
     if (connecting) {
@@ -957,8 +968,7 @@ void RecordSensorWindow::vFinishConnect()
     if (m_bAutoConnecting)
         m_poUi->actionEnable_live_data->setChecked(m_bHasProcessValue);
     m_bAutoConnecting = false;
-    if (m_oFamily.bIdentityWatchdog)
-        poNamedTimer("continuousDataTimer")->start();
+    poSession()->vSetWatching(true);
     if (m_poRecordChart && m_bHasProcessValue)
         m_poUi->chartToolbar->setEnabled(true);
     m_poCycle->vStart();
@@ -1086,6 +1096,7 @@ void RecordSensorWindow::queryChartData()
 
 bool RecordSensorWindow::bReadDirectParameterPage()
 {
+    m_bIdentityPageAnswered = true;
     if (!m_poUi->sensorOperationsToolbar->isEnabled())
         return true;
     IoLinkQueryCycle::Suspension quiet(m_poCycle);
@@ -1105,31 +1116,15 @@ bool RecordSensorWindow::bReadDirectParameterPage()
     bool passed = passes(answer);
     if (!passed && answer.size() >= 6 && !entry.bUsesWideId())
         passed = passes(oFetch());
-    if (passed)
-        poNamedTimer("continuousDataTimer")->start();
+    // A page that came names another device; none at all is a silent one.
+    m_bIdentityPageAnswered = answer.size() >= 6;
     return passed;
 }
 
 void RecordSensorWindow::slotContinousDataTimeout()
 {
-    QTimer* watchdog = poNamedTimer("continuousDataTimer");
-    if (!isOnline() || !m_oFamily.bIdentityWatchdog) {
-        watchdog->stop();
-        return;
-    }
-    // Inside the window's own exchange (a read or write of the record waiting for its answer) a
-    // check of its own would take that exchange's answer: the check waits for its next turn.
-    if (m_poCycle && m_poCycle->bSuspended())
-        return;
-    // A check that passes on its second run keeps the connection as it was.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (bReadDirectParameterPage())
-            return;
-    }
-    watchdog->stop();
-    if (data()->poPortCombo->currentIndex() == 0)
-        return;
-    vLoseSensor();
+    // The session's check: the page read up to twice, a sensor lost once with one message.
+    poSession()->vWatch();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1394,8 +1389,7 @@ bool RecordSensorWindow::bRestoreResetValues()
     m_poUi->actionRead->setChecked(false);
     m_poUi->actionWriting->setChecked(true);
     m_poProgress->vShow(m_oFamily.nResetSteps);
-    if (QTimer* watchdog = poNamedTimer("continuousDataTimer"))
-        watchdog->stop();
+    poSession()->vSetWatching(false);
     for (const QString& key : m_oFamily.oRequiredResetValues) {
         if (nResetValue(key.toLatin1().constData()) >= 0)
             continue;
@@ -1404,15 +1398,13 @@ bool RecordSensorWindow::bRestoreResetValues()
         Utils::Prompt::warning(this, tr("Restore factory defaults"),
                                tr("The connected sensor model has no factory value for %1; nothing was written.").arg(key),
                                QMessageBox::Ok);
-        if (m_oFamily.bIdentityWatchdog && isOnline())
-            poNamedTimer("continuousDataTimer")->start();
+        poSession()->vSetWatching(true);
         enableTreeDataHandling(handling);
         return false;
     }
     // The values written, the record read back (whatever the answer), a write not done told.
     const bool written = poSession()->bFactoryResetConfirmed();
-    if (m_oFamily.bIdentityWatchdog && isOnline())
-        poNamedTimer("continuousDataTimer")->start();
+    poSession()->vSetWatching(true);
     enableTreeDataHandling(handling);
     return written;
 }
@@ -1468,13 +1460,9 @@ void RecordSensorWindow::vRefreshSwitchingPoint()
     // hand leaves the identity check to the watchdog.
     const bool picksTimer = m_oFamily.bSwitchingPointRefresh && m_bIsSwitchingPoint;
     if (picksTimer && isOnline()) {
-        QTimer* watchdog = poNamedTimer("continuousDataTimer");
-        if (effective == 0) {
+        if (effective == 0)
             threshold->start();
-            watchdog->stop();
-        } else {
-            watchdog->start();
-        }
+        poSession()->vSetWatching(effective != 0);
     }
     vShowSwitchingPointMark();
     enableTreeDataHandling(handling);
@@ -1716,12 +1704,18 @@ bool RecordSensorWindow::bOpenSettings(QString fileName)
         m_poProgress->vShow(kOpenSettingsSteps);
         m_poUi->actionRead->setChecked(false);
         m_poUi->actionWriting->setChecked(true);
-        vWriteParameterGroups();
-        m_poUi->sensorOperationsToolbar->setEnabled(true);
     }
+    // The session applies the file: offline it stays in the tree; connected the record goes out
+    // whole, under the popup, which closes once the write has ended.
+    const bool taken = poSession()->bApplySettingsFile(result.bComplete, [this]() {
+        vWriteParameterGroups();
+        return m_bGroupsWritten;
+    });
+    if (result.bWriteBack)
+        m_poUi->sensorOperationsToolbar->setEnabled(true);
     enableTreeDataHandling(handling);
     vRefreshSwitchingPoint();
-    return result.bWriteBack ? m_bGroupsWritten : result.bComplete;
+    return taken;
 }
 
 void RecordSensorWindow::vLoadSettings()

@@ -198,7 +198,8 @@ protected:
     void vInitIoLinkMaster();
     QByteArray oReadDirectParameterPages();
     void vReloadParameterRecord();
-    // The watchdog's identity check at index 0.
+    // The identity watchdog's check at index 0 (the session's identification while connected):
+    // true when the page names the device the connect found.
     bool bReadDirectParameterPage();
 
     // Hooks of the record sequences: every parameter group written (permanently, the write mode
@@ -211,6 +212,7 @@ protected:
 protected slots:
     // The timers' jobs; each re-arms its own timer when it has to run again.
     virtual void queryChartData();
+    // The identity watchdog's check now (the session's, its timer "continuousDataTimer").
     virtual void slotContinousDataTimeout();
     virtual void slotThresholdTimer();
     virtual void vSlotUpdatePropsOnTimer();
@@ -288,6 +290,7 @@ private:
     RecordIdentity::Entry oIdentityEntry() const;
     QTimer* poTimer(const char* name, int intervalMs);
     void vConnectTimers();
+    // Every timer of the window stopped, the session's identity watchdog too.
     void vStopTimers();
     void vApplyFamilyVisibility();
     // The timed re-reads of index 1: the frames, the fetches, the answer into the tree.
@@ -330,6 +333,8 @@ private:
     std::unique_ptr<IoLinkSessionExchange> m_poSessionExchange;
     std::unique_ptr<WindowSessionView> m_poSessionView;
     DeviceSession* m_poSession = nullptr;
+    // The last identity check got a page (of this device or another one).
+    bool m_bIdentityPageAnswered = true;
 };
 
 } // namespace Core

@@ -280,23 +280,26 @@ bool DeviceSession::bWriteAll()
     return m_bOnline && bWriteAllShown(m_oPolicy.oBulk.nWriteProgressLength);
 }
 
-bool DeviceSession::bWriteAllShown(int progressLength)
+bool DeviceSession::bWriteAllShown(int progressLength, const std::function<bool()>& write)
 {
     SessionWork::Scope working(m_poWork, SessionWork::oWriting());
     PollPause paused(this);
     m_poView->vShowProgress(progressLength);
-    const bool completed = bWriteAllSteps();
-    m_poView->vCloseProgress();
-    return completed;
+    const bool completed = write ? write() : bWriteAllSteps();
+    // A device lost meanwhile has closed the progress with the session's offline transition.
+    if (m_bOnline)
+        m_poView->vCloseProgress();
+    return completed && m_bOnline;
 }
 
-bool DeviceSession::bApplySettingsFile(bool loadedCompletely)
+bool DeviceSession::bApplySettingsFile(bool loadedCompletely, const std::function<bool()>& write)
 {
     // A file that failed to load, or loaded only in part, changes nothing on the device.
     if (!loadedCompletely)
         return false;
-    // Offline the tree holds the file; it goes to the device with the next write.
-    return !m_bOnline || bWriteAllShown(m_oPolicy.oBulk.nSettingsFileProgressLength);
+    // Offline the tree holds the file; it goes to the device with the next write. The view's own
+    // write of the file runs under the file's progress too: it closes after that write.
+    return !m_bOnline || bWriteAllShown(m_oPolicy.oBulk.nSettingsFileProgressLength, write);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -695,7 +698,7 @@ void DeviceSession::vWatch()
         }
         other = other || identity == SessionExchange::Identity::Other;
     }
-    vGoOffline(other ? oNoMatchText() : oLostText());
+    vGoOffline(m_fWatchLostText ? m_fWatchLostText() : other ? oNoMatchText() : oLostText());
 }
 
 bool DeviceSession::bWatching() const

@@ -59,7 +59,10 @@ public:
     bool bReadAll();
     bool bWriteAll();
     // A settings file loaded into the view: only a complete load goes to a connected device.
-    bool bApplySettingsFile(bool loadedCompletely);
+    // write: the view's write of the loaded values, for a family that writes them its own way
+    // (its whole record; true when the device took them) in place of the session's write-all;
+    // it runs as the session's work under the file's progress, which closes once it has ended.
+    bool bApplySettingsFile(bool loadedCompletely, const std::function<bool()>& write = std::function<bool()>());
 
     // One value to the device, confirmed; a write not done is reported and read back.
     Written eWrite(const QString& id, const QVariant& value);
@@ -183,6 +186,11 @@ public:
     // The watchdog stopped, or started again (online, with a period, only): for a device mode in
     // which the device does not answer the identification.
     void vSetWatching(bool on);
+    // The watchdog's timer (its interval the policy's period), for a view that names it.
+    QTimer* poWatchdogTimer() const { return m_poWatchdog; }
+    // The watchdog's offline message in the view's words, told whatever answered (another device
+    // or none); empty: the session's ("does not match" or "did not respond").
+    void vSetWatchLostText(std::function<QString()> text) { m_fWatchLostText = std::move(text); }
 
     // A view whose connect and read-back have steps of their own; each one left empty is the
     // session's.
@@ -258,8 +266,9 @@ private:
               const std::function<SessionBulkRun::Step(const QString&)>& step, SessionBulkRun::Outcome* outcome);
     bool bReadAllSteps();
     bool bWriteAllSteps();
-    // Write-all as the session's work under a progress of progressLength steps.
-    bool bWriteAllShown(int progressLength);
+    // Write-all (or the view's write in its place) as the session's work under a progress of
+    // progressLength steps, closed once it has ended.
+    bool bWriteAllShown(int progressLength, const std::function<bool()>& write = std::function<bool()>());
     Written eWriteCollecting(const QString& id, const QVariant& value, QStringList* problems);
     SessionExchange::Reply oWriteOnce(const QString& id, const QVariant& value);
     void vReadBack(const QString& id);
@@ -284,6 +293,7 @@ private:
     ViewPolls m_oViewPolls;
     int m_nPollPauses = 0;
     bool m_bPollsEnded = false;
+    std::function<QString()> m_fWatchLostText;
     bool m_bOnline = false;
     // A connect is looking for its device on the connection it opened.
     bool m_bFinding = false;

@@ -1053,6 +1053,33 @@ private slots:
         QCOMPARE(messages(prompts).size(), 6);
         QVERIFY(bench.process.oLines("RECORD").isEmpty());
     }
+
+    // While the close asks whether to write permanently, the identity watchdog rests: no check of
+    // its own comes due behind the question.
+    void closingQuestionRestsTheWatchdog()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        watchdog(bench)->start();
+        QStringList asked;
+        bool watching = true;
+        Utils::Prompt::setHandler([&](const Utils::Prompt::Request& request) {
+            asked << request.text;
+            watching = watchdog(bench)->isActive();
+            Utils::Prompt::Answer answer;
+            answer.button = QMessageBox::No;
+            answer.accepted = true;
+            return answer;
+        });
+        window->show();
+        QVERIFY(window->close());
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked.first().startsWith(QLatin1String("The settings have not been stored")));
+        QVERIFY(!watching);
+        QVERIFY(!window->isOnline());
+    }
 };
 
 QTEST_MAIN(tst_quenna_device)

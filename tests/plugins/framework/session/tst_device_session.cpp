@@ -331,6 +331,17 @@ private slots:
         QTest::newRow("a settings file loaded completely goes to the sensor")
             << afterConnect({"write:ok", "write:ok", "write:ok"}) << QStringList{"connect", "|", "file"}
             << QStringList{"progress 280", "write A=1", "write B=2", "write C=3", "progress closed"};
+        QTest::newRow("a settings file the view writes its own way: its write under the file's progress, closed after it")
+            << afterConnect({}) << QStringList{"connect", "own file write", "|", "file"}
+            << QStringList{"progress 280", "file write (view)", "progress closed", "applied"};
+        QTest::newRow("a settings file the view writes its own way, loaded in part: nothing written")
+            << afterConnect({}) << QStringList{"connect", "own file write", "|", "file-in-part"} << QStringList{};
+        QTest::newRow("a settings file the view writes its own way, offline: it stays in the view")
+            << QStringList{} << QStringList{"own file write", "file"} << QStringList{"applied"};
+        QTest::newRow("a settings file whose own write loses the sensor: offline once, one message, not applied")
+            << afterConnect({}) << QStringList{"connect", "losing file write", "|", "file"}
+            << QStringList{"progress 280", "file write (view)", "live off", "progress closed", "offline",
+                           "warning: lost at the write"};
 
         QTest::newRow("edits after the send delay: confirmed, and refused then read back")
             << afterConnect({"write:ok", "write:refused error 0x8011", "read:B=2"})
@@ -602,6 +613,20 @@ private slots:
             << afterConnect({"identify:other", "identify:-", "identify:other"})
             << QStringList{"policy: watchdog", "connect", "live off", "|", "watchdog"}
             << QStringList{"identify", "identify", "identify", "offline", "warning: " + DeviceSession::oNoMatchText()};
+        QTest::newRow("watchdog, a later check finds another device: offline once, told it does not match")
+            << afterConnect({"identify:ok", "identify:other", "identify:other", "identify:other"})
+            << QStringList{"policy: watchdog", "connect", "live off", "|", "watchdog", "watching", "watchdog", "watchdog",
+                           "not watching"}
+            << QStringList{"identify", "identify", "identify", "identify", "offline",
+                           "warning: " + DeviceSession::oNoMatchText()};
+        QTest::newRow("watchdog in the view's words, another device answers: offline once, told in the view's words")
+            << afterConnect({"identify:other", "identify:-", "identify:other"})
+            << QStringList{"policy: watchdog", "connect", "live off", "watch words", "|", "watchdog", "watchdog"}
+            << QStringList{"identify", "identify", "identify", "offline", "warning: lost in the view's words"};
+        QTest::newRow("watchdog in the view's words, a silent device: offline once, told in the view's words")
+            << afterConnect(silentThrice)
+            << QStringList{"policy: watchdog", "connect", "live off", "watch words", "|", "watchdog", "watchdog"}
+            << QStringList{"identify", "identify", "identify", "offline", "warning: lost in the view's words"};
         QTest::newRow("watchdog, its period passes: the check runs by itself")
             << afterConnect(silentThrice) << QStringList{"policy: short watchdog", "connect", "live off", "|", "await offline"}
             << lostAtWatchdog;
@@ -674,6 +699,8 @@ private slots:
         std::vector<std::unique_ptr<DeviceSession::PollPause>> pauses;
         // The edits of a view that keeps them itself.
         QList<QPair<QString, QVariant>> ownEdits;
+        // The write of a loaded settings file by a view that writes it its own way.
+        std::function<bool()> fileWrite;
         // The user closes the window: the close reaches the session as the window's would.
         exchange.fCloseWindow = [&session, &log]() {
             if (session.bMayClose())
@@ -791,9 +818,21 @@ private slots:
                 session.bReadAll();
             } else if (step == QLatin1String("writeall")) {
                 session.bWriteAll();
+            } else if (step == QLatin1String("own file write") || step == QLatin1String("losing file write")) {
+                // A family that writes a loaded file its own way (its whole record); the losing
+                // one finds the device gone and takes the session offline.
+                const bool loses = step == QLatin1String("losing file write");
+                fileWrite = [&session, &log, loses]() {
+                    log << QStringLiteral("file write (view)");
+                    if (loses)
+                        session.vGoOffline(QStringLiteral("lost at the write"));
+                    return !loses;
+                };
             } else if (step == QLatin1String("file") || step == QLatin1String("file-in-part")) {
                 view.oValues = {{"A", 1}, {"B", 2}, {"C", 3}};
-                session.bApplySettingsFile(step == QLatin1String("file"));
+                const bool applied = session.bApplySettingsFile(step == QLatin1String("file"), fileWrite);
+                if (applied && fileWrite)
+                    log << QStringLiteral("applied");
             } else if (step.startsWith(QLatin1String("edit "))) {
                 const QString id = step.mid(5).section(QLatin1Char('='), 0, 0);
                 const int value = step.section(QLatin1Char('='), 1).toInt();
@@ -863,6 +902,8 @@ private slots:
                 exchange.bHalfDone = true;
             } else if (step == QLatin1String("watchdog")) {
                 session.vWatch();
+            } else if (step == QLatin1String("watch words")) {
+                session.vSetWatchLostText([]() { return QStringLiteral("lost in the view's words"); });
             } else if (step == QLatin1String("watch on") || step == QLatin1String("watch off")) {
                 session.vSetWatching(step == QLatin1String("watch on"));
             } else if (step == QLatin1String("watching") || step == QLatin1String("not watching")) {
