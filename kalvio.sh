@@ -60,7 +60,14 @@ case "${1:-}" in
     # A test that fails is run once more, and both runs are printed: the device tests drive
     # simulators on pseudo-terminals through timers, and a machine far busier than they were
     # written for can make one of them miss a deadline; a fault shows up in both runs.
-    jobs=${KALVIO_TEST_JOBS:-$(( $(nproc) * 4 ))}
+    jobs=$(( $(nproc) * 4 ))
+    if [ "${KALVIO_SANITIZE:-0}" = "1" ]; then
+      # Under the address sanitizer a window test holds over a gigabyte (shadow memory, the
+      # quarantine of freed blocks): as many run at once as the free memory holds, 1.5 GB each.
+      by_memory=$(( $(awk '/^MemAvailable:/ {print $2}' /proc/meminfo) / (1536 * 1024) ))
+      jobs=$(( by_memory < 1 ? 1 : (by_memory < jobs ? by_memory : jobs) ))
+    fi
+    jobs=${KALVIO_TEST_JOBS:-$jobs}
     (cd "$BUILD" && ctest -j"$jobs" --output-on-failure --repeat until-pass:2) || rc=$?
     echo "Test wall time: $((SECONDS - t0)) s"
     exit $rc
