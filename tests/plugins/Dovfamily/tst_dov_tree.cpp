@@ -42,6 +42,14 @@ using namespace CorvelSensorPlugin::Core;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer typing into the editor, the send delay's write and the read-back
+// take several times as long as in the plain build.
+constexpr int kAppliedWaitMs = 20000;
+#else
+constexpr int kAppliedWaitMs = 5000;
+#endif
+
 QtProperty* item(SensorWindow* window, const QString& id)
 {
     return PropertyAccess(window).poProperty(id);
@@ -208,7 +216,7 @@ void TestDovTree::quickEditsMakeOneRequest()
     edit(window, QStringLiteral("FixedShutterNEW"), 12.5);
     // The status poll waits while a change is parked.
     QVERIFY(window->bQueryPaused());
-    QVERIFY(applied.wait(5000));
+    QVERIFY(applied.wait(kAppliedWaitMs));
     QVERIFY(!window->bQueryPaused());
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"set_shutter=12.5\""), 5000));
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get_shutter\""), 5000));
@@ -245,7 +253,7 @@ void TestDovTree::typedDecimalsReachTheSensor()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QSignalSpy applied(window->dispatcher(), &DovDispatcher::pendingApplied);
     type(window, id, typed);
-    QVERIFY(applied.wait(5000));
+    QVERIFY(applied.wait(kAppliedWaitMs));
     const QString key = request.section(QLatin1Char('='), 0, 0);
     QVERIFY2(bench.process.bWaitForLine(QStringLiteral("REQ \"%1\"").arg(request), 5000),
              qPrintable(bench.requests().filter(key).join(" | ")));
@@ -515,7 +523,7 @@ void TestDovTree::encoderStepAndInverter()
     chart->vAppendDataNoTime(3, 10.0, 100.0);
     QSignalSpy applied(window->dispatcher(), &DovDispatcher::pendingApplied);
     edit(window, QStringLiteral("EncoderStep"), 0.5);
-    QVERIFY(applied.wait(5000));
+    QVERIFY(applied.wait(kAppliedWaitMs));
     QCOMPARE(window->liveData()->encoder().dStep(), 0.5);
     // The chart starts again over one counter span of half steps.
     QCOMPARE(chart->getData(3)->size(), 0);
