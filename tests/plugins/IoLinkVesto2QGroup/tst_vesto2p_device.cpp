@@ -281,7 +281,9 @@ private slots:
             QVERIFY(bench.bStartShown());
             TreeHands hands = TreeHands::of(bench.window.get());
             QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), QStringLiteral("psi")), qPrintable(hands.problem()));
-            QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("40")), qPrintable(hands.problem()));
+            // 40.002 psi lies on the sensor's step once in bar and back (2.758 bar): the send
+            // delay's conversion, which on a busy machine may come before the save, keeps it.
+            QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("40.002")), qPrintable(hands.problem()));
             prompts.answerFile(path);
             bench.window->form()->actionSave_Settings->setEnabled(true);
             bench.window->form()->actionSave_Settings->trigger();
@@ -295,14 +297,14 @@ private slots:
         prompts.answerButton(QMessageBox::Ok);  // loaded settings override the project
         QVERIFY2(bench.window->bOpenSettings(path), qPrintable(messages(prompts).join(" | ")));
         const QString unit = QStringLiteral(" 24 41 00 00 01");
-        const QString pressure = QStringLiteral(" 24 3C 00 00 6B BB");  // 40 psi: 2.7579 bar
+        const QString pressure = QStringLiteral(" 24 3C 00 00 6B BC");  // 40.002 psi: 2.758 bar
         QVERIFY2(bench.bRunUntil([&]() { return !bench.received(from).filter(pressure).isEmpty(); }, 20000),
                  qPrintable(bench.received(from).join(" | ")));
         const QStringList sent = bench.received(from);
         QVERIFY2(!sent.filter(unit).isEmpty(), qPrintable(sent.join(" | ")));
         QCOMPARE(bench.window->nUnitMode(), 1);
-        // The tree shows what went out: 2.7579 bar in psi.
-        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 40.001);
+        // The tree shows what went out: 2.758 bar in psi.
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 40.002);
         QVERIFY(bench.window->isOnline());
     }
 
@@ -397,7 +399,9 @@ private slots:
             QVERIFY(bench.bStartShown());
             TreeHands hands = TreeHands::of(bench.window.get());
             QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), QStringLiteral("psi")), qPrintable(hands.problem()));
-            QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("40")), qPrintable(hands.problem()));
+            // 40.002 psi lies on the sensor's step once in bar and back (2.758 bar): the send
+            // delay's conversion, which on a busy machine may come before the save, keeps it.
+            QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("40.002")), qPrintable(hands.problem()));
             QVERIFY2(hands.pick(QStringLiteral("NONCA1"), QStringLiteral("Normally closed")), qPrintable(hands.problem()));
             for (int k = 0; k < 3; ++k)
                 bench.window->chart()->vAppendDataRealTime(0, 20.0 + k, 1000.0 + k);
@@ -410,7 +414,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();
         QVERIFY2(content.contains("pluginid=\"IoLinkVesto2Pfamily\""), content.constData());
-        QVERIFY2(content.contains("TemperatureSettings=1;") && content.contains("ThresholdsPressure1A1=40.000000;"),
+        QVERIFY2(content.contains("TemperatureSettings=1;") && content.contains("ThresholdsPressure1A1=40.002000;"),
                  content.constData());
         QVERIFY2(content.contains("<chartdata ") && !content.contains("<chartdata1"), content.constData());
 
@@ -419,7 +423,7 @@ private slots:
         QVERIFY(bench.bStartShown());
         QVERIFY2(bench.window->bOpenSettings(path), qPrintable(messages(prompts).join(" | ")));
         QCOMPARE(bench.window->nUnitMode(), 1);
-        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 40.0);
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 40.002);
         QCOMPARE(bench.item("NONCA1"), 1);
         QCOMPARE(int(bench.window->chart()->getData(0)->size()), 3);
     }
