@@ -1,20 +1,25 @@
 // The Quenna window against its simulated device (the IO-Link master simulator on a
 // pseudo-terminal, its frame log): the connect's frames in their order, the device identified
 // and its sub-entry applied, the parameter record in the tree, the process-data word in the rows
-// and the chart, and how the window loses a sensor: another device at the watchdog, silent polls.
+// and the chart, and how the window loses a sensor: another device at the watchdog, silent polls;
+// settings files saved and opened through the tool bar's buttons and their file dialogs.
 #include "PromptScript.h"
+#include "ScreenClick.h"
 #include "SensorWindowBench.h"
 #include "TreeHands.h"
+#include "WhileUpdating.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/recordwindow/RecordChart.h"
 #include "plugins/framework/recordwindow/RecordImageWriter.h"
+#include "plugins/framework/recordwindow/RecordProgressPopup.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -32,6 +37,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QLoggingCategory>
@@ -192,6 +198,27 @@ class tst_quenna_device : public QObject
                 frames << frame;
         }
         return frames;
+    }
+    // The tree's value of id as text (a number as its digits).
+    static QString shown(Bench& bench, const QString& id)
+    {
+        return PropertyAccess(bench.window.get()).oValue(bench.property(qPrintable(id))).toString();
+    }
+    // The button of a tool-bar action clicked at its place on the shown window (once no
+    // "updating..." pop-up keeps the input), its file dialog answered with path, and the further
+    // answers queued after it; the file dialog the window asked for (a message when it asked none).
+    static Utils::Prompt::Request fileDialog(Bench& bench, PromptScript& prompts, QAction* action, const QString& path,
+                                             const QList<QMessageBox::StandardButton>& then = {})
+    {
+        RecordSensorWindow* window = bench.window.get();
+        window->show();
+        const int asked = prompts.requests.size();
+        prompts.answerFile(path);
+        for (QMessageBox::StandardButton button : then)
+            prompts.answerButton(button);
+        if (!QTest::qWaitForWindowExposed(window) || !bWaitWhileUpdating() || !ScreenClick::bClickAction(action))
+            return Utils::Prompt::Request();
+        return prompts.requests.size() > asked ? prompts.requests.at(asked) : Utils::Prompt::Request();
     }
 
 private slots:
@@ -771,6 +798,126 @@ private slots:
         QVERIFY2(bench.process.oLines("RECORD").last().startsWith(QLatin1String("RECORD 00 00 02 00 64")),
                  qPrintable(bench.process.oLines("RECORD").last()));
         QCOMPARE(messages(prompts), QStringList{"Loaded settings will override the current project"});
+    }
+
+    // The settings file the user's way: the tool bar's save button asks for the file in the save
+    // dialog and writes it; a value then changes (on the sensor or in the tree); the open button's
+    // dialog takes the file back and, after the override question, the record goes out once under
+    // the "updating..." pop-up: the sensor stores the saved record, the tree shows the saved value
+    // and the pop-up has closed.
+    void settingsFileThroughTheToolBar_data()
+    {
+        QTest::addColumn<QString>("command");   // the sensor's change (empty: none)
+        QTest::addColumn<QString>("choice");    // the listed text chosen in the tree (empty: none) ...
+        QTest::addColumn<int>("position");      // ... at this position
+        QTest::addColumn<QString>("id");        // the value looked at in the tree
+        QTest::addColumn<QString>("changed");   // its text after the change
+        QTest::addColumn<QString>("saved");     // its text after the file
+        QTest::newRow("teach mode chosen in the tree")
+            << QString() << "TeachMode" << 0 << "TeachMode" << "Static teach" << "Dynamic teach";
+        QTest::newRow("threshold chosen in the tree")
+            << QString() << "ThresholdPercentage" << 5 << "ThresholdPercentage" << "25 %" << "0 %";
+        QTest::newRow("point taught on the sensor")
+            << "set 1 0 00 02 00 3C 00 07 00 00 2A 00 00 00 00 00 30 39 00" << QString() << -1 << "SwitchingPoint"
+            << "60" << "100";
+    }
+    void settingsFileThroughTheToolBar()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, choice);
+        QFETCH(int, position);
+        QFETCH(QString, id);
+        QFETCH(QString, changed);
+        QFETCH(QString, saved);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Quenna.wts"));
+        const Utils::Prompt::Request save = fileDialog(bench, prompts, window->form()->actionSave_Settings, path);
+        QCOMPARE(save.kind, Kind::SaveFile);
+        QCOMPARE(save.filter, QStringLiteral("*.wts"));
+        QVERIFY(QFileInfo(path).size() > 0);
+        QVERIFY(messages(prompts).isEmpty());
+
+        if (!command.isEmpty())
+            QVERIFY(bench.bCommand(command.toLatin1()));
+        if (!choice.isEmpty())
+            vChoose(bench, qPrintable(choice), position);
+        QVERIFY2(Bench::bRunUntil([&] { return shown(bench, id) == changed; }, 20000), qPrintable(shown(bench, id)));
+        QVERIFY(bWaitWhileUpdating());
+        QVERIFY(Bench::bRunUntil([&] { return !window->data()->poSendDelayTimer->isActive(); }, 5000));
+        const int writes = recordWrites(bench).size();
+        const int stores = bench.process.oLines("RECORD").size();
+
+        QSignalSpy updating(window->progress(), &RecordProgressPopup::shown);
+        const Utils::Prompt::Request open =
+            fileDialog(bench, prompts, window->form()->actionOpen_Settings, path, {QMessageBox::Ok});
+        QCOMPARE(open.kind, Kind::OpenFiles);
+        QCOMPARE(open.filter, QStringLiteral("Sensor Settings (*.wts)"));
+        QCOMPARE(messages(prompts), QStringList{"Loaded settings will override the current project"});
+        QCOMPARE(shown(bench, id), saved);
+        QVERIFY(updating.count() >= 1);
+        QVERIFY(!window->progress()->bShown());
+        QVERIFY(!bUpdatingShown());
+        QVERIFY(bench.bCommand("delay 0"));  // every frame sent so far is in the log
+        QCOMPARE(recordWrites(bench).size(), writes + 1);
+        QCOMPARE(bench.process.oLines("RECORD").mid(stores),
+                 QStringList{"RECORD 00 00 02 00 64 00 07 00 00 2A 00 00 00 00 00 30 39 00"});
+        QVERIFY(window->isOnline());
+    }
+
+    // A file that does not fit, opened through the open button's dialog, holding another teach
+    // mode than the sensor's: after the override question the window says why, and nothing
+    // changes: no record write, no "updating..." pop-up, the tree as it was.
+    void unfitSettingsFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("pluginId");
+        QTest::addColumn<QString>("sensorId");
+        QTest::addColumn<bool>("whole");  // false: the file cut off halfway
+        QTest::addColumn<QString>("message");
+        const QString wrong = QStringLiteral("The selected settings are not for the current sensor");
+        QTest::newRow("another family's") << "IoLinkLirvafamily" << "QN 110" << true << wrong;
+        QTest::newRow("another sensor's") << "IoLinkQuennafamily" << "QN 999" << true << wrong;
+        QTest::newRow("damaged") << "IoLinkQuennafamily" << "QN 110" << false << "The selected settings are corupted";
+    }
+    void unfitSettingsFileIsRefused()
+    {
+        QFETCH(QString, pluginId);
+        QFETCH(QString, sensorId);
+        QFETCH(bool, whole);
+        QFETCH(QString, message);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("unfit.wts"));
+        QString xml = QString::fromUtf8(savedSettings(bench, prompts, path));
+        QVERIFY(xml.contains(QStringLiteral("TeachMode=1;")));
+        xml.replace(QStringLiteral("TeachMode=1;"), QStringLiteral("TeachMode=0;"))
+            .replace(QStringLiteral("pluginid=\"IoLinkQuennafamily\""), QStringLiteral("pluginid=\"%1\"").arg(pluginId))
+            .replace(QStringLiteral("sensorid=\"QN 110\""), QStringLiteral("sensorid=\"%1\"").arg(sensorId));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray text = xml.toUtf8();
+        QVERIFY(file.write(whole ? text : text.left(text.size() / 2)) > 0);
+        file.close();
+        const int writes = recordWrites(bench).size();
+
+        prompts.requests.clear();
+        QSignalSpy updating(window->progress(), &RecordProgressPopup::shown);
+        const Utils::Prompt::Request open =
+            fileDialog(bench, prompts, window->form()->actionOpen_Settings, path, {QMessageBox::Ok});
+        QCOMPARE(open.kind, Kind::OpenFiles);
+        QCOMPARE(messages(prompts), (QStringList{"Loaded settings will override the current project", message}));
+        QCOMPARE(shown(bench, "TeachMode"), QStringLiteral("Dynamic teach"));
+        QCOMPARE(updating.count(), 0);
+        QVERIFY(bench.bCommand("delay 0"));  // every frame sent so far is in the log
+        QCOMPARE(recordWrites(bench).size(), writes);
+        QVERIFY(bench.process.oLines("RECORD").isEmpty());
+        QVERIFY(window->isOnline());
     }
 
     // A file the sensor cannot take whole: a value outside its limits makes it partial, so nothing
