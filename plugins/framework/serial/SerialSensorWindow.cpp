@@ -155,22 +155,20 @@ void SerialSensorWindow::vStartSession(AsciiSessionExchange::Port port, SessionS
 
 bool SerialSensorWindow::bWriteEverySetting(const std::function<void(const QString&, const QVariant&)>& write)
 {
-    QPointer<SerialSensorWindow> self(this);
-    const PropertyAccess tree(this);
-    vPausePolling(m_poSession);
-    enableTreeDataHandling(false);
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        if (!PropertyAccess::bHoldsSetting(tree.eKind(property)))
-            continue;
-        write(property->propertyId(), tree.oValue(property));
+    return bWriteThroughSession([this, &write]() {
+        enableTreeDataHandling(false);
+        const QPointer<SerialSensorWindow> self(this);
+        m_poSession->bWriteAllThrough(oSettingIds(), [this, self, &write](const QString& id, const QVariant& value) {
+            write(id, value);
+            if (!self)
+                return DeviceSession::Written::Closed;
+            return m_bConnected ? DeviceSession::Written::Done : DeviceSession::Written::Gone;
+        });
         if (!self)
             return false;
-        if (!m_bConnected)
-            break;
-    }
-    enableTreeDataHandling(true);
-    vResumePolling(m_poSession, m_poLiveData->isChecked());
-    return true;
+        enableTreeDataHandling(true);
+        return true;
+    });
 }
 
 bool SerialSensorWindow::bWritePendingChanges(const std::function<void(const QString&, const QVariant&)>& write)
@@ -178,13 +176,25 @@ bool SerialSensorWindow::bWritePendingChanges(const std::function<void(const QSt
     const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
     if (!m_bConnected)
         return true;
-    QPointer<SerialSensorWindow> self(this);
+    QList<QPair<QString, QVariant>> edits;
+    for (const auto& change : changes)
+        edits << qMakePair(change.first->propertyId(), change.second);
+    return bWriteThroughSession([this, &write, &edits]() {
+        const QPointer<SerialSensorWindow> self(this);
+        // The family's write step decides what a lost sensor means (it takes the session offline).
+        m_poSession->bSendEditsThrough(edits, [self, &write](const QString& id, const QVariant& value) {
+            write(id, value);
+            return self ? DeviceSession::Written::Done : DeviceSession::Written::Closed;
+        });
+        return bool(self);
+    });
+}
+
+bool SerialSensorWindow::bWriteThroughSession(const std::function<bool()>& writes)
+{
     vPausePolling(m_poSession);
-    for (const auto& change : changes) {
-        write(change.first->propertyId(), change.second);
-        if (!self)
-            return false;
-    }
+    if (!writes())
+        return false;
     vResumePolling(m_poSession, m_poLiveData->isChecked());
     return true;
 }

@@ -132,15 +132,19 @@ protected:
     virtual AsciiRequest oFactoryResetRequest() const;
 
     // Every setting of the tree (its choices, numbers and switches; groups, buttons and texts hold
-    // none) handed to write once, in tree order, while the status poll rests and the tree's value
-    // handlers are off; the run stops after a write that left the sensor unconnected. False when
-    // the window went meanwhile (nothing of it is touched then).
+    // none) handed to write once, in tree order, as the session's write-all (its work, its paused
+    // polls, nothing written offline) while the window's status poll rests and the tree's value
+    // handlers are off; the run stops after a write that left the sensor unconnected (the session
+    // then offline, with what the family's write told). False when the window went meanwhile
+    // (nothing of it is touched then).
     bool bWriteEverySetting(const std::function<void(const QString& id, const QVariant& value)>& write);
     // The send delay's end: the edits waiting since the last one taken and handed to write once
-    // each, in the order they were made, while the status poll rests; nothing is written when no
-    // sensor is connected (the edits are dropped all the same). A write that leaves the sensor
-    // unconnected does not end the run: the family's write step decides what a lost sensor means.
-    // False when the window went meanwhile (nothing of it is touched then).
+    // each, in the order they were made, as the session's send of edits (its work, its paused
+    // polls) while the window's status poll rests; nothing is written when no sensor is connected
+    // (the edits are dropped all the same). A write that leaves the sensor unconnected does not
+    // end the run: the family's write step decides what a lost sensor means (once it has taken
+    // the session offline, nothing more is written). False when the window went meanwhile
+    // (nothing of it is touched then).
     bool bWritePendingChanges(const std::function<void(const QString& id, const QVariant& value)>& write);
     // The ids of the tree's settings (as bWriteEverySetting hands them), in tree order.
     QStringList oSettingIds() const;
@@ -233,6 +237,10 @@ protected:
     bool m_bConnected = false;
 
 private:
+    // writes (the session's run of the family's writes; false when the window went) while the
+    // window's status poll rests: resumed after them unless the window went.
+    bool bWriteThroughSession(const std::function<bool()>& writes);
+
     bool m_bShowConnected = false;
     bool m_bQuietRequests = false;
     int m_nPollPauses = 0;

@@ -252,6 +252,7 @@ bool DeviceSession::bWriteAllSteps()
                                         return SessionBulkRun::Step::Gone;
                                     case Written::Refused:
                                     case Written::Unanswered:
+                                    case Written::Closed:
                                         break;
                                     }
                                     return SessionBulkRun::Step::Failed;
@@ -474,6 +475,54 @@ bool DeviceSession::bSendEdits(const QList<QPair<QString, QVariant>>& edits)
     }
     vTellProblems(problems);
     return m_bOnline;
+}
+
+bool DeviceSession::bWriteAllThrough(const QStringList& ids, const ViewWrite& write)
+{
+    return bViewWrites(ids, [this, &ids](int index) { return m_poView->oValue(ids.at(index)); }, write);
+}
+
+bool DeviceSession::bSendEditsThrough(const QList<QPair<QString, QVariant>>& edits, const ViewWrite& write)
+{
+    QStringList ids;
+    for (const auto& edit : edits)
+        ids << edit.first;
+    return bViewWrites(ids, [&edits](int index) { return edits.at(index).second; }, write);
+}
+
+bool DeviceSession::bViewWrites(const QStringList& ids, const std::function<QVariant(int)>& valueAt,
+                                const ViewWrite& write)
+{
+    if (!m_bOnline)
+        return false;  // offline the values stay in the view only
+    // The view's write may close the window, and the session goes with it.
+    const QPointer<DeviceSession> self(this);
+    bool closed = false;
+    int next = 0;
+    const SessionBulkRun::Outcome outcome =
+        oRunSteps(SessionBulkRun::Kind::Write, ids, [&](const QString& id) {
+            const Written written = write(id, valueAt(next++));
+            closed = written == Written::Closed;
+            switch (written) {
+            case Written::Done:
+                return SessionBulkRun::Step::Done;
+            case Written::Gone:
+            case Written::Closed:
+                return SessionBulkRun::Step::Gone;
+            case Written::Refused:
+            case Written::Unanswered:
+                break;
+            }
+            return SessionBulkRun::Step::Failed;
+        });
+    if (closed || !self)
+        return false;
+    // The view has told what its writes did, a lost device too: offline once, nothing more told.
+    if (outcome.eEnd == SessionBulkRun::End::Lost) {
+        vGoOffline();
+        return false;
+    }
+    return bReport(SessionBulkRun::Kind::Write, outcome) && m_bOnline;
 }
 
 // ---------------------------------------------------------------------------------------------

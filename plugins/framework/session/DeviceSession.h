@@ -38,8 +38,9 @@ class DeviceSession : public QObject
 
 public:
     // What a write gave: written; refused, or unanswered with the device still there (both
-    // reported and read back); or unanswered with the device gone.
-    enum class Written { Done, Refused, Unanswered, Gone };
+    // reported and read back); or unanswered with the device gone. Closed: the window went during
+    // a view's own write (ViewWrite), and the session with it.
+    enum class Written { Done, Refused, Unanswered, Gone, Closed };
 
     DeviceSession(SessionExchange* exchange, SessionView* view, SessionWork* work, const SessionPolicy& policy,
                   QObject* parent = nullptr);
@@ -85,6 +86,21 @@ public:
     // device lost meanwhile goes offline once with one message, and nothing more is sent once the
     // session is offline. False when the session is offline at their end.
     bool bSendEdits(const QList<QPair<QString, QVariant>>& edits);
+
+    // A family that writes each value its own way (its requests, retries, read-backs, confirmations
+    // and what it tells the user): its write of one value, and what came of it. Done; Refused or
+    // Unanswered (the user has heard of it from the view); Gone (the device is lost and the view
+    // has told so: the session goes offline without a word of its own); Closed (the window went
+    // during the write, and the session with it: nothing of either is touched any more).
+    using ViewWrite = std::function<Written(const QString& id, const QVariant& value)>;
+    // Write-all through the view's write: the ids in order, each with the view's value as it stands
+    // at its turn. The edits of the send delay through it: each edit with its value, in order.
+    // Either runs as the session's work (a close meanwhile waits for the write in flight or asks;
+    // stopped, nothing more is written and the user is told what was), the polls paused; nothing is
+    // written offline, nothing more once the session is offline or a write said Gone or Closed.
+    // True when every value was handed over and the session is online at their end.
+    bool bWriteAllThrough(const QStringList& ids, const ViewWrite& write);
+    bool bSendEditsThrough(const QList<QPair<QString, QVariant>>& edits, const ViewWrite& write);
 
     // A record written as a whole (a device that keeps its parameters in one record): one
     // request that carries several parameters, as the session's work. Its send is the view's (the
@@ -270,6 +286,8 @@ private:
     // progressLength steps, closed once it has ended.
     bool bWriteAllShown(int progressLength, const std::function<bool()>& write = std::function<bool()>());
     Written eWriteCollecting(const QString& id, const QVariant& value, QStringList* problems);
+    // The view's writes of ids in order, valueAt giving the value of the n-th.
+    bool bViewWrites(const QStringList& ids, const std::function<QVariant(int)>& valueAt, const ViewWrite& write);
     SessionExchange::Reply oWriteOnce(const QString& id, const QVariant& value);
     void vReadBack(const QString& id);
     void vTellProblems(const QStringList& problems);

@@ -10,6 +10,7 @@
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/serial/SerialSensorWindow.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
 #include "propertybrowser/QtGroupPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -32,6 +33,26 @@ KALVIO_NO_FAMILY_ENTRY_POINTS("SerialBase")
 namespace {
 
 const QString PluginId = QStringLiteral("SerialBase");
+
+// A sensor that answers every request, for a window whose session is online.
+class AnsweringExchange : public SessionExchange
+{
+public:
+    bool bCheckConnection() override { return true; }
+    Identity eIdentify() override { return Identity::Matches; }
+    Reply oRead(const QString&) override { return oDone(); }
+    Reply oWrite(const QString&, const QVariant&) override { return oDone(); }
+    Reply oPoll() override { return oDone(); }
+    Reply oCommand(Command) override { return oDone(); }
+
+private:
+    static Reply oDone()
+    {
+        Reply reply;
+        reply.eResult = Result::Done;
+        return reply;
+    }
+};
 
 // A window with two numbers 0..100 (both 10) and a text; it records the steps of opening a
 // settings file in their order, with the state of the tree's value handling at each.
@@ -76,15 +97,18 @@ public:
     }
     QString state() const { return isTreeDataHandling() ? QStringLiteral("on") : QStringLiteral("off"); }
 
-    // A window with the common form and a session, for the write runs (the caller deletes it,
-    // unless a write of fRecordingWrite does).
+    // A window with the common form and a session connected to a sensor that answers, its live
+    // data off, for the write runs (the caller deletes it, unless a write of fRecordingWrite does).
     static BaseWindow* poWithSession()
     {
         auto* window = new BaseWindow(nullptr);
         window->vCreateSerialForm(QSize(510, 361), true, "Export.svg", false);
-        window->vStartSession(window->oExchangePort(), window->oSessionSetup(20, 2, 0));
+        window->vStartSession(window->oExchangePort(), window->oSessionSetup(20, 2, 0), &window->m_oSensor);
+        window->m_poSession->bConnect(SessionView::Direction::SensorToPc);
+        window->m_poSession->vSetLiveData(false);
         return window;
     }
+    bool bSessionOnline() const { return m_poSession->bOnline(); }
     // A family's write step that logs each write with the tree's value handling and the status
     // poll as they stand; after each one, `after` "lost" leaves the sensor unconnected and "gone"
     // deletes the window.
@@ -120,6 +144,9 @@ public:
 
     QStringList oSteps;
     int nSent = 0;
+
+private:
+    AnsweringExchange m_oSensor;
 };
 
 QString writeFile(const QTemporaryDir& folder, bool whole, const SensorWindowBase& window)
@@ -205,8 +232,8 @@ private slots:
 
     // Write-all of a family: every number of the tree handed over once in tree order (the text
     // holds no setting), the tree's value handling off and the status poll resting meanwhile,
-    // both as before afterwards; a write that leaves the sensor unconnected ends the run; a
-    // window that goes during a write is not touched again.
+    // both as before afterwards; a write that leaves the sensor unconnected ends the run and the
+    // session's connection; a window that goes during a write is not touched again.
     void writeEverySetting_data()
     {
         QTest::addColumn<QString>("after");  // what the first write does: "", "lost", "gone"
@@ -231,6 +258,8 @@ private slots:
             return;
         QCOMPARE(window->state(), QStringLiteral("on"));
         QVERIFY(!window->bPollingPaused());
+        // The sensor lost at a write takes the session offline.
+        QCOMPARE(window->bSessionOnline(), after.isEmpty());
         delete window;
     }
 

@@ -11,6 +11,8 @@
 #include "utils/platform/Pause.h"
 
 #include <QMap>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -213,7 +215,8 @@ QString writtenWord(DeviceSession::Written written)
     return QLatin1String(written == DeviceSession::Written::Done         ? "done"
                          : written == DeviceSession::Written::Refused    ? "refused"
                          : written == DeviceSession::Written::Unanswered ? "unanswered"
-                                                                         : "gone");
+                         : written == DeviceSession::Written::Gone       ? "gone"
+                                                                         : "closed");
 }
 
 // A connect "Sensor -> PC", then more.
@@ -406,6 +409,36 @@ private slots:
             << QStringList{"delay (view)", "write A=7", "offline", "warning: lost at the write"};
         QTest::newRow("the view's own edits offline: nothing sent")
             << QStringList{} << QStringList{"own delay", "own edit A=7", "await delay"} << QStringList{"delay (view)"};
+
+        // A family that writes each value its own way ("view write": its answer says what came of
+        // it; the view tells what there is to tell).
+        QTest::newRow("write-all through the view's write: each value at its turn, the polls paused, only the view tells")
+            << afterConnect({"view write:ok timed?", "view write:refused", "view write:ok"})
+            << QStringList{"connect", "|", "view write all", "timed?"}
+            << QStringList{"view write A=1", "poll resting", "view write B=2", "warning: B not taken (view)",
+                           "view write C=3", "view writes: done", "poll timed"};
+        QTest::newRow("write-all through the view's write, the device gone at a write: offline without a word, the rest not written")
+            << afterConnect({"view write:ok", "view write:gone"}) << QStringList{"connect", "|", "view write all"}
+            << QStringList{"view write A=1", "view write B=2", "live off", "offline", "view writes: not done"};
+        QTest::newRow("write-all through the view's write, the window gone during a write: nothing more is touched")
+            << afterConnect({"view write:closed"}) << QStringList{"connect", "|", "view write all"}
+            << QStringList{"view write A=1", "window gone", "view writes: not done"};
+        QTest::newRow("close during write-all through the view's write, stopped: the write in flight ends, then the window closes")
+            << afterConnect({"view write:ok close", "stop:yes"}) << QStringList{"connect", "live off", "|", "view write all"}
+            << QStringList{"view write A=1", "stop? " + SessionWork::oStopQuestion(SessionWork::oWriting()),
+                           "information: Writing was cancelled: 1 of 3 parameters were written and stay written in "
+                           "the sensor; 2 were not written.",
+                           "view writes: not done", "close"};
+        QTest::newRow("edits through the view's write: each with its edit's value, in order")
+            << afterConnect({"view write:ok", "view write:ok"})
+            << QStringList{"connect", "live off", "|", "view edits B=8 A=7"}
+            << QStringList{"view write B=8", "view write A=7", "view writes: done"};
+        QTest::newRow("edits through the view's write, the device lost in the view's words: told once, the rest not sent")
+            << afterConnect({"view write:lost"}) << QStringList{"connect", "live off", "|", "view edits B=8 A=7"}
+            << QStringList{"view write B=8", "offline", "warning: lost at the write", "view writes: not done"};
+        QTest::newRow("through the view's write offline: nothing written")
+            << QStringList{} << QStringList{"view write all", "view edits A=7"}
+            << QStringList{"view writes: not done", "view writes: not done"};
 
         // A record written as a whole: one request for A, B and C (the view's send, its text of a
         // write not done, its read-back).
@@ -664,8 +697,10 @@ private slots:
         view.poLog = &log;
         ScriptedExchange exchange(&answers, &view);
         exchange.poLog = &log;
-        QObject window;
-        SessionWork work(&window);
+        // The window the session lives in; a view's write may delete it, and the session with it.
+        QPointer<QObject> window(new QObject);
+        SessionWork work(window);
+        const auto closeWindow = qScopeGuard([&window]() { delete window.data(); });
         SessionWork::Hooks hooks;
         hooks.fAskStop = [&](const QString& question) {
             log << QStringLiteral("stop? ") + question;
@@ -688,7 +723,7 @@ private slots:
             policy.oWatchdog.nPeriodMs = steps.contains(QStringLiteral("policy: watchdog")) ? 19000 : 20;
             policy.oWatchdog.nIdentifications = 3;
         }
-        DeviceSession session(&exchange, &view, &work, policy);
+        DeviceSession& session = *new DeviceSession(&exchange, &view, &work, policy, window);
         exchange.fLogTimed = [&session, &log]() {
             log << (session.bPollTimed() ? QStringLiteral("poll timed") : QStringLiteral("poll resting"));
         };
@@ -705,6 +740,36 @@ private slots:
         exchange.fCloseWindow = [&session, &log]() {
             if (session.bMayClose())
                 log << QStringLiteral("closes at once");
+        };
+        // A family's own write of one value, as its script says: "ok", "refused" (the view tells),
+        // "gone" (the device lost, told by the view), "lost" (the view takes the session offline in
+        // its words), "closed" (the window goes during the write); " close" and " timed?" as the
+        // exchange's answers take them.
+        const DeviceSession::ViewWrite viewWrite = [&](const QString& id, const QVariant& value) {
+            log << QStringLiteral("view write %1=%2").arg(id, value.toString());
+            QString answer = answers.oTake(QStringLiteral("view write"));
+            if (answer.endsWith(QLatin1String(" timed?"))) {
+                answer.chop(7);
+                exchange.fLogTimed();
+            } else if (answer.endsWith(QLatin1String(" close"))) {
+                answer.chop(6);
+                exchange.fCloseWindow();
+            }
+            if (answer == QLatin1String("refused")) {
+                view.vTell(SessionView::Note::Warning, id + QStringLiteral(" not taken (view)"));
+                return DeviceSession::Written::Refused;
+            }
+            if (answer == QLatin1String("lost"))
+                session.vGoOffline(QStringLiteral("lost at the write"));
+            if (answer == QLatin1String("closed")) {
+                delete window.data();
+                log << (window ? QStringLiteral("window stays") : QStringLiteral("window gone"));
+                return DeviceSession::Written::Closed;
+            }
+            return answer == QLatin1String("ok") ? DeviceSession::Written::Done : DeviceSession::Written::Gone;
+        };
+        const auto logViewWrites = [&log](bool done) {
+            log << (done ? QStringLiteral("view writes: done") : QStringLiteral("view writes: not done"));
         };
 
         for (const QString& step : steps) {
@@ -814,6 +879,13 @@ private slots:
                 session.vDisconnect();
             } else if (step == QLatin1String("autoconnect")) {
                 session.bAutoConnect();
+            } else if (step == QLatin1String("view write all")) {
+                logViewWrites(session.bWriteAllThrough(view.oValues.keys(), viewWrite));
+            } else if (step.startsWith(QLatin1String("view edits "))) {
+                QList<QPair<QString, QVariant>> edits;
+                for (const QString& edit : step.mid(11).split(QLatin1Char(' ')))
+                    edits << qMakePair(edit.section(QLatin1Char('='), 0, 0), QVariant(edit.section(QLatin1Char('='), 1).toInt()));
+                logViewWrites(session.bSendEditsThrough(edits, viewWrite));
             } else if (step == QLatin1String("readall")) {
                 session.bReadAll();
             } else if (step == QLatin1String("writeall")) {
