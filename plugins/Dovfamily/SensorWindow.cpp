@@ -96,13 +96,18 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     }));
     WindowSessionView::Hooks view;
     view.fShowOnline = [this](bool online) {
-        if (!online)
+        // Connected, the status poll runs while the live data is on (bMayQuery).
+        if (online)
+            m_poSession->vSetLiveData(true);
+        else
             vShowGivenUp();
     };
     view.fConnectionTitle = []() { return tr("Connecting to sensor"); };
     m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
     SessionPolicy policy;
     policy.oTiming.nResetReadPauseMs = 0;  // the sensor restarts; the reconnect waits for it
+    policy.oTiming.nPollIntervalMs = kPeakPollMs;
+    policy.oTiming.nPollMisses = kPollMisses;
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
     // The session connects: the window's probe (its reads included) is the find step, what follows
     // a connect its transfer.
@@ -192,7 +197,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poLive->vSetProductNames(products);
     m_poLive->vSetTolkScale(m_poChart->tolkScale());
     m_poLive->vSetIntensityProfile(m_poChart->intensityTimelineMode() == 1);
-    vCreateQueryCycle(kPeakPollMs);
+    vCreateQueryCycle(m_poSession, []() { return oLostText(); }, [this]() { return bFindLostSensor(); });
     m_poWatchdog = new QTimer(this);
     m_poWatchdog->setSingleShot(true);
     m_poWatchdog->setInterval(Utils::Platform::Pause::scaled(kStreamWatchdogMs));
@@ -918,7 +923,7 @@ bool SensorWindow::bRead(const DovReader& reader)
 
 void SensorWindow::vReadSequence(const QList<DovReader>& readers)
 {
-    const IoLinkQueryCycle::Suspension noPolls(queryCycle());
+    const DeviceSession::PollPause noPolls(poSession());
     QPointer<SensorWindow> self(this);
     vPauseStream(true);
     // A bulk sequence of the session, the window's work while it runs: a close asks whether to
@@ -1617,23 +1622,22 @@ void SensorWindow::vTolkMarkDragged(unsigned int mark, double value)
         m_poChart->vSetLowLimit(output, value);
 }
 
-void SensorWindow::vQueryLost()
+bool SensorWindow::bFindLostSensor()
 {
     QPointer<SensorWindow> self(this);
     // A TESK's probe reads all again: a sensor lost during that read has gone offline already.
-    if (bConnectToSensor() && self && m_bConnected) {
-        queryCycle()->vStart();
-        return;
-    }
-    if (self)
-        vGiveUp();
+    return bConnectToSensor() && self && m_bConnected;
+}
+
+QString SensorWindow::oLostText()
+{
+    return tr("The sensor did not respond, please make sure it is properly connected.");
 }
 
 void SensorWindow::vGiveUp(const QString& why)
 {
     // One offline transition, one message.
-    poSession()->vGoOffline(why.isEmpty() ? tr("The sensor did not respond, please make sure it is properly connected.")
-                                          : why);
+    poSession()->vGoOffline(why.isEmpty() ? oLostText() : why);
 }
 
 void SensorWindow::vShowGivenUp()

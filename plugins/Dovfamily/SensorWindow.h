@@ -203,7 +203,10 @@ private:
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
-    void vQueryLost() override;
+    // The poll's misses used up: the sensor probed again; true when it answers (the poll goes on).
+    bool bFindLostSensor();
+    // What a lost sensor's warning says.
+    static QString oLostText();
     bool bOlderFirmware() const;
     // The continuous stream and its watchdog.
     void vStreamReceived(const QByteArray& data, double timeValue);

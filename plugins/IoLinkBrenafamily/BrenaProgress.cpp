@@ -11,10 +11,10 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-BrenaProgress::BrenaProgress(QWidget* window, IoLinkQueryCycle* cycle)
+BrenaProgress::BrenaProgress(QWidget* window, DeviceSession* session)
     : QObject(window)
     , m_poWindow(window)
-    , m_poCycle(cycle)
+    , m_poSession(session)
     , m_poDialog(new IoLinkProgressDialog(window, QString()))
 {
     vRetranslate();
@@ -31,14 +31,14 @@ BrenaProgress::BrenaProgress(QWidget* window, IoLinkQueryCycle* cycle)
 
 BrenaProgress::~BrenaProgress()
 {
-    // The window deletes the pop-up before its query cycle, which a held suspension resumes.
+    // The window deletes the pop-up before its session, whose polls a held pause resumes.
     m_oTimer.stop();
 }
 
 void BrenaProgress::vStart(int maximum)
 {
-    if (!m_poSuspension)
-        m_poSuspension.reset(new IoLinkQueryCycle::Suspension(m_poCycle));
+    if (!m_poPause)
+        m_poPause.reset(new DeviceSession::PollPause(m_poSession));
     m_poDialog->vStart(qMax(1, maximum));
     m_poDialog->cancelButton()->setVisible(m_nHolds > 0);
     const QRect frame = m_poWindow->frameGeometry();
@@ -108,11 +108,11 @@ void BrenaProgress::vStep()
 
 void BrenaProgress::vStop()
 {
-    if (!bShown() && !m_poSuspension)
+    if (!bShown() && !m_poPause)
         return;
     m_oTimer.stop();
     m_poDialog->hide();
-    m_poSuspension.reset();
+    m_poPause.reset();
     emit finished();
 }
 

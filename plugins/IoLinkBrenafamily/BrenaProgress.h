@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/session/DeviceSession.h"
 
 #include <QObject>
 #include <QTimer>
@@ -24,7 +24,8 @@ class BrenaProgress : public QObject
 public:
     enum { StepMs = 9 };
 
-    BrenaProgress(QWidget* window, IoLinkQueryCycle* cycle);
+    // session: its polls are paused while the pop-up is shown.
+    BrenaProgress(QWidget* window, DeviceSession* session);
     ~BrenaProgress() override;
 
     // Shows the pop-up with an empty bar of maximum steps (a running one starts again).
@@ -50,10 +51,10 @@ private:
     void vStep();
 
     QWidget* m_poWindow;
-    IoLinkQueryCycle* m_poCycle;
+    DeviceSession* m_poSession;
     IoLinkProgressDialog* m_poDialog;
     QTimer m_oTimer;
-    std::unique_ptr<IoLinkQueryCycle::Suspension> m_poSuspension;
+    std::unique_ptr<DeviceSession::PollPause> m_poPause;
     int m_nHolds = 0;
 };
 

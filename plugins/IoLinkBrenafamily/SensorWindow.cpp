@@ -123,14 +123,20 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     WindowSessionView::Hooks view;
     view.fCancelled = [this]() { return m_poProgress->bCancelled(); };
     view.fShowOnline = [this](bool online) {
-        if (online)
+        // The status query runs while the curtain is connected.
+        if (online) {
+            m_poSession->vSetLiveData(true);
             return;
+        }
         vDisconnect();
         vUpdateConnectionState();
         vShowOffline();
     };
     m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
-    m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), SessionPolicy(), this);
+    SessionPolicy policy;
+    policy.oTiming.nPollIntervalMs = QueryIntervalMs;
+    policy.oTiming.nPollMisses = QueryMisses;
+    m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
     vConnectThrough(m_poSession, [this]() { vReadBackAfterReset(); });
     ui->setupUi(this);
     setWindowFlags(Qt::Widget);
@@ -157,9 +163,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poView->vBuildProcessRows(documentTree(), data()->oLanguage);
     addDockWidget(Qt::RightDockWidgetArea, m_poView->poProcessDock());
     ui->fileToolBar->addAction(m_poView->poProcessDock()->toggleViewAction());
-    vCreateQueryCycle(QueryIntervalMs, QueryMisses);
+    vCreateQueryCycle(m_poSession, []() { return oLostText(); }, [this]() { return bFindRestartedCurtain(); });
     m_poPopups = new BrenaPopups(this);
-    m_poProgress = new BrenaProgress(this, queryCycle());
+    m_poProgress = new BrenaProgress(this, m_poSession);
     connect(m_poView->poProcessTree(), &QTreeWidget::itemClicked, this, &SensorWindow::vShowExplanations);
     connect(ui->actionDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
     connect(ui->actionClear_History, &QAction::triggered, this, &SensorWindow::vClearHistory);
@@ -196,7 +202,7 @@ SensorWindow::~SensorWindow()
 {
     // The assistant's views go before the manager they show.
     delete m_poAssistantDock;
-    // The pop-up resumes the query cycle it holds: it goes first.
+    // The pop-up ends the pause of the polls it holds: it goes first.
     delete m_poProgress;
     queryCycle()->vDetach();
     qApp->removeEventFilter(this);
@@ -578,7 +584,7 @@ void SensorWindow::actionConnectSensor(int state)
         vGoOffline();
     }
     {
-        IoLinkQueryCycle::Suspension suspension(queryCycle());
+        DeviceSession::PollPause paused(poSession());
         SensorWindowBase::actionConnectSensor(state);
         vUpdateConnectionState();
     }
@@ -596,7 +602,7 @@ void SensorWindow::vShowOffline()
 
 void SensorWindow::vAutoConnect(QString port)
 {
-    IoLinkQueryCycle::Suspension suspension(queryCycle());
+    DeviceSession::PollPause paused(poSession());
     SensorWindowBase::vAutoConnect(port);
     // The device's values, read under the "updating..." pop-up.
     if (isOnline())
@@ -649,7 +655,7 @@ bool SensorWindow::bConnectSensor()
 
 bool SensorWindow::bReadAllFromSensor()
 {
-    IoLinkQueryCycle::Suspension suspension(queryCycle());
+    DeviceSession::PollPause paused(poSession());
     QStringList ids;
     for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
         const IoLinkFrame::Address* address = poAddress(it.key());
@@ -691,7 +697,7 @@ void SensorWindow::queryStatusDataSimple()
 {
     if (!isOnline())
         return;
-    IoLinkQueryCycle::Suspension suspension(queryCycle());
+    DeviceSession::PollPause paused(poSession());
     const QByteArray answer = oSendFrameAndRead(IoLinkExchange::oPollFrame(), std::string(), 3000.0, false);
     if (IoLinkAnswer::bFits(answer, IoLinkFrame::Prepare))
         vApplyReading(BrenaStatus().oTake(false, answer, m_nDeviceState, m_bTeachRunning, m_nBeamCount));
@@ -720,32 +726,34 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     vApplyReading(m_oStatus.oTake(bFullQuery(), answer, m_nDeviceState, m_bTeachRunning, m_nBeamCount));
 }
 
-void SensorWindow::vQueryLost()
+bool SensorWindow::bFindRestartedCurtain()
 {
     // Before the channel goes: does the master still answer its probe?
     const QString port = data()->poPortCombo->currentText();
     const bool masterAnswers = bCheckConnection();
-    if (!masterAnswers && m_bReconnectAfterRestart) {
-        // The device restarted as announced: the window goes back to the port it was on.
-        m_bReconnectAfterRestart = false;
-        vDisconnect();
-        vShowOffline();
-        vUpdateConnectionState();
-        vAutoConnect(port);
-        return;
-    }
+    const bool restarted = !masterAnswers && m_bReconnectAfterRestart;
     m_bReconnectAfterRestart = false;
-    // One offline transition, one message.
-    poSession()->vGoOffline(text("The sensor did not respond, please make sure it is properly connected to the "
-                                 "selected port and try again"));
+    if (!restarted)
+        return false;
+    // The device restarted as announced: the window goes back to the port it was on.
+    vDisconnect();
+    vShowOffline();
+    vUpdateConnectionState();
+    vAutoConnect(port);
+    return true;
+}
+
+QString SensorWindow::oLostText()
+{
+    return text("The sensor did not respond, please make sure it is properly connected to the selected port and try "
+                "again");
 }
 
 void SensorWindow::vApplyReading(const BrenaStatus::Reading& reading)
 {
     if (reading.bNoResponse) {
         // One offline transition, one message.
-        poSession()->vGoOffline(text("The sensor did not respond, please make sure it is properly connected to "
-                                     "the selected port and try again"));
+        poSession()->vGoOffline(oLostText());
         return;
     }
     if (reading.nSignalLevel >= 0) {
@@ -798,7 +806,7 @@ void SensorWindow::vApplyDeviceState(int state)
 
 bool SensorWindow::bResyncMaster(bool skipCheck)
 {
-    IoLinkQueryCycle::Suspension suspension(queryCycle());
+    DeviceSession::PollPause paused(poSession());
     const double timeout = 2000.0 + sensor().lineDelay()
         + double(IoLinkExchange::oFetchFrame().size()) * sensor().characterDelay();
     const IoLinkAnswer::Fetched fetched =
@@ -814,7 +822,7 @@ bool SensorWindow::bResyncMaster(bool skipCheck)
 
 bool SensorWindow::bReadParameter(const QString& id, bool showUi)
 {
-    IoLinkQueryCycle::Suspension suspension(queryCycle());
+    DeviceSession::PollPause paused(poSession());
     QtProperty* property = PropertyAccess(this).poProperty(id);
     const IoLinkFrame::Address* address = poAddress(id);
     m_eLastRead = IoLinkAnswer::Status::Missed;
@@ -933,7 +941,7 @@ void SensorWindow::vUpdateDependencies(const QString& changedId)
 
 bool SensorWindow::bReadBeamCount()
 {
-    IoLinkQueryCycle::Suspension suspension(queryCycle());
+    DeviceSession::PollPause paused(poSession());
     IoLinkFrame::Address address;
     address.nIndex = BrenaRules::nBeamCountIndex();
     address.nSize = 7;
@@ -964,7 +972,7 @@ void SensorWindow::sendDelayValue()
     const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
     // Whatever happens below, the edit's wait cursor ends with this send.
     const std::unique_ptr<BusyCursor> cursor(std::move(m_poEditCursor));
-    IoLinkQueryCycle::Suspension suspension(queryCycle());
+    DeviceSession::PollPause paused(poSession());
     Pause::sleep(100);
     if (!isOnline())
         return;
@@ -1203,7 +1211,7 @@ void SensorWindow::vRestart(bool save)
     ui->parametrizationToolBar->setEnabled(false);
     ui->teachInToolBar->setEnabled(false);
     BusyCursor cursor;
-    IoLinkQueryCycle::Suspension suspension(queryCycle());
+    DeviceSession::PollPause paused(poSession());
     m_oTeachValuesTimer.stop();
     Pause::sleep(save ? SaveRestartPauseMs : CancelRestartPauseMs);
     IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
@@ -1262,7 +1270,7 @@ void SensorWindow::vRestoreFactorySettings()
 
 bool SensorWindow::bFactoryReset()
 {
-    IoLinkQueryCycle::Suspension suspension(queryCycle());
+    DeviceSession::PollPause paused(poSession());
     BusyCursor cursor;
     enableTreeDataHandling(false);
     m_oTeachValuesTimer.stop();
@@ -1464,7 +1472,7 @@ DeviceSession* SensorWindow::poSession()
 
 bool SensorWindow::bWriteParameters(const QStringList& ids)
 {
-    IoLinkQueryCycle::Suspension suspension(queryCycle());
+    DeviceSession::PollPause paused(poSession());
     BusyCursor cursor;
     QStringList writable;
     for (const QString& id : ids) {

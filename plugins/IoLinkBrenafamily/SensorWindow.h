@@ -168,7 +168,11 @@ private:
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
-    void vQueryLost() override;
+    // The status query's allowance of misses used up: a curtain that restarted as announced (its
+    // master silent too) is connected to again on its port; true then. Otherwise it is lost
+    // (oLostText()).
+    bool bFindRestartedCurtain();
+    static QString oLostText();
 
     void vApplyReading(const BrenaStatus::Reading& reading);
     // Read all under the pop-up (shown when showProgress), then the assistant takes the values

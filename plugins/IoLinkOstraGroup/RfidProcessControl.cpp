@@ -6,7 +6,7 @@
 #include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
-#include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "utils/platform/Pause.h"
 
@@ -21,11 +21,11 @@ constexpr int OutputInvalid = 0x99;
 constexpr double AnswerTimeoutMs = 2000.0;
 } // namespace
 
-RfidProcessControl::RfidProcessControl(SensorWindowBase* window, IoLinkQueryCycle* cycle,
+RfidProcessControl::RfidProcessControl(SensorWindowBase* window, DeviceSession* session,
                                        std::function<bool()> mayWrite)
     : QObject(window)
     , m_poWindow(window)
-    , m_poCycle(cycle)
+    , m_poSession(session)
     , m_fMayWrite(std::move(mayWrite))
     , m_poPanel(new RfidProcessPanel(window))
     , m_poDock(new RfidStatusDock(window))
@@ -79,7 +79,7 @@ bool RfidProcessControl::bWriteInput()
     if (!bMayStart())
         return false;
     m_bWriting = true;
-    IoLinkQueryCycle::Suspension suspension(m_poCycle);
+    DeviceSession::PollPause paused(m_poSession);
     const QByteArray input = m_poPanel->oInput(true);
     vPolls(7, 10);
     m_poWindow->bSendFrame(IoLinkExchange::oFetchFrame(), true);
@@ -106,7 +106,7 @@ bool RfidProcessControl::bClearAll()
     if (!bMayStart())
         return false;
     m_bWriting = true;
-    IoLinkQueryCycle::Suspension suspension(m_poCycle);
+    DeviceSession::PollPause paused(m_poSession);
     vPolls(7, 10);
     if (m_poWindow->isOnline())
         m_poWindow->bSendFrame(oInvalidFrame(), true);

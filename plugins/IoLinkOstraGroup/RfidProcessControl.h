@@ -9,7 +9,7 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-class IoLinkQueryCycle;
+class DeviceSession;
 class RfidProcessPanel;
 class RfidStatusDock;
 class SensorWindowBase;
@@ -17,13 +17,14 @@ class SensorWindowBase;
 // The RFID head's process data in a window: the panel (central area) and the status dock, the
 // decoding of the poll's answers into them, and the two request sequences of the panel: the
 // write of the 32 input bytes (master command 0x23, then "process output valid") and "Clear
-// all" ("process output invalid"). The poll rests during each sequence; a sequence asked for
+// all" ("process output invalid"). The poll rests during each sequence (the session's polls
+// paused); a sequence asked for
 // while another runs, while the window is offline or while mayWrite says no, is not started.
 class RfidProcessControl : public QObject
 {
     Q_OBJECT
 public:
-    RfidProcessControl(SensorWindowBase* window, IoLinkQueryCycle* cycle, std::function<bool()> mayWrite);
+    RfidProcessControl(SensorWindowBase* window, DeviceSession* session, std::function<bool()> mayWrite);
 
     RfidProcessPanel* panel() const { return m_poPanel; }
     RfidStatusDock* dock() const { return m_poDock; }
@@ -46,7 +47,7 @@ private:
     void vPolls(int count, int pauseMs);
 
     SensorWindowBase* m_poWindow;
-    IoLinkQueryCycle* m_poCycle;
+    DeviceSession* m_poSession;
     std::function<bool()> m_fMayWrite;
     RfidProcessPanel* m_poPanel;
     RfidStatusDock* m_poDock;

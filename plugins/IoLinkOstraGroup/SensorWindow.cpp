@@ -143,8 +143,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     WindowSessionView::Hooks view;
     view.fCloseProgress = [this]() { m_poProgress->vStop(); };
     view.fShowOnline = [this](bool online) {
-        if (online)
+        // The poll runs while the head is connected (its requests wait for the end of a connect).
+        if (online) {
+            m_poSession->vSetLiveData(true);
             return;
+        }
         data()->poPortCombo->setCurrentIndex(0);
         data()->nPreviousPortIndex = 0;
         vGoOffline();
@@ -153,6 +156,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
     SessionPolicy policy;
     policy.oTiming.nResetReadPauseMs = kFactoryResetPauseMs;
+    policy.oTiming.nPollIntervalMs = kPollIntervalMs;
+    policy.oTiming.nPollMisses = kPollMisses;
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
     vConnectThrough(m_poSession, [this]() { bReadPass(); });
     m_poUi->setupUi(this);
@@ -193,7 +198,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(m_poHexDataEditor, &ComboBoxItemDelegate::textEdited, this, &SensorWindow::textEdited2);
     connect(m_poHexDataEditor, &ComboBoxItemDelegate::editingFinished, this, &SensorWindow::vTextEditFinished2);
 
-    vCreateQueryCycle(kPollIntervalMs);
+    vCreateQueryCycle(m_poSession, []() { return oLostText(); });
     m_poProgress = new IoLinkTimedProgress(this, m_oFamily.nProgressSteps);
     vAddConnectionStatus();
     m_poUi->sensorOperationsToolbar->setEnabled(false);
@@ -213,7 +218,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         hooks.fReadParameter = [this](const QString& id) { return bReadParameter(id); };
         hooks.fPolling = [this]() { return isOnline() && !m_bConnecting; };
         hooks.fSendOutputs = [this](int value) {
-            IoLinkQueryCycle::Suspension suspension(queryCycle());
+            DeviceSession::PollPause paused(poSession());
             IoLinkOutputByte::bSend(&m_oTransport, m_oSchedule, value, m_oSchedule.nWritePauseMs);
         };
         m_poZarko = new ZarkoWindowPart(this, hooks);
@@ -231,7 +236,7 @@ void SensorWindow::vSetObservationGroupsExpanded(bool expanded)
 
 void SensorWindow::vCreateProcessDataPanel()
 {
-    m_poRfid = new RfidProcessControl(this, queryCycle(), [this]() { return !m_bButtonRunning && !m_bConnecting; });
+    m_poRfid = new RfidProcessControl(this, m_poSession, [this]() { return !m_bButtonRunning && !m_bConnecting; });
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -410,7 +415,7 @@ bool SensorWindow::bConnectSensor()
         return false;
     m_bConnecting = true;
     m_oPendingPassword.reset();
-    IoLinkQueryCycle::Suspension suspension(queryCycle());
+    DeviceSession::PollPause paused(poSession());
     m_poProgress->vStart(m_bSettingsFromPc ? m_oFamily.nPcToSensorProgress : m_oFamily.nProgressSteps);
     const bool answered = IoLinkConnectCheck(this, &m_oTransport, m_oSchedule).bRun(IoLinkConnectCheck::Settings());
     bool identified = false;
@@ -482,7 +487,7 @@ bool SensorWindow::bReadPass()
 
 bool SensorWindow::bTransferAll(bool write)
 {
-    IoLinkQueryCycle::Suspension suspension(queryCycle());
+    DeviceSession::PollPause paused(poSession());
     PropertyAccess access(this);
     QStringList ids;
     for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
@@ -668,10 +673,9 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
         m_poZarko->vTakeProcessData(answer);
 }
 
-void SensorWindow::vQueryLost()
+QString SensorWindow::oLostText()
 {
-    // One offline transition, one message.
-    poSession()->vGoOffline(tr("The sensor did not respond, please make sure it is properly connected."));
+    return tr("The sensor did not respond, please make sure it is properly connected.");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -701,7 +705,7 @@ void SensorWindow::sendDelayValue()
         vSignalWriteModeIcon(true);
         return;
     }
-    IoLinkQueryCycle::Suspension suspension(queryCycle());
+    DeviceSession::PollPause paused(poSession());
     for (const auto& change : changes) {
         const QString id = change.first->propertyId();
         if (m_poRfid && id.contains(QLatin1String("BUTTON"))) {
@@ -744,7 +748,7 @@ bool SensorWindow::bReadParameter(const QString& id)
     const IoLinkFrame::Address* address = poAddress(id);
     if (!property || !address || !isOnline())
         return false;
-    IoLinkQueryCycle::Suspension suspension(queryCycle());
+    DeviceSession::PollPause paused(poSession());
     const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
     if (kind == PropertyAccess::Kind::Button || kind == PropertyAccess::Kind::None)
         return false;
@@ -890,7 +894,7 @@ void SensorWindow::vHandleButton(const QString& id)
     if (!isOnline() || (!device && !location))
         return;
     m_bButtonRunning = true;
-    IoLinkQueryCycle::Suspension suspension(queryCycle());
+    DeviceSession::PollPause paused(poSession());
     m_poProgress->vStart(device ? 420 : 100);
     const std::string frame = device ? IoLinkServiceFrames::oSystemCommandFrame(IoLinkServiceFrames::SystemCommand::DeviceReset)
                                      : IoLinkFrame::oWriteParameter(SystemCommandIndex, 0, OneByteFrame, LocatorCommand);
@@ -927,7 +931,7 @@ void SensorWindow::vRestoreFactorySettings()
                                 tr("The sensor's settings will be replaced by its factory settings. Continue?"))
         != QMessageBox::Yes)
         return;
-    IoLinkQueryCycle::Suspension suspension(queryCycle());
+    DeviceSession::PollPause paused(poSession());
     m_poProgress->vStart(m_oFamily.nFactoryResetProgress);
     // The master's factory reset, the pause, every parameter read back (whatever the answer).
     poSession()->bFactoryResetConfirmed();

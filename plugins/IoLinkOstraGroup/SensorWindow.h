@@ -133,7 +133,8 @@ private:
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
-    void vQueryLost() override;
+    // What a lost head's warning says (the poll's misses used up).
+    static QString oLostText();
     // The write path.
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,

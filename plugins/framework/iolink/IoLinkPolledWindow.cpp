@@ -1,6 +1,7 @@
 #include "plugins/framework/iolink/IoLinkPolledWindow.h"
 
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "utils/ConnectionStatus.h"
 
 #include <QStatusBar>
@@ -28,6 +29,14 @@ void IoLinkPolledWindow::vCreateQueryCycle(int intervalMs, int misses)
 {
     delete m_poQueryCycle;
     m_poQueryCycle = new IoLinkQueryCycle(this, this, intervalMs, misses);
+}
+
+void IoLinkPolledWindow::vCreateQueryCycle(DeviceSession* session, std::function<QString()> lostText,
+                                           std::function<bool()> lost)
+{
+    const SessionPolicy::Timing& timing = session->policy().oTiming;
+    vCreateQueryCycle(timing.nPollIntervalMs, timing.nPollMisses);
+    m_poQueryCycle->vPaceBy(session, std::move(lostText), std::move(lost));
 }
 
 void IoLinkPolledWindow::vAddConnectionStatus()

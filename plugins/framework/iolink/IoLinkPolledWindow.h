@@ -3,6 +3,8 @@
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 
+#include <functional>
+
 namespace Utils {
 class ConnectionStatus;
 }
@@ -15,6 +17,8 @@ namespace Core {
 // cycle's requests and answers (IoLinkQueryCycle::Host) and builds its form; the window makes the
 // cycle and the connection lamp when the family's constructor asks for them, stops the cycle for
 // good when it closes, and lets go of a request still in flight while the window is whole.
+// A family on a device session has its poll paced by it: the session's live data runs the poll,
+// its pauses suspend it, a lost sensor goes offline through it and a close ends its polls.
 class IoLinkPolledWindow : public SensorWindowBase, private IoLinkQueryCycle::Host
 {
     Q_OBJECT
@@ -34,6 +38,12 @@ protected:
 
     // The poll: one request at a time, intervalMs after the last answer.
     void vCreateQueryCycle(int intervalMs, int misses = kPollMisses);
+    // The poll paced by session: one request at a time, its policy's interval after the last
+    // answer, while its live data is on; its allowance of misses used up, the family's step lost
+    // runs (empty: the policy's check when missed; see DeviceSession::ViewPolls::fLost) and a
+    // sensor still gone takes the session offline, told lostText().
+    void vCreateQueryCycle(DeviceSession* session, std::function<QString()> lostText,
+                           std::function<bool()> lost = std::function<bool()>());
     // The connection lamp on the status bar, showing "not connected" (call it once the form has
     // its status bar).
     void vAddConnectionStatus();
@@ -43,6 +53,10 @@ protected:
     virtual void vWindowClosing() {}
 
 private:
+    // A poll paced by the session loses its sensor through the session; a family on the cycle's
+    // own timer says what it does.
+    void vQueryLost() override {}
+
     IoLinkQueryCycle* m_poQueryCycle = nullptr;
     Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
 };

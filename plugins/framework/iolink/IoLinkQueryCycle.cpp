@@ -165,7 +165,7 @@ void IoLinkQueryCycle::vCountMissesIn(DeviceSession* session, std::function<QStr
     m_fLostText = std::move(lostText);
 }
 
-void IoLinkQueryCycle::vPaceBy(DeviceSession* session, std::function<QString()> lostText)
+void IoLinkQueryCycle::vPaceBy(DeviceSession* session, std::function<QString()> lostText, std::function<bool()> lost)
 {
     vCountMissesIn(session, std::move(lostText));
     m_bPaced = true;
@@ -174,6 +174,7 @@ void IoLinkQueryCycle::vPaceBy(DeviceSession* session, std::function<QString()> 
     DeviceSession::ViewPolls polls;
     polls.fRequest = [this]() { return bQuery(); };
     polls.fInFlight = [this]() { return bInFlight(); };
+    polls.fLost = std::move(lost);
     session->vSetViewPolls(std::move(polls));
 }
 

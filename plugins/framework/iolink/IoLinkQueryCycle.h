@@ -82,8 +82,10 @@ public:
     // The misses counted by session as above, and the requests paced by it too: its poll timer
     // (its policy's interval, running with its live data while it is online) starts each one,
     // its poll pauses are the cycle's suspensions, and its end of the polls is the cycle's
-    // detach. The cycle's own timer and interval are unused then.
-    void vPaceBy(DeviceSession* session, std::function<QString()> lostText);
+    // detach. The cycle's own timer and interval are unused then. lost: the window's own step
+    // once the allowance is used up (see DeviceSession::ViewPolls::fLost; empty: the policy's).
+    void vPaceBy(DeviceSession* session, std::function<QString()> lostText,
+                 std::function<bool()> lost = std::function<bool()>());
 
     // Times the next request (connected, none in flight, not suspended).
     void vStart();

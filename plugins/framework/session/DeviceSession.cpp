@@ -714,16 +714,18 @@ bool DeviceSession::bPollMissed(const QString& lostText)
 {
     if (!m_oMisses.bMissed())
         return true;
-    // The check may wait in a nested event loop: a window closed meanwhile takes the session.
+    // The check (or the view's step) may wait in a nested event loop: a window closed meanwhile
+    // takes the session.
     const QPointer<DeviceSession> self(this);
-    const bool there = m_oPolicy.oTiming.bCheckWhenMissed && m_poExchange->bCheckConnection();
+    const std::function<bool()> lost = m_oViewPolls.fLost;
+    const bool there = lost ? lost() : m_oPolicy.oTiming.bCheckWhenMissed && m_poExchange->bCheckConnection();
     if (!self)
         return false;
     if (!there) {
         vGoOffline(lostText.isEmpty() ? oLostText() : lostText);
         return false;
     }
-    return true;
+    return m_bOnline;
 }
 
 void DeviceSession::vWatch()

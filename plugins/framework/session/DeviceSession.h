@@ -151,10 +151,15 @@ public:
     // (false: the timer then rests until vTimePoll()); fInFlight says a request sent still waits
     // for its answer. The answer's end comes back through vPollAnswered() or bPollMissed(), and
     // the view times the next one (vTimePoll()) once it has taken the answer.
+    // fLost, when given, is the view's own step once the allowance of misses is used up, in place
+    // of the policy's check when missed: true when the session goes on as the step left it (the
+    // device answered it, or the view connected anew), false when the device is gone (the session
+    // then goes offline, told the lost text).
     struct ViewPolls
     {
         std::function<bool()> fRequest;
         std::function<bool()> fInFlight;
+        std::function<bool()> fLost;
     };
     void vSetViewPolls(ViewPolls polls);
     // The next poll timed: online, live data on, not paused, none in flight and the polls not
@@ -187,8 +192,9 @@ public:
     void vPoll();
     // The end of a poll the view ran itself (an asynchronous request of its own cycle, timed by
     // the view): an answer refills the allowance of misses, a miss uses it up as the session's own
-    // polls do, with the policy's check when missed. False when the device counts as gone: the
-    // session is then offline, told lostText once (empty: oLostText()).
+    // polls do, with the policy's check when missed (or the view's step for a lost device). False
+    // when the device counts as gone: the session is then offline, told lostText once (empty:
+    // oLostText()).
     void vPollAnswered() { m_oMisses.vAnswered(); }
     bool bPollMissed(const QString& lostText = QString());
 

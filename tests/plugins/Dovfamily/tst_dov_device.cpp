@@ -106,6 +106,7 @@ private slots:
     void autoConnect();
     void autoConnectRefusesNonIpv4();
     void peakPolling();
+    void peakPollLostGoesOffline();
     void continuousStream_data();
     void continuousStream();
     void streamWatchdogGivesUp();
@@ -496,6 +497,31 @@ void TestDovDevice::peakPolling()
     QCOMPARE(bench.requests().size(), before);
     for (QAction* output : window->outputActions())
         QVERIFY(!output->isEnabled());
+}
+
+void TestDovDevice::peakPollLostGoesOffline()
+{
+    // The sensor stops answering the peak polls: the misses allowed used up, it is probed again,
+    // silent there too, and the window goes offline with one message; nothing is polled after.
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /get_usr_io1\""), 10000));
+    PromptScript prompts;
+    bench.process.vWrite("silent");
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("SILENT"), 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isSensorConnected(), 30000);
+    QCOMPARE(prompts.requests.size(), 1);
+    QCOMPARE(prompts.requests.first().text,
+             QStringLiteral("The sensor did not respond, please make sure it is properly connected."));
+    QVERIFY(!window->connectionStatus()->isConnected());
+    QVERIFY(window->connectButton()->isEnabled());
+    // The last request is the disconnect's stop of the measurement.
+    QTRY_COMPARE(bench.requests().value(bench.requests().size() - 1), QStringLiteral("get /measure_stop "));
+    const int after = bench.requests().size();
+    QTest::qWait(300);
+    QVERIFY2(bench.requests().size() == after, qPrintable(bench.requests().mid(after - 8).join(" | ")));
 }
 
 void TestDovDevice::continuousStream_data()

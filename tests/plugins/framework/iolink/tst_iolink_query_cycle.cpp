@@ -109,6 +109,8 @@ private slots:
     void noQueryWhileOneIsPending();
     void missesCountedBySession();
     void pacedBySession();
+    void lostStepOfTheWindow_data();
+    void lostStepOfTheWindow();
 };
 
 // A cycle whose misses the window's session counts: an answer that does not fit is a miss, an
@@ -191,6 +193,55 @@ void TestIoLinkQueryCycle::pacedBySession()
     QVERIFY(!session.bPollTimed());
     QVERIFY(!ownTimer->isActive());
     QVERIFY(view.oTold.isEmpty());
+}
+
+// A paced cycle whose window has a step of its own for a lost sensor: the allowance used up, the
+// step runs in place of the session's check (which would find the device there); a sensor it
+// finds is polled on with the allowance full again, one it does not goes offline once, told in the
+// window's words. The host is never told of it.
+void TestIoLinkQueryCycle::lostStepOfTheWindow_data()
+{
+    QTest::addColumn<bool>("found");
+    QTest::newRow("found again: polled on") << true;
+    QTest::newRow("not found: offline once") << false;
+}
+
+void TestIoLinkQueryCycle::lostStepOfTheWindow()
+{
+    QFETCH(bool, found);
+    FakeChannel channel([](const std::string&) { return std::string("\x05\x01"); });
+    OnlineWindow window(&channel);
+    FixedPollHost host;
+    PresentExchange exchange;
+    TellingView view(&window);
+    SessionPolicy policy;
+    policy.oTiming.nPollIntervalMs = 1;
+    policy.oTiming.nPollMisses = 1;
+    policy.oTiming.bCheckWhenMissed = true;
+    DeviceSession session(&exchange, &view, nullptr, policy);
+    QVERIFY(session.bAutoConnect());
+    IoLinkQueryCycle cycle(&window, &host, 60000, 99);
+    int steps = 0;
+    cycle.vPaceBy(&session, []() { return QStringLiteral("lost in the window's words"); }, [&steps, found]() {
+        ++steps;
+        return found;
+    });
+    if (found) {
+        // Every second miss in a row runs the step again.
+        QTRY_VERIFY(steps >= 2);
+        QVERIFY(session.bOnline());
+        QVERIFY(view.oTold.isEmpty());
+        QVERIFY(channel.requests().size() >= 4);
+    } else {
+        QTRY_VERIFY(!session.bOnline());
+        QCOMPARE(steps, 1);
+        QCOMPARE(view.oTold, QStringList{QStringLiteral("lost in the window's words")});
+        QCOMPARE(view.nOffline, 1);
+        QCOMPARE(int(channel.requests().size()), 2);
+        QVERIFY(!cycle.bTimerActive());
+    }
+    QCOMPARE(host.nLost, 0);
+    cycle.vDetach();
 }
 
 // While a request is in flight, neither the timer nor a direct query starts another one, nor

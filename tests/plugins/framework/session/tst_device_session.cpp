@@ -582,6 +582,24 @@ private slots:
             << QStringList{"policy: check when missed", "connect", "live off", "|", "own poll -", "own poll -",
                            "own poll -", "own poll -", "own poll -", "own poll -"}
             << QStringList{"check", "check", "offline", "warning: lost in the view's words", "poll gone"};
+        // The view's own step for a lost device ("lost:ok" the device found again, "lost:-" not
+        // found, "lost:anew" offline and connected anew by the view) in place of the check.
+        QTest::newRow("the view's step for a lost device in place of the check: found stays, full again; not found is told once")
+            << afterConnect({"lost:ok", "lost:-"})
+            << QStringList{"policy: check when missed", "view polls, own lost step", "connect", "live off", "|",
+                           "own poll -", "own poll -", "own poll -", "own poll -", "own poll -", "own poll -"}
+            << QStringList{"lost step", "lost step", "offline", "warning: lost in the view's words", "poll gone"};
+        QTest::newRow("the view's step for a lost device connects anew: no offline message, the polls go on")
+            << afterConnect({"lost:anew", "check:ok", "identify:ok", "read:A=1", "read:B=2", "read:C=3"})
+            << QStringList{"view polls, own lost step", "connect", "live off", "|", "own poll -", "own poll -",
+                           "own poll -", "online?"}
+            << (QStringList{"lost step"} << kConnectReadLog << "is online");
+        QTest::newRow("the view's step for a lost device fails to connect anew: the connect's message only, polls end")
+            << afterConnect({"lost:anew", "check:-", "check:-", "check:-"})
+            << QStringList{"view polls, own lost step", "connect", "live off", "|", "own poll -", "own poll -",
+                           "own poll -"}
+            << QStringList{"lost step", "progress 1400", "check", "check", "check", "progress closed",
+                           "warning: " + DeviceSession::oSilentText(), "poll gone"};
 
         // The pace of the polls: the view's own requests ("request", ended by "answer" or "miss"),
         // or the session's own polls of its exchange.
@@ -939,8 +957,19 @@ private slots:
                 } else {
                     session.vPollAnswered();
                 }
-            } else if (step == QLatin1String("view polls")) {
+            } else if (step == QLatin1String("view polls") || step == QLatin1String("view polls, own lost step")) {
                 DeviceSession::ViewPolls polls;
+                if (step != QLatin1String("view polls")) {
+                    polls.fLost = [&]() {
+                        log << QStringLiteral("lost step");
+                        const QString found = answers.oTake(QStringLiteral("lost"));
+                        if (found != QLatin1String("anew"))
+                            return found == QLatin1String("ok");
+                        session.vDisconnect();
+                        session.bAutoConnect();
+                        return true;
+                    };
+                }
                 polls.fRequest = [&]() {
                     log << QStringLiteral("request");
                     ++requests;
