@@ -144,6 +144,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     policy.oWatchdog.nIdentifications = kWatchdogChecks;
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
     m_poSession->poWatchdogTimer()->setObjectName(QStringLiteral("continuousDataTimer"));
+    m_poSession->poPollTimer()->setObjectName(QStringLiteral("statusPollTimer"));
     // Another device at index 0, or none, is told as a sensor that stopped answering.
     m_poSession->vSetWatchLostText([]() { return oLostText(); });
     // The send delay is the session's: every edit of the tree starts its timer, and its end is the
