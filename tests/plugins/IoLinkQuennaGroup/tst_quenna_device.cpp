@@ -1092,7 +1092,8 @@ private slots:
     }
 
     // While the close asks whether to write permanently, the identity watchdog rests: no check of
-    // its own comes due behind the question.
+    // its own comes due behind the question. Nothing is polled either, however long the user
+    // takes (a poll already sent still ends).
     void closingQuestionRestsTheWatchdog()
     {
         PromptScript prompts;
@@ -1100,36 +1101,14 @@ private slots:
         QVERIFY(bConnected(bench, prompts));
         RecordSensorWindow* window = bench.window.get();
         watchdog(bench)->start();
+        QVERIFY(Bench::bRunUntil([&] { return window->nPollAnswers() > 2; }, 10000));
         QStringList asked;
         bool watching = true;
+        int atQuestion = -1;
+        int afterWaiting = -1;
         Utils::Prompt::setHandler([&](const Utils::Prompt::Request& request) {
             asked << request.text;
             watching = watchdog(bench)->isActive();
-            Utils::Prompt::Answer answer;
-            answer.button = QMessageBox::No;
-            answer.accepted = true;
-            return answer;
-        });
-        window->show();
-        QVERIFY(window->close());
-        QCOMPARE(asked.size(), 1);
-        QVERIFY(asked.first().startsWith(QLatin1String("The settings have not been stored")));
-        QVERIFY(!watching);
-        QVERIFY(!window->isOnline());
-    }
-
-    // While the close asks whether to write permanently, nothing is polled, however long the
-    // user takes (a poll already sent still ends).
-    void closingQuestionHoldsThePolls()
-    {
-        PromptScript prompts;
-        Bench bench;
-        QVERIFY(bConnected(bench, prompts));
-        RecordSensorWindow* window = bench.window.get();
-        QVERIFY(Bench::bRunUntil([&] { return window->nPollAnswers() > 2; }, 10000));
-        int atQuestion = -1;
-        int afterWaiting = -1;
-        Utils::Prompt::setHandler([&](const Utils::Prompt::Request&) {
             atQuestion = window->nPollAnswers();
             // Many poll intervals.
             QTest::qWait(Utils::Platform::Pause::scaled(85) * 20);
@@ -1141,6 +1120,9 @@ private slots:
         });
         window->show();
         QVERIFY(window->close());
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked.first().startsWith(QLatin1String("The settings have not been stored")));
+        QVERIFY(!watching);
         QVERIFY(atQuestion > 2);
         QVERIFY2(afterWaiting - atQuestion <= 1, qPrintable(QStringLiteral("%1 polls").arg(afterWaiting - atQuestion)));
         QVERIFY(!window->isOnline());
