@@ -83,6 +83,7 @@ const QLatin1String kCaptionGap("     ");
 
 constexpr int kConnectTries = 5;
 constexpr int kIdentifyTries = 5;
+// Between two polls of the process data (the session's poll timer).
 constexpr int kQueryIntervalMs = 85;
 // The identity watchdog's period, and the checks of index 0 in one round before the sensor counts
 // as lost (a check that passes on its second run keeps the connection).
@@ -123,7 +124,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     // read or write of the record waiting for its answer) it waits for a later period.
     exchange.fIdentify = [this]() { return bReadDirectParameterPage(); };
     exchange.fIdentifyAnswered = [this]() { return m_bIdentityPageAnswered; };
-    exchange.fBusy = [this]() { return m_poCycle && m_poCycle->bSuspended(); };
+    exchange.fBusy = [this]() { return m_poSession->bPollsPaused(); };
     m_poSessionExchange.reset(new IoLinkSessionExchange(&m_oSessionTransport, &m_oSessionSchedule, std::move(exchange)));
     WindowSessionView::Hooks view;
     view.fCloseProgress = [this]() { m_poProgress->vHide(); };
@@ -136,12 +137,14 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     SessionPolicy policy;
     // The reset bit's sensor takes a moment for its factory values; the reset values are there at once.
     policy.oTiming.nResetReadPauseMs = family.nFactoryResetCharacter >= 0 ? kResetBitPauseMs : 0;
+    policy.oTiming.nPollIntervalMs = kQueryIntervalMs;
     policy.oTiming.nPollMisses = kQueryMisses;
     policy.oWrite.nSendDelayMs = kSendDelayMs;
     policy.oWatchdog.nPeriodMs = family.bIdentityWatchdog ? kWatchdogPeriodMs : 0;
     policy.oWatchdog.nIdentifications = kWatchdogChecks;
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
     m_poSession->poWatchdogTimer()->setObjectName(QStringLiteral("continuousDataTimer"));
+    m_poSession->poPollTimer()->setObjectName(QStringLiteral("statusPollTimer"));
     // Another device at index 0, or none, is told as a sensor that stopped answering.
     m_poSession->vSetWatchLostText([]() { return oLostText(); });
     // The send delay is the session's: every edit of the tree starts its timer, and its end is the
@@ -188,8 +191,10 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     if (family.bChart)
         vSetupChart();
     m_poCycle = new IoLinkQueryCycle(this, this, kQueryIntervalMs, kQueryMisses);
-    // The session counts the missed polls and takes the window offline once, with its message.
-    m_poCycle->vCountMissesIn(m_poSession, [this]() { return oLostText(); });
+    // The session paces the polls (its poll timer at the window's interval, running while the
+    // sensor is connected, paused by the window's transactions), counts the missed ones and takes
+    // the window offline once, with its message.
+    m_poCycle->vPaceBy(m_poSession, [this]() { return oLostText(); });
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus, 0);
     statusBar()->addPermanentWidget(new QLabel, 0);
@@ -220,7 +225,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
 
 RecordSensorWindow::~RecordSensorWindow()
 {
-    m_poCycle->vDetach();
+    m_poSession->vEndPolls();
     vStopTimers();
     // Nothing is reported when the folder cannot be written.
     WindowStateFile::bSave(this, oStatePath());
@@ -381,6 +386,8 @@ void RecordSensorWindow::changeEvent(QEvent* event)
 void RecordSensorWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_poUi->actionWritePermanent->isChecked() && isOnline()) {
+        // Nothing is polled while the question waits for its answer, nor during the write.
+        DeviceSession::PollPause paused(m_poSession);
         m_poUi->actionEnable_live_data->setChecked(false);
         vStopTimers();
         const QMessageBox::StandardButton answer = Utils::Prompt::warning(
@@ -415,7 +422,7 @@ void RecordSensorWindow::closeEvent(QCloseEvent* event)
         }
     }
     vStopTimers();
-    m_poCycle->vStop();
+    poSession()->vSetLiveData(false);
     vDisconnect();
     m_poUi->actionEnable_live_data->setChecked(false);
     SensorWindowBase::closeEvent(event);
@@ -637,7 +644,7 @@ void RecordSensorWindow::vInitIoLinkMaster()
 {
     if (!m_oFamily.bInitialisation)
         return;
-    IoLinkQueryCycle::Suspension quiet(m_poCycle);
+    DeviceSession::PollPause paused(m_poSession);
     bRunSequence(IoLinkMasterSequences::oInitialisation());
 }
 
@@ -645,7 +652,7 @@ QByteArray RecordSensorWindow::oReadDirectParameterPages()
 {
     // The fetch belongs to the read: a close while it waits asks too.
     SessionWork::Scope working(work(), SessionWork::oReading());
-    IoLinkQueryCycle::Suspension quiet(m_poCycle);
+    DeviceSession::PollPause paused(m_poSession);
     if (!bRunSequence(IoLinkMasterSequences::oRecordRead(m_oFamily.nRecordFetchPauseMs)))
         return QByteArray();
     return oFetch();
@@ -723,7 +730,7 @@ void RecordSensorWindow::vRereadIndex1(bool refresh)
     QByteArray answer;
     {
         // A sensor that stopped answering is not waited for frame by frame: the polls find it lost.
-        IoLinkQueryCycle::Suspension quiet(m_poCycle);
+        DeviceSession::PollPause paused(m_poSession);
         if (bRunSequence(Reread::oSequence(kind), true)) {
             answer = oFetch();
             for (int again = 0; again < Reread::nFurtherFetches() && !answer.isEmpty() && !Reread::bComplete(answer); ++again) {
@@ -948,12 +955,12 @@ void RecordSensorWindow::vStartConnected(bool connecting)
         return;
     }
     m_bAutoConnecting = false;
-    m_poCycle->vStart();
+    poSession()->vSetLiveData(true);
 }
 
 bool RecordSensorWindow::bPolling() const
 {
-    return m_poCycle->bTimerActive() || m_poCycle->bInFlight();
+    return m_poSession->bPollTimed() || m_poCycle->bInFlight();
 }
 
 void RecordSensorWindow::vFinishConnect()
@@ -971,7 +978,7 @@ void RecordSensorWindow::vFinishConnect()
     poSession()->vSetWatching(true);
     if (m_poRecordChart && m_bHasProcessValue)
         m_poUi->chartToolbar->setEnabled(true);
-    m_poCycle->vStart();
+    poSession()->vSetLiveData(true);
 }
 
 void RecordSensorWindow::vShowOffline()
@@ -980,7 +987,7 @@ void RecordSensorWindow::vShowOffline()
     m_bAutoConnecting = false;
     m_poProgress->vHide();
     vStopTimers();
-    m_poCycle->vStop();
+    poSession()->vSetLiveData(false);
     m_poUi->sensorOperationsToolbar->setEnabled(false);
     m_poUi->actionEnable_live_data->setChecked(false);
     m_poConnectionStatus->setConnected(false);
@@ -1091,7 +1098,8 @@ void RecordSensorWindow::vQueryLost()
 
 void RecordSensorWindow::queryChartData()
 {
-    m_poCycle->vQuery();
+    // One poll now, as the session's poll timer would run it.
+    poSession()->vPoll();
 }
 
 bool RecordSensorWindow::bReadDirectParameterPage()
@@ -1099,7 +1107,7 @@ bool RecordSensorWindow::bReadDirectParameterPage()
     m_bIdentityPageAnswered = true;
     if (!m_poUi->sensorOperationsToolbar->isEnabled())
         return true;
-    IoLinkQueryCycle::Suspension quiet(m_poCycle);
+    DeviceSession::PollPause paused(m_poSession);
     vInitIoLinkMaster();
     QByteArray answer;
     if (bRunSequence(IoLinkMasterSequences::oIndex0Read()))
@@ -1254,7 +1262,7 @@ bool RecordSensorWindow::bWriteRecord(const QStringList& ids, const std::functio
     write.fReadBack = [this]() { vReloadParameterRecord(); };
     write.oLostText = oRecordLostText();
     // No poll slips between the write, the connection check after it and the read-back.
-    IoLinkQueryCycle::Suspension quiet(m_poCycle);
+    DeviceSession::PollPause paused(m_poSession);
     return poSession()->eWriteRecord(write) == DeviceSession::Written::Done;
 }
 
@@ -1295,7 +1303,7 @@ bool RecordSensorWindow::bSendRecord(const std::function<bool(QByteArray*, QStri
     if (!isOnline())
         return false;
     IoLinkExchange exchange(&m_oSessionTransport, m_oSessionSchedule);
-    IoLinkQueryCycle::Suspension quiet(m_poCycle);
+    DeviceSession::PollPause paused(m_poSession);
     *written = exchange.oWrite(RecordImageWriter::oWriteFrame(image).toStdString());
     return true;
 }

@@ -45,8 +45,9 @@ class WindowSessionView;
 // (RecordWindowFamily).
 // Its master sequences run as the bulk sequences of its device session (DeviceSession over
 // IoLinkSessionExchange), its record writes (write-all, the write on change after the session's
-// send delay, a settings file written back) as the session's writes of the whole record, and a
-// lost sensor goes offline through the session, once.
+// send delay, a settings file written back) as the session's writes of the whole record, its
+// status poll on the session's pace (poll timer, pauses, end at the close), and a lost sensor
+// goes offline through the session, once.
 class RecordSensorWindow : public SensorWindowBase, private IoLinkQueryCycle::Host
 {
     Q_OBJECT

@@ -168,6 +168,8 @@ public:
     // The poll timer stopped; a view's request in flight still ends (and times the next).
     void vStopPollTimer();
     bool bPollTimed() const;
+    // The poll timer (its interval the policy's), for a view that names it.
+    QTimer* poPollTimer() const { return m_poPollTimer; }
     // While one lives no poll starts (a transaction of the window's own under way, so that no poll
     // slips between its request and its fetch); the next one is timed when the last one ends. The
     // session's own bulk sequences, writes, read-backs and device commands pause the polls too.

@@ -613,6 +613,43 @@ private slots:
         QCOMPARE(text(bench, "ThresholdPercentage"), QStringLiteral("25 %"));
     }
 
+    // A record write holds the polls: from the record's read to the fetch after the write's
+    // result the master hears nothing else; after it the polls go on, timed at the window's
+    // interval again.
+    void recordWriteHoldsThePolls()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        QVERIFY(Bench::bRunUntil([&] { return window->bPolling(); }, 5000));
+        const int from = bench.framesLogged().size();
+        vChoose(bench, "ThresholdPercentage", 5);
+        QVERIFY(Bench::bRunUntil([&] { return !bench.process.oLines("RECORD").isEmpty(); }, 20000));
+        const QRegularExpression writeFrame(QStringLiteral("^15 .. 24 01 00 .*"));
+        QVERIFY(Bench::bRunUntil([&] {
+            const QStringList frames = bench.framesLogged().mid(from);
+            const int write = frames.indexOf(writeFrame);
+            return write > 0 && frames.size() > write + 2;
+        }, 5000));
+        const int answers = window->nPollAnswers();
+        const QStringList frames = bench.framesLogged().mid(from);
+        const int write = frames.indexOf(writeFrame);
+        // The record's read and its fetch, the fetch before the write; the write's result and the
+        // fetch after it.
+        const QStringList read = logged(IoLinkMasterSequences::oRecordRead(0)) + QStringList{"02 73 27", "02 73 27"};
+        const int start = write - read.size();
+        QVERIFY2(start >= 0, qPrintable(frames.join(" | ")));
+        QCOMPARE(frames.mid(start, read.size()), read);
+        QCOMPARE(frames.mid(write + 1, 2), (QStringList{"02 52 25", "02 73 27"}));
+        QTimer* poll = window->findChild<QTimer*>(QStringLiteral("statusPollTimer"));
+        QVERIFY(poll);
+        QCOMPARE(poll->interval(), Utils::Platform::Pause::scaled(85));
+        QVERIFY(Bench::bRunUntil([&] { return window->nPollAnswers() > answers + 2; }, 5000));
+        QVERIFY(window->bPolling());
+        QVERIFY(messages(prompts).isEmpty());
+    }
+
     // The switching point typed into the tree's own editor (a hand-set source makes it editable):
     // nothing goes out before the send delay, then one record write carries it and the device
     // stores it; nothing is said.
@@ -1202,7 +1239,8 @@ private slots:
     }
 
     // While the close asks whether to write permanently, the identity watchdog rests: no check of
-    // its own comes due behind the question.
+    // its own comes due behind the question. Nothing is polled either, however long the user
+    // takes (a poll already sent still ends).
     void closingQuestionRestsTheWatchdog()
     {
         PromptScript prompts;
@@ -1210,11 +1248,18 @@ private slots:
         QVERIFY(bConnected(bench, prompts));
         RecordSensorWindow* window = bench.window.get();
         watchdog(bench)->start();
+        QVERIFY(Bench::bRunUntil([&] { return window->nPollAnswers() > 2; }, 10000));
         QStringList asked;
         bool watching = true;
+        int atQuestion = -1;
+        int afterWaiting = -1;
         Utils::Prompt::setHandler([&](const Utils::Prompt::Request& request) {
             asked << request.text;
             watching = watchdog(bench)->isActive();
+            atQuestion = window->nPollAnswers();
+            // Many poll intervals.
+            QTest::qWait(Utils::Platform::Pause::scaled(85) * 20);
+            afterWaiting = window->nPollAnswers();
             Utils::Prompt::Answer answer;
             answer.button = QMessageBox::No;
             answer.accepted = true;
@@ -1225,6 +1270,8 @@ private slots:
         QCOMPARE(asked.size(), 1);
         QVERIFY(asked.first().startsWith(QLatin1String("The settings have not been stored")));
         QVERIFY(!watching);
+        QVERIFY(atQuestion > 2);
+        QVERIFY2(afterWaiting - atQuestion <= 1, qPrintable(QStringLiteral("%1 polls").arg(afterWaiting - atQuestion)));
         QVERIFY(!window->isOnline());
     }
 };

@@ -308,8 +308,9 @@ private slots:
         auto* ports = w.findChild<QComboBox*>(QStringLiteral("portSelection"));
         QCOMPARE(ports->itemText(0), QStringLiteral("Offline"));
         QCOMPARE(ports->itemData(1, Qt::AccessibleDescriptionRole).toString(), QStringLiteral("separator"));
-        const QMap<QString, int> intervals{{"queryTimer", 85}, {"continuousDataTimer", 19000}, {"thresholdTimer", 10000},
-                                           {"propsUpdateTimer", 850}, {"writeModeIconTimer", 700}};
+        const QMap<QString, int> intervals{{"queryTimer", 85}, {"statusPollTimer", 85}, {"continuousDataTimer", 19000},
+                                           {"thresholdTimer", 10000}, {"propsUpdateTimer", 850},
+                                           {"writeModeIconTimer", 700}};
         for (auto it = intervals.begin(); it != intervals.end(); ++it) {
             auto* timer = w.findChild<QTimer*>(it.key());
             QVERIFY2(timer, qPrintable(it.key()));
