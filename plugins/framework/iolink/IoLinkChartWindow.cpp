@@ -219,12 +219,10 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
     // A picture in the centre lies below the docks made after it.
     if (!m_oPolicy.oDevicePicture.isEmpty() && centralWidget())
         centralWidget()->lower();
-    m_poQueryCycle =
-        new IoLinkQueryCycle(this, this, m_oPolicy.oTiming.nQueryIntervalMs, m_oPolicy.oTiming.nQueryMisses);
     // The session paces the requests (its poll timer at the policy's interval, paused by the
     // parameter transactions), counts the misses (the policy's allowance) and takes the window
     // offline; the window says what a request is and takes its answers.
-    m_poQueryCycle->vPaceBy(m_poSession, [this]() { return oQueryLostText(); });
+    m_poQueryCycle = new IoLinkQueryCycle(this, this, m_poSession, [this]() { return oQueryLostText(); });
     Ui_SensorWindow* ui = m_poUi.get();
     connect(ui->actionEnable_live_data, &QAction::triggered, this, &IoLinkChartWindow::actionEnableLiveData);
     connect(ui->actionRead, &QAction::triggered, this, &IoLinkChartWindow::vReadAllFromToolbar);
@@ -891,11 +889,6 @@ bool IoLinkChartWindow::bMayQuery() const
 QString IoLinkChartWindow::oQueryLostText() const
 {
     return tr("The sensor did not respond, please make sure it is properly connected.");
-}
-
-void IoLinkChartWindow::vQueryLost()
-{
-    vSensorLost(oQueryLostText());
 }
 
 void IoLinkChartWindow::enableStatusChecking(bool on)

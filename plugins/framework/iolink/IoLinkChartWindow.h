@@ -538,10 +538,9 @@ protected:
     void vReportWriteProblem(const QString& text) override;
     void signalWriteModeIcon(bool signalIcon) override;
 
-    // The query cycle's host: live data on and not connecting; the sensor lost (its misses are
-    // the session's: the session takes the window offline with oQueryLostText()).
+    // The query cycle's host: live data on and not connecting (its misses are the session's: the
+    // session takes the window offline with oQueryLostText()).
     bool bMayQuery() const override;
-    void vQueryLost() override;
     // What the user is told when the queries went unanswered; default: that the sensor did not
     // respond and should be checked.
     virtual QString oQueryLostText() const;

@@ -25,18 +25,11 @@ IoLinkPolledWindow::~IoLinkPolledWindow()
     delete m_poQueryCycle;
 }
 
-void IoLinkPolledWindow::vCreateQueryCycle(int intervalMs, int misses)
-{
-    delete m_poQueryCycle;
-    m_poQueryCycle = new IoLinkQueryCycle(this, this, intervalMs, misses);
-}
-
 void IoLinkPolledWindow::vCreateQueryCycle(DeviceSession* session, std::function<QString()> lostText,
                                            std::function<bool()> lost)
 {
-    const SessionPolicy::Timing& timing = session->policy().oTiming;
-    vCreateQueryCycle(timing.nPollIntervalMs, timing.nPollMisses);
-    m_poQueryCycle->vPaceBy(session, std::move(lostText), std::move(lost));
+    delete m_poQueryCycle;
+    m_poQueryCycle = new IoLinkQueryCycle(this, this, session, std::move(lostText), std::move(lost));
 }
 
 void IoLinkPolledWindow::vAddConnectionStatus()

@@ -17,8 +17,8 @@ namespace Core {
 // cycle's requests and answers (IoLinkQueryCycle::Host) and builds its form; the window makes the
 // cycle and the connection lamp when the family's constructor asks for them, stops the cycle for
 // good when it closes, and lets go of a request still in flight while the window is whole.
-// A family on a device session has its poll paced by it: the session's live data runs the poll,
-// its pauses suspend it, a lost sensor goes offline through it and a close ends its polls.
+// The family's device session paces the poll: the session's live data runs it, its pauses
+// suspend it, a lost sensor goes offline through it and a close ends its polls.
 class IoLinkPolledWindow : public SensorWindowBase, private IoLinkQueryCycle::Host
 {
     Q_OBJECT
@@ -36,8 +36,6 @@ public:
 protected:
     explicit IoLinkPolledWindow(const Morlix::SensorBasic& sensor);
 
-    // The poll: one request at a time, intervalMs after the last answer.
-    void vCreateQueryCycle(int intervalMs, int misses = kPollMisses);
     // The poll paced by session: one request at a time, its policy's interval after the last
     // answer, while its live data is on; its allowance of misses used up, the family's step lost
     // runs (empty: the policy's check when missed; see DeviceSession::ViewPolls::fLost) and a
@@ -53,10 +51,6 @@ protected:
     virtual void vWindowClosing() {}
 
 private:
-    // A poll paced by the session loses its sensor through the session; a family on the cycle's
-    // own timer says what it does.
-    void vQueryLost() override {}
-
     IoLinkQueryCycle* m_poQueryCycle = nullptr;
     Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
 };

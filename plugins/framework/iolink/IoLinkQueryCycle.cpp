@@ -5,7 +5,6 @@
 #include "utils/platform/Pause.h"
 
 #include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 #include <mutex>
@@ -97,52 +96,41 @@ IoLinkQueryCycle::Suspension::~Suspension()
 
 void IoLinkQueryCycle::vSuspend()
 {
-    if (m_bPaced) {
-        if (m_poSession)
-            m_poSession->vPausePolls();
-        return;
-    }
-    ++m_nSuspended;
+    if (m_poSession)
+        m_poSession->vPausePolls();
 }
 
 void IoLinkQueryCycle::vResume()
 {
-    if (m_bPaced) {
-        if (m_poSession)
-            m_poSession->vResumePolls();
-        return;
-    }
     // A query already in the channel's queue finishes before the transaction's frames, which
-    // queue behind it; none is started until the last transaction ends.
-    if (--m_nSuspended == 0)
-        vStart();
+    // queue behind it; the session times none until the last transaction ends.
+    if (m_poSession)
+        m_poSession->vResumePolls();
 }
 
 bool IoLinkQueryCycle::bSuspended() const
 {
-    if (m_bPaced)
-        return m_poSession && m_poSession->bPollsPaused();
-    return m_nSuspended > 0;
+    return m_poSession && m_poSession->bPollsPaused();
 }
 
-IoLinkQueryCycle::IoLinkQueryCycle(SensorWindowBase* window, Host* host, int intervalMs, int misses)
+IoLinkQueryCycle::IoLinkQueryCycle(SensorWindowBase* window, Host* host, DeviceSession* session,
+                                   std::function<QString()> lostText, std::function<bool()> lost)
     : QObject(window)
     , m_poWindow(window)
     , m_poHost(host)
-    , m_poTimer(new QTimer(this))
-    , m_oMisses(misses)
+    , m_poSession(session)
+    , m_fLostText(std::move(lostText))
 {
-    m_poTimer->setSingleShot(true);
-    // The interval between requests is the family's prescribed poll rate: kept to the
-    // millisecond, not within the 5 % a coarse timer may add.
-    m_poTimer->setTimerType(Qt::PreciseTimer);
-    m_poTimer->setInterval(Utils::Platform::Pause::scaled(intervalMs));
-    connect(m_poTimer, &QTimer::timeout, this, &IoLinkQueryCycle::vQuery);
+    DeviceSession::ViewPolls polls;
+    polls.fRequest = [this]() { return bQuery(); };
+    polls.fInFlight = [this]() { return bInFlight(); };
+    polls.fLost = std::move(lost);
+    session->vSetViewPolls(std::move(polls));
 }
 
 IoLinkQueryCycle::~IoLinkQueryCycle()
 {
-    if (m_bPaced && m_poSession)
+    if (m_poSession)
         m_poSession->vSetViewPolls(DeviceSession::ViewPolls());
     vRelease();
 }
@@ -159,62 +147,27 @@ void IoLinkQueryCycle::vRelease()
         inFlight->poRelease();
 }
 
-void IoLinkQueryCycle::vCountMissesIn(DeviceSession* session, std::function<QString()> lostText)
-{
-    m_poSession = session;
-    m_fLostText = std::move(lostText);
-}
-
-void IoLinkQueryCycle::vPaceBy(DeviceSession* session, std::function<QString()> lostText, std::function<bool()> lost)
-{
-    vCountMissesIn(session, std::move(lostText));
-    m_bPaced = true;
-    m_poTimer->stop();
-    disconnect(m_poTimer, &QTimer::timeout, this, &IoLinkQueryCycle::vQuery);
-    DeviceSession::ViewPolls polls;
-    polls.fRequest = [this]() { return bQuery(); };
-    polls.fInFlight = [this]() { return bInFlight(); };
-    polls.fLost = std::move(lost);
-    session->vSetViewPolls(std::move(polls));
-}
-
 void IoLinkQueryCycle::vStart()
 {
-    if (m_bPaced) {
-        if (m_poSession && m_poWindow->poChannel() && m_poWindow->isOnline())
-            m_poSession->vTimePoll();
-        return;
-    }
-    if (m_poWindow->poChannel() && m_poWindow->isOnline() && m_nIdentifier == 0 && m_nSuspended == 0)
-        m_poTimer->start();
+    if (m_poSession && m_poWindow->poChannel() && m_poWindow->isOnline())
+        m_poSession->vTimePoll();
 }
 
 void IoLinkQueryCycle::vStop()
 {
-    if (m_bPaced) {
-        if (m_poSession)
-            m_poSession->vStopPollTimer();
-        return;
-    }
-    m_poTimer->stop();
+    if (m_poSession)
+        m_poSession->vStopPollTimer();
 }
 
 void IoLinkQueryCycle::vDetach()
 {
-    if (m_bPaced) {
-        if (m_poSession)
-            m_poSession->vEndPolls();
-        return;
-    }
-    m_poTimer->stop();
-    disconnect(m_poTimer, &QTimer::timeout, this, &IoLinkQueryCycle::vQuery);
+    if (m_poSession)
+        m_poSession->vEndPolls();
 }
 
 bool IoLinkQueryCycle::bTimerActive() const
 {
-    if (m_bPaced)
-        return m_poSession && m_poSession->bPollTimed();
-    return m_poTimer->isActive();
+    return m_poSession && m_poSession->bPollTimed();
 }
 
 void IoLinkQueryCycle::vQuery()
@@ -277,26 +230,18 @@ void IoLinkQueryCycle::vFinished(unsigned int identifier)
     // An answer that does not fit the request is a missed one, never a reading.
     const QByteArray received(step.oAnswer.data(), int(step.oAnswer.size()));
     if (step.nResult != 1 || !m_poHost->bAnswerFits(received)) {
-        if (m_poSession) {
-            // The session may go offline here, and its window with it.
-            const QPointer<IoLinkQueryCycle> self(this);
-            const bool there = m_poSession->bPollMissed(m_fLostText ? m_fLostText() : QString());
-            if (self && there)
-                vStart();
+        if (!m_poSession)
             return;
-        }
-        if (!m_oMisses.bMissed()) {
+        // The session may go offline here, and its window with it.
+        const QPointer<IoLinkQueryCycle> self(this);
+        const bool there = m_poSession->bPollMissed(m_fLostText ? m_fLostText() : QString());
+        if (self && there)
             vStart();
-            return;
-        }
-        m_poHost->vQueryLost();
         return;
     }
     // An answered poll refills the allowance of misses.
     if (m_poSession)
         m_poSession->vPollAnswered();
-    else
-        m_oMisses.vAnswered();
     m_poHost->vTakeAnswer(received);
     vStart();
 }

@@ -190,11 +190,10 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     WindowStateFile::vRestore(this, oStatePath());
     if (family.bChart)
         vSetupChart();
-    m_poCycle = new IoLinkQueryCycle(this, this, kQueryIntervalMs, kQueryMisses);
     // The session paces the polls (its poll timer at the window's interval, running while the
     // sensor is connected, paused by the window's transactions), counts the missed ones and takes
     // the window offline once, with its message.
-    m_poCycle->vPaceBy(m_poSession, [this]() { return oLostText(); });
+    m_poCycle = new IoLinkQueryCycle(this, this, m_poSession, [this]() { return oLostText(); });
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus, 0);
     statusBar()->addPermanentWidget(new QLabel, 0);
@@ -1088,12 +1087,6 @@ void RecordSensorWindow::vTakeAnswer(const QByteArray& answer)
     if (m_poRecordChart && m_bHasProcessValue)
         m_poUi->chartToolbar->setEnabled(true);
     vDecodeStatusData(answer);
-}
-
-void RecordSensorWindow::vQueryLost()
-{
-    // The cycle counts its misses in the session, which goes offline itself (once): never asked.
-    vLoseSensor();
 }
 
 void RecordSensorWindow::queryChartData()

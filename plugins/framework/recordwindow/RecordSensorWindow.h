@@ -263,7 +263,6 @@ private:
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override { return !answer.isEmpty(); }
     void vTakeAnswer(const QByteArray& answer) override;
-    void vQueryLost() override;
 
     void vSetupProcessData();
     // Every row as before the first poll (the family's starting texts and icons).

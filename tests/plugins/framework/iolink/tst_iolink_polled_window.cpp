@@ -1,10 +1,12 @@
 // The window base of families with a form of their own that poll their sensor: the poll through
-// the family's answers with its allowance of misses, the connection lamp on the status bar, a
-// closing window that stops polling before the family's own closing steps, and a request still in
-// flight when the window goes.
+// the family's answers, paced by its device session with its allowance of misses, the connection
+// lamp on the status bar, a closing window that stops polling before the family's own closing
+// steps, and a request still in flight when the window goes.
 #include "NoFamilyEntryPoints.h"
 #include "FakeChannel.h"
 #include "FixedPollHost.h"
+#include "PresentExchange.h"
+#include "TellingView.h"
 
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/iolink/IoLinkPolledWindow.h"
@@ -13,6 +15,8 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QtTest>
+
+#include <memory>
 
 using namespace CorvelSensorPlugin::Core;
 
@@ -27,21 +31,29 @@ Morlix::SensorBasic polledSensor()
     return basic;
 }
 
-// A family's window: its poll is the fixed one, and it notes the state of the poll when its
-// closing steps run.
+// A family's window: its poll is the fixed one, paced by its session (polled every intervalMs,
+// the window's allowance of misses, connected from the start), and it notes the state of the poll
+// when its closing steps run.
 class FamilyWindow : public IoLinkPolledWindow
 {
 public:
     FamilyWindow(Morlix::CommunicationInterface* channel, int intervalMs)
         : IoLinkPolledWindow(polledSensor())
+        , oView([this]() { vSetOnline(false); })
+        , m_poSession(new DeviceSession(&m_oExchange, &oView, nullptr, PresentExchange::oPolicy(intervalMs, kPollMisses)))
     {
-        vCreateQueryCycle(intervalMs);
+        vCreateQueryCycle(m_poSession.get(), []() { return QStringLiteral("lost"); });
         vAddConnectionStatus();
         vSetChannel(channel);
         vSetOnline(true);
+        bConnected = m_poSession->bAutoConnect();
     }
 
+    DeviceSession* session() const { return m_poSession.get(); }
+
     FixedPollHost oPoll;
+    TellingView oView;
+    bool bConnected = false;
     int nClosing = 0;
     bool bPollingWhenClosing = true;  // the next poll was timed when the closing steps ran
 
@@ -57,7 +69,9 @@ private:
     IoLinkQueryCycle::Request oNextRequest() override { return oPoll.oNextRequest(); }
     bool bAnswerFits(const QByteArray& answer) const override { return oPoll.bAnswerFits(answer); }
     void vTakeAnswer(const QByteArray& answer) override { oPoll.vTakeAnswer(answer); }
-    void vQueryLost() override { oPoll.vQueryLost(); }
+
+    PresentExchange m_oExchange;
+    std::unique_ptr<DeviceSession> m_poSession;
 };
 
 } // namespace
@@ -76,7 +90,7 @@ private slots:
 void TestIoLinkPolledWindow::pollsThroughTheFamily_data()
 {
     // Answered polls reach the family; unanswered ones use up the allowance of two misses and
-    // the third reports the sensor lost.
+    // the third takes the window offline once, in the family's words.
     QTest::addColumn<bool>("answers");
     QTest::addColumn<int>("requests");
     QTest::addColumn<int>("lost");
@@ -91,18 +105,19 @@ void TestIoLinkPolledWindow::pollsThroughTheFamily()
     QFETCH(int, lost);
     FakeChannel channel([answers](const std::string& request) { return answers ? FixedPollHost::oAnswer(request) : std::string(); });
     FamilyWindow window(&channel, 10);
-    window.queryCycle()->vStart();
+    QVERIFY(window.bConnected);
     QTRY_VERIFY(channel.requests().size() >= std::size_t(requests));
     if (answers) {
         QTRY_VERIFY(window.oPoll.oAnswers.size() >= requests - 1);
         QCOMPARE(window.oPoll.oAnswers.front(), QByteArray(FixedPollHost::Answer));
-        QCOMPARE(window.oPoll.nLost, 0);
     } else {
-        QTRY_COMPARE(window.oPoll.nLost, lost);
-        // A lost sensor is not polled on by the cycle itself.
+        QTRY_VERIFY(!window.isOnline());
+        // A lost sensor is not polled on.
         QCOMPARE(channel.requests().size(), std::size_t(requests));
         QVERIFY(window.oPoll.oAnswers.isEmpty());
+        QCOMPARE(window.oView.oTold, QStringList{QStringLiteral("lost")});
     }
+    QCOMPARE(window.oView.nOffline, lost);
     window.queryCycle()->vDetach();
 }
 
@@ -128,8 +143,8 @@ void TestIoLinkPolledWindow::closingStopsThePollFirst()
     QVERIFY(window.close());
     QCOMPARE(window.nClosing, 1);
     QVERIFY(!window.bPollingWhenClosing);
-    // Its timer running out, the closed window's cycle sends nothing.
-    QTimer* timer = window.queryCycle()->findChild<QTimer*>();
+    // Its session's poll timer running out, the closed window's cycle sends nothing.
+    QTimer* timer = window.session()->poPollTimer();
     QVERIFY(timer);
     timer->start(0);
     QTRY_VERIFY(!timer->isActive());

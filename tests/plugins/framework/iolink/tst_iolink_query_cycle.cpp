@@ -1,10 +1,13 @@
-// The query cycle of the IO-Link kit and its request in flight. The channel reports a frame
+// The query cycle of the IO-Link kit, paced by its window's device session, and its request in
+// flight. The channel reports a frame
 // finished from its own thread at any moment; the fake channel pins that moment down (a report
 // made before appendDataFrame returns, before the cycle goes, in the middle of its emission while
 // the cycle goes, after the cycle has gone), so each order is run exactly, not hoped for by load.
 #include "NoFamilyEntryPoints.h"
 #include "FakeChannel.h"
 #include "FixedPollHost.h"
+#include "PresentExchange.h"
+#include "TellingView.h"
 
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/SensorWindowBase.h"
@@ -42,54 +45,28 @@ public:
     void vGoOffline() { vSetOnline(false); }
 };
 
-// A device that is always there, for a session that only judges the cycle's misses.
-class PresentExchange : public SessionExchange
+// The window's session over a device always there; its going offline takes the window offline.
+struct WindowSession
 {
-public:
-    bool bCheckConnection() override { return true; }
-    Identity eIdentify() override { return Identity::Matches; }
-    Reply oRead(const QString&) override { return Reply(); }
-    Reply oWrite(const QString&, const QVariant&) override { return Reply(); }
-    Reply oPoll() override { return Reply(); }
-    Reply oCommand(Command) override { return Reply(); }
-};
-
-// The window as the session shows it: its messages kept, offline taking the window offline.
-class TellingView : public SessionView
-{
-public:
-    explicit TellingView(OnlineWindow* window)
-        : m_poWindow(window)
+    WindowSession(OnlineWindow* window, const SessionPolicy& policy)
+        : oView([window = QPointer<OnlineWindow>(window)]() {
+            if (window)
+                window->vGoOffline();
+        })
+        , oSession(&oExchange, &oView, nullptr, policy)
     {
     }
 
-    QStringList oTold;
-    int nOffline = 0;
-
-    void vShowProgress(int) override {}
-    void vCloseProgress() override {}
-    bool bProgressCancelled() const override { return false; }
-    Direction eChooseDirection() override { return Direction::SensorToPc; }
-    bool bConfirm(const QString&, const QString&) override { return false; }
-    void vTell(Note, const QString& text) override { oTold << text; }
-    QStringList oReadIds() const override { return {}; }
-    QStringList oWriteIds() const override { return {}; }
-    QString oName(const QString& id) const override { return id; }
-    QVariant oValue(const QString&) const override { return QVariant(); }
-    void vSetValue(const QString&, const QVariant&) override {}
-    void vShowOnline(bool online) override
-    {
-        if (!online) {
-            ++nOffline;
-            m_poWindow->vGoOffline();
-        }
-    }
-    void vSetLiveDisplay(bool) override {}
-    void vTakeLiveData(const QVariant&) override {}
-
-private:
-    OnlineWindow* m_poWindow;
+    PresentExchange oExchange;
+    TellingView oView;
+    DeviceSession oSession;
 };
+
+// What the window tells when its sensor is gone.
+QString windowsWords()
+{
+    return QStringLiteral("lost in the window's words");
+}
 
 // When the channel reports the request finished.
 enum class Report { BeforeAppendReturns, AfterAppendReturned, BeforeRelease, DuringRelease, AfterRelease };
@@ -113,9 +90,9 @@ private slots:
     void lostStepOfTheWindow();
 };
 
-// A cycle whose misses the window's session counts: an answer that does not fit is a miss, an
-// answered query refills the session's allowance (two misses here), the third miss in a row takes
-// the session offline once with the window's text; the host is not told, nothing more is asked.
+// The session's poll timer starts each request and counts the misses: an answer that does not fit
+// is a miss, an answered query refills the session's allowance (two misses here), the third miss
+// in a row takes the session offline once with the window's text; nothing more is asked.
 void TestIoLinkQueryCycle::missesCountedBySession()
 {
     std::atomic<int> asked{0};
@@ -126,28 +103,19 @@ void TestIoLinkQueryCycle::missesCountedBySession()
     });
     OnlineWindow window(&channel);
     FixedPollHost host;
-    PresentExchange exchange;
-    TellingView view(&window);
-    SessionPolicy policy;
-    policy.oTiming.nPollMisses = 2;
-    DeviceSession session(&exchange, &view, nullptr, policy);
-    QVERIFY(session.bAutoConnect());
-    session.vSetLiveData(false);  // the session's own polls rest: the cycle is the window's
-    IoLinkQueryCycle cycle(&window, &host, 1, 99);
-    cycle.vCountMissesIn(&session, []() { return QStringLiteral("lost in the window's words"); });
-    cycle.vQuery();
-    QTRY_VERIFY(!session.bOnline());
-    QCOMPARE(view.oTold, QStringList{QStringLiteral("lost in the window's words")});
-    QCOMPARE(view.nOffline, 1);
-    QCOMPARE(host.nLost, 0);
+    WindowSession paced(&window, PresentExchange::oPolicy(1, 2));
+    QVERIFY(paced.oSession.bAutoConnect());
+    IoLinkQueryCycle cycle(&window, &host, &paced.oSession, windowsWords);
+    QTRY_VERIFY(!paced.oSession.bOnline());
+    QCOMPARE(paced.oView.oTold, QStringList{windowsWords()});
+    QCOMPARE(paced.oView.nOffline, 1);
     QCOMPARE(host.oAnswers.size(), 1);
     QCOMPARE(int(channel.requests().size()), 6);
     QVERIFY(!cycle.bTimerActive());
 }
 
 // A cycle paced by the window's session: the session's poll timer, running with its live data,
-// starts each request (the cycle's own timer never runs) and times the next one once the answer is
-// taken; a suspension is the session's pause of its polls (the request in flight still ends, no
+// starts each request and times the next one once the answer is taken; a suspension is the session's pause of its polls (the request in flight still ends, no
 // new one is timed until the suspension ends); the cycle's stop rests the session's timer, and its
 // detach ends the session's polls for good.
 void TestIoLinkQueryCycle::pacedBySession()
@@ -155,18 +123,12 @@ void TestIoLinkQueryCycle::pacedBySession()
     FakeChannel channel(FixedPollHost::oAnswer);
     OnlineWindow window(&channel);
     FixedPollHost host;
-    PresentExchange exchange;
-    TellingView view(&window);
-    DeviceSession session(&exchange, &view, nullptr, SessionPolicy());
+    WindowSession paced(&window, SessionPolicy());
+    DeviceSession& session = paced.oSession;
     QVERIFY(session.bAutoConnect());
-    // Its own interval is never used.
-    IoLinkQueryCycle cycle(&window, &host, 60000, 3);
-    cycle.vPaceBy(&session, []() { return QStringLiteral("lost in the window's words"); });
-    QTimer* ownTimer = cycle.findChild<QTimer*>();
+    IoLinkQueryCycle cycle(&window, &host, &session, windowsWords);
     QVERIFY(session.bPollTimed());
     QTRY_VERIFY(host.oAnswers.size() >= 2);
-    QVERIFY(!ownTimer->isActive());
-    QCOMPARE(host.nLost, 0);
     {
         IoLinkQueryCycle::Suspension suspension(&cycle);
         QVERIFY(session.bPollsPaused());
@@ -191,14 +153,13 @@ void TestIoLinkQueryCycle::pacedBySession()
     session.vSetLiveData(true);
     cycle.vStart();
     QVERIFY(!session.bPollTimed());
-    QVERIFY(!ownTimer->isActive());
-    QVERIFY(view.oTold.isEmpty());
+    QVERIFY(paced.oView.oTold.isEmpty());
 }
 
 // A paced cycle whose window has a step of its own for a lost sensor: the allowance used up, the
 // step runs in place of the session's check (which would find the device there); a sensor it
 // finds is polled on with the allowance full again, one it does not goes offline once, told in the
-// window's words. The host is never told of it.
+// window's words.
 void TestIoLinkQueryCycle::lostStepOfTheWindow_data()
 {
     QTest::addColumn<bool>("found");
@@ -212,17 +173,14 @@ void TestIoLinkQueryCycle::lostStepOfTheWindow()
     FakeChannel channel([](const std::string&) { return std::string("\x05\x01"); });
     OnlineWindow window(&channel);
     FixedPollHost host;
-    PresentExchange exchange;
-    TellingView view(&window);
-    SessionPolicy policy;
-    policy.oTiming.nPollIntervalMs = 1;
-    policy.oTiming.nPollMisses = 1;
+    SessionPolicy policy = PresentExchange::oPolicy(1, 1);
     policy.oTiming.bCheckWhenMissed = true;
-    DeviceSession session(&exchange, &view, nullptr, policy);
+    WindowSession paced(&window, policy);
+    DeviceSession& session = paced.oSession;
+    const TellingView& view = paced.oView;
     QVERIFY(session.bAutoConnect());
-    IoLinkQueryCycle cycle(&window, &host, 60000, 99);
     int steps = 0;
-    cycle.vPaceBy(&session, []() { return QStringLiteral("lost in the window's words"); }, [&steps, found]() {
+    IoLinkQueryCycle cycle(&window, &host, &session, windowsWords, [&steps, found]() {
         ++steps;
         return found;
     });
@@ -235,16 +193,15 @@ void TestIoLinkQueryCycle::lostStepOfTheWindow()
     } else {
         QTRY_VERIFY(!session.bOnline());
         QCOMPARE(steps, 1);
-        QCOMPARE(view.oTold, QStringList{QStringLiteral("lost in the window's words")});
+        QCOMPARE(view.oTold, QStringList{windowsWords()});
         QCOMPARE(view.nOffline, 1);
         QCOMPARE(int(channel.requests().size()), 2);
         QVERIFY(!cycle.bTimerActive());
     }
-    QCOMPARE(host.nLost, 0);
     cycle.vDetach();
 }
 
-// While a request is in flight, neither the timer nor a direct query starts another one, nor
+// While a request is in flight, neither the session's timer nor a direct query starts another one, nor
 // listens for the channel's report a second time; the answer comes once, then the next request.
 void TestIoLinkQueryCycle::noQueryWhileOneIsPending()
 {
@@ -253,7 +210,10 @@ void TestIoLinkQueryCycle::noQueryWhileOneIsPending()
     FixedPollHost host;
     const int listeners = channel.nFinishedReceivers();
     // A long interval: the request after the answer is timed but never started here.
-    IoLinkQueryCycle cycle(&window, &host, 60000, 3);
+    WindowSession paced(&window, PresentExchange::oPolicy(60000, 3));
+    QVERIFY(paced.oSession.bAutoConnect());
+    IoLinkQueryCycle cycle(&window, &host, &paced.oSession, windowsWords);
+    cycle.vStop();
     channel.setHold(true);
     cycle.vQuery();
     QVERIFY(cycle.bInFlight());
@@ -288,7 +248,10 @@ void TestIoLinkQueryCycle::answerTaken()
     FixedPollHost host;
     const int listeners = channel.nFinishedReceivers();
     // A long interval: the request after the first is timed but never started here.
-    IoLinkQueryCycle cycle(&window, &host, 60000, 3);
+    WindowSession paced(&window, PresentExchange::oPolicy(60000, 3));
+    QVERIFY(paced.oSession.bAutoConnect());
+    IoLinkQueryCycle cycle(&window, &host, &paced.oSession, windowsWords);
+    cycle.vStop();
     channel.setReportBeforeReturn(report == Report::BeforeAppendReturns);
     cycle.vQuery();
     QVERIFY(cycle.bInFlight());
@@ -296,11 +259,10 @@ void TestIoLinkQueryCycle::answerTaken()
 
     QTRY_COMPARE(host.oAnswers.size(), 1);
     QCOMPARE(host.oAnswers.front(), QByteArray(FixedPollHost::Answer));
-    QCOMPARE(host.nLost, 0);
     QVERIFY(!cycle.bInFlight());
     // The next request is timed, to the millisecond of the family's interval.
     QVERIFY(cycle.bTimerActive());
-    QCOMPARE(cycle.findChild<QTimer*>()->timerType(), Qt::PreciseTimer);
+    QCOMPARE(paced.oSession.poPollTimer()->timerType(), Qt::PreciseTimer);
     // Nobody listens for the finished request any more.
     QCOMPARE(channel.nFinishedReceivers(), listeners);
     QCOMPARE(channel.requests(), std::vector<std::string>{FixedPollHost::Frame});
@@ -332,7 +294,9 @@ void TestIoLinkQueryCycle::requestInFlightFreedWhenTheCycleGoes()
     QPointer<OnlineWindow> window(new OnlineWindow(&channel));
     FixedPollHost host;
     const int listeners = channel.nFinishedReceivers();
-    QPointer<IoLinkQueryCycle> cycle(new IoLinkQueryCycle(window, &host, 10, 3));
+    WindowSession paced(window, PresentExchange::oPolicy(60000, 3));
+    QVERIFY(paced.oSession.bAutoConnect());
+    QPointer<IoLinkQueryCycle> cycle(new IoLinkQueryCycle(window, &host, &paced.oSession, windowsWords));
     auto letGo = [&] {
         if (closeWindow)
             delete window;
