@@ -12,6 +12,25 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
+namespace {
+// A write's result as one step of a bulk run: a device (or window) gone ends the run, a write not
+// done counts as failed.
+SessionBulkRun::Step eBulkStep(DeviceSession::Written written)
+{
+    switch (written) {
+    case DeviceSession::Written::Done:
+        return SessionBulkRun::Step::Done;
+    case DeviceSession::Written::Gone:
+    case DeviceSession::Written::Closed:
+        return SessionBulkRun::Step::Gone;
+    case DeviceSession::Written::Refused:
+    case DeviceSession::Written::Unanswered:
+        break;
+    }
+    return SessionBulkRun::Step::Failed;
+}
+} // namespace
+
 DeviceSession::DeviceSession(SessionExchange* exchange, SessionView* view, SessionWork* work,
                              const SessionPolicy& policy, QObject* parent)
     : QObject(parent)
@@ -245,17 +264,7 @@ bool DeviceSession::bWriteAllSteps()
                                 [this, pause, &problems](const QString& id) {
                                     const Written written = eWriteCollecting(id, m_poView->oValue(id), &problems);
                                     Utils::Platform::Pause::sleep(pause);
-                                    switch (written) {
-                                    case Written::Done:
-                                        return SessionBulkRun::Step::Done;
-                                    case Written::Gone:
-                                        return SessionBulkRun::Step::Gone;
-                                    case Written::Refused:
-                                    case Written::Unanswered:
-                                    case Written::Closed:
-                                        break;
-                                    }
-                                    return SessionBulkRun::Step::Failed;
+                                    return eBulkStep(written);
                                 },
                                 &outcome);
     // A lost device says what was not written, once; nothing else is told then.
@@ -503,17 +512,7 @@ bool DeviceSession::bViewWrites(const QStringList& ids, const std::function<QVar
         oRunSteps(SessionBulkRun::Kind::Write, ids, [&](const QString& id) {
             const Written written = write(id, valueAt(next++));
             closed = written == Written::Closed;
-            switch (written) {
-            case Written::Done:
-                return SessionBulkRun::Step::Done;
-            case Written::Gone:
-            case Written::Closed:
-                return SessionBulkRun::Step::Gone;
-            case Written::Refused:
-            case Written::Unanswered:
-                break;
-            }
-            return SessionBulkRun::Step::Failed;
+            return eBulkStep(written);
         });
     if (closed || !self)
         return false;

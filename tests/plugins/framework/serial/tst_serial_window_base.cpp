@@ -5,6 +5,7 @@
 #include "FakeChannel.h"
 #include "NoFamilyEntryPoints.h"
 #include "NumberTree.h"
+#include "PresentExchange.h"
 #include "PromptScript.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/catalogue/Sensor.h"
@@ -33,26 +34,6 @@ KALVIO_NO_FAMILY_ENTRY_POINTS("SerialBase")
 namespace {
 
 const QString PluginId = QStringLiteral("SerialBase");
-
-// A sensor that answers every request, for a window whose session is online.
-class AnsweringExchange : public SessionExchange
-{
-public:
-    bool bCheckConnection() override { return true; }
-    Identity eIdentify() override { return Identity::Matches; }
-    Reply oRead(const QString&) override { return oDone(); }
-    Reply oWrite(const QString&, const QVariant&) override { return oDone(); }
-    Reply oPoll() override { return oDone(); }
-    Reply oCommand(Command) override { return oDone(); }
-
-private:
-    static Reply oDone()
-    {
-        Reply reply;
-        reply.eResult = Result::Done;
-        return reply;
-    }
-};
 
 // A window with two numbers 0..100 (both 10) and a text; it records the steps of opening a
 // settings file in their order, with the state of the tree's value handling at each.
@@ -146,7 +127,7 @@ public:
     int nSent = 0;
 
 private:
-    AnsweringExchange m_oSensor;
+    PresentExchange m_oSensor;
 };
 
 QString writeFile(const QTemporaryDir& folder, bool whole, const SensorWindowBase& window)
