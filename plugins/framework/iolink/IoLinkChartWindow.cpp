@@ -76,6 +76,9 @@ SessionPolicy oSessionPolicy(const IoLinkChartWindow::Policy& policy)
         policy.oProgress.nReadActionLength > 0 ? policy.oProgress.nReadActionLength : DefaultProgressLength;
     session.oBulk.nWriteProgressLength = policy.oProgress.nWriteAllLength;
     session.oBulk.nSettingsFileProgressLength = policy.oProgress.nSettingsFileLength;
+    // The progress dialog's bar is timed: it runs to its end (and waits for the write's).
+    session.oBulk.bSettingsFileProgressRunsOut = true;
+    session.oBulk.bWriteAllOffline = policy.oBulk.bWriteAllOffline;
     session.oWrite.nSendDelayMs = policy.oWrite.nSendDelayMs;
     session.oTiming.nPollIntervalMs = policy.oTiming.nQueryIntervalMs;
     session.oTiming.nPollMisses = policy.oTiming.nQueryMisses;
@@ -176,6 +179,12 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     // the sensor did not take) and the rules that follow it are its write hook. A sensor lost at
     // an earlier edit leaves the rest in the tree.
     m_poSession->vSetWriteHook(oEditWriteHook());
+    // The factory reset's question in the texts of the form's context ("SensorWindow"), where their
+    // translations are.
+    m_poSession->vSetResetQuestion([this]() {
+        return bConfirm(QCoreApplication::translate("SensorWindow", "Restore factory defaults"),
+                        QCoreApplication::translate("SensorWindow", "All settings will be restored to factory defaults, continue ?"));
+    });
 }
 
 DeviceSession::WriteHook IoLinkChartWindow::oEditWriteHook()
@@ -620,16 +629,16 @@ void IoLinkChartWindow::vReadIdentification()
     vSetTreeDataHandling(false);
     const bool readStrings = m_bReadStrings;
     m_bReadStrings = true;
+    QList<DeviceSession::Read> reads;
+    for (const auto& text : m_oPolicy.oConnect.oIdentification)
+        reads.append({text.first, text.second, 0});
     QStringList failed;
-    for (const auto& text : m_oPolicy.oConnect.oIdentification) {
-        Utils::Platform::Pause::sleep(text.second);
-        if (!bReadParameter(text.first, false))
-            failed << text.first;
-    }
-    for (int i = failed.size() - 1; m_oPolicy.oConnect.bRereadFailedIdentification && i >= 0 && isOnline(); --i) {
-        bReadParameter(failed.at(i), false);
-        Utils::Platform::Pause::sleep(m_oPolicy.oBulk.nRetryPauseMs);
-    }
+    m_poSession->bReadEach(reads, &failed);
+    // The last failed first, each followed by the retry pause.
+    QList<DeviceSession::Read> rereads;
+    for (int i = failed.size() - 1; m_oPolicy.oConnect.bRereadFailedIdentification && i >= 0; --i)
+        rereads.append({failed.at(i), 0, m_oPolicy.oBulk.nRetryPauseMs});
+    m_poSession->bReadEach(rereads);
     m_bReadStrings = readStrings;
     vSetTreeDataHandling(true);
 }
@@ -1115,9 +1124,6 @@ void IoLinkChartWindow::writeAllSettings()
     if (online && !bMayWriteAll())
         return;
     BulkScope bulk(this);
-    DeviceSession::PollPause paused(m_poSession);
-    if (!online && !m_oPolicy.oBulk.bWriteAllOffline)
-        return;
     const bool collecting = m_bCollectWriteProblems;
     m_bCollectWriteProblems = collecting || m_oPolicy.oBulk.bCollectWriteProblems;
     const auto step = [&](const QString& id) {
@@ -1138,22 +1144,19 @@ void IoLinkChartWindow::writeAllSettings()
         return written == IoLinkParameters::Outcome::Unanswered ? SessionBulkRun::Step::Unanswered
                                                                  : SessionBulkRun::Step::Failed;
     };
-    // Offline the values only go through their conversions, all of them.
-    DeviceSession* session = poSession();
-    const SessionBulkRun::Outcome outcome = online ? session->oRunSteps(SessionBulkRun::Kind::Write, oWriteIds(), step)
-                                                   : SessionBulkRun(SessionBulkRun::Hooks()).oRun(oWriteIds(), step);
+    // Offline the values only go through their conversions, all of them (where the policy says so).
+    // The problems collected are told once at the end (by an enclosing write-all, if one collects).
+    const SessionBulkRun::Outcome outcome = poSession()->oWriteAllBy(oWriteIds(), step, [this, collecting]() {
+        QStringList problems;
+        if (!collecting)
+            problems.swap(m_oWriteProblems);
+        return problems;
+    });
     m_bCollectWriteProblems = collecting;
     if (outcome.eEnd == SessionBulkRun::End::Lost) {
         // One message: what was not written, and that the window is offline.
         m_oWriteProblems.clear();
-        session->bReport(SessionBulkRun::Kind::Write, outcome);
         return;
-    }
-    session->bReport(SessionBulkRun::Kind::Write, outcome);
-    if (!collecting && !m_oWriteProblems.isEmpty()) {
-        const QStringList problems = m_oWriteProblems;
-        m_oWriteProblems.clear();
-        Utils::Prompt::warning(this, windowTitle(), DeviceSession::oNotEveryWrittenText(problems));
     }
     if (online)
         vAfterWriteAll();
@@ -1202,12 +1205,7 @@ bool IoLinkChartWindow::bFactoryReset()
 
 bool IoLinkChartWindow::bConfirmFactoryRestore()
 {
-    // The texts of the form's context ("SensorWindow"), where their translations are.
-    return Utils::Prompt::warning(this, QCoreApplication::translate("SensorWindow", "Restore factory defaults"),
-                                  QCoreApplication::translate("SensorWindow",
-                                                              "All settings will be restored to factory defaults, continue ?"),
-                                  QMessageBox::Ok | QMessageBox::Cancel)
-           == QMessageBox::Ok;
+    return m_poSession->bAskFactoryReset();
 }
 
 void IoLinkChartWindow::vRestoreFactorySettings()
@@ -1420,11 +1418,11 @@ bool IoLinkChartWindow::bOpenSettings(QString fileName)
     ChartSettingsFile file(this, oSettingsProfile());
     bool complete = false;
     if (bLoadSettingsFile(file, fileName, [this] { vApplyLoadedRules(); }, &complete))
-        vWriteLoadedSettings();
+        vWriteLoadedSettings(complete);
     return complete;
 }
 
-void IoLinkChartWindow::vWriteLoadedSettings()
+void IoLinkChartWindow::vWriteLoadedSettings(bool complete)
 {
     QAction* live = m_poUi->actionEnable_live_data;
     const bool liveData = live->isChecked();
@@ -1432,7 +1430,7 @@ void IoLinkChartWindow::vWriteLoadedSettings()
         live->setChecked(false);
         m_poSession->vStopPollTimer();
     }
-    vWriteLoadedTree();
+    vWriteLoadedTree(complete);
     if (m_oPolicy.oBulk.bPauseLiveDataWhileLoading && isOnline()) {
         live->setChecked(liveData);
         if (liveData)
@@ -1440,19 +1438,21 @@ void IoLinkChartWindow::vWriteLoadedSettings()
     }
 }
 
-void IoLinkChartWindow::vWriteLoadedTree()
+void IoLinkChartWindow::vWriteLoadedTree(bool complete)
 {
-    vShowProgress(m_oPolicy.oProgress.nSettingsFileLength);
-    DeviceSession::PollPause paused(m_poSession);
-    vSetTreeDataHandling(false);
-    enableStatusChecking(true);
-    // The file's values are written as they are: no dependent updates between them.
-    const bool applyDependencies = m_bApplyDependencies;
-    m_bApplyDependencies = false;
-    writeAllSettings();
-    m_bApplyDependencies = applyDependencies;
-    m_poUi->sensorOperationsToolbar->setEnabled(true);
-    vSetTreeDataHandling(true);
+    // The session applies the file: connected, the tree goes out under the file's progress.
+    m_poSession->bApplySettingsFile(complete, [this]() {
+        vSetTreeDataHandling(false);
+        enableStatusChecking(true);
+        // The file's values are written as they are: no dependent updates between them.
+        const bool applyDependencies = m_bApplyDependencies;
+        m_bApplyDependencies = false;
+        writeAllSettings();
+        m_bApplyDependencies = applyDependencies;
+        m_poUi->sensorOperationsToolbar->setEnabled(true);
+        vSetTreeDataHandling(true);
+        return isOnline();
+    });
 }
 
 void IoLinkChartWindow::vLoadSettings()

@@ -44,13 +44,14 @@ class IoLinkSessionExchange;
 // the factory reset, the output byte, settings files, the live data and closing.
 //
 // The window is the view of its device session (DeviceSession over IoLinkSessionExchange): the
-// bulk sequences' stop rule, cancel and report, the factory reset and the device commands, the
-// send delay's timer (its interval the policy's) and the write of its edits and of texts (each
-// one the session's write, the family's write of it the session's write hook), the write
-// confirmation texts, the read-back of taught values, the query cycle's pace (the session's poll
-// timer at the policy's interval, paused by the parameter transactions) and its allowance of
-// misses, and the lost sensor's one offline transition run there; what a query asks and what its
-// answer shows (the query cycle's host) are the window's.
+// bulk sequences' stop rule, cancel and report (write-all, offline too, and a loaded settings
+// file's write among them), the factory reset (its question) and the device commands, the reads
+// of the identification texts, the send delay's timer (its interval the policy's) and the write
+// of its edits and of texts (each one the session's write, the family's write of it the
+// session's write hook), the write confirmation texts, the read-back of taught values, the query
+// cycle's pace (the session's poll timer at the policy's interval, paused by the parameter
+// transactions) and its allowance of misses, and the lost sensor's one offline transition run
+// there; what a query asks and what its answer shows (the query cycle's host) are the window's.
 //
 // A family gives its schedule and policy values at construction, calls vSetupIoLinkWindow() in
 // its constructor (instead of vSetupChartWindow) and overrides the hooks where it has rules of
@@ -546,9 +547,10 @@ protected:
     virtual QString oQueryLostText() const;
 
     // The loaded tree to the sensor (connected windows, complete loads only).
-    void vWriteLoadedSettings();
-    // The loaded tree to the sensor under the progress dialog, the query resting meanwhile.
-    void vWriteLoadedTree();
+    void vWriteLoadedSettings(bool complete);
+    // The loaded tree to the sensor through the session, under the progress dialog, the query
+    // resting meanwhile.
+    void vWriteLoadedTree(bool complete);
     void vEndProgress();
     // The end of a full bar: the dialog hides, the connect phase starts the live data.
     void vFinishProgress();

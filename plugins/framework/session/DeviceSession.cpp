@@ -293,14 +293,14 @@ bool DeviceSession::bWriteAll()
     return m_bOnline && bWriteAllShown(m_oPolicy.oBulk.nWriteProgressLength);
 }
 
-bool DeviceSession::bWriteAllShown(int progressLength, const std::function<bool()>& write)
+bool DeviceSession::bWriteAllShown(int progressLength, const std::function<bool()>& write, bool closeProgress)
 {
     SessionWork::Scope working(m_poWork, SessionWork::oWriting());
     PollPause paused(this);
     m_poView->vShowProgress(progressLength);
     const bool completed = write ? write() : bWriteAllSteps();
     // A device lost meanwhile has closed the progress with the session's offline transition.
-    if (m_bOnline)
+    if (m_bOnline && closeProgress)
         m_poView->vCloseProgress();
     return completed && m_bOnline;
 }
@@ -312,7 +312,8 @@ bool DeviceSession::bApplySettingsFile(bool loadedCompletely, const std::functio
         return false;
     // Offline the tree holds the file; it goes to the device with the next write. The view's own
     // write of the file runs under the file's progress too: it closes after that write.
-    return !m_bOnline || bWriteAllShown(m_oPolicy.oBulk.nSettingsFileProgressLength, write);
+    return !m_bOnline || bWriteAllShown(m_oPolicy.oBulk.nSettingsFileProgressLength, write,
+                                        !m_oPolicy.oBulk.bSettingsFileProgressRunsOut);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -355,22 +356,24 @@ DeviceSession::Written DeviceSession::eWriteCollecting(const QString& id, const 
     problems->append(reply.eResult == SessionExchange::Result::Refused ? oNotWrittenText(m_poView->oName(id), reply.oProblem)
                                                                         : oNotAnsweredText(m_poView->oName(id)));
     // The view shows what the device holds.
-    vReadBack(id);
+    bReadBack(id);
     return reply.eResult == SessionExchange::Result::Refused ? Written::Refused : Written::Unanswered;
 }
 
-void DeviceSession::vReadBack(const QString& id)
+bool DeviceSession::bReadBack(const QString& id)
 {
     const SessionExchange::Reply reply = m_poExchange->oRead(id);
     if (reply.bDone())
         m_poView->vSetValue(id, reply.oValue);
+    return reply.bDone();
 }
 
-void DeviceSession::vTellProblems(const QStringList& problems)
+void DeviceSession::vTellProblems(const QStringList& problems, bool closeProgress)
 {
     if (problems.isEmpty())
         return;
-    m_poView->vCloseProgress();
+    if (closeProgress)
+        m_poView->vCloseProgress();
     m_poView->vTell(SessionView::Note::Warning, problems.size() == 1 ? problems.first() : oNotEveryWrittenText(problems));
 }
 
@@ -527,6 +530,30 @@ bool DeviceSession::bViewWrites(const QStringList& ids, const std::function<QVar
     return bReport(SessionBulkRun::Kind::Write, outcome) && m_bOnline;
 }
 
+SessionBulkRun::Outcome DeviceSession::oWriteAllBy(const QStringList& ids,
+                                                   const std::function<SessionBulkRun::Step(const QString&)>& step,
+                                                   const std::function<QStringList()>& problems)
+{
+    PollPause paused(this);
+    SessionBulkRun::Outcome outcome;
+    if (m_bOnline) {
+        outcome = oRunSteps(SessionBulkRun::Kind::Write, ids, step);
+        bReport(SessionBulkRun::Kind::Write, outcome);
+        // A lost device has said what was not written, once.
+        if (outcome.eEnd == SessionBulkRun::End::Lost)
+            return outcome;
+    } else if (m_oPolicy.oBulk.bWriteAllOffline) {
+        outcome = SessionBulkRun(SessionBulkRun::Hooks()).oRun(ids, step);
+    } else {
+        outcome.eEnd = SessionBulkRun::End::Aborted;
+        outcome.nTotal = ids.size();
+        return outcome;
+    }
+    // The view's steps run under the view's progress: it stays as it is.
+    vTellProblems(problems ? problems() : QStringList(), false);
+    return outcome;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Factory reset
 
@@ -606,17 +633,27 @@ SessionExchange::Reply DeviceSession::oRunCommand(SessionExchange::Command comma
 
 bool DeviceSession::bReadBack(const QStringList& ids, int pauseMs)
 {
-    PollPause paused(this);
-    for (const QString& id : ids) {
-        if (!m_bOnline)
-            return false;
-        Utils::Platform::Pause::sleep(pauseMs);
-        vReadBack(id);
-    }
-    if (!m_bOnline)
+    QList<Read> reads;
+    for (const QString& id : ids)
+        reads.append({id, pauseMs, 0});
+    if (!bReadEach(reads))
         return false;
     Utils::Platform::Pause::sleep(pauseMs);
     return true;
+}
+
+bool DeviceSession::bReadEach(const QList<Read>& reads, QStringList* unread)
+{
+    PollPause paused(this);
+    for (const Read& read : reads) {
+        if (!m_bOnline)
+            return false;
+        Utils::Platform::Pause::sleep(read.nPauseBeforeMs);
+        if (!bReadBack(read.oId) && unread)
+            unread->append(read.oId);
+        Utils::Platform::Pause::sleep(read.nPauseAfterMs);
+    }
+    return m_bOnline;
 }
 
 // ---------------------------------------------------------------------------------------------

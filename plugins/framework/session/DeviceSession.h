@@ -124,6 +124,16 @@ public:
     };
     Written eWriteRecord(const RecordWrite& write);
 
+    // A bulk write whose steps the view's family decides (its writes, pauses and what it collects
+    // of the values not written): the ids in order under the session's stop rule, the polls
+    // paused; then one report (a lost device offline with one message, a cancel told) and one
+    // message of problems() (taken at the end; not after a lost device, whose message says what was
+    // not written), the view's progress left as it is. Offline the steps run only where the policy says so (oBulk.bWriteAllOffline),
+    // without any check, and only problems() is told.
+    SessionBulkRun::Outcome oWriteAllBy(const QStringList& ids,
+                                        const std::function<SessionBulkRun::Step(const QString&)>& step,
+                                        const std::function<QStringList()>& problems);
+
     // Asks first; the device's factory settings, then every parameter read back.
     bool bFactoryReset();
     // The factory reset's question alone (for a view with checks of its own between the answer
@@ -145,6 +155,16 @@ public:
     // after pauseMs and pauseMs more at their end; a read without a usable answer leaves the view
     // as it was. False when the session is offline (nothing more is read then).
     bool bReadBack(const QStringList& ids, int pauseMs);
+    // Reads of the values the device holds, each with its own pauses before and after it; a read
+    // without a usable answer leaves the view as it was and its id goes to *unread (when given).
+    // False when the session is offline (nothing more is read then).
+    struct Read
+    {
+        QString oId;
+        int nPauseBeforeMs = 0;
+        int nPauseAfterMs = 0;
+    };
+    bool bReadEach(const QList<Read>& reads, QStringList* unread = nullptr);
 
     // == The status poll's pace ==
     // The status poll on or off (connected only). On, each poll is timed the policy's interval
@@ -299,14 +319,17 @@ private:
     bool bReadAllSteps();
     bool bWriteAllSteps();
     // Write-all (or the view's write in its place) as the session's work under a progress of
-    // progressLength steps, closed once it has ended.
-    bool bWriteAllShown(int progressLength, const std::function<bool()>& write = std::function<bool()>());
+    // progressLength steps, closed once it has ended (unless closeProgress is false: it runs out).
+    bool bWriteAllShown(int progressLength, const std::function<bool()>& write = std::function<bool()>(),
+                        bool closeProgress = true);
     Written eWriteCollecting(const QString& id, const QVariant& value, QStringList* problems);
     // The view's writes of ids in order, valueAt giving the value of the n-th.
     bool bViewWrites(const QStringList& ids, const std::function<QVariant(int)>& valueAt, const ViewWrite& write);
     SessionExchange::Reply oWriteOnce(const QString& id, const QVariant& value);
-    void vReadBack(const QString& id);
-    void vTellProblems(const QStringList& problems);
+    // true when the view took the value.
+    bool bReadBack(const QString& id);
+    // One message of the writes not done; the progress closes first unless closeProgress is false.
+    void vTellProblems(const QStringList& problems, bool closeProgress = true);
     // Poll, send delay and live display stop.
     void vStop();
     // The poll timer and the live display stop.

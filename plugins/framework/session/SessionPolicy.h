@@ -25,6 +25,12 @@ struct SessionPolicy
         int nReadProgressLength = 1000;     // progress steps of a read-all
         int nWriteProgressLength = 760;     // progress steps of a write-all
         int nSettingsFileProgressLength = 280;  // progress steps of applying a settings file
+        // The settings file's progress runs to its own end (a view whose progress is timed) instead
+        // of closing once the file's write has ended.
+        bool bSettingsFileProgressRunsOut = false;
+        // A write-all whose steps the view decides (bWriteAllBy) runs them offline too, unchecked:
+        // the values only go through the family's conversions there.
+        bool bWriteAllOffline = false;
     };
     struct Write
     {

@@ -350,6 +350,23 @@ private slots:
             << afterConnect({}) << QStringList{"connect", "own file write", "|", "file-in-part"} << QStringList{};
         QTest::newRow("a settings file the view writes its own way, offline: it stays in the view")
             << QStringList{} << QStringList{"own file write", "file"} << QStringList{"applied"};
+        QTest::newRow("a settings file whose progress runs out: written under it, the progress left to its end")
+            << afterConnect({}) << QStringList{"policy: file progress runs out", "connect", "own file write", "|", "file"}
+            << QStringList{"progress 280", "file write (view)", "applied"};
+        QTest::newRow("write-all by the view's steps: one message of what they did not write")
+            << afterConnect({"step:ok", "step:!", "step:ok"}) << QStringList{"connect", "|", "steps write all"}
+            << QStringList{"step A", "step B", "step C", "warning: not written: B"};
+        QTest::newRow("write-all by the view's steps losing the sensor: offline, one message, no problems told")
+            << afterConnect({"step:!", "step:-", "check:-"}) << QStringList{"connect", "|", "steps write all"}
+            << QStringList{"step A", "step B", "check", "live off", "offline",
+                           "warning: "
+                               + SessionBulkRun::oLostText(SessionBulkRun::Kind::Write, {SessionBulkRun::End::Lost, 3, 1, 0})};
+        QTest::newRow("write-all by the view's steps offline, where the policy says so: every step, unchecked")
+            << QStringList{"step:-", "step:!", "step:ok"} << QStringList{"policy: write all offline", "steps write all"}
+            << QStringList{"step A", "step B", "step C",
+                           "warning: " + DeviceSession::oNotEveryWrittenText({"not written: A", "not written: B"})};
+        QTest::newRow("write-all by the view's steps offline: nothing") << QStringList{} << QStringList{"steps write all"}
+                                                                      << QStringList{};
         QTest::newRow("a settings file whose own write loses the sensor: offline once, one message, not applied")
             << afterConnect({}) << QStringList{"connect", "losing file write", "|", "file"}
             << QStringList{"progress 280", "file write (view)", "live off", "progress closed", "offline",
@@ -534,6 +551,9 @@ private slots:
             << QStringList{"confirm? All settings will be restored to factory defaults, continue ?", "progress 1000",
                            "command factory reset", "read A", "value A=4", "read B", "value B=5", "read C", "value C=6",
                            "progress closed"};
+        QTest::newRow("factory reset asked in the view's words")
+            << afterConnect({"confirm:no"}) << QStringList{"connect", "reset words", "|", "reset"}
+            << QStringList{"confirm? Back to the factory's values?"};
         QTest::newRow("factory reset not confirmed by the user: nothing sent")
             << afterConnect({"confirm:no"}) << QStringList{"connect", "|", "reset"}
             << QStringList{"confirm? All settings will be restored to factory defaults, continue ?"};
@@ -570,6 +590,11 @@ private slots:
             << QStringList{"read A", "value A=4", "read B"};
         QTest::newRow("taught values offline: nothing read") << QStringList{} << QStringList{"read back A B"}
                                                              << QStringList{"not read back"};
+        QTest::newRow("reads each with its pauses: those without a usable answer named, in order")
+            << afterConnect({"read:C=!", "read:A=-", "read:B=4"}) << QStringList{"connect", "live off", "|", "read each C A B"}
+            << QStringList{"read C", "read A", "read B", "value B=4", "unread C A"};
+        QTest::newRow("reads each offline: nothing read") << QStringList{} << QStringList{"read each A"}
+                                                          << QStringList{"not read", "unread "};
 
         QTest::newRow("silent sensor: an answered poll refills the allowance, the third miss in a row is lost")
             << afterConnect({"poll:-", "poll:-", "poll:12", "poll:-", "poll:-", "poll:-"})
@@ -749,6 +774,8 @@ private slots:
         if (steps.contains(QStringLiteral("policy: retries 2")))
             policy.oWrite.nRetries = 2;
         policy.oTiming.bResetReadBackWhenDone = steps.contains(QStringLiteral("policy: reset read back when done"));
+        policy.oBulk.bSettingsFileProgressRunsOut = steps.contains(QStringLiteral("policy: file progress runs out"));
+        policy.oBulk.bWriteAllOffline = steps.contains(QStringLiteral("policy: write all offline"));
         if (steps.contains(QStringLiteral("policy: reset attempts 3")))
             policy.oTiming.nResetAttempts = 3;
         // A watchdog of 19 s never comes due within a row; a short one does.
@@ -965,6 +992,34 @@ private slots:
                 QTRY_VERIFY(!session.bEditsPending());
             } else if (step == QLatin1String("reset")) {
                 session.bFactoryReset();
+            } else if (step == QLatin1String("reset words")) {
+                session.vSetResetQuestion([&]() {
+                    return view.bConfirm(QStringLiteral("Factory"), QStringLiteral("Back to the factory's values?"));
+                });
+            } else if (step == QLatin1String("steps write all")) {
+                // The view's own steps: "ok" written, "!" refused, "-" unanswered; what was not
+                // written is collected as the view's problems.
+                QStringList problems;
+                session.oWriteAllBy(
+                    view.oWriteIds(),
+                    [&](const QString& id) {
+                        log << QStringLiteral("step ") + id;
+                        const QString answer = answers.oTake(QStringLiteral("step"));
+                        if (answer == QLatin1String("ok"))
+                            return SessionBulkRun::Step::Done;
+                        problems << QStringLiteral("not written: ") + id;
+                        return answer == QLatin1String("!") ? SessionBulkRun::Step::Failed : SessionBulkRun::Step::Unanswered;
+                    },
+                    [&problems]() { return problems; });
+            } else if (step.startsWith(QLatin1String("read each "))) {
+                // Each read with pauses of its own (scaled to nothing here).
+                QList<DeviceSession::Read> reads;
+                for (const QString& id : step.mid(10).split(QLatin1Char(' ')))
+                    reads.append({id, 5, 7});
+                QStringList unread;
+                if (!session.bReadEach(reads, &unread))
+                    log << QStringLiteral("not read");
+                log << QStringLiteral("unread ") + unread.join(QLatin1Char(' '));
             } else if (step == QLatin1String("device reset")) {
                 session.oRunCommand(SessionExchange::Command::DeviceReset, 1080, true);
             } else if (step == QLatin1String("back to box")) {
