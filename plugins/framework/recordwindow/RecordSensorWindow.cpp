@@ -630,7 +630,7 @@ bool RecordSensorWindow::bRunSequence(const IoLinkMasterSequences::Sequence& seq
     for (int i = 0; i < sequence.size(); ++i)
         steps << QString::number(i);
     DeviceSession* session = poSession();
-    const SessionBulkRun::Outcome outcome =
+    SessionBulkRun::Outcome outcome =
         session->oRunSteps(SessionBulkRun::Kind::Read, steps, [&](const QString& step) {
             const IoLinkMasterSequences::Step& frame = sequence.at(step.toInt());
             const bool answered = frame.oFrame.isEmpty() || bSendFrame(frame.oFrame.toStdString(), false);
@@ -641,10 +641,9 @@ bool RecordSensorWindow::bRunSequence(const IoLinkMasterSequences::Sequence& seq
             return stopWhenSilent ? SessionBulkRun::Step::Gone : SessionBulkRun::Step::Unanswered;
         });
     // Silent at the first frame, the run ends without a word: the polls find the sensor lost.
-    SessionBulkRun::Outcome told = outcome;
-    if (stopWhenSilent && told.eEnd == SessionBulkRun::End::Lost)
-        told.eEnd = SessionBulkRun::End::Aborted;
-    return session->bReport(SessionBulkRun::Kind::Read, told, oRecordLostText());
+    if (stopWhenSilent && outcome.eEnd == SessionBulkRun::End::Lost)
+        outcome.eEnd = SessionBulkRun::End::Aborted;
+    return session->bReport(SessionBulkRun::Kind::Read, outcome, oRecordLostText());
 }
 
 QString RecordSensorWindow::oRecordLostText()
