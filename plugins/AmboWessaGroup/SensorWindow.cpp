@@ -93,11 +93,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poThresholdTimer->setSingleShot(true);
     m_poThresholdTimer->setInterval(Utils::Platform::Pause::scaled(600));
     connect(m_poThresholdTimer, &QTimer::timeout, this, [this]() {
-        vPausePolling(m_poSession);
-        QPointer<SensorWindow> self(this);
+        DeviceSession::PollPause paused(m_poSession);
         vWriteDeferredThreshold();
-        if (self)
-            vResumePolling(m_poSession, m_poLiveData->isChecked());
     });
     connect(m_poThresholdWidget, &Utils::ThresholdWindowWidget::emitValueChanged, this,
             &SensorWindow::slotMarkerChanged);
@@ -215,22 +212,23 @@ void SensorWindow::vShowOffline()
 bool SensorWindow::readAllProperties()
 {
     QPointer<SensorWindow> self(this);
-    vPausePolling(m_poSession);
     bool read = false;
-    for (int attempt = 0; attempt < 3 && !read; ++attempt) {
-        if (m_oFamily.nReadAllPauseMs > 0)
-            Utils::Platform::Pause::sleep(m_oFamily.nReadAllPauseMs);
-        // Both reads run on every attempt.
-        const bool onOff = bReadOnOff();
-        if (!self)
-            return false;
-        read = bReadParameterSet() && onOff;
-        if (!self)
-            return false;
-        if (!m_bConnected)
-            break;
+    {
+        DeviceSession::PollPause paused(m_poSession);
+        for (int attempt = 0; attempt < 3 && !read; ++attempt) {
+            if (m_oFamily.nReadAllPauseMs > 0)
+                Utils::Platform::Pause::sleep(m_oFamily.nReadAllPauseMs);
+            // Both reads run on every attempt.
+            const bool onOff = bReadOnOff();
+            if (!self)
+                return false;
+            read = bReadParameterSet() && onOff;
+            if (!self)
+                return false;
+            if (!m_bConnected)
+                break;
+        }
     }
-    vResumePolling(m_poSession, m_poLiveData->isChecked());
     if (read || !m_bConnected)
         return read;
     vGiveUpUnreadSensor();
@@ -413,14 +411,11 @@ void SensorWindow::slotMarkerChanged(unsigned int marker, double value)
 {
     if (!m_bConnected)
         return;
-    QPointer<SensorWindow> self(this);
-    vPausePolling(m_poSession);
+    DeviceSession::PollPause paused(m_poSession);
     if (marker == 1)
         bWriteThresholds(QStringLiteral("ThresholdOn"), int(qMin(value, 1022.0)));
     else
         bWriteThresholds(QStringLiteral("ThresholdOff"), int(qMin(value, 1020.0)));
-    if (self)
-        vResumePolling(m_poSession, m_poLiveData->isChecked());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -655,8 +650,8 @@ void SensorWindow::slotLiveDataToggled(bool on)
         if (!self)
             return;
     }
-    if (!bPollingPaused())
-        m_poSession->vSetLiveData(on && m_poLiveData->isChecked());
+    // Paused, the session times no poll until its last pause ends.
+    m_poSession->vSetLiveData(on && m_poLiveData->isChecked());
 }
 
 void SensorWindow::updateChartThresholds(int)

@@ -67,11 +67,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     vStartSession(oExchangePort(), std::move(setup));
     vConnectThrough(m_poSession, [this]() { readAllProperties(); });
     connect(m_poDefaultSettings, &QAction::triggered, m_poSession, [this]() {
-        QPointer<SensorWindow> self(this);
-        vPausePolling(m_poSession);
+        DeviceSession::PollPause paused(m_poSession);
         m_poSession->bFactoryReset();
-        if (self)
-            vResumePolling(m_poSession, m_poLiveData->isChecked());
     });
     connect(m_poReadThresholds, &QAction::triggered, this, &SensorWindow::refreshThresholds);
     connect(m_poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
@@ -85,11 +82,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     connect(m_poDelayTimer, &QTimer::timeout, this, [this]() {
         if (!m_bConnected)
             return;
-        QPointer<SensorWindow> self(this);
-        vPausePolling(m_poSession);
+        DeviceSession::PollPause paused(m_poSession);
         vWriteDeferred();
-        if (self)
-            vResumePolling(m_poSession, m_poLiveData->isChecked());
     });
     connect(m_poChart, &Utils::SimpleTimeChart::vOnMarkerChanged, this, &SensorWindow::slotOnMarkerChanged);
 
@@ -215,13 +209,12 @@ void SensorWindow::vShowOffline()
 bool SensorWindow::readAllProperties()
 {
     QPointer<SensorWindow> self(this);
-    vPausePolling(m_poSession);
+    DeviceSession::PollPause paused(m_poSession);
     const bool read = refreshThresholds();
     if (!self)
         return false;
     if (read && m_oFamily.bMarkersFollowReadOnly)
         m_poChart->vSetMarkersMoveable(!sensor().thresholdsReadOnly());
-    vResumePolling(m_poSession, m_poLiveData->isChecked());
     return read;
 }
 
@@ -376,7 +369,7 @@ void SensorWindow::slotOnMarkerChanged(const double& value)
     if (!m_bConnected || int(value) == m_oParameters.nThreshold)
         return;
     QPointer<SensorWindow> self(this);
-    vPausePolling(m_poSession);
+    DeviceSession::PollPause paused(m_poSession);
     const bool resting = m_oFamily.nMarkerPauseMs > 0;
     if (resting)
         Utils::Platform::Pause::sleep(m_oFamily.nMarkerPauseMs);
@@ -389,7 +382,6 @@ void SensorWindow::slotOnMarkerChanged(const double& value)
         return;
     if (resting)
         Utils::Platform::Pause::sleep(m_oFamily.nMarkerPauseMs);
-    vResumePolling(m_poSession, m_poLiveData->isChecked());
 }
 
 bool SensorWindow::bTeach(int mode)
@@ -476,7 +468,8 @@ void SensorWindow::vShowStatus(const QVariant& status)
 
 void SensorWindow::slotLiveDataToggled(bool on)
 {
-    if (!m_bConnected || bPollingPaused())
+    // Paused, the session times no poll until its last pause ends.
+    if (!m_bConnected)
         return;
     m_poSession->vSetLiveData(on);
 }

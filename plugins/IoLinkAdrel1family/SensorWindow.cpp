@@ -364,7 +364,7 @@ void SensorWindow::vApplySensorRanges()
 
 void SensorWindow::vCheckEmittingPowerSupport()
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(poSession());
     IoLinkFrame::Address address;
     address.nIndex = FirmwareIndex;
     address.nSize = 6;
@@ -589,7 +589,7 @@ void SensorWindow::slotUpdatingTeachValues()
         return;
     m_oCycle.vSetStep(Adrel1PollCycle::AfterTeach);
     {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        DeviceSession::PollPause paused(poSession());
         vSetTreeDataHandling(false);
         bSendFrame(IoLinkExchange::oFetchFrame(), false);
         bSendFrame(IoLinkExchange::oPollFrame(), false);

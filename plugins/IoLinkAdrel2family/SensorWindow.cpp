@@ -870,7 +870,7 @@ void SensorWindow::vRestoreCoupledDefaults()
     vShowProgress(nCascadeSelected() > 0 ? CoupledRestoreProgress : MasterRestoreProgress);
     IoLinkExchange::Written written;
     {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        DeviceSession::PollPause paused(poSession());
         TreeHandlingGuard guard(this);
         vSetTreeDataHandling(false);
         IoLinkExchange exchange = oExchange();
@@ -1143,7 +1143,7 @@ void SensorWindow::slotUpdatingTeachValues()
 {
     if (!isOnline() || m_oTeachButton.isEmpty())
         return;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(poSession());
     vSetTreeDataHandling(false);
     const QString prefix = Adrel2UnitRules::oPrefix(nCascadeSelected());
     const int output = Adrel2UnitRules::nOutput(m_oTeachButton);

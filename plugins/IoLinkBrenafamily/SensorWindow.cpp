@@ -159,7 +159,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     policy.oTiming.nPollMisses = QueryMisses;
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
     // A silent master and another curtain are told alike.
-    m_poSession->vSetFindRefusedText([]() { return oMismatchText(); });
+    m_poSession->vSetNotFoundText([]() { return oMismatchText(); });
     m_poSession->vSetResetQuestion([this]() {
         return Utils::Prompt::question(this, text("Reset to default settings"),
                                        text("Do you want to reset the device to its default settings ?"),

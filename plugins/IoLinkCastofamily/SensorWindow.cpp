@@ -750,7 +750,7 @@ void SensorWindow::vReadTaughtValues()
     // The read-back follows the entry edited last: the teach button, or what was edited since.
     const QtProperty* current = data()->poCurrentProperty;
     const QString edited = current ? current->propertyId() : QString();
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(poSession());
     bSendFrame(IoLinkExchange::oFetchFrame(), false);
     bSendFrame(IoLinkExchange::oPollFrame(), false);
     Utils::Platform::Pause::sleep(TeachPauseMs);
@@ -856,7 +856,7 @@ void SensorWindow::vSensorIdentified()
     vTakeSensorValue(QStringLiteral("ProductNameReadOnly"), m_oProductName);
     vApplySensorRanges();
     {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        DeviceSession::PollPause paused(poSession());
         IoLinkExchange exchange = oExchange();
         m_oCalibrationTable = IoLinkSignalCurve::oReadCalibrationTable(exchange, CalibrationIndex, m_bShowProgress);
     }

@@ -953,7 +953,7 @@ void SensorWindow::slotUpdatingTeachValues()
 
 void SensorWindow::vReadBackThresholds(const QStringList& ids)
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(poSession());
     PropertyAccess access(this);
     // The switching window of an output: the master is fetched and polled first, and the sensor
     // gets its pause between the reads.

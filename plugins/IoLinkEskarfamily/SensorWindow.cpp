@@ -171,7 +171,7 @@ void SensorWindow::vWentOffline()
 
 void SensorWindow::vReadCalibrationTable()
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(poSession());
     IoLinkExchange exchange = oExchange();
     qint64 values[4] = {0, 0, 0, 0};
     for (int v = 0; v < 4; ++v) {

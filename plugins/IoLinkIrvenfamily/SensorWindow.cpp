@@ -816,7 +816,7 @@ void SensorWindow::slotUpdatingTeachValues()
         return;
     }
     {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        DeviceSession::PollPause paused(poSession());
         vRestartQueryCountdown();
         TreeHandlingGuard guard(this);
         vSetTreeDataHandling(false);

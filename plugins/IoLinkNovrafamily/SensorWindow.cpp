@@ -917,7 +917,7 @@ void SensorWindow::slotUpdatingTeachValues()
     QtProperty* button = m_poTeachButton;
     if (!button || !bReadBackAllowed())
         return;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(poSession());
     vBeginReadBack();
     const QString id = button->propertyId();
     int group = NoGroup;
@@ -1002,7 +1002,7 @@ void SensorWindow::slotUpdatingBankMemValues()
     QtProperty* pending = m_poBankProperty;
     if (!pending || !bReadBackAllowed())
         return;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(poSession());
     vBeginReadBack();
     const QString id = pending->propertyId();
     if (id == kMemoryBanks) {

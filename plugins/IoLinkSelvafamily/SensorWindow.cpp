@@ -722,7 +722,7 @@ void SensorWindow::vReadTeachValues()
     if (!isOnline() || bProgressShown())
         return;
     m_oCycle.vRestart(SelvaStatusCycle::AfterTeach);
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(poSession());
     TreeHandlingGuard guard(this);
     vSetTreeDataHandling(false);
     vShowProgress(ProgressTeachValues);
@@ -762,7 +762,7 @@ void SensorWindow::vReadSwitchingPoint()
     if (!isOnline() || bProgressShown())
         return;
     m_oCycle.vRestart(SelvaStatusCycle::AfterTeach);
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(poSession());
     vShowProgress(ProgressSwitchingPoint);
     Utils::Platform::Pause::sleep(ReadBackPauseMs);
     bReadParameter(QStringLiteral("SwitchingPoint"), false);
@@ -771,7 +771,7 @@ void SensorWindow::vReadSwitchingPoint()
 
 void SensorWindow::vReadAfterPinFunction(const QString& id)
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(poSession());
     vShowProgress(ProgressPinFunction);
     if (id.contains(QLatin1String("A1"))) {
         Utils::Platform::Pause::sleep(PinFunctionPauseMs);

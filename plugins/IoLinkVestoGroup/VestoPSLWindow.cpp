@@ -203,7 +203,7 @@ void VestoPSLWindow::vRunFactoryReset()
         return;
     IoLinkExchange::Written written;
     {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        DeviceSession::PollPause paused(poSession());
         TreeHandlingGuard guard(this);
         vSetTreeDataHandling(false);
         vPrepareMaster();

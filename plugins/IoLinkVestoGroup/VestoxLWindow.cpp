@@ -170,7 +170,7 @@ void VestoxLWindow::vReadTaughtValues()
     if (!isOnline())
         return;
     {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        DeviceSession::PollPause paused(poSession());
         for (const QString& id : VestoxLRecords::oTaughtIds()) {
             bReadParameter(id, false);
             if (!isOnline())
@@ -192,7 +192,7 @@ void VestoxLWindow::refreshGraphics()
     live->setChecked(false);
     QVector<QPointF> curve;
     {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        DeviceSession::PollPause paused(poSession());
         Utils::Platform::Pause::sleep(SweepReadPauseMs);
         for (bool second : {false, true}) {
             const QVector<QPointF> half = oReadSweepHalf(second);
@@ -288,7 +288,7 @@ bool VestoxLWindow::bIdentityMatches()
 
 bool VestoxLWindow::bMayWriteAll()
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(poSession());
     if (bIdentityMatches())
         return true;
     vShowDataFrameSenderUi(false);
@@ -315,7 +315,7 @@ void VestoxLWindow::vTextEditFinished()
     vSetPropertyValue(tag, text);
     if (!isOnline() || bConnectPhase() || !form()->actionWritePermanent->isChecked())
         return;  // written with the next write-all
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(poSession());
     eWriteParameter(tag, text);
 }
 

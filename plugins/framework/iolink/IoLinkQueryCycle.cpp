@@ -83,36 +83,6 @@ struct IoLinkQueryCycle::InFlight
     }
 };
 
-IoLinkQueryCycle::Suspension::Suspension(IoLinkQueryCycle* cycle)
-    : m_poCycle(cycle)
-{
-    m_poCycle->vSuspend();
-}
-
-IoLinkQueryCycle::Suspension::~Suspension()
-{
-    m_poCycle->vResume();
-}
-
-void IoLinkQueryCycle::vSuspend()
-{
-    if (m_poSession)
-        m_poSession->vPausePolls();
-}
-
-void IoLinkQueryCycle::vResume()
-{
-    // A query already in the channel's queue finishes before the transaction's frames, which
-    // queue behind it; the session times none until the last transaction ends.
-    if (m_poSession)
-        m_poSession->vResumePolls();
-}
-
-bool IoLinkQueryCycle::bSuspended() const
-{
-    return m_poSession && m_poSession->bPollsPaused();
-}
-
 IoLinkQueryCycle::IoLinkQueryCycle(SensorWindowBase* window, Host* host, DeviceSession* session,
                                    std::function<QString()> lostText, std::function<bool()> lost)
     : QObject(window)
@@ -179,7 +149,8 @@ bool IoLinkQueryCycle::bQuery()
 {
     Morlix::CommunicationInterface* channel = m_poWindow->poChannel();
     // Only a connected sensor is polled, one request at a time, and only when the family allows.
-    if (!channel || !m_poWindow->isOnline() || m_nIdentifier != 0 || bSuspended() || !m_poHost->bMayQuery())
+    const bool paused = m_poSession && m_poSession->bPollsPaused();
+    if (!channel || !m_poWindow->isOnline() || m_nIdentifier != 0 || paused || !m_poHost->bMayQuery())
         return false;
     const Request request = m_poHost->oNextRequest();
     if (request.nWaitBeforeMs > 0)

@@ -19,9 +19,10 @@ class SensorWindowBase;
 // The process-data query of an IO-Link family window, paced by the window's device session: the
 // session's poll timer (its policy's interval, running with its live data while it is online)
 // starts one request at a time (what it is comes from the family's schedule table), its answer is
-// handed to the family, and the next request is timed after it. Parameter transactions suspend
-// the cycle (the session's poll pauses), so that no poll slips between a read request and its
-// fetch; it goes on when the last one ends. Missed answers (none, or not the form of the request)
+// handed to the family, and the next request is timed after it. While the session's polls are
+// paused (DeviceSession::PollPause, a parameter transaction of the window) the cycle sends nothing
+// new, so that no poll slips between a read request and its fetch; it goes on when the last pause
+// ends. Missed answers (none, or not the form of the request)
 // use up the session's allowance of consecutive misses that an answered poll refills; with none
 // left the session runs the window's step for a lost sensor, or its policy's check, and a sensor
 // still gone takes it offline once.
@@ -45,25 +46,13 @@ public:
     {
     public:
         virtual ~Host() = default;
-        // Besides a connected, idle and unsuspended cycle (live data on, not while connecting).
+        // Besides a connected, idle cycle with the session's polls not paused (live data on, not
+        // while connecting).
         virtual bool bMayQuery() const = 0;
         virtual Request oNextRequest() = 0;
         // The answer has the form of the request built last; anything else is a miss.
         virtual bool bAnswerFits(const QByteArray& answer) const = 0;
         virtual void vTakeAnswer(const QByteArray& answer) = 0;
-    };
-
-    // While it lives, the cycle sends nothing new.
-    class Suspension
-    {
-    public:
-        explicit Suspension(IoLinkQueryCycle* cycle);
-        ~Suspension();
-        Suspension(const Suspension&) = delete;
-        Suspension& operator=(const Suspension&) = delete;
-
-    private:
-        IoLinkQueryCycle* m_poCycle;
     };
 
     // Paced by session from the start: a sensor gone after the allowance of misses is told
@@ -74,15 +63,14 @@ public:
     // A request still in the channel's queue stays alive until the channel reports it.
     ~IoLinkQueryCycle() override;
 
-    // The session times the next request (connected, none in flight, not suspended).
+    // The session times the next request (connected, none in flight, not paused).
     void vStart();
     // The session's poll timer rests; the request in flight, if any, still ends.
     void vStop();
     // The session's polls end for good (the window is closing).
     void vDetach();
     bool bInFlight() const { return m_nIdentifier != 0; }
-    // The session's polls paused; its poll timer running.
-    bool bSuspended() const;
+    // The session's poll timer running.
     bool bTimerActive() const;
 
     // One request now, when everything allows it.
@@ -95,8 +83,6 @@ private:
     void vRelease();
     // One request when everything allows it; true when one went out.
     bool bQuery();
-    void vSuspend();
-    void vResume();
 
     SensorWindowBase* m_poWindow;
     Host* m_poHost;

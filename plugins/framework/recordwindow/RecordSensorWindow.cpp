@@ -49,6 +49,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -119,11 +120,15 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     m_oSessionSchedule.dAnswerTimeoutMs = kFetchTimeoutMs;
     IoLinkSessionExchange::Hooks exchange;
     exchange.fCheckConnection = [this]() { return bCheckConnection(); };
+    exchange.fConnectCheck = [this]() { return bCheckOnConnect(); };
     exchange.fFactoryReset = [this]() { return oWriteFactoryReset(); };
-    // The identity watchdog's check is the check of index 0; inside the window's own exchange (a
-    // read or write of the record waiting for its answer) it waits for a later period.
-    exchange.fIdentify = [this]() { return bReadDirectParameterPage(); };
-    exchange.fIdentifyAnswered = [this]() { return m_bIdentityPageAnswered; };
+    // A connect identifies the device by its sub-entry (every refusal counts as another device);
+    // the identity watchdog's check is the check of index 0, and inside the window's own exchange
+    // (a read or write of the record waiting for its answer) it waits for a later period.
+    exchange.fIdentify = [this]() {
+        return m_bFindingDevice ? bLoadSensorConfiguration() : bReadDirectParameterPage();
+    };
+    exchange.fIdentifyAnswered = [this]() { return m_bFindingDevice || m_bIdentityPageAnswered; };
     exchange.fBusy = [this]() { return m_poSession->bPollsPaused(); };
     m_poSessionExchange.reset(new IoLinkSessionExchange(&m_oSessionTransport, &m_oSessionSchedule, std::move(exchange)));
     WindowSessionView::Hooks view;
@@ -132,9 +137,14 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
         if (!online)
             vShowSessionOffline();
     };
-    view.fConnectionTitle = []() { return tr("Connecting to sensor"); };
+    view.fConnectionTitle = [this]() {
+        return m_bFindingDevice ? tr("Connecting to sensor...") : tr("Connecting to sensor");
+    };
     m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
     SessionPolicy policy;
+    policy.oConnect.nAttempts = kConnectTries;
+    policy.oConnect.nIdentifyAttempts = kIdentifyTries;
+    policy.oConnect.bRetriesOtherDevice = true;
     // The reset bit's sensor takes a moment for its factory values; the reset values are there at once.
     policy.oTiming.nResetReadPauseMs = family.nFactoryResetCharacter >= 0 ? kResetBitPauseMs : 0;
     policy.oTiming.nPollIntervalMs = kQueryIntervalMs;
@@ -147,6 +157,13 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     m_poSession->poPollTimer()->setObjectName(QStringLiteral("statusPollTimer"));
     // Another device at index 0, or none, is told as a sensor that stopped answering.
     m_poSession->vSetWatchLostText([]() { return oLostText(); });
+    // A connect that found no sensor of the window's tells that another one answers, whatever
+    // answered; a channel gone meanwhile tells nothing.
+    m_poSession->vSetNotFoundText([this]() {
+        return poChannel() ? tr("The connected sensor does not match currently selected sensor, please try again with "
+                                "the proper sensor")
+                           : QString();
+    });
     // The send delay is the session's: every edit of the tree starts its timer, and its end is the
     // window's (the edits into the record, in the mode of the checked action), whose write of the
     // whole record is the session's.
@@ -613,7 +630,7 @@ bool RecordSensorWindow::bRunSequence(const IoLinkMasterSequences::Sequence& seq
     for (int i = 0; i < sequence.size(); ++i)
         steps << QString::number(i);
     DeviceSession* session = poSession();
-    const SessionBulkRun::Outcome outcome =
+    SessionBulkRun::Outcome outcome =
         session->oRunSteps(SessionBulkRun::Kind::Read, steps, [&](const QString& step) {
             const IoLinkMasterSequences::Step& frame = sequence.at(step.toInt());
             const bool answered = frame.oFrame.isEmpty() || bSendFrame(frame.oFrame.toStdString(), false);
@@ -623,9 +640,10 @@ bool RecordSensorWindow::bRunSequence(const IoLinkMasterSequences::Sequence& seq
                 return SessionBulkRun::Step::Done;
             return stopWhenSilent ? SessionBulkRun::Step::Gone : SessionBulkRun::Step::Unanswered;
         });
-    if (outcome.eEnd == SessionBulkRun::End::Lost && !stopWhenSilent && isOnline())
-        vLoseSensor(oRecordLostText());
-    return outcome.bCompleted();
+    // Silent at the first frame, the run ends without a word: the polls find the sensor lost.
+    if (stopWhenSilent && outcome.eEnd == SessionBulkRun::End::Lost)
+        outcome.eEnd = SessionBulkRun::End::Aborted;
+    return session->bReport(SessionBulkRun::Kind::Read, outcome, oRecordLostText());
 }
 
 QString RecordSensorWindow::oRecordLostText()
@@ -888,37 +906,31 @@ bool RecordSensorWindow::bCheckConnection()
     return IoLinkWindowTransport::bCheckConnection(this);
 }
 
-bool RecordSensorWindow::bConnectSensor()
+bool RecordSensorWindow::bCheckOnConnect()
 {
     Morlix::CommunicationInterface* channel = poChannel();
     if (!channel)
         return false;
-    // The popup runs the length the previous run left (the default after a completed one).
-    m_poProgress->vShow();
     Morlix::PortSettings settings = *channel->poPortSettings();
-    bool answered = false;
-    for (int attempt = 0; attempt < kConnectTries && !answered; ++attempt) {
-        channel = poChannel();
-        if (!channel || work()->bStopRequested())
-            return false;
-        settings.vSetBaudrateDefault(kBaudRate115200);
-        channel->vSetPortSettings(settings);
-        answered = !oSendFrameAndRead(IoLinkMasterSequences::oCheckFrame().toStdString(), ".*", kFetchTimeoutMs, false)
-                        .isEmpty();
-    }
-    for (int attempt = 0; answered && attempt < kIdentifyTries && !work()->bStopRequested(); ++attempt) {
-        if (bLoadSensorConfiguration())
-            return true;
-    }
-    m_poProgress->vHide();
-    // A connect the user stopped to close the window ends without a word.
-    if (work()->bStopRequested())
+    settings.vSetBaudrateDefault(kBaudRate115200);
+    channel->vSetPortSettings(settings);
+    return !oSendFrameAndRead(IoLinkMasterSequences::oCheckFrame().toStdString(), ".*", kFetchTimeoutMs, false)
+                .isEmpty();
+}
+
+bool RecordSensorWindow::bConnectSensor()
+{
+    if (!poChannel())
         return false;
-    Utils::Prompt::warning(this, tr("Connecting to sensor..."),
-                           tr("The connected sensor does not match currently selected sensor, please try again with "
-                              "the proper sensor"),
-                           QMessageBox::Ok);
-    return false;
+    // The popup runs the length the previous run left (the default after a completed one); the
+    // session's connection check and identification close it when they find no sensor.
+    m_poProgress->vShow();
+    const QPointer<RecordSensorWindow> self(this);
+    m_bFindingDevice = true;
+    const bool found = poSession()->bFindDevice();
+    if (self)
+        m_bFindingDevice = false;
+    return self && found;
 }
 
 bool RecordSensorWindow::bReadAllFromSensor()
@@ -1051,12 +1063,6 @@ void RecordSensorWindow::vAutoConnect(QString port)
 QString RecordSensorWindow::oLostText()
 {
     return tr("The sensor did not respond, please make sure it is properly connected.");
-}
-
-void RecordSensorWindow::vLoseSensor(const QString& text)
-{
-    // One offline transition, one message.
-    poSession()->vGoOffline(text.isEmpty() ? oLostText() : text);
 }
 
 void RecordSensorWindow::vShowSessionOffline()

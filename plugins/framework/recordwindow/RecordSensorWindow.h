@@ -43,8 +43,10 @@ class WindowSessionView;
 // edited in combo boxes), the window's timers, the window-state file and the question whether to
 // store the settings permanently before a connected window closes. A family gives its table
 // (RecordWindowFamily).
-// Its master sequences run as the bulk sequences of its device session (DeviceSession over
-// IoLinkSessionExchange), its record writes (write-all, the write on change after the session's
+// Its connect finds the sensor through its device session (DeviceSession over
+// IoLinkSessionExchange: the check frame, then the identification by the device's sub-entry), its
+// master sequences run as the session's bulk sequences (each ended by the session's report), its
+// record writes (write-all, the write on change after the session's
 // send delay, a settings file written back) as the session's writes of the whole record, its
 // status poll on the session's pace (poll timer, pauses, end at the close), and a lost sensor
 // goes offline through the session, once.
@@ -182,6 +184,7 @@ protected:
     int nPropertyDockMinimumWidth() const override { return m_oFamily.nDockMinimumWidth; }
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The session's connection check and identification (bFindDevice) under the popup.
     bool bConnectSensor() override;
     bool bReadAllFromSensor() override;
     bool bOffersPcToSensor() const override { return true; }
@@ -276,8 +279,6 @@ private:
     void vFinishConnect();
     // Offline: timers and polling stopped, tool bar and status shown so.
     void vShowOffline();
-    // Offline with one message (text, else oLostText()), through the session.
-    void vLoseSensor(const QString& text = QString());
     // That the sensor did not respond, in the window's words (a lost connection, missed polls).
     static QString oLostText();
     // That the sensor stopped answering before the record was transferred (read or written).
@@ -286,6 +287,8 @@ private:
     DeviceSession* poSession();
     // The session's view going offline: the port given up, the window shown offline.
     void vShowSessionOffline();
+    // The connect's connection check: the check frame at 115200 Bd (false without a channel).
+    bool bCheckOnConnect();
     QTimer* poNamedTimer(const char* name) const;
     RecordIdentity::Entry oIdentityEntry() const;
     QTimer* poTimer(const char* name, int intervalMs);
@@ -315,6 +318,8 @@ private:
     bool m_bConnecting = false;
     bool m_bAutoConnecting = false;
     bool m_bConnectSteps = false;
+    // The session's connect looks for the window's sensor (bConnectSensor).
+    bool m_bFindingDevice = false;
     int m_nPollAnswers = 0;
     bool m_bGroupsWritten = true;
     int m_nChosenDirection = 0;

@@ -155,20 +155,19 @@ void SerialSensorWindow::vStartSession(AsciiSessionExchange::Port port, SessionS
 
 bool SerialSensorWindow::bWriteEverySetting(const std::function<void(const QString&, const QVariant&)>& write)
 {
-    return bWriteThroughSession([this, &write]() {
-        enableTreeDataHandling(false);
-        const QPointer<SerialSensorWindow> self(this);
-        m_poSession->bWriteAllThrough(oSettingIds(), [this, self, &write](const QString& id, const QVariant& value) {
-            write(id, value);
-            if (!self)
-                return DeviceSession::Written::Closed;
-            return m_bConnected ? DeviceSession::Written::Done : DeviceSession::Written::Gone;
-        });
+    // The session's write-all pauses its status poll while the family's writes run.
+    enableTreeDataHandling(false);
+    const QPointer<SerialSensorWindow> self(this);
+    m_poSession->bWriteAllThrough(oSettingIds(), [this, self, &write](const QString& id, const QVariant& value) {
+        write(id, value);
         if (!self)
-            return false;
-        enableTreeDataHandling(true);
-        return true;
+            return DeviceSession::Written::Closed;
+        return m_bConnected ? DeviceSession::Written::Done : DeviceSession::Written::Gone;
     });
+    if (!self)
+        return false;
+    enableTreeDataHandling(true);
+    return true;
 }
 
 bool SerialSensorWindow::bWritePendingChanges(const std::function<void(const QString&, const QVariant&)>& write)
@@ -179,24 +178,14 @@ bool SerialSensorWindow::bWritePendingChanges(const std::function<void(const QSt
     QList<QPair<QString, QVariant>> edits;
     for (const auto& change : changes)
         edits << qMakePair(change.first->propertyId(), change.second);
-    return bWriteThroughSession([this, &write, &edits]() {
-        const QPointer<SerialSensorWindow> self(this);
-        // The family's write step decides what a lost sensor means (it takes the session offline).
-        m_poSession->bSendEditsThrough(edits, [self, &write](const QString& id, const QVariant& value) {
-            write(id, value);
-            return self ? DeviceSession::Written::Done : DeviceSession::Written::Closed;
-        });
-        return bool(self);
+    const QPointer<SerialSensorWindow> self(this);
+    // The family's write step decides what a lost sensor means (it takes the session offline);
+    // the session's send pauses its status poll meanwhile.
+    m_poSession->bSendEditsThrough(edits, [self, &write](const QString& id, const QVariant& value) {
+        write(id, value);
+        return self ? DeviceSession::Written::Done : DeviceSession::Written::Closed;
     });
-}
-
-bool SerialSensorWindow::bWriteThroughSession(const std::function<bool()>& writes)
-{
-    vPausePolling(m_poSession);
-    if (!writes())
-        return false;
-    vResumePolling(m_poSession, m_poLiveData->isChecked());
-    return true;
+    return bool(self);
 }
 
 QStringList SerialSensorWindow::oSettingIds() const
@@ -504,18 +493,6 @@ AsciiAnswer SerialSensorWindow::oExchangeQuietly(AsciiSessionExchange& exchange,
         return AsciiAnswer();
     m_bQuietRequests = quiet;
     return answer;
-}
-
-void SerialSensorWindow::vPausePolling(DeviceSession* session)
-{
-    if (m_nPollPauses++ == 0)
-        session->vSetLiveData(false);
-}
-
-void SerialSensorWindow::vResumePolling(DeviceSession* session, bool liveData)
-{
-    if (m_nPollPauses > 0 && --m_nPollPauses == 0 && isOnline())
-        session->vSetLiveData(liveData);
 }
 
 void SerialSensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) const

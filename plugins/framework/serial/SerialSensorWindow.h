@@ -85,11 +85,6 @@ public:
     // One request without the busy waiter (a status poll beside the user's work). An invalid
     // answer when the window went meanwhile.
     AsciiAnswer oExchangeQuietly(AsciiSessionExchange& exchange, const AsciiRequest& request);
-    // The status poll of the window's session rests while the window's own requests run: the
-    // first pause stops it, the last resume starts it again as live data says (online only).
-    void vPausePolling(DeviceSession* session);
-    void vResumePolling(DeviceSession* session, bool liveData);
-    bool bPollingPaused() const { return m_nPollPauses > 0; }
     static QString oConnectingTitle();
     // The identity rule of a version answer "/070V" vv ":" gg tt: the group must be the entry's
     // and the type one of its types. versionDigit: the character behind "0V" + one digit, read as
@@ -237,13 +232,8 @@ protected:
     bool m_bConnected = false;
 
 private:
-    // writes (the session's run of the family's writes; false when the window went) while the
-    // window's status poll rests: resumed after them unless the window went.
-    bool bWriteThroughSession(const std::function<bool()>& writes);
-
     bool m_bShowConnected = false;
     bool m_bQuietRequests = false;
-    int m_nPollPauses = 0;
     QString m_oFirmwarePrefix = QStringLiteral(" fw: ");
     int m_nFirmware = 0;
     bool m_bTreeMissingLogged = false;

@@ -193,10 +193,11 @@ bool DeviceSession::bFindDevice()
     m_poView->vCloseProgress();
     // The user stopped the connect to close the window: nothing to tell. A device that never
     // answered is not called another one.
-    if (!stopped())
-        m_poView->vTell(SessionView::Note::Refused, m_fFindRefusedText ? m_fFindRefusedText()
-                                                    : other            ? oNoMatchText()
-                                                                       : oSilentText());
+    if (stopped())
+        return false;
+    const QString text = m_fNotFoundText ? m_fNotFoundText() : other ? oNoMatchText() : oSilentText();
+    if (!text.isEmpty())
+        m_poView->vTell(SessionView::Note::Refused, text);
     return false;
 }
 
@@ -217,10 +218,10 @@ SessionBulkRun::Outcome DeviceSession::oRunSteps(SessionBulkRun::Kind kind, cons
     return SessionBulkRun(hooks).oRun(ids, step);
 }
 
-bool DeviceSession::bReport(SessionBulkRun::Kind kind, const SessionBulkRun::Outcome& outcome)
+bool DeviceSession::bReport(SessionBulkRun::Kind kind, const SessionBulkRun::Outcome& outcome, const QString& lostText)
 {
     SessionBulkReport::Reactions reactions;
-    reactions.fLost = [this](const QString& text) { vGoOffline(text); };
+    reactions.fLost = [this, &lostText](const QString& text) { vGoOffline(lostText.isEmpty() ? text : lostText); };
     reactions.fCancelled = [this](const QString& text) {
         m_poView->vCloseProgress();
         m_poView->vTell(SessionView::Note::Information, text);
@@ -417,12 +418,7 @@ DeviceSession::Written DeviceSession::eWriteRecord(const RecordWrite& write)
     outcome.nTotal = write.oIds.size();
     outcome.nHandled = sent.nHandled * outcome.nTotal;
     outcome.nDone = sent.nDone * outcome.nTotal;
-    if (outcome.eEnd == SessionBulkRun::End::Lost) {
-        vGoOffline(write.oLostText.isEmpty() ? SessionBulkRun::oLostText(SessionBulkRun::Kind::Write, outcome)
-                                             : write.oLostText);
-        return Written::Gone;
-    }
-    if (!bReport(SessionBulkRun::Kind::Write, outcome) || !m_bOnline)
+    if (!bReport(SessionBulkRun::Kind::Write, outcome, write.oLostText) || !m_bOnline)
         return m_bOnline ? Written::Unanswered : Written::Gone;
     if (reply.bDone()) {
         if (write.nProgressLength > 0)

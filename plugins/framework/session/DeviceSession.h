@@ -273,9 +273,9 @@ public:
     // view's. Otherwise the progress closes and the user is told: "did not answer" when nothing
     // answered, "does not match" when another device did (nothing when a close stopped it).
     bool bFindDevice();
-    // The refusal of a connect in the view's words, told whatever answered (another device or
-    // none); empty: the session's ("did not answer" or "does not match").
-    void vSetFindRefusedText(std::function<QString()> text) { m_fFindRefusedText = std::move(text); }
+    // What a connect that found no device of the view's tells, in the view's words, whatever
+    // answered (another device or none); an empty text tells nothing. Empty: the session's.
+    void vSetNotFoundText(std::function<QString()> text) { m_fNotFoundText = std::move(text); }
     // The user gave the connection up (another port, "Offline", a close): offline without a word;
     // the view does its own part.
     void vDisconnect();
@@ -283,10 +283,12 @@ public:
     // A bulk sequence whose steps the view's family decides (reads it skips or retries, texts
     // written their own way): the session's stop rule (cancel, close, a lost device, offline
     // meanwhile) around them. bReport then takes its end as every bulk sequence does: a lost
-    // device goes offline with one message, a cancel is told; true when it completed.
+    // device goes offline with one message (lostText, in the view's words; empty: what was not
+    // done), a cancel is told; true when it completed.
     SessionBulkRun::Outcome oRunSteps(SessionBulkRun::Kind kind, const QStringList& ids,
                                       const std::function<SessionBulkRun::Step(const QString&)>& step);
-    bool bReport(SessionBulkRun::Kind kind, const SessionBulkRun::Outcome& outcome);
+    bool bReport(SessionBulkRun::Kind kind, const SessionBulkRun::Outcome& outcome,
+                 const QString& lostText = QString());
 
     // Offline once: the poll stops, the view goes offline and tells text (none: nothing to tell).
     void vGoOffline(const QString& text = QString());
@@ -351,7 +353,7 @@ private:
     int m_nPollPauses = 0;
     bool m_bPollsEnded = false;
     std::function<QString()> m_fWatchLostText;
-    std::function<QString()> m_fFindRefusedText;
+    std::function<QString()> m_fNotFoundText;
     std::function<bool()> m_fResetQuestion;
     bool m_bOnline = false;
     // A connect is looking for its device on the connection it opened.

@@ -239,7 +239,7 @@ void UltrasonicWindow::vReadBack(const QStringList& ids, bool thresholds)
         Utils::Platform::Pause::sleep(TeachLeadPauseMs);
     }
     {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        DeviceSession::PollPause paused(poSession());
         vSetTreeDataHandling(false);
         for (const QString& id : ids) {
             if (!poChannel())
@@ -742,7 +742,7 @@ bool UltrasonicWindow::bReadCrashCounter()
     const IoLinkFrame::Address* address = m_poCrashCounter ? poAddress(m_poCrashCounter->propertyId()) : nullptr;
     if (!address)
         return false;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    DeviceSession::PollPause paused(poSession());
     const IoLinkAnswer::Fetched fetched = oExchange().oRead(*address, false);
     if (!fetched.bOk() || fetched.oValue.isEmpty())
         return false;  // the counter keeps its value

@@ -292,20 +292,36 @@ private slots:
         }
     }
 
-    // A device of another group: the mismatch warning once, the window offline.
+    // A device of another group, or a master that never answers the connect's check: the mismatch
+    // warning once, under the connect's title, the window offline. Five identifications of another
+    // group; five checks of a silent master and nothing else sent. No record read.
+    void wrongGroupIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("knobs");
+        QTest::addColumn<int>("identifications");
+        QTest::addColumn<int>("received");  // frames the master received, -1: not counted
+        QTest::newRow("another group") << QStringList{"command 1234 003D0114"} << 5 << -1;
+        QTest::newRow("a silent master") << QStringList{"silent 1"} << 0 << 5;
+    }
     void wrongGroupIsRefused()
     {
+        QFETCH(QStringList, knobs);
+        QFETCH(int, identifications);
+        QFETCH(int, received);
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bConnect(bench, prompts, {"command 1234 003D0114"}));
+        QVERIFY(bConnect(bench, prompts, knobs));
         QVERIFY(Bench::bRunUntil([&] { return !messages(prompts).isEmpty(); }, 20000));
         QCOMPARE(messages(prompts),
                  QStringList{"The connected sensor does not match currently selected sensor, please try again with the proper sensor"});
+        QCOMPARE(prompts.requests.last().title, QStringLiteral("Connecting to sensor..."));
         QVERIFY(!bench.window->isOnline());
         QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
         QVERIFY(!bench.window->form()->sensorOperationsToolbar->isEnabled());
-        // Five identifications, no record read.
-        QCOMPARE(bench.process.oLines("RX 03 62 12 34 OK").size(), 5);
+        QVERIFY(!bench.window->progress()->bShown());
+        QCOMPARE(bench.process.oLines("RX 03 62 12 34 OK").size(), identifications);
+        if (received >= 0)
+            QCOMPARE(bench.nFramesReceived(), received);
         QVERIFY(bench.process.oLines("RX 05 73 26 01 00 00 OK").isEmpty());
     }
 

@@ -115,8 +115,9 @@ void TestIoLinkQueryCycle::missesCountedBySession()
 }
 
 // A cycle paced by the window's session: the session's poll timer, running with its live data,
-// starts each request and times the next one once the answer is taken; a suspension is the session's pause of its polls (the request in flight still ends, no
-// new one is timed until the suspension ends); the cycle's stop rests the session's timer, and its
+// starts each request and times the next one once the answer is taken; while the session's polls
+// are paused the cycle sends nothing new (the request in flight still ends, no new one is timed
+// until the pause ends); the cycle's stop rests the session's timer, and its
 // detach ends the session's polls for good.
 void TestIoLinkQueryCycle::pacedBySession()
 {
@@ -130,9 +131,8 @@ void TestIoLinkQueryCycle::pacedBySession()
     QVERIFY(session.bPollTimed());
     QTRY_VERIFY(host.oAnswers.size() >= 2);
     {
-        IoLinkQueryCycle::Suspension suspension(&cycle);
+        DeviceSession::PollPause paused(&session);
         QVERIFY(session.bPollsPaused());
-        QVERIFY(cycle.bSuspended());
         QTRY_VERIFY(!cycle.bInFlight());
         const int answered = host.oAnswers.size();
         QVERIFY(!session.bPollTimed());

@@ -90,6 +90,8 @@ public:
         return window;
     }
     bool bSessionOnline() const { return m_poSession->bOnline(); }
+    // The status poll rests: the session's polls are paused.
+    bool bPollingPaused() const { return m_poSession->bPollsPaused(); }
     // A family's write step that logs each write with the tree's value handling and the status
     // poll as they stand; after each one, `after` "lost" leaves the sensor unconnected and "gone"
     // deletes the window.

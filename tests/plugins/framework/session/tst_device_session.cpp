@@ -286,6 +286,14 @@ private slots:
         QTest::newRow("the direction chosen alone: nothing opened, nothing checked")
             << QStringList{"direction:write", "direction:cancel"} << QStringList{"choose direction", "choose direction"}
             << QStringList{"chosen: write", "chosen: cancelled"};
+        QTest::newRow("connect refused in the view's words, a silent master: told in the view's words")
+            << QStringList{"direction:read", "check:-", "check:-", "check:-"} << QStringList{"found words", "connect"}
+            << QStringList{"progress 1400", "check", "check", "check", "progress closed",
+                           "warning: not found in the view's words"};
+        QTest::newRow("connect refused in the view's words, none given: another sensor answers, nothing told")
+            << QStringList{"direction:read", "check:ok", "identify:other"}
+            << QStringList{"found words: none", "connect"}
+            << QStringList{"progress 1400", "check", "identify", "progress closed"};
         QTest::newRow("connect with the view's own steps: its port, its find, its transfer; no poll of the session")
             << QStringList{"direction:write", "open:ok", "check:ok", "identify:ok"}
             << QStringList{"own steps", "connect"}
@@ -324,6 +332,19 @@ private slots:
             << QStringList{"progress 1000", "read A", "value A=5", "progress closed",
                            "information: Reading was cancelled: 2 of 3 parameters were not read; they show their "
                            "previous values."};
+        QTest::newRow("the view's own bulk run, lost: offline once, told in the view's words")
+            << afterConnect({"read:A=5", "read:B=-", "check:-"}) << QStringList{"connect", "live off", "|", "own run"}
+            << QStringList{"read A", "value A=5", "read B", "check", "offline", "warning: lost in the view's words",
+                           "run: not completed"};
+        QTest::newRow("the view's own bulk run cancelled: told what was not read, online")
+            << afterConnect({"read:A=5 cancel"}) << QStringList{"connect", "live off", "|", "own run", "online?"}
+            << QStringList{"read A", "value A=5",
+                           "information: Reading was cancelled: 2 of 3 parameters were not read; they show their "
+                           "previous values.",
+                           "run: not completed", "is online"};
+        QTest::newRow("the view's own bulk run completed: nothing told")
+            << afterConnect({"read:A=5", "read:B=6", "read:C=7"}) << QStringList{"connect", "live off", "|", "own run"}
+            << QStringList{"read A", "value A=5", "read B", "value B=6", "read C", "value C=7", "run: completed"};
         QTest::newRow("write all: a refused write is told once and read back")
             << afterConnect({"write:ok", "write:refused error 0x8030", "read:B=9", "write:ok"})
             << QStringList{"connect", "|", "writeall"}
@@ -828,6 +849,13 @@ private slots:
             }
             return answer == QLatin1String("ok") ? DeviceSession::Written::Done : DeviceSession::Written::Gone;
         };
+        // A read of the view's own bulk run.
+        const auto viewRead = [&](const QString& id) {
+            const SessionExchange::Reply reply = exchange.oRead(id);
+            if (reply.bDone())
+                view.vSetValue(id, reply.oValue);
+            return reply.bDone() ? SessionBulkRun::Step::Done : SessionBulkRun::Step::Unanswered;
+        };
         const auto logViewWrites = [&log](bool done) {
             log << (done ? QStringLiteral("view writes: done") : QStringLiteral("view writes: not done"));
         };
@@ -853,16 +881,7 @@ private slots:
                         return false;
                     // A family that reads while it identifies: one read of its own.
                     return !reads
-                           || session
-                                  .oRunSteps(SessionBulkRun::Kind::Read, {QStringLiteral("A")},
-                                             [&](const QString& id) {
-                                                 const SessionExchange::Reply reply = exchange.oRead(id);
-                                                 if (reply.bDone())
-                                                     view.vSetValue(id, reply.oValue);
-                                                 return reply.bDone() ? SessionBulkRun::Step::Done
-                                                                      : SessionBulkRun::Step::Unanswered;
-                                             })
-                                  .bCompleted();
+                           || session.oRunSteps(SessionBulkRun::Kind::Read, {QStringLiteral("A")}, viewRead).bCompleted();
                 };
                 own.fTransfer = [&](SessionView::Direction direction) {
                     log << (direction == SessionView::Direction::SensorToPc ? QStringLiteral("transfer read")
@@ -871,7 +890,7 @@ private slots:
                 own.fReadAll = [&]() { log << QStringLiteral("read all (view)"); };
                 session.vSetViewSteps(own);
             } else if (step == QLatin1String("own refusal")) {
-                session.vSetFindRefusedText([]() { return QStringLiteral("refused in the view's words"); });
+                session.vSetNotFoundText([]() { return QStringLiteral("refused in the view's words"); });
             } else if (step == QLatin1String("own reset question")) {
                 session.vSetResetQuestion([&]() {
                     log << QStringLiteral("reset asked (view)");
@@ -1086,6 +1105,17 @@ private slots:
                 exchange.bHalfDone = true;
             } else if (step == QLatin1String("watchdog")) {
                 session.vWatch();
+            } else if (step.startsWith(QLatin1String("found words"))) {
+                const QString words =
+                    step.endsWith(QLatin1String("none")) ? QString() : QStringLiteral("not found in the view's words");
+                session.vSetNotFoundText([words]() { return words; });
+            } else if (step == QLatin1String("own run")) {
+                // A bulk run of the view's own steps, ended as the session ends its own.
+                const SessionBulkRun::Outcome outcome =
+                    session.oRunSteps(SessionBulkRun::Kind::Read, view.oValues.keys(), viewRead);
+                const bool completed =
+                    session.bReport(SessionBulkRun::Kind::Read, outcome, QStringLiteral("lost in the view's words"));
+                log << (completed ? QStringLiteral("run: completed") : QStringLiteral("run: not completed"));
             } else if (step == QLatin1String("watch words")) {
                 session.vSetWatchLostText([]() { return QStringLiteral("lost in the view's words"); });
             } else if (step == QLatin1String("watch on") || step == QLatin1String("watch off")) {
