@@ -534,6 +534,8 @@ bool DeviceSession::bFactoryReset()
 
 bool DeviceSession::bAskFactoryReset()
 {
+    if (m_fAskFactoryReset)
+        return m_fAskFactoryReset();
     return m_poView->bConfirm(tr("Restore factory defaults"),
                               tr("All settings will be restored to factory defaults, continue ?"));
 }
@@ -572,7 +574,8 @@ bool DeviceSession::bFactoryResetConfirmed()
 // ---------------------------------------------------------------------------------------------
 // Device commands, read-backs
 
-SessionExchange::Reply DeviceSession::oRunCommand(SessionExchange::Command command, int progressSteps, bool readBack)
+SessionExchange::Reply DeviceSession::oRunCommand(SessionExchange::Command command, int progressSteps, bool readBack,
+                                                 const CommandText& problemText)
 {
     if (!m_bOnline)
         return SessionExchange::Reply();
@@ -592,10 +595,13 @@ SessionExchange::Reply DeviceSession::oRunCommand(SessionExchange::Command comma
         return reply;
     }
     m_poView->vCloseProgress();
-    if (!reply.bTold)
-        m_poView->vTell(SessionView::Note::Warning, reply.eResult == SessionExchange::Result::Unanswered
-                                                        ? oCommandUnconfirmedText()
-                                                        : oCommandRefusedText(reply.oProblem));
+    if (reply.bTold)
+        return reply;
+    const QString text = problemText ? problemText(reply)
+                         : reply.eResult == SessionExchange::Result::Unanswered ? oCommandUnconfirmedText()
+                                                                                 : oCommandRefusedText(reply.oProblem);
+    if (!text.isEmpty())
+        m_poView->vTell(SessionView::Note::Warning, text);
     return reply;
 }
 

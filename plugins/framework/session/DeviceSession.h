@@ -127,15 +127,21 @@ public:
     // The factory reset's question alone (for a view with checks of its own between the answer
     // and the reset); true when the user confirmed it.
     bool bAskFactoryReset();
+    // The factory reset's question in the view's own words and buttons (true: confirmed), asked in
+    // place of the session's; empty: the session's.
+    void vSetFactoryResetQuestion(std::function<bool()> ask) { m_fAskFactoryReset = std::move(ask); }
     // The factory reset the user has already confirmed.
     bool bFactoryResetConfirmed();
 
     // A device command (a device button's: a reset, back-to-box, the locator) while connected,
     // under a progress of progressSteps steps (0: none); once the device took it, every parameter
     // is read back when readBack says so (the view's read step, or the session's). One not done
-    // is told once the progress has closed (nothing when the protocol's side has told). Offline
-    // nothing is sent (unanswered).
-    SessionExchange::Reply oRunCommand(SessionExchange::Command command, int progressSteps, bool readBack);
+    // is told once the progress has closed (nothing when the protocol's side has told), in the
+    // view's words when problemText is given (an empty text: nothing told). Offline nothing is
+    // sent (unanswered).
+    using CommandText = std::function<QString(const SessionExchange::Reply&)>;
+    SessionExchange::Reply oRunCommand(SessionExchange::Command command, int progressSteps, bool readBack,
+                                       const CommandText& problemText = CommandText());
     // The values the device holds now, read into the view one by one (what a teach-in set), each
     // after pauseMs and pauseMs more at their end; a read without a usable answer leaves the view
     // as it was. False when the session is offline (nothing more is read then).
@@ -320,6 +326,7 @@ private:
     int m_nPollPauses = 0;
     bool m_bPollsEnded = false;
     std::function<QString()> m_fWatchLostText;
+    std::function<bool()> m_fAskFactoryReset;
     bool m_bOnline = false;
     // A connect is looking for its device on the connection it opened.
     bool m_bFinding = false;

@@ -525,6 +525,11 @@ private slots:
             << QStringList{"confirm? All settings will be restored to factory defaults, continue ?", "progress 1000",
                            "command factory reset", "read A", "value A=4", "read B", "value B=5", "read C", "value C=6",
                            "progress closed"};
+        QTest::newRow("factory reset asked in the view's words: the session's question is not asked")
+            << afterConnect({"confirm:yes", "command:ok", "read:A=4", "read:B=5", "read:C=6"})
+            << QStringList{"connect", "|", "view question", "reset"}
+            << QStringList{"question (view)", "progress 1000", "command factory reset", "read A", "value A=4", "read B",
+                           "value B=5", "read C", "value C=6", "progress closed"};
         QTest::newRow("factory reset not confirmed by the user: nothing sent")
             << afterConnect({"confirm:no"}) << QStringList{"connect", "|", "reset"}
             << QStringList{"confirm? All settings will be restored to factory defaults, continue ?"};
@@ -545,6 +550,12 @@ private slots:
         QTest::newRow("back to box unanswered: told it was not confirmed, no progress")
             << afterConnect({"command:-"}) << QStringList{"connect", "live off", "|", "back to box"}
             << QStringList{"command back to box", "warning: The sensor did not confirm the command."};
+        QTest::newRow("device reset refused, told in the view's words")
+            << afterConnect({"command:refused error 0x8030"}) << QStringList{"connect", "live off", "|", "view device reset"}
+            << QStringList{"progress 1080", "command device reset", "progress closed", "warning: view: error 0x8030"};
+        QTest::newRow("device reset unanswered, the view's words empty: nothing told")
+            << afterConnect({"command:-"}) << QStringList{"connect", "live off", "|", "view device reset"}
+            << QStringList{"progress 1080", "command device reset", "progress closed"};
         QTest::newRow("a command the protocol's side has told about: nothing more said")
             << afterConnect({"command:told"}) << QStringList{"connect", "live off", "|", "back to box"}
             << QStringList{"command back to box"};
@@ -939,6 +950,16 @@ private slots:
                 session.bFactoryReset();
             } else if (step == QLatin1String("device reset")) {
                 session.oRunCommand(SessionExchange::Command::DeviceReset, 1080, true);
+            } else if (step == QLatin1String("view device reset")) {
+                // The view's words for a command not done: a refusal's problem, nothing for no answer.
+                session.oRunCommand(SessionExchange::Command::DeviceReset, 1080, true, [](const SessionExchange::Reply& reply) {
+                    return reply.oProblem.isEmpty() ? QString() : QStringLiteral("view: ") + reply.oProblem;
+                });
+            } else if (step == QLatin1String("view question")) {
+                session.vSetFactoryResetQuestion([&]() {
+                    log << QStringLiteral("question (view)");
+                    return answers.oTake(QStringLiteral("confirm")) == QLatin1String("yes");
+                });
             } else if (step == QLatin1String("back to box")) {
                 session.oRunCommand(SessionExchange::Command::BackToBox, 0, false);
             } else if (step.startsWith(QLatin1String("read back "))) {
