@@ -35,6 +35,8 @@ build() {
   cmake -G Ninja -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${EXTRA_CMAKE[@]}" "$@" >/dev/null
   cmake --build "$BUILD" -j"$(nproc)"
+  # The manual's pictures of the running program, taken with nothing else building.
+  cmake --build "$BUILD" -j"$(nproc)" --target kalvio_manuals
   echo "Build wall time: $((SECONDS - t0)) s"
 }
 

@@ -107,6 +107,12 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 {
     IoLinkSessionExchange::Hooks exchange;
     exchange.fCheckConnection = [this]() { return bCheckConnection(); };
+    // The connect's check: five attempts at 115200 Bd, a second each.
+    exchange.fConnectCheck = [this]() {
+        return poChannel()
+               && IoLinkConnectCheck(this, &m_oTransport, BrenaRules::oSchedule()).bRun(IoLinkConnectCheck::Settings());
+    };
+    exchange.fIdentify = [this]() { return bIdentifyCurtain(); };
     // The factory reset: a fetch and its pause before the master's reset; the tree takes values
     // again once it has gone out, answered or not.
     exchange.fBeforeCommand = [this](SessionExchange::Command command) {
@@ -122,6 +128,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poSessionExchange.reset(new IoLinkSessionExchange(&m_oTransport, &m_oSessionSchedule, std::move(exchange)));
     WindowSessionView::Hooks view;
     view.fCancelled = [this]() { return m_poProgress->bCancelled(); };
+    // The direction dialog offers "Sensor -> PC" alone: anything else is a cancel.
+    view.fChooseDirection = [this]() {
+        return nChooseConnectionDirection() == 1 ? SessionView::Direction::SensorToPc
+                                                 : SessionView::Direction::Cancelled;
+    };
+    // A connect refused is told under the connect's title, a lost curtain under the window's.
+    view.fConnectionTitle = [this]() { return m_bFinding ? text("Connecting to sensor...") : windowTitle(); };
     view.fShowOnline = [this](bool online) {
         // The status query runs while the curtain is connected.
         if (online) {
@@ -134,9 +147,32 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     };
     m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
     SessionPolicy policy;
+    // The connect check runs its own attempts; the curtain is identified once.
+    policy.oConnect.nAttempts = 1;
+    policy.oConnect.nIdentifyAttempts = 1;
+    // The direction dialog is asked (it offers "Sensor -> PC" alone).
+    policy.oConnect.bOffersPcToSensor = true;
+    // The connect's "updating..." pop-up is the window's, over the reads that follow it.
+    policy.oConnect.nReadProgressLength = 0;
+    policy.oConnect.nWriteProgressLength = 0;
     policy.oTiming.nPollIntervalMs = QueryIntervalMs;
     policy.oTiming.nPollMisses = QueryMisses;
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
+    // A silent master and another curtain are told alike.
+    m_poSession->vSetFindRefusedText([]() { return oMismatchText(); });
+    m_poSession->vSetResetQuestion([this]() {
+        return Utils::Prompt::question(this, text("Reset to default settings"),
+                                       text("Do you want to reset the device to its default settings ?"),
+                                       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+               == QMessageBox::Ok;
+    });
+    // The send delay is the session's: its end is the window's, which hands the edits to the
+    // session; the curtain's write of each (its read-backs, its password rules) and the rules after
+    // it are the session's write hook.
+    delete data()->poSendDelayTimer;
+    data()->poSendDelayTimer = m_poSession->poSendDelayTimer();
+    m_poSession->vSetSendDelayStep([this]() { sendDelayValue(); });
+    m_poSession->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteEdit(id, value); });
     vConnectThrough(m_poSession, [this]() { vReadBackAfterReset(); });
     ui->setupUi(this);
     setWindowFlags(Qt::Widget);
@@ -569,9 +605,9 @@ void SensorWindow::itemSelected(QtBrowserItem* item)
 void SensorWindow::actionConnectSensor(int state)
 {
     if (state > 1) {
-        // A port: once "Sensor -> PC" is chosen, the same connection as the program's automatic
-        // one, with the device's values read under the "updating..." pop-up.
-        if (nChooseConnectionDirection() != 1) {
+        // A port: once the session's direction choice is "Sensor -> PC", the same connection as
+        // the program's automatic one, with the device's values read under the "updating..." pop-up.
+        if (poSession()->eChooseDirection() != SessionView::Direction::SensorToPc) {
             const QSignalBlocker blocker(data()->poPortCombo);
             data()->poPortCombo->setCurrentIndex(data()->nPreviousPortIndex);
             return;
@@ -624,18 +660,18 @@ bool SensorWindow::bConnectSensor()
 {
     if (!poChannel())
         return false;
-    // Five attempts at 115200 Bd, a second each.
-    const bool answered =
-        IoLinkConnectCheck(this, &m_oTransport, BrenaRules::oSchedule()).bRun(IoLinkConnectCheck::Settings());
-    // (A connect the user stopped to close the window ends without a word.)
-    if (!poChannel() || work()->bStopRequested())
+    m_bFinding = true;
+    const bool found = poSession()->bFindDevice();
+    m_bFinding = false;
+    if (!found)
         return false;
-    const QString mismatch =
-        text("The connected sensor does not match currently selected sensor, please try again with the proper sensor");
-    if (!answered) {
-        Utils::Prompt::warning(this, text("Connecting to sensor..."), mismatch);
-        return false;
-    }
+    ui->parametrizationToolBar->setEnabled(true);
+    ui->teachInToolBar->setEnabled(true);
+    return true;
+}
+
+bool SensorWindow::bIdentifyCurtain()
+{
     m_oExpectedId = oFamilyCode();
     bResyncMaster(false);
     m_bBeamCountRead = bReadBeamCount();
@@ -643,14 +679,16 @@ bool SensorWindow::bConnectSensor()
     const bool identified = bReadParameter(QStringLiteral("SensorNumberReadOnly"), false)
         && BrenaRules::bIdentityMatches(oPropertyValue(QStringLiteral("SensorNumberReadOnly")).toString(), m_oExpectedId);
     if (!identified) {
+        // The master in step again before the user hears of it.
         bResyncMaster(false);
         Pause::sleep(1000);
-        Utils::Prompt::warning(this, text("Connecting to sensor..."), mismatch);
-        return false;
     }
-    ui->parametrizationToolBar->setEnabled(true);
-    ui->teachInToolBar->setEnabled(true);
-    return true;
+    return identified;
+}
+
+QString SensorWindow::oMismatchText()
+{
+    return text("The connected sensor does not match currently selected sensor, please try again with the proper sensor");
 }
 
 bool SensorWindow::bReadAllFromSensor()
@@ -695,12 +733,18 @@ void SensorWindow::vUpdateConnectionState()
 
 void SensorWindow::queryStatusDataSimple()
 {
-    if (!isOnline())
+    // A poll of the session's as the cycle's are: only while it polls, none of the cycle's
+    // slipping in meanwhile, its end counted in the allowance of misses.
+    if (!isOnline() || !poSession()->bLiveData())
         return;
     DeviceSession::PollPause paused(poSession());
     const QByteArray answer = oSendFrameAndRead(IoLinkExchange::oPollFrame(), std::string(), 3000.0, false);
-    if (IoLinkAnswer::bFits(answer, IoLinkFrame::Prepare))
-        vApplyReading(BrenaStatus().oTake(false, answer, m_nDeviceState, m_bTeachRunning, m_nBeamCount));
+    if (!IoLinkAnswer::bFits(answer, IoLinkFrame::Prepare)) {
+        poSession()->bPollMissed(oLostText());
+        return;
+    }
+    poSession()->vPollAnswered();
+    vApplyReading(BrenaStatus().oTake(false, answer, m_nDeviceState, m_bTeachRunning, m_nBeamCount));
 }
 
 IoLinkQueryCycle::Request SensorWindow::oNextRequest()
@@ -976,31 +1020,45 @@ void SensorWindow::sendDelayValue()
     Pause::sleep(100);
     if (!isOnline())
         return;
-    for (const auto& change : changes) {
-        vWrite(change.first, change.second);
-        if (!isOnline())
-            return;
-        const QString id = change.first->propertyId();
-        if (id == QLatin1String("Muting") || id == QLatin1String("MutingCustom"))
-            vResetMutingParameters();
-        vUpdateDependencies(id);
-        if (change.first->propertyId() == QLatin1String("ProcessDataType"))
-            m_poView->vSetProcessDataType(PropertyAccess(this).oValue(change.first).toInt());
-    }
-    queryStatusDataSimple();
+    QList<QPair<QString, QVariant>> edits;
+    for (const auto& change : changes)
+        edits.append(qMakePair(change.first->propertyId(), change.second));
+    if (poSession()->bSendEdits(edits))
+        queryStatusDataSimple();
 }
 
-void SensorWindow::vWrite(QtProperty* property, const QVariant& value)
+SessionExchange::Reply SensorWindow::oWriteEdit(const QString& id, const QVariant& value)
+{
+    SessionExchange::Reply reply;
+    QtProperty* property = PropertyAccess(this).poProperty(id);
+    const IoLinkParameters::Outcome outcome = property ? eWrite(property, value) : IoLinkParameters::Outcome::NotWritable;
+    reply.eResult = outcome == IoLinkParameters::Outcome::Written      ? SessionExchange::Result::Done
+                    : outcome == IoLinkParameters::Outcome::Unanswered ? SessionExchange::Result::Unanswered
+                                                                       : SessionExchange::Result::Refused;
+    // A write not done has been told and read back by the curtain's write already.
+    reply.bReported = !reply.bDone();
+    if (!property || !isOnline())
+        return reply;
+    if (id == QLatin1String("Muting") || id == QLatin1String("MutingCustom"))
+        vResetMutingParameters();
+    vUpdateDependencies(id);
+    if (id == QLatin1String("ProcessDataType"))
+        m_poView->vSetProcessDataType(PropertyAccess(this).oValue(property).toInt());
+    return reply;
+}
+
+IoLinkParameters::Outcome SensorWindow::eWrite(QtProperty* property, const QVariant& value)
 {
     const QString id = property->propertyId();
     if (BrenaRules::bIsPassword(id)) {
+        // Its result is told the password's own way.
         vWritePassword(property, value);
-        return;
+        return IoLinkParameters::Outcome::NotWritable;
     }
     IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
     const IoLinkParameters::Outcome outcome = m_oParameters.eWrite(exchange, property, value);
     if (outcome != IoLinkParameters::Outcome::Written)
-        return;
+        return outcome;
     qint64 number = 0;
     QString error;
     bDeviceNumber(property, value, &number, &error);
@@ -1009,6 +1067,7 @@ void SensorWindow::vWrite(QtProperty* property, const QVariant& value)
         bReadParameter(QStringLiteral("TeachReadOnly"), false);
     else if (m_bTeachRunning)
         m_poTeachValueEdit->setText(QStringLiteral("-"));
+    return outcome;
 }
 
 void SensorWindow::vWritePassword(QtProperty* property, const QVariant& value)
@@ -1257,10 +1316,7 @@ void SensorWindow::vRestoreFactorySettings()
 {
     if (!isOnline() || m_nDeviceState != 2)
         return;
-    if (Utils::Prompt::question(this, text("Reset to default settings"),
-                                text("Do you want to reset the device to its default settings ?"),
-                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
-        != QMessageBox::Ok)
+    if (!poSession()->bAskFactoryReset())
         return;
     m_bStringUpdates = false;
     bFactoryReset();
@@ -1355,8 +1411,8 @@ bool SensorWindow::bOpenSettings(QString fileName)
     }
     enableTreeDataHandling(true);
     vUpdateDependencies(QString());
-    if (isOnline())
-        bWriteParameters(ids);
+    // Connected, the values go to the device as the curtain writes them.
+    poSession()->bApplySettingsFile(true, [this, &ids]() { return bWriteParameters(ids); });
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "plugins/IoLinkBrenafamily/BrenaStatus.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/session/SessionBulkRun.h"
+#include "plugins/framework/session/SessionExchange.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
 #include "plugins/framework/iolink/IoLinkPolledWindow.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
@@ -173,6 +174,11 @@ private:
     // (oLostText()).
     bool bFindRestartedCurtain();
     static QString oLostText();
+    // The connect's identity rule: the master in step, the beam count, the sensor number of the
+    // window's family; true when it is.
+    bool bIdentifyCurtain();
+    // A connect refused: the master silent, or another curtain.
+    static QString oMismatchText();
 
     void vApplyReading(const BrenaStatus::Reading& reading);
     // Read all under the pop-up (shown when showProgress), then the assistant takes the values
@@ -204,7 +210,10 @@ private:
     void vGoOffline();
     // The port selection and the title say "Offline" (a failed or lost connection).
     void vShowOffline();
-    void vWrite(QtProperty* property, const QVariant& value);
+    // One edit as the send delay writes it: the curtain's write, then the muting, cascading and
+    // blanking rules after it.
+    SessionExchange::Reply oWriteEdit(const QString& id, const QVariant& value);
+    IoLinkParameters::Outcome eWrite(QtProperty* property, const QVariant& value);
     // A password goes through the confirmed write; its result decides what the user is told.
     void vWritePassword(QtProperty* property, const QVariant& value);
     void vReadBack(const QString& id, int number);
@@ -262,6 +271,8 @@ private:
     bool m_bBeamCountRead = true;
     bool m_bReconnectAfterRestart = false;
     bool m_bFactoryResetRunning = false;
+    // The session looks for the curtain on the connection just opened.
+    bool m_bFinding = false;
     bool m_bMutingEnabled = true;
     bool m_bBlankingEnabled = true;
     int m_nSignalLevel = 0;

@@ -166,7 +166,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         bReadPass();
     });
     m_poSession->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteEdit(id, value); });
-    m_poSession->vSetFactoryResetQuestion([this]() {
+    m_poSession->vSetResetQuestion([this]() {
         return Utils::Prompt::question(this, tr("Restore factory settings"),
                                        tr("The sensor's settings will be replaced by its factory settings. Continue?"))
                == QMessageBox::Yes;

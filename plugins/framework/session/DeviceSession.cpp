@@ -123,11 +123,12 @@ QString DeviceSession::oNotReadBackText(const QString& reason, bool lastValueSho
 
 bool DeviceSession::bConnect()
 {
-    const SessionView::Direction direction =
-        m_oPolicy.oConnect.bOffersPcToSensor ? m_poView->eChooseDirection() : SessionView::Direction::SensorToPc;
-    if (direction == SessionView::Direction::Cancelled)
-        return false;
-    return bConnect(direction);
+    return bConnect(eChooseDirection());
+}
+
+SessionView::Direction DeviceSession::eChooseDirection()
+{
+    return m_oPolicy.oConnect.bOffersPcToSensor ? m_poView->eChooseDirection() : SessionView::Direction::SensorToPc;
 }
 
 bool DeviceSession::bConnect(SessionView::Direction direction)
@@ -193,7 +194,9 @@ bool DeviceSession::bFindDevice()
     // The user stopped the connect to close the window: nothing to tell. A device that never
     // answered is not called another one.
     if (!stopped())
-        m_poView->vTell(SessionView::Note::Refused, other ? oNoMatchText() : oSilentText());
+        m_poView->vTell(SessionView::Note::Refused, m_fFindRefusedText ? m_fFindRefusedText()
+                                                    : other            ? oNoMatchText()
+                                                                       : oSilentText());
     return false;
 }
 
@@ -534,8 +537,8 @@ bool DeviceSession::bFactoryReset()
 
 bool DeviceSession::bAskFactoryReset()
 {
-    if (m_fAskFactoryReset)
-        return m_fAskFactoryReset();
+    if (m_fResetQuestion)
+        return m_fResetQuestion();
     return m_poView->bConfirm(tr("Restore factory defaults"),
                               tr("All settings will be restored to factory defaults, continue ?"));
 }

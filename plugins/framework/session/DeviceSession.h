@@ -52,6 +52,8 @@ public:
     // The direction is chosen (only "Sensor -> PC" when the policy offers no other), then the
     // connect runs; false when it was cancelled or failed (the user was told why).
     bool bConnect();
+    // The direction choice alone, for a view that connects through bConnect(direction) later.
+    SessionView::Direction eChooseDirection();
     bool bConnect(SessionView::Direction direction);
     // The automatic connect: "Sensor -> PC" without asking.
     bool bAutoConnect() { return bConnect(SessionView::Direction::SensorToPc); }
@@ -127,9 +129,9 @@ public:
     // The factory reset's question alone (for a view with checks of its own between the answer
     // and the reset); true when the user confirmed it.
     bool bAskFactoryReset();
-    // The factory reset's question in the view's own words and buttons (true: confirmed), asked in
-    // place of the session's; empty: the session's.
-    void vSetFactoryResetQuestion(std::function<bool()> ask) { m_fAskFactoryReset = std::move(ask); }
+    // The factory reset's question the view's own way (its words, its prompt): true when the user
+    // confirmed it; empty: the session's.
+    void vSetResetQuestion(std::function<bool()> ask) { m_fResetQuestion = std::move(ask); }
     // The factory reset the user has already confirmed.
     bool bFactoryResetConfirmed();
 
@@ -254,6 +256,9 @@ public:
     // view's. Otherwise the progress closes and the user is told: "did not answer" when nothing
     // answered, "does not match" when another device did (nothing when a close stopped it).
     bool bFindDevice();
+    // The refusal of a connect in the view's words, told whatever answered (another device or
+    // none); empty: the session's ("did not answer" or "does not match").
+    void vSetFindRefusedText(std::function<QString()> text) { m_fFindRefusedText = std::move(text); }
     // The user gave the connection up (another port, "Offline", a close): offline without a word;
     // the view does its own part.
     void vDisconnect();
@@ -326,7 +331,8 @@ private:
     int m_nPollPauses = 0;
     bool m_bPollsEnded = false;
     std::function<QString()> m_fWatchLostText;
-    std::function<bool()> m_fAskFactoryReset;
+    std::function<QString()> m_fFindRefusedText;
+    std::function<bool()> m_fResetQuestion;
     bool m_bOnline = false;
     // A connect is looking for its device on the connection it opened.
     bool m_bFinding = false;

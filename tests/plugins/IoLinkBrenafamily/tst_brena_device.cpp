@@ -681,6 +681,26 @@ private slots:
         QVERIFY(!bench.window->queryCycle()->bTimerActive());
     }
 
+    // The window's own status query (after a read-all, an edit's write, a restart) is one of the
+    // session's polls: its missed answers use up the same allowance as the cycle's.
+    void ownStatusQueryUsesTheAllowanceOfMisses()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        bench.window->queryCycle()->vStop();
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->queryCycle()->bInFlight(); }, 5000));
+        QVERIFY(bench.bCommand("silent 1"));
+        bench.window->queryStatusDataSimple();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(prompts.requests.size(), 0);
+        bench.window->queryStatusDataSimple();
+        QVERIFY(!bench.window->isOnline());
+        QCOMPARE(prompts.requests.size(), 1);
+        QVERIFY(prompts.requests.first().text.startsWith(QLatin1String("The sensor did not respond")));
+    }
+
     void restartedCurtainIsFoundAgain()
     {
         // After a save & restart the device is silent for a while: the window goes offline and

@@ -237,6 +237,15 @@ void TestManual::builtManualsShowTheProgram()
             missing << name;
     }
     QVERIFY(count >= 10);
+    if (!missing.isEmpty()) {
+        // Why the screens tool took no picture, as it told in its log.
+        QFile log(oManuals() + QStringLiteral("/pictures/screens.log"));
+        if (log.open(QIODevice::ReadOnly | QIODevice::Text))
+            for (const QByteArray& line : log.readAll().split('\n'))
+                if (line.startsWith("kalvio-screens: ") && !line.startsWith("kalvio-screens: button ")
+                    && !line.startsWith("kalvio-screens: /"))
+                    qWarning("%s", line.constData());
+    }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
     QFile pdf(oManuals() + QStringLiteral("/Kalvio2_") + language + QStringLiteral(".pdf"));
     QVERIFY(pdf.open(QIODevice::ReadOnly));

@@ -80,6 +80,7 @@ QComboBox* poPortList(QWidget* window)
 ScreenTour::ScreenTour(const Options& options)
     : m_oOptions(options)
 {
+    m_oClock.start();
 }
 
 ScreenTour::~ScreenTour()
@@ -127,7 +128,7 @@ void ScreenTour::vShot(const QString& name, QWidget* widget, const std::function
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (widget && widget->grab().save(path)) {
             m_oSaved << path;
-            std::printf("kalvio-screens: %s\n", qPrintable(path));
+            std::printf("kalvio-screens: %s (%.1f s)\n", qPrintable(path), m_oClock.elapsed() / 1000.0);
             std::fflush(stdout);
         } else {
             vSkip(name, QStringLiteral("cannot save %1").arg(path));
@@ -140,7 +141,8 @@ void ScreenTour::vShot(const QString& name, QWidget* widget, const std::function
 void ScreenTour::vSkip(const QString& name, const QString& why)
 {
     m_oMissing << name;
-    std::fprintf(stderr, "kalvio-screens: no picture %s: %s\n", qPrintable(name), qPrintable(why));
+    std::fprintf(stderr, "kalvio-screens: no picture %s (%.1f s into the tour): %s\n", qPrintable(name),
+                 m_oClock.elapsed() / 1000.0, qPrintable(why));
 }
 
 bool ScreenTour::bStartSimulators()
@@ -170,8 +172,47 @@ bool ScreenTour::bStartSimulators()
     return m_poEskar || m_poQuenna;
 }
 
+void ScreenTour::vWatchDialogs()
+{
+    struct Watched
+    {
+        QPointer<QWidget> dialog;
+        QElapsedTimer up;
+        bool told = false;
+    };
+    auto watched = std::make_shared<Watched>();
+    auto* watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [this, watched] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != watched->dialog) {
+            watched->dialog = modal;
+            watched->up.start();
+            watched->told = false;
+            return;
+        }
+        if (!modal)
+            return;
+        const double seconds = watched->up.elapsed() / 1000.0;
+        if (modal->objectName() == QLatin1String("connectionSwitchingDialog") && seconds > 10) {
+            std::fprintf(stderr, "kalvio-screens: the direction dialog stayed unanswered (%.1f s into the tour), "
+                                 "answered \"Sensor -> PC\"\n",
+                         m_oClock.elapsed() / 1000.0);
+            if (auto* button = modal->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
+                button->click();
+            watched->up.start();
+        } else if (seconds > 30 && !watched->told) {
+            std::fprintf(stderr, "kalvio-screens: %s \"%s\" (%s) up for 30 s (%.1f s into the tour)\n",
+                         modal->metaObject()->className(), qPrintable(modal->objectName()),
+                         qPrintable(modal->windowTitle()), m_oClock.elapsed() / 1000.0);
+            watched->told = true;
+        }
+    });
+    watch->start(1000);
+}
+
 void ScreenTour::vRun()
 {
+    vWatchDialogs();
     bStartSimulators();
     m_poWindow = std::make_unique<AppCore::MainWindow>(nullptr, m_oOptions.oProgram);
     m_poWindow->resize(m_oOptions.oSize);

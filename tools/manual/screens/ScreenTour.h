@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -99,6 +100,9 @@ private:
     void vShot(const QString& name, QWidget* widget,
                const std::function<void(const QString& language)>& taken = nullptr);
     void vSkip(const QString& name, const QString& why);
+    // Keeps the tour going past a dialog that nobody answers: a direction dialog still up after
+    // its answer was due is answered "Sensor -> PC", any other dialog up for long is told.
+    void vWatchDialogs();
     // Runs the event loop until done() holds, at most `ms`; done()'s last result.
     static bool bWaitFor(const std::function<bool()>& done, int ms);
     // Lets the windows draw for `ms` (live charts filling).
@@ -108,6 +112,7 @@ private:
     static void vDwellAfterUpdating(int ms);
 
     Options m_oOptions;
+    QElapsedTimer m_oClock; // since the tour began, for its log
     std::unique_ptr<SimProcess> m_poEskar;
     std::unique_ptr<SimProcess> m_poQuenna;
     std::unique_ptr<SimProcess> m_poDov;

@@ -277,6 +277,15 @@ private slots:
             << QStringList{"policy: retries other", "connect"}
             << QStringList{"progress 1400", "check", "identify", "identify", "progress closed",
                            "warning: " + DeviceSession::oNoMatchText()};
+        QTest::newRow("connect refused in the view's words, another sensor or none answering")
+            << QStringList{"direction:read", "check:ok", "identify:other", "direction:read", "check:-", "check:-", "check:-"}
+            << QStringList{"own refusal", "connect", "connect"}
+            << QStringList{"progress 1400", "check", "identify", "progress closed", "warning: refused in the view's words",
+                           "progress 1400", "check", "check", "check", "progress closed",
+                           "warning: refused in the view's words"};
+        QTest::newRow("the direction chosen alone: nothing opened, nothing checked")
+            << QStringList{"direction:write", "direction:cancel"} << QStringList{"choose direction", "choose direction"}
+            << QStringList{"chosen: write", "chosen: cancelled"};
         QTest::newRow("connect with the view's own steps: its port, its find, its transfer; no poll of the session")
             << QStringList{"direction:write", "open:ok", "check:ok", "identify:ok"}
             << QStringList{"own steps", "connect"}
@@ -525,14 +534,15 @@ private slots:
             << QStringList{"confirm? All settings will be restored to factory defaults, continue ?", "progress 1000",
                            "command factory reset", "read A", "value A=4", "read B", "value B=5", "read C", "value C=6",
                            "progress closed"};
-        QTest::newRow("factory reset asked in the view's words: the session's question is not asked")
-            << afterConnect({"confirm:yes", "command:ok", "read:A=4", "read:B=5", "read:C=6"})
-            << QStringList{"connect", "|", "view question", "reset"}
-            << QStringList{"question (view)", "progress 1000", "command factory reset", "read A", "value A=4", "read B",
-                           "value B=5", "read C", "value C=6", "progress closed"};
         QTest::newRow("factory reset not confirmed by the user: nothing sent")
             << afterConnect({"confirm:no"}) << QStringList{"connect", "|", "reset"}
             << QStringList{"confirm? All settings will be restored to factory defaults, continue ?"};
+
+        QTest::newRow("factory reset asked the view's own way: its answer decides, the session's question is not asked")
+            << afterConnect({"own confirm:no", "own confirm:yes", "command:ok", "read:A=4", "read:B=5", "read:C=6"})
+            << QStringList{"own reset question", "connect", "|", "reset", "reset"}
+            << QStringList{"reset asked (view)", "reset asked (view)", "progress 1000", "command factory reset", "read A",
+                           "value A=4", "read B", "value B=5", "read C", "value C=6", "progress closed"};
 
         QTest::newRow("device reset taken: under its progress, every parameter read back")
             << afterConnect({"command:ok", "read:A=4", "read:B=5", "read:C=6"})
@@ -839,6 +849,19 @@ private slots:
                 };
                 own.fReadAll = [&]() { log << QStringLiteral("read all (view)"); };
                 session.vSetViewSteps(own);
+            } else if (step == QLatin1String("own refusal")) {
+                session.vSetFindRefusedText([]() { return QStringLiteral("refused in the view's words"); });
+            } else if (step == QLatin1String("own reset question")) {
+                session.vSetResetQuestion([&]() {
+                    log << QStringLiteral("reset asked (view)");
+                    return answers.oTake(QStringLiteral("own confirm")) == QLatin1String("yes");
+                });
+            } else if (step == QLatin1String("choose direction")) {
+                const SessionView::Direction direction = session.eChooseDirection();
+                log << QStringLiteral("chosen: ")
+                           + QLatin1String(direction == SessionView::Direction::SensorToPc   ? "read"
+                                           : direction == SessionView::Direction::PcToSensor ? "write"
+                                                                                             : "cancelled");
             } else if (step == QLatin1String("own rounds")) {
                 // A family that sends a write up to three times itself, without a check between.
                 session.vSetWriteHook([&](const QString& id, const QVariant& value) {
@@ -954,11 +977,6 @@ private slots:
                 // The view's words for a command not done: a refusal's problem, nothing for no answer.
                 session.oRunCommand(SessionExchange::Command::DeviceReset, 1080, true, [](const SessionExchange::Reply& reply) {
                     return reply.oProblem.isEmpty() ? QString() : QStringLiteral("view: ") + reply.oProblem;
-                });
-            } else if (step == QLatin1String("view question")) {
-                session.vSetFactoryResetQuestion([&]() {
-                    log << QStringLiteral("question (view)");
-                    return answers.oTake(QStringLiteral("confirm")) == QLatin1String("yes");
                 });
             } else if (step == QLatin1String("back to box")) {
                 session.oRunCommand(SessionExchange::Command::BackToBox, 0, false);
