@@ -1,5 +1,6 @@
 #include "SensorWindow.h"
 
+#include "OstraSessionExchange.h"
 #include "RfidProcessControl.h"
 #include "RfidProcessPanel.h"
 #include "RfidStatusDock.h"
@@ -18,10 +19,9 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/session/DeviceSession.h"
-#include "plugins/framework/iolink/IoLinkSessionExchange.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
-#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkTimedProgress.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 #include "plugins/framework/settingsfile/SettingsLoadFlow.h"
@@ -67,10 +67,6 @@ constexpr int IdentifyAttempts = 10;
 constexpr int kFactoryResetPauseMs = 500;  // after the factory reset, before its read-back
 // The devices store their fractional entries (0 decimals in the tree) as whole numbers.
 constexpr double DeviceScale = 1.0;
-// The action buttons' system commands (written to index 2).
-constexpr int LocatorCommand = 0xA0;
-constexpr int SystemCommandIndex = 2;
-constexpr int OneByteFrame = 6;
 // What the window shows for the device's own texts while it is offline.
 const char* const DeviceTextIds[] = {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
                                      "HardwareRevisionReadOnly", "VendorNameReadOnly",   "UIDReadOnly",
@@ -139,9 +135,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     , m_oParameters(this, this)
     , m_oCountdown(CycleStart)
 {
-    m_poSessionExchange.reset(new IoLinkSessionExchange(&m_oTransport, &m_oSchedule, IoLinkSessionExchange::Hooks()));
+    m_poSessionExchange.reset(new OstraSessionExchange(&m_oTransport, &m_oSchedule, IoLinkSessionExchange::Hooks()));
     WindowSessionView::Hooks view;
     view.fCloseProgress = [this]() { m_poProgress->vStop(); };
+    // The bar's cancel (its Escape) stops a bulk sequence after the request in flight.
+    view.fCancelled = [this]() { return m_poProgress->bShown() && m_poProgress->dialog()->bCancelled(); };
     view.fShowOnline = [this](bool online) {
         // The poll runs while the head is connected (its requests wait for the end of a connect).
         if (online) {
@@ -159,7 +157,20 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     policy.oTiming.nPollIntervalMs = kPollIntervalMs;
     policy.oTiming.nPollMisses = kPollMisses;
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
-    vConnectThrough(m_poSession, [this]() { bReadPass(); });
+    vConnectThrough(m_poSession, [this]() {
+        // The head restarted by its device button shows its process data afresh.
+        if (m_bButtonRunning && m_poRfid) {
+            m_poRfid->vSetOnline(false);
+            m_poRfid->vSetOnline(true);
+        }
+        bReadPass();
+    });
+    m_poSession->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteEdit(id, value); });
+    m_poSession->vSetResetQuestion([this]() {
+        return Utils::Prompt::question(this, tr("Restore factory settings"),
+                                       tr("The sensor's settings will be replaced by its factory settings. Continue?"))
+               == QMessageBox::Yes;
+    });
     m_poUi->setupUi(this);
     // No chart: its tool bars and actions stay out of sight.
     m_poUi->chartToolbar->hide();
@@ -519,10 +530,8 @@ bool SensorWindow::bTransferAll(bool write)
     });
     if (write && m_poRfid && outcome.bCompleted())
         vForgetPassword();
-    // A lost head goes offline with one message; a sequence stopped to close the window ends
-    // without a word.
-    if (outcome.eEnd == SessionBulkRun::End::Lost && isOnline())
-        session->bReport(bulk, outcome);
+    // One report of its end: a lost head goes offline with one message, a cancel is told.
+    session->bReport(bulk, outcome);
     return outcome.bCompleted();
 }
 
@@ -568,8 +577,8 @@ bool SensorWindow::bOpenSettings(QString fileName)
     if (loaded.bWriteBack && !m_bConnecting) {
         m_bSettingsFromPc = true;
         m_poProgress->vStart(m_oFamily.nWriteAllProgress);
-        bWriteAllToSensor();
-        m_poProgress->vStop();
+        // The session writes the file on (every record whole) and closes the bar at its end.
+        poSession()->bApplySettingsFile(loaded.bComplete, [this]() { return bWriteAllToSensor(); });
     }
     return loaded.bComplete;
 }
@@ -705,25 +714,37 @@ void SensorWindow::sendDelayValue()
         vSignalWriteModeIcon(true);
         return;
     }
-    DeviceSession::PollPause paused(poSession());
-    for (const auto& change : changes) {
-        const QString id = change.first->propertyId();
-        if (m_poRfid && id.contains(QLatin1String("BUTTON"))) {
-            vHandleButton(id);
-            continue;
-        }
-        IoLinkExchange exchange = oExchange();
-        const IoLinkParameters::Outcome written = m_oParameters.eWrite(exchange, change.first, change.second);
-        // The password is written once: never kept after its write, whatever the head said.
-        if (m_poRfid && OstraRecords::bIsSecurity(id))
-            vForgetPassword();
-        if (m_poZarko && written == IoLinkParameters::Outcome::Written)
-            m_poZarko->vWritten(change.first);
-        if (!isOnline())
-            return;
-    }
+    QList<QPair<QString, QVariant>> edits;
+    for (const auto& change : changes)
+        edits.append(qMakePair(change.first->propertyId(), change.second));
     // A write starts the poll's cycle from the top.
-    m_oCountdown.vSetSelector(CycleStart);
+    if (poSession()->bSendEdits(edits))
+        m_oCountdown.vSetSelector(CycleStart);
+}
+
+SessionExchange::Reply SensorWindow::oWriteEdit(const QString& id, const QVariant& value)
+{
+    SessionExchange::Reply reply;
+    if (m_poRfid && id.contains(QLatin1String("BUTTON"))) {
+        vHandleButton(id);
+        reply.eResult = SessionExchange::Result::Done;
+        return reply;
+    }
+    QtProperty* property = PropertyAccess(this).poProperty(id);
+    IoLinkExchange exchange = oExchange();
+    const IoLinkParameters::Outcome written =
+        property ? m_oParameters.eWrite(exchange, property, value) : IoLinkParameters::Outcome::NotWritable;
+    // The password is written once: never kept after its write, whatever the head said.
+    if (m_poRfid && OstraRecords::bIsSecurity(id))
+        vForgetPassword();
+    if (m_poZarko && written == IoLinkParameters::Outcome::Written)
+        m_poZarko->vWritten(property);
+    // A value not written has been told and read back by the write path.
+    reply.eResult = written == IoLinkParameters::Outcome::Written      ? SessionExchange::Result::Done
+                    : written == IoLinkParameters::Outcome::Unanswered ? SessionExchange::Result::Unanswered
+                                                                       : SessionExchange::Result::Refused;
+    reply.bReported = !reply.bDone();
+    return reply;
 }
 
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
@@ -896,19 +917,15 @@ void SensorWindow::vHandleButton(const QString& id)
     m_bButtonRunning = true;
     DeviceSession::PollPause paused(poSession());
     m_poProgress->vStart(device ? 420 : 100);
-    const std::string frame = device ? IoLinkServiceFrames::oSystemCommandFrame(IoLinkServiceFrames::SystemCommand::DeviceReset)
-                                     : IoLinkFrame::oWriteParameter(SystemCommandIndex, 0, OneByteFrame, LocatorCommand);
-    IoLinkExchange exchange = oExchange();
-    const IoLinkExchange::Written written = exchange.oWrite(frame);
-    if (!written.bDone && isOnline())
-        vReportWriteProblem(IoLinkParameters::oRefusalText(PropertyAccess(this).poProperty(id)->propertyName(),
-                                                           written.nCode));
-    Utils::Platform::Pause::sleep(500);
-    if (device && isOnline()) {
-        m_poRfid->vSetOnline(false);
-        m_poRfid->vSetOnline(true);
-        bTransferAll(false);
-    }
+    // A command the head did not take is told in the button's name; the restart, once taken, reads
+    // everything back (the window's read step) under the bar.
+    const QString name = PropertyAccess(this).poProperty(id)->propertyName();
+    poSession()->oRunCommand(device ? SessionExchange::Command::DeviceReset : SessionExchange::Command::LocatorOn, 0,
+                             device, [this, name](const SessionExchange::Reply&) {
+                                 return isOnline() ? IoLinkParameters::oRefusalText(
+                                                         name, m_poSessionExchange->oLastButtonWrite().nCode)
+                                                   : QString();
+                             });
     m_poProgress->vStop();
     m_bButtonRunning = false;
 }
@@ -925,11 +942,8 @@ void SensorWindow::vWriteModeToggled(bool on)
 
 void SensorWindow::vRestoreFactorySettings()
 {
-    if (!isOnline())
-        return;
-    if (Utils::Prompt::question(this, tr("Restore factory settings"),
-                                tr("The sensor's settings will be replaced by its factory settings. Continue?"))
-        != QMessageBox::Yes)
+    // The session asks (in the window's words, set with the session).
+    if (!isOnline() || !poSession()->bAskFactoryReset())
         return;
     DeviceSession::PollPause paused(poSession());
     m_poProgress->vStart(m_oFamily.nFactoryResetProgress);

@@ -9,6 +9,7 @@
 #include "plugins/framework/iolink/IoLinkPolledWindow.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
+#include "plugins/framework/session/SessionExchange.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
 #include <QByteArray>
@@ -23,8 +24,8 @@ namespace Core {
 
 class ComboBoxItemDelegate;
 class DeviceSession;
-class IoLinkSessionExchange;
 class IoLinkTimedProgress;
+class OstraSessionExchange;
 class RfidProcessControl;
 class WindowSessionView;
 class ZarkoWindowPart;
@@ -163,8 +164,12 @@ private:
     // Whether read-all reads id, write-all writes it (a record once, through its lead).
     bool bReadByReadAll(const QString& id) const;
     bool bWrittenByWriteAll(const QString& id) const;
-    // The action buttons: the system command confirmed, then (DEVICEBUTTON) everything read.
+    // The action buttons: the head's command through the session, then (DEVICEBUTTON, once the
+    // head took it) everything read.
     void vHandleButton(const QString& id);
+    // The session's write of one edit: a button's command, or the value through the write path
+    // (which tells and reads back what the head did not take).
+    SessionExchange::Reply oWriteEdit(const QString& id, const QVariant& value);
     void vShowTagInformation(const QByteArray& answer);
     // An edit kept in the tree only (read mode, or writing switched off): the read icon flashes.
     void vSignalWriteModeIcon(bool on);
@@ -204,7 +209,7 @@ private:
     std::optional<QString> m_oPasswordText;
     std::optional<QString> m_oHexText;
     std::optional<QString> m_oTagText;
-    std::unique_ptr<IoLinkSessionExchange> m_poSessionExchange;
+    std::unique_ptr<OstraSessionExchange> m_poSessionExchange;
     std::unique_ptr<WindowSessionView> m_poSessionView;
     DeviceSession* m_poSession = nullptr;
 };

@@ -600,7 +600,8 @@ bool DeviceSession::bFactoryResetConfirmed()
 // ---------------------------------------------------------------------------------------------
 // Device commands, read-backs
 
-SessionExchange::Reply DeviceSession::oRunCommand(SessionExchange::Command command, int progressSteps, bool readBack)
+SessionExchange::Reply DeviceSession::oRunCommand(SessionExchange::Command command, int progressSteps, bool readBack,
+                                                 const CommandText& problemText)
 {
     if (!m_bOnline)
         return SessionExchange::Reply();
@@ -620,10 +621,13 @@ SessionExchange::Reply DeviceSession::oRunCommand(SessionExchange::Command comma
         return reply;
     }
     m_poView->vCloseProgress();
-    if (!reply.bTold)
-        m_poView->vTell(SessionView::Note::Warning, reply.eResult == SessionExchange::Result::Unanswered
-                                                        ? oCommandUnconfirmedText()
-                                                        : oCommandRefusedText(reply.oProblem));
+    if (reply.bTold)
+        return reply;
+    const QString text = problemText ? problemText(reply)
+                         : reply.eResult == SessionExchange::Result::Unanswered ? oCommandUnconfirmedText()
+                                                                                 : oCommandRefusedText(reply.oProblem);
+    if (!text.isEmpty())
+        m_poView->vTell(SessionView::Note::Warning, text);
     return reply;
 }
 

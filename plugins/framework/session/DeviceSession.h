@@ -148,9 +148,12 @@ public:
     // A device command (a device button's: a reset, back-to-box, the locator) while connected,
     // under a progress of progressSteps steps (0: none); once the device took it, every parameter
     // is read back when readBack says so (the view's read step, or the session's). One not done
-    // is told once the progress has closed (nothing when the protocol's side has told). Offline
-    // nothing is sent (unanswered).
-    SessionExchange::Reply oRunCommand(SessionExchange::Command command, int progressSteps, bool readBack);
+    // is told once the progress has closed (nothing when the protocol's side has told), in the
+    // view's words when problemText is given (an empty text: nothing told). Offline nothing is
+    // sent (unanswered).
+    using CommandText = std::function<QString(const SessionExchange::Reply&)>;
+    SessionExchange::Reply oRunCommand(SessionExchange::Command command, int progressSteps, bool readBack,
+                                       const CommandText& problemText = CommandText());
     // The values the device holds now, read into the view one by one (what a teach-in set), each
     // after pauseMs and pauseMs more at their end; a read without a usable answer leaves the view
     // as it was. False when the session is offline (nothing more is read then).

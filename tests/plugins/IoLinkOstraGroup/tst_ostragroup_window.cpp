@@ -3,7 +3,7 @@
 // its simulated device on a pseudo-terminal: the tree with its masked password and hex-data
 // editors, the catalogue nodes the builder passes over, "Sensor -> PC" with the identification
 // and the poll cycle in the master's frame log, the send delay, missed polls, going offline,
-// the automatic connect after "PC -> Sensor", and both plug-ins loaded side by side.
+// a read cancelled, the automatic connect after "PC -> Sensor", and both plug-ins loaded side by side.
 #include "OstraGroupBench.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
@@ -19,6 +19,7 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkTimedProgress.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -37,9 +38,11 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <QtTest>
+#include <algorithm>
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 #include <sstream>
@@ -413,6 +416,41 @@ private slots:
                 reads << frame;
         }
         QVERIFY2(!reads.isEmpty(), qPrintable(bench.framesReceived(from).join('|')));
+        QVERIFY(window->isOnline());
+    }
+
+    // Escape on the bar of a read stops it after the request in flight: the session's one report
+    // says what was not read, and the head stays connected.
+    void readCancelled()
+    {
+        Bench bench;
+        PromptScript prompts;
+        QVERIFY(bench.bOnline(&prompts));
+        SensorWindow* window = bench.window.get();
+        const int from = bench.nFramesReceived();
+        const int prompted = prompts.requests.size();
+        // The user presses Escape once the bar is up and the read has begun.
+        QTimer escape;
+        connect(&escape, &QTimer::timeout, this, [&]() {
+            const QStringList frames = bench.framesReceived(from);
+            const bool reading = std::any_of(frames.cbegin(), frames.cend(), [](const QString& frame) {
+                return frame.startsWith(QLatin1String("05 26")) && frame != TagRead;
+            });
+            if (!reading || !window->progress()->bShown())
+                return;
+            escape.stop();
+            QTest::keyClick(window->progress()->dialog(), Qt::Key_Escape);
+        });
+        escape.start(5);
+        window->ui()->actionRead->trigger();
+        QVERIFY(!escape.isActive());
+        QStringList told;
+        for (int i = prompted; i < prompts.requests.size(); ++i)
+            told << prompts.requests.at(i).text;
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(prompts.requests.at(prompted).icon, QMessageBox::Information);
+        QVERIFY2(told.first().startsWith(QLatin1String("Reading was cancelled: ")), qPrintable(told.first()));
+        QVERIFY(!window->progress()->bShown());
         QVERIFY(window->isOnline());
     }
 

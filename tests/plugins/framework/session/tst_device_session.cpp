@@ -601,6 +601,12 @@ private slots:
         QTest::newRow("back to box unanswered: told it was not confirmed, no progress")
             << afterConnect({"command:-"}) << QStringList{"connect", "live off", "|", "back to box"}
             << QStringList{"command back to box", "warning: The sensor did not confirm the command."};
+        QTest::newRow("device reset refused, told in the view's words")
+            << afterConnect({"command:refused error 0x8030"}) << QStringList{"connect", "live off", "|", "view device reset"}
+            << QStringList{"progress 1080", "command device reset", "progress closed", "warning: view: error 0x8030"};
+        QTest::newRow("device reset unanswered, the view's words empty: nothing told")
+            << afterConnect({"command:-"}) << QStringList{"connect", "live off", "|", "view device reset"}
+            << QStringList{"progress 1080", "command device reset", "progress closed"};
         QTest::newRow("a command the protocol's side has told about: nothing more said")
             << afterConnect({"command:told"}) << QStringList{"connect", "live off", "|", "back to box"}
             << QStringList{"command back to box"};
@@ -1041,6 +1047,11 @@ private slots:
                 log << QStringLiteral("unread ") + unread.join(QLatin1Char(' '));
             } else if (step == QLatin1String("device reset")) {
                 session.oRunCommand(SessionExchange::Command::DeviceReset, 1080, true);
+            } else if (step == QLatin1String("view device reset")) {
+                // The view's words for a command not done: a refusal's problem, nothing for no answer.
+                session.oRunCommand(SessionExchange::Command::DeviceReset, 1080, true, [](const SessionExchange::Reply& reply) {
+                    return reply.oProblem.isEmpty() ? QString() : QStringLiteral("view: ") + reply.oProblem;
+                });
             } else if (step == QLatin1String("back to box")) {
                 session.oRunCommand(SessionExchange::Command::BackToBox, 0, false);
             } else if (step.startsWith(QLatin1String("read back "))) {
