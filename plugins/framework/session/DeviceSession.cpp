@@ -123,9 +123,11 @@ QString DeviceSession::oNotReadBackText(const QString& reason, bool lastValueSho
 
 bool DeviceSession::bConnect()
 {
+    // The question may run a nested event loop: a window closed meanwhile takes the session.
+    const QPointer<DeviceSession> self(this);
     const SessionView::Direction direction =
         m_oPolicy.oConnect.bOffersPcToSensor ? m_poView->eChooseDirection() : SessionView::Direction::SensorToPc;
-    if (direction == SessionView::Direction::Cancelled)
+    if (!self || direction == SessionView::Direction::Cancelled)
         return false;
     return bConnect(direction);
 }
@@ -189,6 +191,10 @@ bool DeviceSession::bFindDevice()
     }
     if (identity == SessionExchange::Identity::Matches)
         return true;
+    if (m_oViewSteps.fNotFound) {
+        m_oViewSteps.fNotFound(other, stopped());
+        return false;
+    }
     m_poView->vCloseProgress();
     // The user stopped the connect to close the window: nothing to tell. A device that never
     // answered is not called another one.

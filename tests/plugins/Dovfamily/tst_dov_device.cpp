@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QLoggingCategory>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,6 +112,7 @@ private slots:
     void continuousStream();
     void streamWatchdogGivesUp();
     void readAllStopsWhenTheSensorFallsSilent();
+    void readAllGoesOfflineWhenTheChannelGoes();
     void readWhileStreamingTakesItsOwnAnswer();
     void garbageStreamGoesOffline();
     void restartedStreamDropsWhatWasBuffered();
@@ -598,6 +600,33 @@ void TestDovDevice::readAllStopsWhenTheSensorFallsSilent()
     const QStringList sent = bench.requests().mid(before);
     QVERIFY2(sent.size() >= 2 && sent.at(1) == QStringLiteral("get /peak "), qPrintable(sent.join(" | ")));
     QVERIFY2(!sent.contains(kLastReadAll.mid(5, kLastReadAll.size() - 6)), qPrintable(sent.join(" | ")));
+}
+
+void TestDovDevice::readAllGoesOfflineWhenTheChannelGoes()
+{
+    // The program's channel to the sensor goes away during the read of all values (the device
+    // manager dropped it): the read ends, and the window goes offline with one message saying what
+    // was not read instead of staying connected without a channel.
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+    QVERIFY(bench.process.bWaitForLine(kLastReadAll, 5000));
+    window->liveDataAction()->setChecked(false);
+    PromptScript prompts;
+    // Dropped while the first read waits for its answer.
+    QTimer::singleShot(0, this, [&bench]() { bench.channels.clear(); });
+
+    window->refreshDataTimer();
+
+    QVERIFY(!window->poChannel());
+    QVERIFY(!window->isSensorConnected());
+    QVERIFY(!window->connectionStatus()->isConnected());
+    QVERIFY(window->connectButton()->isEnabled());
+    QCOMPARE(prompts.requests.size(), 1);
+    QVERIFY2(prompts.requests.first().text.startsWith(
+                 QStringLiteral("The sensor stopped answering while its parameters were read: ")),
+             qPrintable(prompts.requests.first().text));
 }
 
 void TestDovDevice::streamWatchdogGivesUp()
