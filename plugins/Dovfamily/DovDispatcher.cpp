@@ -107,17 +107,42 @@ void DovDispatcher::vPropertyChanged(QtProperty* property, const QVariant& value
 {
     if (!property)
         return;
+    const QString id = property->propertyId();
+    const Row row = oRow(id);
     m_oHooks.fTreeHandling(false);
     m_oHooks.fStatusPolling(false);
-    bool handled = false;
-    const bool result = bRun(property, value, &handled);
-    if (handled && !result && m_nRetryDepth < kMaxRetries) {
-        ++m_nRetryDepth;
-        vPropertyChanged(property, value);
+    if (row.eRoute == Route::None) {
+        // No row: the change is only framed.
+    } else if (!m_oHooks.fConnected()) {
+        m_oHooks.fOffline(property, value);
+    } else if (row.eRoute == Route::Park || (row.eRoute == Route::DelayPark && !m_bBatch)) {
+        // A button's parked value means nothing: the encoder reset is applied with 0.
+        vPark(property, id == QLatin1String("EncoderResetNEW") ? QVariant(0) : value);
+    } else {
+        bSend(property, value, [&]() { return bWriteNow(property, value, row); });
     }
-    m_nRetryDepth = 0;
     m_oHooks.fStatusPolling(true);
     m_oHooks.fTreeHandling(true);
+}
+
+bool DovDispatcher::bWriteNow(QtProperty* property, const QVariant& value, const Row& row)
+{
+    for (int retry = 0;; ++retry) {
+        if (m_oHooks.fWrite(property, value))
+            return true;
+        if (!row.bRetries || retry >= kMaxRetries)
+            return false;
+        // A sensor gone meanwhile: the change keeps to the tree's rules.
+        if (!m_oHooks.fConnected()) {
+            m_oHooks.fOffline(property, value);
+            return true;
+        }
+    }
+}
+
+bool DovDispatcher::bSend(QtProperty* property, const QVariant& value, const std::function<bool()>& write)
+{
+    return m_oHooks.fSendEdit ? m_oHooks.fSendEdit(property, value, write) : write();
 }
 
 void DovDispatcher::vHoldPollsWhileParked(bool hold)
@@ -127,25 +152,6 @@ void DovDispatcher::vHoldPollsWhileParked(bool hold)
         return;
     m_bParkHold = hold;
     m_oHooks.fStatusPolling(!hold);
-}
-
-bool DovDispatcher::bRun(QtProperty* property, const QVariant& value, bool* handled)
-{
-    const QString id = property->propertyId();
-    const Row row = oRow(id);
-    if (row.eRoute == Route::None)
-        return true;
-    if (!m_oHooks.fConnected()) {
-        m_oHooks.fOffline(property, value);
-        return true;
-    }
-    *handled = row.bRetries;
-    if (row.eRoute == Route::Park || (row.eRoute == Route::DelayPark && !m_bBatch)) {
-        // A button's parked value means nothing: the encoder reset is applied with 0.
-        vPark(property, id == QLatin1String("EncoderResetNEW") ? QVariant(0) : value);
-        return true;
-    }
-    return m_oHooks.fWrite(property, value);
 }
 
 void DovDispatcher::vPark(QtProperty* property, const QVariant& value)
@@ -170,9 +176,10 @@ void DovDispatcher::vApplyPending()
     bool sent = true;
     if (m_oHooks.fConnected()) {
         // What the item holds now counts, not the value it had when it was parked.
-        const QVariant value = property->propertyId() == QLatin1String("EncoderResetNEW") ? QVariant(0)
-                                                                                           : m_oHooks.fValue(property);
-        sent = m_oHooks.fWrite(property, value.isValid() ? value : m_oPendingValue);
+        const QVariant now = property->propertyId() == QLatin1String("EncoderResetNEW") ? QVariant(0)
+                                                                                         : m_oHooks.fValue(property);
+        const QVariant value = now.isValid() ? now : m_oPendingValue;
+        sent = bSend(property, value, [&]() { return m_oHooks.fWrite(property, value); });
     }
     m_oHooks.fTreeHandling(true);
     m_oHooks.fStatusPolling(true);
@@ -197,11 +204,27 @@ QList<QtProperty*> DovDispatcher::oWriteAll(const QList<QtProperty*>& properties
     m_bBatch = true;
     m_oHooks.fTreeHandling(false);
     m_oHooks.fStatusPolling(false);
+    QList<QtProperty*> items;
     for (QtProperty* property : properties) {
-        const Row row = oRow(property->propertyId());
-        if (row.eRoute == Route::None)
-            continue;
-        if (!m_oHooks.fConnected() || !m_oHooks.fWrite(property, m_oHooks.fValue(property)))
+        if (oRow(property->propertyId()).eRoute != Route::None)
+            items << property;
+    }
+    QList<QtProperty*> written;
+    const auto write = [this, &written](QtProperty* property) {
+        const bool sent = m_oHooks.fConnected() && m_oHooks.fWrite(property, m_oHooks.fValue(property));
+        if (sent)
+            written << property;
+        return sent;
+    };
+    if (m_oHooks.fWriteAll) {
+        m_oHooks.fWriteAll(items, write);
+    } else {
+        for (QtProperty* property : items)
+            write(property);
+    }
+    // What did not go out, or was not reached, was not written.
+    for (QtProperty* property : items) {
+        if (!written.contains(property))
             failed << property;
     }
     m_bBatch = false;

@@ -48,6 +48,13 @@ public:
         std::function<void(bool)> fTreeHandling;
         // Status polling pauses (false) or goes on (true); the calls come in pairs and nest.
         std::function<void(bool)> fStatusPolling;
+        // One change sent (write: its request, and the retries of its row; true when it went out),
+        // as the device session sends an edit. Empty: write() at once.
+        std::function<bool(QtProperty*, const QVariant&, const std::function<bool()>& write)> fSendEdit;
+        // The writes of a batch run, in order, each item's with write (true when it went out), as
+        // the device session writes all; the items it did not reach are not written. Empty: each
+        // item's write at once.
+        std::function<void(const QList<QtProperty*>&, const std::function<bool(QtProperty*)>& write)> fWriteAll;
     };
 
     static constexpr int kSettingsDelayMs = 400;
@@ -74,7 +81,9 @@ signals:
     void pendingApplied(bool sent);
 
 private:
-    bool bRun(QtProperty* property, const QVariant& value, bool* handled);
+    // The change of a row that writes at once: sent, and sent again while its row retries.
+    bool bWriteNow(QtProperty* property, const QVariant& value, const Row& row);
+    bool bSend(QtProperty* property, const QVariant& value, const std::function<bool()>& write);
     void vPark(QtProperty* property, const QVariant& value);
     void vHoldPollsWhileParked(bool hold);
 
@@ -82,7 +91,6 @@ private:
     QTimer* m_poTimer;
     QtProperty* m_poPending = nullptr;
     QVariant m_oPendingValue;
-    int m_nRetryDepth = 0;
     bool m_bBatch = false;
     bool m_bParkHold = false;
 };

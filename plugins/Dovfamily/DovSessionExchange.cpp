@@ -5,9 +5,11 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-DovSessionExchange::DovSessionExchange(std::function<bool()> probe, std::function<bool()> factoryReset)
+DovSessionExchange::DovSessionExchange(std::function<bool()> probe, std::function<bool()> factoryReset,
+                                       std::function<bool()> connectProbe)
     : m_fProbe(std::move(probe))
     , m_fFactoryReset(std::move(factoryReset))
+    , m_fConnectProbe(std::move(connectProbe))
 {
 }
 
@@ -16,8 +18,19 @@ bool DovSessionExchange::bCheckConnection()
     return m_fProbe && m_fProbe();
 }
 
+bool DovSessionExchange::bCheckOnConnect()
+{
+    m_bProbedOnConnect = m_fConnectProbe ? m_fConnectProbe() : bCheckConnection();
+    return m_bProbedOnConnect;
+}
+
 SessionExchange::Identity DovSessionExchange::eIdentify()
 {
+    // The connect's probe has had the model's own answer: it is not asked again.
+    if (m_bProbedOnConnect) {
+        m_bProbedOnConnect = false;
+        return Identity::Matches;
+    }
     // The probe asks for the model's own answer: another device does not give it.
     return bCheckConnection() ? Identity::Matches : Identity::Unanswered;
 }

@@ -7,6 +7,8 @@
 #include "DovUserIo.h"
 #include "SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
@@ -61,9 +63,7 @@ bool DovSettingsFile::bRestoreFactorySettings()
 {
     if (!m_poWindow->isSensorConnected())
         return false;
-    if (Utils::Prompt::warning(m_poWindow, tr("Restore factory defaults"),
-                               tr("All settings will be restored to factory defaults, continue ?"),
-                               QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+    if (!m_poWindow->poSession()->bAskFactoryReset())
         return false;
     if (!m_poWindow->bFactoryReset())
         return false;
@@ -223,22 +223,25 @@ bool DovSettingsFile::bOpen(QString fileName)
 
     if (!connected)
         return complete;
-    if (!complete) {
-        // Only a whole file is written on to the sensor.
+    // Only a whole file is written on to the sensor.
+    if (!complete)
         Utils::Prompt::warning(m_poWindow, tr("Opening settings..."),
                                tr("The selected settings are incomplete; nothing was written to the sensor."));
-        return false;
-    }
     QPointer<SensorWindow> self(m_poWindow);
-    const QStringList failed = m_poWindow->treeWriter()->oWriteAll();
-    if (!self)
+    QStringList failed;
+    const bool applied = m_poWindow->poSession()->bApplySettingsFile(complete, [&]() {
+        failed = m_poWindow->treeWriter()->oWriteAll();
+        return failed.isEmpty();
+    });
+    if (!self || !complete)
         return false;
-    if (!failed.isEmpty()) {
+    // A write-all stopped by a close has been told by the session.
+    if (!failed.isEmpty() && !m_poWindow->work()->bStopRequested()) {
         Utils::Prompt::critical(m_poWindow, tr("Opening settings..."),
                                 tr("These settings could not be written to the sensor: %1").arg(failed.join(QLatin1String(", "))));
         return false;
     }
-    return true;
+    return applied;
 }
 
 } // namespace Core

@@ -9,6 +9,7 @@
 #include "DovReaders.h"
 #include "DovSettingsFile.h"
 #include "SensorWindow.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
@@ -75,7 +76,32 @@ DovDispatcher* DovTreeWriter::poCreateDispatcher()
     hooks.fValue = [this](QtProperty* property) { return PropertyAccess(m_poWindow).oValue(property); };
     hooks.fOffline = [this](QtProperty* property, const QVariant& value) { vOffline(property, value); };
     hooks.fTreeHandling = [this](bool on) { m_poWindow->enableTreeDataHandling(on); };
-    hooks.fStatusPolling = [this](bool on) { m_poWindow->enableQueryStatusChecking(on); };
+    // The status poll waits for the session's pauses.
+    hooks.fStatusPolling = [this](bool on) {
+        DeviceSession* session = m_poWindow->poSession();
+        on ? session->vResumePolls() : session->vPausePolls();
+    };
+    // A change goes out as the session sends an edit, a batch as its write-all: the window's
+    // write of each value, which tells the dispatcher whether it went out.
+    const auto written = [](bool sent) { return sent ? DeviceSession::Written::Done : DeviceSession::Written::Refused; };
+    hooks.fSendEdit = [this, written](QtProperty* property, const QVariant& value, const std::function<bool()>& write) {
+        bool sent = false;
+        m_poWindow->poSession()->bSendEditsThrough({qMakePair(property->propertyId(), value)},
+                                                   [&](const QString&, const QVariant&) {
+                                                       sent = write();
+                                                       return written(sent);
+                                                   });
+        return sent;
+    };
+    hooks.fWriteAll = [this, written](const QList<QtProperty*>& items, const std::function<bool(QtProperty*)>& write) {
+        QStringList ids;
+        for (QtProperty* property : items)
+            ids << property->propertyId();
+        int next = 0;
+        // Each item with its own value in the tree as it stands at its turn.
+        m_poWindow->poSession()->bWriteAllThrough(
+            ids, [&](const QString&, const QVariant&) { return written(write(items.at(next++))); });
+    };
     return new DovDispatcher(std::move(hooks), m_poWindow);
 }
 
@@ -697,9 +723,8 @@ QStringList DovTreeWriter::oWriteAll()
     }
     const bool wasBatch = m_poWindow->pcToSensor();
     m_poWindow->vSetPcToSensor(true);
-    // The window's work while it runs: a close asks whether to stop it, and a stop leaves the
+    // The session's write-all: a close meanwhile asks whether to stop it, and a stop leaves the
     // settings not yet written among those not written.
-    SessionWork::Scope working(m_poWindow->work(), SessionWork::oWriting());
     const QList<QtProperty*> failed = m_poWindow->dispatcher()->oWriteAll(items);
     m_poWindow->vSetPcToSensor(wasBatch);
     vSelectOutput(1);

@@ -91,10 +91,12 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     , m_eModel(eDovModel(sensor.name()))
 {
     setObjectName(QStringLiteral("SensorWindow"));
-    m_poSessionExchange.reset(new DovSessionExchange([this]() { return bSensorAnswers(); }, [this]() {
-        return bSendCommand(DovCommand::oRequest("get /activate_default"), std::string());
-    }));
+    m_poSessionExchange.reset(new DovSessionExchange(
+        [this]() { return bSensorAnswers(); },
+        [this]() { return bSendCommand(DovCommand::oRequest("get /activate_default"), std::string()); },
+        [this]() { return bConnectToSensor(); }));
     WindowSessionView::Hooks view;
+    view.fChooseDirection = [this]() { return eChooseDirection(); };
     view.fShowOnline = [this](bool online) {
         // Connected, the status poll runs while the live data is on (bMayQuery).
         if (online)
@@ -108,15 +110,43 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     policy.oTiming.nResetReadPauseMs = 0;  // the sensor restarts; the reconnect waits for it
     policy.oTiming.nPollIntervalMs = kPeakPollMs;
     policy.oTiming.nPollMisses = kPollMisses;
+    // The connect's probe makes its two attempts itself, and identifies the sensor as it answers.
+    policy.oConnect.nAttempts = 1;
+    policy.oConnect.nIdentifyAttempts = 1;
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
-    // The session connects: the window's probe (its reads included) is the find step, what follows
-    // a connect its transfer.
+    // The session connects: the user's connect starts afresh, the window's probe (its reads
+    // included) finds the sensor under the busy overlay, a sensor not found is told in the window's
+    // words, and what follows a connect is its transfer.
     DeviceSession::ViewSteps steps;
+    steps.fOpen = [this](SessionView::Direction direction) {
+        if (!m_bAutoConnecting) {
+            // PC -> Sensor: the tree's values are written instead of read.
+            m_bPcToSensor = direction == SessionView::Direction::PcToSensor;
+            vDisconnectSensor();
+        }
+        return true;
+    };
     steps.fFind = [this]() {
-        const bool found = bConnectShowingProgress();
-        if (found)
+        QPointer<SensorWindow> self(this);
+        vShowOverlay(true, 90);
+        const bool found = m_poSession->bFindDevice();
+        if (!self)
+            return false;
+        if (found) {
+            vSetConnectedState();
             m_bDeviceFound = true;
+        }
+        m_poOperationsBar->setEnabled(m_bConnected);
+        m_poConnectButton->setEnabled(true);
         return found;
+    };
+    steps.fNotFound = [this](bool, bool stopped) {
+        vShowOverlay(false);
+        vDisconnectSensor();
+        // The user stopped the connect to close the window: nothing to tell.
+        if (!stopped)
+            Utils::Prompt::critical(this, tr("Connecting to sensor"),
+                                    tr("The sensor did not respond, please make sure it is properly connected."));
     };
     steps.fTransfer = [this](SessionView::Direction) {
         if (m_bAutoConnecting)
@@ -255,7 +285,6 @@ SensorWindow::~SensorWindow()
     Core::WindowStateFile::bSave(this, oStatePath());
     if (m_poReadAllTimer)
         m_poReadAllTimer->stop();
-    m_bQueryPaused = true;
     queryCycle()->vDetach();
     m_poWatchdog->stop();
     m_poLive.reset();
@@ -722,9 +751,8 @@ void SensorWindow::vWindowClosing()
 {
     if (m_poReadAllTimer)
         m_poReadAllTimer->stop();
-    // A poll in flight ends without a successor.
+    // A poll in flight ends without a successor (the session's polls have ended).
     m_bStatusChecking = false;
-    m_bQueryPaused = true;
     m_poWatchdog->stop();
 }
 
@@ -944,9 +972,12 @@ void SensorWindow::vReadSequence(const QList<DovReader>& readers)
         });
     if (!self)
         return;
-    // A channel closed meanwhile ends the reads without a word, as before the session.
-    if (outcome.eEnd == SessionBulkRun::End::Lost && m_bConnected && poChannel())
-        session->bReport(SessionBulkRun::Kind::Read, outcome);
+    // The one report of the sequence's end: a lost sensor goes offline with one message (a session
+    // already offline, or still looking for its sensor, says nothing more); a read stopped by a
+    // close is not told.
+    session->bReport(SessionBulkRun::Kind::Read, outcome);
+    if (!self)
+        return;
     vPauseStream(false);
 }
 
@@ -1354,28 +1385,25 @@ void SensorWindow::actionConnectSensor()
     m_poIpEdit->setText(address);
     m_poConnectButton->setEnabled(false);
     QPointer<SensorWindow> self(this);
-    const int direction = nAskConnectionDirection();
+    bConnectThroughSession(false);
     if (!self)
         return;
-    bool cancelled = direction != 1 && direction != 2;
-    if (direction == 2) {
-        cancelled = Utils::Prompt::information(this, tr("Kalvio"),
-                                               tr("Sensor settings will be overwritten with the ones from PC"),
-                                               QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok;
-        if (!self)
-            return;
-    }
-    if (cancelled) {
-        m_poConnectButton->setEnabled(true);
-        m_bPcToSensor = false;
-        return;
-    }
-    // PC -> Sensor: the tree's values are written instead of read.
-    m_bPcToSensor = direction == 2;
-    vDisconnectSensor();
-    bConnectThroughSession(false);
-    if (self)
-        m_bPcToSensor = false;
+    m_poConnectButton->setEnabled(true);
+    m_bPcToSensor = false;
+}
+
+SessionView::Direction SensorWindow::eChooseDirection()
+{
+    QPointer<SensorWindow> self(this);
+    const int direction = nAskConnectionDirection();
+    if (!self || (direction != 1 && direction != 2))
+        return SessionView::Direction::Cancelled;
+    if (direction == 1)
+        return SessionView::Direction::SensorToPc;
+    const bool overwrite = Utils::Prompt::information(this, tr("Kalvio"),
+                                                      tr("Sensor settings will be overwritten with the ones from PC"),
+                                                      QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return self && overwrite ? SessionView::Direction::PcToSensor : SessionView::Direction::Cancelled;
 }
 
 bool SensorWindow::bConnectThroughSession(bool automatic)
@@ -1383,7 +1411,11 @@ bool SensorWindow::bConnectThroughSession(bool automatic)
     QPointer<SensorWindow> self(this);
     m_bAutoConnecting = automatic;
     m_bDeviceFound = false;
-    m_poSession->bConnect(m_bPcToSensor ? SessionView::Direction::PcToSensor : SessionView::Direction::SensorToPc);
+    // The user's connect asks for the direction; the automatic one reads.
+    if (automatic)
+        m_poSession->bAutoConnect();
+    else
+        m_poSession->bConnect();
     return self && m_bDeviceFound;
 }
 
@@ -1395,7 +1427,8 @@ void SensorWindow::vAfterConnect()
     if (!m_bPcToSensor)
         return;
     const QStringList failed = m_poTreeWriter->oWriteAll();
-    if (self && !failed.isEmpty())
+    // A write-all stopped by a close has been told by the session.
+    if (self && !failed.isEmpty() && !work()->bStopRequested())
         Utils::Prompt::critical(this, tr("Connecting to sensor"),
                                 tr("These settings could not be written to the sensor: %1")
                                     .arg(failed.join(QLatin1String(", "))));
@@ -1410,30 +1443,6 @@ void SensorWindow::vAfterAutoConnect()
     vReadSequence(DovReaders::oReadUserIoAfterAutoConnect());
     if (self)
         m_poTreeWriter->vUpdateMarks(m_poChart->nSelectedOutput());
-}
-
-bool SensorWindow::bConnectShowingProgress()
-{
-    QPointer<SensorWindow> self(this);
-    vShowOverlay(true, 90);
-    const bool connected = bConnectToSensor();
-    if (!self)
-        return false;
-    if (connected) {
-        vSetConnectedState();
-    } else if (work()->bStopRequested()) {
-        // The user stopped the connect to close the window: nothing to tell.
-        vShowOverlay(false);
-        vDisconnectSensor();
-    } else {
-        vShowOverlay(false);
-        vDisconnectSensor();
-        Utils::Prompt::critical(this, tr("Connecting to sensor"),
-                                tr("The sensor did not respond, please make sure it is properly connected."));
-    }
-    m_poOperationsBar->setEnabled(m_bConnected);
-    m_poConnectButton->setEnabled(true);
-    return connected;
 }
 
 void SensorWindow::vAutoConnect(QString portInfo)
@@ -1517,21 +1526,9 @@ bool SensorWindow::bOlderFirmware() const
     return m_nFirmwareMinor < 49 && m_oHardwareVariant != QLatin1String("1");
 }
 
-void SensorWindow::enableQueryStatusChecking(bool on)
-{
-    if (!on) {
-        ++m_nQueryPauses;
-        return;
-    }
-    if (m_nQueryPauses > 0 && --m_nQueryPauses > 0)
-        return;
-    if (m_bConnected && m_bStatusChecking && poChannel())
-        queryCycle()->vStart();
-}
-
 bool SensorWindow::bMayQuery() const
 {
-    if (!m_bStatusChecking || !m_bConnected || m_bQueryPaused || m_nQueryPauses > 0)
+    if (!m_bStatusChecking || !m_bConnected)
         return false;
     // While streaming only older "TESK" firmware is asked for its user I/Os.
     return m_poChart->acquisitionMode() == DovChart::PeakLine || (m_eModel == DovModel::Tesk && bOlderFirmware());
@@ -1654,9 +1651,14 @@ bool SensorWindow::bFactoryReset()
     return poSession()->bFactoryResetConfirmed();
 }
 
-DeviceSession* SensorWindow::poSession()
+DeviceSession* SensorWindow::poSession() const
 {
     return m_poSession;
+}
+
+bool SensorWindow::bQueryPaused() const
+{
+    return m_poSession->bPollsPaused();
 }
 
 void SensorWindow::vStreamReceived(const QByteArray& data, double timeValue)

@@ -4,6 +4,7 @@
 #include "DovPollCycle.h"
 #include "DovReaders.h"
 #include "plugins/framework/iolink/IoLinkPolledWindow.h"
+#include "plugins/framework/session/SessionView.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -110,10 +111,11 @@ public:
     int distanceTimelineMode() const;
     // The distance chart over the encoder starts again: empty, one counter span wide.
     void vResetEncoderChart();
-    // The status poll pauses (false) while tree changes are written, and goes on (true) when the
-    // last pause ends; the stream and the live-data action are not touched.
-    void enableQueryStatusChecking(bool on);
-    bool bQueryPaused() const { return m_nQueryPauses > 0; }
+    // The status poll paused (its device session's pause: while tree changes are written or wait
+    // for their send); the stream and the live-data action are not touched.
+    bool bQueryPaused() const;
+    // The session, holding the window's connection as it is now (the connect is the window's).
+    DeviceSession* poSession() const;
     // Texts read that no tree item shows ("gateway", "network mask").
     QString oReadText(const QString& name) const { return m_oReadTexts.value(name); }
 
@@ -226,8 +228,6 @@ private:
     void vGiveUp(const QString& why = QString());
     // The session's view going offline: the stream's watchdog stopped, the sensor disconnected.
     void vShowGivenUp();
-    // The session, holding the window's connection as it is now (the connect is the window's).
-    DeviceSession* poSession();
     void vConnectStream();
 
     void vCreateForm();
@@ -251,9 +251,9 @@ private:
     // answers it as that model, without identifying it again (the session's connection check).
     bool bSendProbe(std::string* answer);
     bool bSensorAnswers();
-    // Connects with the busy overlay up; the connected state, or the failure message and the
-    // disconnected state.
-    bool bConnectShowingProgress();
+    // The direction of the user's connect, asked for the session: "PC -> Sensor" once the user
+    // agreed to overwrite the sensor's settings.
+    SessionView::Direction eChooseDirection();
     // The connect through the session (automatic: "Sensor -> PC" with the automatic connect's
     // reads after it): true when the sensor was found.
     bool bConnectThroughSession(bool automatic);
@@ -304,8 +304,6 @@ private:
     QTimer* m_poWatchdog = nullptr;
     QMetaObject::Connection m_oStreamConnection;
     bool m_bStatusChecking = false;
-    bool m_bQueryPaused = false;
-    int m_nQueryPauses = 0;
     int m_nWatchdogRestarts = 0;
     int m_nStreamPauses = 0;
     bool m_bStreamPaused = false;

@@ -123,7 +123,12 @@ QString DeviceSession::oNotReadBackText(const QString& reason, bool lastValueSho
 
 bool DeviceSession::bConnect()
 {
-    return bConnect(eChooseDirection());
+    // The question may run a nested event loop: a window closed meanwhile takes the session.
+    const QPointer<DeviceSession> self(this);
+    const SessionView::Direction direction = eChooseDirection();
+    if (!self || direction == SessionView::Direction::Cancelled)
+        return false;
+    return bConnect(direction);
 }
 
 SessionView::Direction DeviceSession::eChooseDirection()
@@ -190,6 +195,10 @@ bool DeviceSession::bFindDevice()
     }
     if (identity == SessionExchange::Identity::Matches)
         return true;
+    if (m_oViewSteps.fNotFound) {
+        m_oViewSteps.fNotFound(other, stopped());
+        return false;
+    }
     m_poView->vCloseProgress();
     // The user stopped the connect to close the window: nothing to tell. A device that never
     // answered is not called another one.

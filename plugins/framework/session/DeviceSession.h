@@ -261,6 +261,10 @@ public:
         // The factory reset's read of every parameter (the family's skips and retries) instead of
         // the session's; the view's progress then runs to its own end.
         std::function<void()> fReadAll;
+        // The end of a connect that found no device (another one answered: other), the view's way:
+        // its state and what it tells, in place of the session's closing of the progress and its
+        // message (stopped: a close stopped the connect, nothing is to be told).
+        std::function<void(bool other, bool stopped)> fNotFound;
     };
     void vSetViewSteps(ViewSteps steps) { m_oViewSteps = std::move(steps); }
     // The family's write of one change (its requests, their confirmation and what follows them
@@ -274,7 +278,8 @@ public:
     SessionExchange::Reply oWriteRetried(const QString& id, const QVariant& value, bool* gone);
     // The connection check and the identification of a connect: true when the device is the
     // view's. Otherwise the progress closes and the user is told: "did not answer" when nothing
-    // answered, "does not match" when another device did (nothing when a close stopped it).
+    // answered, "does not match" when another device did (nothing when a close stopped it), or
+    // the view's own step for it ends the connect (ViewSteps::fNotFound).
     bool bFindDevice();
     // What a connect that found no device of the view's tells, in the view's words, whatever
     // answered (another device or none); an empty text tells nothing. Empty: the session's.

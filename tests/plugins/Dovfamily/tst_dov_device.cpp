@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QLoggingCategory>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -110,7 +111,8 @@ private slots:
     void continuousStream_data();
     void continuousStream();
     void streamWatchdogGivesUp();
-    void readAllStopsWhenTheSensorFallsSilent();
+    void readAllStopsWhenTheSensorIsLost_data();
+    void readAllStopsWhenTheSensorIsLost();
     void readWhileStreamingTakesItsOwnAnswer();
     void garbageStreamGoesOffline();
     void restartedStreamDropsWhatWasBuffered();
@@ -569,11 +571,21 @@ void TestDovDevice::continuousStream()
     QVERIFY(window->isSensorConnected());
 }
 
-void TestDovDevice::readAllStopsWhenTheSensorFallsSilent()
+void TestDovDevice::readAllStopsWhenTheSensorIsLost_data()
 {
-    // A sensor that stops answering during the read of all values: the read ends at the first
-    // reader left unanswered and the probe after it both unanswered, and the window goes offline
-    // with one message saying what was not read.
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("the sensor falls silent") << true;
+    // The device manager dropped the program's channel to the sensor: the window goes offline
+    // instead of staying connected without a channel.
+    QTest::newRow("the channel goes") << false;
+}
+
+void TestDovDevice::readAllStopsWhenTheSensorIsLost()
+{
+    // A sensor lost during the read of all values: the read ends at the first reader left
+    // unanswered and the probe after it both unanswered, and the window goes offline with one
+    // message saying what was not read.
+    QFETCH(bool, silent);
     DovBench bench;
     QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
     SensorWindow* window = bench.window();
@@ -581,8 +593,13 @@ void TestDovDevice::readAllStopsWhenTheSensorFallsSilent()
     QVERIFY(bench.process.bWaitForLine(kLastReadAll, 5000));
     window->liveDataAction()->setChecked(false);
     QVERIFY(!window->bStatusChecking());
-    bench.process.vWrite("silent");
-    QVERIFY(bench.process.bWaitForLine(QStringLiteral("SILENT"), 5000));
+    if (silent) {
+        bench.process.vWrite("silent");
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("SILENT"), 5000));
+    } else {
+        // Dropped while the first read waits for its answer.
+        QTimer::singleShot(0, this, [&bench]() { bench.channels.clear(); });
+    }
     PromptScript prompts;
     const int before = bench.requests().size();
 
@@ -595,6 +612,8 @@ void TestDovDevice::readAllStopsWhenTheSensorFallsSilent()
     QVERIFY2(prompts.requests.first().text.startsWith(
                  QStringLiteral("The sensor stopped answering while its parameters were read: ")),
              qPrintable(prompts.requests.first().text));
+    if (!silent)
+        return;
     const QStringList sent = bench.requests().mid(before);
     QVERIFY2(sent.size() >= 2 && sent.at(1) == QStringLiteral("get /peak "), qPrintable(sent.join(" | ")));
     QVERIFY2(!sent.contains(kLastReadAll.mid(5, kLastReadAll.size() - 6)), qPrintable(sent.join(" | ")));

@@ -307,6 +307,14 @@ private slots:
             << QStringList{"direction:read", "open:ok", "check:ok", "identify:ok", "read:A=-", "check:-"}
             << QStringList{"own steps, reading find", "connect", "readall"}
             << QStringList{"open read", "progress 1400", "find", "check", "identify", "read A", "check"};
+        QTest::newRow("connect with the view's own refusal: a silent device ends the connect its way, nothing else told")
+            << QStringList{"direction:read", "open:ok", "check:-", "check:-", "check:-"}
+            << QStringList{"own steps", "own refusal", "connect"}
+            << QStringList{"open read", "progress 1400", "find", "check", "check", "check", "not found (view): silent"};
+        QTest::newRow("connect with the view's own refusal: another device told as such to the view")
+            << QStringList{"direction:read", "open:ok", "check:ok", "identify:other"}
+            << QStringList{"own steps", "own refusal", "connect"}
+            << QStringList{"open read", "progress 1400", "find", "check", "identify", "not found (view): other"};
         QTest::newRow("connect with the view's own steps, the port chosen is not there: nothing more, nothing told")
             << QStringList{"direction:read", "open:-"} << QStringList{"own steps", "connect"}
             << QStringList{"open read"};
@@ -821,6 +829,7 @@ private slots:
         std::vector<std::unique_ptr<DeviceSession::PollPause>> pauses;
         // The edits of a view that keeps them itself.
         QList<QPair<QString, QVariant>> ownEdits;
+        DeviceSession::ViewSteps ownSteps;
         // The write of a loaded settings file by a view that writes it its own way.
         std::function<bool()> fileWrite;
         // The user closes the window: the close reaches the session as the window's would.
@@ -894,6 +903,16 @@ private slots:
                                                                             : QStringLiteral("transfer write"));
                 };
                 own.fReadAll = [&]() { log << QStringLiteral("read all (view)"); };
+                ownSteps = own;
+                session.vSetViewSteps(own);
+            } else if (step == QLatin1String("own refusal")) {
+                // After "own steps": a connect that found no device ends the view's way.
+                DeviceSession::ViewSteps own = ownSteps;
+                own.fNotFound = [&](bool other, bool stopped) {
+                    log << QStringLiteral("not found (view): %1%2")
+                               .arg(other ? QStringLiteral("other") : QStringLiteral("silent"),
+                                    stopped ? QStringLiteral(", stopped") : QString());
+                };
                 session.vSetViewSteps(own);
             } else if (step == QLatin1String("own refusal")) {
                 session.vSetNotFoundText([]() { return QStringLiteral("refused in the view's words"); });
