@@ -1029,14 +1029,9 @@ void SensorWindow::sendDelayValue()
 
 SessionExchange::Reply SensorWindow::oWriteEdit(const QString& id, const QVariant& value)
 {
-    SessionExchange::Reply reply;
     QtProperty* property = PropertyAccess(this).poProperty(id);
-    const IoLinkParameters::Outcome outcome = property ? eWrite(property, value) : IoLinkParameters::Outcome::NotWritable;
-    reply.eResult = outcome == IoLinkParameters::Outcome::Written      ? SessionExchange::Result::Done
-                    : outcome == IoLinkParameters::Outcome::Unanswered ? SessionExchange::Result::Unanswered
-                                                                       : SessionExchange::Result::Refused;
-    // A write not done has been told and read back by the curtain's write already.
-    reply.bReported = !reply.bDone();
+    const SessionExchange::Reply reply =
+        IoLinkParameters::oEditReply(property ? eWrite(property, value) : IoLinkParameters::Outcome::NotWritable);
     if (!property || !isOnline())
         return reply;
     if (id == QLatin1String("Muting") || id == QLatin1String("MutingCustom"))

@@ -739,12 +739,7 @@ SessionExchange::Reply SensorWindow::oWriteEdit(const QString& id, const QVarian
         vForgetPassword();
     if (m_poZarko && written == IoLinkParameters::Outcome::Written)
         m_poZarko->vWritten(property);
-    // A value not written has been told and read back by the write path.
-    reply.eResult = written == IoLinkParameters::Outcome::Written      ? SessionExchange::Result::Done
-                    : written == IoLinkParameters::Outcome::Unanswered ? SessionExchange::Result::Unanswered
-                                                                       : SessionExchange::Result::Refused;
-    reply.bReported = !reply.bDone();
-    return reply;
+    return IoLinkParameters::oEditReply(written);
 }
 
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)

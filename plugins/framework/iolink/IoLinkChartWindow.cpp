@@ -92,15 +92,6 @@ SessionPolicy oSessionPolicy(const IoLinkChartWindow::Policy& policy)
 
 // What the kit's write of one edit gave, for the session: a value not written has been reported
 // and read back by the write path already (or there was nothing to write).
-SessionExchange::Reply oPendingWriteReply(IoLinkParameters::Outcome outcome)
-{
-    SessionExchange::Reply reply;
-    reply.eResult = outcome == IoLinkParameters::Outcome::Written      ? SessionExchange::Result::Done
-                    : outcome == IoLinkParameters::Outcome::Unanswered ? SessionExchange::Result::Unanswered
-                                                                       : SessionExchange::Result::Refused;
-    reply.bReported = !reply.bDone();
-    return reply;
-}
 } // namespace
 
 IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule,
@@ -196,10 +187,10 @@ DeviceSession::WriteHook IoLinkChartWindow::oEditWriteHook()
                                           });
         QtProperty* property = sending != m_oSending.cend() ? sending->first : PropertyAccess(this).poProperty(id);
         if (!property || !poChannel())
-            return oPendingWriteReply(IoLinkParameters::Outcome::NotWritable);
+            return IoLinkParameters::oEditReply(IoLinkParameters::Outcome::NotWritable);
         const IoLinkParameters::Outcome outcome = eWritePendingChange(property, value);
         vApplyWriteRules(property);
-        return oPendingWriteReply(outcome);
+        return IoLinkParameters::oEditReply(outcome);
     };
 }
 
@@ -1276,7 +1267,7 @@ IoLinkParameters::Outcome IoLinkChartWindow::eWriteText(QtProperty* tag, const Q
     IoLinkParameters::Outcome outcome = IoLinkParameters::Outcome::NotWritable;
     m_poSession->vSetWriteHook([this, tag, &outcome](const QString&, const QVariant& value) {
         outcome = eWriteTag(tag, value.toString());
-        return oPendingWriteReply(outcome);
+        return IoLinkParameters::oEditReply(outcome);
     });
     m_poSession->eWrite(tag->propertyId(), text);
     m_poSession->vSetWriteHook(oEditWriteHook());

@@ -85,6 +85,16 @@ IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtP
     return Outcome::Written;
 }
 
+SessionExchange::Reply IoLinkParameters::oEditReply(Outcome outcome)
+{
+    SessionExchange::Reply reply;
+    reply.eResult = outcome == Outcome::Written      ? SessionExchange::Result::Done
+                    : outcome == Outcome::Unanswered ? SessionExchange::Result::Unanswered
+                                                     : SessionExchange::Result::Refused;
+    reply.bReported = !reply.bDone();
+    return reply;
+}
+
 QString IoLinkParameters::oRefusalText(const QString& name, int code)
 {
     return code < 0 ? DeviceSession::oUnconfirmedText(name) : DeviceSession::oRefusedText(name, IoLinkAnswer::oErrorText(code));

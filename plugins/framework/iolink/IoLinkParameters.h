@@ -2,6 +2,7 @@
 
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkStatusWords.h"
+#include "plugins/framework/session/SessionExchange.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -84,6 +85,9 @@ public:
     void vReadBackRefused(QtProperty* property, const QString& reason, bool readBack = true);
     // "refused ... (error 80 23)" or "did not confirm" (code < 0).
     static QString oRefusalText(const QString& name, int code);
+    // An edit's write as the session's reply: a value not written has been told and read back by
+    // eWrite already, so the session adds nothing.
+    static SessionExchange::Reply oEditReply(Outcome outcome);
 
     // The plain reading of a parameter's answer into its property through the kit's conversion
     // with the declared scale; false (the property keeping its value) without a usable answer.

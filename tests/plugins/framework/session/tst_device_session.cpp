@@ -279,7 +279,7 @@ private slots:
                            "warning: " + DeviceSession::oNoMatchText()};
         QTest::newRow("connect refused in the view's words, another sensor or none answering")
             << QStringList{"direction:read", "check:ok", "identify:other", "direction:read", "check:-", "check:-", "check:-"}
-            << QStringList{"own refusal", "connect", "connect"}
+            << QStringList{"refusal text", "connect", "connect"}
             << QStringList{"progress 1400", "check", "identify", "progress closed", "warning: refused in the view's words",
                            "progress 1400", "check", "check", "check", "progress closed",
                            "warning: refused in the view's words"};
@@ -914,7 +914,7 @@ private slots:
                                     stopped ? QStringLiteral(", stopped") : QString());
                 };
                 session.vSetViewSteps(own);
-            } else if (step == QLatin1String("own refusal")) {
+            } else if (step == QLatin1String("refusal text")) {
                 session.vSetNotFoundText([]() { return QStringLiteral("refused in the view's words"); });
             } else if (step == QLatin1String("own reset question")) {
                 session.vSetResetQuestion([&]() {
