@@ -76,8 +76,10 @@ const NamedRow kRows[] = {
 DovDispatcher::DovDispatcher(Hooks hooks, QObject* parent)
     : QObject(parent)
     , m_oHooks(std::move(hooks))
-    , m_poTimer(new QTimer(this))
 {
+    if (m_oHooks.fSettingsDelay)
+        return;
+    m_poTimer = new QTimer(this);
     m_poTimer->setSingleShot(true);
     m_poTimer->setInterval(Utils::Platform::Pause::scaled(kSettingsDelayMs));
     connect(m_poTimer, &QTimer::timeout, this, &DovDispatcher::vApplyPending);
@@ -159,12 +161,22 @@ void DovDispatcher::vPark(QtProperty* property, const QVariant& value)
     m_poPending = property;
     m_oPendingValue = value;
     vHoldPollsWhileParked(true);
-    m_poTimer->start();
+    vSettingsDelay(true);
+}
+
+void DovDispatcher::vSettingsDelay(bool start)
+{
+    if (m_oHooks.fSettingsDelay)
+        m_oHooks.fSettingsDelay(start);
+    else if (start)
+        m_poTimer->start();
+    else
+        m_poTimer->stop();
 }
 
 void DovDispatcher::vApplyPending()
 {
-    m_poTimer->stop();
+    vSettingsDelay(false);
     QtProperty* property = m_poPending;
     m_poPending = nullptr;
     if (!property) {
@@ -190,7 +202,7 @@ void DovDispatcher::vApplyPending()
 
 void DovDispatcher::vDropPending()
 {
-    m_poTimer->stop();
+    vSettingsDelay(false);
     m_poPending = nullptr;
     vHoldPollsWhileParked(false);
 }

@@ -12,7 +12,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 // Where a changed tree item of a networked laser sensor goes: written at once, parked for the
-// settings timer so that quick successive edits (typing, dragging a spin box) make one request
+// settings delay so that quick successive edits (typing, dragging a spin box) make one request
 // with the last value, or, without a sensor, only handed to the tree's own rules. A failed write
 // of the rows that retry is sent again, at most twice, counted per window.
 //
@@ -55,6 +55,9 @@ public:
         // the device session writes all; the items it did not reach are not written. Empty: each
         // item's write at once.
         std::function<void(const QList<QtProperty*>&, const std::function<bool(QtProperty*)>& write)> fWriteAll;
+        // Starts (true) or stops (false) the settings delay, whose end applies the parked change
+        // (vApplyPending()), as the device session's send delay. Empty: a timer of the dispatcher.
+        std::function<void(bool)> fSettingsDelay;
     };
 
     static constexpr int kSettingsDelayMs = 400;
@@ -70,8 +73,7 @@ public:
     QList<QtProperty*> oWriteAll(const QList<QtProperty*>& properties);
 
     bool bHasPending() const { return m_poPending != nullptr; }
-    QTimer* settingsTimer() const { return m_poTimer; }
-    // Applies the parked change now (the timer's expiry).
+    // Applies the parked change now (the end of the settings delay).
     void vApplyPending();
     // Forgets a parked change (the window goes offline).
     void vDropPending();
@@ -86,9 +88,10 @@ private:
     bool bSend(QtProperty* property, const QVariant& value, const std::function<bool()>& write);
     void vPark(QtProperty* property, const QVariant& value);
     void vHoldPollsWhileParked(bool hold);
+    void vSettingsDelay(bool start);
 
     Hooks m_oHooks;
-    QTimer* m_poTimer;
+    QTimer* m_poTimer = nullptr;  // without a delay hook only
     QtProperty* m_poPending = nullptr;
     QVariant m_oPendingValue;
     bool m_bBatch = false;
