@@ -79,10 +79,11 @@ DovDispatcher::DovDispatcher(Hooks hooks, QObject* parent)
 {
     if (m_oHooks.fSettingsDelay)
         return;
-    m_poTimer = new QTimer(this);
-    m_poTimer->setSingleShot(true);
-    m_poTimer->setInterval(Utils::Platform::Pause::scaled(kSettingsDelayMs));
-    connect(m_poTimer, &QTimer::timeout, this, &DovDispatcher::vApplyPending);
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setInterval(Utils::Platform::Pause::scaled(kSettingsDelayMs));
+    connect(timer, &QTimer::timeout, this, &DovDispatcher::vApplyPending);
+    m_oHooks.fSettingsDelay = [timer](bool start) { start ? timer->start() : timer->stop(); };
 }
 
 DovDispatcher::Row DovDispatcher::oRow(const QString& id)
@@ -161,22 +162,12 @@ void DovDispatcher::vPark(QtProperty* property, const QVariant& value)
     m_poPending = property;
     m_oPendingValue = value;
     vHoldPollsWhileParked(true);
-    vSettingsDelay(true);
-}
-
-void DovDispatcher::vSettingsDelay(bool start)
-{
-    if (m_oHooks.fSettingsDelay)
-        m_oHooks.fSettingsDelay(start);
-    else if (start)
-        m_poTimer->start();
-    else
-        m_poTimer->stop();
+    m_oHooks.fSettingsDelay(true);
 }
 
 void DovDispatcher::vApplyPending()
 {
-    vSettingsDelay(false);
+    m_oHooks.fSettingsDelay(false);
     QtProperty* property = m_poPending;
     m_poPending = nullptr;
     if (!property) {
@@ -202,7 +193,7 @@ void DovDispatcher::vApplyPending()
 
 void DovDispatcher::vDropPending()
 {
-    vSettingsDelay(false);
+    m_oHooks.fSettingsDelay(false);
     m_poPending = nullptr;
     vHoldPollsWhileParked(false);
 }

@@ -5,7 +5,6 @@
 #include <QVariant>
 #include <functional>
 
-class QTimer;
 class QtProperty;
 
 namespace CorvelSensorPlugin {
@@ -88,10 +87,8 @@ private:
     bool bSend(QtProperty* property, const QVariant& value, const std::function<bool()>& write);
     void vPark(QtProperty* property, const QVariant& value);
     void vHoldPollsWhileParked(bool hold);
-    void vSettingsDelay(bool start);
 
     Hooks m_oHooks;
-    QTimer* m_poTimer = nullptr;  // without a delay hook only
     QtProperty* m_poPending = nullptr;
     QVariant m_oPendingValue;
     bool m_bBatch = false;
