@@ -76,11 +76,14 @@ const NamedRow kRows[] = {
 DovDispatcher::DovDispatcher(Hooks hooks, QObject* parent)
     : QObject(parent)
     , m_oHooks(std::move(hooks))
-    , m_poTimer(new QTimer(this))
 {
-    m_poTimer->setSingleShot(true);
-    m_poTimer->setInterval(Utils::Platform::Pause::scaled(kSettingsDelayMs));
-    connect(m_poTimer, &QTimer::timeout, this, &DovDispatcher::vApplyPending);
+    if (m_oHooks.fSettingsDelay)
+        return;
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setInterval(Utils::Platform::Pause::scaled(kSettingsDelayMs));
+    connect(timer, &QTimer::timeout, this, &DovDispatcher::vApplyPending);
+    m_oHooks.fSettingsDelay = [timer](bool start) { start ? timer->start() : timer->stop(); };
 }
 
 DovDispatcher::Row DovDispatcher::oRow(const QString& id)
@@ -159,12 +162,12 @@ void DovDispatcher::vPark(QtProperty* property, const QVariant& value)
     m_poPending = property;
     m_oPendingValue = value;
     vHoldPollsWhileParked(true);
-    m_poTimer->start();
+    m_oHooks.fSettingsDelay(true);
 }
 
 void DovDispatcher::vApplyPending()
 {
-    m_poTimer->stop();
+    m_oHooks.fSettingsDelay(false);
     QtProperty* property = m_poPending;
     m_poPending = nullptr;
     if (!property) {
@@ -190,7 +193,7 @@ void DovDispatcher::vApplyPending()
 
 void DovDispatcher::vDropPending()
 {
-    m_poTimer->stop();
+    m_oHooks.fSettingsDelay(false);
     m_poPending = nullptr;
     vHoldPollsWhileParked(false);
 }

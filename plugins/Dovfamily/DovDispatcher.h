@@ -5,14 +5,13 @@
 #include <QVariant>
 #include <functional>
 
-class QTimer;
 class QtProperty;
 
 namespace CorvelSensorPlugin {
 namespace Core {
 
 // Where a changed tree item of a networked laser sensor goes: written at once, parked for the
-// settings timer so that quick successive edits (typing, dragging a spin box) make one request
+// settings delay so that quick successive edits (typing, dragging a spin box) make one request
 // with the last value, or, without a sensor, only handed to the tree's own rules. A failed write
 // of the rows that retry is sent again, at most twice, counted per window.
 //
@@ -55,6 +54,9 @@ public:
         // the device session writes all; the items it did not reach are not written. Empty: each
         // item's write at once.
         std::function<void(const QList<QtProperty*>&, const std::function<bool(QtProperty*)>& write)> fWriteAll;
+        // Starts (true) or stops (false) the settings delay, whose end applies the parked change
+        // (vApplyPending()), as the device session's send delay. Empty: a timer of the dispatcher.
+        std::function<void(bool)> fSettingsDelay;
     };
 
     static constexpr int kSettingsDelayMs = 400;
@@ -70,8 +72,7 @@ public:
     QList<QtProperty*> oWriteAll(const QList<QtProperty*>& properties);
 
     bool bHasPending() const { return m_poPending != nullptr; }
-    QTimer* settingsTimer() const { return m_poTimer; }
-    // Applies the parked change now (the timer's expiry).
+    // Applies the parked change now (the end of the settings delay).
     void vApplyPending();
     // Forgets a parked change (the window goes offline).
     void vDropPending();
@@ -88,7 +89,6 @@ private:
     void vHoldPollsWhileParked(bool hold);
 
     Hooks m_oHooks;
-    QTimer* m_poTimer;
     QtProperty* m_poPending = nullptr;
     QVariant m_oPendingValue;
     bool m_bBatch = false;

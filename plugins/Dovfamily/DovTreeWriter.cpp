@@ -26,6 +26,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QPointer>
+#include <QTimer>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -102,7 +104,17 @@ DovDispatcher* DovTreeWriter::poCreateDispatcher()
         m_poWindow->poSession()->bWriteAllThrough(
             ids, [&](const QString&, const QVariant&) { return written(write(items.at(next++))); });
     };
-    return new DovDispatcher(std::move(hooks), m_poWindow);
+    // A parked change waits on the session's send delay; its end applies the change.
+    hooks.fSettingsDelay = [this](bool start) {
+        QTimer* delay = m_poWindow->poSession()->poSendDelayTimer();
+        start ? delay->start() : delay->stop();
+    };
+    QPointer<DovDispatcher> dispatcher = new DovDispatcher(std::move(hooks), m_poWindow);
+    m_poWindow->poSession()->vSetSendDelayStep([dispatcher]() {
+        if (dispatcher)
+            dispatcher->vApplyPending();
+    });
+    return dispatcher;
 }
 
 bool DovTreeWriter::bSend(const std::string& request)

@@ -12,6 +12,7 @@
 #include "DovMeasurement.h"
 
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -35,6 +36,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -191,9 +193,14 @@ void TestDovTree::switchingPointWrittenAndReadBack()
     const int before = bench.requests().size();
     window->chartPanel()->outputCombo()->setCurrentIndex(3);
     edit(window, QStringLiteral("A1SwitchingPoint"), 12.5);
+    // The parked change waits on the session's send delay, with the status poll held.
+    QVERIFY(window->dispatcher()->bHasPending());
+    QVERIFY(window->poSession()->poSendDelayTimer()->isActive());
+    QVERIFY(window->bQueryPaused());
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /usrio1_switch_dist_mm=12.5\""), 5000));
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /get_usrio1_switch_dist_mm\""), 5000));
     QTRY_VERIFY(!window->dispatcher()->bHasPending());
+    QTRY_VERIFY(!window->bQueryPaused());
     QCOMPARE(value(window, QStringLiteral("A1SwitchingPoint")).toDouble(), 12.5);
     const QStringList sent = bench.requests().mid(before);
     QCOMPARE(sent.count(QStringLiteral("get /usrio1_switch_dist_mm=12.5")), 1);
