@@ -59,18 +59,21 @@ case "${1:-}" in
     # The device and window tests spend most of their time waiting for the simulated devices'
     # answers and the windows' timers (a tenth of the CPU time they take in wall time), so four
     # run per core (KALVIO_TEST_JOBS overrides the count).
-    # A test that fails is run once more, and both runs are printed: the device tests drive
+    # A test that fails is run once more (not in the sanitizer run), and both runs are printed: the device tests drive
     # simulators on pseudo-terminals through timers, and a machine far busier than they were
     # written for can make one of them miss a deadline; a fault shows up in both runs.
     jobs=$(( $(nproc) * 4 ))
+    repeat=(--repeat until-pass:2)
     if [ "${KALVIO_SANITIZE:-0}" = "1" ]; then
+      # A sanitizer's report is a fault whenever it comes: the sanitizer run retries nothing.
+      repeat=()
       # Under the address sanitizer a window test holds over a gigabyte (shadow memory, the
       # quarantine of freed blocks): as many run at once as the free memory holds, 1.5 GB each.
       by_memory=$(( $(awk '/^MemAvailable:/ {print $2}' /proc/meminfo) / (1536 * 1024) ))
       jobs=$(( by_memory < 1 ? 1 : (by_memory < jobs ? by_memory : jobs) ))
     fi
     jobs=${KALVIO_TEST_JOBS:-$jobs}
-    (cd "$BUILD" && ctest -j"$jobs" --output-on-failure --repeat until-pass:2) || rc=$?
+    (cd "$BUILD" && ctest -j"$jobs" --output-on-failure "${repeat[@]}") || rc=$?
     echo "Test wall time: $((SECONDS - t0)) s"
     exit $rc
     ;;
@@ -92,15 +95,26 @@ case "${1:-}" in
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     export QT_QPA_PLATFORM=offscreen
-    rc=0
-    printf '%-24s %12s %8s %8s\n' target runs crashes coverage
-    for target in "$FUZZ_BUILD"/fuzz/fuzz_*; do
+    # Side by side, as many at once as the machine has cores; each for the given time or ten
+    # million runs, whichever comes first.
+    targets=("$FUZZ_BUILD"/fuzz/fuzz_*)
+    running=0
+    for target in "${targets[@]}"; do
       name=$(basename "$target")
       work="$FUZZ_BUILD/fuzz-work/$name"
       rm -rf "$work"; mkdir -p "$work/corpus" "$work/artifacts"
       cp "$ROOT/tests/fuzz/corpus/$name/"* "$work/corpus/" 2>/dev/null || true
-      "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
-        "$work/corpus" >"$work/log" 2>&1 || true
+      "$target" -max_total_time="$seconds" -runs=10000000 -print_final_stats=1 \
+        -artifact_prefix="$work/artifacts/" "$work/corpus" >"$work/log" 2>&1 &
+      running=$((running + 1))
+      if [ "$running" -ge "$(nproc)" ]; then wait -n || true; running=$((running - 1)); fi
+    done
+    wait || true
+    rc=0
+    printf '%-24s %12s %8s %8s\n' target runs crashes coverage
+    for target in "${targets[@]}"; do
+      name=$(basename "$target")
+      work="$FUZZ_BUILD/fuzz-work/$name"
       runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/log" | grep -o '[0-9]*$' || true)
       cov=$(grep -o 'cov: [0-9]*' "$work/log" | tail -n 1 | grep -o '[0-9]*' || true)
       crashes=$(find "$work/artifacts" -type f | wc -l)

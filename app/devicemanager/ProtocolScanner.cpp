@@ -8,14 +8,31 @@
 #include "utils/TSingleton.h"
 
 #include <QDebug>
+#include <QCoreApplication>
 #include <QMetaObject>
+#include <QSet>
 
 namespace AppCore {
 namespace DeviceManagerSystem {
 
 namespace {
 const char* const TcpPortName = "TCPIP";
+
+// Probes released but not yet deleted. Their deletion waits for their thread and for the owner's
+// event loop; when the program ends first, the application's teardown deletes what is left.
+QSet<ProtocolScanner*>& releasedProbes()
+{
+    static QSet<ProtocolScanner*> probes;
+    return probes;
 }
+
+void vDeleteReleasedProbes()
+{
+    const QSet<ProtocolScanner*> probes = releasedProbes();
+    releasedProbes().clear();
+    qDeleteAll(probes);
+}
+} // namespace
 
 ProtocolScanner::ProtocolScanner(const std::string& portName)
 {
@@ -56,6 +73,7 @@ ProtocolScanner::~ProtocolScanner()
 {
     // vRelease deletes a probe only after its thread has ended; a direct delete of a
     // running probe stops it and waits for the plug-in probe that runs at that moment.
+    releasedProbes().remove(this);
     vStop();
     wait();
 }
@@ -83,6 +101,9 @@ void ProtocolScanner::vRelease()
 {
     disconnect(this, &ProtocolScanner::sensorDiscovered, nullptr, nullptr);
     vStop();
+    static const bool teardownRegistered = (qAddPostRoutine(vDeleteReleasedProbes), true);
+    Q_UNUSED(teardownRegistered)
+    releasedProbes().insert(this);
     if (isRunning())
         connect(this, &QThread::finished, this, &QObject::deleteLater);
     else

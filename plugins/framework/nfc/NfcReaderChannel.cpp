@@ -52,7 +52,12 @@ QByteArray NfcReaderChannel::oRegisterData(const Morlix::CommunicationInterface:
     const std::string& answer = sequence.oAnswer;
     if (sequence.nResult != 1 || answer.find('+') != 0 || answer.find(':') != kRegisterColonAt)
         return QByteArray();
+    // The reader's refusal may come in the reply's own form ("+DERROR:"): its head names it, and it carries no data.
+    if (answer.find("ERROR") < kRegisterColonAt)
+        return QByteArray();
     const std::string data = answer.substr(kRegisterDataAt, std::size_t(nRegisterBytes));
+    if (data.size() != std::size_t(nRegisterBytes))
+        return QByteArray();
     return QByteArray(data.data(), int(data.size()));
 }
 

@@ -6,7 +6,7 @@
 #include "plugins/framework/nfc/NfcReaderChannel.h"
 #include "utils/platform/Pause.h"
 
-#include <cstdlib>
+#include <cctype>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -25,11 +25,18 @@ std::string oProbeExchange(AppCore::Communication::AbstractDevice* device, const
     return answer.substr(0, answer.find('\0'));
 }
 
+// Hex digits only (no sign, blank or prefix); anything else reads as 0.
 int hexNumber(const std::string& digits)
 {
-    char* end = nullptr;
-    const long value = std::strtol(digits.c_str(), &end, 16);
-    return end == digits.c_str() + digits.size() && !digits.empty() ? int(value) : 0;
+    if (digits.empty())
+        return 0;
+    int value = 0;
+    for (const char c : digits) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return 0;
+        value = value * 16 + (std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::toupper(c) - 'A' + 10);
+    }
+    return value;
 }
 
 } // namespace

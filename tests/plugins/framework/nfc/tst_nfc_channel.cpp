@@ -124,6 +124,9 @@ void TestNfcChannel::registerRead_data()
     QTest::newRow("echo in front") << std::string("AT+R33\r+DATA33:abcd") << false << QByteArray();
     QTest::newRow("colon at 6") << std::string("+DATA3:abcdef") << false << QByteArray();
     QTest::newRow("error") << std::string("\r\nERROR\r\n") << false << QByteArray();
+    // A refusal in the register reply's own form carries no data either.
+    QTest::newRow("error with a colon at 7") << std::string("+DERROR:\n") << false << QByteArray();
+    QTest::newRow("error with four bytes behind") << std::string("+DERROR:abcd") << false << QByteArray();
     QTest::newRow("unanswered") << std::string() << true << QByteArray();
 }
 

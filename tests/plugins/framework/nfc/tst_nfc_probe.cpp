@@ -66,6 +66,11 @@ private slots:
         QTest::newRow("one type digit") << QByteArray("+RD0011:0A0") << false << 0 << 0;
         QTest::newRow("colon last") << QByteArray("+RD0011:") << false << 0 << 0;
         QTest::newRow("not hexadecimal") << QByteArray("+RD0011:ZZ03") << true << 0 << 3;
+        // Only hex digits count: a sign, a blank or a "0x" is no number.
+        QTest::newRow("minus sign") << QByteArray("+DATA11:-5FF") << true << 0 << 255;
+        QTest::newRow("plus sign") << QByteArray("+DATA11:+A03") << true << 0 << 3;
+        QTest::newRow("leading blank") << QByteArray("+DATA11: A03") << true << 0 << 3;
+        QTest::newRow("blank in the type") << QByteArray("+DATA11:0A 3") << true << 10 << 0;
     }
     void tagIdentity()
     {

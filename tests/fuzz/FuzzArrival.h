@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/communication/AnswerMatcher.h"
+
+#include <string>
+#include <vector>
+
+// What a request's reader is handed when the answer's bytes arrive in two reads, split at every
+// offset: the channel stops reading at the first read after which the pattern matches, so the
+// reader sees the bytes up to there (matched), or all of them when the pattern never matched.
+struct FuzzArrival
+{
+    std::string oText;
+    bool bMatched = false;
+};
+
+inline std::vector<FuzzArrival> oArrivals(const std::string& pattern, const std::string& bytes)
+{
+    std::vector<FuzzArrival> arrivals;
+    for (std::size_t split = 0; split <= bytes.size(); ++split) {
+        AppCore::Communication::AnswerMatcher matcher(pattern);
+        const std::string first = bytes.substr(0, split);
+        if (matcher.bMatches(first, 0)) {
+            arrivals.push_back({first, true});
+            continue;
+        }
+        arrivals.push_back({bytes, matcher.bMatches(bytes, split)});
+    }
+    return arrivals;
+}
