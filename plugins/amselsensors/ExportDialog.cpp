@@ -7,12 +7,14 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSpacerItem>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -171,11 +173,12 @@ void ExportDialog::vFinished(int state)
 {
     if (state != QDialog::Accepted || m_oFile.fileName().isEmpty())
         return;
-    // A file of that name is replaced, not appended to.
-    if (m_oFile.exists())
-        m_oFile.remove();
-    if (!m_oFile.open(QIODevice::ReadWrite))
+    // A file of that name is replaced, not appended to, and only by a complete new one.
+    const QByteArray text = SeriesExportText::oExportData(*m_poData, m_oDelimiter, -1);
+    QSaveFile file(m_oFile.fileName());
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
         return;
-    m_oFile.write(SeriesExportText::oExportData(*m_poData, m_oDelimiter, -1));
-    m_oFile.close();
+    Utils::Prompt::warning(this, tr("Save As..."),
+                           tr("The data could not be exported to %1:\n%2")
+                               .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
 }

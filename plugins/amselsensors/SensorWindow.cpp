@@ -34,6 +34,7 @@
 #include <QFrame>
 #include <QDate>
 #include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QSplitter>
 #include <QTimer>
@@ -75,6 +76,8 @@ const char kAllRegisters[] = "registers";
 const char kOutputMode[] = "outputMode";
 // The parameters the window holds and writes, in the tree's order.
 const char kOutputType[] = "outputType";
+// The operating mode the sensor reports (the output-mode index of register 0x24).
+const char kOperatingMode[] = "operatingMode";
 const char kTeachMode[] = "teachMode";
 const char kDelayOn[] = "delayOn";
 const char kDelayMode[] = "delayMode";
@@ -142,7 +145,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     const AmselTraits traits = m_oEntry.oTraits();
     const SensorData& model = m_oEntry.data();
     m_oValues.insert(QLatin1String(kOutputType), model.defaultValueType != 0 ? 1 : 0);
-    m_oValues.insert(QLatin1String(kTeachMode), model.defaultValueTeach);
+    m_oValues.insert(QLatin1String(kTeachMode), model.defaultValueTeach != 0 ? 1 : 0);
     m_oValues.insert(QLatin1String(kDelayOn), 0);
     m_oValues.insert(QLatin1String(kDelayMode), 0);
     m_oValues.insert(QLatin1String(kThresholdLow), model.ON);
@@ -356,15 +359,21 @@ SessionExchange::Identity SensorWindow::eIdentity(int group, int type) const
 void SensorWindow::vTake(const QString& reply)
 {
     const AmselRegisterDecoder::Values values = m_oDecoder.oDecode(reply);
-    if (values.oOutputMode)
-        m_nOutputMode = *values.oOutputMode;
+    if (values.oOutputMode) {
+        m_oValues.insert(QLatin1String(kOperatingMode), *values.oOutputMode);
+        // While a settings file is applied, the mode to go back to is the file's.
+        if (!m_bWriting)
+            m_nOutputMode = *values.oOutputMode;
+    }
     if (values.oDelayMs) {
         m_nDelayMs = *values.oDelayMs;
-        // The item of that delay, when the list has one.
+        // The item of that delay; the first when the list has none.
+        int item = 0;
         for (int index = 0; index < m_oDelays.oItems.size(); ++index) {
             if (m_oDelays.oItems.at(index).section(QLatin1Char(' '), 0, 0).toInt() == m_nDelayMs)
-                m_oValues.insert(QLatin1String(kDelayValue), index);
+                item = index;
         }
+        m_oValues.insert(QLatin1String(kDelayValue), item);
     }
     if (values.oDelayOn) {
         m_bDelayOn = *values.oDelayOn != 0;
@@ -390,6 +399,7 @@ QString oValueId(int key)
     switch (key) {
     case 0: return QLatin1String(kOutputType);
     case 1: return QLatin1String(kTeachMode);
+    case 2: return QLatin1String(kOperatingMode);
     case 3: return QLatin1String(kDelayOn);
     case 4: return QLatin1String(kDelayMode);
     case 5: return QLatin1String(kDelayValue);
@@ -573,6 +583,8 @@ void SensorWindow::vPropertyChanged(QtProperty* property, const QVariant& value)
     if (id.isEmpty())
         return;
     m_oValues.insert(id, value.toInt());
+    if (key == 2)
+        return;
     if (key == 6 || key == 7)
         vInitChartMarkers();
     if (key == 3) {
@@ -1077,10 +1089,9 @@ QByteArray SensorWindow::vSaveSettings()
     contents.oGeometry = saveGeometry();
     contents.oState = saveState();
     const QByteArray bytes = AmselSettingsText::oWrite(contents);
-    QFile file(path);
-    if (file.exists())
-        file.remove();
-    if (!file.open(QIODevice::ReadWrite) || file.write(bytes) != bytes.size()) {
+    // The old file is replaced only by a complete new one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         Utils::Prompt::warning(this, tr("Save As..."), tr("The settings could not be written to %1").arg(path));
         return QByteArray();
     }

@@ -1332,6 +1332,9 @@ bool SensorWindowBase::event(QEvent* event)
 void SensorWindowBase::closeEvent(QCloseEvent* event)
 {
     m_poData->poSendDelayTimer->stop();
+    // A connected window leaves the device as a disconnect does, while its channel is still there.
+    if (m_poData->bOnline && m_poData->poChannel)
+        vLeavingDevice();
     emit vAboutToClose();
     QMainWindow::closeEvent(event);
 }

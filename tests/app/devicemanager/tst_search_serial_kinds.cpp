@@ -54,6 +54,9 @@ const QList<TestSearchSerialKinds::Device>& TestSearchSerialKinds::oDevices()
          "Tornafamily:Torna roller sensor"},
         {"kalvio-sim-folvarr", {"--device", SimProcess::oDeviceFile("folvar-type6.json")}, false, "FolvarFamily:FV 60-3"},
         {"kalvio-sim-amsel", {"--device", SimProcess::oDeviceFile("amsel-plain.json")}, false, "AmselSensors:RKS 20"},
+        // Register sensors of one group, each model told apart by its type.
+        {"kalvio-sim-amsel", {"--device", SimProcess::oDeviceFile("amsel-window.json")}, false, "AmselSensors:RKS 20-WM"},
+        {"kalvio-sim-amsel", {"--device", SimProcess::oDeviceFile("amsel-timeteach.json")}, false, "AmselSensors:RKS 40-T"},
     };
     return devices;
 }

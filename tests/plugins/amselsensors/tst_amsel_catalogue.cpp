@@ -1,6 +1,8 @@
 // The register sensors' catalogue: a "Sensor" element's attributes with their conversions, the
 // list of every entry, one entry by name, and the shipped document.
 #include "plugins/amselsensors/catalogue/SensorList.h"
+#include "plugins/amselsensors/protocol/AmselRegisterDecoder.h"
+#include "plugins/amselsensors/protocol/AmselTreeTable.h"
 #include "morlix/PluginCollection.h"
 #include "morlix/PluginDescriptor.h"
 #include "morlix/PluginManager.h"
@@ -41,6 +43,9 @@ private slots:
     void brokenDocuments_data();
     void brokenDocuments();
     void shippedDocument();
+    void shippedModelsApart();
+    void shippedDelaysReadBack_data();
+    void shippedDelaysReadBack();
     void pluginAsLoaded();
 };
 
@@ -168,6 +173,47 @@ void TestAmselCatalogue::brokenDocuments()
     QCOMPARE(entry.data().baudrate, 0);
 }
 
+// Each shipped model is told apart by its group and type; no two share a pair.
+void TestAmselCatalogue::shippedModelsApart()
+{
+    QSet<QPair<int, int>> pairs;
+    int count = 0;
+    for (const Morlix::SensorBasic& listed : oReadSensorList(shipped())) {
+        const Sensor entry = oReadSensor(listed.name(), shipped());
+        for (int type : entry.type()) {
+            ++count;
+            pairs.insert(qMakePair(entry.group(), type));
+        }
+    }
+    QCOMPARE(pairs.size(), count);
+}
+
+// Every delay item of every shipped model, as its code pair is written to registers 0x28 and 0x29
+// and read back, is the same item again.
+void TestAmselCatalogue::shippedDelaysReadBack_data()
+{
+    QTest::addColumn<QString>("model");
+    for (const Morlix::SensorBasic& listed : oReadSensorList(shipped()))
+        QTest::newRow(listed.name().c_str()) << QString::fromStdString(listed.name());
+}
+
+void TestAmselCatalogue::shippedDelaysReadBack()
+{
+    QFETCH(QString, model);
+    const Sensor entry = oReadSensor(model.toStdString(), shipped());
+    const AmselTreeTable::Delays delays = AmselTreeTable::oDelays(entry.data(), model);
+    QVERIFY(!delays.oItems.isEmpty());
+    QCOMPARE(delays.oCodes.size(), delays.oItems.size());
+    const AmselRegisterDecoder decoder(entry.oTraits());
+    for (int index = 0; index < delays.oItems.size(); ++index) {
+        const QStringList bytes = delays.oCodes.at(index).split(QLatin1Char(';'));
+        const unsigned high = unsigned(bytes.at(0).trimmed().toInt() - 0x30) & 0xFFu;
+        const unsigned low = unsigned(bytes.at(1).trimmed().toInt() - 0x30) & 0xFFu;
+        const int ms = decoder.nDelayMs((high << 8) | low);
+        QCOMPARE(QString::number(ms) + QStringLiteral(" ms"), delays.oItems.at(index));
+    }
+}
+
 void TestAmselCatalogue::shippedDocument()
 {
     QVERIFY(oSensorListPath().endsWith(QLatin1String("/amsel/sensorlist.xml")));
@@ -175,8 +221,8 @@ void TestAmselCatalogue::shippedDocument()
     QCOMPARE(list.size(), std::size_t(5));
     const Sensor plain = oReadSensor("RKS 20", shipped());
     QCOMPARE(plain.group(), 0x12);
-    QCOMPARE(plain.type(), (std::vector<int>{3, 5}));
-    QCOMPARE(plain.data().cycle, 2);
+    QCOMPARE(plain.type(), (std::vector<int>{3}));
+    QCOMPARE(plain.data().cycle, 10);
     QVERIFY(oReadSensor("RKS 20-WM", shipped()).data().IsWM);
     QVERIFY(oReadSensor("RKS 40-T", shipped()).data().timeTeachSensor);
     const AmselTraits own = oReadSensor("Rimbo", shipped()).oTraits();

@@ -191,7 +191,7 @@ private slots:
         QVERIFY2(requests.size() >= 3, qPrintable(requests.join(QLatin1Char('\n'))));
         QCOMPARE(requestTexts(requests.mid(0, 3)), (QStringList{"RX /PA @9600", "RX /P@ @9600", "RX /W @9600"}));
         QVERIFY2(bCameCharacterByCharacter(requests.mid(0, 3)), qPrintable(requests.join(QLatin1Char('\n'))));
-        QCOMPARE(rig.window->nDelayMs(), 50);
+        QCOMPARE(rig.window->nDelayMs(), 10);
         // The delay is off: the faster mode 2 is written and its box ticked.
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /S1 @9600")));
         QTRY_COMPARE(rig.window->nOutputMode(), 2);
@@ -228,6 +228,42 @@ private slots:
         QVERIFY(stored("00"));
         QTRY_VERIFY(!rig.window->bConnected());
         QVERIFY(prompts.messages().isEmpty());
+    }
+
+    // A connected window closed through its sub-window, as the title bar's close button and the
+    // program's exit do: the sensor is put back to mode 0 first, so it does not stream on.
+    void closeLeavesTheSensorQuiet()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(rig.bConnect());
+        rig.sim.vWrite("get 24");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 24:02")));
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+        QVERIFY(rig.window->parentWidget()->close());
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /R1 @9600")));
+        const QStringList after = requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before));
+        QVERIFY2(after.join(QLatin1Char(',')).contains(QLatin1String("RX /P4 @9600,RX /R2 @9600,RX /R1 @9600")),
+                 qPrintable(after.join(QLatin1Char('\n'))));
+        rig.sim.vWrite("get 24");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 24:00")));
+    }
+
+    // Register 0x24 as the read-all finds it sets the operating mode the tree shows.
+    void operatingModeFollowsTheSensor()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        auto* operate = static_cast<QtVariantProperty*>(TreeHands::of(rig.window).property(QStringLiteral("operatingMode")));
+        QVERIFY(operate);
+        QCOMPARE(operate->value().toInt(), 0);
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(rig.bConnect());
+        // The read-all's 0x24 is 02: output-mode index 2 ("Analog RS232").
+        QTRY_COMPARE(operate->value().toInt(), 2);
     }
 
     // The form: the tree's frame and the sensor space side by side in the splitter, the port list
@@ -421,7 +457,8 @@ private slots:
         QVERIFY(rig.bConnect());
         QVERIFY(rig.window->session()->bWatching());
         const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
-        for (const int mode : {2, 0, 2, 1, 2}) {
+        // The tree shows the sensor's mode 2 ("Analog RS232") at first: the edits start away from it.
+        for (const int mode : {0, 2, 0, 2, 1, 2}) {
             rig.window->poProperty(2)->setValue(mode);
             QCOMPARE(rig.window->poProperty(2)->value().toInt(), mode);
             QCOMPARE(rig.window->session()->bWatching(), mode <= 1);

@@ -63,7 +63,7 @@ void TestAmselProbe::onTheSimulators_data()
     // beginnings of lines it logged, in order.
     QTest::addColumn<QStringList>("requests");
     QTest::newRow("register sensor") << "kalvio-sim-amsel" << "amsel-plain.json" << QStringList{}
-                                     << "OmbraResponse|18|5|||9600|"
+                                     << "OmbraResponse|18|3|||9600|"
                                      << QStringList{"RX /PA @9600 IN 3", "RX /P@ @9600 IN 3"};
     QTest::newRow("silent register sensor") << "kalvio-sim-amsel" << "amsel-plain.json" << QStringList{"--silent"}
                                             << "null" << QStringList{"RX /PA @9600 IN 3 SILENT"};

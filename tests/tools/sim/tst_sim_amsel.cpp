@@ -48,7 +48,7 @@ void TestSimAmsel::requests_data()
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("answer");
     QTest::newRow("group") << QByteArrayList{} << QByteArray("/PA") << QByteArray("/P31:12.");
-    QTest::newRow("type") << QByteArrayList{} << QByteArray("/P@") << QByteArray("/P30:05.");
+    QTest::newRow("type") << QByteArrayList{} << QByteArray("/P@") << QByteArray("/P30:03.");
     QTest::newRow("output register") << QByteArrayList{} << QByteArray("/P4") << QByteArray("/P24:02.");
     QTest::newRow("store a NUL byte") << QByteArrayList{"/P2"} << QByteArray("/D\0", 3) << QByteArray("/D22:D0.");
     QTest::newRow("store '?'") << QByteArrayList{"/P?"} << QByteArray("/D?") << QByteArray("/D2F:0F.");
