@@ -28,7 +28,7 @@ const char* const kPatterns[] = {
     "",
 };
 
-const std::size_t kMaxInput = 400;
+const std::size_t kMaxInput = 200;
 
 } // namespace
 

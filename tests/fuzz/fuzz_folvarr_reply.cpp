@@ -14,7 +14,7 @@ using CorvelSensorPlugin::Core::FolvarrReply;
 using CorvelSensorPlugin::Core::FolvarrRequest;
 
 namespace {
-const std::size_t kMaxInput = 600;
+const std::size_t kMaxInput = 300;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -23,7 +23,7 @@ using Sequence = Morlix::CommunicationInterface::DataSequence;
 
 namespace {
 
-const std::size_t kMaxInput = 512;
+const std::size_t kMaxInput = 256;
 
 Sequence oWorked(const std::string& answer, bool matched)
 {

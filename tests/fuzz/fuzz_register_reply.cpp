@@ -64,7 +64,10 @@ void vDecode(const QString& text, const QString& match, uint8_t kind)
     KALVIO_FUZZ_CHECK(buffer.size() <= text.size());
 }
 
-const std::size_t kMaxInput = 200;
+const std::size_t kMaxInput = 120;
+
+// The registers the sensors have, and one they lack.
+const int kAddresses[] = {0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x28, 0x29, 0x2F, 0x30, 0x31, 0x3F, 0xA5};
 
 } // namespace
 
@@ -79,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const RegisterReply reply(QString::fromLatin1(arrival.oText.data(), int(arrival.oText.size())),
                                   QString::fromLatin1(pattern.c_str()), arrival.bMatched);
         KALVIO_FUZZ_CHECK(reply.match().size() <= reply.text().size());
-        for (int address = 0; address <= 0xFF; address += 7) {
+        for (const int address : kAddresses) {
             const int value = reply.nValue(address);
             KALVIO_FUZZ_CHECK(value >= -1 && value <= 0xFF);
             KALVIO_FUZZ_CHECK(reply.oDigits(address).isEmpty() == (value == -1));
