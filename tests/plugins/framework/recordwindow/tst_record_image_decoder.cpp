@@ -16,17 +16,8 @@ QByteArray image(const char* record)
     return QByteArray::fromHex("13cc2700") + QByteArray::fromHex(record);
 }
 
-const QMap<QString, QString> kAddresses{
-    {"ThresholdPercentage", "1;1;1;7.4"}, {"LastTeachState", "1;1;1;5.5"}, {"TeachMode", "1;1;1;6.6"},
-    {"PinFunctionA2", "1;1;1;1.2"},        {"SwitchingPoint", "1;3;1;7.0"}, {"CalRegistry", "1;8;1;7.0"},
-    {"Hysteresis", "1;2;1;3.3"},           {"Speed", "1;4;1;5.6"},          {"TeachLocked", "1;3;1;1.1"}};
-const QMap<QString, QStringList> kItems{{"ThresholdPercentage", {"10 %", "20 %", "30 %"}},
-                                        {"LastTeachState", {"0", "1"}},
-                                        {"TeachMode", {"Static", "Dynamic"}},
-                                        {"PinFunctionA2", {"Out", "Teach", "Alarm", "Off"}},
-                                        {"Hysteresis", {"Small", "Large"}},
-                                        {"Speed", {"Standard", "Fast", "Fine"}},
-                                        {"TeachLocked", {"Unlocked", "Locked"}}};
+const QMap<QString, QString> kAddresses = oRecordAddresses();
+const QMap<QString, QStringList> kItems = oRecordItems();
 } // namespace
 
 class tst_record_image_decoder : public QObject
