@@ -241,6 +241,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     connect(m_oForm.poEnableLiveData, &QAction::triggered, this, &SensorWindow::actionEnableLiveData);
     connect(m_oForm.poDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
     connect(m_oForm.poReadAll, &QAction::triggered, this, &SensorWindow::vReadAllProperties);
+    connect(data()->poPortCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this]() { updateWindowTitle(); });
     connect(m_oForm.poTeachButton, &QToolButton::clicked, this, &SensorWindow::vTeachClicked);
     connect(m_oForm.poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
     connect(m_oForm.poClearHistoryButton, &QToolButton::clicked, this, &SensorWindow::vClearHistory);
@@ -764,8 +766,9 @@ QString SensorWindow::oWindowTitle() const
     const QString port = data()->poPortCombo->currentText();
     const Morlix::CommunicationInterface* channel = poChannel();
     Morlix::PortSettings* settings = channel ? const_cast<Morlix::CommunicationInterface*>(channel)->poPortSettings() : nullptr;
+    // The sensor's name and what the port choice shows ("Offline" once the sensor is gone).
     if (!m_bConnected || !settings)
-        return SensorWindowBase::oWindowTitle();
+        return QStringLiteral("%1 (%2)").arg(QString::fromStdString(m_oEntry.name()), port);
     return QStringLiteral("%1 (%2 - Baud %3)").arg(QString::fromStdString(m_oEntry.name()), port).arg(settings->nBaudRate);
 }
 
@@ -936,8 +939,9 @@ void SensorWindow::vReadAllProperties()
 void SensorWindow::vAutoConnect(QString port)
 {
     SensorWindowBase::vAutoConnect(port);
+    // Read without a word: nobody chose the port.
     if (m_bConnected)
-        bReadAllFromSensor();
+        bReadAllAfterConnect(false);
 }
 
 void SensorWindow::vChartToolsEnabled(bool enabled)
@@ -1004,8 +1008,17 @@ void SensorWindow::vClearHistory()
 
 bool SensorWindow::bReadAllFromSensor()
 {
+    return bReadAllAfterConnect(true);
+}
+
+bool SensorWindow::bReadAllAfterConnect(bool tellDone)
+{
+    // The sensor just identified is given a moment before it is read.
+    Utils::Platform::Pause::sleep(kModePauseMs);
     if (!bReadAllRegisters())
         return false;
+    if (tellDone)
+        Utils::Prompt::information(this, tr("Sensor connections"), tr("Successfuly connected "));
     Utils::Platform::Pause::sleep(kModePauseMs);
     if (m_bDelayOn) {
         // While the delay is on the sensor's data are not processed: the read leaves mode 0.
@@ -1019,6 +1032,13 @@ bool SensorWindow::bReadAllFromSensor()
 bool SensorWindow::bWriteAllToSensor()
 {
     const bool written = bWriteAllProperties();
+    if (m_bConnected && m_poSession->bOnline()) {
+        // The window's settings written: the sensor goes on in the window's mode (or the chart's).
+        if (!m_bDelayOn)
+            enableLedStateChanged(m_nOutputMode > 0 ? m_nOutputMode : 2);
+        else
+            m_oForm.poOutputLedAction->setVisible(false);
+    }
     if (written)
         Utils::Prompt::information(this, tr("Sensor connections"), tr("Successfuly connected "));
     return written;
@@ -1060,10 +1080,6 @@ bool SensorWindow::bWriteAllProperties()
         m_nOutputMode = remembered;
     }
     m_bWriting = false;
-    if (!m_bDelayOn)
-        enableLedStateChanged(m_nOutputMode > 0 ? m_nOutputMode : 2);
-    else
-        m_oForm.poOutputLedAction->setVisible(false);
     return written;
 }
 
@@ -1105,8 +1121,10 @@ bool SensorWindow::bOpenSettings(QString fileName)
     if (fileName.isEmpty())
         return false;
     if (m_bConnected
-        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
-                                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        && Utils::Prompt::message(this, QMessageBox::Information, tr("Open Settings"),
+                                  tr("Loaded settings will override the current project"),
+                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+               != QMessageBox::Ok)
         return false;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))

@@ -146,6 +146,8 @@ protected:
     // After a connect "Sensor -> PC": every register read, then the output chosen: mode 0 while
     // the response delay is on, else the faster mode 2 with the fast-mode box ticked.
     bool bReadAllFromSensor() override;
+    // The read after a connect; tellDone: the port was chosen by the user, who is told the end.
+    bool bReadAllAfterConnect(bool tellDone);
     // A connected sensor in another mode than 0 is set to mode 0; the window is offline then.
     bool bWriteAllToSensor() override;
     // Every value of the window to the sensor, then the output mode put back; true when all went.

@@ -129,6 +129,21 @@ struct Rig
 };
 
 
+// The prompts of a test, less the box that ends a connect the user chose ("Successfuly connected "),
+// which connectSensorToPc and pcToSensor look at themselves.
+struct Prompts : PromptScript
+{
+    Prompts()
+    {
+        Utils::Prompt::setHandler([this](const Utils::Prompt::Request& r) {
+            if (r.text == QLatin1String("Successfuly connected "))
+                return Utils::Prompt::Answer();
+            requests.append(r);
+            return answers.isEmpty() ? Utils::Prompt::Answer() : answers.takeFirst();
+        });
+    }
+};
+
 // The names of every entry below the tree's root, depth first.
 QStringList entryNames(const QList<QtProperty*>& properties)
 {
@@ -199,7 +214,8 @@ private slots:
         QCOMPARE(requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(3)),
                  (QStringList{"RX /P4 @9600", "RX /R2 @9600", "RX /S1 @9600"}));
         QVERIFY2(rig.window->windowTitle().contains(QLatin1String("Baud 9600")), qPrintable(rig.window->windowTitle()));
-        QVERIFY(prompts.messages().isEmpty());
+        // The user chose the port: the end of the read is told.
+        QCOMPARE(prompts.messages(), QStringList{QStringLiteral("Successfuly connected ")});
     }
 
     // The fast-mode box clicked off and on, then "Offline" picked: modes 1, 2 and 0 written.
@@ -207,7 +223,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.bStart());
-        PromptScript prompts;
+        Prompts prompts;
         prompts.answerButton(QMessageBox::Ok);
         rig.vPickPort();
         QTRY_COMPARE_WITH_TIMEOUT(rig.window->nOutputMode(), 2, 20000);
@@ -236,7 +252,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.bStart());
-        PromptScript prompts;
+        Prompts prompts;
         prompts.answerButton(QMessageBox::Ok);
         QVERIFY(rig.bConnect());
         rig.sim.vWrite("get 24");
@@ -259,7 +275,7 @@ private slots:
         auto* operate = static_cast<QtVariantProperty*>(TreeHands::of(rig.window).property(QStringLiteral("operatingMode")));
         QVERIFY(operate);
         QCOMPARE(operate->value().toInt(), 0);
-        PromptScript prompts;
+        Prompts prompts;
         prompts.answerButton(QMessageBox::Ok);
         QVERIFY(rig.bConnect());
         // The read-all's 0x24 is 02: output-mode index 2 ("Analog RS232").
@@ -289,7 +305,7 @@ private slots:
 
         rig.sim.vWrite("set 21 28");
         rig.sim.vWrite("set 22 B4");
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         QCOMPARE(rig.window->chart()->onMarker(), 40.0);
         QCOMPARE(rig.window->chart()->offMarker(), 180.0);
@@ -326,7 +342,7 @@ private slots:
         QFETCH(QString, stored);
         Rig rig;
         QVERIFY(rig.bStart());
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
         QVERIFY(QMetaObject::invokeMethod(rig.window->chart(), onMarker ? "vOnMarkerChanged" : "vOffMarkerChanged",
@@ -391,7 +407,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.bStart());
-        PromptScript prompts;
+        Prompts prompts;
         prompts.answerButton(QMessageBox::Cancel);
         rig.vPickPort(QStringLiteral("pcToSensor"));
         QTRY_COMPARE(prompts.requests.size(), 1);
@@ -407,7 +423,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.bStart());
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
         prompts.answerButton(QMessageBox::Ok);
@@ -435,7 +451,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.bStart());
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         QVERIFY(rig.window->session()->bWatching());
         const int identified = rig.sim.oLines(QStringLiteral("RX /PA")).size();
@@ -445,6 +461,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bConnected(), 30000);
         QTRY_COMPARE(rig.combo()->currentIndex(), 0);
         QCOMPARE(prompts.messages(), QStringList{DeviceSession::oLostText()});
+        // The title names the sensor and what the port choice shows.
+        QCOMPARE(rig.window->windowTitle(), QStringLiteral("RKS 20 (Offline)"));
     }
 
     // An analogue operating mode chosen: the connection check rests (nothing goes to a sensor
@@ -453,7 +471,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.bStart());
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         QVERIFY(rig.window->session()->bWatching());
         const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
@@ -486,7 +504,7 @@ private slots:
         QFETCH(double, off);
         Rig rig;
         QVERIFY(rig.bStart(shortReply ? QStringList{"--short-teach"} : QStringList()));
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         QCOMPARE(rig.window->bTeach(), !shortReply);
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /T @9600")));
@@ -515,7 +533,7 @@ private slots:
         QVERIFY(rig.bStart());
         rig.sim.vWrite(QByteArray("dropreads ") + QByteArray::number(unanswered));
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD dropreads")));
-        PromptScript prompts;
+        Prompts prompts;
         rig.vPickPort();
         QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /W")).size(), 3, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(rig.window->nReadAllFailures(), failures, 20000);
@@ -553,7 +571,7 @@ private slots:
         QFETCH(bool, connected);
         Rig rig;
         QVERIFY(rig.bStart(knobs));
-        PromptScript prompts;
+        Prompts prompts;
         rig.window->vAutoConnect(rig.sim.oFirstLine());
         QCOMPARE(rig.window->bConnected(), connected);
         QCOMPARE(rig.window->nOutputMode(), connected ? 2 : -1);
@@ -568,7 +586,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.bStart());
-        PromptScript prompts;
+        Prompts prompts;
         rig.window->updateChart(12);
         QCOMPARE(rig.window->chart()->poData()->size(), 0);
         QVERIFY(rig.bConnect());
@@ -603,7 +621,7 @@ private slots:
         QFETCH(bool, ledOn);
         Rig rig;
         QVERIFY(rig.bStart());
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         if (ledDisplay) {
             QTest::mouseClick(rig.window->fastModeBox(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -633,7 +651,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.bStart());
-        PromptScript prompts;
+        Prompts prompts;
         rig.window->vDataReceived(QStringLiteral("\r40\n"));
         QCOMPARE(rig.window->chart()->poData()->size(), 0);
         QVERIFY(rig.bConnect());
@@ -680,7 +698,7 @@ private slots:
 
         rig.sim.vWrite("set 21 28");
         rig.sim.vWrite("set 22 B4");
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         QCOMPARE(rig.window->poProperty(6)->value().toInt(), 40);
         QCOMPARE(rig.window->poProperty(7)->value().toInt(), 180);
@@ -712,7 +730,7 @@ private slots:
         QVERIFY(rig.bStart());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("rks.wts"));
-        PromptScript prompts;
+        Prompts prompts;
         prompts.answerFile(path);
         rig.window->propertyManager()->setValue(rig.window->poProperty(6), 50);
         rig.window->propertyManager()->setValue(rig.window->poProperty(7), 100);
@@ -766,7 +784,7 @@ private slots:
         QVERIFY(rig.bStart());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("saved.wts"));
-        PromptScript prompts;
+        Prompts prompts;
         prompts.answerFile(path);
         rig.window->form().poSaveSettings->trigger();
         QFile file(path);
@@ -819,7 +837,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);
         file.close();
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(!rig.window->bOpenSettings(path));
         QCOMPARE(prompts.messages(), QStringList{message});
         QCOMPARE(rig.window->poProperty(0)->value().toInt(), 0);
@@ -829,25 +847,55 @@ private slots:
 
     // A file opened in a connected window: asked first, then every value written to the sensor
     // (header fields in any letter case).
+    // A file opened into a connected sensor, whose delay is off: its values written, then the
+    // file's output mode once (mode 0 writes none while the delay is off); the question before it
+    // has Cancel as its default.
+    void settingsIntoConnectedSensor_data()
+    {
+        QTest::addColumn<int>("output");
+        QTest::addColumn<QStringList>("modeWrites");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("OUTPUT 2") << 2 << QStringList{"/P4 /R2 /S1"} << 2;
+        QTest::newRow("OUTPUT 1") << 1 << QStringList{"/P4 /S2 /R1"} << 1;
+        QTest::newRow("OUTPUT 0") << 0 << QStringList{} << 0;
+    }
     void settingsIntoConnectedSensor()
     {
+        QFETCH(int, output);
+        QFETCH(QStringList, modeWrites);
+        QFETCH(int, mode);
         Rig rig;
         QVERIFY(rig.bStart());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("rks.wts"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("PLUGINID=\"AmselSensors\"\nSensorid=\"RKS 20\"\nOUTPUT=\"2\"\n0,0,0,0,0,0,50,100,1,\n\n|");
+        file.write("PLUGINID=\"AmselSensors\"\nSensorid=\"RKS 20\"\nOUTPUT=\"" + QByteArray::number(output)
+                   + "\"\n0,0,0,0,0,0,50,100,1,\n\n|");
         file.close();
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
+        prompts.requests.clear();
+        const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
         prompts.answerButton(QMessageBox::Ok);
         QVERIFY(rig.window->bOpenSettings(path));
         QCOMPARE(prompts.requests.first().text, QStringLiteral("Loaded settings will override the current project"));
+        QCOMPARE(prompts.requests.first().defaultButton, QMessageBox::Cancel);
         QVERIFY(rig.bStored("21", "32"));
         QVERIFY(rig.bStored("22", "64"));
-        QCOMPARE(rig.window->nOutputMode(), 2);
+        QCOMPARE(rig.window->nOutputMode(), mode);
         QVERIFY(rig.window->bConnected());
+        // The output mode's writes: register 0x24 chosen, then its bits 2 and 1.
+        const QStringList sent = requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(before));
+        QStringList writes;
+        for (int i = 0; i + 2 < sent.size(); ++i) {
+            const QString bit2 = sent.at(i + 1).section(QLatin1Char(' '), 1, 1);
+            const QString bit1 = sent.at(i + 2).section(QLatin1Char(' '), 1, 1);
+            if (sent.at(i).section(QLatin1Char(' '), 1, 1) == QLatin1String("/P4") && bit2.endsWith(QLatin1Char('2'))
+                && bit1.endsWith(QLatin1Char('1')))
+                writes << QStringLiteral("/P4 %1 %2").arg(bit2, bit1);
+        }
+        QCOMPARE(writes, modeWrites);
     }
 
     void delaySwitchedOn_data()
@@ -866,7 +914,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.bStart());
         QVERIFY(rig.bShow());
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         QVERIFY(!rig.window->poProperty(4)->isEnabled());
         QVERIFY(!rig.window->poProperty(5)->isEnabled());
@@ -898,7 +946,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.bStart());
         QVERIFY(rig.bShow());
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         rig.sim.vWrite("drop 1");
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD drop 1 OK")));
@@ -933,7 +981,7 @@ private slots:
         rig.model = QStringLiteral("RKS 40-T");
         QVERIFY(rig.bStart());
         QVERIFY(rig.bShow());
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         rig.sim.vWrite("dropstores 3");
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD dropstores 3 OK")));
@@ -997,7 +1045,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.bStart());
         QVERIFY(rig.bShow());
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         for (const QString& knob : knobs) {
             rig.sim.vWrite(knob.toLatin1());
@@ -1046,7 +1094,7 @@ private slots:
         rig.model = QStringLiteral("RKS 20-WM");
         QVERIFY(rig.bStart());
         QVERIFY(rig.bShow());
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /F? @9600")));
         QCOMPARE(rig.window->poProperty(14)->value().toInt(), 1);
@@ -1085,7 +1133,7 @@ private slots:
         rig.model = QStringLiteral("RKS 30-E");
         QVERIFY(rig.bStart({QStringLiteral("--type"), QStringLiteral("07")}));
         QVERIFY(rig.bShow());
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
         TreeHands hands(rig.window->data()->poPropertyBrowser);
@@ -1120,7 +1168,7 @@ private slots:
         rig.model = QStringLiteral("RKS 30-E");
         QVERIFY(rig.bStart({QStringLiteral("--type"), type}));
         QVERIFY(rig.bShow());
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         QCOMPARE(rig.window->bSwitchingPointFixed(), fixed);
         QCOMPARE(rig.window->poProperty(9)->isEnabled(), !fixed);
@@ -1182,7 +1230,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.bStart());
         QVERIFY(rig.bShow());
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         QCOMPARE(rig.window->poProperty(6)->value().toInt(), 32);
         TreeHands hands(rig.window->data()->poPropertyBrowser);
@@ -1225,7 +1273,7 @@ private slots:
         rig.model = model;
         QVERIFY(rig.bStart());
         QVERIFY(rig.bShow());
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         TreeHands hands(rig.window->data()->poPropertyBrowser);
         if (!hands.row(button)) {
@@ -1259,7 +1307,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.bStart());
         QVERIFY(rig.bShow());
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         QToolBar* bar = rig.window->form().poFileToolBar;
         QAction* print = rig.window->form().poPrintDocument;
@@ -1301,7 +1349,7 @@ private slots:
         rig.device = QStringLiteral("amsel-ownteach.json");
         rig.model = QStringLiteral("Rimbo");
         QVERIFY(rig.bStart());
-        PromptScript prompts;
+        Prompts prompts;
         QVERIFY(rig.bConnect());
         rig.sim.vWrite("set 21 30");
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD set 21 30 OK")));
@@ -1334,7 +1382,7 @@ private slots:
         QFETCH(QString, message);
         Rig rig;
         QVERIFY(rig.bStart(knobs));
-        PromptScript prompts;
+        Prompts prompts;
         prompts.answerButton(QMessageBox::Ok);
         rig.vPickPort();
         QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(message), 30000);
