@@ -895,6 +895,9 @@ SessionExchange::Reply SensorWindow::oWriteOnce(const QString& id, const QVarian
     if (teachPercent) {
         // The sensor reports the percentage it now teaches with.
         vSetTeachPercent(AmselRegisterDecoder::nTeachPercent(replies.back().text()));
+        // The minimal teach is sent a second time; that one's answer is the write's.
+        if (value.toInt() == 1)
+            return RegisterSessionExchange::oOutcome(m_poExchange->oExchange(requests));
     } else if (id == QLatin1String(kThresholdLow) || id == QLatin1String(kThresholdHigh)) {
         // The threshold the sensor stored (kept apart from the other one) into the tree.
         vTake(replies.back().match());

@@ -1118,8 +1118,10 @@ private slots:
         QTest::newRow("switching point") << "teachPercent" << "42" << QStringList{"RX /%? @9600", "RX /%42 @9600"};
         QTest::newRow("one digit") << "teachPercent" << "7" << QStringList{"RX /%? @9600", "RX /%07 @9600"};
         QTest::newRow("teach mode maximal") << "teachMode" << "Maximal" << QStringList{"RX /X @9600"};
+        // The minimal teach goes out twice.
         QTest::newRow("teach mode minimal")
-            << "teachMode" << "Minimal" << QStringList{"RX /%06 @9600", "RX /I @9600", "RX /%? @9600"};
+            << "teachMode" << "Minimal"
+            << QStringList{"RX /%06 @9600", "RX /I @9600", "RX /%? @9600", "RX /%06 @9600", "RX /I @9600", "RX /%? @9600"};
     }
 
     // A sensor with the extended teach: the switching point typed into the tree, and its teach
