@@ -812,7 +812,8 @@ bool SensorWindow::bReadAllRegisters()
                 m_poTeachRefreshTimer->start();
             return true;
         }
-        if (++m_nReadAllFailures >= kReadAllAttempts || !m_bConnected)
+        // The user may have stopped the read to close the window: no further attempt.
+        if (++m_nReadAllFailures >= kReadAllAttempts || !m_bConnected || work()->bStopRequested())
             return false;
     }
 }
