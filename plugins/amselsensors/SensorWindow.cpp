@@ -181,6 +181,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
         if (!replies.empty() && replies.front().bMatched()) {
             reply.eResult = SessionExchange::Result::Done;
             reply.oValue = replies.front().text();
+        } else if (m_nOutputMode < 2) {
+            // Only the analogue modes send all the time: a quiet query of mode 1 (no switching
+            // since the last one) is no missed answer.
+            reply.eResult = SessionExchange::Result::Done;
         }
         return reply;
     };
@@ -536,6 +540,9 @@ bool SensorWindow::bUpdateDelayState(bool ask)
         m_nSavedOutputMode = m_nOutputMode;
         if (m_bConnected && m_nOutputMode != 0)
             bWriteOutputMode(0);
+        // Mode 0 sends nothing: the stream's query rests, the connection check takes its place.
+        if (!m_bWriting)
+            vChartQueryRule();
         m_oForm.poEnableLiveData->setEnabled(false);
         m_oForm.poOutputLedAction->setEnabled(false);
         m_poFastModeBox->setEnabled(false);
@@ -1027,7 +1034,9 @@ bool SensorWindow::bReadAllAfterConnect(bool tellDone)
     if (m_bDelayOn) {
         // While the delay is on the sensor's data are not processed: the read leaves mode 0.
         qInfo() << "register sensor: the response delay is on, the read-all writes output mode 0";
-        return bWriteOutputMode(0);
+        const bool written = bWriteOutputMode(0);
+        vChartQueryRule();
+        return written;
     }
     enableLedStateChanged(2);
     return m_nOutputMode == 2;

@@ -928,6 +928,9 @@ private slots:
             QTRY_VERIFY(rig.sim.oLines(QStringLiteral("RX ")).size() >= before + 5);
             QVERIFY(rig.bStored("24", "01"));
             QCOMPARE(rig.window->nOutputMode(), 0);
+            // Mode 0 sends nothing: no stream query, only the connection check goes on.
+            QVERIFY(!rig.window->session()->bLiveData());
+            QVERIFY(rig.window->session()->bWatching());
             QVERIFY(rig.window->poProperty(4)->isEnabled());
             QVERIFY(rig.window->poProperty(5)->isEnabled());
             QVERIFY(!rig.window->fastModeBox()->isEnabled());
