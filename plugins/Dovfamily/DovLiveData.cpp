@@ -148,8 +148,9 @@ void DovLiveData::vTakePeak(const QByteArray& packet, const DovHead& head)
     m_poChart->vAppendData(0, head.nTemperature, m_bShown[0]);
     m_nMeasuringRate = head.nMeasuringRate;
     m_poChart->vAppendData(2, m_nMeasuringRate, m_bShown[2]);
+    QVector<quint16> profile;
     if (m_bIntensityProfile) {
-        const QVector<quint16> profile = DovMeasurement::oPeakProfile(packet, head);
+        profile = DovMeasurement::oPeakProfile(packet, head);
         if (!profile.isEmpty()) {
             Utils::ValueOverTime series;
             for (int i = 0; i < profile.size(); ++i)
@@ -163,8 +164,12 @@ void DovLiveData::vTakePeak(const QByteArray& packet, const DovHead& head)
     m_poChart->vAppendData(3, distance);
     if (m_poLog) {
         m_poLog->vCheckSize();
-        m_poLog->vWrite(DovLog::oRecordLines(now, head.nTemperature, m_nMeasuringRate,
-                                             {{intensity, distance, 0}}, false));
+        // The line profile is logged sample by sample; over time, the intensity.
+        if (m_bIntensityProfile)
+            m_poLog->vWrite(DovLog::oProfileLines(now, head.nTemperature, m_nMeasuringRate, profile, distance));
+        else
+            m_poLog->vWrite(DovLog::oRecordLines(now, head.nTemperature, m_nMeasuringRate, {{intensity, distance, 0}},
+                                                 false));
     }
 }
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <QFile>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -26,15 +26,26 @@ DovLog::DovLog(const QString& folder, qint64 sizeLimit)
         m_oError = QCoreApplication::translate("DovLog", "The folder %1 cannot be created.").arg(place);
         return;
     }
-    m_poFile = std::make_unique<QTemporaryFile>(QDir(place).filePath(QStringLiteral("TESK_LOG-XXXXXX.csv")));
-    if (!m_poFile->open()) {
-        m_oError = QCoreApplication::translate("DovLog", "The measurement log cannot be created in %1: %2")
-                       .arg(place, m_poFile->errorString());
-        m_poFile.reset();
+    // The first name no other log holds; the file is made here, so no other window takes it.
+    QString problem;
+    for (int number = 1; number <= kMaxLogs && !m_poFile; ++number) {
+        const QString name = number == 1 ? QStringLiteral("TESK_LOG.csv") : QStringLiteral("TESK_LOG-%1.csv").arg(number);
+        auto file = std::make_unique<QFile>(QDir(place).filePath(name));
+        if (file->open(QIODevice::ReadWrite | QIODevice::NewOnly))
+            m_poFile = std::move(file);
+        else if (!file->exists())
+            problem = file->errorString();
     }
+    if (!m_poFile)
+        m_oError = QCoreApplication::translate("DovLog", "The measurement log cannot be created in %1: %2")
+                       .arg(place, problem.isEmpty() ? QCoreApplication::translate("DovLog", "every name is taken") : problem);
 }
 
-DovLog::~DovLog() = default;
+DovLog::~DovLog()
+{
+    if (m_poFile)
+        m_poFile->remove();
+}
 
 bool DovLog::bIsOpen() const
 {
@@ -117,6 +128,21 @@ QByteArray DovLog::oRecordLines(const QDateTime& time, int temperature, int rate
         lines += ',' + oDistance(record.dDistance);
         if (encoder)
             lines += ',' + QByteArray::number(record.dEncoder, 'g', 6);
+        lines += kLineEnd;
+    }
+    return lines;
+}
+
+QByteArray DovLog::oProfileLines(const QDateTime& time, int temperature, int rate, const QVector<quint16>& profile,
+                                 double distance)
+{
+    QByteArray lines;
+    for (int i = 0; i < profile.size(); ++i) {
+        if (i == 0)
+            lines += oTime(time) + ',' + QByteArray::number(temperature) + ',' + QByteArray::number(profile.at(i)) + ','
+                     + QByteArray::number(rate) + ',' + oDistance(distance);
+        else
+            lines += ",," + QByteArray::number(profile.at(i)) + ",,";
         lines += kLineEnd;
     }
     return lines;

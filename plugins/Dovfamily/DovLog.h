@@ -7,19 +7,22 @@
 
 #include <memory>
 
-class QTemporaryFile;
+class QFile;
 
 namespace CorvelSensorPlugin {
 namespace Core {
 
-// The measurement log of one window: a comma-separated file "TESK_LOG-<unique>.csv" in a folder
-// the user may write to, holding the measurements of the window's present life. Each window owns
-// its file and removes only that one when it goes. Above the size limit the log starts over with
-// its header line.
+// The measurement log of one window: a comma-separated file "TESK_LOG.csv" in a folder the user
+// may write to (the per-user data folder), holding the measurements of the window's present life,
+// which the user can open while the window lives. Each window owns its file: a second window's is
+// "TESK_LOG-2.csv", and so on; a window removes only its own when it goes. Above the size limit
+// the log starts over with its header line.
 class DovLog
 {
 public:
     static constexpr qint64 kSizeLimit = 650000000;
+    // The windows whose logs can live side by side.
+    static constexpr int kMaxLogs = 999;
 
     // One line of a continuous packet in its 150-record layout.
     struct Record
@@ -59,13 +62,17 @@ public:
     // carries temperature and rate; on the encoder axis every line ends with the position.
     static QByteArray oRecordLines(const QDateTime& time, int temperature, int rate,
                                    const QVector<Record>& records, bool encoder);
+    // The lines of a peak packet's line profile: the first with time, temperature, the first
+    // sample, rate and distance; one line ",," + sample + ",," for each further sample.
+    static QByteArray oProfileLines(const QDateTime& time, int temperature, int rate,
+                                    const QVector<quint16>& profile, double distance);
     // The lines of a continuous packet of 450 distances.
     static QByteArray oDistanceLines(const QDateTime& time, int temperature, int rate,
                                      const QVector<double>& distances);
     static QByteArray oDistance(double distance);
 
 private:
-    std::unique_ptr<QTemporaryFile> m_poFile;
+    std::unique_ptr<QFile> m_poFile;
     qint64 m_nSizeLimit;
     QByteArray m_oHeader;
     QByteArray m_oLastLines;

@@ -65,6 +65,9 @@ bool DovSettingsFile::bRestoreFactorySettings()
         return false;
     if (!m_poWindow->poSession()->bAskFactoryReset())
         return false;
+    // The sensor restarts: its polls, its stream and the stream's watchdog rest until the
+    // window connects again.
+    m_poWindow->enableStatusChecking(false);
     if (!m_poWindow->bFactoryReset())
         return false;
     if (Morlix::CommunicationInterface* channel = m_poWindow->poChannel())

@@ -41,6 +41,7 @@
 
 #include <qwt_plot.h>
 
+#include <QDir>
 #include <QStandardPaths>
 
 #include <list>
@@ -49,6 +50,13 @@
 using namespace CorvelSensorPlugin::Core;
 
 namespace {
+
+// The measurement logs in the per-user data folder, as the user lists them.
+QStringList userLogs()
+{
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    return folder.entryList({QStringLiteral("TESK_LOG*.csv")}, QDir::Files, QDir::Name);
+}
 
 // The header lines of a window's measurement log, in the order written.
 QStringList logHeaders(const SensorWindow* window)
@@ -228,32 +236,45 @@ void TestDov::windowPerModel()
     QVERIFY(!window->readAction()->isEnabled());
     QVERIFY(!window->operationsToolBar()->isEnabled());
     QVERIFY(!window->isSensorConnected());
-    // The measurement log: the window's own file in the per-user folder, opened by its header.
-    const QString logName = window->oLogFileName();
-    QVERIFY(QFileInfo(logName).fileName().startsWith(QLatin1String("TESK_LOG")));
-    QCOMPARE(QFileInfo(logName).absolutePath(),
-             QFileInfo(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).absoluteFilePath());
+    // The measurement log: a file of the window's own in the per-user folder, found there by its
+    // name and opened by its header; gone with the window.
+    window.reset();
+    const QStringList before = userLogs();
+    window = openWindow(name.toLatin1().constData());
+    QStringList added = userLogs();
+    for (const QString& old : before)
+        added.removeOne(old);
+    QCOMPARE(added.size(), 1);
+    QVERIFY2(QRegExp(QStringLiteral("TESK_LOG(-[0-9]+)?\\.csv")).exactMatch(added.first()), qPrintable(added.first()));
+    const QString logName =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath(added.first());
     QFile log(logName);
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll(), (QStringList{QStringLiteral("Time")} + titles).join(QLatin1Char(',')).toUtf8() + "\r\n");
     window.reset();
-    QVERIFY(!QFile::exists(logName));
+    QCOMPARE(userLogs(), before);
 }
 
 void TestDov::logPerWindow()
 {
-    // Two windows of the same model: closing one leaves the other's log in place.
+    // Two windows of the same model, each with a log of its own in the per-user folder: closing
+    // one leaves the other's in place; nothing goes to the working folder.
+    const QStringList before = userLogs();
     auto first = openWindow("TESK");
+    const QStringList withFirst = userLogs();
+    QCOMPARE(withFirst.size(), before.size() + 1);
     auto second = openWindow("TESK");
-    const QString firstLog = first->oLogFileName();
-    const QString secondLog = second->oLogFileName();
-    QVERIFY(QFile::exists(firstLog));
-    QVERIFY(QFile::exists(secondLog));
-    QVERIFY(firstLog != secondLog);
+    const QStringList withBoth = userLogs();
+    QCOMPARE(withBoth.size(), before.size() + 2);
     first.reset();
-    QVERIFY(!QFile::exists(firstLog));
-    QVERIFY(QFile::exists(secondLog));
+    QStringList left = withBoth;
+    for (const QString& name : withFirst)
+        left.removeOne(name);
+    QCOMPARE(userLogs().size(), before.size() + 1);
+    QVERIFY(userLogs().contains(left.value(0)));
     QVERIFY(!QFile::exists(QStringLiteral("TESK_LOG.csv")));
+    second.reset();
+    QCOMPARE(userLogs(), before);
 }
 
 void TestDov::intensityTimeline()

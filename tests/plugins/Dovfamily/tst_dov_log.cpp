@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
@@ -44,20 +45,25 @@ void TestDovLog::eachWindowOwnsItsFile()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    // The folder as the user lists it: each log a file with its name, while its window lives.
+    const auto listed = [&folder]() { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); };
     auto first = std::make_unique<DovLog>(folder.path());
-    DovLog second(folder.path());
     QVERIFY2(first->bIsOpen(), qPrintable(first->oError()));
+    QCOMPARE(listed(), QStringList{QStringLiteral("TESK_LOG.csv")});
+    DovLog second(folder.path());
     QVERIFY(second.bIsOpen());
-    QVERIFY(first->oFileName() != second.oFileName());
-    QVERIFY(QFileInfo(first->oFileName()).fileName().startsWith(QLatin1String("TESK_LOG")));
-    QVERIFY(first->oFileName().endsWith(QLatin1String(".csv")));
+    QCOMPARE(listed(), (QStringList{QStringLiteral("TESK_LOG-2.csv"), QStringLiteral("TESK_LOG.csv")}));
 
-    const QString firstName = first->oFileName();
+    first->vWrite("first\r\n");
+    second.vWrite("second\r\n");
+    QCOMPARE(oContents(folder.filePath(QStringLiteral("TESK_LOG.csv"))), QByteArray("first\r\n"));
     first.reset();
-    QVERIFY(!QFile::exists(firstName));
-    QVERIFY(QFile::exists(second.oFileName()));
+    QCOMPARE(listed(), QStringList{QStringLiteral("TESK_LOG-2.csv")});
     second.vWrite("still here\r\n");
-    QCOMPARE(oContents(second.oFileName()), QByteArray("still here\r\n"));
+    QCOMPARE(oContents(folder.filePath(QStringLiteral("TESK_LOG-2.csv"))), QByteArray("second\r\nstill here\r\n"));
+    // The first name is free again for the next window.
+    DovLog third(folder.path());
+    QCOMPARE(listed(), (QStringList{QStringLiteral("TESK_LOG-2.csv"), QStringLiteral("TESK_LOG.csv")}));
 
     // Without a folder the log goes to the per-user data folder, not the working folder.
     DovLog userLog;
@@ -133,12 +139,18 @@ void TestDovLog::distanceLines()
                                "31-12-2026 23:59:59.999,,,,2.250\r\n"
                                "31-12-2026 23:59:59.999,,,,100.000\r\n"));
     QVERIFY(DovLog::oDistanceLines(time, 40, 24000, {}).isEmpty());
+    // A line profile of three samples: the first line whole, the others only the sample.
+    QCOMPARE(DovLog::oProfileLines(time, 40, 24000, {7, 8, 9}, 12.5),
+             QByteArray("31-12-2026 23:59:59.999,40,7,24000,12.500\r\n"
+                        ",,8,,\r\n"
+                        ",,9,,\r\n"));
 }
 
 void TestDovLog::clearAndLimit()
 {
     QTemporaryDir folder;
     DovLog log(folder.path(), 100);
+    QCOMPARE(log.oFileName(), folder.filePath(QStringLiteral("TESK_LOG.csv")));
     log.vSetColumns({"Distance"}, false);
     log.vWriteHeader();
     log.vWrite(QByteArray(60, 'a'));

@@ -47,6 +47,7 @@ private slots:
     void otherSensorsFileRefused();
     void openedFileWrittenToTheSensor();
     void factoryDefaults();
+    void factoryDefaultsWhileStreaming();
 
 private:
     QTemporaryDir m_oWork;
@@ -177,6 +178,35 @@ void TestDovSettingsFile::factoryDefaults()
     // The sensor restarts; the window connects again after the (time-scaled) pause.
     QTRY_COMPARE_WITH_TIMEOUT(bench.requests().count(QStringLiteral("get /peak ")), 2, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(window->isSensorConnected(), 10000);
+}
+
+// The factory defaults asked for while the stream runs: the stream stops, and during the sensor's
+// restart nothing goes to it (no stream restarted by the watchdog, no new connection); then one
+// connect.
+void TestDovSettingsFile::factoryDefaultsWhileStreaming()
+{
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {"--stream-rate", "200"}));
+    SensorWindow* window = bench.window();
+    QVERIFY(bench.bConnectSensorToPc(window));
+    window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(0);
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("STREAM START"), 5000));
+    const int connections = bench.process.oLines(QStringLiteral("CONNECTED")).size();
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(window->settingsFile()->bRestoreFactorySettings());
+    // The reconnect comes after the (time-scaled) 8 s; until then the sensor hears nothing.
+    QTRY_VERIFY_WITH_TIMEOUT(bench.process.oLines(QStringLiteral("CONNECTED")).size() > connections, 15000);
+    const QStringList log = bench.process.oLines();
+    const int reset = log.indexOf(QStringLiteral("REQ \"get /activate_default\""));
+    QVERIFY(reset >= 0);
+    int reconnect = reset;
+    while (reconnect < log.size() && log.at(reconnect) != QLatin1String("CONNECTED"))
+        ++reconnect;
+    const QStringList during = log.mid(reset + 1, reconnect - reset - 1);
+    QVERIFY2(during.filter(QRegExp(QStringLiteral("^(REQ|STREAM START)"))).isEmpty(), qPrintable(during.join(QLatin1Char('|'))));
+    // One connect after the pause (what the connect then reads is the connect's tests' matter).
+    QCOMPARE(bench.process.oLines(QStringLiteral("CONNECTED")).size(), connections + 1);
 }
 
 QTEST_MAIN(TestDovSettingsFile)
