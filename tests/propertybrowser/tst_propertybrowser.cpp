@@ -223,6 +223,8 @@ private slots:
     void numberBeyondRangeRefused();
     void typingSurvivesChangesOfTheProperty();
     void valuesFollowTheLanguage();
+    void numbersShownWithoutGroupSeparators_data();
+    void numbersShownWithoutGroupSeparators();
     void factoryAndManagerLifetimes();
     void ownManagerAndFactory();
     void variantManagerAndFactory();
@@ -1052,6 +1054,37 @@ void TestPropertyBrowser::valuesFollowTheLanguage()
     auto* editor = qobject_cast<QDoubleSpinBox*>(TreeHands(&tree.browser).open(QStringLiteral("number")));
     QVERIFY(editor);
     QCOMPARE(editor->text(), QStringLiteral("13,80"));
+}
+
+// Numbers show without group separators, in the tree and in their editors: 2500 is "2500" in
+// every language, never "2,500" or "2.500".
+void TestPropertyBrowser::numbersShownWithoutGroupSeparators_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("2500, English") << "en_US" << 0 << 2500.0 << "2500";
+    QTest::newRow("2500, German") << "de_DE" << 0 << 2500.0 << "2500";
+    QTest::newRow("1234567.25, English") << "en_US" << 2 << 1234567.25 << "1234567.25";
+    QTest::newRow("-1234567.25, German") << "de_DE" << 2 << -1234567.25 << "-1234567,25";
+}
+
+void TestPropertyBrowser::numbersShownWithoutGroupSeparators()
+{
+    QFETCH(QString, language);
+    QFETCH(int, decimals);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(language));
+    NumberTree tree(false, -1e7, 1e7, value);
+    tree.doubles.setDecimals(tree.property, decimals);
+    QCOMPARE(tree.property->valueText(), shown);
+    QCOMPARE(rowValues(tree.browser, QStringLiteral("Number")), QStringList{shown});
+    TreeHands hands(&tree.browser);
+    auto* editor = qobject_cast<QDoubleSpinBox*>(hands.open(QStringLiteral("number")));
+    QVERIFY2(editor, qPrintable(hands.problem()));
+    QCOMPARE(editor->text(), shown);
 }
 
 void TestPropertyBrowser::factoryAndManagerLifetimes()
