@@ -225,6 +225,7 @@ private slots:
     void valuesFollowTheLanguage();
     void numbersShownWithoutGroupSeparators_data();
     void numbersShownWithoutGroupSeparators();
+    void yesNoRowShowsNoText();
     void factoryAndManagerLifetimes();
     void ownManagerAndFactory();
     void variantManagerAndFactory();
@@ -401,19 +402,23 @@ void TestPropertyBrowser::boolTextsAndSignals()
 
     QCOMPARE(property->valueText(), QStringLiteral("False"));
     manager.setValue(property, true, QString(), QString()); // as the framework passes them
-    QCOMPARE(property->valueText(), QStringLiteral("True"));
+    QCOMPARE(property->valueText(), QString());          // the check mark alone
     QCOMPARE(changed.count(), 1);
+    manager.setValue(property, false); // the two-argument form keeps the empty texts
+    QCOMPARE(property->valueText(), QString());
+    manager.setValue(property, true);
+    QCOMPARE(changed.count(), 3);
 
     manager.setValue(property, true, QStringLiteral("Active"), QStringLiteral("Idle"));
     QCOMPARE(property->valueText(), QStringLiteral("Active"));
-    QCOMPARE(changed.count(), 1); // new texts alone are no value change
-    QCOMPARE(refreshed.count(), 2);
+    QCOMPARE(changed.count(), 3); // new texts alone are no value change
+    QCOMPARE(refreshed.count(), 4);
 
     manager.setValue(property, false); // the two-argument form keeps the texts
     QCOMPARE(property->valueText(), QStringLiteral("Idle"));
     manager.setValue(property, false, QStringLiteral("Active"), QStringLiteral("Idle"));
-    QCOMPARE(changed.count(), 2);
-    QCOMPARE(refreshed.count(), 3);
+    QCOMPARE(changed.count(), 4);
+    QCOMPARE(refreshed.count(), 5);
     QCOMPARE(changed.last().at(0).value<QtProperty*>(), property);
     QCOMPARE(changed.last().at(1).toBool(), false);
 }
@@ -1085,6 +1090,31 @@ void TestPropertyBrowser::numbersShownWithoutGroupSeparators()
     auto* editor = qobject_cast<QDoubleSpinBox*>(hands.open(QStringLiteral("number")));
     QVERIFY2(editor, qPrintable(hands.problem()));
     QCOMPARE(editor->text(), shown);
+}
+
+// A yes/no row given two empty state texts (as the catalogue trees give them) shows its check
+// mark alone: no "True" or "False" beside it, in the row or in its open check box.
+void TestPropertyBrowser::yesNoRowShowsNoText()
+{
+    QtBoolPropertyManager bools;
+    QtCheckBoxFactory checkBoxes;
+    QtTreePropertyBrowser browser;
+    browser.setFactoryForManager(&bools, &checkBoxes);
+    QtProperty* flag = bools.addProperty(QStringLiteral("Flag"));
+    flag->setPropertyId(QStringLiteral("flag"));
+    bools.setValue(flag, false, QString(), QString());
+    browser.addProperty(flag);
+    browser.resize(400, 200);
+    browser.show();
+    QCOMPARE(rowValues(browser, QStringLiteral("Flag")), QStringList{QString()});
+    TreeHands hands(&browser);
+    auto* box = qobject_cast<QCheckBox*>(hands.open(QStringLiteral("flag")));
+    QVERIFY2(box, qPrintable(hands.problem()));
+    QCOMPARE(box->text(), QString());
+    box->click();
+    QCOMPARE(bools.value(flag), true);
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(rowValues(browser, QStringLiteral("Flag")), QStringList{QString()});
 }
 
 void TestPropertyBrowser::factoryAndManagerLifetimes()
