@@ -1104,6 +1104,106 @@ private slots:
         cleanup();
     }
 
+    // A number typed into the tree, in the program's language, that its field cannot hold as
+    // typed: a decimal in a field of whole units is refused with a message naming the field and
+    // everything typed, and nothing goes to the device (Delvo2's distance, Vesto5Q's delay in
+    // milliseconds); where the family writes its numbers rounded (Adrel1, Irven) it is written
+    // rounded and the tree shows what was written. Either separator is the decimal mark, and
+    // numbers show without group separators (Iskel's counting period).
+    void numbersTypedAsTheFieldHoldsThem_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("frame");    // written; empty: refused, nothing written
+        QTest::addColumn<QString>("address");  // a refused write's command and index bytes
+        QTest::addColumn<QString>("shown");    // the row's text afterwards (a refusal: as before)
+        struct Typed
+        {
+            const char* name;
+            const char* row;  // of familyRows()
+            const char* language;
+            const char* id;
+            const char* typed;
+            const char* frame;
+            const char* address;
+            const char* shown;
+        };
+        const Typed rows[] = {
+            {"Delvo2 13.8 mm", "Delvo2", "en", "HysteresisA1", "13.8", "", "24 44 00", ""},
+            {"Delvo2 13,8 mm in German", "Delvo2", "de", "HysteresisA1", "13,8", "", "24 44 00", ""},
+            {"Adrel1 13.8 rounded", "Adrel1", "en", "SwitchingThresholdA1", "13.8", "07 24 B1 04 00 00 0E", "", "14"},
+            {"Irven 13.8 mm rounded", "Irven", "en", "HysteresisA1", "13.8", "07 24 0A 12 00 00 0E", "", "14"},
+            {"Irven 13.8 mm rounded in German", "Irven", "de", "HysteresisA1", "13.8", "07 24 0A 12 00 00 0E", "", "14"},
+            {"Vesto5Q 149.5 ms", "Vesto5Q", "en", "OffDelay1", "149.5", "", "24 47 00", ""},
+            {"Iskel 2500 ms", "Iskel", "en", "CounterPeriod", "2500", "09 24 72 02 00 00 00 09 C4", "", "2500"},
+            {"Iskel 2500 ms in German", "Iskel", "de", "CounterPeriod", "2500", "09 24 72 02 00 00 00 09 C4", "", "2500"},
+        };
+        RowShard shard;
+        for (const Typed& typed : rows) {
+            if (!shard.bTakes())
+                continue;
+            const auto family = std::find_if(familyRows().begin(), familyRows().end(),
+                                             [&typed](const FamilyRow& row) { return row.name == QLatin1String(typed.row); });
+            QVERIFY2(family != familyRows().end(), typed.row);
+            QTest::newRow(typed.name) << family->family << family->model << family->device
+                                      << QString::fromLatin1(typed.language) << QString::fromLatin1(typed.id)
+                                      << QString::fromLatin1(typed.typed) << QString::fromLatin1(typed.frame)
+                                      << QString::fromLatin1(typed.address) << QString::fromLatin1(typed.shown);
+        }
+    }
+    void numbersTypedAsTheFieldHoldsThem()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        QFETCH(QString, device);
+        QFETCH(QString, language);
+        QFETCH(QString, id);
+        QFETCH(QString, typed);
+        QFETCH(QString, frame);
+        QFETCH(QString, address);
+        QFETCH(QString, shown);
+        Language switched;
+        switched.vSwitch(language);
+        PromptScript prompts;
+        QObject context;
+        Bench bench;
+        QVERIFY(bShowArea());
+        const FamilyWindow window = connected(family, model, device, bench, prompts, &context);
+        QVERIFY2(window.window, qPrintable(messages(prompts).join(QLatin1String(" | "))));
+        window.vWriteMode();
+        prompts.requests.clear();
+        TreeHands hands = TreeHands::of(window.window);
+        QTreeWidgetItem* row = hands.row(id);
+        QVERIFY2(row, qPrintable(id));
+        const QString before = row->text(1);
+        const int from = bench.writes().size();
+        QVERIFY2(hands.type(id, typed), qPrintable(hands.problem()));
+        if (!frame.isEmpty()) {
+            QVERIFY2(bench.bRunUntil([&]() { return bench.writes().mid(from).contains(frame); }, 15000),
+                     qPrintable(bench.writes().mid(from).join(" | ")));
+            QCOMPARE(sameAddress(bench.writes().mid(from), frame), QStringList{frame});
+            QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+        } else {
+            QVERIFY(bench.bRunUntil([&]() { return !messages(prompts).isEmpty(); }, 5000));
+            const QString said = messages(prompts).first();
+            QString asTyped = typed;
+            asTyped.replace(QRegularExpression(QStringLiteral("[.,]")), QString(QLocale().decimalPoint()));
+            QVERIFY2(said.contains(asTyped) && said.contains(hands.property(id)->propertyName()), qPrintable(said));
+            // Longer than the window's send delay: a write of the refused number would be out.
+            (void)bench.bRunUntil([]() { return false; }, Utils::Platform::Pause::scaled(1500));
+            for (const QString& written : bench.writes().mid(from))
+                QVERIFY2(!written.mid(3).startsWith(address), qPrintable(written));
+            QCOMPARE(messages(prompts).size(), 1);
+        }
+        QCOMPARE(hands.row(id)->text(1), shown.isEmpty() ? before : shown);
+        QVERIFY(window.isOffline() == false);
+        cleanup();
+    }
+
     void familyWindowOnItsDevice_data()
     {
         QTest::addColumn<QString>("family");

@@ -61,6 +61,9 @@ UltrasonicWindow::UltrasonicWindow(const Morlix::SensorBasic& sensor, const IoLi
     m_oModel.nMinRange = traits.nUnknownMinRange;
     m_oModel.nMaxRange = traits.nUnknownMaxRange;
     m_dMaxRange = traits.nUnknownMaxRange;
+    // Distances go to the sensor rounded to whole millimetres: a typed decimal is rounded as the
+    // tree shows it, not refused.
+    m_oTreePolicy.bRoundTypedDecimals = true;
 }
 
 void UltrasonicWindow::vSetupUltrasonicWindow()
