@@ -897,6 +897,26 @@ private:
         return prompts.requests.size() > asked ? prompts.requests.at(asked).text : QString();
     }
 
+    // A family window shown and connected on its simulated device while the program runs in a
+    // language; English again once it goes.
+    struct InLanguage
+    {
+        Language language;
+        PromptScript prompts;
+        QObject context;
+        Bench bench;
+        FamilyWindow window;
+    };
+    bool bConnectedIn(InLanguage* rig, const QString& family, const QString& model, const QString& device,
+                      const QString& language)
+    {
+        rig->language.vSwitch(language);
+        if (!bShowArea())
+            return false;
+        rig->window = connected(family, model, device, rig->bench, rig->prompts, &rig->context);
+        return rig->window.window != nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1166,14 +1186,11 @@ private slots:
         QFETCH(QString, frame);
         QFETCH(QString, address);
         QFETCH(QString, shown);
-        Language switched;
-        switched.vSwitch(language);
-        PromptScript prompts;
-        QObject context;
-        Bench bench;
-        QVERIFY(bShowArea());
-        const FamilyWindow window = connected(family, model, device, bench, prompts, &context);
-        QVERIFY2(window.window, qPrintable(messages(prompts).join(QLatin1String(" | "))));
+        InLanguage rig;
+        QVERIFY2(bConnectedIn(&rig, family, model, device, language), qPrintable(messages(rig.prompts).join(" | ")));
+        PromptScript& prompts = rig.prompts;
+        Bench& bench = rig.bench;
+        const FamilyWindow& window = rig.window;
         window.vWriteMode();
         prompts.requests.clear();
         TreeHands hands = TreeHands::of(window.window);
@@ -1201,6 +1218,65 @@ private slots:
         }
         QCOMPARE(hands.row(id)->text(1), shown.isEmpty() ? before : shown);
         QVERIFY(window.isOffline() == false);
+        cleanup();
+    }
+
+    // The numbers beside the tree, in the process-data dock and the plots' value boxes, show the
+    // decimal mark of the program's language, as the tree's numbers do: in German every decimal
+    // value reads with a comma, in English with a point.
+    void numbersBesideTheTreeInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("language");
+        const char* const names[] = {"Eskar", "Casto", "Ubrin", "Vesto5Q"};
+        RowShard shard;
+        for (const char* name : names) {
+            const auto family = std::find_if(familyRows().begin(), familyRows().end(),
+                                             [name](const FamilyRow& row) { return row.name == QLatin1String(name); });
+            QVERIFY2(family != familyRows().end(), name);
+            for (const char* language : {"en", "de"}) {
+                if (shard.bTakes())
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), QLatin1String(language))))
+                        << family->family << family->model << family->device << QString::fromLatin1(language);
+            }
+        }
+    }
+    void numbersBesideTheTreeInTheLanguage()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        QFETCH(QString, device);
+        QFETCH(QString, language);
+        InLanguage rig;
+        QVERIFY2(bConnectedIn(&rig, family, model, device, language), qPrintable(messages(rig.prompts).join(" | ")));
+        Bench& bench = rig.bench;
+        const FamilyWindow& window = rig.window;
+        auto* dock = window.window->findChild<QDockWidget*>(QStringLiteral("processdata"));
+        QVERIFY(dock);
+        QTreeWidget* rows = dock->findChild<QTreeWidget*>();
+        QVERIFY(rows);
+        static const QRegularExpression decimal(QStringLiteral("^\\s*-?\\d+([.,])\\d+\\s*$"));
+        const QString mark(QLocale().decimalPoint());
+        static const QRegularExpression inBox(QStringLiteral("\\d([.,])\\d"));
+        const auto values = [rows]() {
+            QStringList found;
+            for (QTreeWidgetItemIterator it(rows); *it; ++it) {
+                for (int column = 1; column < (*it)->columnCount(); ++column) {
+                    if (decimal.match((*it)->text(column)).hasMatch())
+                        found << (*it)->text(column);
+                }
+            }
+            return found;
+        };
+        QVERIFY2(bench.bRunUntil([&]() { return !values().isEmpty(); }, 15000), "no decimal value in the dock");
+        for (const QString& value : values())
+            QVERIFY2(decimal.match(value).captured(1) == mark, qPrintable(value));
+        for (Utils::ValueMarkerBase* box : window.window->findChildren<Utils::ValueMarkerBase*>()) {
+            for (auto it = inBox.globalMatch(box->oDisplayText()); it.hasNext();)
+                QVERIFY2(it.next().captured(1) == mark, qPrintable(box->oDisplayText()));
+        }
         cleanup();
     }
 
