@@ -1280,6 +1280,60 @@ private slots:
         cleanup();
     }
 
+    // An editor open while the program changes its language follows its row: a button shows the
+    // row's new caption, a number the new decimal mark.
+    void openEditorFollowsItsRowInAnotherLanguage_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        const char* const rows[][4] = {{"Eskar", "TEACHBUTTON1", "Teach", "Einlernen"},
+                                       {"Delvo2", "TEACHBUTTON1", "Teach", "Einlernen"},
+                                       {"Irven", "TEACHBUTTON1", "Teach", "Einlernen"},
+                                       {"Eskar", "Offset", "0.00", "0,00"}};
+        RowShard shard;
+        for (const auto& row : rows) {
+            const auto family = std::find_if(familyRows().begin(), familyRows().end(),
+                                             [&row](const FamilyRow& entry) { return entry.name == QLatin1String(row[0]); });
+            QVERIFY2(family != familyRows().end(), row[0]);
+            if (shard.bTakes())
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(row[0]), QLatin1String(row[1]))))
+                    << family->family << family->model << QString::fromLatin1(row[1]) << QString::fromUtf8(row[2])
+                    << QString::fromUtf8(row[3]);
+        }
+    }
+    void openEditorFollowsItsRowInAnotherLanguage()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        QFETCH(QString, id);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        QVERIFY(bShowArea());
+        const FamilyWindow window = shown(family, model);
+        QVERIFY(window.window);
+        window.window->parentWidget()->showMaximized();
+        TreeHands hands = TreeHands::of(window.window);
+        QPointer<QWidget> editor = hands.open(id);
+        QVERIFY2(editor, qPrintable(hands.problem()));
+        const auto text = [&editor]() {
+            if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(editor.data()))
+                return spinBox->text();
+            auto* button = editor ? editor->findChild<QAbstractButton*>() : nullptr;
+            return button ? button->text() : QString();
+        };
+        QCOMPARE(text(), english);
+        Language language;
+        language.vSwitch(QStringLiteral("de"));
+        QVERIFY2(editor && !editor->isHidden(), "the editor closed with the language switch");
+        QCOMPARE(text(), german);
+        language.vSwitch(QStringLiteral("en"));
+        QCOMPARE(text(), english);
+        cleanup();
+    }
+
     void familyWindowOnItsDevice_data()
     {
         QTest::addColumn<QString>("family");
