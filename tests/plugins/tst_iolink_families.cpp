@@ -40,6 +40,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QAbstractButton>
 #include <QDialog>
@@ -1331,6 +1332,59 @@ private slots:
         QCOMPARE(text(), german);
         language.vSwitch(QStringLiteral("en"));
         QCOMPARE(text(), english);
+        cleanup();
+    }
+
+    // A yes/no row of a catalogue tree shows its check mark alone: no "False" or "Falsch" beside
+    // it, in the row or in its open check box.
+    void yesNoRowsShowNoText_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("language");
+        const char* const rows[][2] = {{"Eskar", "en"}, {"Eskar", "de"}, {"Casto", "en"}, {"Delvo2", "de"},
+                                       {"Irven", "en"}, {"Irven", "de"}, {"Pelda", "en"}, {"Casto", "de"}};
+        RowShard shard;
+        for (const auto& row : rows) {
+            const auto family = std::find_if(familyRows().begin(), familyRows().end(),
+                                             [&row](const FamilyRow& entry) { return entry.name == QLatin1String(row[0]); });
+            QVERIFY2(family != familyRows().end(), row[0]);
+            if (shard.bTakes())
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(row[0]), QLatin1String(row[1]))))
+                    << family->family << family->model << QString::fromLatin1(row[1]);
+        }
+    }
+    void yesNoRowsShowNoText()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        QFETCH(QString, language);
+        Language switched;
+        switched.vSwitch(language);
+        QVERIFY(bShowArea());
+        const FamilyWindow window = shown(family, model);
+        QVERIFY(window.window);
+        window.window->parentWidget()->showMaximized();
+        TreeHands hands = TreeHands::of(window.window);
+        QStringList shown;
+        QString first;
+        QList<QtProperty*> pending = hands.browser()->properties();
+        while (!pending.isEmpty()) {
+            QtProperty* property = pending.takeFirst();
+            pending << property->subProperties();
+            QTreeWidgetItem* row = hands.row(property->propertyId());
+            if (!qobject_cast<QtBoolPropertyManager*>(property->propertyManager()) || !row || row->isHidden())
+                continue;
+            if (first.isEmpty() && property->isEnabled())
+                first = property->propertyId();
+            if (!row->text(1).isEmpty())
+                shown << property->propertyId() + QStringLiteral(": ") + row->text(1);
+        }
+        QVERIFY2(!first.isEmpty(), "no yes/no row the user edits");
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1String(" | "))));
+        auto* box = qobject_cast<QCheckBox*>(hands.open(first));
+        QVERIFY2(box, qPrintable(hands.problem()));
+        QCOMPARE(box->text(), QString());
         cleanup();
     }
 
