@@ -373,6 +373,16 @@ const QList<FamilyRow>& familyRows()
     return rows;
 }
 
+// The row of familyRows() named `name`; null when there is none.
+const FamilyRow* poFamilyRow(const QString& name)
+{
+    for (const FamilyRow& row : familyRows()) {
+        if (row.name == name)
+            return &row;
+    }
+    return nullptr;
+}
+
 // What a family's user does in its tree, as a user does it (the real editors, typed into and
 // clicked): a number typed (`number`, as the tree shows it) writes `numberFrame` once, typed key
 // by key as well; a number beyond its limits is refused with a message; the tag `tag` takes
@@ -1014,9 +1024,8 @@ private slots:
         for (const UserRow& user : userRows()) {
             if (!shard.bTakes())
                 continue;
-            const auto family = std::find_if(familyRows().begin(), familyRows().end(),
-                                             [&user](const FamilyRow& row) { return row.name == user.name; });
-            QVERIFY2(family != familyRows().end(), qPrintable(user.name));
+            const FamilyRow* family = poFamilyRow(user.name);
+            QVERIFY2(family, qPrintable(user.name));
             QTest::newRow(qPrintable(user.name))
                 << family->family << family->model << family->device << family->writeAction()
                 << QStringList{user.numberId, user.number, user.numberFrame} << user.tag
@@ -1167,9 +1176,8 @@ private slots:
         for (const Typed& typed : rows) {
             if (!shard.bTakes())
                 continue;
-            const auto family = std::find_if(familyRows().begin(), familyRows().end(),
-                                             [&typed](const FamilyRow& row) { return row.name == QLatin1String(typed.row); });
-            QVERIFY2(family != familyRows().end(), typed.row);
+            const FamilyRow* family = poFamilyRow(QLatin1String(typed.row));
+            QVERIFY2(family, typed.row);
             QTest::newRow(typed.name) << family->family << family->model << family->device
                                       << QString::fromLatin1(typed.language) << QString::fromLatin1(typed.id)
                                       << QString::fromLatin1(typed.typed) << QString::fromLatin1(typed.frame)
@@ -1234,9 +1242,8 @@ private slots:
         const char* const names[] = {"Eskar", "Casto", "Ubrin", "Vesto5Q"};
         RowShard shard;
         for (const char* name : names) {
-            const auto family = std::find_if(familyRows().begin(), familyRows().end(),
-                                             [name](const FamilyRow& row) { return row.name == QLatin1String(name); });
-            QVERIFY2(family != familyRows().end(), name);
+            const FamilyRow* family = poFamilyRow(QLatin1String(name));
+            QVERIFY2(family, name);
             for (const char* language : {"en", "de"}) {
                 if (shard.bTakes())
                     QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), QLatin1String(language))))
@@ -1296,9 +1303,8 @@ private slots:
                                        {"Eskar", "Offset", "0.00", "0,00"}};
         RowShard shard;
         for (const auto& row : rows) {
-            const auto family = std::find_if(familyRows().begin(), familyRows().end(),
-                                             [&row](const FamilyRow& entry) { return entry.name == QLatin1String(row[0]); });
-            QVERIFY2(family != familyRows().end(), row[0]);
+            const FamilyRow* family = poFamilyRow(QLatin1String(row[0]));
+            QVERIFY2(family, row[0]);
             if (shard.bTakes())
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(row[0]), QLatin1String(row[1]))))
                     << family->family << family->model << QString::fromLatin1(row[1]) << QString::fromUtf8(row[2])
@@ -1346,9 +1352,8 @@ private slots:
                                        {"Irven", "en"}, {"Irven", "de"}, {"Pelda", "en"}, {"Casto", "de"}};
         RowShard shard;
         for (const auto& row : rows) {
-            const auto family = std::find_if(familyRows().begin(), familyRows().end(),
-                                             [&row](const FamilyRow& entry) { return entry.name == QLatin1String(row[0]); });
-            QVERIFY2(family != familyRows().end(), row[0]);
+            const FamilyRow* family = poFamilyRow(QLatin1String(row[0]));
+            QVERIFY2(family, row[0]);
             if (shard.bTakes())
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(row[0]), QLatin1String(row[1]))))
                     << family->family << family->model << QString::fromLatin1(row[1]);
