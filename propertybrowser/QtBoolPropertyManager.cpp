@@ -46,13 +46,13 @@ bool QtBoolPropertyManager::value(const QtProperty* property) const
 void QtBoolPropertyManager::setValue(QtProperty* property, bool value)
 {
     if (const Data* data = m_oData.find(property))
-        store(property, Data{value, data->trueText, data->falseText});
+        store(property, Data{value, data->trueText, data->falseText, data->ownTexts});
 }
 
 void QtBoolPropertyManager::setValue(QtProperty* property, bool value, const QString& trueText,
                                      const QString& falseText)
 {
-    store(property, Data{value, trueText, falseText});
+    store(property, Data{value, trueText, falseText, true});
 }
 
 void QtBoolPropertyManager::store(QtProperty* property, const Data& next)
@@ -61,7 +61,8 @@ void QtBoolPropertyManager::store(QtProperty* property, const Data& next)
     if (!data)
         return;
     const bool valueChanges = data->value != next.value;
-    if (!valueChanges && data->trueText == next.trueText && data->falseText == next.falseText)
+    if (!valueChanges && data->trueText == next.trueText && data->falseText == next.falseText
+        && data->ownTexts == next.ownTexts)
         return;
     *data = next;
     emit propertyChanged(property);
@@ -72,9 +73,9 @@ void QtBoolPropertyManager::store(QtProperty* property, const Data& next)
 QString QtBoolPropertyManager::valueText(const QtProperty* property) const
 {
     const Data data = m_oData.value(property);
-    if (data.value)
-        return data.trueText.isEmpty() ? tr("True") : data.trueText;
-    return data.falseText.isEmpty() ? tr("False") : data.falseText;
+    if (data.ownTexts)
+        return data.value ? data.trueText : data.falseText;
+    return data.value ? tr("True") : tr("False");
 }
 
 QIcon QtBoolPropertyManager::valueIcon(const QtProperty* property) const

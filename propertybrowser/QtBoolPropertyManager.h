@@ -6,8 +6,9 @@
 
 /**
  * True/false properties, shown as a check mark and a text. The text is
- * "True" or "False" unless the four-argument setValue gave texts of its own
- * for the two states (an empty text keeps the default one).
+ * "True" or "False" until the four-argument setValue gives texts of its own
+ * for the two states; from then on those are shown, and an empty text shows
+ * the check mark alone.
  */
 class PROPERTYBROWSER_EXPORT QtBoolPropertyManager : public QtAbstractPropertyManager
 {
@@ -41,6 +42,7 @@ private:
         bool value = false;
         QString trueText;
         QString falseText;
+        bool ownTexts = false;  // the texts above are shown, even empty ones
     };
     void store(QtProperty* property, const Data& data);
 

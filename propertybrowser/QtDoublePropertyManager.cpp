@@ -103,7 +103,10 @@ QtDoublePropertyManager::Range* QtDoublePropertyManager::range(const QtProperty*
 QString QtDoublePropertyManager::valueText(const QtProperty* property) const
 {
     const Data data = m_oData.value(property);
-    return QLocale().toString(data.range.value, 'f', data.decimals);
+    // The language's decimal mark, no group separators: 2500 shows "2500", as its editor shows it.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(data.range.value, 'f', data.decimals);
 }
 
 void QtDoublePropertyManager::initializeProperty(QtProperty* property)

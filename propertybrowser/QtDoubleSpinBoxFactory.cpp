@@ -25,6 +25,11 @@ QtDoubleSpinBoxFactory::QtDoubleSpinBoxFactory(QObject* parent)
 
 QtDoubleSpinBoxFactory::~QtDoubleSpinBoxFactory() = default;
 
+void QtDoubleSpinBoxFactory::setRoundsTypedDecimals(bool round)
+{
+    m_bRound = round;
+}
+
 void QtDoubleSpinBoxFactory::connectPropertyManager(QtDoublePropertyManager* manager)
 {
     refreshOn(manager, &QtDoublePropertyManager::valueChanged);
@@ -44,5 +49,9 @@ QWidget* QtDoubleSpinBoxFactory::createEditor(QtDoublePropertyManager* manager, 
     editor->setRefusal([this, editor](const QString& typed, const QString& minimum, const QString& maximum) {
         emit valueRefused(editedProperty(editor), typed, minimum, maximum);
     });
+    editor->setDecimalsRefusal([this, editor](const QString& typed, int decimals) {
+        emit decimalsRefused(editedProperty(editor), typed, decimals);
+    });
+    editor->setRoundsToDecimals(m_bRound);
     return editor;
 }

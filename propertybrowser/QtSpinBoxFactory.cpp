@@ -39,5 +39,8 @@ QWidget* QtSpinBoxFactory::createEditor(QtIntPropertyManager* manager, QtPropert
     editor->setRefusal([this, editor](const QString& typed, const QString& minimum, const QString& maximum) {
         emit valueRefused(editedProperty(editor), typed, minimum, maximum);
     });
+    editor->setDecimalsRefusal([this, editor](const QString& typed, int decimals) {
+        emit decimalsRefused(editedProperty(editor), typed, decimals);
+    });
     return editor;
 }

@@ -21,10 +21,22 @@ QWidget* ButtonFactory::createEditor(ButtonManager* manager, QtProperty* propert
     return editor;
 }
 
-// Open editors do not follow text changes; the row shows the new text once editing ends.
-void ButtonFactory::connectPropertyManager(ButtonManager*) {}
+// An open button follows its row's text (a step of a teach, another language).
+void ButtonFactory::connectPropertyManager(ButtonManager* manager)
+{
+    connect(manager, &ButtonManager::valueChanged, this, &ButtonFactory::slotTextChanged);
+}
 
-void ButtonFactory::disconnectPropertyManager(ButtonManager*) {}
+void ButtonFactory::disconnectPropertyManager(ButtonManager* manager)
+{
+    disconnect(manager, &ButtonManager::valueChanged, this, &ButtonFactory::slotTextChanged);
+}
+
+void ButtonFactory::slotTextChanged(QtProperty* property, const QString& text)
+{
+    for (ButtonEditor* editor : m_oEditors.editors(property))
+        editor->setText(text);
+}
 
 void ButtonFactory::slotClicked()
 {

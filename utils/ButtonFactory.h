@@ -11,7 +11,7 @@ namespace Utils {
 class ButtonEditor;
 
 // Creates the push button of a button row while the row is edited; a click makes the row's
-// ButtonManager emit buttonClicked.
+// ButtonManager emit buttonClicked. An open button shows the row's text as it changes.
 class UTILS_EXPORT ButtonFactory : public QtAbstractEditorFactory<ButtonManager>
 {
     Q_OBJECT
@@ -29,6 +29,7 @@ protected:
 private slots:
     void slotClicked();
     void slotEditorDestroyed(QObject* object);
+    void slotTextChanged(QtProperty* property, const QString& text);
 
 private:
     PropertyEditorMaps<ButtonEditor> m_oEditors;

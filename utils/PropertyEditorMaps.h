@@ -31,13 +31,19 @@ public:
         return nullptr;
     }
 
-    // A recorded editor is being destroyed: its property's editor list goes, and so does the
-    // editor's own entry. Other editors of that property stay recorded and keep working.
+    // A recorded editor is being destroyed: it leaves its property's editor list (the list goes
+    // with the last one), and its own entry goes. Other editors of that property stay recorded
+    // and keep working.
     void editorDestroyed(const QObject* object)
     {
         for (auto it = m_oProperties.begin(); it != m_oProperties.end(); ++it) {
             if (static_cast<const QObject*>(it.key()) == object) {
-                m_oEditors.remove(it.value());
+                auto list = m_oEditors.find(it.value());
+                if (list != m_oEditors.end()) {
+                    list->removeAll(it.key());
+                    if (list->isEmpty())
+                        m_oEditors.erase(list);
+                }
                 m_oProperties.erase(it);
                 return;
             }

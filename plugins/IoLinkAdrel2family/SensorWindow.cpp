@@ -135,8 +135,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     // lacks what the builder needs is left out with a log line rather than half built.
     m_oTreePolicy.bSkipIncompleteNodes = true;
     m_oTreePolicy.bChoiceStrings = true;
-    // The catalogue's numbers show whole units.
+    // The catalogue's numbers show whole units; they are written rounded, and so a typed decimal
+    // is rounded as the tree shows it.
     m_oTreePolicy.nDoubleDecimals = 0;
+    m_oTreePolicy.bRoundTypedDecimals = true;
     vSetupIoLinkWindow();
     vCreateSubUnitDock();
     m_poDynamicTeachTimer = new QTimer(this);

@@ -25,6 +25,7 @@
 #include "utils/thresholds/ThresholdMultiManager.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
+#include "utils/ShownNumber.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -979,7 +980,7 @@ void SensorWindow::vShowProcessData(const QString& hex)
             if (row) {
                 row->setText(0, label);
                 const bool signal = layout == CastoDecoder::Layout::Signal;
-                row->setText(2, QString::number(reading.dValue, 'f', signal ? 0 : Decimals));
+                row->setText(2, Utils::ShownNumber::oFixed(reading.dValue, signal ? 0 : Decimals));
                 row->setText(3, signal || m_nMeasurementUnit == 1 ? QString() : QStringLiteral(" mm"));
             }
             m_bSpecialValueShown = false;
@@ -994,7 +995,7 @@ void SensorWindow::vShowExposureTime(const QString& hex)
     double microseconds = 0.0;
     QTreeWidgetItem* row = poProcessDataItem(CastoChartProfile::ExposureRow);
     if (row && CastoDecoder::bExposureTime(hex, &microseconds))
-        row->setText(2, QString::number(microseconds, 'f', 4));
+        row->setText(2, Utils::ShownNumber::oFixed(microseconds, 4));
 }
 
 } // namespace Core

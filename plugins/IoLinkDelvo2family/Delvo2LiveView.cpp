@@ -2,6 +2,7 @@
 
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/ShownNumber.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -136,7 +137,7 @@ void Delvo2LiveView::vShowObjects(const Delvo2ObjectAnswer& objects, const QStri
         }
         if (rows[0])
             rows[0]->setText(3, object.oCodeText.isEmpty()
-                                    ? QString::number(object.dDistance, 'f', 1) + unitText
+                                    ? Utils::ShownNumber::oFixed(object.dDistance, 1) + unitText
                                     : translated(object.oCodeText));
         if (rows[1])
             rows[1]->setText(3, QString::number(object.nSecond));

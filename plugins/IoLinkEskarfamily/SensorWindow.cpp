@@ -30,6 +30,7 @@
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
 #include "utils/thresholds/ThresholdMultiManager.h"
+#include "utils/ShownNumber.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -375,7 +376,7 @@ void SensorWindow::vShowProcessData(const QString& hex)
         m_poChart->vAppendData(EskarChartProfile::DistancePlot, process.dDistance, true, -65000.0, false, -1.0, -1.0);
         if (distance) {
             distance->setText(0, distanceText);
-            distance->setText(2, QString::number(process.dDistance, 'f', 3));
+            distance->setText(2, Utils::ShownNumber::oFixed(process.dDistance, 3));
             distance->setText(3, QStringLiteral(" mm"));
         }
         m_bSpecialCode = false;
@@ -397,7 +398,7 @@ void SensorWindow::vShowExposureTime(const QString& hex)
     double value = 0.0;
     QTreeWidgetItem* item = poProcessDataItem(EskarChartProfile::ExposureRow);
     if (item && EskarDecoder::bDecodeExposureTime(hex, &value))
-        item->setText(2, QString::number(value, 'f', 3));
+        item->setText(2, Utils::ShownNumber::oFixed(value, 3));
 }
 
 void SensorWindow::vShowSignalProfile(const QString& hex)

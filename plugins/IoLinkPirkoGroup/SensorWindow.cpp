@@ -24,6 +24,7 @@
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
 #include "utils/thresholds/ThresholdMultiManager.h"
+#include "utils/ShownNumber.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -362,7 +363,7 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     if (!reading.bValueRow)
         return;
     if (QTreeWidgetItem* row = poProcessDataItem(0))
-        row->setText(2, oIndentText(QString::number(reading.dValue, 'g', 6)));
+        row->setText(2, oIndentText(Utils::ShownNumber::oSignificant(reading.dValue)));
 }
 
 void SensorWindow::vAfterWrite(QtProperty* property, qint64)

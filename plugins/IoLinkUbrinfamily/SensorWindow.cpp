@@ -22,6 +22,7 @@
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Prompt.h"
+#include "utils/ShownNumber.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -486,7 +487,7 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
         if (m_bLiveData)
             m_poChart->vAppendData(DistancePlot, reading.dDistanceMm, true, NoExtraValue, false, -1.0, -1.0);
         if (QTreeWidgetItem* row = poProcessDataItem(ValueRow))
-            row->setText(2, QStringLiteral("  ") + QString::number(reading.dDistanceMm, 'f', 1));
+            row->setText(2, QStringLiteral("  ") + Utils::ShownNumber::oFixed(reading.dDistanceMm, 1));
     } else if (UbrinRules::bSwitchingChart(mode, bAnalogVariant())) {
         m_dLastDistance = -1.0;
         const int bit = m_poOutputCombo && m_poOutputCombo->currentIndex() > 0 ? 1 : 0;

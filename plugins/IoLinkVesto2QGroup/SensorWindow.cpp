@@ -7,6 +7,7 @@
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/ShownNumber.h"
 
 #include <QTreeWidgetItem>
 
@@ -101,9 +102,9 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
         m_poChart->vAppendData(TemperaturePlot, temperature, true, temperatureSignal, false, -1.0, 0.0);
     }
     if (QTreeWidgetItem* row = poProcessDataItem(Vesto2QProcessData::PressureRow))
-        row->setText(2, QStringLiteral("  ") + QString::number(pressure));
+        row->setText(2, QStringLiteral("  ") + Utils::ShownNumber::oSignificant(pressure));
     if (QTreeWidgetItem* row = poProcessDataItem(Vesto2QProcessData::TemperatureRow))
-        row->setText(2, QStringLiteral("  ") + QString::number(temperature));
+        row->setText(2, QStringLiteral("  ") + Utils::ShownNumber::oSignificant(temperature));
     const auto rowAt = [this](int row) { return poProcessDataItem(row); };
     IoLinkStatusRows::bShow(rowAt, Vesto2QProcessData::oRows(bOutput2Switching()), reading.nBits);
 }

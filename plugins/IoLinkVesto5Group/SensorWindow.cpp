@@ -10,6 +10,7 @@
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/ShownNumber.h"
 
 #include <QAction>
 #include <QDebug>
@@ -236,10 +237,10 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
         }
     }
     if (QTreeWidgetItem* row = poProcessDataItem(m_oFamily.nPressureRow))
-        row->setText(2, QStringLiteral("  ") + QString::number(pressure, 'f', 3));
+        row->setText(2, QStringLiteral("  ") + Utils::ShownNumber::oFixed(pressure, 3));
     if (m_oFamily.nTemperatureRow >= 0) {
         if (QTreeWidgetItem* row = poProcessDataItem(m_oFamily.nTemperatureRow))
-            row->setText(2, QStringLiteral("  ") + QString::number(temperature));
+            row->setText(2, QStringLiteral("  ") + Utils::ShownNumber::oSignificant(temperature));
     }
     const auto rowAt = [this](int row) { return poProcessDataItem(row); };
     IoLinkStatusRows::bShow(rowAt, statusRows(bOutput2Switching()), reading.nBits);

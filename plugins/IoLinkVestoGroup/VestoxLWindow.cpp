@@ -19,6 +19,7 @@
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
+#include "utils/ShownNumber.h"
 
 #include <QAction>
 #include <QIcon>
@@ -142,7 +143,7 @@ void VestoxLWindow::vTakeAnswer(const QByteArray& received)
     const VestoxLQuery::Answer answer = m_oQuery.oTakeAnswer(received);
     if (answer.bProcessData && isOnline()) {
         if (QTreeWidgetItem* level = poProcessDataItem(LevelRow))
-            level->setText(ValueColumn, QString::number(answer.dLevel, 'f', 1));
+            level->setText(ValueColumn, Utils::ShownNumber::oFixed(answer.dLevel, 1));
         vShowStateBits(answer.nBits);
     }
     if (answer.nLedColour >= 0) {

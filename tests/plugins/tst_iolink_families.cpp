@@ -40,6 +40,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QAbstractButton>
 #include <QDialog>
@@ -370,6 +371,16 @@ const QList<FamilyRow>& familyRows()
          "07 24 41 00 00 04 CE"},
     };
     return rows;
+}
+
+// The row of familyRows() named `name`; null when there is none.
+const FamilyRow* poFamilyRow(const QString& name)
+{
+    for (const FamilyRow& row : familyRows()) {
+        if (row.name == name)
+            return &row;
+    }
+    return nullptr;
 }
 
 // What a family's user does in its tree, as a user does it (the real editors, typed into and
@@ -897,6 +908,26 @@ private:
         return prompts.requests.size() > asked ? prompts.requests.at(asked).text : QString();
     }
 
+    // A family window shown and connected on its simulated device while the program runs in a
+    // language; English again once it goes.
+    struct InLanguage
+    {
+        Language language;
+        PromptScript prompts;
+        QObject context;
+        Bench bench;
+        FamilyWindow window;
+    };
+    bool bConnectedIn(InLanguage* rig, const QString& family, const QString& model, const QString& device,
+                      const QString& language)
+    {
+        rig->language.vSwitch(language);
+        if (!bShowArea())
+            return false;
+        rig->window = connected(family, model, device, rig->bench, rig->prompts, &rig->context);
+        return rig->window.window != nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -993,9 +1024,8 @@ private slots:
         for (const UserRow& user : userRows()) {
             if (!shard.bTakes())
                 continue;
-            const auto family = std::find_if(familyRows().begin(), familyRows().end(),
-                                             [&user](const FamilyRow& row) { return row.name == user.name; });
-            QVERIFY2(family != familyRows().end(), qPrintable(user.name));
+            const FamilyRow* family = poFamilyRow(user.name);
+            QVERIFY2(family, qPrintable(user.name));
             QTest::newRow(qPrintable(user.name))
                 << family->family << family->model << family->device << family->writeAction()
                 << QStringList{user.numberId, user.number, user.numberFrame} << user.tag
@@ -1101,6 +1131,265 @@ private slots:
             QCOMPARE(sameAddress(bench.writes().mid(from), frame), QStringList{frame});
         }
         QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+        cleanup();
+    }
+
+    // A number typed into the tree, in the program's language, that its field cannot hold as
+    // typed: a decimal in a field of whole units is refused with a message naming the field and
+    // everything typed, and nothing goes to the device (Delvo2's distance, Vesto5Q's delay in
+    // milliseconds); where the family writes its numbers rounded (Adrel1, Irven) it is written
+    // rounded and the tree shows what was written. Either separator is the decimal mark, and
+    // numbers show without group separators (Iskel's counting period).
+    void numbersTypedAsTheFieldHoldsThem_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("frame");    // written; empty: refused, nothing written
+        QTest::addColumn<QString>("address");  // a refused write's command and index bytes
+        QTest::addColumn<QString>("shown");    // the row's text afterwards (a refusal: as before)
+        struct Typed
+        {
+            const char* name;
+            const char* row;  // of familyRows()
+            const char* language;
+            const char* id;
+            const char* typed;
+            const char* frame;
+            const char* address;
+            const char* shown;
+        };
+        const Typed rows[] = {
+            {"Delvo2 13.8 mm", "Delvo2", "en", "HysteresisA1", "13.8", "", "24 44 00", ""},
+            {"Delvo2 13,8 mm in German", "Delvo2", "de", "HysteresisA1", "13,8", "", "24 44 00", ""},
+            {"Adrel1 13.8 rounded", "Adrel1", "en", "SwitchingThresholdA1", "13.8", "07 24 B1 04 00 00 0E", "", "14"},
+            {"Irven 13.8 mm rounded", "Irven", "en", "HysteresisA1", "13.8", "07 24 0A 12 00 00 0E", "", "14"},
+            {"Irven 13.8 mm rounded in German", "Irven", "de", "HysteresisA1", "13.8", "07 24 0A 12 00 00 0E", "", "14"},
+            {"Vesto5Q 149.5 ms", "Vesto5Q", "en", "OffDelay1", "149.5", "", "24 47 00", ""},
+            {"Iskel 2500 ms", "Iskel", "en", "CounterPeriod", "2500", "09 24 72 02 00 00 00 09 C4", "", "2500"},
+            {"Iskel 2500 ms in German", "Iskel", "de", "CounterPeriod", "2500", "09 24 72 02 00 00 00 09 C4", "", "2500"},
+        };
+        RowShard shard;
+        for (const Typed& typed : rows) {
+            if (!shard.bTakes())
+                continue;
+            const FamilyRow* family = poFamilyRow(QLatin1String(typed.row));
+            QVERIFY2(family, typed.row);
+            QTest::newRow(typed.name) << family->family << family->model << family->device
+                                      << QString::fromLatin1(typed.language) << QString::fromLatin1(typed.id)
+                                      << QString::fromLatin1(typed.typed) << QString::fromLatin1(typed.frame)
+                                      << QString::fromLatin1(typed.address) << QString::fromLatin1(typed.shown);
+        }
+    }
+    void numbersTypedAsTheFieldHoldsThem()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        QFETCH(QString, device);
+        QFETCH(QString, language);
+        QFETCH(QString, id);
+        QFETCH(QString, typed);
+        QFETCH(QString, frame);
+        QFETCH(QString, address);
+        QFETCH(QString, shown);
+        InLanguage rig;
+        QVERIFY2(bConnectedIn(&rig, family, model, device, language), qPrintable(messages(rig.prompts).join(" | ")));
+        PromptScript& prompts = rig.prompts;
+        Bench& bench = rig.bench;
+        const FamilyWindow& window = rig.window;
+        window.vWriteMode();
+        prompts.requests.clear();
+        TreeHands hands = TreeHands::of(window.window);
+        QTreeWidgetItem* row = hands.row(id);
+        QVERIFY2(row, qPrintable(id));
+        const QString before = row->text(1);
+        const int from = bench.writes().size();
+        QVERIFY2(hands.type(id, typed), qPrintable(hands.problem()));
+        if (!frame.isEmpty()) {
+            QVERIFY2(bench.bRunUntil([&]() { return bench.writes().mid(from).contains(frame); }, 15000),
+                     qPrintable(bench.writes().mid(from).join(" | ")));
+            QCOMPARE(sameAddress(bench.writes().mid(from), frame), QStringList{frame});
+            QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+        } else {
+            QVERIFY(bench.bRunUntil([&]() { return !messages(prompts).isEmpty(); }, 5000));
+            const QString said = messages(prompts).first();
+            QString asTyped = typed;
+            asTyped.replace(QRegularExpression(QStringLiteral("[.,]")), QString(QLocale().decimalPoint()));
+            QVERIFY2(said.contains(asTyped) && said.contains(hands.property(id)->propertyName()), qPrintable(said));
+            // Longer than the window's send delay: a write of the refused number would be out.
+            (void)bench.bRunUntil([]() { return false; }, Utils::Platform::Pause::scaled(1500));
+            for (const QString& written : bench.writes().mid(from))
+                QVERIFY2(!written.mid(3).startsWith(address), qPrintable(written));
+            QCOMPARE(messages(prompts).size(), 1);
+        }
+        QCOMPARE(hands.row(id)->text(1), shown.isEmpty() ? before : shown);
+        QVERIFY(window.isOffline() == false);
+        cleanup();
+    }
+
+    // The numbers beside the tree, in the process-data dock and the plots' value boxes, show the
+    // decimal mark of the program's language, as the tree's numbers do: in German every decimal
+    // value reads with a comma, in English with a point.
+    void numbersBesideTheTreeInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("language");
+        const char* const names[] = {"Eskar", "Casto", "Ubrin", "Vesto5Q"};
+        RowShard shard;
+        for (const char* name : names) {
+            const FamilyRow* family = poFamilyRow(QLatin1String(name));
+            QVERIFY2(family, name);
+            for (const char* language : {"en", "de"}) {
+                if (shard.bTakes())
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), QLatin1String(language))))
+                        << family->family << family->model << family->device << QString::fromLatin1(language);
+            }
+        }
+    }
+    void numbersBesideTheTreeInTheLanguage()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        QFETCH(QString, device);
+        QFETCH(QString, language);
+        InLanguage rig;
+        QVERIFY2(bConnectedIn(&rig, family, model, device, language), qPrintable(messages(rig.prompts).join(" | ")));
+        Bench& bench = rig.bench;
+        const FamilyWindow& window = rig.window;
+        auto* dock = window.window->findChild<QDockWidget*>(QStringLiteral("processdata"));
+        QVERIFY(dock);
+        QTreeWidget* rows = dock->findChild<QTreeWidget*>();
+        QVERIFY(rows);
+        static const QRegularExpression decimal(QStringLiteral("^\\s*-?\\d+([.,])\\d+\\s*$"));
+        const QString mark(QLocale().decimalPoint());
+        static const QRegularExpression inBox(QStringLiteral("\\d([.,])\\d"));
+        const auto values = [rows]() {
+            QStringList found;
+            for (QTreeWidgetItemIterator it(rows); *it; ++it) {
+                for (int column = 1; column < (*it)->columnCount(); ++column) {
+                    if (decimal.match((*it)->text(column)).hasMatch())
+                        found << (*it)->text(column);
+                }
+            }
+            return found;
+        };
+        QVERIFY2(bench.bRunUntil([&]() { return !values().isEmpty(); }, 15000), "no decimal value in the dock");
+        for (const QString& value : values())
+            QVERIFY2(decimal.match(value).captured(1) == mark, qPrintable(value));
+        for (Utils::ValueMarkerBase* box : window.window->findChildren<Utils::ValueMarkerBase*>()) {
+            for (auto it = inBox.globalMatch(box->oDisplayText()); it.hasNext();)
+                QVERIFY2(it.next().captured(1) == mark, qPrintable(box->oDisplayText()));
+        }
+        cleanup();
+    }
+
+    // An editor open while the program changes its language follows its row: a button shows the
+    // row's new caption, a number the new decimal mark.
+    void openEditorFollowsItsRowInAnotherLanguage_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        const char* const rows[][4] = {{"Eskar", "TEACHBUTTON1", "Teach", "Einlernen"},
+                                       {"Delvo2", "TEACHBUTTON1", "Teach", "Einlernen"},
+                                       {"Irven", "TEACHBUTTON1", "Teach", "Einlernen"},
+                                       {"Eskar", "Offset", "0.00", "0,00"}};
+        RowShard shard;
+        for (const auto& row : rows) {
+            const FamilyRow* family = poFamilyRow(QLatin1String(row[0]));
+            QVERIFY2(family, row[0]);
+            if (shard.bTakes())
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(row[0]), QLatin1String(row[1]))))
+                    << family->family << family->model << QString::fromLatin1(row[1]) << QString::fromUtf8(row[2])
+                    << QString::fromUtf8(row[3]);
+        }
+    }
+    void openEditorFollowsItsRowInAnotherLanguage()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        QFETCH(QString, id);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        QVERIFY(bShowArea());
+        const FamilyWindow window = shown(family, model);
+        QVERIFY(window.window);
+        window.window->parentWidget()->showMaximized();
+        TreeHands hands = TreeHands::of(window.window);
+        QPointer<QWidget> editor = hands.open(id);
+        QVERIFY2(editor, qPrintable(hands.problem()));
+        const auto text = [&editor]() {
+            if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(editor.data()))
+                return spinBox->text();
+            auto* button = editor ? editor->findChild<QAbstractButton*>() : nullptr;
+            return button ? button->text() : QString();
+        };
+        QCOMPARE(text(), english);
+        Language language;
+        language.vSwitch(QStringLiteral("de"));
+        QVERIFY2(editor && !editor->isHidden(), "the editor closed with the language switch");
+        QCOMPARE(text(), german);
+        language.vSwitch(QStringLiteral("en"));
+        QCOMPARE(text(), english);
+        cleanup();
+    }
+
+    // A yes/no row of a catalogue tree shows its check mark alone: no "False" or "Falsch" beside
+    // it, in the row or in its open check box.
+    void yesNoRowsShowNoText_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("language");
+        const char* const rows[][2] = {{"Eskar", "en"}, {"Eskar", "de"}, {"Casto", "en"}, {"Delvo2", "de"},
+                                       {"Irven", "en"}, {"Irven", "de"}, {"Pelda", "en"}, {"Casto", "de"}};
+        RowShard shard;
+        for (const auto& row : rows) {
+            const FamilyRow* family = poFamilyRow(QLatin1String(row[0]));
+            QVERIFY2(family, row[0]);
+            if (shard.bTakes())
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(row[0]), QLatin1String(row[1]))))
+                    << family->family << family->model << QString::fromLatin1(row[1]);
+        }
+    }
+    void yesNoRowsShowNoText()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        QFETCH(QString, language);
+        Language switched;
+        switched.vSwitch(language);
+        QVERIFY(bShowArea());
+        const FamilyWindow window = shown(family, model);
+        QVERIFY(window.window);
+        window.window->parentWidget()->showMaximized();
+        TreeHands hands = TreeHands::of(window.window);
+        QStringList shown;
+        QString first;
+        QList<QtProperty*> pending = hands.browser()->properties();
+        while (!pending.isEmpty()) {
+            QtProperty* property = pending.takeFirst();
+            pending << property->subProperties();
+            QTreeWidgetItem* row = hands.row(property->propertyId());
+            if (!qobject_cast<QtBoolPropertyManager*>(property->propertyManager()) || !row || row->isHidden())
+                continue;
+            if (first.isEmpty() && property->isEnabled())
+                first = property->propertyId();
+            if (!row->text(1).isEmpty())
+                shown << property->propertyId() + QStringLiteral(": ") + row->text(1);
+        }
+        QVERIFY2(!first.isEmpty(), "no yes/no row the user edits");
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1String(" | "))));
+        auto* box = qobject_cast<QCheckBox*>(hands.open(first));
+        QVERIFY2(box, qPrintable(hands.problem()));
+        QCOMPARE(box->text(), QString());
         cleanup();
     }
 

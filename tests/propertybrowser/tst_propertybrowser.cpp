@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -161,6 +162,13 @@ struct NumberTree
             return new QSignalSpy(&spinBoxes, &QtSpinBoxFactory::valueRefused);
         return new QSignalSpy(&doubleSpinBoxes, &QtDoubleSpinBoxFactory::valueRefused);
     }
+    // The signal of the factory that tells a number with more decimals than the property holds.
+    QSignalSpy* decimalRefusals()
+    {
+        if (property->propertyManager() == &ints)
+            return new QSignalSpy(&spinBoxes, &QtSpinBoxFactory::decimalsRefused);
+        return new QSignalSpy(&doubleSpinBoxes, &QtDoubleSpinBoxFactory::decimalsRefused);
+    }
 };
 
 // A replacement line editor, as a family window subclasses QtLineEditFactory.
@@ -221,8 +229,14 @@ private slots:
     void typedNumberTakenOnce();
     void numberBeyondRangeRefused_data();
     void numberBeyondRangeRefused();
+    void decimalsTheFieldCannotHold_data();
+    void decimalsTheFieldCannotHold();
     void typingSurvivesChangesOfTheProperty();
     void valuesFollowTheLanguage();
+    void openEditorFollowsTheLanguage();
+    void numbersShownWithoutGroupSeparators_data();
+    void numbersShownWithoutGroupSeparators();
+    void yesNoRowShowsNoText();
     void factoryAndManagerLifetimes();
     void ownManagerAndFactory();
     void variantManagerAndFactory();
@@ -399,19 +413,23 @@ void TestPropertyBrowser::boolTextsAndSignals()
 
     QCOMPARE(property->valueText(), QStringLiteral("False"));
     manager.setValue(property, true, QString(), QString()); // as the framework passes them
-    QCOMPARE(property->valueText(), QStringLiteral("True"));
+    QCOMPARE(property->valueText(), QString());          // the check mark alone
     QCOMPARE(changed.count(), 1);
+    manager.setValue(property, false); // the two-argument form keeps the empty texts
+    QCOMPARE(property->valueText(), QString());
+    manager.setValue(property, true);
+    QCOMPARE(changed.count(), 3);
 
     manager.setValue(property, true, QStringLiteral("Active"), QStringLiteral("Idle"));
     QCOMPARE(property->valueText(), QStringLiteral("Active"));
-    QCOMPARE(changed.count(), 1); // new texts alone are no value change
-    QCOMPARE(refreshed.count(), 2);
+    QCOMPARE(changed.count(), 3); // new texts alone are no value change
+    QCOMPARE(refreshed.count(), 4);
 
     manager.setValue(property, false); // the two-argument form keeps the texts
     QCOMPARE(property->valueText(), QStringLiteral("Idle"));
     manager.setValue(property, false, QStringLiteral("Active"), QStringLiteral("Idle"));
-    QCOMPARE(changed.count(), 2);
-    QCOMPARE(refreshed.count(), 3);
+    QCOMPARE(changed.count(), 4);
+    QCOMPARE(refreshed.count(), 5);
     QCOMPARE(changed.last().at(0).value<QtProperty*>(), property);
     QCOMPARE(changed.last().at(1).toBool(), false);
 }
@@ -962,6 +980,12 @@ void TestPropertyBrowser::typedNumberTakenOnce_data()
     QTest::newRow("German decimal comma") << "de_DE" << false << 0.0 << "13,8" << 30 << 13.8;
     QTest::newRow("negative decimal") << "C" << false << -100.0 << "-12.5" << 30 << -12.5;
     QTest::newRow("negative whole number") << "de_DE" << true << -100.0 << "-45" << 0 << -45.0;
+    // Either separator is the decimal mark.
+    QTest::newRow("German, a point for the comma") << "de_DE" << false << 0.0 << "2.5" << 0 << 2.5;
+    QTest::newRow("German, a point key by key") << "de_DE" << false << 0.0 << "2.5" << 30 << 2.5;
+    QTest::newRow("English, a comma for the point") << "en_US" << false << 0.0 << "5,5" << 0 << 5.5;
+    QTest::newRow("English, a comma key by key") << "en_US" << false << 0.0 << "5,5" << 30 << 5.5;
+    QTest::newRow("whole number written with a zero decimal") << "C" << true << 0.0 << "13.0" << 0 << 13.0;
 }
 
 void TestPropertyBrowser::typedNumberTakenOnce()
@@ -1021,6 +1045,75 @@ void TestPropertyBrowser::numberBeyondRangeRefused()
     QCOMPARE(rowValues(tree.browser, QStringLiteral("Number")), QStringList{shown});
 }
 
+// A number with more decimals than the field holds (any decimal in an integer field) is typed in
+// full and, when editing ends, refused: the factory names it as typed and the decimals the field
+// holds, the property keeps its value. A factory told to round takes it rounded to the field's
+// decimals, halves upwards. Decimals that are only zeros are no decimals.
+void TestPropertyBrowser::decimalsTheFieldCannotHold_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("integer");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("round");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<double>("taken");
+    QTest::newRow("13.8, no decimals") << "C" << false << 0 << false << "13.8" << 0 << true << 7.0;
+    QTest::newRow("13.8, no decimals, key by key") << "C" << false << 0 << false << "13.8" << 30 << true << 7.0;
+    QTest::newRow("13,8, no decimals, German") << "de_DE" << false << 0 << false << "13,8" << 0 << true << 7.0;
+    QTest::newRow("2.5, no decimals, German") << "de_DE" << false << 0 << false << "2.5" << 0 << true << 7.0;
+    QTest::newRow("12.345, two decimals") << "C" << false << 2 << false << "12.345" << 0 << true << 7.0;
+    QTest::newRow("149.5, an integer") << "C" << true << 0 << false << "149.5" << 0 << true << 7.0;
+    QTest::newRow("149.5, an integer, key by key") << "C" << true << 0 << false << "149.5" << 30 << true << 7.0;
+    QTest::newRow("149,5, an integer, German") << "de_DE" << true << 0 << false << "149,5" << 0 << true << 7.0;
+    QTest::newRow("13.80, one decimal") << "C" << false << 1 << false << "13.80" << 0 << false << 13.8;
+    QTest::newRow("13.8 rounded") << "C" << false << 0 << true << "13.8" << 0 << false << 14.0;
+    QTest::newRow("13,5 rounded upwards, German") << "de_DE" << false << 0 << true << "13,5" << 0 << false << 14.0;
+    QTest::newRow("-2.5 rounded upwards") << "C" << false << 0 << true << "-2.5" << 0 << false << -2.0;
+    QTest::newRow("2.675 rounded to two decimals") << "C" << false << 2 << true << "2.675" << 30 << false << 2.68;
+}
+
+void TestPropertyBrowser::decimalsTheFieldCannotHold()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, integer);
+    QFETCH(int, decimals);
+    QFETCH(bool, round);
+    QFETCH(QString, typed);
+    QFETCH(int, gapMs);
+    QFETCH(bool, refused);
+    QFETCH(double, taken);
+    QLocale::setDefault(QLocale(language));
+    NumberTree tree(integer, -100.0, 1000.0, 7.0);
+    if (!integer)
+        tree.doubles.setDecimals(tree.property, decimals);
+    tree.doubleSpinBoxes.setRoundsTypedDecimals(round);
+    const QString shown = tree.property->valueText();
+    std::unique_ptr<QSignalSpy> changes(tree.changes());
+    std::unique_ptr<QSignalSpy> beyond(tree.refusals());
+    std::unique_ptr<QSignalSpy> inexact(tree.decimalRefusals());
+    TreeHands hands(&tree.browser);
+    QVERIFY2(hands.type(QStringLiteral("number"), typed, gapMs), qPrintable(hands.problem()));
+    QCOMPARE(beyond->count(), 0);
+    QCOMPARE(tree.value(), taken);
+    if (refused) {
+        QCOMPARE(inexact->count(), 1);
+        QCOMPARE(inexact->first().at(0).value<QtProperty*>(), tree.property);
+        // Every key, none dropped (a separator shown as the language's decimal mark).
+        QString said = typed;
+        said.replace(QRegularExpression(QStringLiteral("[.,]")), QString(QLocale().decimalPoint()));
+        QCOMPARE(inexact->first().at(1).toString(), said);
+        QCOMPARE(inexact->first().at(2).toInt(), decimals);
+        QCOMPARE(changes->count(), 0);
+        QCOMPARE(rowValues(tree.browser, QStringLiteral("Number")), QStringList{shown});
+    } else {
+        QCOMPARE(inexact->count(), 0);
+        QCOMPARE(changes->count(), 1);
+        QCOMPARE(rowValues(tree.browser, QStringLiteral("Number")), QStringList{QLocale().toString(taken, 'f', decimals)});
+    }
+}
+
 // The property changing while the user types (a device read) leaves what he typed in the editor.
 void TestPropertyBrowser::typingSurvivesChangesOfTheProperty()
 {
@@ -1052,6 +1145,80 @@ void TestPropertyBrowser::valuesFollowTheLanguage()
     auto* editor = qobject_cast<QDoubleSpinBox*>(TreeHands(&tree.browser).open(QStringLiteral("number")));
     QVERIFY(editor);
     QCOMPARE(editor->text(), QStringLiteral("13,80"));
+}
+
+// An editor open while the program changes its language shows its number with the new language's
+// decimal separator, and takes that separator.
+void TestPropertyBrowser::openEditorFollowsTheLanguage()
+{
+    NumberTree tree(false, 0.0, 1000.0, 13.8);
+    TreeHands hands(&tree.browser);
+    auto* editor = qobject_cast<QDoubleSpinBox*>(hands.open(QStringLiteral("number")));
+    QVERIFY2(editor, qPrintable(hands.problem()));
+    QCOMPARE(editor->text(), QStringLiteral("13.80"));
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&tree.browser, &change);
+    QCOMPARE(editor->text(), QStringLiteral("13,80"));
+    QVERIFY2(hands.type(QStringLiteral("number"), QStringLiteral("2,25")), qPrintable(hands.problem()));
+    QCOMPARE(tree.value(), 2.25);
+    QCOMPARE(rowValues(tree.browser, QStringLiteral("Number")), QStringList{"2,25"});
+}
+
+// Numbers show without group separators, in the tree and in their editors: 2500 is "2500" in
+// every language, never "2,500" or "2.500".
+void TestPropertyBrowser::numbersShownWithoutGroupSeparators_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("2500, English") << "en_US" << 0 << 2500.0 << "2500";
+    QTest::newRow("2500, German") << "de_DE" << 0 << 2500.0 << "2500";
+    QTest::newRow("1234567.25, English") << "en_US" << 2 << 1234567.25 << "1234567.25";
+    QTest::newRow("-1234567.25, German") << "de_DE" << 2 << -1234567.25 << "-1234567,25";
+}
+
+void TestPropertyBrowser::numbersShownWithoutGroupSeparators()
+{
+    QFETCH(QString, language);
+    QFETCH(int, decimals);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(language));
+    NumberTree tree(false, -1e7, 1e7, value);
+    tree.doubles.setDecimals(tree.property, decimals);
+    QCOMPARE(tree.property->valueText(), shown);
+    QCOMPARE(rowValues(tree.browser, QStringLiteral("Number")), QStringList{shown});
+    TreeHands hands(&tree.browser);
+    auto* editor = qobject_cast<QDoubleSpinBox*>(hands.open(QStringLiteral("number")));
+    QVERIFY2(editor, qPrintable(hands.problem()));
+    QCOMPARE(editor->text(), shown);
+}
+
+// A yes/no row given two empty state texts (as the catalogue trees give them) shows its check
+// mark alone: no "True" or "False" beside it, in the row or in its open check box.
+void TestPropertyBrowser::yesNoRowShowsNoText()
+{
+    QtBoolPropertyManager bools;
+    QtCheckBoxFactory checkBoxes;
+    QtTreePropertyBrowser browser;
+    browser.setFactoryForManager(&bools, &checkBoxes);
+    QtProperty* flag = bools.addProperty(QStringLiteral("Flag"));
+    flag->setPropertyId(QStringLiteral("flag"));
+    bools.setValue(flag, false, QString(), QString());
+    browser.addProperty(flag);
+    browser.resize(400, 200);
+    browser.show();
+    QCOMPARE(rowValues(browser, QStringLiteral("Flag")), QStringList{QString()});
+    TreeHands hands(&browser);
+    auto* box = qobject_cast<QCheckBox*>(hands.open(QStringLiteral("flag")));
+    QVERIFY2(box, qPrintable(hands.problem()));
+    QCOMPARE(box->text(), QString());
+    box->click();
+    QCOMPARE(bools.value(flag), true);
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(rowValues(browser, QStringLiteral("Flag")), QStringList{QString()});
 }
 
 void TestPropertyBrowser::factoryAndManagerLifetimes()

@@ -154,8 +154,16 @@ void TestPropertyEditors::buttonEditorsOfOneProperty()
     QVERIFY(first && second);
     QCOMPARE(first->findChild<QPushButton*>()->text(), QString());
 
-    // One editor goes: the other keeps reporting its clicks.
+    // Open buttons follow their row's text (a step of a teach, another language).
+    manager.setValue(reset, QStringLiteral("Reset"));
+    QCOMPARE(first->findChild<QPushButton*>()->text(), QStringLiteral("Reset"));
+    QCOMPARE(second->findChild<QPushButton*>()->text(), QStringLiteral("Reset"));
+
+    // One editor goes: the other keeps reporting its clicks and following the text.
     delete first;
+    manager.setValue(reset, QStringLiteral("Zurücksetzen"));
+    QCOMPARE(second->findChild<QPushButton*>()->text(), QStringLiteral("Zurücksetzen"));
+    log.clear();
     QTest::mouseClick(second->findChild<QPushButton*>(), Qt::LeftButton);
     QCOMPARE(log, (QStringList{"changed reset", "clicked reset"}));
 

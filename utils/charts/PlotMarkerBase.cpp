@@ -1,5 +1,7 @@
 #include "utils/charts/PlotMarkerBase.h"
 
+#include "utils/ShownNumber.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -226,7 +228,7 @@ void PlotMarkerBase::showTextHint()
         m_oHintPrefix = m_oLowerText;
     else if (m_dValue == m_dUpperValue)
         m_oHintPrefix = m_oUpperText;
-    m_oHint = m_oHintPrefix + QString::number(m_dValue, 'f', m_bText ? 1 : 2);
+    m_oHint = m_oHintPrefix + ShownNumber::oFixed(m_dValue, m_bText ? 1 : 2);
     QToolTip::showText(QCursor::pos(), m_oHint, this, rect());
 }
 

@@ -1,5 +1,7 @@
 #include "utils/charts/ValueMarkerBase.h"
 
+#include "utils/ShownNumber.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -19,7 +21,7 @@ const int keptTexts = 256;
 
 QString oValueBoxNumber(double value, int precision)
 {
-    return QString("%1").arg(value, 3, 'f', precision, QLatin1Char(' '));
+    return ShownNumber::oFixed(value, precision).rightJustified(3, QLatin1Char(' '));
 }
 
 ValueMarkerBase::ValueMarkerBase(QwtPlot* plot, int boxWidth)

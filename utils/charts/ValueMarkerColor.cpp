@@ -1,11 +1,13 @@
 #include "utils/charts/ValueMarkerColor.h"
 
+#include "utils/ShownNumber.h"
+
 namespace Utils {
 
 namespace {
 QString number6(double value)
 {
-    return QString::number(value, 'g', 6);
+    return ShownNumber::oSignificant(value, 6);
 }
 } // namespace
 

@@ -23,6 +23,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/ShownNumber.h"
 
 #include <QComboBox>
 #include <QToolBar>
@@ -491,7 +492,7 @@ void VestoWindow::vTakeAnswer(const QByteArray& answer)
                                    -1.0);
     }
     if (QTreeWidgetItem* row = poProcessDataItem(VestoProcessData::TemperatureRow))
-        row->setText(2, oIndentText(QString::number(temperature)));
+        row->setText(2, oIndentText(Utils::ShownNumber::oSignificant(temperature)));
     if (reading.bHasFlow) {
         if (QTreeWidgetItem* row = poProcessDataItem(VestoProcessData::FlowRow))
             row->setText(2, oIndentText(QString::number(reading.nFlow)));

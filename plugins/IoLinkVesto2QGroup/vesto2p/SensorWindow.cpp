@@ -9,6 +9,7 @@
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/ShownNumber.h"
 
 #include <QTreeWidgetItem>
 
@@ -110,7 +111,7 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
         m_poChart->vAppendData(PressurePlot, pressure, true, signal, false, -1.0, 0.0);
     }
     if (QTreeWidgetItem* row = poProcessDataItem(Vesto2PProcessData::PressureRow))
-        row->setText(2, QStringLiteral("  ") + QString::number(pressure, 'g', 6));
+        row->setText(2, QStringLiteral("  ") + Utils::ShownNumber::oSignificant(pressure));
     const auto rowAt = [this](int row) { return poProcessDataItem(row); };
     IoLinkStatusRows::bShow(rowAt, Vesto2PProcessData::oRows(bOutput2Switching()), reading.nBits);
 }

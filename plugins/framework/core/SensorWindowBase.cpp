@@ -235,6 +235,9 @@ void SensorWindowBase::vCreatePropertyEditors()
     });
     connect(spinBoxFactory, &QtSpinBoxFactory::valueRefused, this, &SensorWindowBase::vRefuseTypedValue);
     connect(doubleSpinBoxFactory, &QtDoubleSpinBoxFactory::valueRefused, this, &SensorWindowBase::vRefuseTypedValue);
+    connect(spinBoxFactory, &QtSpinBoxFactory::decimalsRefused, this, &SensorWindowBase::vRefuseTypedDecimals);
+    connect(doubleSpinBoxFactory, &QtDoubleSpinBoxFactory::decimalsRefused, this, &SensorWindowBase::vRefuseTypedDecimals);
+    doubleSpinBoxFactory->setRoundsTypedDecimals(m_oTreePolicy.bRoundTypedDecimals);
 }
 
 void SensorWindowBase::vRefuseTypedValue(QtProperty* property, const QString& typed, const QString& minimum,
@@ -243,6 +246,16 @@ void SensorWindowBase::vRefuseTypedValue(QtProperty* property, const QString& ty
     const QString text = tr("\"%1\" takes values from %2 to %3. %4 lies outside these limits and was not taken.")
                              .arg(property ? property->propertyName() : QString(), minimum, maximum, typed);
     // Said once the editor has finished the key or the focus change that ended the typing.
+    QTimer::singleShot(0, this, [this, text]() { Utils::Prompt::warning(this, windowTitle(), text); });
+}
+
+void SensorWindowBase::vRefuseTypedDecimals(QtProperty* property, const QString& typed, int decimals)
+{
+    const QString name = property ? property->propertyName() : QString();
+    const QString text = decimals <= 0
+                             ? tr("\"%1\" takes whole numbers only. %2 was not taken.").arg(name, typed)
+                             : tr("\"%1\" takes numbers with at most %2 decimals. %3 was not taken.")
+                                   .arg(name, QString::number(decimals), typed);
     QTimer::singleShot(0, this, [this, text]() { Utils::Prompt::warning(this, windowTitle(), text); });
 }
 

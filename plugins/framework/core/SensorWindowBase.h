@@ -289,6 +289,8 @@ protected:
 private:
     // A number typed beyond a property's limits was refused by its editor: the user is told.
     void vRefuseTypedValue(QtProperty* property, const QString& typed, const QString& minimum, const QString& maximum);
+    // A number typed with more decimals than its property holds (none for an integer) was refused.
+    void vRefuseTypedDecimals(QtProperty* property, const QString& typed, int decimals);
     QString oCaption(const Tree& node, const std::string& prefix) const;
     QString oButtonCaption(const Tree& node) const;
     bool bChoiceString(const Tree& node, const QString& type) const;

@@ -19,6 +19,11 @@ struct TreeBuildPolicy
     // "max", the value) is written with, at least one (over nDoubleDecimals): "2.5" shows "2.5",
     // a node written "0.00" takes hundredths.
     bool bDecimalsAsWritten = false;
+    // A number typed into a "double" row with more decimals than the row shows is rounded to them
+    // (halves upwards) and taken, where the family writes its numbers rounded; otherwise it is
+    // refused with a message, as a number beyond the row's limits is. Read when the tree's
+    // editors are made.
+    bool bRoundTypedDecimals = false;
     // "int" nodes with these ids are counters: the window shows them, but an edit is never
     // handed to the value slots (they go to SensorWindowData::poCounterManager).
     QStringList oCounterIds;

@@ -326,6 +326,14 @@
         <translation>&quot;%1&quot; nimmt Werte von %2 bis %3 an. %4 liegt außerhalb dieser Grenzen und wurde nicht übernommen.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; takes whole numbers only. %2 was not taken.</source>
+        <translation>&quot;%1&quot; nimmt nur ganze Zahlen an. %2 wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes numbers with at most %2 decimals. %3 was not taken.</source>
+        <translation>&quot;%1&quot; nimmt Zahlen mit höchstens %2 Nachkommastellen an. %3 wurde nicht übernommen.</translation>
+    </message>
+    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "plugins/framework/ultrasonic/UltrasonicObjectData.h"
 
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "utils/ShownNumber.h"
 
 #include <QCoreApplication>
 
@@ -81,7 +82,7 @@ QString UltrasonicObjectData::oDistanceText(const Object& object, const QString&
 {
     if (object.eKind != Kind::Value)
         return QCoreApplication::translate("CorvelSensorPlugin::Core::UltrasonicWindow", pcKindText(object.eKind));
-    return QString::number(object.dDistance, 'f', 1) + unit;
+    return Utils::ShownNumber::oFixed(object.dDistance, 1) + unit;
 }
 
 } // namespace Core

@@ -18,6 +18,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/ShownNumber.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
@@ -61,6 +62,9 @@ UltrasonicWindow::UltrasonicWindow(const Morlix::SensorBasic& sensor, const IoLi
     m_oModel.nMinRange = traits.nUnknownMinRange;
     m_oModel.nMaxRange = traits.nUnknownMaxRange;
     m_dMaxRange = traits.nUnknownMaxRange;
+    // Distances go to the sensor rounded to whole millimetres: a typed decimal is rounded as the
+    // tree shows it, not refused.
+    m_oTreePolicy.bRoundTypedDecimals = true;
 }
 
 void UltrasonicWindow::vSetupUltrasonicWindow()
@@ -691,7 +695,7 @@ void UltrasonicWindow::vShowProcessData(const QByteArray& answer)
         chart->vAppendData(plot, reading.dValue, true, -65000.0, false, -1.0, -1.0);
         if (row) {
             row->setText(0, tr("Distance"));
-            row->setText(2, QString::number(reading.dValue, 'g', 6));
+            row->setText(2, Utils::ShownNumber::oSignificant(reading.dValue));
             row->setText(3, oUnit());
         }
         m_bSpecialCodeShown = false;

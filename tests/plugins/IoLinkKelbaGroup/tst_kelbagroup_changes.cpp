@@ -93,18 +93,26 @@ private slots:
     }
 
     // The same distance typed into the tree's editor as the user types it, in the tree's
-    // language: in inches "13.8" writes 351 once, and so does "13,8" in German.
+    // language: in inches "13.8" writes 351 once, and so does "13,8" in German. Either separator
+    // is the decimal mark: "12.5" in German is 12.5 inch (317.5 mm, 318 written), "5,5" in English
+    // 5.5 inch (139.7 mm, 140 written), never 125 or 55.
     void distanceTypedByTheUser_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("13.8 inch") << "en_GB" << "13.8";
-        QTest::newRow("13,8 inch in German") << "de_DE" << "13,8";
+        QTest::addColumn<int>("written");
+        QTest::addColumn<double>("shown");
+        QTest::newRow("13.8 inch") << "en_GB" << "13.8" << 351 << 13.8;
+        QTest::newRow("13,8 inch in German") << "de_DE" << "13,8" << 351 << 13.8;
+        QTest::newRow("12.5 inch in German") << "de_DE" << "12.5" << 318 << 12.5;
+        QTest::newRow("5,5 inch in English") << "en_GB" << "5,5" << 140 << 5.5;
     }
     void distanceTypedByTheUser()
     {
         QFETCH(QString, language);
         QFETCH(QString, typed);
+        QFETCH(int, written);
+        QFETCH(double, shown);
         QLocale::setDefault(QLocale(language));
         PromptScript prompts;
         KelbaGroupBench<> bench;
@@ -119,11 +127,11 @@ private slots:
         const bool done = hands.type(QStringLiteral("SwitchingThresholdA2"), typed);
         QLocale::setDefault(QLocale::c());
         QVERIFY2(done, qPrintable(hands.problem()));
-        const QString frame = KelbaGroupCase::oWrite(0x55, 351, current().nValueBytes);
+        const QString frame = KelbaGroupCase::oWrite(0x55, written, current().nValueBytes);
         QVERIFY2(bench.bRunUntil([&]() { return bench.writes().mid(from).contains(frame); }, 5000),
                  qPrintable(bench.writes().mid(from).join(" | ")));
         QCOMPARE(bench.writes().mid(from).filter(frame.left(14)), QStringList{frame});
-        QCOMPARE(bench.tree().dValue(QStringLiteral("SwitchingThresholdA2")), 13.8);
+        QCOMPARE(bench.tree().dValue(QStringLiteral("SwitchingThresholdA2")), shown);
         QVERIFY(kelbaGroupWarnings(prompts, true).isEmpty());
     }
 

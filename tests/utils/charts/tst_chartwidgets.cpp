@@ -153,6 +153,8 @@ private slots:
     void valueBoxText();
     void listBoxTexts();
     void boxTextsFollowTheLanguage();
+    void numbersInTheProgramsLanguage_data();
+    void numbersInTheProgramsLanguage();
     void boxesFitTheirText_data();
     void boxesFitTheirText();
     void valueBoxPaintsItsTextOnce_data();
@@ -939,6 +941,48 @@ void TestChartWidgets::boxTextsFollowTheLanguage()
     QCOMPARE(list.oDisplayText(), QStringLiteral("SIGNAL: 1 S1: 4"));
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(colour.oDisplayText(), QStringLiteral("Signal: 3"));
+}
+
+// The numbers of the value boxes and of a dragged mark's hint show the decimal mark of the
+// program's language and no group separators, as the parameter tree shows its numbers.
+void TestChartWidgets::numbersInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("English") << "en_US" << "Signal 7962.5" << "Signal: 12345.7" << "Off: 1500.0";
+    QTest::newRow("German") << "de_DE" << "Signal 7962,5" << "Signal: 12345,7" << "Off: 1500,0";
+}
+
+void TestChartWidgets::numbersInTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, box);
+    QFETCH(QString, colour);
+    QFETCH(QString, hint);
+    QLocale::setDefault(QLocale(language));
+    Plot plot(nullptr, true);
+    Utils::ValueMarker valueBox(&plot);
+    valueBox.vSetValuePrecision(1);
+    valueBox.vSetValue(7962.5, 0);
+    Utils::ValueMarkerColor colourBox(&plot);
+    colourBox.vSetValue(12345.67, 0);
+    const QString boxText = valueBox.oDisplayText();
+    const QString colourText = colourBox.oDisplayText();
+    auto shown = shownPlot();
+    Utils::PlotMarker marker(shown.get(), Utils::PlotMarker::ModeThreshold);
+    marker.setMoveable(true);
+    marker.setLowerValue(1500, "Off: ");
+    marker.setValue(1500.0);
+    marker.setText(true);
+    QTest::mousePress(&marker, Qt::LeftButton, Qt::NoModifier, QPoint(10, 1));
+    const QString hintText = marker.hintText();
+    QTest::mouseRelease(&marker, Qt::LeftButton, Qt::NoModifier, QPoint(10, 1));
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(boxText, box);
+    QCOMPARE(colourText, colour);
+    QCOMPARE(hintText, hint);
 }
 
 void TestChartWidgets::selectorRefusesNarrowRanges()

@@ -155,26 +155,35 @@ private slots:
         QVERIFY(!UltrasonicObjectData::bDecode(hex("13 40 27 00 00 01 01 F4 03 20 FF FF 7F FC 00 50 00 30 FF FF"),
                                                false, &reading));
     }
+    // An object's distance as the observation dock shows it, in the program's language.
     void objectTexts_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<ObjectKind>("kind");
         QTest::addColumn<double>("distance");
         QTest::addColumn<QString>("text");
-        QTest::newRow("value") << ObjectKind::Value << 500.0 << "500.0 mm";
-        QTest::newRow("fraction") << ObjectKind::Value << 19.685 << "19.7 mm";
-        QTest::newRow("too close") << ObjectKind::TooClose << 0.0 << "Object too close";
-        QTest::newRow("too far") << ObjectKind::TooFar << 0.0 << "Object too far";
-        QTest::newRow("no data") << ObjectKind::NoData << 0.0 << " No data";
+        QTest::newRow("value") << "en_US" << ObjectKind::Value << 500.0 << "500.0 mm";
+        QTest::newRow("fraction") << "en_US" << ObjectKind::Value << 19.685 << "19.7 mm";
+        QTest::newRow("too close") << "en_US" << ObjectKind::TooClose << 0.0 << "Object too close";
+        QTest::newRow("too far") << "en_US" << ObjectKind::TooFar << 0.0 << "Object too far";
+        QTest::newRow("no data") << "en_US" << ObjectKind::NoData << 0.0 << " No data";
+        QTest::newRow("value in German") << "de_DE" << ObjectKind::Value << 500.0 << "500,0 mm";
+        QTest::newRow("fraction in German") << "de_DE" << ObjectKind::Value << 19.685 << "19,7 mm";
+        QTest::newRow("no group separator") << "en_US" << ObjectKind::Value << 2500.25 << "2500.3 mm";
     }
     void objectTexts()
     {
+        QFETCH(QString, language);
         QFETCH(ObjectKind, kind);
         QFETCH(double, distance);
         QFETCH(QString, text);
+        QLocale::setDefault(QLocale(language));
         UltrasonicObjectData::Object object;
         object.eKind = kind;
         object.dDistance = distance;
-        QCOMPARE(UltrasonicObjectData::oDistanceText(object, QStringLiteral(" mm")), text);
+        const QString shown = UltrasonicObjectData::oDistanceText(object, QStringLiteral(" mm"));
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(shown, text);
     }
 
     void crashCounter_data()
