@@ -10,6 +10,7 @@
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkWriteAllNames.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/settingsfile/SettingsChoicePositions.h"
 #include "propertybrowser/QtProperty.h"
@@ -483,6 +484,11 @@ bool SensorWindow::bHasParameter(const QString& id) const
             return false;
     }
     return true;
+}
+
+bool SensorWindow::bWrittenByWriteAll(const QString& id) const
+{
+    return !IoLinkWriteAllNames::bLeftOut(id) && IoLinkChartWindow::bWrittenByWriteAll(id);
 }
 
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,

@@ -63,6 +63,9 @@ protected:
     int nReadAllPauseMs(const QString&) const override { return m_oFamily.nReadAllPauseMs; }
     // The display mode of the model lines without one is not read.
     bool bHasParameter(const QString& id) const override;
+    // A write of every parameter leaves the device's own values, the pins' input functions and
+    // the teach buttons out.
+    bool bWrittenByWriteAll(const QString& id) const override;
 
     // A pin function made a teach input: the output's switching threshold read back.
     void vAfterWrite(QtProperty* property, qint64 number) override;

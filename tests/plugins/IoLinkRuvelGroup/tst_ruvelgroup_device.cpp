@@ -622,6 +622,8 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown() && !bench.logged(from, QStringLiteral("07 .. 24 4B 00 00 00 C8")).isEmpty(); }, 30000));
         for (const QString address : {"40", "41", "42", "43", "45", "4A", "4E", "50 01"})
             QVERIFY2(!bench.logged(from, QStringLiteral("0. .. 24 ") + address + QStringLiteral(" .*")).isEmpty(), qPrintable(address));
+        // The pins' input functions are not written.
+        QCOMPARE(bench.logged(from, QStringLiteral("0. .. 24 5[12] .*")), QStringList());
         QVERIFY(bench.window->isOnline());
         QVERIFY(write->isChecked());
     }
