@@ -5,6 +5,7 @@
 // chart, unanswered polls, teach read-backs, the chart's mark drag and settings files going to the
 // sensor, the end of a read-all. The rows of a program are those of its plug-in.
 #include "ChartExportPreview.h"
+#include "GermanCatalogue.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "ScreenClick.h"
@@ -32,6 +33,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using namespace CorvelSensorPlugin::Core;
 
@@ -341,6 +344,37 @@ private slots:
         const QStringList exported = chartExportPreview(*bench.window);
         QCOMPARE(exported.value(0), QStringLiteral("Signal,Switching point"));
         QCOMPARE(exported.value(1), rows.at(0).trimmed() + QStringLiteral(".00,") + rows.at(1).trimmed() + QStringLiteral(".00"));
+        QVERIFY(shownMessages(prompts).isEmpty());
+    }
+
+    // Row 3 is the warning lamp: on for a signal too low, a temperature too high or the yes/no
+    // state, captioned as such in English and German.
+    void warningLamp_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("answerForm");
+        for (const char* status : {"02", "40", "10"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 en").arg(QLatin1String(status)))) << status << false << "flagged";
+            QTest::newRow(qPrintable(QStringLiteral("%1 de").arg(QLatin1String(status)))) << status << true << "flagged";
+        }
+        QTest::newRow("02 en plain") << "02" << false << "plain";
+    }
+    void warningLamp()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, german);
+        QFETCH(QString, answerForm);
+        PromptScript prompts;
+        std::unique_ptr<GermanCatalogue> catalogue(german ? new GermanCatalogue : nullptr);
+        QVERIFY(!catalogue || catalogue->bLoaded);
+        Bench bench;
+        bench.oAnswerForm = answerForm;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model), QString(), {QStringLiteral("pollanswer 008032") + status}));
+        QVERIFY(bench.bConnected());
+        const QString on = german ? QStringLiteral("Ein") : QStringLiteral("On");
+        QVERIFY2(bench.bRunUntil([&]() { return bench.row(3, 3) == on; }, 10000), qPrintable(bench.row(3, 3)));
+        QCOMPARE(bench.row(3, 0).trimmed(), german ? QStringLiteral("Warnung") : QStringLiteral("Warning"));
         QVERIFY(shownMessages(prompts).isEmpty());
     }
 
