@@ -58,6 +58,9 @@ const int IndexNotAvailable = 0x8011;
 const int TeachProgressSteps = 130;
 const int TeachPauseMs = 150;
 const int MasterAnswerPauseMs = 50;
+// Around each read of a text set aside.
+const int SetAsidePauseMs = 25;
+const QString SensorNumberId = QStringLiteral("SensorNumberReadOnly");
 
 const RuvelGroupFamily& pluginFamily()
 {
@@ -125,6 +128,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const RuvelGroupFamily& fa
                                        {QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs}};
     // The read of every parameter takes the identification texts in too.
     policy.oConnect.bIdentificationAfterRead = false;
+    policy.oConnect.bIdentificationBeforePcToSensor = family.bIdentifiesBeforeWritingAll;
     policy.oBulk.nReadPauseMs = family.nReadAllPauseMs;
     policy.oBulk.nWritePauseMs = family.nWriteAllPauseMs;
     policy.oBulk.nRetryPauseMs = 25;
@@ -378,6 +382,44 @@ void SensorWindow::vAfterReadAll()
         vRunTaughtValues(ReadjustmentTimeId, {});
     else
         vUpdateOutputDependencies();
+}
+
+void SensorWindow::vAfterReadAction()
+{
+    if (isOnline())
+        bReadParameter(QStringLiteral("A1TeachInPercentage"), false);
+}
+
+void SensorWindow::vAfterWriteAllToSensor()
+{
+    if (!m_oFamily.bIdentifiesBeforeWritingAll) {
+        vReadIdentification();
+        Utils::Platform::Pause::sleep(IdentificationPauseMs);
+        bReadParameter(SensorNumberId, false);
+        return;
+    }
+    vReadSetAside();
+    bReadParameter(SensorNumberId, false);
+    const PropertyAccess tree(this);
+    for (const QString& id : {QStringLiteral("HardwareRevisionReadOnly"), QStringLiteral("FirmwareRevisionReadOnly")}) {
+        if (tree.bHas(id) && !tree.oValue(tree.poProperty(id)).toString().contains(QLatin1String("Version")))
+            bReadParameter(id, false);
+    }
+    vReadSetAside();
+    m_oRetryList.clear();
+}
+
+void SensorWindow::vReadSetAside()
+{
+    const QStringList ids = m_oRetryList;
+    m_oRetryList.clear();
+    for (int i = ids.size() - 1; i >= 0 && isOnline(); --i) {
+        if (ids.at(i).contains(QLatin1String("RevisionReadOnly")))
+            continue;
+        Utils::Platform::Pause::sleep(SetAsidePauseMs);
+        bReadParameter(ids.at(i), false);
+        Utils::Platform::Pause::sleep(SetAsidePauseMs);
+    }
 }
 
 void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)

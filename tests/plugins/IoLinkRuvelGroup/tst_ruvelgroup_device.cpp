@@ -42,12 +42,13 @@ namespace {
 
 const QString kPlugin = QString::fromUtf8(pcVarnholtKalvioPluginName());
 
-// The window with the direction dialog answered "Sensor -> PC".
+// The window with the direction dialog answered "Sensor -> PC" (or as `nDirection` says).
 class DeviceWindow : public SensorWindow
 {
 public:
     using SensorWindow::SensorWindow;
-    int nAskConnectionDirection() override { return 1; }
+    int nAskConnectionDirection() override { return nDirection; }
+    int nDirection = 1;
     Utils::ThresholdWindowWidgetUniversal* marks() const
     {
         return m_oThresholdWidgets.isEmpty() ? nullptr : m_oThresholdWidgets.first();
@@ -289,6 +290,11 @@ private slots:
         QCOMPARE(frames.mid(start - 2, 2), (QStringList{"02 73 27", "03 51 12 01"}));
         QCOMPARE(frames.mid(fetch + 1, afterIdentity.size()), afterIdentity);
         QCOMPARE(frames.mid(fetch + 1).filter(QStringLiteral("05 40 26 04 03 00")).size(), afterIdentity.isEmpty() ? 0 : 1);
+        // Output 1's teach-in offset is read last.
+        const QStringList reads = frames.mid(fetch + 1).filter(QRegularExpression(QStringLiteral("^05 .. 26 ")));
+        QVERIFY2(reads.size() == afterIdentity.filter(QStringLiteral(" 26 ")).size() + 1
+                     && reads.last().contains(QRegularExpression(QStringLiteral("^05 .. 26 46 00 00$"))),
+                 qPrintable(frames.mid(fetch + 1).join(" | ")));
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
         QCOMPARE(PropertyAccess(bench.window.get()).nValue(QStringLiteral("DynamicReadjustmentTime")), readjustmentTime);
     }
@@ -660,6 +666,47 @@ private slots:
         QCOMPARE(bench.logged(from, QStringLiteral("0. .. 24 5[12] .*")), QStringList());
         QVERIFY(bench.window->isOnline());
         QVERIFY(write->isChecked());
+    }
+
+    // Connected "PC -> Sensor": every writable address once, the pins' input functions not.
+    // Ruvel identifies the sensor first and afterwards reads its number and each revision without
+    // "Version" again; the others write first, then read the identification and the number.
+    void pcToSensorWritesAll_data()
+    {
+        QTest::addColumn<QString>("answerForm");
+        QTest::newRow("flagged") << "flagged";
+        QTest::newRow("plain") << "plain";
+    }
+    void pcToSensorWritesAll()
+    {
+        QFETCH(QString, answerForm);
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        Bench bench;
+        bench.oAnswerForm = answerForm;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
+        bench.window->nDirection = 2;
+        bench.vConnect();
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
+        QVERIFY2(bench.window->isOnline(), qPrintable(shownMessages(prompts).join(" | ")));
+        const QStringList frames = bench.framesLogged();
+        for (const QString address : {"40", "41", "42", "43", "45", "4A", "4E", "50 01"})
+            QCOMPARE(bench.logged(0, QStringLiteral("0. .. 24 ") + address + QStringLiteral(" .*")).size(), 1);
+        QCOMPARE(bench.logged(0, QStringLiteral("0. .. 24 5[12] .*")), QStringList());
+        // The identity texts' reads, in order, and where the writes are.
+        QStringList order;
+        for (const QString& frame : frames) {
+            const QRegularExpressionMatch read = QRegularExpression(QStringLiteral("^05 .. 26 (1[3567]) 00 00$")).match(frame);
+            if (read.hasMatch())
+                order << read.captured(1);
+            else if (frame.contains(QRegularExpression(QStringLiteral("^0. .. 24 "))) && order.value(order.size() - 1) != QLatin1String("W"))
+                order << QStringLiteral("W");
+        }
+        const bool ruvel = kPlugin == QLatin1String("IoLinkRuvelfamily");
+        // Ruvel's device gives its firmware revision without "Version" ("FW 2.03").
+        const QStringList expected = ruvel ? QStringList{"13", "15", "16", "17", "W", "13", "17"}
+                                           : QStringList{"W", "13", "15", "16", "17", "13"};
+        QCOMPARE(order, expected);
     }
 
     // Output 1 made an input frees output 2: its pin function back to 0 and fixed, in the tree
