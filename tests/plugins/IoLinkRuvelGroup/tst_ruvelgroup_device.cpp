@@ -747,14 +747,20 @@ private slots:
         prompts.answerButton(QMessageBox::Ok);
         Bench bench;
         QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
-        QVERIFY(bench.bConnected());
+        QVERIFY(bench.bConnectedShown());
         const int from = bench.nFramesReceived();
-        bench.window->vRestoreFactorySettings();
+        QAction* reset = bench.window->form()->actionDefaultSettings;
+        QVERIFY(reset->isVisible() && reset->isEnabled());
+        QVERIFY(ScreenClick::bClickAction(reset));
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
         QStringList frames = bench.framesLogged().mid(from);
         const int command = frames.indexOf(QStringLiteral("06 6B 24 02 00 00 82"));
         QVERIFY2(command >= 0, qPrintable(frames.join(" | ")));
-        QCOMPARE(frames.mid(0, command), before.value(kPlugin, {"02 73 27"}));
+        // A live-data poll may go out between the click and the reset's first frame.
+        const QStringList lead = before.value(kPlugin, {"02 73 27"});
+        QVERIFY2(command >= lead.size() && frames.mid(command - lead.size(), lead.size()) == lead,
+                 qPrintable(frames.mid(0, command).join(" | ")));
+        QVERIFY(frames.mid(0, command - lead.size()).filter(QRegularExpression(QStringLiteral("^0[3-9] "))).isEmpty());
         // Read back afterwards.
         QVERIFY(!bench.logged(from, QStringLiteral("05 .. 26 45 00 00")).isEmpty());
         QVERIFY2(bench.window->isOnline(), qPrintable(shownMessages(prompts).join(" | ") + " / " + frames.join(" | ")));
