@@ -158,6 +158,8 @@ ChartProfile SensorWindow::oChartProfile() const
     profile.plots = {{QStringLiteral("value"), "Measured value", false}};
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
+    // The chart shows output 1's switching threshold alone: no choice of the output.
+    profile.outputChoice = false;
     profile.rowRules = {ChartProfile::oRule("n", ChartProfile::RowKind::Value),
                         ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg")};
     return profile;
@@ -252,10 +254,13 @@ void SensorWindow::vUpdateOutputDependencies()
     for (const QString& id : RuvelOutputRules::oTestIds())
         tree.vEnable(id, plan.bTestsEnabled);
     tree.vEnable(QStringLiteral("TestE2ReadOnly"), false);
+    const bool readjusting = tree.nValue(QStringLiteral("DynamicReadjustment"), 0) != 0;
+    // A readjusting switching point is drawn as the chart's extra curve; otherwise it is invisible.
+    if (m_poChart)
+        m_poChart->vSetExtraCurveLinePen(!readjusting);
     if (!m_oThresholdWidgets.isEmpty()) {
         // The switching threshold of output 1 as the chart's middle mark, unless it readjusts itself.
         Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();
-        const bool readjusting = tree.nValue(QStringLiteral("DynamicReadjustment"), 0) != 0;
         marks->showMiddleMark(!readjusting);
         if (!readjusting)
             marks->setMiddleMark(tree.nValue(QStringLiteral("SwitchingThresholdA1"), 0));

@@ -267,7 +267,8 @@ void ChartSensorWindow::vSetupCharts()
     SensorWindowData* d = data();
     if (m_oProfile.fileToolBarActions && m_poUi->outuptsComboToolBar)
         m_poUi->outuptsComboToolBar->hide();
-    vCreateOutputCombo();
+    if (m_oProfile.outputChoice)
+        vCreateOutputCombo();
     if (m_oProfile.fileToolBarActions) {
         // The write-all form holds them in its file tool bar already, where it keeps them.
         if (m_poUi->layout() != Ui_SensorWindow::Layout::WriteAll) {
