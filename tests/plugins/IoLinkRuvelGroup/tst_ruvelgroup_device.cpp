@@ -31,6 +31,9 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -382,6 +385,24 @@ private slots:
         QVERIFY2(bench.bRunUntil([&]() { return bench.row(3, 3) == on; }, 10000), qPrintable(bench.row(3, 3)));
         QCOMPARE(bench.row(3, 0).trimmed(), german ? QStringLiteral("Warnung") : QStringLiteral("Warning"));
         QVERIFY(shownMessages(prompts).isEmpty());
+    }
+
+    // A longer state text arriving later gets its room on the dock: "Signal too low" in full.
+    void longerStateTextShownWhole()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model), QString(), {QStringLiteral("pollanswer 00803202")}));
+        QVERIFY(bench.bConnectedShown());
+        const QString text = QStringLiteral("Signal too low");
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(4, 3) == text; }, 10000));
+        QTreeWidget* tree = bench.window->findChild<QTreeWidget*>(QStringLiteral("processdataTree"));
+        QVERIFY(tree);
+        QTreeWidgetItem* item = bench.window->poProcessDataItem(4);
+        const int needed = QFontMetrics(item->font(3)).horizontalAdvance(text);
+        QVERIFY(bench.bRunUntil([&]() { return tree->header()->sectionSize(3) >= needed; }, 5000));
+        const QRect cell = tree->visualItemRect(item);
+        QVERIFY2(cell.right() <= tree->viewport()->width(), qPrintable(QString::number(cell.right())));
     }
 
     // Unanswered polls: two are allowed, the third takes the window offline with one message; an
