@@ -19,7 +19,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLoggingCategory>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeWidget>
 #include <QRegularExpression>
 #include <QTreeWidgetItem>
 #include <QtTest>
@@ -312,6 +315,24 @@ private slots:
             QCOMPARE(bench.row(1, 3), QStringLiteral("Off"));
         }
         QCOMPARE(bench.row(4, 3), QStringLiteral("On"));
+    }
+
+    // A longer state text arriving later gets its room on the dock: "Signal too low" in full.
+    void longerStateTextShownWhole()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QString(), {"pollanswer 00 01 F4 A2"}));
+        QVERIFY(bench.bConnected());
+        bench.window->resize(1200, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        const QString text = QStringLiteral("Signal too low");
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(5, 3) == text; }, 10000));
+        auto* tree = bench.window->findChild<QTreeWidget*>(QStringLiteral("processdataTree"));
+        QVERIFY(tree);
+        const int needed = QFontMetrics(bench.window->poProcessDataItem(5)->font(3)).horizontalAdvance(text);
+        QVERIFY(bench.bRunUntil([&]() { return tree->header()->sectionSize(3) >= needed; }, 5000));
     }
 
     // A longer answer to the poll is taken by its last bytes: Hobra more than 5 bytes, Nessa more
