@@ -95,6 +95,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const HobraGroupFamily& fa
                                        {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
                                        {QStringLiteral("HardwareRevisionReadOnly"), IdentificationPauseMs},
                                        {QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs}};
+    // "PC -> Sensor" writes the tree straight away.
+    policy.oConnect.bIdentificationBeforePcToSensor = false;
     policy.oBulk.nReadPauseMs = ReadAllPauseMs;
     policy.oBulk.nWritePauseMs = WriteAllPauseMs;
     policy.oProgress.nConnectLength = family.nConnectProgress;

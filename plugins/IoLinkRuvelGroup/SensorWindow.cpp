@@ -10,6 +10,7 @@
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkWriteAllNames.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/settingsfile/SettingsChoicePositions.h"
 #include "propertybrowser/QtProperty.h"
@@ -57,6 +58,9 @@ const int IndexNotAvailable = 0x8011;
 const int TeachProgressSteps = 130;
 const int TeachPauseMs = 150;
 const int MasterAnswerPauseMs = 50;
+// Around each read of a text set aside.
+const int SetAsidePauseMs = 25;
+const QString SensorNumberId = QStringLiteral("SensorNumberReadOnly");
 
 const RuvelGroupFamily& pluginFamily()
 {
@@ -124,6 +128,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const RuvelGroupFamily& fa
                                        {QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs}};
     // The read of every parameter takes the identification texts in too.
     policy.oConnect.bIdentificationAfterRead = false;
+    policy.oConnect.bIdentificationBeforePcToSensor = family.bIdentifiesBeforeWritingAll;
     policy.oBulk.nReadPauseMs = family.nReadAllPauseMs;
     policy.oBulk.nWritePauseMs = family.nWriteAllPauseMs;
     policy.oBulk.nRetryPauseMs = 25;
@@ -153,6 +158,8 @@ ChartProfile SensorWindow::oChartProfile() const
     profile.plots = {{QStringLiteral("value"), "Measured value", false}};
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
+    // The chart shows output 1's switching threshold alone: no choice of the output.
+    profile.outputChoice = false;
     profile.rowRules = {ChartProfile::oRule("n", ChartProfile::RowKind::Value),
                         ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg")};
     return profile;
@@ -247,10 +254,13 @@ void SensorWindow::vUpdateOutputDependencies()
     for (const QString& id : RuvelOutputRules::oTestIds())
         tree.vEnable(id, plan.bTestsEnabled);
     tree.vEnable(QStringLiteral("TestE2ReadOnly"), false);
+    const bool readjusting = tree.nValue(QStringLiteral("DynamicReadjustment"), 0) != 0;
+    // A readjusting switching point is drawn as the chart's extra curve; otherwise it is invisible.
+    if (m_poChart)
+        m_poChart->vSetExtraCurveLinePen(!readjusting);
     if (!m_oThresholdWidgets.isEmpty()) {
         // The switching threshold of output 1 as the chart's middle mark, unless it readjusts itself.
         Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();
-        const bool readjusting = tree.nValue(QStringLiteral("DynamicReadjustment"), 0) != 0;
         marks->showMiddleMark(!readjusting);
         if (!readjusting)
             marks->setMiddleMark(tree.nValue(QStringLiteral("SwitchingThresholdA1"), 0));
@@ -379,6 +389,44 @@ void SensorWindow::vAfterReadAll()
         vUpdateOutputDependencies();
 }
 
+void SensorWindow::vAfterReadAction()
+{
+    if (isOnline())
+        bReadParameter(QStringLiteral("A1TeachInPercentage"), false);
+}
+
+void SensorWindow::vAfterWriteAllToSensor()
+{
+    if (!m_oFamily.bIdentifiesBeforeWritingAll) {
+        vReadIdentification();
+        Utils::Platform::Pause::sleep(IdentificationPauseMs);
+        bReadParameter(SensorNumberId, false);
+        return;
+    }
+    vReadSetAside();
+    bReadParameter(SensorNumberId, false);
+    const PropertyAccess tree(this);
+    for (const QString& id : {QStringLiteral("HardwareRevisionReadOnly"), QStringLiteral("FirmwareRevisionReadOnly")}) {
+        if (tree.bHas(id) && !tree.oValue(tree.poProperty(id)).toString().contains(QLatin1String("Version")))
+            bReadParameter(id, false);
+    }
+    vReadSetAside();
+    m_oRetryList.clear();
+}
+
+void SensorWindow::vReadSetAside()
+{
+    const QStringList ids = m_oRetryList;
+    m_oRetryList.clear();
+    for (int i = ids.size() - 1; i >= 0 && isOnline(); --i) {
+        if (ids.at(i).contains(QLatin1String("RevisionReadOnly")))
+            continue;
+        Utils::Platform::Pause::sleep(SetAsidePauseMs);
+        bReadParameter(ids.at(i), false);
+        Utils::Platform::Pause::sleep(SetAsidePauseMs);
+    }
+}
+
 void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
 {
     const QString id = property->propertyId();
@@ -483,6 +531,11 @@ bool SensorWindow::bHasParameter(const QString& id) const
             return false;
     }
     return true;
+}
+
+bool SensorWindow::bWrittenByWriteAll(const QString& id) const
+{
+    return !IoLinkWriteAllNames::bLeftOut(id) && IoLinkChartWindow::bWrittenByWriteAll(id);
 }
 
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,

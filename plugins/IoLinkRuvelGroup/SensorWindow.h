@@ -63,6 +63,9 @@ protected:
     int nReadAllPauseMs(const QString&) const override { return m_oFamily.nReadAllPauseMs; }
     // The display mode of the model lines without one is not read.
     bool bHasParameter(const QString& id) const override;
+    // A write of every parameter leaves the device's own values, the pins' input functions and
+    // the teach buttons out.
+    bool bWrittenByWriteAll(const QString& id) const override;
 
     // A pin function made a teach input: the output's switching threshold read back.
     void vAfterWrite(QtProperty* property, qint64 number) override;
@@ -84,6 +87,10 @@ protected:
     void vApplyOfflineEditRules(QtProperty*) override { vUpdateOutputDependencies(); }
     void vApplyWriteRules(QtProperty*) override { vUpdateOutputDependencies(); }
     void vAfterReadAll() override;
+    // The read action ends with output 1's teach-in offset read once more.
+    void vAfterReadAction() override;
+    // "PC -> Sensor": the reads after the tree was written (see RuvelGroupFamily).
+    void vAfterWriteAllToSensor() override;
     void vWentOffline() override { vUpdateOutputDependencies(); }
 
 private:
@@ -93,6 +100,9 @@ private:
     // Mokra, Nirvo and Pakso: the readjustment time from the device's own index into the tree.
     void vReadDeviceReadjustmentTime();
     void vShowInitialRows(bool wordsOnly = false);
+    // The texts a read set aside for later (answers 80 20, 80 11), read now from the last to the
+    // first; the revisions have their own re-read.
+    void vReadSetAside();
 
     const RuvelGroupFamily& m_oFamily;
     bool m_bPinFunctionA2Fixed = false;

@@ -21,6 +21,7 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 #include "utils/ShownNumber.h"
 
@@ -153,6 +154,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oTeach.nReadBackMs = TeachReadBackMs;
     policy.oTeach.nReadPauseMs = ReadBackPauseMs;
     policy.oTeach.oRules = teachRules();
+    policy.oWrite.nSendDelayMs = SendDelayMs;
     policy.bSavesWindowState = true;
     return policy;
 }
@@ -669,6 +671,17 @@ void SensorWindow::vAfterReadAll()
     if (m_poOutputCombo)
         m_poOutputCombo->setCurrentIndex(0);
     vApplyOperatingMode(false, false);
+}
+
+void SensorWindow::vBeforeTaughtValues(const QString& startedBy)
+{
+    // A teach and the operating mode have their values read back under the progress panel, the
+    // sensor identified first; pin 2's function is read alone.
+    if (startedBy == QLatin1String(PinFunction2))
+        return;
+    vShowProgress(ProgressTeach);
+    Utils::Platform::Pause::sleep(ReadBackPauseMs);
+    bIdentifySensor();
 }
 
 void SensorWindow::vAfterTaughtValues(const QString& startedBy)

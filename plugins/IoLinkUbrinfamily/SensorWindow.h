@@ -86,6 +86,7 @@ protected:
     void vAfterReadAll() override;
     void vApplyWriteRules(QtProperty* property) override;
     void vApplyOfflineEditRules(QtProperty* property) override;
+    void vBeforeTaughtValues(const QString& startedBy) override;
     void vAfterTaughtValues(const QString& startedBy) override;
     void vAfterFactoryReset() override;
     void vWentOffline() override;

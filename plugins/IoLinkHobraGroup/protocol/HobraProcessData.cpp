@@ -12,9 +12,7 @@ const char* const Checked = ":/newPrefix/icons/Check_box_albastru_50_Negru_mare.
 bool HobraProcessData::bFits(Layout layout, int size)
 {
     // Nessa's value needs the longer answer; the others read the short one too.
-    if (layout == Layout::Nessa)
-        return size == LongAnswerBytes;
-    return size == ShortAnswerBytes || size == LongAnswerBytes;
+    return size >= (layout == Layout::Nessa ? LongAnswerBytes : ShortAnswerBytes);
 }
 
 HobraProcessData::Reading HobraProcessData::oDecode(Layout layout, const QByteArray& answer)

@@ -17,7 +17,8 @@ public:
     // How the answer's last bytes carry the value: Hobra the first of the last two bytes, Nessa
     // the first two of the last three (big-endian), Mehlo the middle one of the last three.
     enum class Layout { Hobra, Nessa, Mehlo };
-    // The poll answers the windows take (count byte, check octet, command, data).
+    // The shortest poll answers the windows take (count byte, check octet, command, data): Hobra
+    // and Mehlo 6 bytes, Nessa 7; a longer answer's last bytes count.
     enum { ShortAnswerBytes = 6, LongAnswerBytes = 7 };
     enum { ValueRow = 0, Output1Row = 1, Output2Row = 2, SaveRow = 3, WarningRow = 4, SignalStrengthRow = 5,
            SignalRow = 6, FaultRow = 7, TemperatureRow = 8, ErrorRow = 9 };

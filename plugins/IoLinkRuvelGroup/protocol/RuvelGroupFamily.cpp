@@ -95,6 +95,7 @@ QList<RuvelGroupFamily> families()
     ruvel.oPluginName = QStringLiteral("IoLinkRuvelfamily");
     ruvel.nReadAllPauseMs = 50;
     ruvel.bRereadsRevisions = true;
+    ruvel.bIdentifiesBeforeWritingAll = true;
     ruvel.bReadsThresholdAfterPinFunction = true;
     ruvel.bRestoresLayout = true;
     ruvel.bHidesDisplayMode = true;

@@ -44,6 +44,10 @@ struct RuvelGroupFamily
     // Ruvel alone re-reads, at the end of a read-all, texts the sensor could not give then (its
     // answers 80 20 and 80 11) and revisions that lack "Version".
     bool bRereadsRevisions = false;
+    // "PC -> Sensor": Ruvel reads the identification texts before the tree is written and
+    // afterwards the texts set aside, the sensor's number and the revisions again; the others write
+    // first, then read the identification texts and the number.
+    bool bIdentifiesBeforeWritingAll = false;
     // A pin function made a teach input has the output's switching threshold read back (Ruvel and
     // Kivra); the others read nothing after it and write nothing either, and after a read-all
     // read the readjustment time once more straight from the device's own index.

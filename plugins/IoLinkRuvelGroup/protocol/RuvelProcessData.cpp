@@ -32,7 +32,7 @@ QVector<RuvelProcessData::RowState> RuvelProcessData::oStateRows(int bits, bool 
                  ? RowState{ContaminationRow, "Signal too low", ":/newPrefix/icons/signal-strentgh_low_mare.svg", true, false}
                  : RowState{ContaminationRow, "OK", ":/newPrefix/icons/contamination_ok.svg", false, true});
     if (!outputLed)
-        rows << RowState{Output1Row, " ", ":/newPrefix/icons/led_state_F_2.svg", false, true};
+        rows << RowState{Output1Row, " ", ":/newPrefix/icons/led_state_0.svg", false, true};
     else if (on(OutputBit))
         rows << RowState{Output1Row, "On", ":/newPrefix/icons/led_state_2_1.svg", true, false};
     else

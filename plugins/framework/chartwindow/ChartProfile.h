@@ -97,6 +97,8 @@ struct ChartProfile
     // The chart window puts the settings-file actions and the property dock's toggle on the file
     // tool bar and hides the outputs' tool bar; false leaves both tool bars as the form has them.
     bool fileToolBarActions = true;
+    // The window offers a choice of the output whose marks the chart shows; false: it has none.
+    bool outputChoice = true;
     // The output choice stands alone on the outputs' tool bar, which the family shows when the
     // choice matters; false: it stands on the file tool bar.
     bool outputChoiceOnOutputsBar = false;

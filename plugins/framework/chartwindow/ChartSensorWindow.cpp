@@ -267,7 +267,8 @@ void ChartSensorWindow::vSetupCharts()
     SensorWindowData* d = data();
     if (m_oProfile.fileToolBarActions && m_poUi->outuptsComboToolBar)
         m_poUi->outuptsComboToolBar->hide();
-    vCreateOutputCombo();
+    if (m_oProfile.outputChoice)
+        vCreateOutputCombo();
     if (m_oProfile.fileToolBarActions) {
         // The write-all form holds them in its file tool bar already, where it keeps them.
         if (m_poUi->layout() != Ui_SensorWindow::Layout::WriteAll) {
@@ -462,6 +463,13 @@ void ChartSensorWindow::vCreateProcessDataDock()
     m_poProcessDataDock = new QDockWidget;
     m_poProcessDataTree = poCreateDockTree(m_poProcessDataDock, tr(" Process data"), QStringLiteral("processdata"),
                                            QStringLiteral(":/newPrefix/icons/Sensorenliste.svg"));
+    // A row's new text may need more room than the dock has: it is fitted again once the changes
+    // of this pass are in.
+    auto* refit = new QTimer(this);
+    refit->setSingleShot(true);
+    refit->setInterval(0);
+    connect(refit, &QTimer::timeout, this, &ChartSensorWindow::vFitDocksToRows);
+    connect(m_poProcessDataTree, &QTreeWidget::itemChanged, refit, QOverload<>::of(&QTimer::start));
 
     const int creationOrder[4] = {MeasurementGroup, ObservationGroup, DeviceToMasterGroup, MasterToDeviceGroup};
     QFont font(QStringLiteral("Segoe UI"), 12);

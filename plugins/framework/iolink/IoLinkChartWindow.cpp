@@ -638,7 +638,8 @@ bool IoLinkChartWindow::bWriteAllToSensor()
 {
     if (m_oPolicy.oProgress.nPcToSensorLength > 0)
         vSetProgressLength(m_oPolicy.oProgress.nPcToSensorLength);
-    vReadIdentification();
+    if (m_oPolicy.oConnect.bIdentificationBeforePcToSensor)
+        vReadIdentification();
     m_bApplyDependencies = false;
     // A connect phase that began with the connection check rests while the tree is written (its
     // tags go out with the rest) and goes on while the progress dialog still runs.

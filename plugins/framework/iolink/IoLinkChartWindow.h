@@ -87,6 +87,9 @@ public:
             // A connect "PC -> Sensor" reads every parameter back once the tree is written, so
             // the tree shows what the sensor took.
             bool bReadBackAfterPcToSensor = false;
+            // A connect "PC -> Sensor" reads the identification texts before the tree is written
+            // (a family that reads them afterwards does so in vAfterWriteAllToSensor).
+            bool bIdentificationBeforePcToSensor = true;
         };
         // The reads and writes of every parameter: read-all, write-all and settings files.
         struct Bulk

@@ -195,6 +195,10 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     connect(writeModeIcon, &QTimer::timeout, this, &RecordSensorWindow::signalWriteModeIcon);
     vConnectTimers();
 
+    // The tree's toggle on the file tool bar: presentation mode hides the tree, this shows it.
+    QAction* treeToggle = data()->poPropertyDock->toggleViewAction();
+    treeToggle->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
+    m_poUi->fileToolBar->addAction(treeToggle);
     vSetupProcessData();
     // Wide enough for the values beside the captions; a saved layout (of both docks) wins.
     QList<QDockWidget*> docks{data()->poPropertyDock};

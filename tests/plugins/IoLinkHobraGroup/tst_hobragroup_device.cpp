@@ -19,7 +19,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLoggingCategory>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeWidget>
 #include <QRegularExpression>
 #include <QTreeWidgetItem>
 #include <QtTest>
@@ -35,12 +38,14 @@ bool isPlugin(const char* family)
     return kPlugin == QLatin1String("IoLink") + QLatin1String(family) + QLatin1String("family");
 }
 
-// The window with the direction dialog answered "Sensor -> PC"; the chart's marks reachable.
+// The window with the direction dialog answered "Sensor -> PC" (or as `nDirection` says); the
+// chart's marks reachable.
 class DeviceWindow : public SensorWindow
 {
 public:
     using SensorWindow::SensorWindow;
-    int nAskConnectionDirection() override { return 1; }
+    int nAskConnectionDirection() override { return nDirection; }
+    int nDirection = 1;
     Utils::ThresholdWindowWidgetUniversal* marks() const { return m_oThresholdWidgets.value(0); }
 };
 
@@ -310,6 +315,79 @@ private slots:
             QCOMPARE(bench.row(1, 3), QStringLiteral("Off"));
         }
         QCOMPARE(bench.row(4, 3), QStringLiteral("On"));
+    }
+
+    // A longer state text arriving later gets its room on the dock: "Signal too low" in full.
+    void longerStateTextShownWhole()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QString(), {"pollanswer 00 01 F4 A2"}));
+        QVERIFY(bench.bConnected());
+        bench.window->resize(1200, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        const QString text = QStringLiteral("Signal too low");
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(5, 3) == text; }, 10000));
+        auto* tree = bench.window->findChild<QTreeWidget*>(QStringLiteral("processdataTree"));
+        QVERIFY(tree);
+        const int needed = QFontMetrics(bench.window->poProcessDataItem(5)->font(3)).horizontalAdvance(text);
+        QVERIFY(bench.bRunUntil([&]() { return tree->header()->sectionSize(3) >= needed; }, 5000));
+    }
+
+    // A longer answer to the poll is taken by its last bytes: Hobra more than 5 bytes, Nessa more
+    // than 6, Mehlo 6 or more; the window stays connected.
+    void longProcessData_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answerForm");
+        QTest::newRow("8 bytes") << "pollanswer 00 00 00 2A 11" << "flagged";
+        QTest::newRow("8 bytes plain") << "pollanswer 00 00 00 2A 11" << "plain";
+        if (isPlugin("Mehlo"))
+            QTest::newRow("6 bytes") << "pollanswer 00 2A 11" << "flagged";
+    }
+    void longProcessData()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answerForm);
+        PromptScript prompts;
+        Bench bench;
+        bench.oAnswerForm = answerForm;
+        QVERIFY(bench.bStart(QString(), {command}));
+        QVERIFY(bench.bConnected());
+        QVERIFY2(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("  42"); }, 10000), qPrintable(bench.row(0, 2)));
+        QCOMPARE(bench.row(1, 3), QStringLiteral("On"));
+        const int from = bench.nFramesReceived();
+        QVERIFY(!bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 10000));
+        QVERIFY(bench.logged(from, QStringLiteral("02 70 22")).size() > 10);
+        QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
+        QCOMPARE(bench.row(0, 2), QStringLiteral("  42"));
+    }
+
+    // "PC -> Sensor" writes the tree straight away: no identity text is read before the writes.
+    void pcToSensorWritesFirst_data()
+    {
+        QTest::addColumn<QString>("answerForm");
+        QTest::newRow("flagged") << "flagged";
+        QTest::newRow("plain") << "plain";
+    }
+    void pcToSensorWritesFirst()
+    {
+        QFETCH(QString, answerForm);
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        Bench bench;
+        bench.oAnswerForm = answerForm;
+        QVERIFY(bench.bStart());
+        bench.window->nDirection = 2;
+        bench.vConnect();
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
+        QVERIFY2(bench.window->isOnline(), qPrintable(shownMessages(prompts).join(" | ")));
+        const QStringList frames = bench.framesLogged();
+        const int firstWrite = frames.indexOf(QRegularExpression(QStringLiteral("^.. .. 24 .*")));
+        QVERIFY2(firstWrite > 0, qPrintable(frames.join(" | ")));
+        QCOMPARE(frames.mid(0, firstWrite).filter(QRegularExpression(QStringLiteral("^05 .. 26 1[3567] 00 00$"))), QStringList());
+        QCOMPARE(bench.logged(0, QStringLiteral("0. .. 24 5[12] .*")), QStringList());
     }
 
     // The factory reset: the system command 0x82, every parameter read back; a sensor that

@@ -204,7 +204,11 @@ private slots:
         QTest::newRow("Nessa 6 bytes") << HobraProcessData::Layout::Nessa << QByteArray::fromHex("05 40 a2 01 f4 a2") << false
                                        << 0 << 0;
         QTest::newRow("5 bytes") << hobra << QByteArray::fromHex("04 40 a2 2a 11") << false << 0 << 0;
-        QTest::newRow("8 bytes") << hobra << QByteArray::fromHex("07 40 a2 00 00 00 2a 11") << false << 0 << 0;
+        QTest::newRow("8 bytes") << hobra << QByteArray::fromHex("07 40 a2 00 00 00 2a 11") << true << 42 << 0x11;
+        QTest::newRow("Nessa 8 bytes") << HobraProcessData::Layout::Nessa << QByteArray::fromHex("07 40 a2 00 00 01 f4 a2")
+                                       << true << 500 << 0xA2;
+        QTest::newRow("Mehlo 6 bytes") << HobraProcessData::Layout::Mehlo << QByteArray::fromHex("05 40 a2 01 f4 a2") << true
+                                       << 244 << 0xA2;
     }
     void processData()
     {

@@ -5,6 +5,7 @@
 // chart, unanswered polls, teach read-backs, the chart's mark drag and settings files going to the
 // sensor, the end of a read-all. The rows of a program are those of its plug-in.
 #include "ChartExportPreview.h"
+#include "GermanCatalogue.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "ScreenClick.h"
@@ -30,8 +31,13 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using namespace CorvelSensorPlugin::Core;
 
@@ -39,12 +45,13 @@ namespace {
 
 const QString kPlugin = QString::fromUtf8(pcVarnholtKalvioPluginName());
 
-// The window with the direction dialog answered "Sensor -> PC".
+// The window with the direction dialog answered "Sensor -> PC" (or as `nDirection` says).
 class DeviceWindow : public SensorWindow
 {
 public:
     using SensorWindow::SensorWindow;
-    int nAskConnectionDirection() override { return 1; }
+    int nAskConnectionDirection() override { return nDirection; }
+    int nDirection = 1;
     Utils::ThresholdWindowWidgetUniversal* marks() const
     {
         return m_oThresholdWidgets.isEmpty() ? nullptr : m_oThresholdWidgets.first();
@@ -286,6 +293,11 @@ private slots:
         QCOMPARE(frames.mid(start - 2, 2), (QStringList{"02 73 27", "03 51 12 01"}));
         QCOMPARE(frames.mid(fetch + 1, afterIdentity.size()), afterIdentity);
         QCOMPARE(frames.mid(fetch + 1).filter(QStringLiteral("05 40 26 04 03 00")).size(), afterIdentity.isEmpty() ? 0 : 1);
+        // Output 1's teach-in offset is read last.
+        const QStringList reads = frames.mid(fetch + 1).filter(QRegularExpression(QStringLiteral("^05 .. 26 ")));
+        QVERIFY2(reads.size() == afterIdentity.filter(QStringLiteral(" 26 ")).size() + 1
+                     && reads.last().contains(QRegularExpression(QStringLiteral("^05 .. 26 46 00 00$"))),
+                 qPrintable(frames.mid(fetch + 1).join(" | ")));
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
         QCOMPARE(PropertyAccess(bench.window.get()).nValue(QStringLiteral("DynamicReadjustmentTime")), readjustmentTime);
     }
@@ -342,6 +354,55 @@ private slots:
         QCOMPARE(exported.value(0), QStringLiteral("Signal,Switching point"));
         QCOMPARE(exported.value(1), rows.at(0).trimmed() + QStringLiteral(".00,") + rows.at(1).trimmed() + QStringLiteral(".00"));
         QVERIFY(shownMessages(prompts).isEmpty());
+    }
+
+    // Row 3 is the warning lamp: on for a signal too low, a temperature too high or the yes/no
+    // state, captioned as such in English and German.
+    void warningLamp_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("answerForm");
+        for (const char* status : {"02", "40", "10"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 en").arg(QLatin1String(status)))) << status << false << "flagged";
+            QTest::newRow(qPrintable(QStringLiteral("%1 de").arg(QLatin1String(status)))) << status << true << "flagged";
+        }
+        QTest::newRow("02 en plain") << "02" << false << "plain";
+    }
+    void warningLamp()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, german);
+        QFETCH(QString, answerForm);
+        PromptScript prompts;
+        std::unique_ptr<GermanCatalogue> catalogue(german ? new GermanCatalogue : nullptr);
+        QVERIFY(!catalogue || catalogue->bLoaded);
+        Bench bench;
+        bench.oAnswerForm = answerForm;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model), QString(), {QStringLiteral("pollanswer 008032") + status}));
+        QVERIFY(bench.bConnected());
+        const QString on = german ? QStringLiteral("Ein") : QStringLiteral("On");
+        QVERIFY2(bench.bRunUntil([&]() { return bench.row(3, 3) == on; }, 10000), qPrintable(bench.row(3, 3)));
+        QCOMPARE(bench.row(3, 0).trimmed(), german ? QStringLiteral("Warnung") : QStringLiteral("Warning"));
+        QVERIFY(shownMessages(prompts).isEmpty());
+    }
+
+    // A longer state text arriving later gets its room on the dock: "Signal too low" in full.
+    void longerStateTextShownWhole()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model), QString(), {QStringLiteral("pollanswer 00803202")}));
+        QVERIFY(bench.bConnectedShown());
+        const QString text = QStringLiteral("Signal too low");
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(4, 3) == text; }, 10000));
+        QTreeWidget* tree = bench.window->findChild<QTreeWidget*>(QStringLiteral("processdataTree"));
+        QVERIFY(tree);
+        QTreeWidgetItem* item = bench.window->poProcessDataItem(4);
+        const int needed = QFontMetrics(item->font(3)).horizontalAdvance(text);
+        QVERIFY(bench.bRunUntil([&]() { return tree->header()->sectionSize(3) >= needed; }, 5000));
+        const QRect cell = tree->visualItemRect(item);
+        QVERIFY2(cell.right() <= tree->viewport()->width(), qPrintable(QString::number(cell.right())));
     }
 
     // Unanswered polls: two are allowed, the third takes the window offline with one message; an
@@ -622,8 +683,51 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown() && !bench.logged(from, QStringLiteral("07 .. 24 4B 00 00 00 C8")).isEmpty(); }, 30000));
         for (const QString address : {"40", "41", "42", "43", "45", "4A", "4E", "50 01"})
             QVERIFY2(!bench.logged(from, QStringLiteral("0. .. 24 ") + address + QStringLiteral(" .*")).isEmpty(), qPrintable(address));
+        // The pins' input functions are not written.
+        QCOMPARE(bench.logged(from, QStringLiteral("0. .. 24 5[12] .*")), QStringList());
         QVERIFY(bench.window->isOnline());
         QVERIFY(write->isChecked());
+    }
+
+    // Connected "PC -> Sensor": every writable address once, the pins' input functions not.
+    // Ruvel identifies the sensor first and afterwards reads its number and each revision without
+    // "Version" again; the others write first, then read the identification and the number.
+    void pcToSensorWritesAll_data()
+    {
+        QTest::addColumn<QString>("answerForm");
+        QTest::newRow("flagged") << "flagged";
+        QTest::newRow("plain") << "plain";
+    }
+    void pcToSensorWritesAll()
+    {
+        QFETCH(QString, answerForm);
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        Bench bench;
+        bench.oAnswerForm = answerForm;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
+        bench.window->nDirection = 2;
+        bench.vConnect();
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
+        QVERIFY2(bench.window->isOnline(), qPrintable(shownMessages(prompts).join(" | ")));
+        const QStringList frames = bench.framesLogged();
+        for (const QString address : {"40", "41", "42", "43", "45", "4A", "4E", "50 01"})
+            QCOMPARE(bench.logged(0, QStringLiteral("0. .. 24 ") + address + QStringLiteral(" .*")).size(), 1);
+        QCOMPARE(bench.logged(0, QStringLiteral("0. .. 24 5[12] .*")), QStringList());
+        // The identity texts' reads, in order, and where the writes are.
+        QStringList order;
+        for (const QString& frame : frames) {
+            const QRegularExpressionMatch read = QRegularExpression(QStringLiteral("^05 .. 26 (1[3567]) 00 00$")).match(frame);
+            if (read.hasMatch())
+                order << read.captured(1);
+            else if (frame.contains(QRegularExpression(QStringLiteral("^0. .. 24 "))) && order.value(order.size() - 1) != QLatin1String("W"))
+                order << QStringLiteral("W");
+        }
+        const bool ruvel = kPlugin == QLatin1String("IoLinkRuvelfamily");
+        // Ruvel's device gives its firmware revision without "Version" ("FW 2.03").
+        const QStringList expected = ruvel ? QStringList{"13", "15", "16", "17", "W", "13", "17"}
+                                           : QStringList{"W", "13", "15", "16", "17", "13"};
+        QCOMPARE(order, expected);
     }
 
     // Output 1 made an input frees output 2: its pin function back to 0 and fixed, in the tree
@@ -664,14 +768,20 @@ private slots:
         prompts.answerButton(QMessageBox::Ok);
         Bench bench;
         QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
-        QVERIFY(bench.bConnected());
+        QVERIFY(bench.bConnectedShown());
         const int from = bench.nFramesReceived();
-        bench.window->vRestoreFactorySettings();
+        QAction* reset = bench.window->form()->actionDefaultSettings;
+        QVERIFY(reset->isVisible() && reset->isEnabled());
+        QVERIFY(ScreenClick::bClickAction(reset));
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
         QStringList frames = bench.framesLogged().mid(from);
         const int command = frames.indexOf(QStringLiteral("06 6B 24 02 00 00 82"));
         QVERIFY2(command >= 0, qPrintable(frames.join(" | ")));
-        QCOMPARE(frames.mid(0, command), before.value(kPlugin, {"02 73 27"}));
+        // A live-data poll may go out between the click and the reset's first frame.
+        const QStringList lead = before.value(kPlugin, {"02 73 27"});
+        QVERIFY2(command >= lead.size() && frames.mid(command - lead.size(), lead.size()) == lead,
+                 qPrintable(frames.mid(0, command).join(" | ")));
+        QVERIFY(frames.mid(0, command - lead.size()).filter(QRegularExpression(QStringLiteral("^0[3-9] "))).isEmpty());
         // Read back afterwards.
         QVERIFY(!bench.logged(from, QStringLiteral("05 .. 26 45 00 00")).isEmpty());
         QVERIFY2(bench.window->isOnline(), qPrintable(shownMessages(prompts).join(" | ") + " / " + frames.join(" | ")));

@@ -155,11 +155,17 @@ private slots:
         QTest::addColumn<int>("bits");
         QTest::addColumn<bool>("outputLed");
         QTest::addColumn<QStringList>("texts");  // rows 6, 5, 4, 2, 3
-        QTest::newRow("nothing") << 0x00 << true << QStringList{"OK", "No", "OK", "Off", "Off"};
-        QTest::newRow("too hot, signal low") << 0x42 << true << QStringList{"Too high", "No", "Signal too low", "Off", "On"};
-        QTest::newRow("yes, output on") << 0x11 << true << QStringList{"OK", "Yes", "OK", "On", "On"};
-        QTest::newRow("unused bits") << 0xAC << true << QStringList{"OK", "No", "OK", "Off", "Off"};
-        QTest::newRow("output 1 not an output") << 0x01 << false << QStringList{"OK", "No", "OK", " ", "Off"};
+        QTest::addColumn<QString>("output1Icon");
+        QTest::newRow("nothing") << 0x00 << true << QStringList{"OK", "No", "OK", "Off", "Off"}
+                                 << ":/newPrefix/icons/led_state_1_1.svg";
+        QTest::newRow("too hot, signal low") << 0x42 << true << QStringList{"Too high", "No", "Signal too low", "Off", "On"}
+                                             << ":/newPrefix/icons/led_state_1_1.svg";
+        QTest::newRow("yes, output on") << 0x11 << true << QStringList{"OK", "Yes", "OK", "On", "On"}
+                                        << ":/newPrefix/icons/led_state_2_1.svg";
+        QTest::newRow("unused bits") << 0xAC << true << QStringList{"OK", "No", "OK", "Off", "Off"}
+                                     << ":/newPrefix/icons/led_state_1_1.svg";
+        QTest::newRow("output 1 not an output") << 0x01 << false << QStringList{"OK", "No", "OK", " ", "Off"}
+                                                << ":/newPrefix/icons/led_state_0.svg";
     }
     void stateRows()
     {
@@ -168,12 +174,16 @@ private slots:
         QFETCH(QStringList, texts);
         QStringList shown;
         QList<int> rows;
+        QString output1Icon;
         for (const RuvelProcessData::RowState& state : RuvelProcessData::oStateRows(bits, outputLed)) {
             shown << QString::fromLatin1(state.pcText);
             rows << state.nRow;
+            if (state.nRow == RuvelProcessData::Output1Row)
+                output1Icon = QString::fromLatin1(state.pcIcon);
         }
         QCOMPARE(rows, (QList<int>{6, 5, 4, 2, 3}));
         QCOMPARE(shown, texts);
+        QTEST(output1Icon, "output1Icon");
     }
 
     // The identity watchdog of each plug-in: its period, eleven identifications per check.

@@ -18,6 +18,10 @@
 #include "PromptScript.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPen>
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
 #include <QDockWidget>
 #include <QToolBar>
 #include <QFile>
@@ -232,6 +236,34 @@ private slots:
         QCOMPARE(middle->pen().color(), QColor(255, 175, 175, 220));
         QCOMPARE(middle->pen().width(), 3);
         QCOMPARE(middle->pen().style(), Qt::SolidLine);
+    }
+
+    // The switching point's curve is drawn while the sensor readjusts it and invisible otherwise,
+    // when the middle mark shows it; the chart offers no choice of the output.
+    void switchingPointCurveByReadjustment()
+    {
+        const auto window = open(QString::fromLatin1(firstSensor()));
+        QVERIFY(!window->findChild<QComboBox*>(QStringLiteral("outputSelection")));
+        const auto curvePen = [&window]() {
+            for (QwtPlot* plot : window->findChildren<QwtPlot*>()) {
+                for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotCurve)) {
+                    const QPen pen = static_cast<QwtPlotCurve*>(item)->pen();
+                    if (pen.color().rgb() == QColor(255, 175, 175).rgb())
+                        return pen;
+                }
+            }
+            return QPen(Qt::NoPen);
+        };
+        const PropertyAccess tree(window.get());
+        QtProperty* readjustment = tree.poProperty(QStringLiteral("DynamicReadjustment"));
+        QVERIFY(readjustment);
+        tree.vSetValue(readjustment, 1);
+        QCOMPARE(curvePen().color().alpha(), 220);
+        QCOMPARE(curvePen().width(), 3);
+        QVERIFY(window->marks()->poMark(Utils::ThresholdWindowWidget::MiddleMark)->isHidden());
+        tree.vSetValue(readjustment, 0);
+        QCOMPARE(curvePen().color().alpha(), 0);
+        QVERIFY(!window->marks()->poMark(Utils::ThresholdWindowWidget::MiddleMark)->isHidden());
     }
 
     // The form's style: the combo boxes' rules with their item view first and last, then the

@@ -6,6 +6,7 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
+#include "TeachReadBackLog.h"
 #include "TreeHands.h"
 #include "WhileUpdating.h"
 #include "morlix/Globals.h"
@@ -18,6 +19,7 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/platform/Pause.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -27,7 +29,9 @@
 #include <QComboBox>
 #include <QLoggingCategory>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -138,6 +142,14 @@ const char* const kNeutralLamp = ":/newPrefix/icons/led_state_0.svg";
 
 const QStringList kPinItems{"Inactive", "Synchronisation", "Multiplex", "Switching output",
                             "Alarm output", "Not used", "Teach input"};
+
+// The push button of a tree entry, opened by the user's hands; null when there is none.
+QAbstractButton* pushButton(TreeHands& hands, const QString& id)
+{
+    QWidget* editor = hands.open(id);
+    auto* push = qobject_cast<QAbstractButton*>(editor);
+    return push || !editor ? push : editor->findChild<QAbstractButton*>();
+}
 
 } // namespace
 
@@ -499,12 +511,8 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return qAbs(bench.window->dLastDistance() - 250.0) < 1e-9; }, 10000));
         const int from = bench.nFramesReceived();
         TreeHands hands = TreeHands::of(bench.window.get());
-        QWidget* editor = hands.open(button);
-        QVERIFY2(editor, qPrintable(hands.problem()));
-        auto* push = qobject_cast<QAbstractButton*>(editor);
-        if (!push)
-            push = editor->findChild<QAbstractButton*>();
-        QVERIFY(push);
+        QAbstractButton* push = pushButton(hands, button);
+        QVERIFY2(push, qPrintable(hands.problem()));
         QTest::mouseClick(push, Qt::LeftButton);
         if (!message.isEmpty()) {
             QVERIFY(bench.bRunUntil([&]() { return shownMessages(prompts).size() == 1; }, 5000));
@@ -518,6 +526,93 @@ private slots:
             QVERIFY(bench.bRunUntil([&]() { return !bench.logged(from, QStringLiteral("05 .. 26 53 00 00")).isEmpty(); }, 15000));
             QVERIFY(shownMessages(prompts).isEmpty());
         }
+    }
+
+    // The teach button, captioned "Teach" ("Einlernen"), clicked: the teach code written, then
+    // under a progress panel of 130 steps the sensor identified and the output's switching point
+    // and thresholds read back.
+    void teachShowsProgressAndIdentifies_data()
+    {
+        QTest::addColumn<QString>("answerForm");
+        QTest::newRow("flagged") << "flagged";
+        QTest::newRow("plain") << "plain";
+    }
+    void teachShowsProgressAndIdentifies()
+    {
+        QFETCH(QString, answerForm);
+        PromptScript prompts;
+        Bench bench;
+        bench.oAnswerForm = answerForm;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectShown());
+        const int from = bench.nFramesReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QAbstractButton* push = pushButton(hands, QStringLiteral("TEACHBUTTON1"));
+        QVERIFY2(push, qPrintable(hands.problem()));
+        QCOMPARE(push->text(), QStringLiteral("Teach"));
+        QTest::mouseClick(push, Qt::LeftButton);
+        const QString write = QStringLiteral("06 .. 24 58 00 00 01");
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.logged(from, write).isEmpty(); }, 10000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        bool panel = false;
+        int length = 0;
+        QVERIFY2(bench.bRunUntil([&]() {
+                     if (bUpdatingShown() && !panel) {
+                         panel = true;
+                         length = bench.window->nProgressLength();
+                     }
+                     return !bench.logged(from, QStringLiteral("05 .. 26 53 00 00")).isEmpty();
+                 }, 15000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        QVERIFY(bWaitWhileUpdating());
+        QVERIFY(panel);
+        QCOMPARE(length, int(SensorWindow::ProgressTeach));
+        const QStringList after = bench.framesLogged().mid(from);
+        const TeachReadBackLog log = TeachReadBackLog::oOf(after, write, QStringLiteral("05 .. 26 50 00 00"));
+        QVERIFY2(log.bIdentified(), qPrintable(after.join(" | ")));
+        const QStringList reads = after.mid(log.nFirstRead).filter(QRegularExpression(QStringLiteral("^05 .. 26 5[023] 00 00$")));
+        QCOMPARE(reads.mid(0, 3).join(QLatin1Char('|')).remove(QRegularExpression(QStringLiteral("05 .. 26 "))),
+                 QStringLiteral("50 00 00|52 00 00|53 00 00"));
+        QVERIFY(shownMessages(prompts).isEmpty());
+    }
+
+    // The teach buttons' caption in German.
+    void teachButtonGerman()
+    {
+        Morlix::Globals::setLanguage("de");
+        Bench bench;
+        const bool started = bench.bStart();
+        Morlix::Globals::setLanguage("en");
+        QVERIFY(started);
+        bench.window->resize(1200, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QAbstractButton* push = pushButton(hands, QStringLiteral("TEACHBUTTON1"));
+        QVERIFY2(push, qPrintable(hands.problem()));
+        QCOMPARE(push->text(), QStringLiteral("Einlernen"));
+    }
+
+    // An edit goes to the write path once the send delay after the last change has run out:
+    // 320 ms (on the program's time scale), started by the edit; its frame goes out after it.
+    void sendDelayAfterLastEdit()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectShown());
+        const int delay = Utils::Platform::Pause::scaled(int(SensorWindow::SendDelayMs));
+        QTimer* sendDelay = bench.window->data()->poSendDelayTimer;
+        const int from = bench.nFramesReceived();
+        const PropertyAccess tree(bench.window.get());
+        QElapsedTimer clock;
+        clock.start();
+        tree.vSetValue(tree.poProperty(QStringLiteral("SwitchingPointA1")), 700);
+        QVERIFY(sendDelay->isActive());
+        QCOMPARE(sendDelay->interval(), delay);
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.logged(from, QStringLiteral("07 .. 24 50 00 00 02 BC")).isEmpty(); }, 10000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        QVERIFY(clock.elapsed() >= delay);
     }
 
     // The switching point's mark dragged to 812.5: 813 written at once (no send delay); in window

@@ -4,6 +4,7 @@
 // (temporary and permanent), the rows from the poll's last byte, the question on closing, the
 // factory reset by the model's reset value, the language change and the settings file.
 #include "PromptScript.h"
+#include "ScreenClick.h"
 #include "SensorWindowBench.h"
 #include "TreeHands.h"
 #include "morlix/Globals.h"
@@ -19,6 +20,8 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 
 #include <QAction>
+#include <QDockWidget>
+#include <QIcon>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -162,6 +165,29 @@ private slots:
         QVERIFY(window->poFindSubProperty(window->data()->poRootProperty, "SerialNumber"));
         QVERIFY(!window->bIsPropertyVisible(QStringLiteral("SerialNumber")));
         QVERIFY(!window->form()->chartToolbar->isVisible());
+    }
+
+    // Presentation mode (a new user's) opens the window without its tree; the file tool bar's
+    // toggle with the tree's picture shows it at one click and hides it at the next.
+    void treeToggleOnFileToolBar()
+    {
+        const bool presentation = Morlix::Globals::getPresentationMode();
+        Morlix::Globals::vSetPresentationMode(true);
+        Bench bench;
+        const bool opened = bOpen(bench, QStringLiteral("US 12"));
+        Morlix::Globals::vSetPresentationMode(presentation);
+        QVERIFY(opened);
+        RecordSensorWindow* window = bench.window.get();
+        QDockWidget* tree = window->data()->poPropertyDock;
+        QVERIFY(!tree->isVisible());
+        QToolBar* bar = window->form()->fileToolBar;
+        QAction* toggle = tree->toggleViewAction();
+        QVERIFY(bar->actions().contains(toggle));
+        QCOMPARE(toggle->icon().pixmap(24).toImage(), QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")).pixmap(24).toImage());
+        QVERIFY(ScreenClick::bClickAction(toggle, bar));
+        QTRY_VERIFY(tree->isVisible());
+        QVERIFY(ScreenClick::bClickAction(toggle, bar));
+        QTRY_VERIFY(!tree->isVisible());
     }
 
     // The model by the device bytes: the identification frames, the sub-entry by the last byte (for
