@@ -528,7 +528,17 @@ bool SensorWindow::bReadIdentityAgain()
 SessionExchange::Reply SensorWindow::oWriteParameter(const QString& id, const QVariant& value)
 {
     SessionExchange::Reply reply;
-    // Nothing lies on the reader: the change waits for the next tag.
+    TornaParameterBlock::Context context = oBlockContext();
+    const int jamBefore = m_nJamBeforeForwarding;
+    m_nJamBeforeForwarding = -1;
+    if (id == QLatin1String("blockForwarding") && jamBefore > 0) {
+        const auto treeValue = context.fValue;
+        context.fValue = [treeValue, jamBefore](const QString& key) {
+            return key == QLatin1String("jamMonitoring") ? jamBefore : treeValue(key);
+        };
+    }
+    // Nothing lies on the reader: the change waits for the next tag (its whole write takes the
+    // tree's jam monitoring time of 0).
     if (!m_bTagPresent) {
         reply.eResult = SessionExchange::Result::Done;
         return reply;
@@ -544,7 +554,7 @@ SessionExchange::Reply SensorWindow::oWriteParameter(const QString& id, const QV
         vTransferDone(false);
         return reply;
     }
-    if (!TornaParameterBlock::bApplyEdit(id, value.toInt(), oBlockContext(), &block, &effects, &reply.oProblem)) {
+    if (!TornaParameterBlock::bApplyEdit(id, value.toInt(), context, &block, &effects, &reply.oProblem)) {
         reply.eResult = SessionExchange::Result::Refused;
         vTransferDone(false);
         return reply;
@@ -889,9 +899,17 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
         return;
     const QString id = property->propertyId();
     vShowValveExplanation(id);
+    const bool writes = m_bConnected && poAction("actionWrite_Mode")->isChecked();
+    // Block forwarding clears the jam monitoring time in the tree at once; its write clears the
+    // tag's byte only while it knows the time the tree held before.
+    if (writes && id == QLatin1String("blockForwarding")) {
+        const int jam = PropertyAccess(this).nValue(QStringLiteral("jamMonitoring"));
+        if (jam > 0)
+            m_nJamBeforeForwarding = jam;
+    }
     vApplyRules(id, value.toInt());
     m_bChangePending = true;
-    if (m_bConnected && poAction("actionWrite_Mode")->isChecked())
+    if (writes)
         m_poSession->vEdit(id, value);
 }
 

@@ -211,6 +211,9 @@ private:
     // A parameter follows the potentiometer: read mode reads it again now and then.
     bool m_bPotiLock = false;
     QMap<QString, int> m_oVisibilityMap;
+    // The jam monitoring time the tree held before a block-forwarding edit cleared it (-1: none),
+    // for that edit's write.
+    int m_nJamBeforeForwarding = -1;
     QString m_oCompletionText;
     // The English of m_oCompletionText (null: none), for its words in a new language.
     const char* m_pcCompletionSource = nullptr;

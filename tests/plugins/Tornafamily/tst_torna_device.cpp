@@ -390,6 +390,42 @@ private slots:
         QCOMPARE(rig.oReceived().filter(QStringLiteral("AT+w")).size(), writes);
     }
 
+    // In write mode a jam monitoring time typed into the tree, then block forwarding picked in its
+    // editor: the tag's jam byte is cleared with it, the tree shows 0 and locked, and so does a
+    // read of the tag.
+    void blockForwardingAfterJamTime()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QTRY_COMPARE(rig.value("jamMonitoring"), 6);
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vWriteMode();
+        QTRY_COMPARE(rig.window->oCompletionText(), QStringLiteral("Transmission successfully"));
+        QVERIFY(rig.bShow());
+        TreeHands hands = TreeHands::of(rig.window);
+        int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        QVERIFY2(hands.type(QStringLiteral("jamMonitoring"), QStringLiteral("7")), qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.oReceived(from).contains(QStringLiteral("AT+R32\\r")), 10000);
+        QVERIFY(rig.oReceived(from).contains(QStringLiteral("AT+w34,4\\r 1E 28 32 46")));
+        from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        QVERIFY2(hands.pick(QStringLiteral("blockForwarding"), QStringLiteral("Block forwarding with gap")),
+                 qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.oReceived(from).contains(QStringLiteral("AT+R32\\r")), 10000);
+        const QStringList sent = rig.oReceived(from);
+        QVERIFY2(sent.contains(QStringLiteral("AT+w34,4\\r 1E 28 32 00")), qPrintable(sent.join(QLatin1Char('|'))));
+        // Byte 13: forwarding with gap (bit 1), bit 2 clear, the rest as read.
+        QVERIFY2(!sent.filter(QRegularExpression(QStringLiteral("^AT\\+w36,4\\\\r 02 1B "))).isEmpty(),
+                 qPrintable(sent.join(QLatin1Char('|'))));
+        QCOMPARE(rig.value("jamMonitoring"), 0);
+        QVERIFY(!PropertyAccess(rig.window).poProperty("jamMonitoring")->isEnabled());
+        rig.window->poAction("actionRead_Mode")->trigger();
+        QCOMPARE(rig.value("blockForwarding"), 2);
+        QCOMPARE(rig.value("jamMonitoring"), 0);
+        QVERIFY(rig.sim.oLines(QStringLiteral("WRITE")).isEmpty());
+    }
+
     // "PC -> Sensor", confirmed: the tree goes to the tag whole ("AT+W") and the window is in
     // write mode.
     void connectPcToSensor()
