@@ -1030,9 +1030,14 @@ bool SensorWindow::bOpenSettings(QString fileName)
         vSetPropertyVisible(QStringLiteral("pin2SensorLinking"),
                             file.nType != 2 && tree.nValue(QStringLiteral("pin2Function")) == 5);
     }
+    // A file that lacks its parameters changes nothing on the sensor.
+    if (m_bConnected && !complete)
+        Utils::Prompt::warning(this, tr("Opening settings..."),
+                               tr("The settings file was incomplete: nothing was written to the sensor."),
+                               QMessageBox::Ok);
     // Connected, the file goes to the sensor: at once when it lies on the reader, else when it
     // comes.
-    if (m_bConnected) {
+    if (m_bConnected && complete) {
         if (!poAction("actionWrite_Mode")->isChecked()) {
             poAction("actionWrite_Mode")->setChecked(true);
             vItemSelected(data()->poPropertyBrowser ? data()->poPropertyBrowser->currentItem() : nullptr);

@@ -108,6 +108,15 @@ struct Rig : SimWindowRig<SensorWindow>
         return QTest::qWaitForWindowExposed(&area);
     }
     void vWriteMode() { window->poAction("actionWrite_Mode")->trigger(); }
+    // File -> Save into fileName (the save dialog answered); what the file holds.
+    QByteArray oSaveSettings(PromptScript& prompts, const QString& fileName)
+    {
+        prompts.answers.clear();
+        prompts.answerFile(fileName);
+        window->poAction("actionSave_Settings")->trigger();
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 };
 
 } // namespace
@@ -225,13 +234,7 @@ private slots:
         QTRY_COMPARE(rig.value("jamMonitoring"), 6);
         QTemporaryDir folder;
         const QString fileName = folder.filePath(QStringLiteral("roller.wts"));
-        prompts.answers.clear();
-        prompts.answerFile(fileName);
-        rig.window->poAction("actionSave_Settings")->trigger();
-        QFile file(fileName);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray xml = file.readAll();
-        file.close();
+        const QByteArray xml = rig.oSaveSettings(prompts, fileName);
         QVERIFY2(xml.contains("<root pluginid=\"Tornafamily\" sensorid=\"Torna roller sensor\">"), xml.constData());
         QVERIFY(xml.contains("jamMonitoring=6;"));
         QVERIFY(xml.contains("<type data=\"3\"/>"));
@@ -424,6 +427,42 @@ private slots:
         QCOMPARE(rig.value("blockForwarding"), 2);
         QCOMPARE(rig.value("jamMonitoring"), 0);
         QVERIFY(rig.sim.oLines(QStringLiteral("WRITE")).isEmpty());
+    }
+
+    // A settings file without its parameters, opened while connected with the tag in reach:
+    // nothing goes to the tag, and the window says why.
+    void partialSettingsFile()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QTRY_COMPARE(rig.value("jamMonitoring"), 6);
+        QTemporaryDir folder;
+        QString xml = QString::fromUtf8(rig.oSaveSettings(prompts, folder.filePath(QStringLiteral("roller.wts"))));
+        const QRegularExpression parameters(QStringLiteral("<propertytreedata[^>]*/>|<propertytreedata.*</propertytreedata>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+        QVERIFY(xml.contains(parameters));
+        xml.remove(parameters);
+        const QString partName = folder.filePath(QStringLiteral("part.wts"));
+        QFile part(partName);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(xml.toUtf8());
+        part.close();
+        QVERIFY(rig.window->bTagPresent());
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        const int messages = prompts.messages().size();
+        prompts.answerFile(partName);
+        prompts.answerButton(QMessageBox::Ok);
+        prompts.answerButton(QMessageBox::Ok);
+        rig.window->poAction("actionOpen_Settings")->trigger();
+        QCOMPARE(prompts.messages().mid(messages),
+                 (QStringList{QStringLiteral("Loaded settings will override the current project"),
+                              QStringLiteral("The settings file was incomplete: nothing was written to the sensor.")}));
+        // The polls go on meanwhile; nothing is written.
+        const int polls = rig.sim.oLines(QStringLiteral("RX AT+I")).size();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX AT+I")).size() > polls + 5, 10000);
+        QVERIFY(rig.oReceived(from).filter(QRegularExpression(QStringLiteral("^AT\\+[wW]"))).isEmpty());
     }
 
     // "PC -> Sensor", confirmed: the tree goes to the tag whole ("AT+W") and the window is in
