@@ -34,6 +34,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QComboBox>
 #include <QDockWidget>
@@ -81,6 +82,8 @@ constexpr int kUpdatePauseMs = 500;
 // The factory reset is done once the command register's answer byte reads 0; it is read this
 // often.
 constexpr int kFactoryResetReads = 3;
+// From the factory reset's last answer to the block's read-back.
+constexpr int kFactoryResetPauseMs = 1500;
 // A block that does not come whole is read this often before the read gives up.
 constexpr int kBlockReads = 4;
 // The family's model numbers: nine in a row, three wiring pictures.
@@ -115,7 +118,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     setObjectName(QStringLiteral("SensorWindow"));
 
     NfcReaderChannel::Port port;
-    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); };
+    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, m_bRunnerUi); };
     port.nCharacterDelayMs = unsigned(qMax(0, this->sensor().characterDelay()));
     port.nLineDelayMs = unsigned(qMax(0, this->sensor().lineDelay()));
     m_poReader = std::make_unique<NfcReaderChannel>(std::move(port));
@@ -161,6 +164,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     policy.oTiming.nPollIntervalMs = kPollIntervalMs;
     policy.oTiming.nPollMisses = kPollMisses;
     policy.oWrite.nSendDelayMs = kSendDelayMs;
+    policy.oTiming.nResetReadPauseMs = kFactoryResetPauseMs;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
     vConnectThrough(m_poSession, [this]() { bReadParameterBlock(); });
 
@@ -234,6 +238,7 @@ void SensorWindow::vCreateForm()
     });
 
     connect(poAction("actionSave_Settings"), &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(poAction("actionDefaultSettings"), &QAction::triggered, this, [this]() { bRestoreFactorySettings(); });
     connect(poAction("actionOpen_Settings"), &QAction::triggered, this, &SensorWindow::vLoadSettings);
 
     const auto bar = [this](const char* name) {
@@ -250,6 +255,8 @@ void SensorWindow::vCreateForm()
     m_poFileBar->addAction(poAction("actionSave_Settings"));
     m_poFileBar->addAction(data()->poPropertyDock->toggleViewAction());
     m_poOperationsBar = bar("sensorOperationsToolbar");
+    m_poOperationsBar->addAction(poAction("actionDefaultSettings"));
+    m_poOperationsBar->addSeparator();
     m_poOperationsBar->addAction(poAction("actionRead_Mode"));
     m_poOperationsBar->addAction(poAction("actionWrite_Mode"));
     bar("connectionToolBar");
@@ -319,6 +326,9 @@ void SensorWindow::vRetranslate()
     m_poSignalBar->setWindowTitle(tr("Signal strength"));
     poAction("actionSave_Settings")->setText(tr("Save Settings"));
     poAction("actionOpen_Settings")->setText(tr("Open Settings"));
+    poAction("actionDefaultSettings")->setText(tr("DefaultSettings"));
+    poAction("actionDefaultSettings")->setToolTip(tr("Restore sensor's default settings"));
+    poAction("actionDefaultSettings")->setStatusTip(tr("Restore sensor's default settings"));
     poAction("actionRead_Mode")->setText(tr("Read mode"));
     poAction("actionWrite_Mode")->setText(tr("Write mode"));
     poAction("actionOutput_1")->setText(tr("Signal strength"));
@@ -543,10 +553,8 @@ SessionExchange::Reply SensorWindow::oWriteParameter(const QString& id, const QV
         reply.eResult = SessionExchange::Result::Done;
         return reply;
     }
-    m_pcCompletionSource = QT_TR_NOOP("writing...");
-    m_oCompletionText = tr(m_pcCompletionSource);
-    m_poSender->vSetCompletionText(QString());
-    m_poSender->vShowWriting();
+    const QScopedValueRollback<bool> noWaiter(m_bRunnerUi, false);
+    vStartWriting();
     QByteArray block = m_poBlock->oRead();
     TornaParameterBlock::Effects effects;
     if (block.size() != TornaParameterBlock::nSize) {
@@ -579,6 +587,7 @@ bool SensorWindow::bWriteAllParameters()
     if (!m_bConnected || !m_bTagPresent)
         return false;
     SessionWork::Scope working(work(), SessionWork::oWriting());
+    const QScopedValueRollback<bool> noWaiter(m_bRunnerUi, false);
     m_poSender->vSetCompletionText(QString());
     m_poSender->vShowWriting();
     QByteArray block = m_poBlock->oRead();
@@ -630,7 +639,16 @@ void SensorWindow::vTransferDone(bool confirmed)
     m_oCompletionText = tr(m_pcCompletionSource);
     m_poSender->vSetCompletionText(m_oCompletionText);
     statusBar()->showMessage(m_oCompletionText);
+    ++m_nSuccessSounds;
     QApplication::beep();
+}
+
+void SensorWindow::vStartWriting()
+{
+    m_pcCompletionSource = QT_TR_NOOP("writing...");
+    m_oCompletionText = tr(m_pcCompletionSource);
+    m_poSender->vSetCompletionText(QString());
+    m_poSender->vShowWriting();
 }
 
 SessionExchange::Reply SensorWindow::oCommand(SessionExchange::Command command)
@@ -641,10 +659,13 @@ SessionExchange::Reply SensorWindow::oCommand(SessionExchange::Command command)
         reply.oProblem = tr("the sensor knows no such command");
         return reply;
     }
+    // Success only when one of the command register's answers reads the reset as done; the block
+    // is read back after the session's pause either way.
+    const QScopedValueRollback<bool> noWaiter(m_bRunnerUi, false);
+    vStartWriting();
     const bool done = m_poBlock->bCommand(kFactoryResetCode, true, 0, kFactoryResetReads);
     reply.eResult = done ? SessionExchange::Result::Done : SessionExchange::Result::Unanswered;
-    if (done)
-        vTransferDone(true);
+    vTransferDone(done);
     return reply;
 }
 
@@ -740,6 +761,8 @@ bool SensorWindow::bRestoreFactorySettings()
         return false;
     }
     m_nCountdown = kReloadCountdown;
+    // Neither the reset nor its read-back shows the busy waiter over the progress window.
+    const QScopedValueRollback<bool> noWaiter(m_bRunnerUi, false);
     return m_poSession->bFactoryReset();
 }
 

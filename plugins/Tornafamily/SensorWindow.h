@@ -69,6 +69,8 @@ public:
     bool bChangePending() const { return m_bChangePending; }
     // What the last transfer ended with ("Transmission successfully", "writing...").
     QString oCompletionText() const { return m_oCompletionText; }
+    // The success sounds given so far (one per confirmed transfer).
+    int nSuccessSounds() const { return m_nSuccessSounds; }
 
     // The tag's block into the tree; false when it did not come whole.
     bool bReadParameterBlock();
@@ -169,6 +171,8 @@ private:
     // The rules of an edit that hold offline as well.
     void vApplyRules(const QString& id, int value);
     void vTransferDone(bool confirmed);
+    // A transfer to the tag begins: the progress window for writing, "writing..." as its text.
+    void vStartWriting();
     // Every property enabled (or disabled); the catalogue's read-only ones and a jam monitoring
     // that block forwarding locks stay disabled.
     void vEnableTreeProperties(bool enabled);
@@ -201,6 +205,9 @@ private:
     QToolBar* m_poSignalBar = nullptr;
     Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     bool m_bConnected = false;
+    // The reader's requests show the busy waiter (not while the tag is written or reset).
+    bool m_bRunnerUi = true;
+    int m_nSuccessSounds = 0;
     bool m_bTagPresent = false;
     bool m_bChangePending = false;
     bool m_bWakeOnBzPin = false;

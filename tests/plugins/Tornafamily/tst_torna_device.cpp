@@ -108,6 +108,18 @@ struct Rig : SimWindowRig<SensorWindow>
         return QTest::qWaitForWindowExposed(&area);
     }
     void vWriteMode() { window->poAction("actionWrite_Mode")->trigger(); }
+    // The factory reset's button in the operations tool bar clicked, as shown and enabled.
+    bool bClickFactoryReset()
+    {
+        auto* bar = window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+        QWidget* button = bar ? bar->widgetForAction(window->poAction("actionDefaultSettings")) : nullptr;
+        if (!button || !button->isVisible() || !button->isEnabled())
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+    // The simulator's arrival time of a received line ("... t=<ms>", with the knob "stamps 1").
+    static int nStamp(const QString& line) { return line.section(QStringLiteral(" t="), 1).section(QLatin1Char(' '), 0, 0).toInt(); }
     // File -> Save into fileName (the save dialog answered); what the file holds.
     QByteArray oSaveSettings(PromptScript& prompts, const QString& fileName)
     {
@@ -667,8 +679,9 @@ private slots:
         QVERIFY(sent.contains(QStringLiteral("AT+W34,4\\r 1E 28 32 14")));
     }
 
-    // The factory reset: code 4 to the command register, its answer awaited three times, then the
-    // tree shows the factory block; a reset the sensor does not confirm in time is told.
+    // The factory reset through its button: code 4 to the command register, its answer awaited
+    // three times, then, 1500 ms after the last one, the tree shows the factory block; a reset
+    // the sensor does not confirm in time is told, without the success text and sound.
     void factoryReset_data()
     {
         QTest::addColumn<int>("reads");
@@ -688,13 +701,28 @@ private slots:
         QVERIFY(rig.bKnob(QStringLiteral("set 33 00 00 32 14")));
         QVERIFY(rig.window->bReadParameterBlock());
         QCOMPARE(rig.value("switchOnDelay"), 5);
+        QVERIFY(rig.bShow());
+        QVERIFY(rig.bKnob(QStringLiteral("stamps 1")));
+        const int sounds = rig.window->nSuccessSounds();
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
         prompts.answerButton(QMessageBox::Ok);
         prompts.answerButton(QMessageBox::Ok);
-        QCOMPARE(rig.window->bRestoreFactorySettings(), confirmed);
+        QVERIFY(rig.bClickFactoryReset());
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("FACTORY RESET")));
         QTRY_COMPARE(rig.value("switchOnDelay"), 1);
         QCOMPARE(prompts.messages().filter(QStringLiteral("did not confirm the factory reset")).isEmpty(), confirmed);
         QCOMPARE(rig.oReceived().filter(QStringLiteral("AT+w32,4\\r FD 02 04 00")).size(), 1);
+        QCOMPARE(rig.window->oCompletionText() == QStringLiteral("Transmission successfully"), confirmed);
+        QCOMPARE(rig.window->nSuccessSounds() - sounds, confirmed ? 1 : 0);
+        // Three answers of the command register, then the pause, then the block read again.
+        QStringList lines = rig.sim.oLines(QStringLiteral("RX ")).mid(from);
+        lines = lines.mid(lines.indexOf(QRegularExpression(QStringLiteral("^RX AT\\+w32,4\\\\r FD 02 04 00.*"))) + 1);
+        QCOMPARE(lines.mid(0, 3).filter(QStringLiteral("RX AT+R32")).size(), 3);
+        QVERIFY2(!lines.value(3).startsWith(QStringLiteral("RX AT+R32")), qPrintable(lines.value(3)));
+        const int readAgain = lines.indexOf(QRegularExpression(QStringLiteral("^RX AT\\+R(5|11|33)\\\\r.*")));
+        QVERIFY(readAgain >= 3);
+        const int pause = Rig::nStamp(lines.at(readAgain)) - Rig::nStamp(lines.at(2));
+        QVERIFY2(pause >= qRound(1500 * Utils::Platform::Pause::timeScale()), qPrintable(QString::number(pause)));
     }
 
     // A close while the connect waits for the tag stops it; the program goes on.
@@ -735,7 +763,8 @@ private slots:
         QVERIFY(rig.bKnob(QStringLiteral("tag 0")));
         QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bTagPresent(), 10000);
         prompts.answerButton(QMessageBox::Ok);
-        QVERIFY(!rig.window->bRestoreFactorySettings());
+        QVERIFY(rig.bShow());
+        QVERIFY(rig.bClickFactoryReset());
         QVERIFY(!prompts.messages().filter(QStringLiteral("place the sensor")).isEmpty());
         QVERIFY(rig.oReceived().filter(QStringLiteral("AT+w32")).isEmpty());
     }
