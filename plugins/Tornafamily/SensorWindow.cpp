@@ -148,11 +148,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     WindowSessionView::Hooks viewHooks;
     viewHooks.fShowOnline = [this](bool online) {
         vShowOnline(online);
-        if (!online)
+        if (!online) {
             data()->poPortCombo->setCurrentIndex(0);
+            updateWindowTitle();
+        }
     };
     viewHooks.fTakeLiveData = [this](const QVariant& level) { vShowSignal(level); };
-    viewHooks.fConnectionTitle = []() { return tr("Connecting to sensor..."); };
+    viewHooks.fConnectionTitle = []() { return tr("Connecting to sensor"); };
     m_poView = std::make_unique<WindowSessionView>(this, std::move(viewHooks));
 
     SessionPolicy policy;
@@ -163,10 +165,16 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     policy.oConnect.nWriteProgressLength = 0;
     policy.oTiming.nPollIntervalMs = kPollIntervalMs;
     policy.oTiming.nPollMisses = kPollMisses;
+    // The miss after the allowance asks the reader for its identity: one that answers keeps the
+    // window connected.
+    policy.oTiming.bCheckWhenMissed = true;
     policy.oWrite.nSendDelayMs = kSendDelayMs;
     policy.oTiming.nResetReadPauseMs = kFactoryResetPauseMs;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
     vConnectThrough(m_poSession, [this]() { bReadParameterBlock(); });
+    DeviceSession::ViewSteps steps = m_poSession->oViewSteps();
+    steps.fNotFound = [this](bool other, bool stopped) { vTellNotFound(other, stopped); };
+    m_poSession->vSetViewSteps(std::move(steps));
 
     vCreateForm();
     vInitialiseWindow();
@@ -423,7 +431,7 @@ bool SensorWindow::bConnectSensor()
     return found;
 }
 
-bool SensorWindow::bReadAllFromSensor()
+bool SensorWindow::bReadAfterConnect()
 {
     vApplySensorType(m_nDeviceType);
     poAction("actionRead_Mode")->setChecked(true);
@@ -432,12 +440,45 @@ bool SensorWindow::bReadAllFromSensor()
     return read;
 }
 
+bool SensorWindow::bReadAllFromSensor()
+{
+    const QPointer<SensorWindow> self(this);
+    const bool read = bReadAfterConnect();
+    if (self && m_bConnected)
+        vTellConnected();
+    return read;
+}
+
 bool SensorWindow::bWriteAllToSensor()
 {
+    const QPointer<SensorWindow> self(this);
     poAction("actionWrite_Mode")->setChecked(true);
     const bool written = bWriteAllParameters();
+    if (!self)
+        return false;
     m_poSession->vSetLiveData(true);
+    if (m_bConnected)
+        vTellConnected();
     return written;
+}
+
+void SensorWindow::vTellConnected()
+{
+    Utils::Prompt::information(this, tr("Connecting to sensor"), tr("Successfuly connected to sensor"), QMessageBox::Ok);
+}
+
+void SensorWindow::vTellNotFound(bool other, bool stopped)
+{
+    m_poSender->vHideNow();
+    if (stopped)
+        return;
+    if (other)
+        Utils::Prompt::warning(this, tr("Connecting to sensor..."), DeviceSession::oNoMatchText(), QMessageBox::Ok);
+    else
+        Utils::Prompt::critical(this, tr("Connecting to sensor..."),
+                                tr("The sensor did not respond, please make sure it is properly connected to the "
+                                   "selected port and try again"),
+                                QMessageBox::Ok);
 }
 
 void SensorWindow::vOnTagArrived()
@@ -674,7 +715,7 @@ void SensorWindow::vAutoConnect(QString port)
     const QPointer<SensorWindow> self(this);
     SensorWindowBase::vAutoConnect(port);
     if (self && m_bConnected)
-        bReadAllFromSensor();
+        bReadAfterConnect();
 }
 
 bool SensorWindow::sendBlinkLed()

@@ -158,6 +158,12 @@ private:
     void vRetranslate();
     void vShowOnline(bool online);
     void vShowSignal(const QVariant& level);
+    // What follows a connect's identification "Sensor -> PC" (the automatic connect's as well):
+    // the device type's rows, read mode, the block read, the poll started.
+    bool bReadAfterConnect();
+    // A connect's end: "Successfuly connected to sensor"; no reader or another sensor found.
+    void vTellConnected();
+    void vTellNotFound(bool other, bool stopped);
     void vOnTagArrived();
     // The tag's model number and type read again (three tries); a type other than the window's
     // becomes the window's, its rows applied unless a settings file is being loaded. False when

@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QTemporaryDir>
@@ -79,8 +80,10 @@ struct Rig : SimWindowRig<SensorWindow>
         prompts.answerButton(QMessageBox::Ok);
         vPickPort();
         return QTest::qWaitFor([this]() { return window->bConnected() && window->isOnline(); }, 40000)
-               && sim.bWaitForLine(QStringLiteral("RX AT+R36\\r"), 10000);
+               && sim.bWaitForLine(QStringLiteral("RX AT+R36\\r"), 10000)
+               && QTest::qWaitFor([&prompts]() { return prompts.messages().contains(oConnectedText()); }, 10000);
     }
+    static QString oConnectedText() { return QStringLiteral("Successfuly connected to sensor"); }
     int value(const char* id) const { return PropertyAccess(window).nValue(QLatin1String(id)); }
     // An edit as the tree's editor makes it.
     void vEdit(const char* id, int value)
@@ -156,12 +159,88 @@ private slots:
         QVERIFY(QTest::qWaitFor([&rig]() { return rig.window->bConnected() && rig.window->isOnline(); }, 20000));
         QVERIFY(!rig.sim.oLines(QStringLiteral("RX ATI\\r @115200")).isEmpty());
         QVERIFY(!rig.sim.oLines(QStringLiteral("RX AT+R11\\r @115200")).isEmpty());
+        // The first pass is the reader's check: one identify request, then the tag awaited.
+        QCOMPARE(rig.oReceived().mid(0, 2), (QStringList{"ATI\\r", "AT+R5\\r"}));
+        QTRY_VERIFY(prompts.messages().contains(Rig::oConnectedText()));
+        QCOMPARE(prompts.requests.last().title, QStringLiteral("Connecting to sensor"));
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX AT+I\\r @115200")));
         QTRY_COMPARE_WITH_TIMEOUT(rig.window->oSignalIcon(), TornaSignalLevel::oIconFor(3), 10000);
         QVERIFY(rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"))->isEnabled());
         QVERIFY(rig.bKnob(QStringLiteral("level 0")));
         QTRY_COMPARE_WITH_TIMEOUT(rig.window->oSignalIcon(), TornaSignalLevel::oNoTagIcon(), 10000);
         QVERIFY(rig.window->bConnected());
+    }
+
+    // A silent reader, or one that answers only at another rate than the catalogue's first: three
+    // passes at the first rate, then the critical box; the window stays offline.
+    void silentReaderAtConnect_data()
+    {
+        QTest::addColumn<QStringList>("knobs");
+        QTest::newRow("silent") << QStringList{QStringLiteral("--silent")};
+        QTest::newRow("only at 57600") << QStringList{QStringLiteral("--rate"), QStringLiteral("57600")};
+    }
+    void silentReaderAtConnect()
+    {
+        QFETCH(QStringList, knobs);
+        Rig rig;
+        QVERIFY(rig.bStart(knobs));
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vPickPort();
+        const QString text = QStringLiteral(
+            "The sensor did not respond, please make sure it is properly connected to the selected port and try again");
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(text), 30000);
+        const Utils::Prompt::Request told = prompts.requests.last();
+        QCOMPARE(told.title, QStringLiteral("Connecting to sensor..."));
+        QCOMPARE(told.icon, QMessageBox::Critical);
+        const QStringList checks = rig.sim.oLines(QStringLiteral("RX ATI"));
+        QCOMPARE(checks.size(), 3);
+        QCOMPARE(checks.filter(QStringLiteral("@115200")).size(), 3);
+        QVERIFY(!rig.window->bConnected());
+        QTRY_COMPARE(rig.combo()->currentIndex(), 0);
+    }
+
+    // The reader falls silent to the polls while connected: the 121st miss in a row asks it for its
+    // identity once. A reader that answers keeps the window connected; a silent one takes it
+    // offline, told so, with "(Offline)" in the title and the title in the status bar.
+    void readerFallsSilent_data()
+    {
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("reader answers") << QStringLiteral("mutepoll 1") << true;
+        QTest::newRow("reader silent") << QStringLiteral("silent 1") << false;
+    }
+    void readerFallsSilent()
+    {
+        QFETCH(QString, knob);
+        QFETCH(bool, answers);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX AT+I")));
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        QVERIFY(rig.bKnob(knob));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("RX ")).mid(from).filter(QStringLiteral("RX ATI")).isEmpty(), 60000);
+        QStringList lines = rig.sim.oLines(QStringLiteral("RX ")).mid(from);
+        const int check = lines.indexOf(QRegularExpression(QStringLiteral("^RX ATI.*")));
+        QCOMPARE(lines.mid(0, check).filter(QRegularExpression(QStringLiteral("^RX AT\\+I.* SILENT$"))).size(), 121);
+        if (answers) {
+            QVERIFY(rig.bKnob(QStringLiteral("mutepoll 0")));
+            const int polls = rig.sim.oLines(QStringLiteral("RX AT+I")).size();
+            QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX AT+I")).size() > polls + 10, 10000);
+            QVERIFY(rig.window->bConnected());
+            QVERIFY(rig.window->isOnline());
+            QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).mid(from).filter(QStringLiteral("RX ATI")).size(), 1);
+            QVERIFY(!prompts.messages().contains(DeviceSession::oLostText()));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bConnected(), 10000);
+        QTRY_VERIFY(prompts.messages().contains(QStringLiteral("The sensor did not respond, please make sure it is properly connected.")));
+        QCOMPARE(prompts.requests.last().title, QStringLiteral("Connecting to sensor"));
+        QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).mid(from).filter(QStringLiteral("RX ATI")).size(), 1);
+        QVERIFY2(rig.window->windowTitle().endsWith(QStringLiteral("(Offline)")), qPrintable(rig.window->windowTitle()));
+        QCOMPARE(rig.window->statusBar()->currentMessage(), rig.window->windowTitle());
     }
 
     // A tag of another sensor: the mismatch is told, the window stays offline.
@@ -491,6 +570,7 @@ private slots:
         QTRY_VERIFY(rig.window->isOnline());
         QTRY_COMPARE(rig.window->oCompletionText(), QStringLiteral("Transmission successfully"));
         QVERIFY(rig.window->poAction("actionWrite_Mode")->isChecked());
+        QTRY_VERIFY(prompts.messages().contains(Rig::oConnectedText()));
         const QStringList sent = rig.oReceived();
         // The catalogue's defaults over the sensor's block: delays 0, 0, 1, 2, 0, 0 s, 50 %.
         QVERIFY(sent.contains(QStringLiteral("AT+W33,4\\r 00 00 00 00")));

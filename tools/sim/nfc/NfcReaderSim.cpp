@@ -133,7 +133,7 @@ QByteArray NfcReaderSim::oAnswer(const QByteArray& command, const QByteArray& da
         vLog(seen + QStringLiteral(" IGNORED"));
         return QByteArray();
     }
-    if (m_oKnobs.bSilent) {
+    if (m_oKnobs.bSilent || (m_oKnobs.bMutePoll && command == "AT+I")) {
         vLog(seen + QStringLiteral(" SILENT"));
         return QByteArray();
     }
@@ -267,6 +267,8 @@ bool NfcReaderSim::bOnCommand(const QString& line)
         m_oKnobs.nFailWrite = argument.toInt();
     else if (verb == QLatin1String("resetreads"))
         m_oKnobs.nResetReads = argument.toInt();
+    else if (verb == QLatin1String("mutepoll"))
+        m_oKnobs.bMutePoll = argument.toInt() != 0;
     else if (verb == QLatin1String("stamps"))
         m_oKnobs.bStamps = argument.toInt() != 0;
     else if (verb == QLatin1String("liftafter"))

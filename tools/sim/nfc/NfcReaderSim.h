@@ -37,6 +37,7 @@ public:
         int nLiftAfterWrites = 0;     // the tag is lifted after n more register writes (0: never)
         int nResetReads = 3;          // a factory reset reads as done at this read of register 32
         bool bStamps = false;         // "RX" lines end in " t=<ms since start>"
+        bool bMutePoll = false;       // the status poll ("AT+I") goes unanswered, the rest is answered
     };
 
     // The sensor's CRC-16 of a block's bytes 0-13 (polynomial 0xC599, initial 0, MSB first).
