@@ -364,19 +364,22 @@ void SensorWindow::vShowOnline(bool online)
 
 void SensorWindow::vShowSignal(const QVariant& level)
 {
+    // Every level above 0 means the tag is there, also one without an icon of its own (above 6:
+    // the icon stays as it is).
     const QString icon = m_oSignal.oTake(level);
-    if (icon.isEmpty())
-        return;
     const bool present = m_oSignal.bTagPresent();
     const bool arrived = present && !m_bTagPresent;
     m_bTagPresent = present;
     // One transfer per arrival, once the poll step has ended.
     if (arrived)
         QTimer::singleShot(0, this, &SensorWindow::vOnTagArrived);
-    m_oSignalIcon = icon;
-    poAction("actionOutput_1")->setIcon(QIcon(icon));
+    if (!icon.isEmpty()) {
+        m_oSignalIcon = icon;
+        poAction("actionOutput_1")->setIcon(QIcon(icon));
+    }
     // The potentiometer's value taken again now and then, once the poll step has ended.
-    if (present && bPotiDevice() && m_bPotiLock && poAction("actionRead_Mode")->isChecked()) {
+    const bool levelRead = level.isValid() && level.toInt() > 0;
+    if (levelRead && bPotiDevice() && m_bPotiLock && poAction("actionRead_Mode")->isChecked()) {
         --m_nCountdown;
         if (m_nCountdown == 1 && m_bConnected) {
             m_nCountdown = kReloadCountdown;

@@ -243,6 +243,26 @@ private slots:
         QCOMPARE(rig.window->statusBar()->currentMessage(), rig.window->windowTitle());
     }
 
+    // A level above 6 ("+RSSI=9") has no icon of its own, but the tag is there: the read of read
+    // mode follows its arrival, and the icon stays as it was.
+    void levelAboveSix()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QVERIFY(rig.bKnob(QStringLiteral("level 9")));
+        QVERIFY(rig.bKnob(QStringLiteral("tag 0")));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bTagPresent(), 10000);
+        QCOMPARE(rig.window->oSignalIcon(), TornaSignalLevel::oNoTagIcon());
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        QVERIFY(rig.bKnob(QStringLiteral("tag 1")));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.oReceived(from).contains(QStringLiteral("AT+R36\\r")), 10000);
+        QVERIFY(rig.window->bTagPresent());
+        QCOMPARE(rig.oReceived(from).filter(QStringLiteral("AT+R33")).size(), 1);
+        QCOMPARE(rig.window->oSignalIcon(), TornaSignalLevel::oNoTagIcon());
+    }
+
     // A tag of another sensor: the mismatch is told, the window stays offline.
     void otherSensor()
     {
@@ -722,6 +742,7 @@ private slots:
         QTest::addColumn<bool>("confirmed");
         QTest::newRow("confirmed") << QString() << true;
         QTest::newRow("closing refused") << QStringLiteral("refuseclosing 1") << false;
+        QTest::newRow("tag at level 9") << QStringLiteral("level 9") << true;
     }
     void changeWaitsForTheTag()
     {
