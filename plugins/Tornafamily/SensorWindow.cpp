@@ -118,7 +118,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     setObjectName(QStringLiteral("SensorWindow"));
 
     NfcReaderChannel::Port port;
-    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, m_bRunnerUi); };
+    // The status poll runs without the busy waiter, as do writes and the factory reset.
+    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) {
+        const bool poll = !frame->empty() && frame->front().oRequest == NfcReaderChannel::kPollCommand;
+        sendDataFrame(frame, m_bRunnerUi && !poll);
+    };
     port.nCharacterDelayMs = unsigned(qMax(0, this->sensor().characterDelay()));
     port.nLineDelayMs = unsigned(qMax(0, this->sensor().lineDelay()));
     m_poReader = std::make_unique<NfcReaderChannel>(std::move(port));

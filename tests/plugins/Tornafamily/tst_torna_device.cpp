@@ -134,6 +134,25 @@ struct Rig : SimWindowRig<SensorWindow>
     }
 };
 
+// Counts the dialogs shown while it lives, but one.
+struct DialogsShown : QObject
+{
+    explicit DialogsShown(QWidget* except)
+        : m_poExcept(except)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~DialogsShown() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched != m_poExcept && qobject_cast<QDialog*>(watched))
+            ++nShown;
+        return false;
+    }
+    int nShown = 0;
+    QWidget* m_poExcept;
+};
+
 } // namespace
 
 class TestTornaDevice : public QObject
@@ -628,6 +647,8 @@ private slots:
             QVERIFY(rig.bKnob(knob));
         QVERIFY(rig.bShow());
         const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        // The polls and the write show no busy waiter (the write its own progress window).
+        DialogsShown waiters(rig.window->senderUi());
         TreeHands hands = TreeHands::of(rig.window);
         QVERIFY2(hands.type(QStringLiteral("jamMonitoring"), QStringLiteral("4")), qPrintable(hands.problem()));
         QVERIFY2(hands.type(QStringLiteral("jamMonitoring"), QStringLiteral("3")), qPrintable(hands.problem()));
@@ -645,6 +666,7 @@ private slots:
                                    "AT+w32,4\\r FD 02 01 00",
                                    "AT+R32\\r"};
         QCOMPARE(sent, confirmed ? expected : QStringList(expected.mid(0, 9)));
+        QCOMPARE(waiters.nShown, 0);
         if (confirmed) {
             QTRY_COMPARE(rig.window->oCompletionText(), QStringLiteral("Transmission successfully"));
             QVERIFY(!rig.window->bChangePending());
