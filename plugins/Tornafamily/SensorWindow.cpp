@@ -11,6 +11,7 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/nfc/NfcReaderChannel.h"
 #include "plugins/framework/nfc/NfcRegisterBlock.h"
 #include "plugins/framework/nfc/NfcSessionExchange.h"
@@ -109,6 +110,18 @@ const char kPluginId[] = "Tornafamily";
 constexpr int kLoadSettlePauseMs = 200;
 // The model variant without block forwarding (and with a pin code of its own).
 const char kOwnPinCodeModel[] = "7305";
+// The wiring picture shown before a model has been read: the first group's.
+const char kDefaultWiringPicture[] = ":/torna/icons/wiring_1.svg";
+
+// The rows a new window hides (and the one it shows) before any sensor or file says otherwise.
+void vHideOfflineRows(SensorWindow* window)
+{
+    window->vSetPropertyVisible(QStringLiteral("pin2ModeOutput"), false);
+    window->vSetPropertyVisible(QStringLiteral("pin4ModeOutput"), true);
+    for (const char* id : {"pin4Mode", "breakingMode", "pin2SensorLinking", "pin4SensorLinking", "pinWakeOnBzPin",
+                           "potiFunction"})
+        window->vSetPropertyVisible(QLatin1String(id), false);
+}
 
 } // namespace
 
@@ -193,10 +206,16 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
         data()->poPropertyBrowser->setFactoryForManager(data()->poEnumManager, m_poChoiceEditors);
         connect(m_poChoiceEditors, &EnumComboBoxItemDelegate::comboIndexChanged, this, &SensorWindow::vChoiceMade);
     }
+    vHideOfflineRows(this);
     vShowOnline(false);
+    // The dock and tool-bar layout the last window of the family left.
+    WindowStateFile::vRestore(this, WindowStateFile::oFamilyPath(QLatin1String(kPluginId)));
 }
 
-SensorWindow::~SensorWindow() = default;
+SensorWindow::~SensorWindow()
+{
+    WindowStateFile::bSave(this, WindowStateFile::oFamilyPath(QLatin1String(kPluginId)));
+}
 
 QAction* SensorWindow::poAction(const char* name) const
 {
@@ -217,12 +236,18 @@ void SensorWindow::vCreateForm()
     frame->setObjectName(QStringLiteral("frame"));
     grid->addWidget(frame, 0, 0);
     setCentralWidget(central);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     for (const char* name : kActionNames) {
         auto* action = new QAction(this);
         action->setObjectName(QLatin1String(name));
         m_oActions << action;
     }
+    poAction("actionSave_Settings")->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/file_save.svg")));
+    poAction("actionOpen_Settings")->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/file_open.svg")));
+    poAction("actionDefaultSettings")->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Reset.svg")));
+    poAction("actionRead_Mode")->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/lesen.svg")));
+    poAction("actionWrite_Mode")->setIcon(QIcon(QLatin1String(TornaWriteModeBlink::kPlainIcon)));
     poAction("actionRead_Mode")->setCheckable(true);
     poAction("actionWrite_Mode")->setCheckable(true);
     poAction("actionRead_Mode")->setChecked(true);
@@ -263,8 +288,11 @@ void SensorWindow::vCreateForm()
     m_poBlink = new TornaWriteModeBlink(poAction("actionWrite_Mode"), this);
     m_poSender = new TornaSenderUi(this);
     m_poFileBar = bar("fileToolBar");
+    m_poFileBar->setIconSize(QSize(25, 25));
     m_poFileBar->addAction(poAction("actionOpen_Settings"));
     m_poFileBar->addAction(poAction("actionSave_Settings"));
+    m_poFileBar->addSeparator();
+    data()->poPropertyDock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
     m_poFileBar->addAction(data()->poPropertyDock->toggleViewAction());
     m_poOperationsBar = bar("sensorOperationsToolbar");
     m_poOperationsBar->addAction(poAction("actionDefaultSettings"));
@@ -273,17 +301,26 @@ void SensorWindow::vCreateForm()
     m_poOperationsBar->addAction(poAction("actionWrite_Mode"));
     bar("connectionToolBar");
     m_poSignalBar = bar("signalStrenght");
+    m_poSignalBar->setIconSize(QSize(32, 32));
     m_poSignalBar->addAction(poAction("actionOutput_1"));
 
+    // The wiring picture below the tree, the first group's until a model is read.
     m_poWiringDock = new QDockWidget(this);
-    m_poWiringDock->setObjectName(QStringLiteral("wiringDock"));
+    m_poWiringDock->setObjectName(QStringLiteral("connectionDiagram"));
     auto* diagram = new QLabel(m_poWiringDock);
     diagram->setAlignment(Qt::AlignCenter);
+    // The picture asks for no size of its own: the dock keeps its smallest size.
+    diagram->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_poWiringDock->setWidget(diagram);
     m_poWiringDock->setMinimumSize(156, 105);
-    addDockWidget(Qt::BottomDockWidgetArea, m_poWiringDock);
+    addDockWidget(Qt::LeftDockWidgetArea, m_poWiringDock);
+    vShowWiringPicture(QLatin1String(kDefaultWiringPicture));
 
     vCreateInfoBox();
+    m_poInfoDock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/torna/icons/status_info.svg")));
+    m_poFileBar->addAction(m_poInfoDock->toggleViewAction());
+    m_poWiringDock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/torna/icons/connection_diagram.svg")));
+    m_poFileBar->addAction(m_poWiringDock->toggleViewAction());
 
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
@@ -294,7 +331,7 @@ void SensorWindow::vCreateForm()
 void SensorWindow::vCreateInfoBox()
 {
     m_poInfoDock = new QDockWidget(this);
-    m_poInfoDock->setObjectName(QStringLiteral("infoDock"));
+    m_poInfoDock->setObjectName(QStringLiteral("infobox"));
     auto* inner = new QMainWindow(nullptr, Qt::WindowFlags());
     inner->setContextMenuPolicy(Qt::NoContextMenu);
     m_poInfoBox = new HelpPageBox(QLatin1String(kHelpFolder), inner);
@@ -332,7 +369,8 @@ void SensorWindow::vShowValveExplanation(const QString& id)
 
 void SensorWindow::vRetranslate()
 {
-    m_poWiringDock->setWindowTitle(tr("Connection diagram"));
+    m_poWiringDock->setWindowTitle(tr("Connection Diagramm"));
+    m_poInfoDock->setWindowTitle(tr("Infobox"));
     m_poFileBar->setWindowTitle(tr("File Tool Bar"));
     m_poOperationsBar->setWindowTitle(tr("Sensor Operations Tool Bar"));
     m_poSignalBar->setWindowTitle(tr("Signal strength"));
@@ -430,12 +468,16 @@ bool SensorWindow::bConnectSensor()
         m_nDeviceType = m_poExchange->nDeviceType();
     m_poSender->vHideNow();
     const QString picture = oWiringPictureFor(m_poExchange->oModelNumber());
-    if (found && !picture.isEmpty()) {
-        m_oWiringPicture = picture;
-        if (auto* diagram = qobject_cast<QLabel*>(m_poWiringDock->widget()))
-            diagram->setPixmap(QIcon(picture).pixmap(240, 140));
-    }
+    if (found && !picture.isEmpty())
+        vShowWiringPicture(picture);
     return found;
+}
+
+void SensorWindow::vShowWiringPicture(const QString& picture)
+{
+    m_oWiringPicture = picture;
+    if (auto* diagram = qobject_cast<QLabel*>(m_poWiringDock->widget()))
+        diagram->setPixmap(QIcon(picture).pixmap(240, 140));
 }
 
 bool SensorWindow::bReadAfterConnect()

@@ -123,7 +123,7 @@ public:
 
     // "Torna" and the model number the tag gave, then the port in brackets.
     QString oWindowTitle() const override;
-    // The wiring picture of the model's group ("" while none was shown).
+    // The wiring picture of the model's group (the first group's before a model was read).
     QString oWiringPicture() const { return m_oWiringPicture; }
     // The wiring picture of a model number: the family's nine numbers in three groups of three;
     // "" for any other number.
@@ -155,6 +155,7 @@ protected:
 
 private:
     void vCreateForm();
+    void vShowWiringPicture(const QString& picture);
     void vRetranslate();
     void vShowOnline(bool online);
     void vShowSignal(const QVariant& level);
