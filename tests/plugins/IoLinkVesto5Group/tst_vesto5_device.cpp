@@ -293,9 +293,7 @@ private slots:
         QFETCH(bool, refused);
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStartWith({}));
-        QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
-        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
+        QVERIFY2(bench.bReady(&prompts), qPrintable(messages(prompts).join(" | ")));
         if (refused)
             QVERIFY(bench.bCommand("writeerror 2 0 23"));
         const int asked = messages(prompts).size();
@@ -318,6 +316,48 @@ private slots:
         if (refused)
             QVERIFY2(told.first().contains(QLatin1String("refused the factory reset")), qPrintable(told.first()));
         QVERIFY(bench.window->isOnline());
+    }
+
+    // Vesto5Q: output 2 as a remote switching output or a remote analogue value, picked in the
+    // tree's editor: the function's code goes out, and the output's rows are the remote one's.
+    void remoteOutput2_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("remote switching output")
+            << "Remote switching output" << "04" << QStringList{"RemoteSwitchingOutput"}
+            << QStringList{"remoteAnalogValue", "AnalogMode", "SettingsPointsPressureA2", "OnDelay2", "NONCA2"};
+        QTest::newRow("remote analogue value")
+            << "Remote analogue value" << "05" << QStringList{"remoteAnalogValue", "AnalogMode"}
+            << QStringList{"RemoteSwitchingOutput", "SettingsPointsPressureA2", "AnalogPointsPressure", "OffDelay2"};
+    }
+    void remoteOutput2()
+    {
+        if (!isQ())
+            QSKIP("the Vesto5P's output 2 has no remote functions");
+        QFETCH(QString, entry);
+        QFETCH(QString, code);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY2(bench.bReady(&prompts), qPrintable(messages(prompts).join(" | ")));
+        bench.vWriteMode();
+        const int from = bench.nReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), entry), qPrintable(hands.problem()));
+        const QString frame = QStringLiteral(" 24 43 00 00 ") + code;
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.received(from).filter(frame).isEmpty(); }, 5000),
+                 qPrintable(bench.received(from).join(" | ")));
+        QVERIFY2(bench.received(from).filter(frame).first().startsWith(QStringLiteral("06 ")),
+                 qPrintable(bench.received(from).filter(frame).first()));
+        for (const QString& id : shown)
+            QVERIFY2(bench.isShown(qPrintable(id)), qPrintable(id));
+        for (const QString& id : hidden)
+            QVERIFY2(!bench.isShown(qPrintable(id)), qPrintable(id));
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
     }
 
     // File -> Save: the values, a list text as its position, every plot's samples ("t:v;", three
