@@ -4,6 +4,7 @@
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/fluid/FluidProcessWord.h"
 #include "plugins/framework/fluid/FluidStatusBits.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
@@ -206,6 +207,13 @@ bool SensorWindow::bIdentifySensor()
     if (QString::fromStdString(sensor().id()).size() != IoLinkProductPrefix::Characters)
         return false;
     return FluidUnitWindow::bIdentifySensor();
+}
+
+void SensorWindow::vAfterFactoryReset()
+{
+    TreeHandlingGuard guard(this);
+    vSetTreeDataHandling(false);
+    bReadParameter(QStringLiteral("FilterSettings"), false);
 }
 
 bool SensorWindow::bAnswerFits(const QByteArray& answer) const

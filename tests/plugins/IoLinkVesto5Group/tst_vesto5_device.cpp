@@ -311,6 +311,12 @@ private slots:
                  qPrintable(bench.received(from).join(" | ")));
         QVERIFY(bench.bRunUntil([&]() { return !bench.received(from).filter(QStringLiteral(" 26 3C 00 00")).isEmpty(); },
                                 10000));
+        // The read-back of every parameter, then the filter setting once more on its own.
+        const QString filter = QStringLiteral(" 26 4C 00 00");
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).filter(filter).size() >= 2; }, 10000),
+                 qPrintable(bench.received(from).join(" | ")));
+        QVERIFY(bench.received(from).filter(filter).first().startsWith(QStringLiteral("05 ")));
+        QCOMPARE(bench.received(from).filter(filter).size(), 2);
         const QStringList told = messages(prompts).mid(asked + 1);
         QCOMPARE(told.size(), refused ? 1 : 0);
         if (refused)
