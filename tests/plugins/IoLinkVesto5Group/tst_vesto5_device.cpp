@@ -190,6 +190,34 @@ private slots:
         QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
     }
 
+    // With the live data off the process-data rows and the plots stay as they are for 3 s, whatever
+    // the polls meanwhile answer.
+    void liveDataOffKeepsRows()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY2(bench.bReady(&prompts), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY(bench.bCommand("pollanswer 00 03 E8 0F A1"));
+        const int row = bench.pressureRow();
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(row, 2).trimmed() == QLatin1String("1.000"); }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 3) == QLatin1String("On"); }, 5000));
+        bench.window->form()->actionEnable_live_data->trigger();
+        QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
+        const int plots = isQ() ? 2 : 1;
+        QList<int> samples;
+        for (int plot = 0; plot < plots; ++plot)
+            samples << bench.window->chart()->getData(plot)->size();
+        QVERIFY(bench.bCommand("pollanswer 00 07 D0 0F A0"));
+        const int from = bench.nReceived();
+        // Five polls, or 3 s where none comes.
+        bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 5; }, 3000);
+        QCOMPARE(bench.row(row, 2).trimmed(), QStringLiteral("1.000"));
+        QCOMPARE(bench.row(0, 3), QStringLiteral("On"));
+        for (int plot = 0; plot < plots; ++plot)
+            QCOMPARE(bench.window->chart()->getData(plot)->size(), samples.at(plot));
+        QVERIFY(bench.window->isOnline());
+    }
+
     // A sensor that stops answering the polls: offline after three misses, with one warning.
     void silentPollsGoOffline()
     {
