@@ -123,8 +123,9 @@ ChartProfile SensorWindow::oChartProfile() const
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
     profile.outputChoiceOnOutputsBar = true;
-    // Each process-data row's tip is its own category's id.
+    // Each process-data row's tip is its own category's id; the rows follow the catalogue's order.
     profile.ownCategoryTips = true;
+    profile.ungroupedRows = true;
     profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),
                         ChartProfile::oRule("n", ChartProfile::RowKind::Value)};
     return profile;
