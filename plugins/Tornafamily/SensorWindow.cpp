@@ -551,6 +551,9 @@ TornaParameterBlock::Context SensorWindow::oBlockContext() const
     context.bWakeOnBzPin = m_bWakeOnBzPin;
     context.fValue = [this](const QString& id) { return PropertyAccess(this).nValue(id); };
     context.fShown = [this](const QString& id) { return bIsPropertyVisible(id); };
+    // The whole tree's gated steps follow the visibility map (a settings file's, or 1 for every
+    // row built), not what the rows show now.
+    context.fGated = [this](const QString& id) { return m_oVisibilityMap.value(id, 0) > 0; };
     return context;
 }
 

@@ -595,6 +595,48 @@ private slots:
         QVERIFY(rig.oReceived(from).filter(QRegularExpression(QStringLiteral("^AT\\+[wW]"))).isEmpty());
     }
 
+    // A settings file opened offline marks the switching distance 0 or 1 in its visibility map;
+    // the row is shown again for the device type. The whole write of "PC -> Sensor" takes the
+    // distance from the tree only where the map holds 1; with 0 the tag keeps its own (byte 8).
+    void gatedByTheVisibilityMap_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("register35");
+        QTest::newRow("marked 0") << "0" << "AT+W35,4\\r 80 ";
+        QTest::newRow("marked 1") << "1" << "AT+W35,4\\r 33 ";
+    }
+    void gatedByTheVisibilityMap()
+    {
+        QFETCH(QString, mark);
+        QFETCH(QString, register35);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QTemporaryDir folder;
+        QString xml = QString::fromUtf8(rig.oSaveSettings(prompts, folder.filePath(QStringLiteral("roller.wts"))));
+        QVERIFY(xml.contains(QStringLiteral("switchingDistance=50;")));
+        QVERIFY(xml.contains(QStringLiteral("<switchingDistance data=\"1\"/>")));
+        xml.replace(QStringLiteral("switchingDistance=50;"), QStringLiteral("switchingDistance=20;"));
+        xml.replace(QStringLiteral("<switchingDistance data=\"1\"/>"), QStringLiteral("<switchingDistance data=\"%1\"/>").arg(mark));
+        const QString marked = folder.filePath(QStringLiteral("marked.wts"));
+        QFile file(marked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(xml.toUtf8());
+        file.close();
+        prompts.answerFile(marked);
+        prompts.answerButton(QMessageBox::Ok);
+        rig.window->poAction("actionOpen_Settings")->trigger();
+        QCOMPARE(rig.value("switchingDistance"), 20);
+        QCOMPARE(rig.window->visibilityMap().value(QStringLiteral("switchingDistance")), mark.toInt());
+        QVERIFY(rig.window->bIsPropertyVisible(QStringLiteral("switchingDistance")));
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vPickPort(QStringLiteral("pcToSensor"));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("BLOCK ACCEPTED"), 20000));
+        const QStringList written = rig.oReceived().filter(QStringLiteral("AT+W35,4"));
+        QCOMPARE(written.size(), 1);
+        QVERIFY2(written.first().startsWith(register35), qPrintable(written.first()));
+    }
+
     // "PC -> Sensor", confirmed: the tree goes to the tag whole ("AT+W") and the window is in
     // write mode.
     void connectPcToSensor()
