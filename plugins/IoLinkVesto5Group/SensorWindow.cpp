@@ -4,6 +4,7 @@
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/fluid/FluidProcessWord.h"
 #include "plugins/framework/fluid/FluidStatusBits.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
@@ -123,8 +124,9 @@ ChartProfile SensorWindow::oChartProfile() const
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
     profile.outputChoiceOnOutputsBar = true;
-    // Each process-data row's tip is its own category's id.
+    // Each process-data row's tip is its own category's id; the rows follow the catalogue's order.
     profile.ownCategoryTips = true;
+    profile.ungroupedRows = true;
     profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),
                         ChartProfile::oRule("n", ChartProfile::RowKind::Value)};
     return profile;
@@ -209,6 +211,13 @@ bool SensorWindow::bIdentifySensor()
     return FluidUnitWindow::bIdentifySensor();
 }
 
+void SensorWindow::vAfterFactoryReset()
+{
+    TreeHandlingGuard guard(this);
+    vSetTreeDataHandling(false);
+    bReadParameter(QStringLiteral("FilterSettings"), false);
+}
+
 bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 {
     // Any answer to the poll counts as one; a shorter one than the process word's is not decoded.
@@ -220,21 +229,22 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     const FluidProcessWord::Reading reading = FluidProcessWord::oDecode(answer, dStep(FluidUnits::Pressure));
     if (!reading.bValid || !isOnline())
         return;
+    // With the live data off the rows and the plots stay as they are.
+    if (!m_bLiveData || !m_poUi->actionEnable_live_data->isChecked())
+        return;
     const double pressure = FluidUnits::dFromBase(FluidUnits::Pressure, nUnitMode(), reading.dPressureBar);
     const double temperature = FluidUnits::dFromBase(FluidUnits::Temperature, nUnitMode(), reading.dTemperatureCelsius);
-    if (m_bLiveData) {
-        // The analogue output's signal goes with the value of its plot; no signal, no value.
-        double pressureSignal = NoAnalogueValue;
-        if (!bAnalogueValue(Vesto5Family::PressurePlot, pressure, &pressureSignal))
-            pressureSignal = NoAnalogueValue;
-        m_poChart->vAppendData(Vesto5Family::PressurePlot, pressure, true, pressureSignal, false, -1.0, 0.0);
-        if (m_oFamily.oPlots.size() > 1) {
-            double temperatureSignal = NoAnalogueValue;
-            if (!bAnalogueValue(Vesto5Family::TemperaturePlot, temperature, &temperatureSignal))
-                temperatureSignal = NoAnalogueValue;
-            m_poChart->vAppendData(Vesto5Family::TemperaturePlot, temperature, true, temperatureSignal, false, -1.0,
-                                   0.0);
-        }
+    // The analogue output's signal goes with the value of its plot; no signal, no value.
+    double pressureSignal = NoAnalogueValue;
+    if (!bAnalogueValue(Vesto5Family::PressurePlot, pressure, &pressureSignal))
+        pressureSignal = NoAnalogueValue;
+    m_poChart->vAppendData(Vesto5Family::PressurePlot, pressure, true, pressureSignal, false, -1.0, 0.0);
+    if (m_oFamily.oPlots.size() > 1) {
+        double temperatureSignal = NoAnalogueValue;
+        if (!bAnalogueValue(Vesto5Family::TemperaturePlot, temperature, &temperatureSignal))
+            temperatureSignal = NoAnalogueValue;
+        m_poChart->vAppendData(Vesto5Family::TemperaturePlot, temperature, true, temperatureSignal, false, -1.0,
+                               0.0);
     }
     if (QTreeWidgetItem* row = poProcessDataItem(m_oFamily.nPressureRow))
         row->setText(2, QStringLiteral("  ") + Utils::ShownNumber::oFixed(pressure, 3));

@@ -48,6 +48,8 @@ protected:
     bool bWrittenByWriteAll(const QString& id) const override;
 
     bool bIdentifySensor() override;
+    // The factory reset's read-back ends with the filter setting read once more on its own.
+    void vAfterFactoryReset() override;
     // An answer to the poll of eight bytes or more shows its process data; a shorter one is taken
     // as an answer all the same (no miss) and changes nothing.
     bool bAnswerFits(const QByteArray& answer) const override;

@@ -11,6 +11,7 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/nfc/NfcReaderChannel.h"
 #include "plugins/framework/nfc/NfcRegisterBlock.h"
 #include "plugins/framework/nfc/NfcSessionExchange.h"
@@ -34,6 +35,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QComboBox>
 #include <QDockWidget>
@@ -81,6 +83,8 @@ constexpr int kUpdatePauseMs = 500;
 // The factory reset is done once the command register's answer byte reads 0; it is read this
 // often.
 constexpr int kFactoryResetReads = 3;
+// From the factory reset's last answer to the block's read-back.
+constexpr int kFactoryResetPauseMs = 1500;
 // A block that does not come whole is read this often before the read gives up.
 constexpr int kBlockReads = 4;
 // The family's model numbers: nine in a row, three wiring pictures.
@@ -106,6 +110,18 @@ const char kPluginId[] = "Tornafamily";
 constexpr int kLoadSettlePauseMs = 200;
 // The model variant without block forwarding (and with a pin code of its own).
 const char kOwnPinCodeModel[] = "7305";
+// The wiring picture shown before a model has been read: the first group's.
+const char kDefaultWiringPicture[] = ":/torna/icons/wiring_1.svg";
+
+// The rows a new window hides (and the one it shows) before any sensor or file says otherwise.
+void vHideOfflineRows(SensorWindow* window)
+{
+    window->vSetPropertyVisible(QStringLiteral("pin2ModeOutput"), false);
+    window->vSetPropertyVisible(QStringLiteral("pin4ModeOutput"), true);
+    for (const char* id : {"pin4Mode", "breakingMode", "pin2SensorLinking", "pin4SensorLinking", "pinWakeOnBzPin",
+                           "potiFunction"})
+        window->vSetPropertyVisible(QLatin1String(id), false);
+}
 
 } // namespace
 
@@ -115,7 +131,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     setObjectName(QStringLiteral("SensorWindow"));
 
     NfcReaderChannel::Port port;
-    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); };
+    // The status poll runs without the busy waiter, as do writes and the factory reset.
+    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) {
+        const bool poll = !frame->empty() && frame->front().oRequest == NfcReaderChannel::kPollCommand;
+        sendDataFrame(frame, m_bRunnerUi && !poll);
+    };
     port.nCharacterDelayMs = unsigned(qMax(0, this->sensor().characterDelay()));
     port.nLineDelayMs = unsigned(qMax(0, this->sensor().lineDelay()));
     m_poReader = std::make_unique<NfcReaderChannel>(std::move(port));
@@ -145,11 +165,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     WindowSessionView::Hooks viewHooks;
     viewHooks.fShowOnline = [this](bool online) {
         vShowOnline(online);
-        if (!online)
+        if (!online) {
             data()->poPortCombo->setCurrentIndex(0);
+            updateWindowTitle();
+        }
     };
     viewHooks.fTakeLiveData = [this](const QVariant& level) { vShowSignal(level); };
-    viewHooks.fConnectionTitle = []() { return tr("Connecting to sensor..."); };
+    viewHooks.fConnectionTitle = []() { return tr("Connecting to sensor"); };
     m_poView = std::make_unique<WindowSessionView>(this, std::move(viewHooks));
 
     SessionPolicy policy;
@@ -160,9 +182,16 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     policy.oConnect.nWriteProgressLength = 0;
     policy.oTiming.nPollIntervalMs = kPollIntervalMs;
     policy.oTiming.nPollMisses = kPollMisses;
+    // The miss after the allowance asks the reader for its identity: one that answers keeps the
+    // window connected.
+    policy.oTiming.bCheckWhenMissed = true;
     policy.oWrite.nSendDelayMs = kSendDelayMs;
+    policy.oTiming.nResetReadPauseMs = kFactoryResetPauseMs;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
     vConnectThrough(m_poSession, [this]() { bReadParameterBlock(); });
+    DeviceSession::ViewSteps steps = m_poSession->oViewSteps();
+    steps.fNotFound = [this](bool other, bool stopped) { vTellNotFound(other, stopped); };
+    m_poSession->vSetViewSteps(std::move(steps));
 
     vCreateForm();
     vInitialiseWindow();
@@ -177,10 +206,16 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
         data()->poPropertyBrowser->setFactoryForManager(data()->poEnumManager, m_poChoiceEditors);
         connect(m_poChoiceEditors, &EnumComboBoxItemDelegate::comboIndexChanged, this, &SensorWindow::vChoiceMade);
     }
+    vHideOfflineRows(this);
     vShowOnline(false);
+    // The dock and tool-bar layout the last window of the family left.
+    WindowStateFile::vRestore(this, WindowStateFile::oFamilyPath(QLatin1String(kPluginId)));
 }
 
-SensorWindow::~SensorWindow() = default;
+SensorWindow::~SensorWindow()
+{
+    WindowStateFile::bSave(this, WindowStateFile::oFamilyPath(QLatin1String(kPluginId)));
+}
 
 QAction* SensorWindow::poAction(const char* name) const
 {
@@ -201,12 +236,18 @@ void SensorWindow::vCreateForm()
     frame->setObjectName(QStringLiteral("frame"));
     grid->addWidget(frame, 0, 0);
     setCentralWidget(central);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     for (const char* name : kActionNames) {
         auto* action = new QAction(this);
         action->setObjectName(QLatin1String(name));
         m_oActions << action;
     }
+    poAction("actionSave_Settings")->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/file_save.svg")));
+    poAction("actionOpen_Settings")->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/file_open.svg")));
+    poAction("actionDefaultSettings")->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Reset.svg")));
+    poAction("actionRead_Mode")->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/lesen.svg")));
+    poAction("actionWrite_Mode")->setIcon(QIcon(QLatin1String(TornaWriteModeBlink::kPlainIcon)));
     poAction("actionRead_Mode")->setCheckable(true);
     poAction("actionWrite_Mode")->setCheckable(true);
     poAction("actionRead_Mode")->setChecked(true);
@@ -234,6 +275,7 @@ void SensorWindow::vCreateForm()
     });
 
     connect(poAction("actionSave_Settings"), &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(poAction("actionDefaultSettings"), &QAction::triggered, this, [this]() { bRestoreFactorySettings(); });
     connect(poAction("actionOpen_Settings"), &QAction::triggered, this, &SensorWindow::vLoadSettings);
 
     const auto bar = [this](const char* name) {
@@ -246,25 +288,39 @@ void SensorWindow::vCreateForm()
     m_poBlink = new TornaWriteModeBlink(poAction("actionWrite_Mode"), this);
     m_poSender = new TornaSenderUi(this);
     m_poFileBar = bar("fileToolBar");
+    m_poFileBar->setIconSize(QSize(25, 25));
     m_poFileBar->addAction(poAction("actionOpen_Settings"));
     m_poFileBar->addAction(poAction("actionSave_Settings"));
+    m_poFileBar->addSeparator();
+    data()->poPropertyDock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
     m_poFileBar->addAction(data()->poPropertyDock->toggleViewAction());
     m_poOperationsBar = bar("sensorOperationsToolbar");
+    m_poOperationsBar->addAction(poAction("actionDefaultSettings"));
+    m_poOperationsBar->addSeparator();
     m_poOperationsBar->addAction(poAction("actionRead_Mode"));
     m_poOperationsBar->addAction(poAction("actionWrite_Mode"));
     bar("connectionToolBar");
     m_poSignalBar = bar("signalStrenght");
+    m_poSignalBar->setIconSize(QSize(32, 32));
     m_poSignalBar->addAction(poAction("actionOutput_1"));
 
+    // The wiring picture below the tree, the first group's until a model is read.
     m_poWiringDock = new QDockWidget(this);
-    m_poWiringDock->setObjectName(QStringLiteral("wiringDock"));
+    m_poWiringDock->setObjectName(QStringLiteral("connectionDiagram"));
     auto* diagram = new QLabel(m_poWiringDock);
     diagram->setAlignment(Qt::AlignCenter);
+    // The picture asks for no size of its own: the dock keeps its smallest size.
+    diagram->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_poWiringDock->setWidget(diagram);
     m_poWiringDock->setMinimumSize(156, 105);
-    addDockWidget(Qt::BottomDockWidgetArea, m_poWiringDock);
+    addDockWidget(Qt::LeftDockWidgetArea, m_poWiringDock);
+    vShowWiringPicture(QLatin1String(kDefaultWiringPicture));
 
     vCreateInfoBox();
+    m_poInfoDock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/torna/icons/status_info.svg")));
+    m_poFileBar->addAction(m_poInfoDock->toggleViewAction());
+    m_poWiringDock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/torna/icons/connection_diagram.svg")));
+    m_poFileBar->addAction(m_poWiringDock->toggleViewAction());
 
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
@@ -275,7 +331,7 @@ void SensorWindow::vCreateForm()
 void SensorWindow::vCreateInfoBox()
 {
     m_poInfoDock = new QDockWidget(this);
-    m_poInfoDock->setObjectName(QStringLiteral("infoDock"));
+    m_poInfoDock->setObjectName(QStringLiteral("infobox"));
     auto* inner = new QMainWindow(nullptr, Qt::WindowFlags());
     inner->setContextMenuPolicy(Qt::NoContextMenu);
     m_poInfoBox = new HelpPageBox(QLatin1String(kHelpFolder), inner);
@@ -313,12 +369,16 @@ void SensorWindow::vShowValveExplanation(const QString& id)
 
 void SensorWindow::vRetranslate()
 {
-    m_poWiringDock->setWindowTitle(tr("Connection diagram"));
+    m_poWiringDock->setWindowTitle(tr("Connection Diagramm"));
+    m_poInfoDock->setWindowTitle(tr("Infobox"));
     m_poFileBar->setWindowTitle(tr("File Tool Bar"));
     m_poOperationsBar->setWindowTitle(tr("Sensor Operations Tool Bar"));
     m_poSignalBar->setWindowTitle(tr("Signal strength"));
     poAction("actionSave_Settings")->setText(tr("Save Settings"));
     poAction("actionOpen_Settings")->setText(tr("Open Settings"));
+    poAction("actionDefaultSettings")->setText(tr("DefaultSettings"));
+    poAction("actionDefaultSettings")->setToolTip(tr("Restore sensor's default settings"));
+    poAction("actionDefaultSettings")->setStatusTip(tr("Restore sensor's default settings"));
     poAction("actionRead_Mode")->setText(tr("Read mode"));
     poAction("actionWrite_Mode")->setText(tr("Write mode"));
     poAction("actionOutput_1")->setText(tr("Signal strength"));
@@ -346,19 +406,22 @@ void SensorWindow::vShowOnline(bool online)
 
 void SensorWindow::vShowSignal(const QVariant& level)
 {
+    // Every level above 0 means the tag is there, also one without an icon of its own (above 6:
+    // the icon stays as it is).
     const QString icon = m_oSignal.oTake(level);
-    if (icon.isEmpty())
-        return;
     const bool present = m_oSignal.bTagPresent();
     const bool arrived = present && !m_bTagPresent;
     m_bTagPresent = present;
     // One transfer per arrival, once the poll step has ended.
     if (arrived)
         QTimer::singleShot(0, this, &SensorWindow::vOnTagArrived);
-    m_oSignalIcon = icon;
-    poAction("actionOutput_1")->setIcon(QIcon(icon));
+    if (!icon.isEmpty()) {
+        m_oSignalIcon = icon;
+        poAction("actionOutput_1")->setIcon(QIcon(icon));
+    }
     // The potentiometer's value taken again now and then, once the poll step has ended.
-    if (present && bPotiDevice() && m_bPotiLock && poAction("actionRead_Mode")->isChecked()) {
+    const bool levelRead = level.isValid() && level.toInt() > 0;
+    if (levelRead && bPotiDevice() && m_bPotiLock && poAction("actionRead_Mode")->isChecked()) {
         --m_nCountdown;
         if (m_nCountdown == 1 && m_bConnected) {
             m_nCountdown = kReloadCountdown;
@@ -405,15 +468,19 @@ bool SensorWindow::bConnectSensor()
         m_nDeviceType = m_poExchange->nDeviceType();
     m_poSender->vHideNow();
     const QString picture = oWiringPictureFor(m_poExchange->oModelNumber());
-    if (found && !picture.isEmpty()) {
-        m_oWiringPicture = picture;
-        if (auto* diagram = qobject_cast<QLabel*>(m_poWiringDock->widget()))
-            diagram->setPixmap(QIcon(picture).pixmap(240, 140));
-    }
+    if (found && !picture.isEmpty())
+        vShowWiringPicture(picture);
     return found;
 }
 
-bool SensorWindow::bReadAllFromSensor()
+void SensorWindow::vShowWiringPicture(const QString& picture)
+{
+    m_oWiringPicture = picture;
+    if (auto* diagram = qobject_cast<QLabel*>(m_poWiringDock->widget()))
+        diagram->setPixmap(QIcon(picture).pixmap(240, 140));
+}
+
+bool SensorWindow::bReadAfterConnect()
 {
     vApplySensorType(m_nDeviceType);
     poAction("actionRead_Mode")->setChecked(true);
@@ -422,12 +489,45 @@ bool SensorWindow::bReadAllFromSensor()
     return read;
 }
 
+bool SensorWindow::bReadAllFromSensor()
+{
+    const QPointer<SensorWindow> self(this);
+    const bool read = bReadAfterConnect();
+    if (self && m_bConnected)
+        vTellConnected();
+    return read;
+}
+
 bool SensorWindow::bWriteAllToSensor()
 {
+    const QPointer<SensorWindow> self(this);
     poAction("actionWrite_Mode")->setChecked(true);
     const bool written = bWriteAllParameters();
+    if (!self)
+        return false;
     m_poSession->vSetLiveData(true);
+    if (m_bConnected)
+        vTellConnected();
     return written;
+}
+
+void SensorWindow::vTellConnected()
+{
+    Utils::Prompt::information(this, tr("Connecting to sensor"), tr("Successfuly connected to sensor"), QMessageBox::Ok);
+}
+
+void SensorWindow::vTellNotFound(bool other, bool stopped)
+{
+    m_poSender->vHideNow();
+    if (stopped)
+        return;
+    if (other)
+        Utils::Prompt::warning(this, tr("Connecting to sensor..."), DeviceSession::oNoMatchText(), QMessageBox::Ok);
+    else
+        Utils::Prompt::critical(this, tr("Connecting to sensor..."),
+                                tr("The sensor did not respond, please make sure it is properly connected to the "
+                                   "selected port and try again"),
+                                QMessageBox::Ok);
 }
 
 void SensorWindow::vOnTagArrived()
@@ -451,6 +551,9 @@ TornaParameterBlock::Context SensorWindow::oBlockContext() const
     context.bWakeOnBzPin = m_bWakeOnBzPin;
     context.fValue = [this](const QString& id) { return PropertyAccess(this).nValue(id); };
     context.fShown = [this](const QString& id) { return bIsPropertyVisible(id); };
+    // The whole tree's gated steps follow the visibility map (a settings file's, or 1 for every
+    // row built), not what the rows show now.
+    context.fGated = [this](const QString& id) { return m_oVisibilityMap.value(id, 0) > 0; };
     return context;
 }
 
@@ -528,15 +631,23 @@ bool SensorWindow::bReadIdentityAgain()
 SessionExchange::Reply SensorWindow::oWriteParameter(const QString& id, const QVariant& value)
 {
     SessionExchange::Reply reply;
-    // Nothing lies on the reader: the change waits for the next tag.
+    TornaParameterBlock::Context context = oBlockContext();
+    const int jamBefore = m_nJamBeforeForwarding;
+    m_nJamBeforeForwarding = -1;
+    if (id == QLatin1String("blockForwarding") && jamBefore > 0) {
+        const auto treeValue = context.fValue;
+        context.fValue = [treeValue, jamBefore](const QString& key) {
+            return key == QLatin1String("jamMonitoring") ? jamBefore : treeValue(key);
+        };
+    }
+    // Nothing lies on the reader: the change waits for the next tag (its whole write takes the
+    // tree's jam monitoring time of 0).
     if (!m_bTagPresent) {
         reply.eResult = SessionExchange::Result::Done;
         return reply;
     }
-    m_pcCompletionSource = QT_TR_NOOP("writing...");
-    m_oCompletionText = tr(m_pcCompletionSource);
-    m_poSender->vSetCompletionText(QString());
-    m_poSender->vShowWriting();
+    const QScopedValueRollback<bool> noWaiter(m_bRunnerUi, false);
+    vStartWriting();
     QByteArray block = m_poBlock->oRead();
     TornaParameterBlock::Effects effects;
     if (block.size() != TornaParameterBlock::nSize) {
@@ -544,7 +655,7 @@ SessionExchange::Reply SensorWindow::oWriteParameter(const QString& id, const QV
         vTransferDone(false);
         return reply;
     }
-    if (!TornaParameterBlock::bApplyEdit(id, value.toInt(), oBlockContext(), &block, &effects, &reply.oProblem)) {
+    if (!TornaParameterBlock::bApplyEdit(id, value.toInt(), context, &block, &effects, &reply.oProblem)) {
         reply.eResult = SessionExchange::Result::Refused;
         vTransferDone(false);
         return reply;
@@ -569,6 +680,7 @@ bool SensorWindow::bWriteAllParameters()
     if (!m_bConnected || !m_bTagPresent)
         return false;
     SessionWork::Scope working(work(), SessionWork::oWriting());
+    const QScopedValueRollback<bool> noWaiter(m_bRunnerUi, false);
     m_poSender->vSetCompletionText(QString());
     m_poSender->vShowWriting();
     QByteArray block = m_poBlock->oRead();
@@ -620,7 +732,16 @@ void SensorWindow::vTransferDone(bool confirmed)
     m_oCompletionText = tr(m_pcCompletionSource);
     m_poSender->vSetCompletionText(m_oCompletionText);
     statusBar()->showMessage(m_oCompletionText);
+    ++m_nSuccessSounds;
     QApplication::beep();
+}
+
+void SensorWindow::vStartWriting()
+{
+    m_pcCompletionSource = QT_TR_NOOP("writing...");
+    m_oCompletionText = tr(m_pcCompletionSource);
+    m_poSender->vSetCompletionText(QString());
+    m_poSender->vShowWriting();
 }
 
 SessionExchange::Reply SensorWindow::oCommand(SessionExchange::Command command)
@@ -631,10 +752,13 @@ SessionExchange::Reply SensorWindow::oCommand(SessionExchange::Command command)
         reply.oProblem = tr("the sensor knows no such command");
         return reply;
     }
+    // Success only when one of the command register's answers reads the reset as done; the block
+    // is read back after the session's pause either way.
+    const QScopedValueRollback<bool> noWaiter(m_bRunnerUi, false);
+    vStartWriting();
     const bool done = m_poBlock->bCommand(kFactoryResetCode, true, 0, kFactoryResetReads);
     reply.eResult = done ? SessionExchange::Result::Done : SessionExchange::Result::Unanswered;
-    if (done)
-        vTransferDone(true);
+    vTransferDone(done);
     return reply;
 }
 
@@ -643,7 +767,7 @@ void SensorWindow::vAutoConnect(QString port)
     const QPointer<SensorWindow> self(this);
     SensorWindowBase::vAutoConnect(port);
     if (self && m_bConnected)
-        bReadAllFromSensor();
+        bReadAfterConnect();
 }
 
 bool SensorWindow::sendBlinkLed()
@@ -730,6 +854,8 @@ bool SensorWindow::bRestoreFactorySettings()
         return false;
     }
     m_nCountdown = kReloadCountdown;
+    // Neither the reset nor its read-back shows the busy waiter over the progress window.
+    const QScopedValueRollback<bool> noWaiter(m_bRunnerUi, false);
     return m_poSession->bFactoryReset();
 }
 
@@ -889,9 +1015,17 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
         return;
     const QString id = property->propertyId();
     vShowValveExplanation(id);
+    const bool writes = m_bConnected && poAction("actionWrite_Mode")->isChecked();
+    // Block forwarding clears the jam monitoring time in the tree at once; its write clears the
+    // tag's byte only while it knows the time the tree held before.
+    if (writes && id == QLatin1String("blockForwarding")) {
+        const int jam = PropertyAccess(this).nValue(QStringLiteral("jamMonitoring"));
+        if (jam > 0)
+            m_nJamBeforeForwarding = jam;
+    }
     vApplyRules(id, value.toInt());
     m_bChangePending = true;
-    if (m_bConnected && poAction("actionWrite_Mode")->isChecked())
+    if (writes)
         m_poSession->vEdit(id, value);
 }
 
@@ -1012,9 +1146,14 @@ bool SensorWindow::bOpenSettings(QString fileName)
         vSetPropertyVisible(QStringLiteral("pin2SensorLinking"),
                             file.nType != 2 && tree.nValue(QStringLiteral("pin2Function")) == 5);
     }
+    // A file that lacks its parameters changes nothing on the sensor.
+    if (m_bConnected && !complete)
+        Utils::Prompt::warning(this, tr("Opening settings..."),
+                               tr("The settings file was incomplete: nothing was written to the sensor."),
+                               QMessageBox::Ok);
     // Connected, the file goes to the sensor: at once when it lies on the reader, else when it
     // comes.
-    if (m_bConnected) {
+    if (m_bConnected && complete) {
         if (!poAction("actionWrite_Mode")->isChecked()) {
             poAction("actionWrite_Mode")->setChecked(true);
             vItemSelected(data()->poPropertyBrowser ? data()->poPropertyBrowser->currentItem() : nullptr);

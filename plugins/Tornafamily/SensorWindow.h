@@ -69,6 +69,8 @@ public:
     bool bChangePending() const { return m_bChangePending; }
     // What the last transfer ended with ("Transmission successfully", "writing...").
     QString oCompletionText() const { return m_oCompletionText; }
+    // The success sounds given so far (one per confirmed transfer).
+    int nSuccessSounds() const { return m_nSuccessSounds; }
 
     // The tag's block into the tree; false when it did not come whole.
     bool bReadParameterBlock();
@@ -121,7 +123,7 @@ public:
 
     // "Torna" and the model number the tag gave, then the port in brackets.
     QString oWindowTitle() const override;
-    // The wiring picture of the model's group ("" while none was shown).
+    // The wiring picture of the model's group (the first group's before a model was read).
     QString oWiringPicture() const { return m_oWiringPicture; }
     // The wiring picture of a model number: the family's nine numbers in three groups of three;
     // "" for any other number.
@@ -153,9 +155,16 @@ protected:
 
 private:
     void vCreateForm();
+    void vShowWiringPicture(const QString& picture);
     void vRetranslate();
     void vShowOnline(bool online);
     void vShowSignal(const QVariant& level);
+    // What follows a connect's identification "Sensor -> PC" (the automatic connect's as well):
+    // the device type's rows, read mode, the block read, the poll started.
+    bool bReadAfterConnect();
+    // A connect's end: "Successfuly connected to sensor"; no reader or another sensor found.
+    void vTellConnected();
+    void vTellNotFound(bool other, bool stopped);
     void vOnTagArrived();
     // The tag's model number and type read again (three tries); a type other than the window's
     // becomes the window's, its rows applied unless a settings file is being loaded. False when
@@ -169,6 +178,8 @@ private:
     // The rules of an edit that hold offline as well.
     void vApplyRules(const QString& id, int value);
     void vTransferDone(bool confirmed);
+    // A transfer to the tag begins: the progress window for writing, "writing..." as its text.
+    void vStartWriting();
     // Every property enabled (or disabled); the catalogue's read-only ones and a jam monitoring
     // that block forwarding locks stay disabled.
     void vEnableTreeProperties(bool enabled);
@@ -201,6 +212,9 @@ private:
     QToolBar* m_poSignalBar = nullptr;
     Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     bool m_bConnected = false;
+    // The reader's requests show the busy waiter (not while the tag is written or reset).
+    bool m_bRunnerUi = true;
+    int m_nSuccessSounds = 0;
     bool m_bTagPresent = false;
     bool m_bChangePending = false;
     bool m_bWakeOnBzPin = false;
@@ -211,6 +225,9 @@ private:
     // A parameter follows the potentiometer: read mode reads it again now and then.
     bool m_bPotiLock = false;
     QMap<QString, int> m_oVisibilityMap;
+    // The jam monitoring time the tree held before a block-forwarding edit cleared it (-1: none),
+    // for that edit's write.
+    int m_nJamBeforeForwarding = -1;
     QString m_oCompletionText;
     // The English of m_oCompletionText (null: none), for its words in a new language.
     const char* m_pcCompletionSource = nullptr;

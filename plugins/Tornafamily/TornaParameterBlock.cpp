@@ -484,7 +484,7 @@ bool TornaParameterBlock::bApplyAll(const QMap<QString, int>& values, const Cont
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         const QString& id = it.key();
         const int v = it.value();
-        const bool gated = steps.shown(id);
+        const bool gated = context.fGated ? context.fGated(id) : steps.shown(id);
         const int delay = delayByte(id);
         if (delay >= 0) {
             if (!steps.bDelay(delay, v, problem))

@@ -37,6 +37,9 @@ public:
         std::function<int(const QString& id)> fValue;
         // Whether the row of id is shown.
         std::function<bool(const QString& id)> fShown;
+        // Whether the whole tree's gated step of id runs (the window's visibility map holds a
+        // value above 0 for it); empty: whether its row is shown.
+        std::function<bool(const QString& id)> fGated;
     };
 
     // What a step does to the tree besides the block.
@@ -68,7 +71,7 @@ public:
     static bool bApplyEdit(const QString& id, int value, const Context& context, QByteArray* block,
                            Effects* effects, QString* problem);
     // The whole tree (id → value; ids the tree does not offer are absent) into block, in key
-    // order; gated steps run only for ids the tree shows.
+    // order; gated steps run only for ids the context lets through (fGated).
     static bool bApplyAll(const QMap<QString, int>& values, const Context& context, QByteArray* block,
                           Effects* effects, QString* problem);
 

@@ -43,7 +43,9 @@ const FluidOutputRules& qOutputs()
            "ThresholdsPressure2A2"},
           {2, Role::Analogue, temperature, "AnalogPointsTemperature", {"AnalogMode"}, "analogTemp0V", "analogTemp10V"},
           {3, Role::Analogue, pressure, "AnalogPointsPressure", {"AnalogMode"}, "analogPressure0V",
-           "analogPressure10V"}}},
+           "analogPressure10V"},
+          {4, Role::Remote, -1, "", {"RemoteSwitchingOutput"}, "", ""},
+          {5, Role::Remote, -1, "", {"remoteAnalogValue", "AnalogMode"}, "", ""}}},
     });
     return rules;
 }

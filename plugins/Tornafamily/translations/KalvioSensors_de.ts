@@ -4,8 +4,16 @@
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
-        <source>Connection diagram</source>
+        <source>Connection Diagramm</source>
         <translation>Anschlussbild</translation>
+    </message>
+    <message>
+        <source>Infobox</source>
+        <translation>Infofeld</translation>
+    </message>
+    <message>
+        <source>The settings file was incomplete: nothing was written to the sensor.</source>
+        <translation>Die Einstellungsdatei war unvollständig: Es wurde nichts auf den Sensor geschrieben.</translation>
     </message>
     <message>
         <source>Read mode</source>

@@ -107,6 +107,9 @@ struct ChartProfile
     // Each process-data row's status tip is its own category id; false: the category ids in
     // ascending order, one per row.
     bool ownCategoryTips = false;
+    // The process-data rows stand one below the other in the catalogue's order, under no group
+    // heading; false: each under its group's heading.
+    bool ungroupedRows = false;
 
     // The curves of plot, in curve order.
     QList<CurveSpec> oCurvesOf(int plot) const;

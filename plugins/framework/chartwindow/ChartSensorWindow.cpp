@@ -503,6 +503,10 @@ void ChartSensorWindow::vCreateProcessDataDock()
                 item = poCreateProcessDataRow(*rule, position);
             else
                 qDebug() << "Process-data category without a row rule" << id << "skipped";
+            if (item && m_oProfile.ungroupedRows && item->treeWidget() == m_poProcessDataTree) {
+                item->parent()->removeChild(item);
+                m_poProcessDataTree->addTopLevelItem(item);
+            }
             if (item)
                 item->setHidden(visible != "true");
             // A skipped row keeps its position so that later rows stay where the layout says.
@@ -588,7 +592,9 @@ void ChartSensorWindow::vRetranslateDocks()
         if (outputs->child(i)->data(2, Qt::CheckStateRole).isValid())
             outputs->child(i)->setText(3, outputs->child(i)->checkState(2) == Qt::Checked ? tr("On") : tr("Off"));
     }
-    m_oStateTexts.vRetranslate({m_apoGroupItems[DeviceToMasterGroup]}, 3);
+    m_oStateTexts.vRetranslate({m_oProfile.ungroupedRows ? m_poProcessDataTree->invisibleRootItem()
+                                                         : m_apoGroupItems[DeviceToMasterGroup]},
+                               3);
     // Longer texts of the new language widen the docks.
     vFitDocksToRows();
     // The row captions of the catalogue in the new language.

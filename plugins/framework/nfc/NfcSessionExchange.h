@@ -70,6 +70,8 @@ public:
     bool bReadIdentity(bool* typeChanged);
 
     bool bCheckConnection() override;
+    // A connect's check is the identification's first pass: nothing is sent before it.
+    bool bCheckOnConnect() override { return true; }
     Identity eIdentify() override;
     Reply oRead(const QString& id) override;
     Reply oWrite(const QString& id, const QVariant& value) override;

@@ -267,6 +267,7 @@ public:
         std::function<void(bool other, bool stopped)> fNotFound;
     };
     void vSetViewSteps(ViewSteps steps) { m_oViewSteps = std::move(steps); }
+    const ViewSteps& oViewSteps() const { return m_oViewSteps; }
     // The family's write of one change (its requests, their confirmation and what follows them
     // on the device and in the view) instead of the exchange's write of one value; the session
     // keeps the connection check, the retries, the report and the read-back around it.

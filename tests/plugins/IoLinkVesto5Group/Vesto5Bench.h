@@ -46,6 +46,11 @@ struct Bench : IoLinkWindowBench<CorvelSensorPlugin::Core::SensorWindow>
         window->show();
         return QTest::qWaitForWindowExposed(window.get());
     }
+    // Started on the device file's values and connected "Sensor -> PC", the connect's progress over.
+    bool bReady(PromptScript* prompts)
+    {
+        return bStartWith({}) && bConnected(prompts) && bRunUntil([this]() { return !window->bProgressShown(); }, 10000);
+    }
     // The product ID the simulated sensor tells: the family's own id with the variant's code.
     static QString productId(const QString& variant)
     {

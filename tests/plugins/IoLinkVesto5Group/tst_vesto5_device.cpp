@@ -190,6 +190,34 @@ private slots:
         QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
     }
 
+    // With the live data off the process-data rows and the plots stay as they are for 3 s, whatever
+    // the polls meanwhile answer.
+    void liveDataOffKeepsRows()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY2(bench.bReady(&prompts), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY(bench.bCommand("pollanswer 00 03 E8 0F A1"));
+        const int row = bench.pressureRow();
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(row, 2).trimmed() == QLatin1String("1.000"); }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 3) == QLatin1String("On"); }, 5000));
+        bench.window->form()->actionEnable_live_data->trigger();
+        QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
+        const int plots = isQ() ? 2 : 1;
+        QList<int> samples;
+        for (int plot = 0; plot < plots; ++plot)
+            samples << bench.window->chart()->getData(plot)->size();
+        QVERIFY(bench.bCommand("pollanswer 00 07 D0 0F A0"));
+        const int from = bench.nReceived();
+        // Five polls, or 3 s where none comes.
+        bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 5; }, 3000);
+        QCOMPARE(bench.row(row, 2).trimmed(), QStringLiteral("1.000"));
+        QCOMPARE(bench.row(0, 3), QStringLiteral("On"));
+        for (int plot = 0; plot < plots; ++plot)
+            QCOMPARE(bench.window->chart()->getData(plot)->size(), samples.at(plot));
+        QVERIFY(bench.window->isOnline());
+    }
+
     // A sensor that stops answering the polls: offline after three misses, with one warning.
     void silentPollsGoOffline()
     {
@@ -293,9 +321,7 @@ private slots:
         QFETCH(bool, refused);
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStartWith({}));
-        QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
-        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
+        QVERIFY2(bench.bReady(&prompts), qPrintable(messages(prompts).join(" | ")));
         if (refused)
             QVERIFY(bench.bCommand("writeerror 2 0 23"));
         const int asked = messages(prompts).size();
@@ -313,11 +339,59 @@ private slots:
                  qPrintable(bench.received(from).join(" | ")));
         QVERIFY(bench.bRunUntil([&]() { return !bench.received(from).filter(QStringLiteral(" 26 3C 00 00")).isEmpty(); },
                                 10000));
+        // The read-back of every parameter, then the filter setting once more on its own.
+        const QString filter = QStringLiteral(" 26 4C 00 00");
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).filter(filter).size() >= 2; }, 10000),
+                 qPrintable(bench.received(from).join(" | ")));
+        QVERIFY(bench.received(from).filter(filter).first().startsWith(QStringLiteral("05 ")));
+        QCOMPARE(bench.received(from).filter(filter).size(), 2);
         const QStringList told = messages(prompts).mid(asked + 1);
         QCOMPARE(told.size(), refused ? 1 : 0);
         if (refused)
             QVERIFY2(told.first().contains(QLatin1String("refused the factory reset")), qPrintable(told.first()));
         QVERIFY(bench.window->isOnline());
+    }
+
+    // Vesto5Q: output 2 as a remote switching output or a remote analogue value, picked in the
+    // tree's editor: the function's code goes out, and the output's rows are the remote one's.
+    void remoteOutput2_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("remote switching output")
+            << "Remote switching output" << "04" << QStringList{"RemoteSwitchingOutput"}
+            << QStringList{"remoteAnalogValue", "AnalogMode", "SettingsPointsPressureA2", "OnDelay2", "NONCA2"};
+        QTest::newRow("remote analogue value")
+            << "Remote analogue value" << "05" << QStringList{"remoteAnalogValue", "AnalogMode"}
+            << QStringList{"RemoteSwitchingOutput", "SettingsPointsPressureA2", "AnalogPointsPressure", "OffDelay2"};
+    }
+    void remoteOutput2()
+    {
+        if (!isQ())
+            QSKIP("the Vesto5P's output 2 has no remote functions");
+        QFETCH(QString, entry);
+        QFETCH(QString, code);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY2(bench.bReady(&prompts), qPrintable(messages(prompts).join(" | ")));
+        bench.vWriteMode();
+        const int from = bench.nReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), entry), qPrintable(hands.problem()));
+        const QString frame = QStringLiteral(" 24 43 00 00 ") + code;
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.received(from).filter(frame).isEmpty(); }, 5000),
+                 qPrintable(bench.received(from).join(" | ")));
+        QVERIFY2(bench.received(from).filter(frame).first().startsWith(QStringLiteral("06 ")),
+                 qPrintable(bench.received(from).filter(frame).first()));
+        for (const QString& id : shown)
+            QVERIFY2(bench.isShown(qPrintable(id)), qPrintable(id));
+        for (const QString& id : hidden)
+            QVERIFY2(!bench.isShown(qPrintable(id)), qPrintable(id));
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
     }
 
     // File -> Save: the values, a list text as its position, every plot's samples ("t:v;", three

@@ -21,6 +21,7 @@
 #include <QDockWidget>
 #include <QTreeWidgetItem>
 #include <QLoggingCategory>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <list>
@@ -284,12 +285,21 @@ private slots:
     }
 
     // The process-data rows in the catalogue's order, each with its own category's id as its tip:
-    // the outputs and the signal, then the Vesto5Q's temperature and the pressure.
+    // the outputs and the signal, then the Vesto5Q's temperature and the pressure; one below the
+    // other in the dock, under no heading.
     void processDataRows()
     {
         QStringList tips;
         for (int row = 0; row < window->nProcessDataItemCount(); ++row)
             tips << window->poProcessDataItem(row)->statusTip(0);
+        auto* dock = window->findChild<QTreeWidget*>(QStringLiteral("processdataTree"));
+        QVERIFY(dock);
+        QStringList shown;
+        for (int row = 0; row < dock->topLevelItemCount(); ++row) {
+            if (!dock->topLevelItem(row)->isHidden())
+                shown << dock->topLevelItem(row)->statusTip(0);
+        }
+        QCOMPARE(shown, tips);
         QStringList expected{"0Output1", "0Output2", "0Signal"};
         if (isQ())
             expected << "nTemperature";

@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QTemporaryDir>
@@ -79,8 +80,10 @@ struct Rig : SimWindowRig<SensorWindow>
         prompts.answerButton(QMessageBox::Ok);
         vPickPort();
         return QTest::qWaitFor([this]() { return window->bConnected() && window->isOnline(); }, 40000)
-               && sim.bWaitForLine(QStringLiteral("RX AT+R36\\r"), 10000);
+               && sim.bWaitForLine(QStringLiteral("RX AT+R36\\r"), 10000)
+               && QTest::qWaitFor([&prompts]() { return prompts.messages().contains(oConnectedText()); }, 10000);
     }
+    static QString oConnectedText() { return QStringLiteral("Successfuly connected to sensor"); }
     int value(const char* id) const { return PropertyAccess(window).nValue(QLatin1String(id)); }
     // An edit as the tree's editor makes it.
     void vEdit(const char* id, int value)
@@ -108,6 +111,46 @@ struct Rig : SimWindowRig<SensorWindow>
         return QTest::qWaitForWindowExposed(&area);
     }
     void vWriteMode() { window->poAction("actionWrite_Mode")->trigger(); }
+    // The factory reset's button in the operations tool bar clicked, as shown and enabled.
+    bool bClickFactoryReset()
+    {
+        auto* bar = window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+        QWidget* button = bar ? bar->widgetForAction(window->poAction("actionDefaultSettings")) : nullptr;
+        if (!button || !button->isVisible() || !button->isEnabled())
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+    // The simulator's arrival time of a received line ("... t=<ms>", with the knob "stamps 1").
+    static int nStamp(const QString& line) { return line.section(QStringLiteral(" t="), 1).section(QLatin1Char(' '), 0, 0).toInt(); }
+    // File -> Save into fileName (the save dialog answered); what the file holds.
+    QByteArray oSaveSettings(PromptScript& prompts, const QString& fileName)
+    {
+        prompts.answers.clear();
+        prompts.answerFile(fileName);
+        window->poAction("actionSave_Settings")->trigger();
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+// Counts the dialogs shown while it lives, but one.
+struct DialogsShown : QObject
+{
+    explicit DialogsShown(QWidget* except)
+        : m_poExcept(except)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~DialogsShown() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched != m_poExcept && qobject_cast<QDialog*>(watched))
+            ++nShown;
+        return false;
+    }
+    int nShown = 0;
+    QWidget* m_poExcept;
 };
 
 } // namespace
@@ -135,12 +178,108 @@ private slots:
         QVERIFY(QTest::qWaitFor([&rig]() { return rig.window->bConnected() && rig.window->isOnline(); }, 20000));
         QVERIFY(!rig.sim.oLines(QStringLiteral("RX ATI\\r @115200")).isEmpty());
         QVERIFY(!rig.sim.oLines(QStringLiteral("RX AT+R11\\r @115200")).isEmpty());
+        // The first pass is the reader's check: one identify request, then the tag awaited.
+        QCOMPARE(rig.oReceived().mid(0, 2), (QStringList{"ATI\\r", "AT+R5\\r"}));
+        QTRY_VERIFY(prompts.messages().contains(Rig::oConnectedText()));
+        QCOMPARE(prompts.requests.last().title, QStringLiteral("Connecting to sensor"));
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX AT+I\\r @115200")));
         QTRY_COMPARE_WITH_TIMEOUT(rig.window->oSignalIcon(), TornaSignalLevel::oIconFor(3), 10000);
         QVERIFY(rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"))->isEnabled());
         QVERIFY(rig.bKnob(QStringLiteral("level 0")));
         QTRY_COMPARE_WITH_TIMEOUT(rig.window->oSignalIcon(), TornaSignalLevel::oNoTagIcon(), 10000);
         QVERIFY(rig.window->bConnected());
+    }
+
+    // A silent reader, or one that answers only at another rate than the catalogue's first: three
+    // passes at the first rate, then the critical box; the window stays offline.
+    void silentReaderAtConnect_data()
+    {
+        QTest::addColumn<QStringList>("knobs");
+        QTest::newRow("silent") << QStringList{QStringLiteral("--silent")};
+        QTest::newRow("only at 57600") << QStringList{QStringLiteral("--rate"), QStringLiteral("57600")};
+    }
+    void silentReaderAtConnect()
+    {
+        QFETCH(QStringList, knobs);
+        Rig rig;
+        QVERIFY(rig.bStart(knobs));
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vPickPort();
+        const QString text = QStringLiteral(
+            "The sensor did not respond, please make sure it is properly connected to the selected port and try again");
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(text), 30000);
+        const Utils::Prompt::Request told = prompts.requests.last();
+        QCOMPARE(told.title, QStringLiteral("Connecting to sensor..."));
+        QCOMPARE(told.icon, QMessageBox::Critical);
+        const QStringList checks = rig.sim.oLines(QStringLiteral("RX ATI"));
+        QCOMPARE(checks.size(), 3);
+        QCOMPARE(checks.filter(QStringLiteral("@115200")).size(), 3);
+        QVERIFY(!rig.window->bConnected());
+        QTRY_COMPARE(rig.combo()->currentIndex(), 0);
+    }
+
+    // The reader falls silent to the polls while connected: the 121st miss in a row asks it for its
+    // identity once. A reader that answers keeps the window connected; a silent one takes it
+    // offline, told so, with "(Offline)" in the title and the title in the status bar.
+    void readerFallsSilent_data()
+    {
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("reader answers") << QStringLiteral("mutepoll 1") << true;
+        QTest::newRow("reader silent") << QStringLiteral("silent 1") << false;
+    }
+    void readerFallsSilent()
+    {
+        QFETCH(QString, knob);
+        QFETCH(bool, answers);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX AT+I")));
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        QVERIFY(rig.bKnob(knob));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("RX ")).mid(from).filter(QStringLiteral("RX ATI")).isEmpty(), 60000);
+        QStringList lines = rig.sim.oLines(QStringLiteral("RX ")).mid(from);
+        const int check = lines.indexOf(QRegularExpression(QStringLiteral("^RX ATI.*")));
+        QCOMPARE(lines.mid(0, check).filter(QRegularExpression(QStringLiteral("^RX AT\\+I.* SILENT$"))).size(), 121);
+        if (answers) {
+            QVERIFY(rig.bKnob(QStringLiteral("mutepoll 0")));
+            const int polls = rig.sim.oLines(QStringLiteral("RX AT+I")).size();
+            QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX AT+I")).size() > polls + 10, 10000);
+            QVERIFY(rig.window->bConnected());
+            QVERIFY(rig.window->isOnline());
+            QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).mid(from).filter(QStringLiteral("RX ATI")).size(), 1);
+            QVERIFY(!prompts.messages().contains(DeviceSession::oLostText()));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bConnected(), 10000);
+        QTRY_VERIFY(prompts.messages().contains(QStringLiteral("The sensor did not respond, please make sure it is properly connected.")));
+        QCOMPARE(prompts.requests.last().title, QStringLiteral("Connecting to sensor"));
+        QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).mid(from).filter(QStringLiteral("RX ATI")).size(), 1);
+        QVERIFY2(rig.window->windowTitle().endsWith(QStringLiteral("(Offline)")), qPrintable(rig.window->windowTitle()));
+        QCOMPARE(rig.window->statusBar()->currentMessage(), rig.window->windowTitle());
+    }
+
+    // A level above 6 ("+RSSI=9") has no icon of its own, but the tag is there: the read of read
+    // mode follows its arrival, and the icon stays as it was.
+    void levelAboveSix()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QVERIFY(rig.bKnob(QStringLiteral("level 9")));
+        QVERIFY(rig.bKnob(QStringLiteral("tag 0")));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bTagPresent(), 10000);
+        QCOMPARE(rig.window->oSignalIcon(), TornaSignalLevel::oNoTagIcon());
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        QVERIFY(rig.bKnob(QStringLiteral("tag 1")));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.oReceived(from).contains(QStringLiteral("AT+R36\\r")), 10000);
+        QVERIFY(rig.window->bTagPresent());
+        QCOMPARE(rig.oReceived(from).filter(QStringLiteral("AT+R33")).size(), 1);
+        QCOMPARE(rig.window->oSignalIcon(), TornaSignalLevel::oNoTagIcon());
     }
 
     // A tag of another sensor: the mismatch is told, the window stays offline.
@@ -225,13 +364,7 @@ private slots:
         QTRY_COMPARE(rig.value("jamMonitoring"), 6);
         QTemporaryDir folder;
         const QString fileName = folder.filePath(QStringLiteral("roller.wts"));
-        prompts.answers.clear();
-        prompts.answerFile(fileName);
-        rig.window->poAction("actionSave_Settings")->trigger();
-        QFile file(fileName);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray xml = file.readAll();
-        file.close();
+        const QByteArray xml = rig.oSaveSettings(prompts, fileName);
         QVERIFY2(xml.contains("<root pluginid=\"Tornafamily\" sensorid=\"Torna roller sensor\">"), xml.constData());
         QVERIFY(xml.contains("jamMonitoring=6;"));
         QVERIFY(xml.contains("<type data=\"3\"/>"));
@@ -390,6 +523,120 @@ private slots:
         QCOMPARE(rig.oReceived().filter(QStringLiteral("AT+w")).size(), writes);
     }
 
+    // In write mode a jam monitoring time typed into the tree, then block forwarding picked in its
+    // editor: the tag's jam byte is cleared with it, the tree shows 0 and locked, and so does a
+    // read of the tag.
+    void blockForwardingAfterJamTime()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QTRY_COMPARE(rig.value("jamMonitoring"), 6);
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vWriteMode();
+        QTRY_COMPARE(rig.window->oCompletionText(), QStringLiteral("Transmission successfully"));
+        QVERIFY(rig.bShow());
+        TreeHands hands = TreeHands::of(rig.window);
+        int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        QVERIFY2(hands.type(QStringLiteral("jamMonitoring"), QStringLiteral("7")), qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.oReceived(from).contains(QStringLiteral("AT+R32\\r")), 10000);
+        QVERIFY(rig.oReceived(from).contains(QStringLiteral("AT+w34,4\\r 1E 28 32 46")));
+        from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        QVERIFY2(hands.pick(QStringLiteral("blockForwarding"), QStringLiteral("Block forwarding with gap")),
+                 qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.oReceived(from).contains(QStringLiteral("AT+R32\\r")), 10000);
+        const QStringList sent = rig.oReceived(from);
+        QVERIFY2(sent.contains(QStringLiteral("AT+w34,4\\r 1E 28 32 00")), qPrintable(sent.join(QLatin1Char('|'))));
+        // Byte 13: forwarding with gap (bit 1), bit 2 clear, the rest as read.
+        QVERIFY2(!sent.filter(QRegularExpression(QStringLiteral("^AT\\+w36,4\\\\r 02 1B "))).isEmpty(),
+                 qPrintable(sent.join(QLatin1Char('|'))));
+        QCOMPARE(rig.value("jamMonitoring"), 0);
+        QVERIFY(!PropertyAccess(rig.window).poProperty("jamMonitoring")->isEnabled());
+        rig.window->poAction("actionRead_Mode")->trigger();
+        QCOMPARE(rig.value("blockForwarding"), 2);
+        QCOMPARE(rig.value("jamMonitoring"), 0);
+        QVERIFY(rig.sim.oLines(QStringLiteral("WRITE")).isEmpty());
+    }
+
+    // A settings file without its parameters, opened while connected with the tag in reach:
+    // nothing goes to the tag, and the window says why.
+    void partialSettingsFile()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QTRY_COMPARE(rig.value("jamMonitoring"), 6);
+        QTemporaryDir folder;
+        QString xml = QString::fromUtf8(rig.oSaveSettings(prompts, folder.filePath(QStringLiteral("roller.wts"))));
+        const QRegularExpression parameters(QStringLiteral("<propertytreedata[^>]*/>|<propertytreedata.*</propertytreedata>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+        QVERIFY(xml.contains(parameters));
+        xml.remove(parameters);
+        const QString partName = folder.filePath(QStringLiteral("part.wts"));
+        QFile part(partName);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(xml.toUtf8());
+        part.close();
+        QVERIFY(rig.window->bTagPresent());
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        const int messages = prompts.messages().size();
+        prompts.answerFile(partName);
+        prompts.answerButton(QMessageBox::Ok);
+        prompts.answerButton(QMessageBox::Ok);
+        rig.window->poAction("actionOpen_Settings")->trigger();
+        QCOMPARE(prompts.messages().mid(messages),
+                 (QStringList{QStringLiteral("Loaded settings will override the current project"),
+                              QStringLiteral("The settings file was incomplete: nothing was written to the sensor.")}));
+        // The polls go on meanwhile; nothing is written.
+        const int polls = rig.sim.oLines(QStringLiteral("RX AT+I")).size();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX AT+I")).size() > polls + 5, 10000);
+        QVERIFY(rig.oReceived(from).filter(QRegularExpression(QStringLiteral("^AT\\+[wW]"))).isEmpty());
+    }
+
+    // A settings file opened offline marks the switching distance 0 or 1 in its visibility map;
+    // the row is shown again for the device type. The whole write of "PC -> Sensor" takes the
+    // distance from the tree only where the map holds 1; with 0 the tag keeps its own (byte 8).
+    void gatedByTheVisibilityMap_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("register35");
+        QTest::newRow("marked 0") << "0" << "AT+W35,4\\r 80 ";
+        QTest::newRow("marked 1") << "1" << "AT+W35,4\\r 33 ";
+    }
+    void gatedByTheVisibilityMap()
+    {
+        QFETCH(QString, mark);
+        QFETCH(QString, register35);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QTemporaryDir folder;
+        QString xml = QString::fromUtf8(rig.oSaveSettings(prompts, folder.filePath(QStringLiteral("roller.wts"))));
+        QVERIFY(xml.contains(QStringLiteral("switchingDistance=50;")));
+        QVERIFY(xml.contains(QStringLiteral("<switchingDistance data=\"1\"/>")));
+        xml.replace(QStringLiteral("switchingDistance=50;"), QStringLiteral("switchingDistance=20;"));
+        xml.replace(QStringLiteral("<switchingDistance data=\"1\"/>"), QStringLiteral("<switchingDistance data=\"%1\"/>").arg(mark));
+        const QString marked = folder.filePath(QStringLiteral("marked.wts"));
+        QFile file(marked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(xml.toUtf8());
+        file.close();
+        prompts.answerFile(marked);
+        prompts.answerButton(QMessageBox::Ok);
+        rig.window->poAction("actionOpen_Settings")->trigger();
+        QCOMPARE(rig.value("switchingDistance"), 20);
+        QCOMPARE(rig.window->visibilityMap().value(QStringLiteral("switchingDistance")), mark.toInt());
+        QVERIFY(rig.window->bIsPropertyVisible(QStringLiteral("switchingDistance")));
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vPickPort(QStringLiteral("pcToSensor"));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("BLOCK ACCEPTED"), 20000));
+        const QStringList written = rig.oReceived().filter(QStringLiteral("AT+W35,4"));
+        QCOMPARE(written.size(), 1);
+        QVERIFY2(written.first().startsWith(register35), qPrintable(written.first()));
+    }
+
     // "PC -> Sensor", confirmed: the tree goes to the tag whole ("AT+W") and the window is in
     // write mode.
     void connectPcToSensor()
@@ -404,6 +651,7 @@ private slots:
         QTRY_VERIFY(rig.window->isOnline());
         QTRY_COMPARE(rig.window->oCompletionText(), QStringLiteral("Transmission successfully"));
         QVERIFY(rig.window->poAction("actionWrite_Mode")->isChecked());
+        QTRY_VERIFY(prompts.messages().contains(Rig::oConnectedText()));
         const QStringList sent = rig.oReceived();
         // The catalogue's defaults over the sensor's block: delays 0, 0, 1, 2, 0, 0 s, 50 %.
         QVERIFY(sent.contains(QStringLiteral("AT+W33,4\\r 00 00 00 00")));
@@ -441,6 +689,8 @@ private slots:
             QVERIFY(rig.bKnob(knob));
         QVERIFY(rig.bShow());
         const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        // The polls and the write show no busy waiter (the write its own progress window).
+        DialogsShown waiters(rig.window->senderUi());
         TreeHands hands = TreeHands::of(rig.window);
         QVERIFY2(hands.type(QStringLiteral("jamMonitoring"), QStringLiteral("4")), qPrintable(hands.problem()));
         QVERIFY2(hands.type(QStringLiteral("jamMonitoring"), QStringLiteral("3")), qPrintable(hands.problem()));
@@ -458,6 +708,7 @@ private slots:
                                    "AT+w32,4\\r FD 02 01 00",
                                    "AT+R32\\r"};
         QCOMPARE(sent, confirmed ? expected : QStringList(expected.mid(0, 9)));
+        QCOMPARE(waiters.nShown, 0);
         if (confirmed) {
             QTRY_COMPARE(rig.window->oCompletionText(), QStringLiteral("Transmission successfully"));
             QVERIFY(!rig.window->bChangePending());
@@ -555,6 +806,7 @@ private slots:
         QTest::addColumn<bool>("confirmed");
         QTest::newRow("confirmed") << QString() << true;
         QTest::newRow("closing refused") << QStringLiteral("refuseclosing 1") << false;
+        QTest::newRow("tag at level 9") << QStringLiteral("level 9") << true;
     }
     void changeWaitsForTheTag()
     {
@@ -592,8 +844,9 @@ private slots:
         QVERIFY(sent.contains(QStringLiteral("AT+W34,4\\r 1E 28 32 14")));
     }
 
-    // The factory reset: code 4 to the command register, its answer awaited three times, then the
-    // tree shows the factory block; a reset the sensor does not confirm in time is told.
+    // The factory reset through its button: code 4 to the command register, its answer awaited
+    // three times, then, 1500 ms after the last one, the tree shows the factory block; a reset
+    // the sensor does not confirm in time is told, without the success text and sound.
     void factoryReset_data()
     {
         QTest::addColumn<int>("reads");
@@ -613,13 +866,28 @@ private slots:
         QVERIFY(rig.bKnob(QStringLiteral("set 33 00 00 32 14")));
         QVERIFY(rig.window->bReadParameterBlock());
         QCOMPARE(rig.value("switchOnDelay"), 5);
+        QVERIFY(rig.bShow());
+        QVERIFY(rig.bKnob(QStringLiteral("stamps 1")));
+        const int sounds = rig.window->nSuccessSounds();
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
         prompts.answerButton(QMessageBox::Ok);
         prompts.answerButton(QMessageBox::Ok);
-        QCOMPARE(rig.window->bRestoreFactorySettings(), confirmed);
+        QVERIFY(rig.bClickFactoryReset());
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("FACTORY RESET")));
         QTRY_COMPARE(rig.value("switchOnDelay"), 1);
         QCOMPARE(prompts.messages().filter(QStringLiteral("did not confirm the factory reset")).isEmpty(), confirmed);
         QCOMPARE(rig.oReceived().filter(QStringLiteral("AT+w32,4\\r FD 02 04 00")).size(), 1);
+        QCOMPARE(rig.window->oCompletionText() == QStringLiteral("Transmission successfully"), confirmed);
+        QCOMPARE(rig.window->nSuccessSounds() - sounds, confirmed ? 1 : 0);
+        // Three answers of the command register, then the pause, then the block read again.
+        QStringList lines = rig.sim.oLines(QStringLiteral("RX ")).mid(from);
+        lines = lines.mid(lines.indexOf(QRegularExpression(QStringLiteral("^RX AT\\+w32,4\\\\r FD 02 04 00.*"))) + 1);
+        QCOMPARE(lines.mid(0, 3).filter(QStringLiteral("RX AT+R32")).size(), 3);
+        QVERIFY2(!lines.value(3).startsWith(QStringLiteral("RX AT+R32")), qPrintable(lines.value(3)));
+        const int readAgain = lines.indexOf(QRegularExpression(QStringLiteral("^RX AT\\+R(5|11|33)\\\\r.*")));
+        QVERIFY(readAgain >= 3);
+        const int pause = Rig::nStamp(lines.at(readAgain)) - Rig::nStamp(lines.at(2));
+        QVERIFY2(pause >= qRound(1500 * Utils::Platform::Pause::timeScale()), qPrintable(QString::number(pause)));
     }
 
     // A close while the connect waits for the tag stops it; the program goes on.
@@ -660,7 +928,8 @@ private slots:
         QVERIFY(rig.bKnob(QStringLiteral("tag 0")));
         QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bTagPresent(), 10000);
         prompts.answerButton(QMessageBox::Ok);
-        QVERIFY(!rig.window->bRestoreFactorySettings());
+        QVERIFY(rig.bShow());
+        QVERIFY(rig.bClickFactoryReset());
         QVERIFY(!prompts.messages().filter(QStringLiteral("place the sensor")).isEmpty());
         QVERIFY(rig.oReceived().filter(QStringLiteral("AT+w32")).isEmpty());
     }

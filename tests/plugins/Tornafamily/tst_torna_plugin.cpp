@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QtTest>
 #include "propertybrowser/QtProperty.h"
 
@@ -127,6 +128,12 @@ private slots:
         QVERIFY(model);
         QVERIFY(!model->isEnabled());
         QVERIFY(!window->isOnline());
+    }
+
+    // The program folder holds the folder the settings files' open dialog starts in.
+    void templatesFolder()
+    {
+        QVERIFY(QFileInfo(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/templates")).isDir());
     }
 
     // Presentation mode hides the connection diagram and shows it again.

@@ -12,6 +12,7 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/widgets/HelpPageBox.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtProperty.h"
@@ -20,6 +21,8 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QLabel>
@@ -60,6 +63,63 @@ private slots:
     {
         Morlix::Globals::setLanguage("en");
         Morlix::Globals::vSetPresentationMode(false);
+    }
+
+    // A new window without a kept layout: the file tool bar with the three docks' toggles, the
+    // actions as icons, the wiring picture left of the help page with the first group's picture,
+    // and the rows no sensor has shown yet hidden.
+    void formAsBuilt()
+    {
+        QFile::remove(WindowStateFile::oFamilyPath(QStringLiteral("Tornafamily")));
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        auto* files = window->findChild<QToolBar*>(QStringLiteral("fileToolBar"));
+        QVERIFY(files);
+        QDockWidget* tree = window->data()->poPropertyDock;
+        for (QDockWidget* dock : {tree, window->infoDock(), window->wiringDock()}) {
+            QVERIFY2(files->actions().contains(dock->toggleViewAction()), qPrintable(dock->objectName()));
+            QVERIFY2(!dock->toggleViewAction()->icon().isNull(), qPrintable(dock->objectName()));
+        }
+        QCOMPARE(window->infoDock()->windowTitle(), QStringLiteral("Infobox"));
+        QCOMPARE(window->wiringDock()->windowTitle(), QStringLiteral("Connection Diagramm"));
+        for (QDockWidget* dock : {window->infoDock(), window->wiringDock()})
+            QVERIFY(!dock->toggleViewAction()->icon().pixmap(25, 25).isNull());
+        QCOMPARE(window->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        for (const char* name : {"actionOpen_Settings", "actionSave_Settings", "actionDefaultSettings", "actionRead_Mode",
+                                 "actionWrite_Mode", "actionOutput_1"})
+            QVERIFY2(!window->poAction(name)->icon().isNull(), name);
+        QCOMPARE(window->dockWidgetArea(tree), Qt::LeftDockWidgetArea);
+        QCOMPARE(window->dockWidgetArea(window->wiringDock()), Qt::LeftDockWidgetArea);
+        QCOMPARE(window->dockWidgetArea(window->infoDock()), Qt::RightDockWidgetArea);
+        QCOMPARE(window->oWiringPicture(), QStringLiteral(":/torna/icons/wiring_1.svg"));
+        auto* picture = qobject_cast<QLabel*>(window->wiringDock()->widget());
+        QVERIFY(picture && !picture->pixmap(Qt::ReturnByValue).isNull());
+        for (const char* id : {"pin2ModeOutput", "pin4Mode", "pin2SensorLinking", "pin4SensorLinking", "breakingMode",
+                               "potiFunction", "pinWakeOnBzPin"})
+            QVERIFY2(!window->bIsPropertyVisible(QLatin1String(id)), id);
+        QVERIFY(window->bIsPropertyVisible(QStringLiteral("pin4ModeOutput")));
+    }
+
+    // The dock layout a window leaves, in the family's file in the user's configuration folder,
+    // is the next window's.
+    void layoutKept()
+    {
+        const QString file = WindowStateFile::oFamilyPath(QStringLiteral("Tornafamily"));
+        QFile::remove(file);
+        QVERIFY(file.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                || file.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+        {
+            std::unique_ptr<SensorWindow> window = shownWindow();
+            QVERIFY(window);
+            window->addDockWidget(Qt::BottomDockWidgetArea, window->infoDock());
+            window->wiringDock()->hide();
+        }
+        QVERIFY(QFileInfo(file).isFile());
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        QCOMPARE(window->dockWidgetArea(window->infoDock()), Qt::BottomDockWidgetArea);
+        QVERIFY(window->wiringDock()->isHidden());
+        QFile::remove(file);
     }
 
     // Steps typed ("id=text") or picked ("id:entry"), then the rows and values they leave:
@@ -123,6 +183,9 @@ private slots:
         window->vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("pin2Function")), 2);
         window->vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("jamMonitoring")), 5);
         window->vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("blockForwarding")), 1);
+        // Rows a new window hides, shown as a file or a sensor may leave them.
+        window->vSetPropertyVisible(QStringLiteral("breakingMode"), true);
+        window->vSetPropertyVisible(QStringLiteral("pin2ModeOutput"), true);
         QVERIFY(window->bIsPropertyVisible(QStringLiteral("breakingMode")));
         QVERIFY(window->bIsPropertyVisible(QStringLiteral("pin2ModeOutput")));
         QVERIFY(QMetaObject::invokeMethod(window.get(), "writeAllProperties"));

@@ -39,6 +39,7 @@ NfcReaderSim::NfcReaderSim(const NfcReaderModel& model, const Knobs& knobs)
     , m_oKnobs(knobs)
     , m_oFactory(model.m_oRegisters)
 {
+    m_oClock.start();
 }
 
 quint16 NfcReaderSim::nBlockCrc(const QByteArray& bytes)
@@ -126,11 +127,13 @@ QByteArray NfcReaderSim::oAnswer(const QByteArray& command, const QByteArray& da
     if (!data.isEmpty())
         seen += QLatin1Char(' ') + QString::fromLatin1(data.toHex(' ').toUpper());
     seen += QStringLiteral(" @%1").arg(rate);
+    if (m_oKnobs.bStamps)
+        seen += QStringLiteral(" t=%1").arg(m_oClock.elapsed());
     if (rate != m_oModel.m_nRate) {
         vLog(seen + QStringLiteral(" IGNORED"));
         return QByteArray();
     }
-    if (m_oKnobs.bSilent) {
+    if (m_oKnobs.bSilent || (m_oKnobs.bMutePoll && command == "AT+I")) {
         vLog(seen + QStringLiteral(" SILENT"));
         return QByteArray();
     }
@@ -264,6 +267,10 @@ bool NfcReaderSim::bOnCommand(const QString& line)
         m_oKnobs.nFailWrite = argument.toInt();
     else if (verb == QLatin1String("resetreads"))
         m_oKnobs.nResetReads = argument.toInt();
+    else if (verb == QLatin1String("mutepoll"))
+        m_oKnobs.bMutePoll = argument.toInt() != 0;
+    else if (verb == QLatin1String("stamps"))
+        m_oKnobs.bStamps = argument.toInt() != 0;
     else if (verb == QLatin1String("liftafter"))
         m_oKnobs.nLiftAfterWrites = argument.toInt();
     else if (verb == QLatin1String("set") && words.size() > 2 && QByteArray::fromHex(words.mid(2).join(QString()).toLatin1()).size() == 4)

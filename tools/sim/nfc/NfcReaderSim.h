@@ -3,6 +3,7 @@
 #include "NfcReaderModel.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 
 // The USB NFC reader on the master side of a pseudo-terminal, with a tag on it or not. A command
@@ -22,7 +23,8 @@
 //
 // Log on standard output: "RX <command> @<rate>" (a "\r" written as such, a write's bytes in hex
 // behind it) plus " IGNORED" (another rate) or " SILENT"; "TX <answer>" for each answer;
-// "CMD <line> OK".
+// "CMD <line> OK". With the knob "stamps 1" each "RX" line ends in " t=<ms>", the simulator's
+// time of its arrival.
 class NfcReaderSim
 {
 public:
@@ -34,6 +36,8 @@ public:
         int nFailWrite = 0;           // the n-th register write from now answers "ERROR" (0: none)
         int nLiftAfterWrites = 0;     // the tag is lifted after n more register writes (0: never)
         int nResetReads = 3;          // a factory reset reads as done at this read of register 32
+        bool bStamps = false;         // "RX" lines end in " t=<ms since start>"
+        bool bMutePoll = false;       // the status poll ("AT+I") goes unanswered, the rest is answered
     };
 
     // The sensor's CRC-16 of a block's bytes 0-13 (polynomial 0xC599, initial 0, MSB first).
@@ -72,4 +76,5 @@ private:
     QMap<int, QByteArray> m_oFactory;
     // Reads of register 32 left before a factory reset reads as done.
     int m_nResetReads = 0;
+    QElapsedTimer m_oClock;
 };
