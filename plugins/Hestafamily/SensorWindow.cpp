@@ -709,11 +709,11 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
         SerialSensorWindow::prepareForDelayChange(property, value);
         return;
     }
-    vChooseOutputOf(property->propertyId());
     const QtAbstractPropertyManager* manager = property->propertyManager();
     // Integers and fractional values wait for the send delay, so that a burst of edits writes
     // only the last value; everything else goes out at once.
     if (manager == data()->poIntManager || manager == data()->poDoubleManager) {
+        vChooseOutputOf(property->propertyId());
         SerialSensorWindow::prepareForDelayChange(property, value);
         const QString id = property->propertyId();
         if (manager == data()->poIntManager
@@ -721,7 +721,31 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
             vUpdateImpulseOffDelay();
         return;
     }
-    if (manager == data()->poEnumManager) {
+    if (!m_bConnected) {
+        vApplyImmediateChange(property, value);
+        return;
+    }
+    // The editor that made the change is still inside its own signal: the write and what follows
+    // it wait for the sensor's answers, and meanwhile the editor may close. They run once that
+    // signal has returned, in the order the changes came.
+    const QString id = property->propertyId();
+    QTimer::singleShot(0, this, [this, id, value]() {
+        QtProperty* changed = poFindSubProperty(data()->poRootProperty, id.toStdString());
+        if (!changed)
+            return;
+        // As under the editor's signal: the tree's own changes meanwhile are no user's edits.
+        QPointer<SensorWindow> self(this);
+        enableTreeDataHandling(false);
+        vApplyImmediateChange(changed, value);
+        if (self)
+            enableTreeDataHandling(true);
+    });
+}
+
+void SensorWindow::vApplyImmediateChange(QtProperty* property, const QVariant& value)
+{
+    vChooseOutputOf(property->propertyId());
+    if (property->propertyManager() == data()->poEnumManager) {
         // Before a sensor was found the tree offers the newer sensors' operation mode.
         if (!m_bConnected) {
             vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), true);

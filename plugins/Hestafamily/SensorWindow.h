@@ -190,7 +190,8 @@ protected:
     bool bWriteAllToSensor() override;
     void sendDelayValue() override;
     // Integers and fractional values are written after the send delay (300 ms), everything else
-    // at once; a chosen enumerator item applies its lists first.
+    // at once (while connected, once the editor's signal has returned); a chosen enumerator item
+    // applies its lists first.
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
 
 private:
@@ -212,6 +213,9 @@ private:
     // A change of the expert menu after a full read or write of a newer sensor in a colour mode
     // asks first; refused, the menu goes back and false is returned.
     bool bConfirmExpertMenu(QtProperty* property, int index);
+    // A change that goes out at once (an enumerator's item, a truth value, a button): its lists
+    // applied, written, and its follow-ups run.
+    void vApplyImmediateChange(QtProperty* property, const QVariant& value);
     // The property of id hidden or shown in every top-level item of the browser.
     void vShowDependent(const QString& id, bool visible);
     bool bShownBelow(QtBrowserItem* item, QtProperty* property) const;

@@ -8,6 +8,7 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SlashWindowRig.h"
+#include "TreeHands.h"
 
 #include "morlix/Globals.h"
 #include "plugins/framework/core/SensorWindowData.h"
@@ -24,7 +25,10 @@
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QStyleOptionButton>
 #include <QComboBox>
 #include <QLoggingCategory>
 #include <QTabWidget>
@@ -77,6 +81,8 @@ private slots:
     void pcToSensorWritesEveryDescribedProperty();
     void unansweredReadKeepsTheValue();
     void treeEditGoesOut();
+    void pickWhileConnected_data();
+    void pickWhileConnected();
     void integerBurstWritesOnce();
     void expertMenuWarning_data();
     void expertMenuWarning();
@@ -110,6 +116,8 @@ private slots:
 
 private:
     static bool bConnect(Rig& rig, PromptScript& prompts);
+    // The window shown and active, as the user sees it (TreeHands clicks on the screen).
+    static bool bShow(Rig& rig);
 };
 
 void TestHestaDevice::initTestCase()
@@ -128,6 +136,13 @@ bool TestHestaDevice::bConnect(Rig& rig, PromptScript& prompts)
     prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected to sensor"
     rig.vPickPort(QStringLiteral("sensorToPc"));
     return QTest::qWaitFor([&rig]() { return rig.window->bConnected() && rig.window->isOnline(); }, 20000);
+}
+
+bool TestHestaDevice::bShow(Rig& rig)
+{
+    rig.area.show();
+    rig.window->activateWindow();
+    return QTest::qWaitForWindowExposed(rig.window);
 }
 
 void TestHestaDevice::sensorToPc()
@@ -274,6 +289,111 @@ void TestHestaDevice::treeEditGoesOut()
     QCOMPARE(prompts.requests.size(), 1);
 }
 
+// A list item picked, a check box or a button clicked in the tree of the connected window: the
+// write goes out once, after the editor's signal has returned, and its follow-ups run (the
+// affected window size read back, the rows the item's lists show and hide); the window stays.
+void TestHestaDevice::pickWhileConnected_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("entry");  // empty: the editor's check box or button clicked
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("followUp");  // a request that follows the write
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("knob");  // the sensor's state before the connect
+    const QStringList limits{"LimitMode1", "LimitMode2", "LimitMode3", "Keylock"};
+    QTest::newRow("Output 1: Normally closed")
+        << "A1" << "Normally closed" << "RX /023A115F." << "RX /018H1" << QStringList{} << QStringList{} << QString();
+    QTest::newRow("Channel mode: Fast") << "ChanMode" << "Fast" << "RX /026M0A27." << QString() << QStringList{}
+                                        << QStringList{} << "set 6M 05";
+    QTest::newRow("Expert menu: On") << "ExpertMenu" << "On" << "RX /011E16B." << QString() << QStringList{}
+                                     << QStringList{"OFFDELAYA1"} << QString();
+    QTest::newRow("Limits: Off") << "Mode" << "Off" << "RX /019L1" << "RX /017R1" << limits << QStringList{}
+                                 << QString();
+    QTest::newRow("Key lock: its check box") << "Keylock" << QString() << "RX /012K1" << QString() << QStringList{}
+                                             << QStringList{} << QString();
+    QTest::newRow("Teach output 1: its button") << "TEACHOK1" << QString() << "RX /016T1" << QString()
+                                                << QStringList{} << QStringList{} << QString();
+}
+
+void TestHestaDevice::pickWhileConnected()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, entry);
+    QFETCH(QString, frame);
+    QFETCH(QString, followUp);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, knob);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    if (!knob.isEmpty())
+        QVERIFY(rig.bKnob(knob));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bShow(rig));
+    QPointer<SensorWindow> window = rig.window;
+    for (const QString& row : hidden)
+        QVERIFY2(window->bIsPropertyVisible(row), qPrintable(row));
+    for (const QString& row : shown)
+        QVERIFY2(!window->bIsPropertyVisible(row), qPrintable(row));
+    const int before = rig.sim.oLines(QStringLiteral("RX /")).size();
+    const int followUps = followUp.isEmpty() ? 0 : rig.received(followUp).size();
+    prompts.answerButton(QMessageBox::Ok);  // the expert menu's warning, where it comes
+    TreeHands hands = TreeHands::of(window);
+    QWidget* editor = hands.open(id);
+    QVERIFY2(editor, qPrintable(hands.problem()));
+    // What has gone out once the editor's own signal has returned (its last signal of the
+    // change, `activated` or `clicked`): nothing, for that signal never waits for the sensor.
+    int sentUnderTheSignal = -1;
+    const auto sentSoFar = [&rig, &frame, &sentUnderTheSignal]() { sentUnderTheSignal = rig.received(frame).size(); };
+    if (entry.isEmpty()) {
+        auto* button = qobject_cast<QAbstractButton*>(editor);
+        if (!button)
+            button = editor->findChild<QAbstractButton*>();
+        QVERIFY(button);
+        connect(button, &QAbstractButton::clicked, this, sentSoFar);
+        // A check box takes the click on its box.
+        QPoint at = button->rect().center();
+        if (qobject_cast<QCheckBox*>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            at = button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, button).center();
+        }
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        QVERIFY(combo);
+        connect(combo, qOverload<int>(&QComboBox::activated), this, sentSoFar);
+        QVERIFY2(hands.pick(id, entry), qPrintable(hands.problem()));
+    }
+    QCOMPARE(sentUnderTheSignal, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.received(frame).isEmpty(), 5000);
+    if (!followUp.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(rig.received(followUp).size(), followUps + 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isBusy(), 5000);
+    QTest::qWait(Utils::Platform::Pause::scaled(400));  // longer than the send delay
+    QVERIFY(window);
+    QVERIFY(window->bConnected());
+    QCOMPARE(rig.received(frame).size(), 1);
+    const QStringList frames = rig.sim.oLines(QStringLiteral("RX /")).mid(before);
+    if (!followUp.isEmpty()) {
+        int written = -1;
+        for (int i = 0; i < frames.size() && written < 0; ++i)
+            written = frames.at(i).startsWith(frame) ? i : -1;
+        int followed = -1;
+        for (int i = written + 1; i < frames.size() && followed < 0; ++i)
+            followed = frames.at(i).startsWith(followUp) ? i : -1;
+        QVERIFY2(written >= 0 && followed > written, qPrintable(frames.join('\n')));
+    }
+    for (const QString& row : hidden)
+        QVERIFY2(!window->bIsPropertyVisible(row), qPrintable(row));
+    for (const QString& row : shown)
+        QVERIFY2(window->bIsPropertyVisible(row), qPrintable(row));
+    for (int i = 1; i < prompts.requests.size(); ++i)
+        QCOMPARE(prompts.requests.at(i).title, QStringLiteral("Expert menu warning"));
+}
+
 // Two integer edits within the send delay: one write, with the second value.
 void TestHestaDevice::integerBurstWritesOnce()
 {
@@ -310,19 +430,19 @@ void TestHestaDevice::expertMenuWarning()
     QFETCH(int, writes);
     Rig rig;
     QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
-    // A sensor in the colour-values mode (device value 1), so that the simple mode is a change.
-    QVERIFY(rig.bKnob(QStringLiteral("set 1N 1")));
+    // A sensor in the simple colour mode (device value 0, item 1).
+    QVERIFY(rig.bKnob(QStringLiteral("set 1N 0")));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     SensorWindow* window = rig.window;
     QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OFFDELAYA1")));
-    SensorWindowData* d = window->data();
-    // The simple colour mode (item 1, device value 0) goes out at once.
-    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "OPERATIONMODE1"), 1);
-    QTRY_COMPARE(rig.received(QStringLiteral("1N0")).size(), 1);
+    QVERIFY(bShow(rig));
+    TreeHands hands = TreeHands::of(window);
+    QCOMPARE(treeValue(window, "OPERATIONMODE1").toInt(), 1);
     prompts.answerButton(QMessageBox::StandardButton(button));
-    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "ExpertMenu"), 1);
-    QCOMPARE(prompts.requests.size(), 2);
+    // Cancelled, the menu goes back to "Off" under the user's eyes.
+    QVERIFY2(hands.pick(QStringLiteral("ExpertMenu"), QStringLiteral("On")) || menu == 0, qPrintable(hands.problem()));
+    QTRY_COMPARE(prompts.requests.size(), 2);
     QCOMPARE(prompts.requests.last().title, QStringLiteral("Expert menu warning"));
     QCOMPARE(prompts.requests.last().text,
              QStringLiteral("If you switch from expert menu on to off, you have to Teach-in the outputs again and set new "
@@ -343,22 +463,22 @@ void TestHestaDevice::enumeratorItemShowsAndHides()
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     SensorWindow* window = rig.window;
-    SensorWindowData* d = window->data();
+    QVERIFY(bShow(rig));
+    TreeHands hands = TreeHands::of(window);
     const QStringList limits{"LimitMode1", "LimitMode2", "LimitMode3", "Keylock"};
     for (const QString& id : limits)
         QVERIFY2(window->bIsPropertyVisible(id), qPrintable(id));
-    QtProperty* mode = window->poFindSubProperty(d->poRootProperty, "Mode");
-    d->poEnumManager->setValue(mode, 1);
+    QVERIFY2(hands.pick(QStringLiteral("Mode"), QStringLiteral("Off")), qPrintable(hands.problem()));
     for (const QString& id : limits)
         QVERIFY2(!window->bIsPropertyVisible(id), qPrintable(id));
     QVERIFY(window->bIsPropertyVisible(QStringLiteral("Gain3")));
-    d->poEnumManager->setValue(mode, 0);
+    QVERIFY2(hands.pick(QStringLiteral("Mode"), QStringLiteral("On")), qPrintable(hands.problem()));
     for (const QString& id : limits)
         QVERIFY2(window->bIsPropertyVisible(id), qPrintable(id));
 
     // Output 1 written: its affected window size is read again (expert menu off), after the write.
     QCOMPARE(rig.received(QStringLiteral("/018H1")).size(), 1);
-    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "A1"), 1);
+    QVERIFY2(hands.pick(QStringLiteral("A1"), QStringLiteral("Normally closed")), qPrintable(hands.problem()));
     QTRY_COMPARE_WITH_TIMEOUT(rig.received(QStringLiteral("/018H1")).size(), 2, 5000);
     const QStringList frames = rig.sim.oLines(QStringLiteral("RX /"));
     QVERIFY2(frames.lastIndexOf(QRegularExpression(QStringLiteral("RX /\\d{2}3A11.*"))) < frames.lastIndexOf(
@@ -527,8 +647,9 @@ void TestHestaDevice::outputParameterChoosesTheOutput()
     QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    SensorWindowData* d = rig.window->data();
-    d->poEnumManager->setValue(rig.window->poFindSubProperty(d->poRootProperty, "A3"), 1);
+    QVERIFY(bShow(rig));
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("A3"), QStringLiteral("Normally closed")), qPrintable(hands.problem()));
     QTRY_VERIFY(!rig.received(QStringLiteral("3A31")).isEmpty());
     QCOMPARE(rig.window->outputBox()->currentIndex(), 2);
     const QStringList frames = rig.sim.oLines(QStringLiteral("RX /"));
@@ -829,9 +950,12 @@ void TestHestaDevice::expertMenuResetsWindowSizes()
     QVERIFY(bConnect(rig, prompts));
     SensorWindow* window = rig.window;
     QVERIFY(window->bExpertMenu());
-    SensorWindowData* d = window->data();
+    QVERIFY(bShow(rig));
     prompts.answerButton(QMessageBox::StandardButton(button));
-    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "ExpertMenu"), 0);
+    TreeHands hands = TreeHands::of(window);
+    // Cancelled, the menu goes back to "On" under the user's eyes.
+    QVERIFY2(hands.pick(QStringLiteral("ExpertMenu"), QStringLiteral("Off")) || sent == 0, qPrintable(hands.problem()));
+    QTRY_COMPARE(prompts.requests.size(), 2);
     QCOMPARE(prompts.requests.last().title, QStringLiteral("Expert menu warning"));
     QTRY_COMPARE(rig.received(QStringLiteral("1E0")).size(), sent > 0 ? 1 : 0);
     for (const char* payload : {"0O0b10078", "0O0e20082", "0O0d30082"})
