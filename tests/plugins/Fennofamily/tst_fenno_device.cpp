@@ -7,6 +7,7 @@
 #include "FennoCommands.h"
 #include "FennoColourCharts.h"
 #include "FennoTreeTable.h"
+#include "GermanCatalogue.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
@@ -24,6 +25,7 @@
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdDataManager.h"
@@ -137,6 +139,7 @@ private slots:
     void dragMarks_data();
     void dragMarks();
     void textOutsideRequests();
+    void languageSwitchSendsNothing();
 
 private:
     bool bConnect(Rig& rig, PromptScript& prompts);
@@ -1167,6 +1170,44 @@ void TestFennoDevice::textOutsideRequests()
     rig.window->vDataReceived(QStringLiteral("c"));
     QCOMPARE(updated.count(), 2);
     QCOMPARE(rig.window->receiveBuffer(), QStringLiteral("abc"));
+}
+
+// German and back while connected: the texts change and every enumerator keeps its item;
+// nothing but the status polls reaches the sensor.
+void TestFennoDevice::languageSwitchSendsNothing()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /000W48.")).size() >= 3, 10000);
+    // What a quiet second of live data sends: the polls.
+    QTest::qWait(1000);
+    QVERIFY(rig.bSynced());
+    QSet<QString> polls;
+    for (const QString& line : rig.sim.oLines(QStringLiteral("RX /")).mid(rig.sim.oLines(QStringLiteral("RX /")).size() - 10))
+        polls << line.section(QLatin1Char(' '), 1, 1);
+    const int from = rig.sim.oLines(QStringLiteral("RX /")).size();
+    QtEnumPropertyManager* enums = rig.window->data()->poEnumManager;
+    QHash<QtProperty*, int> items;
+    for (QtProperty* property : enums->properties())
+        items.insert(property, enums->value(property));
+    QtProperty* expert = rig.window->tree()->poProperty(FennoCommands::ExpertMenu);
+    const QString english = expert->valueText();
+    {
+        GermanCatalogue german;
+        QVERIFY(german.bLoaded);
+        QVERIFY(expert->valueText() != english);
+        QTest::qWait(300);
+    }
+    QCOMPARE(expert->valueText(), english);
+    QTest::qWait(300);
+    QVERIFY(rig.bSynced());
+    for (const QString& line : rig.sim.oLines(QStringLiteral("RX /")).mid(from))
+        QVERIFY2(polls.contains(line.section(QLatin1Char(' '), 1, 1)), qPrintable(line));
+    for (auto it = items.constBegin(); it != items.constEnd(); ++it)
+        QVERIFY2(enums->value(it.key()) == it.value(), qPrintable(it.key()->propertyId()));
+    QVERIFY(rig.window->bConnected());
 }
 
 QTEST_MAIN(TestFennoDevice)
