@@ -26,6 +26,7 @@
 #include "propertybrowser/QtProperty.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QStyleOptionButton>
@@ -84,6 +85,8 @@ private slots:
     void pickWhileConnected_data();
     void pickWhileConnected();
     void integerBurstWritesOnce();
+    void filterTakesWholeNumbers_data();
+    void filterTakesWholeNumbers();
     void expertMenuWarning_data();
     void expertMenuWarning();
     void enumeratorItemShowsAndHides();
@@ -118,6 +121,8 @@ private:
     static bool bConnect(Rig& rig, PromptScript& prompts);
     // The window shown and active, as the user sees it (TreeHands clicks on the screen).
     static bool bShow(Rig& rig);
+    // Connected Sensor -> PC to the simulator's colour sensor, the window shown.
+    static bool bConnectShown(Rig& rig, PromptScript& prompts);
 };
 
 void TestHestaDevice::initTestCase()
@@ -143,6 +148,11 @@ bool TestHestaDevice::bShow(Rig& rig)
     rig.area.show();
     rig.window->activateWindow();
     return QTest::qWaitForWindowExposed(rig.window);
+}
+
+bool TestHestaDevice::bConnectShown(Rig& rig, PromptScript& prompts)
+{
+    return rig.bStart(QStringLiteral("hesta-colour.json"), kModel) && bConnect(rig, prompts) && bShow(rig);
 }
 
 void TestHestaDevice::sensorToPc()
@@ -411,6 +421,46 @@ void TestHestaDevice::integerBurstWritesOnce()
     QCOMPARE(rig.received(QStringLiteral("5W031234")).size(), 1);
 }
 
+// The filter's field carries whole numbers: one goes out as it is; a fraction is refused with a
+// message, nothing is sent and the tree shows the sensor's value again.
+void TestHestaDevice::filterTakesWholeNumbers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sent");  // empty: refused
+    QTest::addColumn<double>("shown");
+    QTest::newRow("5 goes out") << "5" << "RX /022F05" << 5.0;
+    QTest::newRow("2.5 refused") << "2.5" << QString() << 3.0;  // the sensor holds 3
+}
+
+void TestHestaDevice::filterTakesWholeNumbers()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, sent);
+    QFETCH(double, shown);
+    Rig rig;
+    PromptScript prompts;
+    QVERIFY(bConnectShown(rig, prompts));
+    QCOMPARE(treeValue(rig.window, "Filter").toDouble(), 3.0);
+    const int asked = prompts.requests.size();
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY(hands.open(QStringLiteral("Filter")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY2(hands.type(QStringLiteral("Filter"), typed), qPrintable(hands.problem()));
+    if (sent.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.requests.size(), asked + 1, 5000);
+        QCOMPARE(prompts.requests.last().text,
+                 QStringLiteral("\"Filter\" was not written: The value 2.5 of Filter cannot be sent: the sensor "
+                                "takes whole numbers only."));
+        QTest::qWait(Utils::Platform::Pause::scaled(400));
+        QVERIFY(rig.received(QStringLiteral("2F0")).isEmpty());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(rig.received(sent).size(), 1, 5000);
+        QCOMPARE(prompts.requests.size(), asked);
+    }
+    QTRY_COMPARE(treeValue(rig.window, "Filter").toDouble(), shown);
+    QVERIFY(rig.window->bConnected());
+}
+
 // Switching the expert menu after a full read (a newer sensor in a colour mode) asks first:
 // Cancel puts the menu back and sends nothing, Ok writes it.
 void TestHestaDevice::expertMenuWarning_data()
@@ -459,11 +509,9 @@ void TestHestaDevice::expertMenuWarning()
 void TestHestaDevice::enumeratorItemShowsAndHides()
 {
     Rig rig;
-    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
     PromptScript prompts;
-    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bConnectShown(rig, prompts));
     SensorWindow* window = rig.window;
-    QVERIFY(bShow(rig));
     TreeHands hands = TreeHands::of(window);
     const QStringList limits{"LimitMode1", "LimitMode2", "LimitMode3", "Keylock"};
     for (const QString& id : limits)
@@ -644,10 +692,8 @@ void TestHestaDevice::thresholdsFollowTheOutput()
 void TestHestaDevice::outputParameterChoosesTheOutput()
 {
     Rig rig;
-    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
     PromptScript prompts;
-    QVERIFY(bConnect(rig, prompts));
-    QVERIFY(bShow(rig));
+    QVERIFY(bConnectShown(rig, prompts));
     TreeHands hands = TreeHands::of(rig.window);
     QVERIFY2(hands.pick(QStringLiteral("A3"), QStringLiteral("Normally closed")), qPrintable(hands.problem()));
     QTRY_VERIFY(!rig.received(QStringLiteral("3A31")).isEmpty());

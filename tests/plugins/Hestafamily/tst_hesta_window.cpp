@@ -254,7 +254,7 @@ void TestHestaWindow::catalogueTree()
     QCOMPARE(window->nRealValue(QStringLiteral("ChanMode")), 5);
     QVERIFY(find("ChanModeCustom"));
     QCOMPARE(find("GainA")->propertyManager(), d->poButtonManager);
-    QCOMPARE(d->poDoubleManager->value(find("Filter")), 2.5);
+    QCOMPARE(d->poDoubleManager->value(find("Filter")), 2.0);
     QVERIFY(window->poFindTreeNode(QStringLiteral("Level7")));
     QVERIFY(window->poFindTreeNode(QStringLiteral("Levels")));
 }
@@ -302,7 +302,7 @@ void TestHestaWindow::settingsFile()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
     QVERIFY2(text.contains("pluginid=\"Hestafamily\" sensorid=\"HC 30-R3\""), text.constData());
-    QVERIFY(text.contains("Gain3=1234;") && text.contains("Filter=2.500000;") && text.contains("<thresholddata"));
+    QVERIFY(text.contains("Gain3=1234;") && text.contains("Filter=2.000000;") && text.contains("<thresholddata"));
     QVERIFY(!text.contains("GainA="));
 
     d->poIntManager->setValue(gain, 7);
@@ -310,7 +310,7 @@ void TestHestaWindow::settingsFile()
     prompts.answerFile(path);
     window->findChild<QAction*>(QStringLiteral("actionOpen_Settings"))->trigger();
     QCOMPARE(d->poIntManager->value(gain), 1234);
-    QCOMPARE(d->poDoubleManager->value(filter), 2.5);
+    QCOMPARE(d->poDoubleManager->value(filter), 2.0);
 
     QByteArray other = text;
     other.replace("pluginid=\"Hestafamily\"", "pluginid=\"Ambofamily\"");
