@@ -128,9 +128,12 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
             [this](unsigned int mark, double position) { vCoupledWindowChanged(6, 7, mark, position); });
     connect(m_poCharts, &HestaChartPages::lightnessMoved, this,
             [this](unsigned int mark, double position) { vCoupledWindowChanged(7, 6, mark, position); });
+    // An output shows what the output states report in either switching mode; only an item of its
+    // enumerator marked <off> switches the output off.
     m_poLeds = new HestaOutputLeds(subtree(&Sensor::outputStatus), m_poOperationsBar, [this](int index) {
         QtProperty* output = poFindSubProperty(data()->poRootProperty, QStringLiteral("A%1").arg(index + 1).toStdString());
-        return output && data()->poEnumManager->value(output) == 0;
+        const Tree* item = output ? poChosenItem(output) : nullptr;
+        return item && CommandDescription::oTreeValue(item, QStringLiteral("off")) == QLatin1String("true");
     }, this);
     connect(m_poLeds, &HestaOutputLeds::outputChosen, this, [this](int number) {
         if (number >= 1 && number <= this->sensor().outputs())
@@ -824,22 +827,27 @@ void SensorWindow::vShowDependent(const QString& id, bool visible)
         vSetBrowserItemVisible(item, property, visible);
 }
 
-void SensorWindow::vApplyEnumeratorLists(QtProperty* enumerator)
+const SensorWindow::Tree* SensorWindow::poChosenItem(QtProperty* enumerator) const
 {
-    const QString id = enumerator->propertyId();
-    const Tree* node = poFindTreeNode(id);
+    const Tree* node = poFindTreeNode(enumerator->propertyId());
     const Tree* owner = node ? poItemsNode(*node) : nullptr;
     const Tree* items = CommandDescription::poOptionalChild(owner, QStringLiteral("items"));
     if (!items)
-        return;
+        return nullptr;
     const int index = data()->poEnumManager->value(enumerator);
     int position = 0;
     for (const auto& item : *items) {
-        if (position++ != index)
-            continue;
-        vApplyDisableList(item.second, id);
-        vApplyEnableList(item.second, id);
-        return;
+        if (position++ == index)
+            return &item.second;
+    }
+    return nullptr;
+}
+
+void SensorWindow::vApplyEnumeratorLists(QtProperty* enumerator)
+{
+    if (const Tree* item = poChosenItem(enumerator)) {
+        vApplyDisableList(*item, enumerator->propertyId());
+        vApplyEnableList(*item, enumerator->propertyId());
     }
 }
 

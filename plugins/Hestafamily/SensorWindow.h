@@ -213,6 +213,8 @@ private:
     // A change of the expert menu after a full read or write of a newer sensor in a colour mode
     // asks first; refused, the menu goes back and false is returned.
     bool bConfirmExpertMenu(QtProperty* property, int index);
+    // The catalogue item an enumerator shows ("itemslike" followed), or null.
+    const Tree* poChosenItem(QtProperty* enumerator) const;
     // A change that goes out at once (an enumerator's item, a truth value, a button): its lists
     // applied, written, and its follow-ups run.
     void vApplyImmediateChange(QtProperty* property, const QVariant& value);

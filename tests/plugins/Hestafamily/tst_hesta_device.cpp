@@ -711,8 +711,8 @@ void TestHestaDevice::outputParameterChoosesTheOutput()
     QCOMPARE(prompts.requests.size(), 1);
 }
 
-// The output indicators follow the output-state answer by their "group:bit" capture; a
-// switched-off output (A<n> 0) shows state 0. Clicking an indicator chooses its output.
+// The output indicators follow the output-state answer by their "group:bit" capture, an output
+// in either switching mode alike. Clicking an indicator chooses its output.
 void TestHestaDevice::outputLeds()
 {
     Rig rig;
@@ -726,9 +726,11 @@ void TestHestaDevice::outputLeds()
     QCOMPARE(leds->action(2)->objectName(), QStringLiteral("3"));
     QTRY_COMPARE(leds->nShownState(1), 2);  // group 2 holds 1
     QCOMPARE(leds->nShownState(2), 1);        // bit 1 of A5 is clear
-    QCOMPARE(leds->nShownState(0), 0);        // A1 is off
-    QVERIFY(rig.bKnob(QStringLiteral("set 0S 01A7")));
+    QCOMPARE(leds->nShownState(0), 1);        // A1 "Normally open", group 1 clear
+    // Output 1 on: its indicator lights, "Normally open" as it is.
+    QVERIFY(rig.bKnob(QStringLiteral("set 0S 11A7")));
     QTRY_COMPARE(leds->nShownState(2), 2);
+    QCOMPARE(leds->nShownState(0), 2);
     leds->action(2)->trigger();
     QCOMPARE(rig.window->outputBox()->currentIndex(), 2);
     QCOMPARE(prompts.requests.size(), 1);
