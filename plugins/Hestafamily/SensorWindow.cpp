@@ -1187,6 +1187,8 @@ void SensorWindow::vCreateOutputCombo(int index)
     if (!m_poOutputBox) {
         m_poOutputBox = new QComboBox(this);
         m_poOutputBox->setObjectName(QStringLiteral("outputBox"));
+        // Rebuilt in another language, the box takes the width of the new items.
+        m_poOutputBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         m_poOperationsBar->addWidget(m_poOutputBox);
     }
     for (int i = 1; i <= sensor().outputs(); ++i)

@@ -223,6 +223,8 @@ void TestHestaWindow::german()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("KalvioSensors_de"), qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR")));
     std::unique_ptr<SensorWindow> window = newWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QString english = window->data()->poPropertyDock->windowTitle();
     QCoreApplication::installTranslator(&translator);
     auto* save = window->findChild<QAction*>(QStringLiteral("actionSave_Settings"));
@@ -234,6 +236,12 @@ void TestHestaWindow::german()
              translator.translate("SensorWindow", "File Tool Bar"));
     QCOMPARE(window->data()->poPortCombo->itemText(0),
              translator.translate("CorvelSensorPlugin::Core::SensorWindowBase", "Offline"));
+    // The output selector rebuilt with the translated items, each shown whole.
+    QComboBox* outputs = window->outputBox();
+    QCOMPARE(outputs->itemText(0), translator.translate("CorvelSensorPlugin::Core::SensorWindow", "Output") + "1");
+    QVERIFY(outputs->itemText(0) != QLatin1String("Output1"));
+    QTRY_VERIFY2(outputs->width() >= outputs->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(outputs->width()).arg(outputs->sizeHint().width())));
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(save->text(), QStringLiteral("Save Settings"));
 }
