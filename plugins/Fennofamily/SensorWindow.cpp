@@ -6,6 +6,7 @@
 #include "FennoSettingsFile.h"
 #include "FennoTreeTable.h"
 #include "HSLManager.h"
+#include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
@@ -189,6 +190,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     restoreState(state.value(objectName() + QStringLiteral("/state")).toByteArray());
     m_poAdvancedBar->hide();
     vShowOffline();
+    // Opened while the program is in presentation mode: no tree or colour-tool dock.
+    if (Morlix::Globals::getPresentationMode())
+        vSensorUpdate(true);
 }
 
 SensorWindow::~SensorWindow()
