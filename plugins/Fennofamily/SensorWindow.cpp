@@ -280,8 +280,8 @@ void SensorWindow::vCreateForm()
         if (m_bConnected)
             m_poSession->vSetLiveData(on);
     });
-    // Per output: not used, off, on (output 3 has no numbered "off" picture: the neutral one).
-    static const char* const offIcons[] = {"led_state_1_1.svg", "led_state_1_2.svg", "led_state_0.svg"};
+    // Per output: not used, off, on.
+    static const char* const offIcons[] = {"led_state_1_1.svg", "led_state_1_2.svg", "led_state_1_3.svg"};
     static const char* const onIcons[] = {"led_state_2_1.svg", "led_state_2_2.svg", "led_state_2_3.svg"};
     for (int output = 1; output <= 3; ++output) {
         m_oLedIcons << icon("led_state_0.svg") << icon(offIcons[output - 1]) << icon(onIcons[output - 1]);

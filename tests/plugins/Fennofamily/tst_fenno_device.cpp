@@ -1153,6 +1153,12 @@ void TestFennoDevice::closeTurnsTheLedsOff()
     QVERIFY(!rig.window->bConnected());
     QCOMPARE(rig.window->nLedState(1), 1);
     QCOMPARE(rig.window->nLedState(3), 1);
+    // Output 3 off has its own picture, not the one of an output not in use.
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    const QImage off = picture(rig.window->findChild<QAction*>(QStringLiteral("actionOutput_3"))->icon());
+    QVERIFY(!off.isNull());
+    QCOMPARE(off, picture(QIcon(QStringLiteral(":/newPrefix/icons/led_state_1_3.svg"))));
+    QVERIFY(off != picture(QIcon(QStringLiteral(":/newPrefix/icons/led_state_0.svg"))));
     // The port is given up: no status cycle follows.
     const int polled = rig.sim.oLines(QStringLiteral("RX /000W48.")).size();
     QTest::qWait(200);
