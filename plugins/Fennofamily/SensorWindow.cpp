@@ -111,8 +111,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 
     AsciiSessionExchange::Port port;
     // While the write-all progress is shown, a request waits without a busy window of its own,
-    // which would keep the user from the progress' Cancel.
-    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, !bProgressShown()); };
+    // which would keep the user from the progress' Cancel; the status polls run beside the
+    // user's work and show none either.
+    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) {
+        sendDataFrame(frame, !bProgressShown() && !m_bPolling);
+    };
     port.nCharacterDelayMs = this->sensor().characterDelay();
     port.nLineDelayMs = this->sensor().lineDelay();
     port.oBaudRates = CatalogueNumbers::baudRates(this->sensor());
@@ -1053,7 +1056,13 @@ void SensorWindow::vSendPendingThresholds()
 bool SensorWindow::bPollStatus()
 {
     const bool live = m_poLiveDataAction->isChecked();
-    const FennoStatus::Reading reading = FennoStatus::oRead(m_poExchange->oExchange(FennoStatus::oRequests(live)), live);
+    QPointer<SensorWindow> self(this);
+    m_bPolling = true;
+    const std::vector<AsciiAnswer> answers = m_poExchange->oExchange(FennoStatus::oRequests(live));
+    if (!self)
+        return false;
+    m_bPolling = false;
+    const FennoStatus::Reading reading = FennoStatus::oRead(answers, live);
     vShowStatus(reading);
     return reading.bComplete;
 }

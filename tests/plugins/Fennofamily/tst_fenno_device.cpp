@@ -14,6 +14,7 @@
 #include "SimWindowRig.h"
 #include "ScreenClick.h"
 #include "TreeHands.h"
+#include "WhileUpdating.h"
 
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
@@ -64,6 +65,13 @@ struct Rig : SimWindowRig<SensorWindow>
     bool bStart(const QStringList& knobs = {})
     {
         return bOpen(QStringLiteral("kalvio-sim-slash"), QStringLiteral("fenno-colour.json"), QString::fromUtf8(kModel), knobs);
+    }
+    // The window shown and active, as the user sees it (the tree's editors are clicked open).
+    bool bShow()
+    {
+        area.show();
+        window->activateWindow();
+        return QTest::qWaitForWindowExposed(window);
     }
     // Every request the sensor took so far is in the log: a register asked for over the
     // simulator's own input comes back after them.
@@ -140,6 +148,7 @@ private slots:
     void dragMarks();
     void textOutsideRequests();
     void languageSwitchSendsNothing();
+    void liveDataKeepsTheWindowUsable();
 
 private:
     bool bConnect(Rig& rig, PromptScript& prompts);
@@ -586,9 +595,7 @@ void TestFennoDevice::treeEditsGoOut()
     QVERIFY(rig.bStart());
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    rig.area.show();
-    rig.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QVERIFY(rig.bShow());
     TreeHands hands = TreeHands::of(rig.window);
     // The newer sensor's expert-menu warning, confirmed.
     if (expert || id == QLatin1String("64"))
@@ -764,9 +771,7 @@ void TestFennoDevice::thresholdChanges()
     }
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    rig.area.show();
-    rig.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QVERIFY(rig.bShow());
     for (const QString& knob : knobs) {
         if (knob.startsWith(QLatin1String("later:")))
             QVERIFY(rig.bKnob(knob.mid(6)));
@@ -824,9 +829,7 @@ void TestFennoDevice::expertMenuWarning()
     QVERIFY(rig.bStart());
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    rig.area.show();
-    rig.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QVERIFY(rig.bShow());
     const int before = rig.sim.oLines(QString()).size();
     const int asked = prompts.requests.size();
     prompts.answerButton(QMessageBox::StandardButton(answer));
@@ -860,9 +863,7 @@ void TestFennoDevice::refusedEchoIsSentThreeTimes()
     QVERIFY(rig.bKnob(QStringLiteral("set 0E0 1")));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    rig.area.show();
-    rig.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QVERIFY(rig.bShow());
     QVERIFY(rig.bKnob(QStringLiteral("refuse 1")));
     const int asked = prompts.requests.size();
     prompts.answerButton(QMessageBox::Ok);
@@ -1214,6 +1215,37 @@ void TestFennoDevice::languageSwitchSendsNothing()
     for (auto it = items.constBegin(); it != items.constEnd(); ++it)
         QVERIFY2(enums->value(it.key()) == it.value(), qPrintable(it.key()->propertyId()));
     QVERIFY(rig.window->bConnected());
+}
+
+// With live data on the polls run beside the user's work: no "updating..." pop-up while only
+// polling runs, and the first click on a row opens its editor.
+void TestFennoDevice::liveDataKeepsTheWindowUsable()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShow());
+    QVERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
+    QVERIFY(bWaitWhileUpdating());
+    const int polled = rig.sim.oLines(QStringLiteral("RX /000W48.")).size();
+    // Sampled by a timer, which also fires inside a request's wait.
+    int samples = 0;
+    int shown = 0;
+    QTimer sampler;
+    sampler.setInterval(100);
+    connect(&sampler, &QTimer::timeout, this, [&samples, &shown]() {
+        ++samples;
+        shown += bUpdatingShown() ? 1 : 0;
+    });
+    sampler.start();
+    QTRY_VERIFY_WITH_TIMEOUT(samples >= 20, 10000);
+    sampler.stop();
+    QCOMPARE(shown, 0);
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX /000W48.")).size() > polled + 5);
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY(!bUpdatingShown());
+    QVERIFY2(hands.open(QStringLiteral("42")), qPrintable(hands.problem()));
 }
 
 QTEST_MAIN(TestFennoDevice)
