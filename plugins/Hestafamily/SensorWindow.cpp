@@ -1562,24 +1562,37 @@ void SensorWindow::vResetWindowSizesOf(int mode, const QString& value, bool plai
         enableTreeDataHandling(handling);
 }
 
-void SensorWindow::vReplaceFirstTab(QWidget* page, const QString& title)
+void SensorWindow::vShowModePage(QWidget* page, const QString& title)
 {
-    QTabWidget* tabs = m_poCharts->tabs();
-    if (tabs->count() > 0)
-        tabs->removeTab(0);
     if (!page)
         return;
-    const int index = tabs->indexOf(page);
+    // Only the HSL Simple page comes and goes with the mode; every catalogue page stays a tab,
+    // each under a title of its own.
+    if (page == m_poCharts->hslPage()) {
+        m_poCharts->vShowHslPage(true);
+        return;
+    }
+    m_poCharts->vShowHslPage(false);
+    QTabWidget* tabs = m_poCharts->tabs();
+    if (tabs->indexOf(page) < 0)
+        tabs->addTab(page, title);
+    else
+        tabs->setTabText(tabs->indexOf(page), title);
+}
+
+void SensorWindow::vSetModePageTitle(const QString& title)
+{
+    // The mode's title goes to the colour page (the last catalogue page).
+    QTabWidget* tabs = m_poCharts->tabs();
+    const int index = m_poCharts->pages().isEmpty() ? -1 : tabs->indexOf(m_poCharts->pages().last().widget);
     if (index >= 0)
         tabs->setTabText(index, title);
-    else
-        tabs->addTab(page, title);
 }
 
 void SensorWindow::vShowColourPageAfterReset()
 {
-    vReplaceFirstTab(m_poCharts->pages().isEmpty() ? nullptr : m_poCharts->pages().last().widget,
-                     QStringLiteral("ROYGBV"));
+    vShowModePage(m_poCharts->pages().isEmpty() ? nullptr : m_poCharts->pages().last().widget,
+                  QStringLiteral("ROYGBV"));
     vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
 }
 
@@ -1637,11 +1650,11 @@ void SensorWindow::vApplyOperationMode()
         const bool swap = m_nPageMode != lastPageMode;
         if (expert == 0) {
             if (swap)
-                vReplaceFirstTab(m_poCharts->hslPage(), tr("HSL"));
+                vShowModePage(m_poCharts->hslPage(), tr("HSL"));
             limit = 255;
             vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
         } else if (swap) {
-            vReplaceFirstTab(colourPage, tr("HSL"));
+            vShowModePage(colourPage, tr("HSL"));
         }
     } else {
         m_nSensorMode = 1;
@@ -1658,12 +1671,10 @@ void SensorWindow::vApplyOperationMode()
     }
     for (int i = 0; i < count; ++i)
         m_poCharts->poMarks(i)->setReadOnly(false);
-    QTabWidget* tabs = m_poCharts->tabs();
     Utils::Charts::GenericChart* sixth = m_poCharts->poChartOfSource(6);
     if (sixth)
         sixth->setLayoutRowVisible(2, m_nSensorMode != 1);
-    if (tabs->count() > 0)
-        tabs->setTabText(0, m_nSensorMode == 1 ? QStringLiteral("ROYGBV") : QStringLiteral("HSL"));
+    vSetModePageTitle(m_nSensorMode == 1 ? QStringLiteral("ROYGBV") : QStringLiteral("HSL"));
     for (int n = 1; n <= sensor().outputs(); ++n) {
         for (int i = std::max(0, count - 2); i < count; ++i)
             m_poCharts->thresholds()->setHasWindows(n, i, m_nSensorMode != 1);
@@ -1687,8 +1698,8 @@ void SensorWindow::vUpdateChartTitles()
         titles << QStringLiteral(" ") << QStringLiteral(" ");
     else
         titles << tr("Saturation") << tr("Lightness");
-    if (m_nVersion >= 18 && mode == 0 && m_poCharts->tabs()->count() > 0)
-        m_poCharts->tabs()->setTabText(0, QStringLiteral("ROYGBVSL"));
+    if (m_nVersion >= 18 && mode == 0)
+        vSetModePageTitle(QStringLiteral("ROYGBVSL"));
     for (int k = 0; k < titles.size(); ++k) {
         if (Utils::Charts::GenericChart* chart = m_poCharts->poChartOfSource(k))
             chart->setPlotTitle(m_poCharts->nPlotOfSource(k), titles.at(k).toStdString(), true, std::string(), true);
@@ -1701,7 +1712,6 @@ void SensorWindow::vUpdateColorToolTabs()
         return;
     const int expert = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt();
     const int mode = WindowSessionView::oTreeValue(this, QStringLiteral("OPERATIONMODE1")).toInt();
-    QTabWidget* tabs = m_poCharts->tabs();
     Utils::Charts::GenericChart* sixth = m_poCharts->poChartOfSource(6);
     QWidget* colourPage = m_poCharts->pages().isEmpty() ? nullptr : m_poCharts->pages().last().widget;
     const auto row = [sixth](bool shown) {
@@ -1710,21 +1720,21 @@ void SensorWindow::vUpdateColorToolTabs()
     };
     if (expert == 0) {
         if (mode == 1) {
-            vReplaceFirstTab(m_poCharts->hslPage(), tr("HSL"));
+            vShowModePage(m_poCharts->hslPage(), tr("HSL"));
             vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
         } else if (mode == 2) {
             row(false);
-            tabs->setTabText(0, QStringLiteral("ROYGBV"));
+            vSetModePageTitle(QStringLiteral("ROYGBV"));
         } else {
-            tabs->setTabText(0, QStringLiteral("ROYGBVSL"));
+            vSetModePageTitle(QStringLiteral("ROYGBVSL"));
             row(true);
-            vReplaceFirstTab(colourPage, tr("HSL"));
+            vShowModePage(colourPage, tr("HSL"));
         }
         return;
     }
     row(mode != 2);
-    tabs->setTabText(0, mode == 2 ? QStringLiteral("ROYGBV") : QStringLiteral("HSL"));
-    vReplaceFirstTab(colourPage, tr("HSL"));
+    vSetModePageTitle(mode == 2 ? QStringLiteral("ROYGBV") : QStringLiteral("HSL"));
+    vShowModePage(colourPage, tr("HSL"));
 }
 
 void SensorWindow::vRunPostActions(const Tree* node)

@@ -251,8 +251,11 @@ private:
     void vTakeChartAttributes(const QString& element, const QHash<QString, QString>& attributes);
     // After a factory reset of a newer sensor: the colour chart page replaces the first tab.
     void vShowColourPageAfterReset();
-    // The first chart tab taken out, page appended (or re-titled when it is a tab) with title.
-    void vReplaceFirstTab(QWidget* page, const QString& title);
+    // The page of the mode shown: the HSL Simple page added, or a catalogue page (titled title)
+    // with the HSL Simple page taken out; every catalogue page stays a tab.
+    void vShowModePage(QWidget* page, const QString& title);
+    // The mode's title on the colour page (the last catalogue page).
+    void vSetModePageTitle(const QString& title);
     // After a confirmed enumerator write: the operation mode applied, the thresholds read again
     // after a mode or expert-menu change.
     void vAfterEnumeratorWrite(const QString& id);

@@ -68,6 +68,27 @@ QStringList tabPages(SensorWindow* window)
     return pages;
 }
 
+// The tab titles, each once: no two tabs share one.
+bool bTitlesDistinct(SensorWindow* window)
+{
+    QTabWidget* tabs = window->chartPages()->tabs();
+    QSet<QString> titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles.size() == tabs->count();
+}
+
+// The title of the tab of the page named `page`; empty when it is no tab.
+QString tabTitle(SensorWindow* window, const QString& page)
+{
+    QTabWidget* tabs = window->chartPages()->tabs();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->objectName() == page)
+            return tabs->tabText(i);
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestHestaDevice : public QObject
@@ -170,10 +191,11 @@ void TestHestaDevice::sensorToPc()
     QCOMPARE(window->nVersionDigit(), 4);
     QCOMPARE(window->windowTitle(), QStringLiteral("%1 fw: 4 (%2 - Baud 9600)").arg(kModel, rig.port()));
     // The simple colour mode with the expert menu off: the mode's row hidden, the HSL Simple page
-    // in the first page's place.
+    // beside the catalogue's pages, each tab with a title of its own.
     QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")));
     QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE")));
-    QCOMPARE(tabPages(window), (QStringList{"ROYGBV", "HSSL"}));
+    QCOMPARE(tabPages(window), (QStringList{"RGB", "ROYGBV", "HSSL"}));
+    QVERIFY(bTitlesDistinct(window));
     QTRY_VERIFY(prompts.messages().contains(QStringLiteral("Successfuly connected to sensor")));
     QCOMPARE(prompts.requests.last().title, QStringLiteral("Connecting to sensor..."));
 
@@ -200,7 +222,7 @@ void TestHestaDevice::sensorToPc()
     const int reads = rig.received(QStringLiteral("7R2")).size();
     window->outputBox()->setCurrentIndex(1);
     QTRY_COMPARE(rig.received(QStringLiteral("7R2")).size(), reads + 1);
-    QCOMPARE(tabPages(window), (QStringList{"ROYGBV", "HSSL"}));
+    QCOMPARE(tabPages(window), (QStringList{"RGB", "ROYGBV", "HSSL"}));
 }
 
 void TestHestaDevice::connectRefused_data()
@@ -913,17 +935,16 @@ void TestHestaDevice::operationModes_data()
     QTest::addColumn<QString>("sent");   // a window-size reset it starts, or none
     QTest::addColumn<int>("mode");       // the window's sensor mode afterwards
     QTest::addColumn<QStringList>("tabs");
-    QTest::addColumn<QString>("firstTab");
+    QTest::addColumn<QString>("colourTab");  // the title of the colour values' tab
     QTest::addColumn<QString>("title");  // of the first chart source's plot
     QTest::addColumn<double>("lower");   // the first channel window's lower mark
-    QTest::newRow("simple: the HSL Simple page in the first tab's place") << "1" << 1 << "0O0c10082" << 0
-        << QStringList{"ROYGBV", "HSSL"} << "HSL" << "Red" << 100.0;
+    QTest::newRow("simple: the HSL Simple page beside the catalogue's pages") << "1" << 1 << "0O0c10082" << 0
+        << QStringList{"RGB", "ROYGBV", "HSSL"} << "HSL" << "Red" << 100.0;
     QTest::newRow("expert: hue titles") << "1" << 0 << "0O0c1O0082" << 2 << QStringList{"RGB", "ROYGBV"} << "ROYGBVSL"
                                         << "Hue R" << 100.0;
-    // Connected in the simple mode, the HSL Simple page took the first page's place; the colour
-    // values keep the pages.
+    // Connected in the simple mode, the HSL Simple page was added; the colour values keep the pages.
     QTest::newRow("colour values: the channel windows out of view") << "0" << 2 << QString() << 1
-        << QStringList{"ROYGBV", "HSSL"} << "ROYGBV" << "Hue R" << -100000.0;
+        << QStringList{"RGB", "ROYGBV", "HSSL"} << "ROYGBV" << "Hue R" << -100000.0;
 }
 
 // A newer sensor's operation mode chosen in the tree (expert menu off): the mode's window sizes,
@@ -951,7 +972,8 @@ void TestHestaDevice::operationModes()
     for (int i = 0; i < tabs->count(); ++i)
         pages << tabs->widget(i)->objectName();
     QTEST(pages, "tabs");
-    QTEST(tabs->tabText(0), "firstTab");
+    QTEST(tabTitle(window, QStringLiteral("ROYGBV")), "colourTab");
+    QVERIFY(bTitlesDistinct(window));
     QTEST(window->chartPages()->poChartOfSource(0)->plotTitle(0), "title");
     QTEST(window->chartPages()->poMarks(0)->getLowerMark(), "lower");
     QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")));
@@ -1139,21 +1161,28 @@ void TestHestaDevice::factoryReset()
     if (!answered)
         QCOMPARE(prompts.requests.last().text, QStringLiteral("The sensor did not confirm the factory reset."));
     // A newer sensor (version 20): the window sizes reset per output, the thresholds read again,
-    // the first tab given up and the colour chart page appended (connected in the simple mode, the
-    // colour page was the first tab: it goes behind the HSL Simple page); the operation mode stays
-    // hidden, as the simple mode left it on connecting.
+    // the colour chart page shown in the HSL Simple page's place, the colour channels kept; the
+    // operation mode stays hidden, as the simple mode left it on connecting.
     for (const char* size : {"0O0c1003C", "0O0e10082", "0O0d10082", "0O0c3003C", "0O0d30082"})
         QCOMPARE(rig.received(QLatin1String(size)).size(), answered ? 1 : 0);
     QCOMPARE(rig.received(QStringLiteral("7R1")).size(), answered ? 2 : 1);
-    QTabWidget* tabs = rig.window->chartPages()->tabs();
-    QCOMPARE(tabPages(rig.window), answered ? (QStringList{"HSSL", "ROYGBV"}) : (QStringList{"ROYGBV", "HSSL"}));
+    QCOMPARE(tabPages(rig.window), answered ? (QStringList{"RGB", "ROYGBV"}) : (QStringList{"RGB", "ROYGBV", "HSSL"}));
     if (answered)
-        QCOMPARE(tabs->tabText(1), QStringLiteral("ROYGBV"));
+        QCOMPARE(tabTitle(rig.window, QStringLiteral("ROYGBV")), QStringLiteral("ROYGBV"));
+    QVERIFY(bTitlesDistinct(rig.window));
     QVERIFY(!rig.window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")));
     QVERIFY(rig.window->isOnline());
     // The cycle goes on.
     const int polled = rig.received(QStringLiteral("/000S4C.")).size();
     QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000S4C.")).size() > polled, 10000);
+    // Offline and connected again: the colour channels are still a tab, every title its own.
+    rig.combo()->setCurrentIndex(0);
+    rig.window->actionConnectSensor(0);
+    QVERIFY(!rig.window->bConnected());
+    QVERIFY(bConnect(rig, prompts));
+    QCOMPARE(tabPages(rig.window).first(), QStringLiteral("RGB"));
+    QVERIFY(tabPages(rig.window).contains(QStringLiteral("ROYGBV")));
+    QVERIFY(bTitlesDistinct(rig.window));
 }
 
 QTEST_MAIN(TestHestaDevice)

@@ -443,16 +443,17 @@ void TestHestaWindow::colourToolTabs_data()
     QTest::addColumn<int>("expert");
     QTest::addColumn<int>("mode");  // OPERATIONMODE1's item
     QTest::addColumn<QStringList>("tabs");
-    QTest::addColumn<QString>("firstTab");
+    QTest::addColumn<QString>("colourTab");  // the title of the colour values' tab
     QTest::addColumn<bool>("modeShown");
-    QTest::newRow("expert menu off, simple: the HSL Simple page") << 0 << 1 << QStringList{"ROYGBV", "HSSL"} << "ROYGBV"
-                                                                  << false;
+    QTest::newRow("expert menu off, simple: the HSL Simple page")
+        << 0 << 1 << QStringList{"RGB", "ROYGBV", "HSSL"} << "ROYGBV" << false;
     QTest::newRow("expert menu off, colour values") << 0 << 2 << QStringList{"RGB", "ROYGBV"} << "ROYGBV" << true;
-    QTest::newRow("expert menu off, expert: the colour page") << 0 << 0 << QStringList{"ROYGBV"} << "HSL" << true;
-    QTest::newRow("expert menu on, simple") << 1 << 1 << QStringList{"ROYGBV"} << "HSL" << true;
+    QTest::newRow("expert menu off, expert: the colour page") << 0 << 0 << QStringList{"RGB", "ROYGBV"} << "HSL" << true;
+    QTest::newRow("expert menu on, simple") << 1 << 1 << QStringList{"RGB", "ROYGBV"} << "HSL" << true;
 }
 
-// Offline, the expert menu and operation mode chosen in the tree pick the chart page shown first.
+// Offline, the expert menu and operation mode chosen in the tree pick the mode's chart page; the
+// catalogue's pages stay, each tab under a title of its own.
 void TestHestaWindow::colourToolTabs()
 {
     QFETCH(int, expert);
@@ -475,7 +476,11 @@ void TestHestaWindow::colourToolTabs()
     for (int i = 0; i < tabs->count(); ++i)
         pages << tabs->widget(i)->objectName();
     QTEST(pages, "tabs");
-    QTEST(tabs->tabText(0), "firstTab");
+    QTEST(tabs->tabText(1), "colourTab");
+    QSet<QString> titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    QCOMPARE(titles.size(), tabs->count());
     QTEST(window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")), "modeShown");
 }
 
