@@ -306,16 +306,16 @@ void TestHestaDevice::unansweredReadKeepsTheValue()
     QCOMPARE(value, qint64(500));
 }
 
-// A value typed into the tree goes out in its described write after the send delay.
+// A value typed into the tree's editor goes out in its described write after the send delay.
 void TestHestaDevice::treeEditGoesOut()
 {
     Rig rig;
-    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
     PromptScript prompts;
-    QVERIFY(bConnect(rig, prompts));
-    SensorWindowData* d = rig.window->data();
-    QtProperty* gain = rig.window->poFindSubProperty(d->poRootProperty, "Gain3");
-    d->poIntManager->setValue(gain, 4660);
+    QVERIFY(bConnectShown(rig, prompts));
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY(hands.open(QStringLiteral("Gain3")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY2(hands.type(QStringLiteral("Gain3"), QStringLiteral("4660")), qPrintable(hands.problem()));
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /065W0312344C."), 5000));
     QTRY_VERIFY(!rig.sim.oLines(QStringLiteral("TX /065W0312344C.")).isEmpty());
     QCOMPARE(prompts.requests.size(), 1);
