@@ -1180,11 +1180,13 @@ void TestFennoDevice::textOutsideRequests()
 }
 
 // German and back while connected: the texts change and every enumerator keeps its item;
-// nothing but the status polls reaches the sensor.
+// nothing but the status polls reaches the sensor. An output with an impulse length keeps its
+// OFF delay locked, in either language.
 void TestFennoDevice::languageSwitchSendsNothing()
 {
     Rig rig;
     QVERIFY(rig.bStart());
+    QVERIFY(rig.bKnob(QStringLiteral("set 0O0l2 0096")));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /000W48.")).size() >= 3, 10000);
@@ -1201,13 +1203,18 @@ void TestFennoDevice::languageSwitchSendsNothing()
         items.insert(property, enums->value(property));
     QtProperty* expert = rig.window->tree()->poProperty(FennoCommands::ExpertMenu);
     const QString english = expert->valueText();
+    QtProperty* offDelay = rig.window->tree()->poProperty(FennoCommands::OffDelay1 + 1);
+    QVERIFY(!offDelay->isEnabled());
     {
         GermanCatalogue german;
         QVERIFY(german.bLoaded);
         QVERIFY(expert->valueText() != english);
+        QVERIFY(!offDelay->isEnabled());
         QTest::qWait(300);
     }
     QCOMPARE(expert->valueText(), english);
+    QVERIFY(!offDelay->isEnabled());
+    QCOMPARE(offDelay->toolTip(), QStringLiteral("If an impulse length has been set, no Off-Delay can be set"));
     QTest::qWait(300);
     QVERIFY(rig.bSynced());
     for (const QString& line : rig.sim.oLines(QStringLiteral("RX /")).mid(from))
