@@ -51,10 +51,21 @@ void QtEnumPropertyManager::setValue(QtProperty* property, int value)
 
 void QtEnumPropertyManager::setEnumNames(QtProperty* property, const QStringList& names)
 {
+    setNames(property, names, false);
+}
+
+void QtEnumPropertyManager::setEnumTexts(QtProperty* property, const QStringList& names)
+{
+    setNames(property, names, true);
+}
+
+void QtEnumPropertyManager::setNames(QtProperty* property, const QStringList& names, bool keepValue)
+{
     Data* data = m_oData.find(property);
     if (!data || data->names == names)
         return;
-    const int value = names.isEmpty() ? -1 : 0;
+    const bool stays = keepValue && data->value >= 0 && data->value < names.size();
+    const int value = stays ? data->value : names.isEmpty() ? -1 : 0;
     const bool valueChanges = data->value != value;
     data->names = names;
     data->value = value;

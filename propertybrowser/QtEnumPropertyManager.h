@@ -28,6 +28,9 @@ public:
 public Q_SLOTS:
     void setValue(QtProperty* property, int value);
     void setEnumNames(QtProperty* property, const QStringList& names);
+    // New texts for the items (a language change): the chosen item stays where the list still
+    // has it, so only a value that cannot stay is reported as changed.
+    void setEnumTexts(QtProperty* property, const QStringList& names);
     void setEnumIcons(QtProperty* property, const QMap<int, QIcon>& icons);
 
 Q_SIGNALS:
@@ -42,6 +45,8 @@ protected:
     void uninitializeProperty(QtProperty* property) override;
 
 private:
+    void setNames(QtProperty* property, const QStringList& names, bool keepValue);
+
     struct Data
     {
         int value = -1;

@@ -328,6 +328,8 @@ bool SensorWindow::bWriteChange(const QString& id, const QVariant& value)
     if (id == QLatin1String("ON") || id == QLatin1String("OFF")) {
         const bool on = id == QLatin1String("ON");
         if (bRefusedHere(id, value)) {
+            // Nothing went out: the tree shows the function the sensor holds.
+            vSetTreeValue(on ? "ON" : "OFF", std::atoi(m_oSet.field(on ? Set::On : Set::Off).c_str()));
             Utils::Prompt::warning(this, oConnectingTitle(),
                                    tr("The switching function %1 cannot be sent to this sensor.").arg(index),
                                    QMessageBox::Ok);

@@ -122,9 +122,8 @@ bool SensorWindow::bReadAllFromSensor()
     Utils::Prompt::information(this, oConnectingTitle(), tr("Successfuly connected to sensor"), QMessageBox::Ok);
     if (!self)
         return false;
-    // A digital sensor's status is polled from the start.
-    if (sensor().isDigital())
-        m_poLiveData->setChecked(true);
+    // Live data from the start, whatever kind of sensor it is.
+    m_poLiveData->setChecked(true);
     return true;
 }
 
@@ -132,8 +131,7 @@ bool SensorWindow::bAfterAutoConnect()
 {
     if (!bAfterConnect())
         return false;
-    if (sensor().isDigital())
-        m_poLiveData->setChecked(true);
+    m_poLiveData->setChecked(true);
     return true;
 }
 
@@ -145,8 +143,7 @@ bool SensorWindow::bWriteAllToSensor()
     Utils::Prompt::information(this, oConnectingTitle(), tr("Successfuly connected to sensor"), QMessageBox::Ok);
     if (!self)
         return false;
-    if (sensor().isDigital())
-        m_poLiveData->setChecked(true);
+    m_poLiveData->setChecked(true);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "FennoSettingsFile.h"
 #include "FennoTreeTable.h"
 #include "HSLManager.h"
+#include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
@@ -110,8 +111,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 
     AsciiSessionExchange::Port port;
     // While the write-all progress is shown, a request waits without a busy window of its own,
-    // which would keep the user from the progress' Cancel.
-    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, !bProgressShown()); };
+    // which would keep the user from the progress' Cancel; the status polls run beside the
+    // user's work and show none either.
+    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) {
+        sendDataFrame(frame, !bProgressShown() && !m_bPolling);
+    };
     port.nCharacterDelayMs = this->sensor().characterDelay();
     port.nLineDelayMs = this->sensor().lineDelay();
     port.oBaudRates = CatalogueNumbers::baudRates(this->sensor());
@@ -189,6 +193,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     restoreState(state.value(objectName() + QStringLiteral("/state")).toByteArray());
     m_poAdvancedBar->hide();
     vShowOffline();
+    // Opened while the program is in presentation mode: no tree or colour-tool dock.
+    if (Morlix::Globals::getPresentationMode())
+        vSensorUpdate(true);
 }
 
 SensorWindow::~SensorWindow()
@@ -276,8 +283,8 @@ void SensorWindow::vCreateForm()
         if (m_bConnected)
             m_poSession->vSetLiveData(on);
     });
-    // Per output: not used, off, on (output 3 has no numbered "off" picture: the neutral one).
-    static const char* const offIcons[] = {"led_state_1_1.svg", "led_state_1_2.svg", "led_state_0.svg"};
+    // Per output: not used, off, on.
+    static const char* const offIcons[] = {"led_state_1_1.svg", "led_state_1_2.svg", "led_state_1_3.svg"};
     static const char* const onIcons[] = {"led_state_2_1.svg", "led_state_2_2.svg", "led_state_2_3.svg"};
     for (int output = 1; output <= 3; ++output) {
         m_oLedIcons << icon("led_state_0.svg") << icon(offIcons[output - 1]) << icon(onIcons[output - 1]);
@@ -1049,7 +1056,13 @@ void SensorWindow::vSendPendingThresholds()
 bool SensorWindow::bPollStatus()
 {
     const bool live = m_poLiveDataAction->isChecked();
-    const FennoStatus::Reading reading = FennoStatus::oRead(m_poExchange->oExchange(FennoStatus::oRequests(live)), live);
+    QPointer<SensorWindow> self(this);
+    m_bPolling = true;
+    const std::vector<AsciiAnswer> answers = m_poExchange->oExchange(FennoStatus::oRequests(live));
+    if (!self)
+        return false;
+    m_bPolling = false;
+    const FennoStatus::Reading reading = FennoStatus::oRead(answers, live);
     vShowStatus(reading);
     return reading.bComplete;
 }

@@ -263,6 +263,8 @@ private:
     int m_nSignalIcon = 3;
     Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     int m_nFirmwareCode = 20;
+    // A status poll runs: its requests show no busy window.
+    bool m_bPolling = false;
     int m_nOperationMode = 0;
     bool m_bConnected = false;
     bool m_bShowBaud = false;

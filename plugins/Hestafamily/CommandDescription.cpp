@@ -176,13 +176,21 @@ QString CommandDescription::oBuildWriteCommand(const Tree* node, const QString& 
             if (number == -1)
                 return QString();
         } else {
-            const double truncated = std::trunc(value);
-            if (!std::isfinite(truncated) || std::fabs(truncated) > double(std::numeric_limits<qint64>::max() / 2)) {
+            const double whole = std::trunc(value);
+            if (!std::isfinite(whole) || std::fabs(whole) > double(std::numeric_limits<qint64>::max() / 2)) {
                 if (problem)
                     *problem = tr("The value %1 of %2 cannot be sent.").arg(value).arg(id);
                 return QString();
             }
-            number = qint64(truncated);
+            // The field carries whole numbers: a fraction is refused, never cut off.
+            if (whole != value) {
+                if (problem)
+                    *problem = tr("The value %1 of %2 cannot be sent: the sensor takes whole numbers only.")
+                                   .arg(value)
+                                   .arg(id);
+                return QString();
+            }
+            number = qint64(whole);
         }
         if (length < 0 || length > nMaxParameterLength)
             return QString();

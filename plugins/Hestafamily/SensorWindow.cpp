@@ -128,9 +128,12 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
             [this](unsigned int mark, double position) { vCoupledWindowChanged(6, 7, mark, position); });
     connect(m_poCharts, &HestaChartPages::lightnessMoved, this,
             [this](unsigned int mark, double position) { vCoupledWindowChanged(7, 6, mark, position); });
+    // An output shows what the output states report in either switching mode; only an item of its
+    // enumerator marked <off> switches the output off.
     m_poLeds = new HestaOutputLeds(subtree(&Sensor::outputStatus), m_poOperationsBar, [this](int index) {
         QtProperty* output = poFindSubProperty(data()->poRootProperty, QStringLiteral("A%1").arg(index + 1).toStdString());
-        return output && data()->poEnumManager->value(output) == 0;
+        const Tree* item = output ? poChosenItem(output) : nullptr;
+        return item && CommandDescription::oTreeValue(item, QStringLiteral("off")) == QLatin1String("true");
     }, this);
     connect(m_poLeds, &HestaOutputLeds::outputChosen, this, [this](int number) {
         if (number >= 1 && number <= this->sensor().outputs())
@@ -709,11 +712,11 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
         SerialSensorWindow::prepareForDelayChange(property, value);
         return;
     }
-    vChooseOutputOf(property->propertyId());
     const QtAbstractPropertyManager* manager = property->propertyManager();
     // Integers and fractional values wait for the send delay, so that a burst of edits writes
     // only the last value; everything else goes out at once.
     if (manager == data()->poIntManager || manager == data()->poDoubleManager) {
+        vChooseOutputOf(property->propertyId());
         SerialSensorWindow::prepareForDelayChange(property, value);
         const QString id = property->propertyId();
         if (manager == data()->poIntManager
@@ -721,7 +724,31 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
             vUpdateImpulseOffDelay();
         return;
     }
-    if (manager == data()->poEnumManager) {
+    if (!m_bConnected) {
+        vApplyImmediateChange(property, value);
+        return;
+    }
+    // The editor that made the change is still inside its own signal: the write and what follows
+    // it wait for the sensor's answers, and meanwhile the editor may close. They run once that
+    // signal has returned, in the order the changes came.
+    const QString id = property->propertyId();
+    QTimer::singleShot(0, this, [this, id, value]() {
+        QtProperty* changed = poFindSubProperty(data()->poRootProperty, id.toStdString());
+        if (!changed)
+            return;
+        // As under the editor's signal: the tree's own changes meanwhile are no user's edits.
+        QPointer<SensorWindow> self(this);
+        enableTreeDataHandling(false);
+        vApplyImmediateChange(changed, value);
+        if (self)
+            enableTreeDataHandling(true);
+    });
+}
+
+void SensorWindow::vApplyImmediateChange(QtProperty* property, const QVariant& value)
+{
+    vChooseOutputOf(property->propertyId());
+    if (property->propertyManager() == data()->poEnumManager) {
         // Before a sensor was found the tree offers the newer sensors' operation mode.
         if (!m_bConnected) {
             vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), true);
@@ -800,22 +827,27 @@ void SensorWindow::vShowDependent(const QString& id, bool visible)
         vSetBrowserItemVisible(item, property, visible);
 }
 
-void SensorWindow::vApplyEnumeratorLists(QtProperty* enumerator)
+const SensorWindow::Tree* SensorWindow::poChosenItem(QtProperty* enumerator) const
 {
-    const QString id = enumerator->propertyId();
-    const Tree* node = poFindTreeNode(id);
+    const Tree* node = poFindTreeNode(enumerator->propertyId());
     const Tree* owner = node ? poItemsNode(*node) : nullptr;
     const Tree* items = CommandDescription::poOptionalChild(owner, QStringLiteral("items"));
     if (!items)
-        return;
+        return nullptr;
     const int index = data()->poEnumManager->value(enumerator);
     int position = 0;
     for (const auto& item : *items) {
-        if (position++ != index)
-            continue;
-        vApplyDisableList(item.second, id);
-        vApplyEnableList(item.second, id);
-        return;
+        if (position++ == index)
+            return &item.second;
+    }
+    return nullptr;
+}
+
+void SensorWindow::vApplyEnumeratorLists(QtProperty* enumerator)
+{
+    if (const Tree* item = poChosenItem(enumerator)) {
+        vApplyDisableList(*item, enumerator->propertyId());
+        vApplyEnableList(*item, enumerator->propertyId());
     }
 }
 
@@ -1155,6 +1187,8 @@ void SensorWindow::vCreateOutputCombo(int index)
     if (!m_poOutputBox) {
         m_poOutputBox = new QComboBox(this);
         m_poOutputBox->setObjectName(QStringLiteral("outputBox"));
+        // Rebuilt in another language, the box takes the width of the new items.
+        m_poOutputBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         m_poOperationsBar->addWidget(m_poOutputBox);
     }
     for (int i = 1; i <= sensor().outputs(); ++i)
@@ -1528,24 +1562,37 @@ void SensorWindow::vResetWindowSizesOf(int mode, const QString& value, bool plai
         enableTreeDataHandling(handling);
 }
 
-void SensorWindow::vReplaceFirstTab(QWidget* page, const QString& title)
+void SensorWindow::vShowModePage(QWidget* page, const QString& title)
 {
-    QTabWidget* tabs = m_poCharts->tabs();
-    if (tabs->count() > 0)
-        tabs->removeTab(0);
     if (!page)
         return;
-    const int index = tabs->indexOf(page);
+    // Only the HSL Simple page comes and goes with the mode; every catalogue page stays a tab,
+    // each under a title of its own.
+    if (page == m_poCharts->hslPage()) {
+        m_poCharts->vShowHslPage(true);
+        return;
+    }
+    m_poCharts->vShowHslPage(false);
+    QTabWidget* tabs = m_poCharts->tabs();
+    if (tabs->indexOf(page) < 0)
+        tabs->addTab(page, title);
+    else
+        tabs->setTabText(tabs->indexOf(page), title);
+}
+
+void SensorWindow::vSetModePageTitle(const QString& title)
+{
+    // The mode's title goes to the colour page (the last catalogue page).
+    QTabWidget* tabs = m_poCharts->tabs();
+    const int index = m_poCharts->pages().isEmpty() ? -1 : tabs->indexOf(m_poCharts->pages().last().widget);
     if (index >= 0)
         tabs->setTabText(index, title);
-    else
-        tabs->addTab(page, title);
 }
 
 void SensorWindow::vShowColourPageAfterReset()
 {
-    vReplaceFirstTab(m_poCharts->pages().isEmpty() ? nullptr : m_poCharts->pages().last().widget,
-                     QStringLiteral("ROYGBV"));
+    vShowModePage(m_poCharts->pages().isEmpty() ? nullptr : m_poCharts->pages().last().widget,
+                  QStringLiteral("ROYGBV"));
     vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
 }
 
@@ -1603,11 +1650,11 @@ void SensorWindow::vApplyOperationMode()
         const bool swap = m_nPageMode != lastPageMode;
         if (expert == 0) {
             if (swap)
-                vReplaceFirstTab(m_poCharts->hslPage(), tr("HSL"));
+                vShowModePage(m_poCharts->hslPage(), tr("HSL"));
             limit = 255;
             vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
         } else if (swap) {
-            vReplaceFirstTab(colourPage, tr("HSL"));
+            vShowModePage(colourPage, tr("HSL"));
         }
     } else {
         m_nSensorMode = 1;
@@ -1624,12 +1671,10 @@ void SensorWindow::vApplyOperationMode()
     }
     for (int i = 0; i < count; ++i)
         m_poCharts->poMarks(i)->setReadOnly(false);
-    QTabWidget* tabs = m_poCharts->tabs();
     Utils::Charts::GenericChart* sixth = m_poCharts->poChartOfSource(6);
     if (sixth)
         sixth->setLayoutRowVisible(2, m_nSensorMode != 1);
-    if (tabs->count() > 0)
-        tabs->setTabText(0, m_nSensorMode == 1 ? QStringLiteral("ROYGBV") : QStringLiteral("HSL"));
+    vSetModePageTitle(m_nSensorMode == 1 ? QStringLiteral("ROYGBV") : QStringLiteral("HSL"));
     for (int n = 1; n <= sensor().outputs(); ++n) {
         for (int i = std::max(0, count - 2); i < count; ++i)
             m_poCharts->thresholds()->setHasWindows(n, i, m_nSensorMode != 1);
@@ -1653,8 +1698,8 @@ void SensorWindow::vUpdateChartTitles()
         titles << QStringLiteral(" ") << QStringLiteral(" ");
     else
         titles << tr("Saturation") << tr("Lightness");
-    if (m_nVersion >= 18 && mode == 0 && m_poCharts->tabs()->count() > 0)
-        m_poCharts->tabs()->setTabText(0, QStringLiteral("ROYGBVSL"));
+    if (m_nVersion >= 18 && mode == 0)
+        vSetModePageTitle(QStringLiteral("ROYGBVSL"));
     for (int k = 0; k < titles.size(); ++k) {
         if (Utils::Charts::GenericChart* chart = m_poCharts->poChartOfSource(k))
             chart->setPlotTitle(m_poCharts->nPlotOfSource(k), titles.at(k).toStdString(), true, std::string(), true);
@@ -1667,7 +1712,6 @@ void SensorWindow::vUpdateColorToolTabs()
         return;
     const int expert = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt();
     const int mode = WindowSessionView::oTreeValue(this, QStringLiteral("OPERATIONMODE1")).toInt();
-    QTabWidget* tabs = m_poCharts->tabs();
     Utils::Charts::GenericChart* sixth = m_poCharts->poChartOfSource(6);
     QWidget* colourPage = m_poCharts->pages().isEmpty() ? nullptr : m_poCharts->pages().last().widget;
     const auto row = [sixth](bool shown) {
@@ -1676,21 +1720,21 @@ void SensorWindow::vUpdateColorToolTabs()
     };
     if (expert == 0) {
         if (mode == 1) {
-            vReplaceFirstTab(m_poCharts->hslPage(), tr("HSL"));
+            vShowModePage(m_poCharts->hslPage(), tr("HSL"));
             vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
         } else if (mode == 2) {
             row(false);
-            tabs->setTabText(0, QStringLiteral("ROYGBV"));
+            vSetModePageTitle(QStringLiteral("ROYGBV"));
         } else {
-            tabs->setTabText(0, QStringLiteral("ROYGBVSL"));
+            vSetModePageTitle(QStringLiteral("ROYGBVSL"));
             row(true);
-            vReplaceFirstTab(colourPage, tr("HSL"));
+            vShowModePage(colourPage, tr("HSL"));
         }
         return;
     }
     row(mode != 2);
-    tabs->setTabText(0, mode == 2 ? QStringLiteral("ROYGBV") : QStringLiteral("HSL"));
-    vReplaceFirstTab(colourPage, tr("HSL"));
+    vSetModePageTitle(mode == 2 ? QStringLiteral("ROYGBV") : QStringLiteral("HSL"));
+    vShowModePage(colourPage, tr("HSL"));
 }
 
 void SensorWindow::vRunPostActions(const Tree* node)

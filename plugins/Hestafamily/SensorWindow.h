@@ -190,7 +190,8 @@ protected:
     bool bWriteAllToSensor() override;
     void sendDelayValue() override;
     // Integers and fractional values are written after the send delay (300 ms), everything else
-    // at once; a chosen enumerator item applies its lists first.
+    // at once (while connected, once the editor's signal has returned); a chosen enumerator item
+    // applies its lists first.
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
 
 private:
@@ -212,6 +213,11 @@ private:
     // A change of the expert menu after a full read or write of a newer sensor in a colour mode
     // asks first; refused, the menu goes back and false is returned.
     bool bConfirmExpertMenu(QtProperty* property, int index);
+    // The catalogue item an enumerator shows ("itemslike" followed), or null.
+    const Tree* poChosenItem(QtProperty* enumerator) const;
+    // A change that goes out at once (an enumerator's item, a truth value, a button): its lists
+    // applied, written, and its follow-ups run.
+    void vApplyImmediateChange(QtProperty* property, const QVariant& value);
     // The property of id hidden or shown in every top-level item of the browser.
     void vShowDependent(const QString& id, bool visible);
     bool bShownBelow(QtBrowserItem* item, QtProperty* property) const;
@@ -245,8 +251,11 @@ private:
     void vTakeChartAttributes(const QString& element, const QHash<QString, QString>& attributes);
     // After a factory reset of a newer sensor: the colour chart page replaces the first tab.
     void vShowColourPageAfterReset();
-    // The first chart tab taken out, page appended (or re-titled when it is a tab) with title.
-    void vReplaceFirstTab(QWidget* page, const QString& title);
+    // The page of the mode shown: the HSL Simple page added, or a catalogue page (titled title)
+    // with the HSL Simple page taken out; every catalogue page stays a tab.
+    void vShowModePage(QWidget* page, const QString& title);
+    // The mode's title on the colour page (the last catalogue page).
+    void vSetModePageTitle(const QString& title);
     // After a confirmed enumerator write: the operation mode applied, the thresholds read again
     // after a mode or expert-menu change.
     void vAfterEnumeratorWrite(const QString& id);

@@ -26,6 +26,8 @@
 #include "morlix/MdiSubWindow.h"
 #include "utils/FilterLineEdit.h"
 #include "utils/platform/Prompt.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,6 +40,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -69,6 +72,23 @@ QStringList matching(SimProcess& sim, int from, const QString& pattern)
 int received(SimProcess& sim, int from = 0)
 {
     return matching(sim, from, QStringLiteral("^(RX|REQ) ")).size();
+}
+
+// The frame of a slash-framed simulator's log line ("RX <frame> @<rate> [mark]").
+QString frameOf(const QString& line)
+{
+    return line.section(QLatin1Char(' '), 1, 1);
+}
+
+// Every enumerator's index in the window's trees.
+QHash<QtProperty*, int> enumeratorItems(QWidget* window)
+{
+    QHash<QtProperty*, int> items;
+    for (QtEnumPropertyManager* enums : window->findChildren<QtEnumPropertyManager*>()) {
+        for (QtProperty* property : enums->properties())
+            items.insert(property, enums->value(property));
+    }
+    return items;
 }
 
 } // namespace
@@ -321,6 +341,19 @@ void TestAllFamilies::eachFamilyOnItsDevice()
     // stands as it stood in English while it reads as English words (whether or not a
     // translations file knows it), but what is alike in both languages (ShownTexts).
     QVERIFY(bWaitWhileUpdating(30000));
+    // A serial family's sensor hears nothing of the language but its status polls (the requests
+    // of a quiet second before), and every enumerator keeps its item.
+    const bool serial = QLatin1String(row.simulator) == QLatin1String("kalvio-sim-slash");
+    QSet<QString> polls;
+    int switched = 0;
+    if (serial) {
+        QTest::qWait(1000);
+        const QStringList before = sim.oLines(QStringLiteral("RX /"));
+        for (const QString& line : before.mid(std::max(0, int(before.size()) - 30)))
+            polls << frameOf(line);
+        switched = before.size();
+    }
+    const QHash<QtProperty*, int> items = serial ? enumeratorItems(window) : QHash<QtProperty*, int>();
     const QList<ShownTexts::Text> english = ShownTexts::oCollect(m_poWindow.get());
     vPickLanguage(m_poWindow.get(), QStringLiteral("de"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -328,6 +361,13 @@ void TestAllFamilies::eachFamilyOnItsDevice()
     const QList<ShownTexts::Text> german = ShownTexts::oCollect(m_poWindow.get());
     vPickLanguage(m_poWindow.get(), QStringLiteral("en"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    if (serial) {
+        QTest::qWait(300);
+        for (const QString& line : sim.oLines(QStringLiteral("RX /")).mid(switched))
+            QVERIFY2(polls.contains(frameOf(line)), qPrintable(line));
+    }
+    if (serial)
+        QVERIFY(enumeratorItems(window) == items);
     const QStringList left = ShownTexts::oEnglishLeft(
         english, german,
         AllFamilies::fixedTexts(row, qEnvironmentVariable("KALVIO_BIN_DIR"),

@@ -1,14 +1,17 @@
 #include "morlix/CommunicationInterface.h"
 #include "morlix/PortSettings.h"
+#include "utils/BusyWindow.h"
 #include "utils/ProgressBarUi.h"
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QSemaphore>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -92,6 +95,7 @@ private slots:
     void waiterEndsOnQueuedFinishFromThread_data();
     void waiterEndsOnQueuedFinishFromThread();
     void waiterShowsBusyWindowAndReleasesIt();
+    void busyWindowShowsItsWholeGermanText();
     void waiterIdentifierRules();
     void waiterCloseEventEndsOnlyIdentifierZero();
 };
@@ -202,6 +206,22 @@ void TestProgressBarUi::waiterShowsBusyWindowAndReleasesIt()
     QVERIFY(!watchdog.fired);
     QVERIFY(checked);
     QTRY_VERIFY(busy.isNull());
+}
+
+// In German the busy window is as wide as its text.
+void TestProgressBarUi::busyWindowShowsItsWholeGermanText()
+{
+    QTranslator german;
+    QVERIFY(german.load(QDir(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"))
+                            .filePath(QStringLiteral("KalvioWindows_de.qm"))));
+    QCoreApplication::installTranslator(&german);
+    std::unique_ptr<QDialog> busy(Utils::BusyWindow::poCreate(nullptr));
+    QCoreApplication::removeTranslator(&german);
+    busy->show();
+    auto* label = busy->findChild<QLabel*>(QStringLiteral("label"));
+    QCOMPARE(label->text(), QStringLiteral("Wird aktualisiert..."));
+    QVERIFY2(label->width() >= label->sizeHint().width(),
+             qPrintable(QStringLiteral("%1 < %2").arg(label->width()).arg(label->sizeHint().width())));
 }
 
 void TestProgressBarUi::waiterIdentifierRules()

@@ -22,6 +22,10 @@
         <source>The value %1 of %2 cannot be sent: it must lie between 0 and %3.</source>
         <translation>Der Wert %1 von %2 kann nicht gesendet werden: er muss zwischen 0 und %3 liegen.</translation>
     </message>
+    <message>
+        <source>The value %1 of %2 cannot be sent: the sensor takes whole numbers only.</source>
+        <translation>Der Wert %1 von %2 kann nicht gesendet werden: der Sensor nimmt nur ganze Zahlen an.</translation>
+    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>

@@ -159,9 +159,8 @@ void CodedTree::vRetranslate(const Translate& translate, const QList<int>& keep)
         it.value()->setPropertyName(translate(m_oEnglishNames.value(it.key()).toLatin1().constData()));
         if (!bIsEnum(it.key()))
             continue;
-        const int selected = m_poData->poEnumManager->value(it.value());
-        m_poData->poEnumManager->setEnumNames(it.value(), translated(m_oEnglishItems.value(it.key()), translate));
-        m_poData->poEnumManager->setValue(it.value(), selected);
+        // The texts change and the items stay: no value handler hears of it.
+        m_poData->poEnumManager->setEnumTexts(it.value(), translated(m_oEnglishItems.value(it.key()), translate));
     }
 }
 

@@ -64,7 +64,8 @@ public:
     QList<int> oAttachedBelow(int id) const;
 
     // Every entry's name again from its English name (except the ids in keep), and every
-    // enumeration's items, each keeping its selected index.
+    // enumeration's items, each keeping its selected index: no value changes, so no value handler
+    // runs.
     void vRetranslate(const Translate& translate, const QList<int>& keep) const;
 
 private:

@@ -1118,11 +1118,9 @@ void SensorWindowBase::vRetranslateTreeGui(const Tree& node)
         if (type == QLatin1String("action") || (m_oTreePolicy.bButtonNodes && type == QLatin1String("button"))) {
             d->poButtonManager->setValue(property, oButtonCaption(node));
         } else if (type == QLatin1String("enumerator")) {
-            const int value = d->poEnumManager->value(property);
             QStringList names = oEnumeratorNames(node);
             vAdjustEnumeratorNames(property, names);
-            d->poEnumManager->setEnumNames(property, names);
-            d->poEnumManager->setValue(property, value);
+            d->poEnumManager->setEnumTexts(property, names);
         } else if (bChoiceString(node, type)) {
             vRetranslateChoiceString(property, node, utf8(oText(node, "id")));
         }

@@ -5,6 +5,7 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SlashWindowRig.h"
+#include "TreeHands.h"
 
 #include "morlix/Globals.h"
 #include "plugins/framework/core/SensorWindowData.h"
@@ -17,6 +18,7 @@
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -155,15 +157,24 @@ void TestAmboDevice::treeEditsGoOut()
     QCOMPARE(rig.received(QStringLiteral("/100G")).size(), 1);
     QCOMPARE(rig.received(QStringLiteral("/000g78.")).size(), 3);  // connect, refresh, read-back
 
-    // The switching functions go out on their own.
-    d->poEnumManager->setValue(treeProperty(window, "ON"), 3);
+    // The switching functions, picked in the tree, go out on their own.
+    rig.area.show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    TreeHands hands = TreeHands::of(window);
+    QVERIFY2(hands.pick(QStringLiteral("ON"), QStringLiteral("Function 3")), qPrintable(hands.problem()));
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /040A010358."), 5000));
-    d->poEnumManager->setValue(treeProperty(window, "OFF"), 12);
+    QVERIFY2(hands.pick(QStringLiteral("OFF"), QStringLiteral("Function 12")), qPrintable(hands.problem()));
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /040A001259."), 5000));
 
-    // A teach button: its step, then the parameter set again.
+    // A teach button clicked: its step, then the parameter set again.
     const int reads = rig.received(QStringLiteral("/000g78.")).size();
-    d->poButtonManager->emitClicked(treeProperty(window, "TeachDynamicStart"));
+    QWidget* teach = hands.open(QStringLiteral("TeachDynamicStart"));
+    QVERIFY2(teach, qPrintable(hands.problem()));
+    auto* button = qobject_cast<QAbstractButton*>(teach) ? qobject_cast<QAbstractButton*>(teach)
+                                                          : teach->findChild<QAbstractButton*>();
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /020T024B."), 5000));
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("TX /030MT0207."), 5000));
     QTRY_COMPARE(rig.received(QStringLiteral("/000g78.")).size(), reads + 1);

@@ -5,10 +5,12 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SlashWindowRig.h"
+#include "TreeHands.h"
 
 #include "morlix/Globals.h"
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/ButtonManager.h"
 
@@ -49,6 +51,7 @@ private slots:
     void greyValue();
     void teachTooClose_data();
     void teachTooClose();
+    void switchingFunctionRefused();
 };
 
 void TestWessaDevice::initTestCase()
@@ -130,6 +133,36 @@ void TestWessaDevice::teachTooClose()
     QCOMPARE(prompts.messages().contains(QStringLiteral("Signal diffrence is too small")), told);
     if (told)
         QCOMPARE(prompts.requests.last().title, QStringLiteral("Error in Teach"));
+}
+
+// A switching function above 9 is one this sensor cannot take: the user is told, nothing goes
+// out and the tree shows the function the sensor holds again.
+void TestWessaDevice::switchingFunctionRefused()
+{
+    Rig rig;
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.area.show();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QtEnumPropertyManager* enums = rig.window->data()->poEnumManager;
+    QtProperty* on = treeProperty(rig.window, "ON");
+    QCOMPARE(enums->value(on), 2);
+    const int asked = prompts.requests.size();
+    prompts.answerButton(QMessageBox::Ok);
+    TreeHands hands = TreeHands::of(rig.window);
+    // The refusal may come before the list's editor is looked at again: it then shows 2.
+    QVERIFY2(hands.pick(QStringLiteral("ON"), QStringLiteral("Function 12"))
+                 || hands.problem().contains(QLatin1String("did not become")),
+             qPrintable(hands.problem()));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.requests.size(), asked + 1, 5000);
+    QCOMPARE(prompts.requests.last().text, QStringLiteral("The switching function 12 cannot be sent to this sensor."));
+    QTRY_COMPARE(enums->value(on), 2);
+    QCOMPARE(on->valueText(), QStringLiteral("Function 2"));
+    QTest::qWait(200);
+    QVERIFY(rig.received(QStringLiteral("0A01")).isEmpty());
+    QCOMPARE(prompts.requests.size(), asked + 1);
+    QVERIFY(rig.window->bConnected());
 }
 
 QTEST_MAIN(TestWessaDevice)

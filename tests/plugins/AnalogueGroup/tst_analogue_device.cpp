@@ -4,6 +4,7 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SlashWindowRig.h"
+#include "TreeHands.h"
 
 #include "morlix/Globals.h"
 #include "plugins/framework/catalogue/PluginName.h"
@@ -35,7 +36,6 @@ struct FamilyRow
     QString statusRequest;
     QString statusAnswer;
     double value;
-    bool digital;               // live data from the connect on
     QList<int> parameters;      // 1threshold, 1type, 1delayOn, 1delayOff after the connect
     const char* teached;        // the button the sensor's teach state names
     const char* teachButton;    // a button clicked, and the frame it sends
@@ -54,13 +54,13 @@ const FamilyRow& row()
 {
     static const QList<FamilyRow> rows = {
         {"Orvanfamily", "orvan-analogue.json", "OA 12-U1", {"38400", "19200", "9600"}, "/000D5B.",
-         "/0C0D0FA0000005002A.", 4000, true, {500, 0, 20, 10}, "teachnormalno", "teachminimalnc", "/020T034A.", 1,
+         "/0C0D0FA0000005002A.", 4000, {500, 0, 20, 10}, "teachnormalno", "teachminimalnc", "/020T034A.", 1,
          "/140G01F40100140A000000005B.", 3, "/140G01F40000190A0000000057.", 600, "/040S025847."},
         {"Hulmofamily", "hulmo-analogue.json", "HA 12-I1", {"19200", "9600"}, "/000D5B.", "/060D7F00012D.", 127,
-         true, {128, 0, 20, 0}, "1teachForeground", "2teachForeground", "/020T034A.", 1, "/080G800314005E.", 1,
+         {128, 0, 20, 0}, "1teachForeground", "2teachForeground", "/020T034A.", 1, "/080G800314005E.", 1,
          "/080G8001190051.", 100, "/020S644C."},
         {"Hyvrafamily", "hyvra-analogue.json", "YA 18-U2", {"19200", "9600"}, "/020D0059.",
-         "/0C0D03E80000010057.", 1000, false, {1000, 1, 5, 5}, "2teachForeground", "1teachBackground", "/020T0049.", 0,
+         "/0C0D03E80000010057.", 1000, {1000, 1, 5, 5}, "2teachForeground", "1teachBackground", "/020T0049.", 0,
          "/140G03E8000105050000000022.", 1, "/140G03E801011905000000002E.", 900, "/040S038447."}};
     for (const FamilyRow& family : rows) {
         if (QLatin1String(pcVarnholtKalvioPluginName()) == QLatin1String(family.plugin))
@@ -94,6 +94,21 @@ bool bConnect(Rig& rig, PromptScript& prompts, const QStringList& knobs = {}, bo
     if (QTest::qWaitFor([&rig]() { return rig.window->bConnected() && rig.window->isOnline(); }, 30000))
         return true;
     qWarning().noquote() << rig.sim.oLines(QString()).join('\n') << prompts.messages().join('\n');
+    return false;
+}
+
+// The row's type picked in the shown tree's own editor.
+bool bPickType(Rig& rig)
+{
+    rig.area.show();
+    rig.window->activateWindow();
+    if (!QTest::qWaitForWindowExposed(rig.window))
+        return false;
+    const QStringList items = rig.window->data()->poEnumManager->enumNames(treeProperty(rig.window, "1type"));
+    TreeHands hands = TreeHands::of(rig.window);
+    if (hands.pick(QStringLiteral("1type"), items.value(row().typeValue)))
+        return true;
+    qWarning().noquote() << hands.problem();
     return false;
 }
 
@@ -167,10 +182,8 @@ void TestAnalogueDevice::liveData()
     QVERIFY(bConnect(rig, prompts));
     SensorWindow* window = rig.window;
     auto* liveData = window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
-    // A digital sensor's status is polled from the connect on; another one's once live data is on.
-    QCOMPARE(liveData->isChecked(), row().digital);
-    if (!row().digital)
-        liveData->trigger();
+    // Every sensor's status is polled from the connect on.
+    QVERIFY(liveData->isChecked());
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX ") + row().statusRequest, 5000));
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("TX ") + row().statusAnswer, 5000));
     QTRY_COMPARE(window->chart()->currentValue(), row().value);
@@ -200,7 +213,7 @@ void TestAnalogueDevice::typeWrite()
     QCOMPARE(window->nFirmware(), 1);
     const int reads = rig.received(QStringLiteral("/000g78.")).size();
     // The block carries the fields as the sensor gave them, with the new type.
-    window->data()->poEnumManager->setValue(treeProperty(window, "1type"), row().typeValue);
+    QVERIFY(bPickType(rig));
     QVERIFY2(rig.sim.bWaitForLine(QStringLiteral("RX ") + row().typeFrame, 10000), qPrintable(rig.sim.oLines().join('\n')));
     QTRY_COMPARE_WITH_TIMEOUT(rig.received(QStringLiteral("/000g78.")).size(), reads + 1, 10000);
     QCOMPARE(rig.received(row().typeFrame).size(), 1);
@@ -216,7 +229,7 @@ void TestAnalogueDevice::typeWriteUnanswered()
     // edit is sent once more, and answered.
     const QString payload = row().typeFrame.mid(3, row().typeFrame.size() - 6);
     QVERIFY(rig.bKnob(QStringLiteral("mute %1 %2").arg(payload).arg(row().typeTries)));
-    rig.window->data()->poEnumManager->setValue(treeProperty(rig.window, "1type"), row().typeValue);
+    QVERIFY(bPickType(rig));
     QTRY_COMPARE_WITH_TIMEOUT(rig.received(row().typeFrame).size(), row().typeTries + 1, 60000);
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX ") + row().typeFrame).filter(QStringLiteral("MUTED")).size(),
              row().typeTries);

@@ -7,12 +7,14 @@
 #include "FennoCommands.h"
 #include "FennoColourCharts.h"
 #include "FennoTreeTable.h"
+#include "GermanCatalogue.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
 #include "SimWindowRig.h"
 #include "ScreenClick.h"
 #include "TreeHands.h"
+#include "WhileUpdating.h"
 
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
@@ -24,6 +26,7 @@
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdDataManager.h"
@@ -62,6 +65,13 @@ struct Rig : SimWindowRig<SensorWindow>
     bool bStart(const QStringList& knobs = {})
     {
         return bOpen(QStringLiteral("kalvio-sim-slash"), QStringLiteral("fenno-colour.json"), QString::fromUtf8(kModel), knobs);
+    }
+    // The window shown and active, as the user sees it (the tree's editors are clicked open).
+    bool bShow()
+    {
+        area.show();
+        window->activateWindow();
+        return QTest::qWaitForWindowExposed(window);
     }
     // Every request the sensor took so far is in the log: a register asked for over the
     // simulator's own input comes back after them.
@@ -137,6 +147,8 @@ private slots:
     void dragMarks_data();
     void dragMarks();
     void textOutsideRequests();
+    void languageSwitchSendsNothing();
+    void liveDataKeepsTheWindowUsable();
 
 private:
     bool bConnect(Rig& rig, PromptScript& prompts);
@@ -583,9 +595,7 @@ void TestFennoDevice::treeEditsGoOut()
     QVERIFY(rig.bStart());
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    rig.area.show();
-    rig.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QVERIFY(rig.bShow());
     TreeHands hands = TreeHands::of(rig.window);
     // The newer sensor's expert-menu warning, confirmed.
     if (expert || id == QLatin1String("64"))
@@ -761,9 +771,7 @@ void TestFennoDevice::thresholdChanges()
     }
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    rig.area.show();
-    rig.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QVERIFY(rig.bShow());
     for (const QString& knob : knobs) {
         if (knob.startsWith(QLatin1String("later:")))
             QVERIFY(rig.bKnob(knob.mid(6)));
@@ -821,9 +829,7 @@ void TestFennoDevice::expertMenuWarning()
     QVERIFY(rig.bStart());
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    rig.area.show();
-    rig.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QVERIFY(rig.bShow());
     const int before = rig.sim.oLines(QString()).size();
     const int asked = prompts.requests.size();
     prompts.answerButton(QMessageBox::StandardButton(answer));
@@ -857,9 +863,7 @@ void TestFennoDevice::refusedEchoIsSentThreeTimes()
     QVERIFY(rig.bKnob(QStringLiteral("set 0E0 1")));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    rig.area.show();
-    rig.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QVERIFY(rig.bShow());
     QVERIFY(rig.bKnob(QStringLiteral("refuse 1")));
     const int asked = prompts.requests.size();
     prompts.answerButton(QMessageBox::Ok);
@@ -1150,6 +1154,12 @@ void TestFennoDevice::closeTurnsTheLedsOff()
     QVERIFY(!rig.window->bConnected());
     QCOMPARE(rig.window->nLedState(1), 1);
     QCOMPARE(rig.window->nLedState(3), 1);
+    // Output 3 off has its own picture, not the one of an output not in use.
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    const QImage off = picture(rig.window->findChild<QAction*>(QStringLiteral("actionOutput_3"))->icon());
+    QVERIFY(!off.isNull());
+    QCOMPARE(off, picture(QIcon(QStringLiteral(":/newPrefix/icons/led_state_1_3.svg"))));
+    QVERIFY(off != picture(QIcon(QStringLiteral(":/newPrefix/icons/led_state_0.svg"))));
     // The port is given up: no status cycle follows.
     const int polled = rig.sim.oLines(QStringLiteral("RX /000W48.")).size();
     QTest::qWait(200);
@@ -1167,6 +1177,82 @@ void TestFennoDevice::textOutsideRequests()
     rig.window->vDataReceived(QStringLiteral("c"));
     QCOMPARE(updated.count(), 2);
     QCOMPARE(rig.window->receiveBuffer(), QStringLiteral("abc"));
+}
+
+// German and back while connected: the texts change and every enumerator keeps its item;
+// nothing but the status polls reaches the sensor. An output with an impulse length keeps its
+// OFF delay locked, in either language.
+void TestFennoDevice::languageSwitchSendsNothing()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    QVERIFY(rig.bKnob(QStringLiteral("set 0O0l2 0096")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /000W48.")).size() >= 3, 10000);
+    // What a quiet second of live data sends: the polls.
+    QTest::qWait(1000);
+    QVERIFY(rig.bSynced());
+    QSet<QString> polls;
+    for (const QString& line : rig.sim.oLines(QStringLiteral("RX /")).mid(rig.sim.oLines(QStringLiteral("RX /")).size() - 10))
+        polls << line.section(QLatin1Char(' '), 1, 1);
+    const int from = rig.sim.oLines(QStringLiteral("RX /")).size();
+    QtEnumPropertyManager* enums = rig.window->data()->poEnumManager;
+    QHash<QtProperty*, int> items;
+    for (QtProperty* property : enums->properties())
+        items.insert(property, enums->value(property));
+    QtProperty* expert = rig.window->tree()->poProperty(FennoCommands::ExpertMenu);
+    const QString english = expert->valueText();
+    QtProperty* offDelay = rig.window->tree()->poProperty(FennoCommands::OffDelay1 + 1);
+    QVERIFY(!offDelay->isEnabled());
+    {
+        GermanCatalogue german;
+        QVERIFY(german.bLoaded);
+        QVERIFY(expert->valueText() != english);
+        QVERIFY(!offDelay->isEnabled());
+        QTest::qWait(300);
+    }
+    QCOMPARE(expert->valueText(), english);
+    QVERIFY(!offDelay->isEnabled());
+    QCOMPARE(offDelay->toolTip(), QStringLiteral("If an impulse length has been set, no Off-Delay can be set"));
+    QTest::qWait(300);
+    QVERIFY(rig.bSynced());
+    for (const QString& line : rig.sim.oLines(QStringLiteral("RX /")).mid(from))
+        QVERIFY2(polls.contains(line.section(QLatin1Char(' '), 1, 1)), qPrintable(line));
+    for (auto it = items.constBegin(); it != items.constEnd(); ++it)
+        QVERIFY2(enums->value(it.key()) == it.value(), qPrintable(it.key()->propertyId()));
+    QVERIFY(rig.window->bConnected());
+}
+
+// With live data on the polls run beside the user's work: no "updating..." pop-up while only
+// polling runs, and the first click on a row opens its editor.
+void TestFennoDevice::liveDataKeepsTheWindowUsable()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShow());
+    QVERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
+    QVERIFY(bWaitWhileUpdating());
+    const int polled = rig.sim.oLines(QStringLiteral("RX /000W48.")).size();
+    // Sampled by a timer, which also fires inside a request's wait.
+    int samples = 0;
+    int shown = 0;
+    QTimer sampler;
+    sampler.setInterval(100);
+    connect(&sampler, &QTimer::timeout, this, [&samples, &shown]() {
+        ++samples;
+        shown += bUpdatingShown() ? 1 : 0;
+    });
+    sampler.start();
+    QTRY_VERIFY_WITH_TIMEOUT(samples >= 20, 10000);
+    sampler.stop();
+    QCOMPARE(shown, 0);
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX /000W48.")).size() > polled + 5);
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY(!bUpdatingShown());
+    QVERIFY2(hands.open(QStringLiteral("42")), qPrintable(hands.problem()));
 }
 
 QTEST_MAIN(TestFennoDevice)

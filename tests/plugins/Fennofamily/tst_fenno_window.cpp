@@ -31,6 +31,7 @@ private slots:
     void init();
     void offlineForm();
     void stateFileShared();
+    void presentationMode_data();
     void presentationMode();
     void german();
 
@@ -101,20 +102,33 @@ void TestFennoWindow::stateFileShared()
     QCOMPARE(state.value(QStringLiteral("SensorWindow/expert_graphs")).toInt(), 0);
 }
 
+void TestFennoWindow::presentationMode_data()
+{
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("program in presentation mode") << true;
+    QTest::newRow("switched on later") << false;
+}
+
+// The tree and colour-tool docks hide in presentation mode, also in a window opened in it.
 void TestFennoWindow::presentationMode()
 {
+    QFETCH(bool, atStart);
+    Morlix::Globals::vSetPresentationMode(atStart);
     std::unique_ptr<SensorWindow> window = newWindow();
+    Morlix::Globals::vSetPresentationMode(false);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     auto* colour = window->findChild<QDockWidget*>(QStringLiteral("colorTool"));
     QVERIFY(colour);
-    QVERIFY(colour->isVisible());
     QVERIFY(!colour->widget()->isEnabled());  // until a sensor is connected
+    QCOMPARE(colour->isVisible(), !atStart);
+    QCOMPARE(window->data()->poPropertyDock->isVisible(), !atStart);
     window->vSensorUpdate(true);
     QVERIFY(!colour->isVisible());
     QVERIFY(!window->data()->poPropertyDock->isVisible());
     window->vSensorUpdate(false);
     QVERIFY(colour->isVisible());
+    QVERIFY(window->data()->poPropertyDock->isVisible());
 }
 
 void TestFennoWindow::german()

@@ -62,7 +62,7 @@ void TestHestaCommands::writeCommand_data()
     const QString level4 = QStringLiteral("<write><command>5W{#2}{level}</command><params><level><length>4</length>"
                                           "<targetID>this</targetID></level></params></write>");
     QTest::newRow("value in four digits") << level4 << "Gain3" << 300.0 << "5W03012C" << false;
-    QTest::newRow("fraction truncated") << level4 << "Gain3" << 300.9 << "5W03012C" << false;
+    QTest::newRow("fraction refused") << level4 << "Gain3" << 300.9 << "" << true;
     QTest::newRow("largest value") << level4 << "Gain3" << 65535.0 << "5W03FFFF" << false;
     QTest::newRow("negative refused") << level4 << "Gain3" << -2.0 << "" << true;
     QTest::newRow("too wide refused") << level4 << "Gain3" << 65536.0 << "" << true;

@@ -8,6 +8,7 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SlashWindowRig.h"
+#include "TreeHands.h"
 
 #include "morlix/Globals.h"
 #include "plugins/framework/core/SensorWindowData.h"
@@ -24,7 +25,11 @@
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
+#include <QCheckBox>
+#include <QStyleOptionButton>
 #include <QComboBox>
 #include <QLoggingCategory>
 #include <QTabWidget>
@@ -63,6 +68,27 @@ QStringList tabPages(SensorWindow* window)
     return pages;
 }
 
+// The tab titles, each once: no two tabs share one.
+bool bTitlesDistinct(SensorWindow* window)
+{
+    QTabWidget* tabs = window->chartPages()->tabs();
+    QSet<QString> titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles.size() == tabs->count();
+}
+
+// The title of the tab of the page named `page`; empty when it is no tab.
+QString tabTitle(SensorWindow* window, const QString& page)
+{
+    QTabWidget* tabs = window->chartPages()->tabs();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->objectName() == page)
+            return tabs->tabText(i);
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestHestaDevice : public QObject
@@ -77,7 +103,11 @@ private slots:
     void pcToSensorWritesEveryDescribedProperty();
     void unansweredReadKeepsTheValue();
     void treeEditGoesOut();
+    void pickWhileConnected_data();
+    void pickWhileConnected();
     void integerBurstWritesOnce();
+    void filterTakesWholeNumbers_data();
+    void filterTakesWholeNumbers();
     void expertMenuWarning_data();
     void expertMenuWarning();
     void enumeratorItemShowsAndHides();
@@ -110,6 +140,10 @@ private slots:
 
 private:
     static bool bConnect(Rig& rig, PromptScript& prompts);
+    // The window shown and active, as the user sees it (TreeHands clicks on the screen).
+    static bool bShow(Rig& rig);
+    // Connected Sensor -> PC to the simulator's colour sensor, the window shown.
+    static bool bConnectShown(Rig& rig, PromptScript& prompts);
 };
 
 void TestHestaDevice::initTestCase()
@@ -130,6 +164,18 @@ bool TestHestaDevice::bConnect(Rig& rig, PromptScript& prompts)
     return QTest::qWaitFor([&rig]() { return rig.window->bConnected() && rig.window->isOnline(); }, 20000);
 }
 
+bool TestHestaDevice::bShow(Rig& rig)
+{
+    rig.area.show();
+    rig.window->activateWindow();
+    return QTest::qWaitForWindowExposed(rig.window);
+}
+
+bool TestHestaDevice::bConnectShown(Rig& rig, PromptScript& prompts)
+{
+    return rig.bStart(QStringLiteral("hesta-colour.json"), kModel) && bConnect(rig, prompts) && bShow(rig);
+}
+
 void TestHestaDevice::sensorToPc()
 {
     Rig rig;
@@ -145,10 +191,11 @@ void TestHestaDevice::sensorToPc()
     QCOMPARE(window->nVersionDigit(), 4);
     QCOMPARE(window->windowTitle(), QStringLiteral("%1 fw: 4 (%2 - Baud 9600)").arg(kModel, rig.port()));
     // The simple colour mode with the expert menu off: the mode's row hidden, the HSL Simple page
-    // in the first page's place.
+    // beside the catalogue's pages, each tab with a title of its own.
     QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")));
     QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE")));
-    QCOMPARE(tabPages(window), (QStringList{"ROYGBV", "HSSL"}));
+    QCOMPARE(tabPages(window), (QStringList{"RGB", "ROYGBV", "HSSL"}));
+    QVERIFY(bTitlesDistinct(window));
     QTRY_VERIFY(prompts.messages().contains(QStringLiteral("Successfuly connected to sensor")));
     QCOMPARE(prompts.requests.last().title, QStringLiteral("Connecting to sensor..."));
 
@@ -175,7 +222,7 @@ void TestHestaDevice::sensorToPc()
     const int reads = rig.received(QStringLiteral("7R2")).size();
     window->outputBox()->setCurrentIndex(1);
     QTRY_COMPARE(rig.received(QStringLiteral("7R2")).size(), reads + 1);
-    QCOMPARE(tabPages(window), (QStringList{"ROYGBV", "HSSL"}));
+    QCOMPARE(tabPages(window), (QStringList{"RGB", "ROYGBV", "HSSL"}));
 }
 
 void TestHestaDevice::connectRefused_data()
@@ -259,19 +306,124 @@ void TestHestaDevice::unansweredReadKeepsTheValue()
     QCOMPARE(value, qint64(500));
 }
 
-// A value typed into the tree goes out in its described write after the send delay.
+// A value typed into the tree's editor goes out in its described write after the send delay.
 void TestHestaDevice::treeEditGoesOut()
 {
     Rig rig;
-    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
     PromptScript prompts;
-    QVERIFY(bConnect(rig, prompts));
-    SensorWindowData* d = rig.window->data();
-    QtProperty* gain = rig.window->poFindSubProperty(d->poRootProperty, "Gain3");
-    d->poIntManager->setValue(gain, 4660);
+    QVERIFY(bConnectShown(rig, prompts));
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY(hands.open(QStringLiteral("Gain3")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY2(hands.type(QStringLiteral("Gain3"), QStringLiteral("4660")), qPrintable(hands.problem()));
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /065W0312344C."), 5000));
     QTRY_VERIFY(!rig.sim.oLines(QStringLiteral("TX /065W0312344C.")).isEmpty());
     QCOMPARE(prompts.requests.size(), 1);
+}
+
+// A list item picked, a check box or a button clicked in the tree of the connected window: the
+// write goes out once, after the editor's signal has returned, and its follow-ups run (the
+// affected window size read back, the rows the item's lists show and hide); the window stays.
+void TestHestaDevice::pickWhileConnected_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("entry");  // empty: the editor's check box or button clicked
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("followUp");  // a request that follows the write
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("knob");  // the sensor's state before the connect
+    const QStringList limits{"LimitMode1", "LimitMode2", "LimitMode3", "Keylock"};
+    QTest::newRow("Output 1: Normally closed")
+        << "A1" << "Normally closed" << "RX /023A115F." << "RX /018H1" << QStringList{} << QStringList{} << QString();
+    QTest::newRow("Channel mode: Fast") << "ChanMode" << "Fast" << "RX /026M0A27." << QString() << QStringList{}
+                                        << QStringList{} << "set 6M 05";
+    QTest::newRow("Expert menu: On") << "ExpertMenu" << "On" << "RX /011E16B." << QString() << QStringList{}
+                                     << QStringList{"OFFDELAYA1"} << QString();
+    QTest::newRow("Limits: Off") << "Mode" << "Off" << "RX /019L1" << "RX /017R1" << limits << QStringList{}
+                                 << QString();
+    QTest::newRow("Key lock: its check box") << "Keylock" << QString() << "RX /012K1" << QString() << QStringList{}
+                                             << QStringList{} << QString();
+    QTest::newRow("Teach output 1: its button") << "TEACHOK1" << QString() << "RX /016T1" << QString()
+                                                << QStringList{} << QStringList{} << QString();
+}
+
+void TestHestaDevice::pickWhileConnected()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, entry);
+    QFETCH(QString, frame);
+    QFETCH(QString, followUp);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, knob);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    if (!knob.isEmpty())
+        QVERIFY(rig.bKnob(knob));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bShow(rig));
+    QPointer<SensorWindow> window = rig.window;
+    for (const QString& row : hidden)
+        QVERIFY2(window->bIsPropertyVisible(row), qPrintable(row));
+    for (const QString& row : shown)
+        QVERIFY2(!window->bIsPropertyVisible(row), qPrintable(row));
+    const int before = rig.sim.oLines(QStringLiteral("RX /")).size();
+    const int followUps = followUp.isEmpty() ? 0 : rig.received(followUp).size();
+    prompts.answerButton(QMessageBox::Ok);  // the expert menu's warning, where it comes
+    TreeHands hands = TreeHands::of(window);
+    QWidget* editor = hands.open(id);
+    QVERIFY2(editor, qPrintable(hands.problem()));
+    // What has gone out once the editor's own signal has returned (its last signal of the
+    // change, `activated` or `clicked`): nothing, for that signal never waits for the sensor.
+    int sentUnderTheSignal = -1;
+    const auto sentSoFar = [&rig, &frame, &sentUnderTheSignal]() { sentUnderTheSignal = rig.received(frame).size(); };
+    if (entry.isEmpty()) {
+        auto* button = qobject_cast<QAbstractButton*>(editor);
+        if (!button)
+            button = editor->findChild<QAbstractButton*>();
+        QVERIFY(button);
+        connect(button, &QAbstractButton::clicked, this, sentSoFar);
+        // A check box takes the click on its box.
+        QPoint at = button->rect().center();
+        if (qobject_cast<QCheckBox*>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            at = button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, button).center();
+        }
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        QVERIFY(combo);
+        connect(combo, qOverload<int>(&QComboBox::activated), this, sentSoFar);
+        QVERIFY2(hands.pick(id, entry), qPrintable(hands.problem()));
+    }
+    QCOMPARE(sentUnderTheSignal, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.received(frame).isEmpty(), 5000);
+    if (!followUp.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(rig.received(followUp).size(), followUps + 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isBusy(), 5000);
+    QTest::qWait(Utils::Platform::Pause::scaled(400));  // longer than the send delay
+    QVERIFY(window);
+    QVERIFY(window->bConnected());
+    QCOMPARE(rig.received(frame).size(), 1);
+    const QStringList frames = rig.sim.oLines(QStringLiteral("RX /")).mid(before);
+    if (!followUp.isEmpty()) {
+        int written = -1;
+        for (int i = 0; i < frames.size() && written < 0; ++i)
+            written = frames.at(i).startsWith(frame) ? i : -1;
+        int followed = -1;
+        for (int i = written + 1; i < frames.size() && followed < 0; ++i)
+            followed = frames.at(i).startsWith(followUp) ? i : -1;
+        QVERIFY2(written >= 0 && followed > written, qPrintable(frames.join('\n')));
+    }
+    for (const QString& row : hidden)
+        QVERIFY2(!window->bIsPropertyVisible(row), qPrintable(row));
+    for (const QString& row : shown)
+        QVERIFY2(window->bIsPropertyVisible(row), qPrintable(row));
+    for (int i = 1; i < prompts.requests.size(); ++i)
+        QCOMPARE(prompts.requests.at(i).title, QStringLiteral("Expert menu warning"));
 }
 
 // Two integer edits within the send delay: one write, with the second value.
@@ -289,6 +441,46 @@ void TestHestaDevice::integerBurstWritesOnce()
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /065W0312344C."), 5000));
     QVERIFY(rig.received(QStringLiteral("5W030FA0")).isEmpty());
     QCOMPARE(rig.received(QStringLiteral("5W031234")).size(), 1);
+}
+
+// The filter's field carries whole numbers: one goes out as it is; a fraction is refused with a
+// message, nothing is sent and the tree shows the sensor's value again.
+void TestHestaDevice::filterTakesWholeNumbers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sent");  // empty: refused
+    QTest::addColumn<double>("shown");
+    QTest::newRow("5 goes out") << "5" << "RX /022F05" << 5.0;
+    QTest::newRow("2.5 refused") << "2.5" << QString() << 3.0;  // the sensor holds 3
+}
+
+void TestHestaDevice::filterTakesWholeNumbers()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, sent);
+    QFETCH(double, shown);
+    Rig rig;
+    PromptScript prompts;
+    QVERIFY(bConnectShown(rig, prompts));
+    QCOMPARE(treeValue(rig.window, "Filter").toDouble(), 3.0);
+    const int asked = prompts.requests.size();
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY(hands.open(QStringLiteral("Filter")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY2(hands.type(QStringLiteral("Filter"), typed), qPrintable(hands.problem()));
+    if (sent.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.requests.size(), asked + 1, 5000);
+        QCOMPARE(prompts.requests.last().text,
+                 QStringLiteral("\"Filter\" was not written: The value 2.5 of Filter cannot be sent: the sensor "
+                                "takes whole numbers only."));
+        QTest::qWait(Utils::Platform::Pause::scaled(400));
+        QVERIFY(rig.received(QStringLiteral("2F0")).isEmpty());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(rig.received(sent).size(), 1, 5000);
+        QCOMPARE(prompts.requests.size(), asked);
+    }
+    QTRY_COMPARE(treeValue(rig.window, "Filter").toDouble(), shown);
+    QVERIFY(rig.window->bConnected());
 }
 
 // Switching the expert menu after a full read (a newer sensor in a colour mode) asks first:
@@ -310,19 +502,19 @@ void TestHestaDevice::expertMenuWarning()
     QFETCH(int, writes);
     Rig rig;
     QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
-    // A sensor in the colour-values mode (device value 1), so that the simple mode is a change.
-    QVERIFY(rig.bKnob(QStringLiteral("set 1N 1")));
+    // A sensor in the simple colour mode (device value 0, item 1).
+    QVERIFY(rig.bKnob(QStringLiteral("set 1N 0")));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     SensorWindow* window = rig.window;
     QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OFFDELAYA1")));
-    SensorWindowData* d = window->data();
-    // The simple colour mode (item 1, device value 0) goes out at once.
-    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "OPERATIONMODE1"), 1);
-    QTRY_COMPARE(rig.received(QStringLiteral("1N0")).size(), 1);
+    QVERIFY(bShow(rig));
+    TreeHands hands = TreeHands::of(window);
+    QCOMPARE(treeValue(window, "OPERATIONMODE1").toInt(), 1);
     prompts.answerButton(QMessageBox::StandardButton(button));
-    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "ExpertMenu"), 1);
-    QCOMPARE(prompts.requests.size(), 2);
+    // Cancelled, the menu goes back to "Off" under the user's eyes.
+    QVERIFY2(hands.pick(QStringLiteral("ExpertMenu"), QStringLiteral("On")) || menu == 0, qPrintable(hands.problem()));
+    QTRY_COMPARE(prompts.requests.size(), 2);
     QCOMPARE(prompts.requests.last().title, QStringLiteral("Expert menu warning"));
     QCOMPARE(prompts.requests.last().text,
              QStringLiteral("If you switch from expert menu on to off, you have to Teach-in the outputs again and set new "
@@ -339,26 +531,24 @@ void TestHestaDevice::expertMenuWarning()
 void TestHestaDevice::enumeratorItemShowsAndHides()
 {
     Rig rig;
-    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
     PromptScript prompts;
-    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bConnectShown(rig, prompts));
     SensorWindow* window = rig.window;
-    SensorWindowData* d = window->data();
+    TreeHands hands = TreeHands::of(window);
     const QStringList limits{"LimitMode1", "LimitMode2", "LimitMode3", "Keylock"};
     for (const QString& id : limits)
         QVERIFY2(window->bIsPropertyVisible(id), qPrintable(id));
-    QtProperty* mode = window->poFindSubProperty(d->poRootProperty, "Mode");
-    d->poEnumManager->setValue(mode, 1);
+    QVERIFY2(hands.pick(QStringLiteral("Mode"), QStringLiteral("Off")), qPrintable(hands.problem()));
     for (const QString& id : limits)
         QVERIFY2(!window->bIsPropertyVisible(id), qPrintable(id));
     QVERIFY(window->bIsPropertyVisible(QStringLiteral("Gain3")));
-    d->poEnumManager->setValue(mode, 0);
+    QVERIFY2(hands.pick(QStringLiteral("Mode"), QStringLiteral("On")), qPrintable(hands.problem()));
     for (const QString& id : limits)
         QVERIFY2(window->bIsPropertyVisible(id), qPrintable(id));
 
     // Output 1 written: its affected window size is read again (expert menu off), after the write.
     QCOMPARE(rig.received(QStringLiteral("/018H1")).size(), 1);
-    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "A1"), 1);
+    QVERIFY2(hands.pick(QStringLiteral("A1"), QStringLiteral("Normally closed")), qPrintable(hands.problem()));
     QTRY_COMPARE_WITH_TIMEOUT(rig.received(QStringLiteral("/018H1")).size(), 2, 5000);
     const QStringList frames = rig.sim.oLines(QStringLiteral("RX /"));
     QVERIFY2(frames.lastIndexOf(QRegularExpression(QStringLiteral("RX /\\d{2}3A11.*"))) < frames.lastIndexOf(
@@ -524,11 +714,10 @@ void TestHestaDevice::thresholdsFollowTheOutput()
 void TestHestaDevice::outputParameterChoosesTheOutput()
 {
     Rig rig;
-    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
     PromptScript prompts;
-    QVERIFY(bConnect(rig, prompts));
-    SensorWindowData* d = rig.window->data();
-    d->poEnumManager->setValue(rig.window->poFindSubProperty(d->poRootProperty, "A3"), 1);
+    QVERIFY(bConnectShown(rig, prompts));
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("A3"), QStringLiteral("Normally closed")), qPrintable(hands.problem()));
     QTRY_VERIFY(!rig.received(QStringLiteral("3A31")).isEmpty());
     QCOMPARE(rig.window->outputBox()->currentIndex(), 2);
     const QStringList frames = rig.sim.oLines(QStringLiteral("RX /"));
@@ -544,8 +733,8 @@ void TestHestaDevice::outputParameterChoosesTheOutput()
     QCOMPARE(prompts.requests.size(), 1);
 }
 
-// The output indicators follow the output-state answer by their "group:bit" capture; a
-// switched-off output (A<n> 0) shows state 0. Clicking an indicator chooses its output.
+// The output indicators follow the output-state answer by their "group:bit" capture, an output
+// in either switching mode alike. Clicking an indicator chooses its output.
 void TestHestaDevice::outputLeds()
 {
     Rig rig;
@@ -559,9 +748,11 @@ void TestHestaDevice::outputLeds()
     QCOMPARE(leds->action(2)->objectName(), QStringLiteral("3"));
     QTRY_COMPARE(leds->nShownState(1), 2);  // group 2 holds 1
     QCOMPARE(leds->nShownState(2), 1);        // bit 1 of A5 is clear
-    QCOMPARE(leds->nShownState(0), 0);        // A1 is off
-    QVERIFY(rig.bKnob(QStringLiteral("set 0S 01A7")));
+    QCOMPARE(leds->nShownState(0), 1);        // A1 "Normally open", group 1 clear
+    // Output 1 on: its indicator lights, "Normally open" as it is.
+    QVERIFY(rig.bKnob(QStringLiteral("set 0S 11A7")));
     QTRY_COMPARE(leds->nShownState(2), 2);
+    QCOMPARE(leds->nShownState(0), 2);
     leds->action(2)->trigger();
     QCOMPARE(rig.window->outputBox()->currentIndex(), 2);
     QCOMPARE(prompts.requests.size(), 1);
@@ -744,17 +935,16 @@ void TestHestaDevice::operationModes_data()
     QTest::addColumn<QString>("sent");   // a window-size reset it starts, or none
     QTest::addColumn<int>("mode");       // the window's sensor mode afterwards
     QTest::addColumn<QStringList>("tabs");
-    QTest::addColumn<QString>("firstTab");
+    QTest::addColumn<QString>("colourTab");  // the title of the colour values' tab
     QTest::addColumn<QString>("title");  // of the first chart source's plot
     QTest::addColumn<double>("lower");   // the first channel window's lower mark
-    QTest::newRow("simple: the HSL Simple page in the first tab's place") << "1" << 1 << "0O0c10082" << 0
-        << QStringList{"ROYGBV", "HSSL"} << "HSL" << "Red" << 100.0;
+    QTest::newRow("simple: the HSL Simple page beside the catalogue's pages") << "1" << 1 << "0O0c10082" << 0
+        << QStringList{"RGB", "ROYGBV", "HSSL"} << "HSL" << "Red" << 100.0;
     QTest::newRow("expert: hue titles") << "1" << 0 << "0O0c1O0082" << 2 << QStringList{"RGB", "ROYGBV"} << "ROYGBVSL"
                                         << "Hue R" << 100.0;
-    // Connected in the simple mode, the HSL Simple page took the first page's place; the colour
-    // values keep the pages.
+    // Connected in the simple mode, the HSL Simple page was added; the colour values keep the pages.
     QTest::newRow("colour values: the channel windows out of view") << "0" << 2 << QString() << 1
-        << QStringList{"ROYGBV", "HSSL"} << "ROYGBV" << "Hue R" << -100000.0;
+        << QStringList{"RGB", "ROYGBV", "HSSL"} << "ROYGBV" << "Hue R" << -100000.0;
 }
 
 // A newer sensor's operation mode chosen in the tree (expert menu off): the mode's window sizes,
@@ -782,7 +972,8 @@ void TestHestaDevice::operationModes()
     for (int i = 0; i < tabs->count(); ++i)
         pages << tabs->widget(i)->objectName();
     QTEST(pages, "tabs");
-    QTEST(tabs->tabText(0), "firstTab");
+    QTEST(tabTitle(window, QStringLiteral("ROYGBV")), "colourTab");
+    QVERIFY(bTitlesDistinct(window));
     QTEST(window->chartPages()->poChartOfSource(0)->plotTitle(0), "title");
     QTEST(window->chartPages()->poMarks(0)->getLowerMark(), "lower");
     QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")));
@@ -829,9 +1020,12 @@ void TestHestaDevice::expertMenuResetsWindowSizes()
     QVERIFY(bConnect(rig, prompts));
     SensorWindow* window = rig.window;
     QVERIFY(window->bExpertMenu());
-    SensorWindowData* d = window->data();
+    QVERIFY(bShow(rig));
     prompts.answerButton(QMessageBox::StandardButton(button));
-    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "ExpertMenu"), 0);
+    TreeHands hands = TreeHands::of(window);
+    // Cancelled, the menu goes back to "On" under the user's eyes.
+    QVERIFY2(hands.pick(QStringLiteral("ExpertMenu"), QStringLiteral("Off")) || sent == 0, qPrintable(hands.problem()));
+    QTRY_COMPARE(prompts.requests.size(), 2);
     QCOMPARE(prompts.requests.last().title, QStringLiteral("Expert menu warning"));
     QTRY_COMPARE(rig.received(QStringLiteral("1E0")).size(), sent > 0 ? 1 : 0);
     for (const char* payload : {"0O0b10078", "0O0e20082", "0O0d30082"})
@@ -967,21 +1161,28 @@ void TestHestaDevice::factoryReset()
     if (!answered)
         QCOMPARE(prompts.requests.last().text, QStringLiteral("The sensor did not confirm the factory reset."));
     // A newer sensor (version 20): the window sizes reset per output, the thresholds read again,
-    // the first tab given up and the colour chart page appended (connected in the simple mode, the
-    // colour page was the first tab: it goes behind the HSL Simple page); the operation mode stays
-    // hidden, as the simple mode left it on connecting.
+    // the colour chart page shown in the HSL Simple page's place, the colour channels kept; the
+    // operation mode stays hidden, as the simple mode left it on connecting.
     for (const char* size : {"0O0c1003C", "0O0e10082", "0O0d10082", "0O0c3003C", "0O0d30082"})
         QCOMPARE(rig.received(QLatin1String(size)).size(), answered ? 1 : 0);
     QCOMPARE(rig.received(QStringLiteral("7R1")).size(), answered ? 2 : 1);
-    QTabWidget* tabs = rig.window->chartPages()->tabs();
-    QCOMPARE(tabPages(rig.window), answered ? (QStringList{"HSSL", "ROYGBV"}) : (QStringList{"ROYGBV", "HSSL"}));
+    QCOMPARE(tabPages(rig.window), answered ? (QStringList{"RGB", "ROYGBV"}) : (QStringList{"RGB", "ROYGBV", "HSSL"}));
     if (answered)
-        QCOMPARE(tabs->tabText(1), QStringLiteral("ROYGBV"));
+        QCOMPARE(tabTitle(rig.window, QStringLiteral("ROYGBV")), QStringLiteral("ROYGBV"));
+    QVERIFY(bTitlesDistinct(rig.window));
     QVERIFY(!rig.window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")));
     QVERIFY(rig.window->isOnline());
     // The cycle goes on.
     const int polled = rig.received(QStringLiteral("/000S4C.")).size();
     QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000S4C.")).size() > polled, 10000);
+    // Offline and connected again: the colour channels are still a tab, every title its own.
+    rig.combo()->setCurrentIndex(0);
+    rig.window->actionConnectSensor(0);
+    QVERIFY(!rig.window->bConnected());
+    QVERIFY(bConnect(rig, prompts));
+    QCOMPARE(tabPages(rig.window).first(), QStringLiteral("RGB"));
+    QVERIFY(tabPages(rig.window).contains(QStringLiteral("ROYGBV")));
+    QVERIFY(bTitlesDistinct(rig.window));
 }
 
 QTEST_MAIN(TestHestaDevice)

@@ -223,6 +223,8 @@ void TestHestaWindow::german()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("KalvioSensors_de"), qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR")));
     std::unique_ptr<SensorWindow> window = newWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QString english = window->data()->poPropertyDock->windowTitle();
     QCoreApplication::installTranslator(&translator);
     auto* save = window->findChild<QAction*>(QStringLiteral("actionSave_Settings"));
@@ -234,6 +236,12 @@ void TestHestaWindow::german()
              translator.translate("SensorWindow", "File Tool Bar"));
     QCOMPARE(window->data()->poPortCombo->itemText(0),
              translator.translate("CorvelSensorPlugin::Core::SensorWindowBase", "Offline"));
+    // The output selector rebuilt with the translated items, each shown whole.
+    QComboBox* outputs = window->outputBox();
+    QCOMPARE(outputs->itemText(0), translator.translate("CorvelSensorPlugin::Core::SensorWindow", "Output") + "1");
+    QVERIFY(outputs->itemText(0) != QLatin1String("Output1"));
+    QTRY_VERIFY2(outputs->width() >= outputs->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(outputs->width()).arg(outputs->sizeHint().width())));
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(save->text(), QStringLiteral("Save Settings"));
 }
@@ -254,7 +262,7 @@ void TestHestaWindow::catalogueTree()
     QCOMPARE(window->nRealValue(QStringLiteral("ChanMode")), 5);
     QVERIFY(find("ChanModeCustom"));
     QCOMPARE(find("GainA")->propertyManager(), d->poButtonManager);
-    QCOMPARE(d->poDoubleManager->value(find("Filter")), 2.5);
+    QCOMPARE(d->poDoubleManager->value(find("Filter")), 2.0);
     QVERIFY(window->poFindTreeNode(QStringLiteral("Level7")));
     QVERIFY(window->poFindTreeNode(QStringLiteral("Levels")));
 }
@@ -302,7 +310,7 @@ void TestHestaWindow::settingsFile()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
     QVERIFY2(text.contains("pluginid=\"Hestafamily\" sensorid=\"HC 30-R3\""), text.constData());
-    QVERIFY(text.contains("Gain3=1234;") && text.contains("Filter=2.500000;") && text.contains("<thresholddata"));
+    QVERIFY(text.contains("Gain3=1234;") && text.contains("Filter=2.000000;") && text.contains("<thresholddata"));
     QVERIFY(!text.contains("GainA="));
 
     d->poIntManager->setValue(gain, 7);
@@ -310,7 +318,7 @@ void TestHestaWindow::settingsFile()
     prompts.answerFile(path);
     window->findChild<QAction*>(QStringLiteral("actionOpen_Settings"))->trigger();
     QCOMPARE(d->poIntManager->value(gain), 1234);
-    QCOMPARE(d->poDoubleManager->value(filter), 2.5);
+    QCOMPARE(d->poDoubleManager->value(filter), 2.0);
 
     QByteArray other = text;
     other.replace("pluginid=\"Hestafamily\"", "pluginid=\"Ambofamily\"");
@@ -435,16 +443,17 @@ void TestHestaWindow::colourToolTabs_data()
     QTest::addColumn<int>("expert");
     QTest::addColumn<int>("mode");  // OPERATIONMODE1's item
     QTest::addColumn<QStringList>("tabs");
-    QTest::addColumn<QString>("firstTab");
+    QTest::addColumn<QString>("colourTab");  // the title of the colour values' tab
     QTest::addColumn<bool>("modeShown");
-    QTest::newRow("expert menu off, simple: the HSL Simple page") << 0 << 1 << QStringList{"ROYGBV", "HSSL"} << "ROYGBV"
-                                                                  << false;
+    QTest::newRow("expert menu off, simple: the HSL Simple page")
+        << 0 << 1 << QStringList{"RGB", "ROYGBV", "HSSL"} << "ROYGBV" << false;
     QTest::newRow("expert menu off, colour values") << 0 << 2 << QStringList{"RGB", "ROYGBV"} << "ROYGBV" << true;
-    QTest::newRow("expert menu off, expert: the colour page") << 0 << 0 << QStringList{"ROYGBV"} << "HSL" << true;
-    QTest::newRow("expert menu on, simple") << 1 << 1 << QStringList{"ROYGBV"} << "HSL" << true;
+    QTest::newRow("expert menu off, expert: the colour page") << 0 << 0 << QStringList{"RGB", "ROYGBV"} << "HSL" << true;
+    QTest::newRow("expert menu on, simple") << 1 << 1 << QStringList{"RGB", "ROYGBV"} << "HSL" << true;
 }
 
-// Offline, the expert menu and operation mode chosen in the tree pick the chart page shown first.
+// Offline, the expert menu and operation mode chosen in the tree pick the mode's chart page; the
+// catalogue's pages stay, each tab under a title of its own.
 void TestHestaWindow::colourToolTabs()
 {
     QFETCH(int, expert);
@@ -467,7 +476,11 @@ void TestHestaWindow::colourToolTabs()
     for (int i = 0; i < tabs->count(); ++i)
         pages << tabs->widget(i)->objectName();
     QTEST(pages, "tabs");
-    QTEST(tabs->tabText(0), "firstTab");
+    QTEST(tabs->tabText(1), "colourTab");
+    QSet<QString> titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    QCOMPARE(titles.size(), tabs->count());
     QTEST(window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")), "modeShown");
 }
 

@@ -113,12 +113,18 @@ void TestCodedTree::places()
 void TestCodedTree::retranslationKeepsItems()
 {
     m_tree->vSetValue(1, 1);
+    // The texts change, the items stay: no handler hears a new value.
+    QSignalSpy changes(m_data.poEnumManager, &QtEnumPropertyManager::valueChanged);
+    QSignalSpy renamed(m_data.poEnumManager, &QtEnumPropertyManager::enumNamesChanged);
     m_tree->vRetranslate(upper, {0});
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(renamed.count(), 1);
     QCOMPARE(m_tree->poProperty(0)->propertyName(), QStringLiteral("Root"));
     QCOMPARE(m_tree->poProperty(2)->propertyName(), QStringLiteral("NUMBER"));
     QCOMPARE(m_data.poEnumManager->enumNames(m_tree->poProperty(1)), (QStringList{"FIRST", "SECOND", "THIRD"}));
     QCOMPARE(m_tree->nValue(1), 1);
     m_tree->vRetranslate(plain, {});
+    QCOMPARE(changes.count(), 0);
     QCOMPARE(m_tree->poProperty(0)->propertyName(), QStringLiteral("Root"));
     QCOMPARE(m_data.poEnumManager->enumNames(m_tree->poProperty(1)).at(1), QStringLiteral("Second"));
     QCOMPARE(m_tree->nValue(1), 1);
