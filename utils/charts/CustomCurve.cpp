@@ -154,10 +154,33 @@ void CustomCurve::drawLines(QPainter* painter, const QwtScaleMap& xMap, const Qw
     self->setPaintAttribute(ClipPolygons, true);
 }
 
+void CustomCurve::vSetBreakValue(double value)
+{
+    m_bBreaks = true;
+    m_dBreakValue = value;
+}
+
 void CustomCurve::drawSeries(QPainter* painter, const QwtScaleMap& xMap, const QwtScaleMap& yMap,
                              const QRectF& canvasRect, int from, int to) const
 {
-    QwtPlotCurve::drawSeries(painter, xMap, yMap, canvasRect, from, to);
+    const double* py = pyData();
+    if (to < 0)
+        to = int(dataSize()) - 1;
+    if (!m_bBreaks || !py || from < 0 || to < from || size_t(to) >= dataSize()) {
+        QwtPlotCurve::drawSeries(painter, xMap, yMap, canvasRect, from, to);
+        return;
+    }
+    // Each run of samples between the breaks on its own.
+    int run = -1;
+    for (int i = from; i <= to; ++i) {
+        const bool gap = py[i] == m_dBreakValue;
+        if (!gap && run < 0)
+            run = i;
+        if ((gap || i == to) && run >= 0) {
+            QwtPlotCurve::drawSeries(painter, xMap, yMap, canvasRect, run, gap ? i - 1 : i);
+            run = -1;
+        }
+    }
 }
 
 } // namespace Utils

@@ -24,6 +24,8 @@ public:
     void vSetIntervalPen(const QPen& pen);
     void vSetIntervalBrush(const QBrush& brush);
     void vSetInterval(const double& begin, const double& end);
+    // Samples of this value break the curve: they and the lines to them are not drawn.
+    void vSetBreakValue(double value);
     // The arrays the curve draws from (null when it has none).
     const double* pxData() const;
     const double* pyData() const;
@@ -49,6 +51,8 @@ private:
     QBrush m_oIntervalBrush;
     double m_dIntervalBegin = 0;
     double m_dIntervalEnd = 0;
+    bool m_bBreaks = false;
+    double m_dBreakValue = 0;
 };
 
 } // namespace Utils

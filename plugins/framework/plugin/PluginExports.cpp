@@ -2,7 +2,8 @@
 // KALVIO_PLUGIN_NAME (its name export, by default its library file name), KALVIO_PLUGIN_DESCRIPTION
 // and, for a family that talks over the network, KALVIO_PLUGIN_COMMUNICATION_TYPE ("TCPIP"; serial
 // without it). A family whose catalogue has a form of its own defines KALVIO_PLUGIN_OWN_CATALOGUE
-// and oReadFamilySensorList (plugin/FamilyCatalogue.h).
+// and oReadFamilySensorList (plugin/FamilyCatalogue.h). A family whose instances name themselves
+// otherwise than the framework's defines KALVIO_PLUGIN_INTERFACE_NAME and _GROUP.
 #include "plugins/framework/plugin/PluginExports.h"
 
 #include "morlix/SensorBasic.h"
@@ -50,8 +51,12 @@ Morlix::PluginInterface* poGetInterfaceInstance(Morlix::SensorBasic* sensor, QMd
         return nullptr;
     const Morlix::SensorBasic empty;
     using CorvelSensorPlugin::Core::SensorInterface;
-    return new SensorInterface(sensor ? *sensor : empty, window,
-                               SensorInterface::nConnectionTypeFor(QLatin1String(KALVIO_PLUGIN_COMMUNICATION_TYPE)));
+    auto* instance = new SensorInterface(sensor ? *sensor : empty, window,
+                                         SensorInterface::nConnectionTypeFor(QLatin1String(KALVIO_PLUGIN_COMMUNICATION_TYPE)));
+#ifdef KALVIO_PLUGIN_INTERFACE_NAME
+    instance->vSetPluginNames(QStringLiteral(KALVIO_PLUGIN_INTERFACE_NAME), QStringLiteral(KALVIO_PLUGIN_INTERFACE_GROUP));
+#endif
+    return instance;
 }
 
 void vSensorMap(std::list<Morlix::SensorBasic>* out)

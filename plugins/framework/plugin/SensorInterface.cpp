@@ -45,14 +45,20 @@ int SensorInterface::nConnectionTypeFor(const QString& communicationType)
     return communicationType == QLatin1String("TCPIP") ? 1 : 0;
 }
 
+void SensorInterface::vSetPluginNames(const QString& name, const QString& group)
+{
+    m_oPluginName = name;
+    m_oPluginGroup = group;
+}
+
 QString SensorInterface::oPluginName()
 {
-    return QStringLiteral("CorvelSensorPlugin");
+    return m_oPluginName;
 }
 
 QString SensorInterface::oPluginGroup()
 {
-    return QStringLiteral("CorvelSensors");
+    return m_oPluginGroup;
 }
 
 QList<QVariant> SensorInterface::oPluginInfoList()

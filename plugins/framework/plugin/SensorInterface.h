@@ -38,6 +38,8 @@ public:
     // channels (1), anything else for serial ones (0).
     static int nConnectionTypeFor(const QString& communicationType);
     int nConnectionType() const { return m_nConnectionType; }
+    // The name and group the plug-in's instances give (by default the framework's own).
+    void vSetPluginNames(const QString& name, const QString& group);
 
     QString oPluginName() override;
     QString oPluginGroup() override;
@@ -72,6 +74,8 @@ private:
 
     bool m_bConnected = false;
     int m_nConnectionType = 0;
+    QString m_oPluginName = QStringLiteral("CorvelSensorPlugin");
+    QString m_oPluginGroup = QStringLiteral("CorvelSensors");
     QPointer<SensorWindowBase> m_poWindow;
     Morlix::PortSettings m_oActiveSettings;
     Morlix::PortSettings m_oSecondSettings;

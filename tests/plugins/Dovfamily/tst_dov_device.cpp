@@ -783,6 +783,23 @@ void TestDovDevice::pauseInTheStreamDrawnAsAGap()
     QVERIFY(curvePixels(int(x.transform(first)) - 2, int(x.transform(first)) + 3) > 0);
     QVERIFY(curvePixels(int(x.transform(second)) - 2, int(x.transform(second)) + 3) > 0);
     QCOMPARE(curvePixels(int(x.transform(first + 1000)), int(x.transform(second - 1000))), 0);
+    // The break points themselves are not drawn: no stroke from the packets down towards them.
+    double lowest = distances->pyData()[0];
+    for (int i = 0; i < distances->size(); ++i) {
+        if (distances->pyData()[i] != -1500)
+            lowest = qMin(lowest, distances->pyData()[i]);
+    }
+    const int below = int(plot->canvasMap(QwtPlot::yLeft).transform(lowest)) + 3;
+    const auto pixelsBelow = [&image, below](int from, int to) {
+        int count = 0;
+        for (int col = qMax(0, from); col < qMin(image.width(), to); ++col)
+            for (int row = qMax(0, below); row < image.height(); ++row) {
+                const QRgb pixel = image.pixel(col, row);
+                count += qBlue(pixel) - qRed(pixel) > 40 && qBlue(pixel) - qGreen(pixel) > 40;
+            }
+        return count;
+    };
+    QCOMPARE(pixelsBelow(int(x.transform(first)) - 2, int(x.transform(second)) + 3), 0);
 }
 
 void TestDovDevice::laserEntriesKeptAcrossLanguageChange()

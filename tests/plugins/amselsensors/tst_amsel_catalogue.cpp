@@ -5,10 +5,13 @@
 #include "plugins/amselsensors/protocol/AmselTreeTable.h"
 #include "morlix/PluginCollection.h"
 #include "morlix/PluginDescriptor.h"
+#include "morlix/PluginInterface.h"
 #include "morlix/PluginManager.h"
+#include "morlix/SensorBasic.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 using namespace AmselSensorPlugin::Core;
 
@@ -255,6 +258,13 @@ void TestAmselCatalogue::pluginAsLoaded()
     QVERIFY(map.count("AmselSensors"));
     QCOMPARE(map.at("AmselSensors").size(), std::size_t(5));
     QCOMPARE(map.at("AmselSensors").front().name(), std::string("RKS 20"));
+    // A window's instance names the register sensors' plug-in and group.
+    Morlix::SensorBasic sensor;
+    sensor.setName("RKS 20");
+    std::unique_ptr<Morlix::PluginInterface> instance(plugin->poCreateInstance(sensor));
+    QVERIFY(instance);
+    QCOMPARE(instance->oPluginName(), QStringLiteral("AmselSensorPlugin"));
+    QCOMPARE(instance->oPluginGroup(), QStringLiteral("AmselSensors"));
 }
 
 QTEST_MAIN(TestAmselCatalogue)

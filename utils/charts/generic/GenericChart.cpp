@@ -285,9 +285,12 @@ void GenericChart::vInitMembers()
         const QBrush brush(fill, Qt::SolidPattern);
         CustomCurve* curve = d->curveFactories[k]->poAttachData(d->series[k]);
         curve->setPen(pen);
+        // A pause in the data breaks the curve; its markers are not drawn.
+        curve->vSetBreakValue(gapMarker);
         if (d->filling)
             curve->setBrush(brush);
         CustomCurve* overview = d->timeline->poCurveFactory()->poAttachData(d->series[k]);
+        overview->vSetBreakValue(gapMarker);
         overview->setPen(pen);
         if (d->filling)
             overview->setBrush(brush);
