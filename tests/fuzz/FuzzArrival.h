@@ -2,6 +2,7 @@
 
 #include "app/communication/AnswerMatcher.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,4 +36,17 @@ inline std::vector<FuzzArrival> oArrivals(const std::string& pattern, const std:
         add(bytes, matcher.bMatches(bytes, split));
     }
     return arrivals;
+}
+
+// The pieces of an input separated by 0xFF (the answers to requests in turn).
+inline std::vector<std::string> oPieces(const uint8_t* data, size_t size)
+{
+    std::vector<std::string> pieces(1);
+    for (size_t i = 0; i < size; ++i) {
+        if (data[i] == 0xFF)
+            pieces.emplace_back();
+        else
+            pieces.back() += char(data[i]);
+    }
+    return pieces;
 }

@@ -3,6 +3,7 @@
 // shipped catalogue's first sensor (chart commands, colour tool, temperature, output states).
 // Input: a byte choosing the family and the live data, then the answers in request order,
 // separated by 0xFF; each found with its request's pattern as the channel hands it over.
+#include "FuzzArrival.h"
 #include "FuzzCheck.h"
 
 #include "FennoStatus.h"
@@ -25,18 +26,6 @@ using namespace CorvelSensorPlugin::Core;
 namespace {
 
 const std::size_t kMaxInput = 600;
-
-std::vector<std::string> oAnswers(const uint8_t* data, size_t size)
-{
-    std::vector<std::string> answers(1);
-    for (size_t i = 0; i < size; ++i) {
-        if (data[i] == 0xFF)
-            answers.emplace_back();
-        else
-            answers.back() += char(data[i]);
-    }
-    return answers;
-}
 
 // The command table of the shipped catalogue's first colour sensor.
 HestaCommandTable oHestaTable()
@@ -95,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1 || size > kMaxInput)
         return 0;
-    const std::vector<std::string> texts = oAnswers(data + 1, size - 1);
+    const std::vector<std::string> texts = oPieces(data + 1, size - 1);
     if (data[0] & 0x80)
         vHesta(texts, data[0]);
     else

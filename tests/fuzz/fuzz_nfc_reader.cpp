@@ -56,13 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > kMaxInput)
         return 0;
-    std::vector<std::string> replies(1);
-    for (size_t i = 0; i < size; ++i) {
-        if (data[i] == 0xFF)
-            replies.emplace_back();
-        else
-            replies.back() += char(data[i]);
-    }
+    const std::vector<std::string> replies = oPieces(data, size);
     for (const FuzzArrival& arrival : oArrivals(NfcReaderChannel::kRegisterReplyPattern, replies.front()))
         vCheckReply(arrival.oText, arrival.bMatched);
     for (const std::string& reply : replies)
