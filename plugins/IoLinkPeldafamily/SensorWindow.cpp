@@ -501,9 +501,9 @@ bool SensorWindow::bWrittenByWriteAll(const QString& id) const
         if (id.contains(QLatin1String(part)))
             return false;
     }
-    if (id.contains(QLatin1String("Test")) && m_bSimulationGroup)
-        return false;
-    if (id.contains(QLatin1String("Simulation")) && !m_bSimulationGroup)
+    // Only what read-all reads goes back: the other models' tags are never read, so the sensor's
+    // own tags stay as they are.
+    if (!bReadByReadAll(id))
         return false;
     return IoLinkChartWindow::bWrittenByWriteAll(id);
 }
