@@ -104,6 +104,13 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 // ---------------------------------------------------------------------------------------------
 // Chart and docks
 
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile = IoLinkChartWindow::oSettingsProfile();
+    profile.oCharts = {{QStringLiteral("chartdata"), DistancePlot}};
+    return profile;
+}
+
 ChartProfile SensorWindow::oChartProfile() const
 {
     return ChartProfile::oDistance();

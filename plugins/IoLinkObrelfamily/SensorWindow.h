@@ -46,6 +46,8 @@ protected slots:
 
 protected:
     ChartProfile oChartProfile() const override;
+    // The distance plot's history goes into a settings file after the tree's values.
+    ChartSettingsFile::Profile oSettingsProfile() override;
     void vConfigurePlots() override;
     void vRetranslateDocks() override;
 
