@@ -11,6 +11,7 @@
 #include "morlix/Globals.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "utils/charts/ValueOverTime.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
 #include <QAction>
 #include <QDir>
@@ -238,6 +239,26 @@ private slots:
         for (const QString& id : hidden)
             QVERIFY2(!bench.isShown(id), qPrintable(id));
         QCOMPARE(bench.window->form()->outuptsComboToolBar->isVisibleTo(bench.window.get()), choice);
+    }
+
+    // Output 2 analogue, its 20 mA point typed: the plot's scale runs from -1 to 1 bar and
+    // output 1's mark of 0.75 bar stands where that scale puts it.
+    void markFollowsTheScale()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), QStringLiteral("Analogue output pressure")),
+                 qPrintable(hands.problem()));
+        QVERIFY2(hands.type(QStringLiteral("analogPressure10V"), QStringLiteral("1")), qPrintable(hands.problem()));
+        const PlotReading reading(bench.window->chart()->poPlot(0));
+        QTRY_COMPARE(reading.oLeftRange().maxValue(), 1.0);
+        Utils::ThresholdWindowWidgetUniversal* marks = bench.window->poThresholdWidget(0);
+        QCOMPARE(marks->getUpperMark(), 0.75);
+        QTRY_VERIFY2(reading.dMarkPixelsOff(marks->poMark(Utils::ThresholdWindowWidget::UpperMark), 0.75) <= 1.0,
+                     qPrintable(QString::number(
+                         reading.dMarkPixelsOff(marks->poMark(Utils::ThresholdWindowWidget::UpperMark), 0.75))));
     }
 
     // A dragged mark is written at once: the lower mark of output 1 is its switching point 1.
