@@ -14,8 +14,13 @@ class SensorWindow : public FluidUnitWindow
 {
     Q_OBJECT
 public:
+    // Steps of the progress panel (10 ms each) of a connect "PC -> Sensor" with its read-back.
+    enum { ProgressPcToSensor = 470 };
+
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;
+
+    static Policy oWindowPolicy();
 
 protected:
     ChartProfile oChartProfile() const override;

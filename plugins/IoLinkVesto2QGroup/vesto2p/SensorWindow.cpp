@@ -51,6 +51,9 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     Policy policy = oFluidPolicy(10);
     // Its layout is kept in "IoLinkVesto2Pfamily.ini", written on closing.
     policy.bSavesWindowState = true;
+    // "PC -> Sensor" reads every parameter back, so the tree shows what the sensor took.
+    policy.oConnect.bReadBackAfterPcToSensor = true;
+    policy.oProgress.nPcToSensorLength = ProgressPcToSensor;
     return policy;
 }
 

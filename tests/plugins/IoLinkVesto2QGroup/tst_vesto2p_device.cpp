@@ -5,6 +5,7 @@
 // the frames the master took; the settings file in psi.
 #include "GermanCatalogue.h"
 #include "Vesto2PBench.h"
+#include "PcToSensorReadBack.h"
 #include "ChartExportPreview.h"
 #include "PlotReading.h"
 #include "TreeHands.h"
@@ -259,6 +260,13 @@ private slots:
         QTRY_VERIFY2(reading.dMarkPixelsOff(marks->poMark(Utils::ThresholdWindowWidget::UpperMark), 0.75) <= 1.0,
                      qPrintable(QString::number(
                          reading.dMarkPixelsOff(marks->poMark(Utils::ThresholdWindowWidget::UpperMark), 0.75))));
+    }
+
+    // "PC -> Sensor" writes the tree, then reads every parameter back under a panel of 430
+    // steps: the identification rows show the sensor's texts.
+    void pcToSensorReadsEverythingBack()
+    {
+        checkPcToSensorReadBack<SensorWindow>(QStringLiteral("vesto2p-pressure.json"), QStringLiteral("Vesto2P 3"), 430);
     }
 
     // A dragged mark is written at once: the lower mark of output 1 is its switching point 1.

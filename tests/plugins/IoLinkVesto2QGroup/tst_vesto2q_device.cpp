@@ -3,6 +3,7 @@
 // product ID at 0x13 and takes the model's range from its end; the poll's word on the rows; and
 // values typed into the tree's own editors, checked by the frames the master took.
 #include "Vesto2QBench.h"
+#include "PcToSensorReadBack.h"
 #include "PlotReading.h"
 #include "TreeHands.h"
 #include "morlix/Globals.h"
@@ -17,6 +18,7 @@ using namespace CorvelSensorPlugin::Core;
 
 namespace {
 using Bench = Vesto2QBench;
+
 QStringList messages(const PromptScript& prompts) { return vesto2qMessages(prompts); }
 } // namespace
 
@@ -52,6 +54,13 @@ private slots:
         QCOMPARE(bench.limits("analogPressure10V"), qMakePair(-1.0, maximum));
         QCOMPARE(bench.limits("ThresholdsTemp1A1"), qMakePair(-40.0, 125.0));
         QCOMPARE(bench.window->range().dMaximum, maximum);
+    }
+
+    // "PC -> Sensor" writes the tree, then reads every parameter back under a panel of 470
+    // steps: the identification rows show the sensor's texts.
+    void pcToSensorReadsEverythingBack()
+    {
+        checkPcToSensorReadBack<SensorWindow>(QStringLiteral("vesto2q-pressure.json"), QStringLiteral("Vesto2Q 3"), 470);
     }
 
     // "Sensor -> PC": the product ID's read at 0x13, the range of its model code (the identity

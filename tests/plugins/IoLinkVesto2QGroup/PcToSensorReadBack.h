@@ -1,0 +1,58 @@
+#pragma once
+
+// "PC -> Sensor" on the Vesto2Q and Vesto2P windows: which addresses the tree wrote were not read
+// back after its last write, from the frames the master took (with their check octets).
+#include "IoLinkWindowBench.h"
+#include "PromptScript.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+
+#include <QSet>
+#include <QStringList>
+#include <QtTest>
+
+inline QStringList unreadAfterLastWrite(const QStringList& frames)
+{
+    // A frame's command is its third byte, the address (index, sub-index) the three after it.
+    const auto command = [](const QString& frame) { return frame.mid(6, 2); };
+    const auto address = [](const QString& frame) { return frame.mid(9, 8); };
+    int last = -1;
+    QSet<QString> written;
+    for (int i = 0; i < frames.size(); ++i) {
+        if (command(frames.at(i)) == QLatin1String("24")) {
+            last = i;
+            written.insert(address(frames.at(i)));
+        }
+    }
+    if (last < 0)
+        return {QStringLiteral("<no write>")};
+    for (int i = last + 1; i < frames.size(); ++i) {
+        if (command(frames.at(i)) == QLatin1String("26"))
+            written.remove(address(frames.at(i)));
+    }
+    QStringList unread = written.values();
+    unread.sort();
+    return unread;
+}
+
+// The window of `model` on `device`, connected "PC -> Sensor" through the direction dialog: after
+// its last write every address it wrote is read, under a panel of `steps`; the identification
+// rows show the simulator's texts.
+template <typename Window>
+void checkPcToSensorReadBack(const QString& device, const QString& model, int steps)
+{
+    PromptScript prompts;
+    IoLinkWindowBench<Window> bench(device, model);
+    QVERIFY(bench.bStart());
+    bench.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+    QVERIFY(bench.bConnected(&prompts, QStringLiteral("pcToSensor")));
+    QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
+    const QStringList unread = unreadAfterLastWrite(bench.received());
+    QVERIFY2(unread.isEmpty(), qPrintable(unread.join(" | ")));
+    auto* panel = bench.window->template findChild<CorvelSensorPlugin::Core::IoLinkProgressDialog*>();
+    QVERIFY(panel);
+    QCOMPARE(panel->nMaximum(), steps);
+    QCOMPARE(bench.value("ProductNameReadOnly").toString(), model);
+    QCOMPARE(bench.value("VendorNameReadOnly").toString(), QStringLiteral("Vesto"));
+    QCOMPARE(bench.value("FirmwareRevisionReadOnly").toString(), QStringLiteral("FW 1.3.0"));
+}
