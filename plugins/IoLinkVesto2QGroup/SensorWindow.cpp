@@ -24,6 +24,9 @@ const int TemperaturePlot = Vesto2QRules::TemperaturePlot;
 const char* const UnitModeId = "TemperatureSettings";
 // The chart's second value of a sample that has none.
 const double NoAnalogueValue = -65000.0;
+// The switching points' shares of the pressure range's upper end.
+const double FirstPointShare = 0.5;
+const double SecondPointShare = 0.25;
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
@@ -64,6 +67,12 @@ ChartProfile SensorWindow::oChartProfile() const
     profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),
                         ChartProfile::oRule("n", ChartProfile::RowKind::Value)};
     return profile;
+}
+
+void SensorWindow::vTreeLoaded()
+{
+    FluidUnitWindow::vTreeLoaded();
+    vPlacePressurePoints(FirstPointShare, SecondPointShare);
 }
 
 QList<QwtPlot*> SensorWindow::oPrintedPlots() const

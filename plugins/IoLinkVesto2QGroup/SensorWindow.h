@@ -24,6 +24,9 @@ public:
 
 protected:
     ChartProfile oChartProfile() const override;
+    // The switching points at half and a quarter of the entry's range's upper end, the analogue
+    // points at its ends (each where the sensor's field holds it).
+    void vTreeLoaded() override;
     // Both plots are printed, pressure first; the export holds both, the pressure as "Signal".
     QList<QwtPlot*> oPrintedPlots() const override;
     QList<ChartProfile::ExportColumn> oExportColumns() const override;

@@ -33,18 +33,22 @@ private slots:
         Morlix::Globals::setLanguage("en");
     }
 
-    // Offline: five rows, two plots, three decimals, the pressures limited by the entry's range.
+    // Offline: five rows, two plots, three decimals, the pressures limited by the entry's range;
+    // the switching points at half and a quarter of its upper end, the analogue points at its
+    // ends, each only where the sensor's two bytes of 0.0001 bar hold it (else the catalogue's).
     void opensOffline_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<double>("maximum");
-        QTest::newRow("3.2 bar") << "Vesto2Q 3" << 3.2;
-        QTest::newRow("10 bar") << "Vesto2Q 10" << 10.0;
+        QTest::addColumn<QList<double>>("points");  // 1A1, 2A1, 1A2, 2A2, 0 V, 10 V
+        QTest::newRow("3.2 bar") << "Vesto2Q 3" << 3.2 << QList<double>{1.6, 0.8, 1.6, 0.8, -1.0, 3.2};
+        QTest::newRow("10 bar") << "Vesto2Q 10" << 10.0 << QList<double>{1.5, 2.5, 1.5, 2.5, -1.0, 3.2};
     }
     void opensOffline()
     {
         QFETCH(QString, model);
         QFETCH(double, maximum);
+        QFETCH(QList<double>, points);
         Bench bench(model);
         QVERIFY(bench.bStart());
         QCOMPARE(bench.window->nProcessDataItemCount(), 5);
@@ -54,6 +58,11 @@ private slots:
         QCOMPARE(bench.limits("analogPressure10V"), qMakePair(-1.0, maximum));
         QCOMPARE(bench.limits("ThresholdsTemp1A1"), qMakePair(-40.0, 125.0));
         QCOMPARE(bench.window->range().dMaximum, maximum);
+        QList<double> shown;
+        for (const char* id : {"ThresholdsPressure1A1", "ThresholdsPressure2A1", "ThresholdsPressure1A2",
+                               "ThresholdsPressure2A2", "analogPressure0V", "analogPressure10V"})
+            shown << bench.doubleValue(id);
+        QCOMPARE(shown, points);
     }
 
     // "PC -> Sensor" writes the tree, then reads every parameter back under a panel of 470
@@ -186,7 +195,7 @@ private slots:
         QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
     }
 
-    // Offline and outside write mode a new unit mode converts the tree at once: 1.5 bar in psi.
+    // Offline and outside write mode a new unit mode converts the tree at once: 1.6 bar in psi.
     void unitModeConvertsOffline()
     {
         Bench bench(QStringLiteral("Vesto2Q 3"));
@@ -194,7 +203,7 @@ private slots:
         TreeHands hands = TreeHands::of(bench.window.get());
         QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), QString::fromUtf8("psi, \u00B0C")), qPrintable(hands.problem()));
         QCOMPARE(bench.window->nUnitMode(), 1);
-        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 21.756);
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 23.206);
         QCOMPARE(bench.limits("ThresholdsPressure1A1"), qMakePair(-14.504, 46.413));
         QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), 60.0);
     }
