@@ -54,6 +54,10 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     // "PC -> Sensor" reads every parameter back, so the tree shows what the sensor took.
     policy.oConnect.bReadBackAfterPcToSensor = true;
     policy.oProgress.nPcToSensorLength = ProgressPcToSensor;
+    // The small panel, for a connect and the tool bar's Read.
+    policy.oProgress.bCompact = true;
+    policy.oProgress.nConnectLength = ProgressConnect;
+    policy.oProgress.nReadActionLength = ProgressReadAll;
     return policy;
 }
 

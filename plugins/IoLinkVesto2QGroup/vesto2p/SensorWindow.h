@@ -16,8 +16,9 @@ class SensorWindow : public FluidUnitWindow
 {
     Q_OBJECT
 public:
-    // Steps of the progress panel (10 ms each) of a connect "PC -> Sensor" with its read-back.
-    enum { ProgressPcToSensor = 430 };
+    // Steps of the progress panel (10 ms each): a connect "Sensor -> PC", the tool bar's Read, a
+    // connect "PC -> Sensor" with its read-back.
+    enum { ProgressConnect = 350, ProgressReadAll = 430, ProgressPcToSensor = 430 };
 
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;

@@ -5,7 +5,7 @@
 // the frames the master took; the settings file in psi.
 #include "GermanCatalogue.h"
 #include "Vesto2PBench.h"
-#include "PcToSensorReadBack.h"
+#include "Vesto2Sequences.h"
 #include "ChartExportPreview.h"
 #include "PlotReading.h"
 #include "TreeHands.h"
@@ -260,6 +260,12 @@ private slots:
         QTRY_VERIFY2(reading.dMarkPixelsOff(marks->poMark(Utils::ThresholdWindowWidget::UpperMark), 0.75) <= 1.0,
                      qPrintable(QString::number(
                          reading.dMarkPixelsOff(marks->poMark(Utils::ThresholdWindowWidget::UpperMark), 0.75))));
+    }
+
+    // A connect "Sensor -> PC" shows the small panel of 350 steps, the tool bar's Read one of 430.
+    void panelsOfTheSequences()
+    {
+        checkPanels<SensorWindow>(QStringLiteral("vesto2p-pressure.json"), QStringLiteral("Vesto2P 3"), 350, 430);
     }
 
     // "PC -> Sensor" writes the tree, then reads every parameter back under a panel of 430

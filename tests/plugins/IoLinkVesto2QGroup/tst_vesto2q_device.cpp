@@ -3,7 +3,7 @@
 // product ID at 0x13 and takes the model's range from its end; the poll's word on the rows; and
 // values typed into the tree's own editors, checked by the frames the master took.
 #include "Vesto2QBench.h"
-#include "PcToSensorReadBack.h"
+#include "Vesto2Sequences.h"
 #include "PlotReading.h"
 #include "TreeHands.h"
 #include "morlix/Globals.h"
@@ -63,6 +63,12 @@ private slots:
                                "ThresholdsPressure2A2", "analogPressure0V", "analogPressure10V"})
             shown << bench.doubleValue(id);
         QCOMPARE(shown, points);
+    }
+
+    // A connect "Sensor -> PC" shows the small panel of 350 steps, the tool bar's Read one of 430.
+    void panelsOfTheSequences()
+    {
+        checkPanels<SensorWindow>(QStringLiteral("vesto2q-pressure.json"), QStringLiteral("Vesto2Q 3"), 350, 430);
     }
 
     // "PC -> Sensor" writes the tree, then reads every parameter back under a panel of 470

@@ -1,15 +1,18 @@
 #pragma once
 
-// "PC -> Sensor" on the Vesto2Q and Vesto2P windows: which addresses the tree wrote were not read
-// back after its last write, from the frames the master took (with their check octets).
+// The sequences the Vesto2Q and Vesto2P windows share: the connects' and the read's progress
+// panels, "PC -> Sensor" with its read-back.
 #include "IoLinkWindowBench.h"
 #include "PromptScript.h"
+#include "ScreenClick.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 
 #include <QSet>
 #include <QStringList>
 #include <QtTest>
 
+// Which addresses the tree wrote were not read back after its last write, from the frames the
+// master took (with their check octets).
 inline QStringList unreadAfterLastWrite(const QStringList& frames)
 {
     // A frame's command is its third byte, the address (index, sub-index) the three after it.
@@ -55,4 +58,26 @@ void checkPcToSensorReadBack(const QString& device, const QString& model, int st
     QCOMPARE(bench.value("ProductNameReadOnly").toString(), model);
     QCOMPARE(bench.value("VendorNameReadOnly").toString(), QStringLiteral("Vesto"));
     QCOMPARE(bench.value("FirmwareRevisionReadOnly").toString(), QStringLiteral("FW 1.3.0"));
+}
+
+// The window of `model` on `device`: a connect "Sensor -> PC" runs under the small panel (270 x 60)
+// of `connectSteps`, the tool bar's Read under one of `readSteps`.
+template <typename Window>
+void checkPanels(const QString& device, const QString& model, int connectSteps, int readSteps)
+{
+    PromptScript prompts;
+    IoLinkWindowBench<Window> bench(device, model);
+    QVERIFY(bench.bStart());
+    bench.window->resize(1200, 900);
+    bench.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+    QVERIFY(bench.bConnected(&prompts));
+    auto* panel = bench.window->template findChild<CorvelSensorPlugin::Core::IoLinkProgressDialog*>();
+    QVERIFY(panel);
+    QCOMPARE(panel->nMaximum(), connectSteps);
+    QCOMPARE(panel->size(), QSize(270, 60));
+    QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
+    QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionRead));
+    QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
+    QCOMPARE(panel->nMaximum(), readSteps);
 }
