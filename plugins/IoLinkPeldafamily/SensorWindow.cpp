@@ -99,10 +99,11 @@ SensorWindow::~SensorWindow() = default;
 IoLinkSchedule SensorWindow::oSchedule()
 {
     IoLinkSchedule schedule;
+    // A read: 20 ms before each of its two polls, 110 ms before its fetch.
     schedule.nReadPauseMs = 20;
     schedule.nPollCount = 2;
-    schedule.nPollPauseMs = 50;
-    schedule.nFetchPauseMs = 50;
+    schedule.nPollPauseMs = 20;
+    schedule.nFetchPauseMs = 110;
     schedule.nWritePauseMs = 100;
     schedule.dAnswerTimeoutMs = 2000.0;
     // The sensor tells its product ID at 0x13; the window compares it with the catalogue's id.

@@ -7,6 +7,7 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "utils/platform/Pause.h"
 
 #include <QComboBox>
 #include <QLoggingCategory>
@@ -16,6 +17,26 @@
 using namespace CorvelSensorPlugin::Core;
 
 using Bench = PeldaBench;
+
+namespace {
+// PLD 30 connected "Sensor -> PC" with the master's time stamps on, its panel closed: the frames
+// the master took and their times of arrival in microseconds.
+bool bConnectStamped(Bench& bench, QStringList* frames, QList<qint64>* stamps)
+{
+    PromptScript prompts;
+    if (!bench.bStart("PLD 30", QStringList(), QStringList{QStringLiteral("stamps 1")}))
+        return false;
+    bench.vConnect();
+    if (!bench.window->isOnline() || !bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000))
+        return false;
+    for (const QString& line : bench.process.oLines(QStringLiteral("RX "))) {
+        *frames << line.mid(3, line.indexOf(QLatin1String(" OK")) - 3);
+        if (stamps)
+            *stamps << line.section(QLatin1Char('T'), -1).toLongLong();
+    }
+    return bench.messages(prompts).isEmpty();
+}
+} // namespace
 
 class TestPeldaDevice : public QObject
 {
@@ -61,6 +82,24 @@ private slots:
         const int potentiometerReads = bench.received().mid(connected).count(QStringLiteral("05 51 26 1F 25 00"));
         QVERIFY2(simulation ? potentiometerReads >= 1 : potentiometerReads == 0, qPrintable(QString::number(potentiometerReads)));
         QVERIFY(bench.messages(prompts).isEmpty());
+    }
+
+    // "Sensor -> PC": each read waits 20 ms before each poll and 110 ms before its fetch (the
+    // master's time stamps; pauses are scaled under test).
+    void sensorToPcReadPacing()
+    {
+        Bench bench;
+        QStringList frames;
+        QList<qint64> stamps;
+        QVERIFY(bConnectStamped(bench, &frames, &stamps));
+        const int read = frames.indexOf(QStringLiteral("05 62 26 3C 00 00"));
+        QVERIFY2(read >= 0, qPrintable(frames.join(" | ")));
+        QCOMPARE(frames.mid(read + 1, 3), (QStringList{"02 70 22", "02 70 22", "02 73 27"}));
+        const qint64 usPerMs = 1000;
+        QVERIFY(stamps.at(read + 1) - stamps.at(read) >= Utils::Platform::Pause::scaled(20) * usPerMs);
+        QVERIFY(stamps.at(read + 2) - stamps.at(read + 1) >= Utils::Platform::Pause::scaled(20) * usPerMs);
+        QVERIFY2(stamps.at(read + 3) - stamps.at(read + 2) >= Utils::Platform::Pause::scaled(110) * usPerMs,
+                 qPrintable(QString::number(stamps.at(read + 3) - stamps.at(read + 2))));
     }
 
     // A sensor whose product ID is another model's: the window warns and stays offline.
