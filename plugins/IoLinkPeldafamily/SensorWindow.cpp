@@ -119,6 +119,9 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
     policy.oTiming.nQueryMisses = QueryMisses;
     policy.oConnect = IoLinkSerialConnect::oConnect(IdentificationPauseMs, HardwareRevisionPauseMs);
+    // "Sensor -> PC" reads the identification rows with every other parameter; only "PC -> Sensor"
+    // reads them on their own.
+    policy.oConnect.bIdentificationAfterRead = false;
     policy.oBulk.nRetryPauseMs = 15;
     policy.oProgress.nConnectLength = ProgressDefault;
     policy.oProgress.nReadActionLength = ProgressDefault;

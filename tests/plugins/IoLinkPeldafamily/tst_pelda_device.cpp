@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
@@ -100,6 +101,18 @@ private slots:
         QVERIFY(stamps.at(read + 2) - stamps.at(read + 1) >= Utils::Platform::Pause::scaled(20) * usPerMs);
         QVERIFY2(stamps.at(read + 3) - stamps.at(read + 2) >= Utils::Platform::Pause::scaled(110) * usPerMs,
                  qPrintable(QString::number(stamps.at(read + 3) - stamps.at(read + 2))));
+    }
+
+    // "Sensor -> PC" reads the serial number, hardware and firmware revision once each, with
+    // every other parameter (the product ID at 0x13 is the identity's too).
+    void sensorToPcReadsTheIdentificationOnce()
+    {
+        Bench bench;
+        QStringList frames;
+        QVERIFY(bConnectStamped(bench, &frames, nullptr));
+        for (const QString& index : {QStringLiteral("15"), QStringLiteral("16"), QStringLiteral("17")})
+            QVERIFY2(frames.filter(QRegularExpression(QStringLiteral("^05 .. 26 %1 00 00$").arg(index))).size() == 1,
+                     qPrintable(index));
     }
 
     // A sensor whose product ID is another model's: the window warns and stays offline.
