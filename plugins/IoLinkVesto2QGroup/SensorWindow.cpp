@@ -54,6 +54,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oProgress.bCompact = true;
     policy.oProgress.nConnectLength = ProgressConnect;
     policy.oProgress.nReadActionLength = ProgressReadAll;
+    // 120 ms before each read of every parameter.
+    policy.oBulk.nReadPauseMs = 120;
     return policy;
 }
 

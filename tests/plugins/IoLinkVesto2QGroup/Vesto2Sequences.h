@@ -6,6 +6,7 @@
 #include "PromptScript.h"
 #include "ScreenClick.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "utils/platform/Pause.h"
 
 #include <QSet>
 #include <QStringList>
@@ -80,4 +81,32 @@ void checkPanels(const QString& device, const QString& model, int connectSteps, 
     QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionRead));
     QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
     QCOMPARE(panel->nMaximum(), readSteps);
+}
+
+// The window of `model` on `device` connected "Sensor -> PC" with the master's time stamps: each
+// read of every parameter comes at least 120 ms after the frame before it (pauses scaled).
+template <typename Window>
+void checkReadAllPauses(const QString& device, const QString& model)
+{
+    PromptScript prompts;
+    IoLinkWindowBench<Window> bench(device, model);
+    QVERIFY(bench.bStart(QStringList{QStringLiteral("stamps 1")}));
+    QVERIFY(bench.bConnected(&prompts));
+    QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
+    QStringList frames;
+    QList<qint64> stamps;
+    for (const QString& line : bench.process.oLines(QStringLiteral("RX "))) {
+        frames << line.mid(3, line.indexOf(QLatin1String(" OK")) - 3);
+        stamps << line.section(QLatin1Char('T'), -1).toLongLong();
+    }
+    // The reads of the threshold entries (0x3C on), past the identification.
+    int reads = 0;
+    for (int i = 1; i < frames.size(); ++i) {
+        if (frames.at(i).mid(6, 2) != QLatin1String("26") || frames.at(i).mid(9, 2) < QLatin1String("3C"))
+            continue;
+        ++reads;
+        QVERIFY2(stamps.at(i) - stamps.at(i - 1) >= qint64(Utils::Platform::Pause::scaled(120)) * 1000,
+                 qPrintable(frames.at(i) + QStringLiteral(" after ") + QString::number(stamps.at(i) - stamps.at(i - 1))));
+    }
+    QVERIFY(reads > 10);
 }

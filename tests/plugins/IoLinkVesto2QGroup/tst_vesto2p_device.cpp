@@ -262,6 +262,12 @@ private slots:
                          reading.dMarkPixelsOff(marks->poMark(Utils::ThresholdWindowWidget::UpperMark), 0.75))));
     }
 
+    // The read of every parameter waits 120 ms before each read.
+    void readAllPauses()
+    {
+        checkReadAllPauses<SensorWindow>(QStringLiteral("vesto2p-pressure.json"), QStringLiteral("Vesto2P 3"));
+    }
+
     // A connect "Sensor -> PC" shows the small panel of 350 steps, the tool bar's Read one of 430.
     void panelsOfTheSequences()
     {

@@ -65,6 +65,12 @@ private slots:
         QCOMPARE(shown, points);
     }
 
+    // The read of every parameter waits 120 ms before each read.
+    void readAllPauses()
+    {
+        checkReadAllPauses<SensorWindow>(QStringLiteral("vesto2q-pressure.json"), QStringLiteral("Vesto2Q 3"));
+    }
+
     // A connect "Sensor -> PC" shows the small panel of 350 steps, the tool bar's Read one of 430.
     void panelsOfTheSequences()
     {
