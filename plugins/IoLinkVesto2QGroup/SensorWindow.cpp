@@ -39,6 +39,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();
+    vRestoreWindowState();
     vApplyRules();
 }
 
@@ -47,6 +48,8 @@ SensorWindow::~SensorWindow() = default;
 IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 {
     Policy policy = oFluidPolicy(11);
+    // Its layout is kept in "IoLinkVesto2Qfamily.ini", written on closing.
+    policy.bSavesWindowState = true;
     // "PC -> Sensor" reads every parameter back, so the tree shows what the sensor took.
     policy.oConnect.bReadBackAfterPcToSensor = true;
     policy.oProgress.nPcToSensorLength = ProgressPcToSensor;

@@ -8,7 +8,11 @@
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "utils/platform/Pause.h"
 
+#include <QDockWidget>
+#include <QFile>
 #include <QSet>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QtTest>
 
@@ -109,4 +113,42 @@ void checkReadAllPauses(const QString& device, const QString& model)
                  qPrintable(frames.at(i) + QStringLiteral(" after ") + QString::number(stamps.at(i) - stamps.at(i - 1))));
     }
     QVERIFY(reads > 10);
+}
+
+// Closing the window of `model` writes its layout into `ini` (the program's configuration
+// folder); the next window opens with it: the process-data dock moved to the bottom stays there.
+template <typename Window>
+void checkWindowStateOnClosing(const QString& device, const QString& model, const QString& ini)
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') + ini;
+    QFile::remove(path);
+    const auto processDock = [](QMainWindow* window) { return window->findChild<QDockWidget*>(QStringLiteral("processdata")); };
+    const auto shown = [&](IoLinkWindowBench<Window>& bench) {
+        if (!bench.bStart())
+            return false;
+        bench.window->resize(1200, 900);
+        bench.window->show();
+        return QTest::qWaitForWindowExposed(bench.window.get());
+    };
+    {
+        IoLinkWindowBench<Window> bench(device, model);
+        QVERIFY(shown(bench));
+        QDockWidget* dock = processDock(bench.window.get());
+        QVERIFY(dock);
+        QVERIFY(bench.window->dockWidgetArea(dock) != Qt::BottomDockWidgetArea);
+        bench.window->addDockWidget(Qt::BottomDockWidgetArea, dock);
+        QVERIFY(bench.window->close());
+        bench.window.reset();
+    }
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        QVERIFY(!settings.value(QStringLiteral("SensorWindow/state")).toByteArray().isEmpty());
+        QVERIFY(!settings.value(QStringLiteral("SensorWindow/geometry")).toByteArray().isEmpty());
+    }
+    IoLinkWindowBench<Window> bench(device, model);
+    QVERIFY(shown(bench));
+    QCOMPARE(bench.window->dockWidgetArea(processDock(bench.window.get())), Qt::BottomDockWidgetArea);
+    bench.window.reset();
+    QFile::remove(path);
 }

@@ -353,33 +353,8 @@ private slots:
     // opens with it.
     void windowStateOnClosing()
     {
-        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-                             + QStringLiteral("/IoLinkVesto2Pfamily.ini");
-        QFile::remove(path);
-        const auto processDock = [](QMainWindow* window) {
-            return window->findChild<QDockWidget*>(QStringLiteral("processdata"));
-        };
-        {
-            Bench bench;
-            QVERIFY(bench.bStartShown());
-            QDockWidget* dock = processDock(bench.window.get());
-            QVERIFY(dock);
-            QVERIFY(bench.window->dockWidgetArea(dock) != Qt::BottomDockWidgetArea);
-            bench.window->addDockWidget(Qt::BottomDockWidgetArea, dock);
-            QVERIFY(bench.window->close());
-            bench.window.reset();
-        }
-        QVERIFY2(QFile::exists(path), qPrintable(path));
-        {
-            QSettings settings(path, QSettings::IniFormat);
-            QVERIFY(!settings.value(QStringLiteral("SensorWindow/state")).toByteArray().isEmpty());
-            QVERIFY(!settings.value(QStringLiteral("SensorWindow/geometry")).toByteArray().isEmpty());
-        }
-        Bench bench;
-        QVERIFY(bench.bStartShown());
-        QCOMPARE(bench.window->dockWidgetArea(processDock(bench.window.get())), Qt::BottomDockWidgetArea);
-        bench.window.reset();
-        QFile::remove(path);
+        checkWindowStateOnClosing<SensorWindow>(QStringLiteral("vesto2p-pressure.json"), QStringLiteral("Vesto2P 3"),
+                                                QStringLiteral("IoLinkVesto2Pfamily.ini"));
     }
 
     // A language switch while connected: the tree and the row captions in the new language, the

@@ -65,6 +65,13 @@ private slots:
         QCOMPARE(shown, points);
     }
 
+    // Closing keeps the window's layout in "IoLinkVesto2Qfamily.ini" for the next window.
+    void windowStateOnClosing()
+    {
+        checkWindowStateOnClosing<SensorWindow>(QStringLiteral("vesto2q-pressure.json"), QStringLiteral("Vesto2Q 3"),
+                                                QStringLiteral("IoLinkVesto2Qfamily.ini"));
+    }
+
     // The read of every parameter waits 120 ms before each read.
     void readAllPauses()
     {
