@@ -69,7 +69,8 @@ protected:
     bool bWrittenByWriteAll(const QString& id) const override;
 
     void vApplyRules() override { vApplyOutputRules(); }
-    void vAfterReadAll() override { vApplyOutputRules(); }
+    // Output 1's limits are read once more at the end, the lower one first; then the rules.
+    void vAfterReadAll() override;
     void vApplyWriteRules(QtProperty*) override { vApplyOutputRules(); }
     void vApplyOfflineEditRules(QtProperty* property) override;
     // The rows as before a connect: no value, both outputs off alike.

@@ -152,6 +152,19 @@ private slots:
         }
     }
 
+    // The read of every parameter ends with output 1's lower limit, then its upper limit.
+    void readAllEndsWithOutput1Limits()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectShown());
+        const QStringList reads = bench.logged(0, QStringLiteral("05 .. 26 "));
+        QVERIFY2(reads.size() > 2, qPrintable(reads.join(" | ")));
+        QCOMPARE(reads.mid(reads.size() - 2).replaceInStrings(QRegularExpression(QStringLiteral("^05 .. ")), QString()),
+                 (QStringList{"26 61 00 00", "26 60 00 00"}));
+    }
+
     // The word: bits 15 to 4 the value (shown and drawn up to 3050), bits 0 to 3 the outputs and
     // the two signal warnings.
     void processWordOnRowsAndChart_data()
