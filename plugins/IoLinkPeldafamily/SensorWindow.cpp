@@ -560,6 +560,14 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
         vReadBack(QStringLiteral("SimulationMeasurementValue"));
 }
 
+void SensorWindow::vAfterFactoryReset()
+{
+    if (!isOnline())
+        return;
+    Utils::Platform::Pause::sleep(FactoryResetReadPauseMs);
+    bReadParameter(QStringLiteral("DistanceUpdate"), false);
+}
+
 void SensorWindow::vAfterPendingWrites(const Changes& changes)
 {
     // The output combo shows the output of the entry written last (the simulation models: output 1).
