@@ -84,6 +84,12 @@ void SensorWindow::vTreeLoaded()
     vPlacePressurePoints(FirstPointShare, SecondPointShare);
 }
 
+void SensorWindow::vAfterFactoryReset()
+{
+    if (isOnline())
+        bReadParameter(QStringLiteral("FilterSettings"), false);
+}
+
 QList<QwtPlot*> SensorWindow::oPrintedPlots() const
 {
     return {poChartPlot(PressurePlot), poChartPlot(TemperaturePlot)};

@@ -28,6 +28,8 @@ protected:
     // The switching points at half and a quarter of the entry's range's upper end, the analogue
     // points at its ends (each where the sensor's field holds it).
     void vTreeLoaded() override;
+    // After the factory reset's read of every parameter: the filter once more.
+    void vAfterFactoryReset() override;
     // Both plots are printed, pressure first; the export holds both, the pressure as "Signal".
     QList<QwtPlot*> oPrintedPlots() const override;
     QList<ChartProfile::ExportColumn> oExportColumns() const override;

@@ -6,10 +6,13 @@
 #include "Vesto2Sequences.h"
 #include "PlotReading.h"
 #include "TreeHands.h"
+#include "ScreenClick.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/fluid/FluidUnits.h"
 
 #include <QLoggingCategory>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <qwt_plot.h>
@@ -63,6 +66,28 @@ private slots:
                                "ThresholdsPressure2A2", "analogPressure0V", "analogPressure10V"})
             shown << bench.doubleValue(id);
         QCOMPARE(shown, points);
+    }
+
+    // The factory reset: the system command, every parameter read again, then the filter once
+    // more.
+    void factoryResetReadsTheFilterLast()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
+        const int from = bench.nReceived();
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionDefaultSettings));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown() && !bench.window->bConnectPhase(); }, 30000));
+        const QStringList after = bench.received(from);
+        const int reset = after.indexOf(QRegularExpression(QStringLiteral("^06 .. 24 02 00 00 82$")));
+        QVERIFY2(reset >= 0, qPrintable(after.join(" | ")));
+        const QStringList reads = after.mid(reset).filter(QRegularExpression(QStringLiteral("^05 .. 26 ")));
+        QVERIFY2(reads.size() > 10 && reads.last().endsWith(QLatin1String(" 26 4C 00 00"))
+                     && reads.filter(QStringLiteral(" 26 4C 00 00")).size() == 2,
+                 qPrintable(reads.join(" | ")));
     }
 
     // Closing keeps the window's layout in "IoLinkVesto2Qfamily.ini" for the next window.
