@@ -40,6 +40,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();
     vRestoreWindowState();
+    // The signal is fine until the process data tell otherwise.
+    IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto2QProcessData::SignalRow), "OK",
+                               ":/newPrefix/icons/Check_box_galben_Negru_mare.svg");
     vApplyRules();
 }
 

@@ -13,6 +13,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTreeWidgetItem>
 #include <QtTest>
 
 #include <qwt_plot.h>
@@ -66,6 +67,10 @@ private slots:
                                "ThresholdsPressure2A2", "analogPressure0V", "analogPressure10V"})
             shown << bench.doubleValue(id);
         QCOMPARE(shown, points);
+        // The signal is fine until the process data tell otherwise.
+        QTreeWidgetItem* signal = bench.window->poProcessDataItem(2);
+        QCOMPARE(signal->text(3), QStringLiteral("OK"));
+        QCOMPARE(signal->data(2, Qt::UserRole + 1).toString(), QStringLiteral(":/newPrefix/icons/Check_box_galben_Negru_mare.svg"));
     }
 
     // The factory reset: the system command, every parameter read again, then the filter once
