@@ -8,6 +8,7 @@
 #include "TreeHands.h"
 #include "ScreenClick.h"
 #include "morlix/Globals.h"
+#include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/fluid/FluidUnits.h"
 
 #include <QLoggingCategory>
@@ -35,6 +36,13 @@ private slots:
     {
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
         Morlix::Globals::setLanguage("en");
+    }
+
+    // The plug-in's description is the fluid plug-ins' (two blanks around the maker's name).
+    void description()
+    {
+        QCOMPARE(QString::fromUtf8(pcDescription()),
+                 QStringLiteral("Plugin for handling MASTER IO_LINK-Sarnik  VARNHOLT  FLUID sensors family"));
     }
 
     // Offline: five rows, two plots, three decimals, the pressures limited by the entry's range;
