@@ -151,7 +151,7 @@ ChartProfile SensorWindow::oChartProfile() const
     ChartProfile::RowRule laser = ChartProfile::oRule("1", ChartProfile::RowKind::Output, PeldaProcessData::FirstMasterRow);
     laser.checked = true;
     ChartProfile profile;
-    profile.plots = {{QStringLiteral("distance"), "Distance", false}};
+    profile.plots = {{QStringLiteral("distance"), "Diagramm", false}};
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
     profile.rowRules = {distance, ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg"), laser,

@@ -7,6 +7,7 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/Pause.h"
 
 #include <QComboBox>
@@ -69,6 +70,7 @@ private slots:
         Bench bench;
         QVERIFY(bench.bStart(model.toLatin1().constData(), arguments));
         QCOMPARE(bench.window->nProcessDataItemCount(), 15);
+        QCOMPARE(bench.window->chart()->plotTitle(0), QStringLiteral("Diagramm"));
         QCOMPARE(bench.window->bSimulationGroup(), simulation);
         QVERIFY(bench.window->m_apoGroupItems[2]);
         QCOMPARE(bench.window->m_apoGroupItems[2]->isHidden(), !simulation);
