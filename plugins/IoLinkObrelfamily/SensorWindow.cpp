@@ -36,6 +36,8 @@ namespace {
 const int IdentificationPauseMs = 180;
 const int HardwareRevisionPauseMs = 200;
 const int DistancePlot = 0;
+// Between the reads of output 1's limits at the end of the read of every parameter.
+const int LimitsReadPauseMs = 130;
 // No second curve on the chart.
 const double NoExtraValue = -65000.0;
 // Fractional values travel in hundredths.
@@ -103,6 +105,13 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 
 // ---------------------------------------------------------------------------------------------
 // Chart and docks
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile = IoLinkChartWindow::oSettingsProfile();
+    profile.oCharts = {{QStringLiteral("chartdata"), DistancePlot}};
+    return profile;
+}
 
 ChartProfile SensorWindow::oChartProfile() const
 {
@@ -264,6 +273,14 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
         row->setText(2, QStringLiteral("  ") + QString::number(reading.nValue));
     const auto rowAt = [this](int row) { return poProcessDataItem(row); };
     IoLinkStatusRows::bShow(rowAt, ObrelProcessData::oStatusTable(), reading.nBits);
+}
+
+void SensorWindow::vAfterReadAll()
+{
+    bReadParameter(QStringLiteral("1Lower"), false);
+    Utils::Platform::Pause::sleep(LimitsReadPauseMs);
+    bReadParameter(QStringLiteral("1Upper"), false);
+    vApplyOutputRules();
 }
 
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,

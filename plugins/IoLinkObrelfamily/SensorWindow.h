@@ -46,6 +46,8 @@ protected slots:
 
 protected:
     ChartProfile oChartProfile() const override;
+    // The distance plot's history goes into a settings file after the tree's values.
+    ChartSettingsFile::Profile oSettingsProfile() override;
     void vConfigurePlots() override;
     void vRetranslateDocks() override;
 
@@ -67,7 +69,8 @@ protected:
     bool bWrittenByWriteAll(const QString& id) const override;
 
     void vApplyRules() override { vApplyOutputRules(); }
-    void vAfterReadAll() override { vApplyOutputRules(); }
+    // Output 1's limits are read once more at the end, the lower one first; then the rules.
+    void vAfterReadAll() override;
     void vApplyWriteRules(QtProperty*) override { vApplyOutputRules(); }
     void vApplyOfflineEditRules(QtProperty* property) override;
     // The rows as before a connect: no value, both outputs off alike.

@@ -99,10 +99,11 @@ SensorWindow::~SensorWindow() = default;
 IoLinkSchedule SensorWindow::oSchedule()
 {
     IoLinkSchedule schedule;
+    // A read: 20 ms before each of its two polls, 110 ms before its fetch.
     schedule.nReadPauseMs = 20;
     schedule.nPollCount = 2;
-    schedule.nPollPauseMs = 50;
-    schedule.nFetchPauseMs = 50;
+    schedule.nPollPauseMs = 20;
+    schedule.nFetchPauseMs = 110;
     schedule.nWritePauseMs = 100;
     schedule.dAnswerTimeoutMs = 2000.0;
     // The sensor tells its product ID at 0x13; the window compares it with the catalogue's id.
@@ -118,6 +119,9 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
     policy.oTiming.nQueryMisses = QueryMisses;
     policy.oConnect = IoLinkSerialConnect::oConnect(IdentificationPauseMs, HardwareRevisionPauseMs);
+    // "Sensor -> PC" reads the identification rows with every other parameter; only "PC -> Sensor"
+    // reads them on their own.
+    policy.oConnect.bIdentificationAfterRead = false;
     policy.oBulk.nRetryPauseMs = 15;
     policy.oProgress.nConnectLength = ProgressDefault;
     policy.oProgress.nReadActionLength = ProgressDefault;
@@ -147,7 +151,7 @@ ChartProfile SensorWindow::oChartProfile() const
     ChartProfile::RowRule laser = ChartProfile::oRule("1", ChartProfile::RowKind::Output, PeldaProcessData::FirstMasterRow);
     laser.checked = true;
     ChartProfile profile;
-    profile.plots = {{QStringLiteral("distance"), "Distance", false}};
+    profile.plots = {{QStringLiteral("distance"), "Diagramm", false}};
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
     profile.rowRules = {distance, ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg"), laser,
@@ -501,9 +505,9 @@ bool SensorWindow::bWrittenByWriteAll(const QString& id) const
         if (id.contains(QLatin1String(part)))
             return false;
     }
-    if (id.contains(QLatin1String("Test")) && m_bSimulationGroup)
-        return false;
-    if (id.contains(QLatin1String("Simulation")) && !m_bSimulationGroup)
+    // Only what read-all reads goes back: the other models' tags are never read, so the sensor's
+    // own tags stay as they are.
+    if (!bReadByReadAll(id))
         return false;
     return IoLinkChartWindow::bWrittenByWriteAll(id);
 }
@@ -554,6 +558,14 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
         vReadBack(QStringLiteral("SwitchingThresholdA") + id.right(1));
     else if (id == QLatin1String("SimulationMode"))
         vReadBack(QStringLiteral("SimulationMeasurementValue"));
+}
+
+void SensorWindow::vAfterFactoryReset()
+{
+    if (!isOnline())
+        return;
+    Utils::Platform::Pause::sleep(FactoryResetReadPauseMs);
+    bReadParameter(QStringLiteral("DistanceUpdate"), false);
 }
 
 void SensorWindow::vAfterPendingWrites(const Changes& changes)

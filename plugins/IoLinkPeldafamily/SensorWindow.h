@@ -30,6 +30,8 @@ public:
            ProgressDeviceCommand = 600 };
     // A teach or test write has its taught values read back after this time.
     enum { TeachReadBackMs = 4300, ReadBackPauseMs = 150 };
+    // Before the distance update's read at the end of a factory reset.
+    enum { FactoryResetReadPauseMs = 100 };
     // The output byte of the "all outputs" switch, on.
     enum { AllOutputsByte = 0xFE };
 
@@ -95,6 +97,8 @@ private:
     bool bTakesPendingChanges(const Changes& changes) override;
     void vAfterWrite(QtProperty* property, qint64 number) override;
     void vAfterPendingWrites(const Changes& changes) override;
+    // After the factory reset's read of every parameter: the distance update once more.
+    void vAfterFactoryReset() override;
     // Every change the outputs can follow runs the output rules.
     void vApplyRules() override { vUpdateOutputDependencies(); }
     void vApplyKeptEditRules(const Changes&) override { vUpdateOutputDependencies(); }

@@ -168,7 +168,9 @@ QVector<IoLinkTeachTimer::Rule> SensorWindow::oTeachRules(const PirkoGroupFamily
 
 ChartProfile SensorWindow::oChartProfile() const
 {
-    return ChartProfile::oDistance();
+    ChartProfile profile = ChartProfile::oDistance();
+    profile.plots.first().title = "Diagramm";
+    return profile;
 }
 
 void SensorWindow::vConfigurePlots()

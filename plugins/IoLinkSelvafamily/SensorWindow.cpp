@@ -33,6 +33,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <cmath>
+#include <utility>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -260,6 +261,7 @@ void SensorWindow::vSensorIdentified()
 void SensorWindow::vWentOffline()
 {
     m_bParameterizationRead = false;
+    m_bUnderPinFunctionPanel = false;
     m_poTeachTimer->stop();
     m_poSwitchingPointTimer->stop();
     if (m_poSwitchingMark)
@@ -564,6 +566,7 @@ void SensorWindow::vShowSimulationItems(bool show)
 void SensorWindow::vBeforeReadAll()
 {
     m_poTeachTimer->stop();
+    m_bUnderPinFunctionPanel = false;
     m_oCycle.vRestart(SelvaStatusCycle::AfterConnect);
 }
 
@@ -719,7 +722,9 @@ void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
 
 void SensorWindow::vReadTeachValues()
 {
-    if (!isOnline() || bProgressShown())
+    // Another sequence's panel holds the read-back off; the pin function's own panel does not.
+    const bool underPinFunctionPanel = std::exchange(m_bUnderPinFunctionPanel, false);
+    if (!isOnline() || (bProgressShown() && !underPinFunctionPanel))
         return;
     m_oCycle.vRestart(SelvaStatusCycle::AfterTeach);
     DeviceSession::PollPause paused(poSession());
@@ -773,6 +778,7 @@ void SensorWindow::vReadAfterPinFunction(const QString& id)
 {
     DeviceSession::PollPause paused(poSession());
     vShowProgress(ProgressPinFunction);
+    m_bUnderPinFunctionPanel = m_poTeachTimer->isActive();
     if (id.contains(QLatin1String("A1"))) {
         Utils::Platform::Pause::sleep(PinFunctionPauseMs);
         bReadParameter(QStringLiteral("SwitchingPoint"), false);

@@ -139,6 +139,7 @@ private:
     QTimer* m_poSwitchingPointTimer = nullptr;
     int m_nButtonValue = -1;     // the value of the teach step being written
     QString m_oTeachReadBackId;  // the entry whose write started the teach read-back
+    bool m_bUnderPinFunctionPanel = false;  // the teach read-back follows within the pin function's panel
 };
 
 } // namespace Core

@@ -25,10 +25,13 @@ const int TemperaturePlot = Vesto2QRules::TemperaturePlot;
 const char* const UnitModeId = "TemperatureSettings";
 // The chart's second value of a sample that has none.
 const double NoAnalogueValue = -65000.0;
+// The switching points' shares of the pressure range's upper end.
+const double FirstPointShare = 0.5;
+const double SecondPointShare = 0.25;
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
-    : FluidUnitWindow(sensor, oFluidSchedule(), oFluidPolicy(11),
+    : FluidUnitWindow(sensor, oFluidSchedule(), oWindowPolicy(),
                       {&Vesto2QRules::oUnitItems(), &Vesto2QRules::oCodes(), QString::fromLatin1(UnitModeId),
                        FluidUnits::Modes, &Vesto2QRules::oOutputs(),
                        {FluidUnits::Pressure, FluidUnits::Temperature}, Vesto2QProcessData::Output2Row})
@@ -37,10 +40,31 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();
+    vRestoreWindowState();
+    // The signal is fine until the process data tell otherwise.
+    IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto2QProcessData::SignalRow), "OK",
+                               ":/newPrefix/icons/Check_box_galben_Negru_mare.svg");
     vApplyRules();
 }
 
 SensorWindow::~SensorWindow() = default;
+
+IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
+{
+    Policy policy = oFluidPolicy(11);
+    // Its layout is kept in "IoLinkVesto2Qfamily.ini", written on closing.
+    policy.bSavesWindowState = true;
+    // "PC -> Sensor" reads every parameter back, so the tree shows what the sensor took.
+    policy.oConnect.bReadBackAfterPcToSensor = true;
+    policy.oProgress.nPcToSensorLength = ProgressPcToSensor;
+    // The small panel, for a connect and the tool bar's Read.
+    policy.oProgress.bCompact = true;
+    policy.oProgress.nConnectLength = ProgressConnect;
+    policy.oProgress.nReadActionLength = ProgressReadAll;
+    // 120 ms before each read of every parameter.
+    policy.oBulk.nReadPauseMs = 120;
+    return policy;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Chart, docks and tree
@@ -56,6 +80,18 @@ ChartProfile SensorWindow::oChartProfile() const
     profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),
                         ChartProfile::oRule("n", ChartProfile::RowKind::Value)};
     return profile;
+}
+
+void SensorWindow::vTreeLoaded()
+{
+    FluidUnitWindow::vTreeLoaded();
+    vPlacePressurePoints(FirstPointShare, SecondPointShare);
+}
+
+void SensorWindow::vAfterFactoryReset()
+{
+    if (isOnline())
+        bReadParameter(QStringLiteral("FilterSettings"), false);
 }
 
 QList<QwtPlot*> SensorWindow::oPrintedPlots() const

@@ -14,11 +14,22 @@ class SensorWindow : public FluidUnitWindow
 {
     Q_OBJECT
 public:
+    // Steps of the progress panel (10 ms each): a connect "Sensor -> PC", the tool bar's Read, a
+    // connect "PC -> Sensor" with its read-back.
+    enum { ProgressConnect = 350, ProgressReadAll = 430, ProgressPcToSensor = 470 };
+
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;
 
+    static Policy oWindowPolicy();
+
 protected:
     ChartProfile oChartProfile() const override;
+    // The switching points at half and a quarter of the entry's range's upper end, the analogue
+    // points at its ends (each where the sensor's field holds it).
+    void vTreeLoaded() override;
+    // After the factory reset's read of every parameter: the filter once more.
+    void vAfterFactoryReset() override;
     // Both plots are printed, pressure first; the export holds both, the pressure as "Signal".
     QList<QwtPlot*> oPrintedPlots() const override;
     QList<ChartProfile::ExportColumn> oExportColumns() const override;

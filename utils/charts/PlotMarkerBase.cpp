@@ -13,6 +13,7 @@
 #include <qwt_plot.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_map.h>
+#include <qwt_scale_widget.h>
 
 namespace Utils {
 
@@ -45,6 +46,11 @@ PlotMarkerBase::PlotMarkerBase(QwtPlot* plot, Mode mode, const QPen& pen, int or
     m_dLowerBound = left.lowerBound();
     m_poCanvas = canvas;
     canvas->installEventFilter(this);
+    // A mark follows every new scale of its plot, not only a new size of the canvas.
+    for (int axis : {int(QwtPlot::yLeft), int(QwtPlot::xBottom)}) {
+        if (QwtScaleWidget* scale = plot->axisWidget(axis))
+            connect(scale, &QwtScaleWidget::scaleDivChanged, this, &PlotMarkerBase::vItemChanged);
+    }
 }
 
 PlotMarkerBase::~PlotMarkerBase() = default;

@@ -97,6 +97,8 @@ IoLinkChartWindow::Policy VestoWindow::oWindowPolicy()
     policy.oConnect.nIdentifyAttempts = IdentifyAttempts;
     policy.oBulk.nReadPauseMs = 120;
     policy.oBulk.nWritePauseMs = 300;
+    // An edit goes to the sensor 320 ms after the last change.
+    policy.oWrite.nSendDelayMs = SendDelayMs;
     return policy;
 }
 

@@ -22,6 +22,8 @@ public:
     // 19 s after the last identification the sensor is asked once more who it is, up to 7 times
     // (the session's identity watchdog).
     enum { WatchdogMs = 19000, WatchdogIdentifications = 7 };
+    // From the last edit to its write.
+    enum { SendDelayMs = 320 };
 
     explicit VestoWindow(const Morlix::SensorBasic& sensor);
     ~VestoWindow() override;

@@ -16,6 +16,10 @@ class SensorWindow : public FluidUnitWindow
 {
     Q_OBJECT
 public:
+    // Steps of the progress panel (10 ms each): a connect "Sensor -> PC", the tool bar's Read, a
+    // connect "PC -> Sensor" with its read-back.
+    enum { ProgressConnect = 350, ProgressReadAll = 430, ProgressPcToSensor = 430 };
+
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;
 

@@ -202,12 +202,21 @@ void FluidUnitWindow::vPlacePressurePoints(double firstShare, double secondShare
     const double maximum = m_oRange.dMaximum;
     const bool handling = isTreeDataHandling();
     enableTreeDataHandling(false);
+    // A point the sensor's field cannot hold (beyond its signed value bytes) is not placed: the
+    // entry keeps the catalogue's value.
+    const auto place = [&](const char* id, double value) {
+        QtProperty* property = tree.poProperty(QLatin1String(id));
+        qint64 number = 0;
+        QString error;
+        if (property && bDeviceNumber(property, value, &number, &error))
+            tree.vSetDouble(QLatin1String(id), value);
+    };
     for (const char* id : {"ThresholdsPressure1A1", "ThresholdsPressure1A2"})
-        tree.vSetDouble(QLatin1String(id), FluidUnits::dRound(maximum * firstShare));
+        place(id, FluidUnits::dRound(maximum * firstShare));
     for (const char* id : {"ThresholdsPressure2A1", "ThresholdsPressure2A2"})
-        tree.vSetDouble(QLatin1String(id), FluidUnits::dRound(maximum * secondShare));
-    tree.vSetDouble(QStringLiteral("analogPressure0V"), m_oRange.dMinimum);
-    tree.vSetDouble(QStringLiteral("analogPressure10V"), maximum);
+        place(id, FluidUnits::dRound(maximum * secondShare));
+    place("analogPressure0V", m_oRange.dMinimum);
+    place("analogPressure10V", maximum);
     enableTreeDataHandling(handling);
 }
 

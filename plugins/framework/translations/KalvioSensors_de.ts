@@ -72,6 +72,10 @@
         <translation>Abstand</translation>
     </message>
     <message>
+        <source>Diagramm</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
         <source>Intensity</source>
         <translation>Intensität</translation>
     </message>

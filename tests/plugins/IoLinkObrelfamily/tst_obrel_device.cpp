@@ -152,6 +152,19 @@ private slots:
         }
     }
 
+    // The read of every parameter ends with output 1's lower limit, then its upper limit.
+    void readAllEndsWithOutput1Limits()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectShown());
+        const QStringList reads = bench.logged(0, QStringLiteral("05 .. 26 "));
+        QVERIFY2(reads.size() > 2, qPrintable(reads.join(" | ")));
+        QCOMPARE(reads.mid(reads.size() - 2).replaceInStrings(QRegularExpression(QStringLiteral("^05 .. ")), QString()),
+                 (QStringList{"26 61 00 00", "26 60 00 00"}));
+    }
+
     // The word: bits 15 to 4 the value (shown and drawn up to 3050), bits 0 to 3 the outputs and
     // the two signal warnings.
     void processWordOnRowsAndChart_data()
@@ -397,8 +410,9 @@ private slots:
         }
     }
 
-    // A settings file keeps every value, fractions in the C locale whatever the user's locale,
-    // and gives them back to a fresh window.
+    // A settings file, saved and opened through the tool bar, keeps every value, fractions in the
+    // C locale whatever the user's locale, and the chart's history after the tree's values: a
+    // fresh window draws the same points again.
     void settingsFileRoundTrip()
     {
         QLocale::setDefault(QLocale(QLocale::German));
@@ -408,23 +422,39 @@ private slots:
         PromptScript prompts;
         {
             DeviceWindow window(obrelSensor());
+            window.resize(1300, 900);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
             const PropertyAccess tree(&window);
             window.data()->poDoubleManager->setValue(tree.poProperty(QStringLiteral("zeroOffset")), -12.34);
             window.data()->poIntManager->setValue(tree.poProperty(QStringLiteral("1delayOff")), 250);
             window.data()->poEnumManager->setValue(tree.poProperty(QStringLiteral("analogOutputMode")), 1);
+            for (int k = 0; k < 4; ++k)
+                window.chart()->vAppendDataRealTime(0, 1200.0 + 10 * k, 5000.0 + k);
+            QCOMPARE(window.chart()->getData(0)->size(), 4);
             prompts.answerFile(path);
-            window.vSaveSettings();
+            QVERIFY(ScreenClick::bClickAction(window.form()->actionSave_Settings));
         }
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray saved = file.readAll();
         QVERIFY2(saved.contains("zeroOffset=-12.34"), saved.constData());
+        const int tree = saved.indexOf("<propertytreedata ");
+        const int chart = saved.indexOf("<chartdata ");
+        QVERIFY2(tree >= 0 && chart > tree, saved.constData());
         DeviceWindow fresh(obrelSensor());
-        QVERIFY(fresh.bOpenSettings(path));
-        const PropertyAccess tree(&fresh);
-        QCOMPARE(tree.dValue(QStringLiteral("zeroOffset")), -12.34);
-        QCOMPARE(tree.nValue(QStringLiteral("1delayOff"), 0), 250);
-        QCOMPARE(tree.nValue(QStringLiteral("analogOutputMode"), 0), 1);
+        fresh.resize(1300, 900);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        prompts.answerFile(path);
+        QVERIFY(ScreenClick::bClickAction(fresh.form()->actionOpen_Settings));
+        QVERIFY(bWaitWhileUpdating());
+        const PropertyAccess tree2(&fresh);
+        QCOMPARE(tree2.dValue(QStringLiteral("zeroOffset")), -12.34);
+        QCOMPARE(tree2.nValue(QStringLiteral("1delayOff"), 0), 250);
+        QCOMPARE(tree2.nValue(QStringLiteral("analogOutputMode"), 0), 1);
+        QCOMPARE(fresh.chart()->getData(0)->size(), 4);
+        QCOMPARE(fresh.chart()->getData(0)->pyData()[3], 1230.0);
         QLocale::setDefault(QLocale::c());
         QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
     }

@@ -15,7 +15,8 @@ class PeldaDeviceWindow : public CorvelSensorPlugin::Core::SensorWindow
 {
 public:
     using SensorWindow::SensorWindow;
-    int nAskConnectionDirection() override { return 1; }
+    int nAskConnectionDirection() override { return m_nDirection; }
+    int m_nDirection = 1;
     using SensorWindow::m_apoGroupItems;
 };
 

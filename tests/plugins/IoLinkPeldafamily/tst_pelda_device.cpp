@@ -7,15 +7,38 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/Pause.h"
 
 #include <QComboBox>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
 
 using Bench = PeldaBench;
+
+namespace {
+// PLD 30 connected "Sensor -> PC" with the master's time stamps on, its panel closed: the frames
+// the master took and their times of arrival in microseconds.
+bool bConnectStamped(Bench& bench, QStringList* frames, QList<qint64>* stamps)
+{
+    PromptScript prompts;
+    if (!bench.bStart("PLD 30", QStringList(), QStringList{QStringLiteral("stamps 1")}))
+        return false;
+    bench.vConnect();
+    if (!bench.window->isOnline() || !bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000))
+        return false;
+    for (const QString& line : bench.process.oLines(QStringLiteral("RX "))) {
+        *frames << line.mid(3, line.indexOf(QLatin1String(" OK")) - 3);
+        if (stamps)
+            *stamps << line.section(QLatin1Char('T'), -1).toLongLong();
+    }
+    return bench.messages(prompts).isEmpty();
+}
+} // namespace
 
 class TestPeldaDevice : public QObject
 {
@@ -47,6 +70,7 @@ private slots:
         Bench bench;
         QVERIFY(bench.bStart(model.toLatin1().constData(), arguments));
         QCOMPARE(bench.window->nProcessDataItemCount(), 15);
+        QCOMPARE(bench.window->chart()->plotTitle(0), QStringLiteral("Diagramm"));
         QCOMPARE(bench.window->bSimulationGroup(), simulation);
         QVERIFY(bench.window->m_apoGroupItems[2]);
         QCOMPARE(bench.window->m_apoGroupItems[2]->isHidden(), !simulation);
@@ -61,6 +85,36 @@ private slots:
         const int potentiometerReads = bench.received().mid(connected).count(QStringLiteral("05 51 26 1F 25 00"));
         QVERIFY2(simulation ? potentiometerReads >= 1 : potentiometerReads == 0, qPrintable(QString::number(potentiometerReads)));
         QVERIFY(bench.messages(prompts).isEmpty());
+    }
+
+    // "Sensor -> PC": each read waits 20 ms before each poll and 110 ms before its fetch (the
+    // master's time stamps; pauses are scaled under test).
+    void sensorToPcReadPacing()
+    {
+        Bench bench;
+        QStringList frames;
+        QList<qint64> stamps;
+        QVERIFY(bConnectStamped(bench, &frames, &stamps));
+        const int read = frames.indexOf(QStringLiteral("05 62 26 3C 00 00"));
+        QVERIFY2(read >= 0, qPrintable(frames.join(" | ")));
+        QCOMPARE(frames.mid(read + 1, 3), (QStringList{"02 70 22", "02 70 22", "02 73 27"}));
+        const qint64 usPerMs = 1000;
+        QVERIFY(stamps.at(read + 1) - stamps.at(read) >= Utils::Platform::Pause::scaled(20) * usPerMs);
+        QVERIFY(stamps.at(read + 2) - stamps.at(read + 1) >= Utils::Platform::Pause::scaled(20) * usPerMs);
+        QVERIFY2(stamps.at(read + 3) - stamps.at(read + 2) >= Utils::Platform::Pause::scaled(110) * usPerMs,
+                 qPrintable(QString::number(stamps.at(read + 3) - stamps.at(read + 2))));
+    }
+
+    // "Sensor -> PC" reads the serial number, hardware and firmware revision once each, with
+    // every other parameter (the product ID at 0x13 is the identity's too).
+    void sensorToPcReadsTheIdentificationOnce()
+    {
+        Bench bench;
+        QStringList frames;
+        QVERIFY(bConnectStamped(bench, &frames, nullptr));
+        for (const QString& index : {QStringLiteral("15"), QStringLiteral("16"), QStringLiteral("17")})
+            QVERIFY2(frames.filter(QRegularExpression(QStringLiteral("^05 .. 26 %1 00 00$").arg(index))).size() == 1,
+                     qPrintable(index));
     }
 
     // A sensor whose product ID is another model's: the window warns and stays offline.

@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
@@ -168,7 +169,8 @@ private slots:
         QVERIFY(!settings.value(QStringLiteral("SensorWindow/geometry")).toByteArray().isEmpty());
     }
 
-    // The factory reset asks, sends the system command and reads every parameter again.
+    // The factory reset asks, sends the system command and reads every parameter again, then the
+    // distance update once more.
     void factoryReset()
     {
         PromptScript prompts;
@@ -188,6 +190,10 @@ private slots:
         const QString threshold =
             QString::fromLatin1(QByteArray::fromStdString(IoLinkFrame::oReadParameter(60, 0)).toHex(' ').toUpper());
         QVERIFY(PeldaBench::bInOrder(after, {"06 6B 24 02 00 00 82", threshold}));
+        const QString distanceUpdate =
+            QString::fromLatin1(QByteArray::fromStdString(IoLinkFrame::oReadParameter(83, 0)).toHex(' ').toUpper());
+        const QStringList reads = after.filter(QRegularExpression(QStringLiteral("^05 .. 26 ")));
+        QVERIFY2(reads.count(distanceUpdate) == 2 && reads.last() == distanceUpdate, qPrintable(reads.join(" | ")));
         QCOMPARE(bench.value("SwitchingThresholdA1").toInt(), 120);
         QCOMPARE(bench.messages(prompts).size(), 1);  // the question
         QVERIFY(bench.window->isOnline());

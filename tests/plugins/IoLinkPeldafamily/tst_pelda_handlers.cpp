@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <cmath>
 #include <QLineEdit>
@@ -367,23 +368,31 @@ private slots:
 
     // The write action writes the values of the model's own entries: texts only as tags, never
     // a button or a text as a number; the other group's test or simulation entries not at all.
+    // The tags only where the window reads them (the simulation models): the other models' own
+    // tags ("Hall 7" here) are never overwritten with the tree's.
     void writeAllWritesValuesAndTags_data()
     {
         QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QVector<int>>("written");
         QTest::addColumn<QVector<int>>("left");
-        QTest::newRow("PLD 30") << "PLD 30" << QVector<int>{60, 64, 112} << QVector<int>{2, 79, 80, 77, 84, 96, 98, 24, 25, 26};
+        QTest::addColumn<bool>("tags");
+        QTest::newRow("PLD 30") << "PLD 30" << QStringList{"--set", "25:0=48616C6C2037"} << QVector<int>{60, 64, 112}
+                                << QVector<int>{2, 79, 80, 77, 84, 96, 98, 24, 25, 26} << false;
         // Index 2 carries the simulated contamination's download bracket here (see below).
-        QTest::newRow("PLD 30-S") << "PLD 30-S" << QVector<int>{60, 96, 98} << QVector<int>{79, 80, 77, 112, 118, 24, 25, 26};
+        QTest::newRow("PLD 30-S") << "PLD 30-S" << QStringList() << QVector<int>{60, 96, 98}
+                                  << QVector<int>{79, 80, 77, 112, 118, 24, 25, 26} << true;
     }
     void writeAllWritesValuesAndTags()
     {
         QFETCH(QString, model);
+        QFETCH(QStringList, arguments);
         QFETCH(QVector<int>, written);
         QFETCH(QVector<int>, left);
+        QFETCH(bool, tags);
         PromptScript prompts;
         ShownBench bench;
-        QVERIFY(bench.bConnectShown(model.toLatin1().constData()));
+        QVERIFY(bench.bConnectShown(model.toLatin1().constData(), arguments));
         bench.window->form()->actionWritePermanent->setChecked(false);
         const int from = bench.received().size();
         QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionWritePermanent));
@@ -402,13 +411,26 @@ private slots:
             if (frame.mid(5, 10) == QLatin1String(" 24 02 00 "))
                 QVERIFY2(frame.endsWith(QLatin1String(" 03")) || frame.endsWith(QLatin1String(" 04")), qPrintable(frame));
         }
-        for (const QString& check : {QStringLiteral("18"), QStringLiteral("19"), QStringLiteral("1A")}) {
-            const bool tagged = std::any_of(after.begin(), after.end(), [&](const QString& frame) {
-                return frame.startsWith(QLatin1String("25 ")) && frame.mid(9, 2) == check;
-            });
-            QVERIFY2(tagged, qPrintable(check));
-        }
+        for (int index : {0x18, 0x19, 0x1A})
+            QVERIFY2((writesTo(after, index) > 0) == tags, qPrintable(QString::number(index, 16)));
         QVERIFY2(bench.messages(prompts).isEmpty(), qPrintable(bench.messages(prompts).join(" | ")));
+    }
+
+    // "PC -> Sensor" on a model without tag rows leaves the sensor's tags as they are.
+    void pcToSensorLeavesTheTags()
+    {
+        PromptScript prompts;
+        prompts.answers << Utils::Prompt::Answer{QMessageBox::Ok, {}, {}, true};
+        ShownBench bench;
+        QVERIFY(bench.bShown("PLD 30", QStringList{"--set", "25:0=48616C6C2037"}));
+        bench.window->m_nDirection = 2;
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(bench.messages(prompts).join(" | ")));
+        QVERIFY(bench.bSettled());
+        const QStringList frames = bench.received();
+        QVERIFY2(writesTo(frames, 60) >= 1, qPrintable(frames.join(" | ")));
+        for (int index : {0x18, 0x19, 0x1A})
+            QVERIFY2(writesTo(frames, index) == 0, qPrintable(frames.join(" | ")));
     }
 };
 

@@ -473,6 +473,14 @@ private slots:
         }
     }
 
+    // The plot is titled "Diagramm" in every family of the group.
+    void plotTitle()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QCOMPARE(bench.window->chart()->plotTitle(0), QStringLiteral("Diagramm"));
+    }
+
     // The output combo sits in the file tool bar.
     void outputComboInTheFileToolBar()
     {

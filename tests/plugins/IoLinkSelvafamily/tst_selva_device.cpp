@@ -378,6 +378,32 @@ private slots:
         QVERIFY(Bench::messages(prompts).isEmpty());
     }
 
+    // Output 2 made an external input: its pin function's panel, then the teach read-back with
+    // the settings of output 2, which the tree shows as the sensor holds them.
+    void pinFunctionInputReadsOutput2Back()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bConnected());
+        for (const char* command : {"set 77 0 00FA", "set 78 0 012C", "set 79 0 0032", "set 75 0 01"})
+            QVERIFY(bench.bCommand(command));
+        TreeHands hands = TreeHands::of(bench.window.get());
+        const int from = bench.nLogged();
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), QStringLiteral("External input")), qPrintable(hands.problem()));
+        const QStringList reads{"05 26 4D 00 00", "05 26 4E 00 00", "05 26 4B 00 00", "05 26 4C 00 00", "05 26 4F 00 00"};
+        QVERIFY2(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(reads.last()); }, 10000),
+                 qPrintable(bench.framesReceived(from).join(" | ")));
+        const QStringList frames = bench.framesReceived(from);
+        QVERIFY2(Bench::bInOrder(frames, QStringList{"06 24 4A 00 00 04"} + reads), qPrintable(frames.join(" | ")));
+        QVERIFY(bench.bSettled());
+        const PropertyAccess access(bench.window.get());
+        QCOMPARE(access.nValue(QStringLiteral("OnDelay2"), -1), 250);
+        QCOMPARE(access.nValue(QStringLiteral("OffDelay2"), -1), 300);
+        QCOMPARE(access.nValue(QStringLiteral("Impulse2"), -1), 50);
+        QCOMPARE(access.nValue(QStringLiteral("NONCA2"), -1), 1);
+        QVERIFY(Bench::messages(prompts).isEmpty());
+    }
+
     // The device reset: 15 polls, the command, every parameter read again.
     void deviceReset()
     {

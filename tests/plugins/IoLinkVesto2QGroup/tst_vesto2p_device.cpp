@@ -5,12 +5,14 @@
 // the frames the master took; the settings file in psi.
 #include "GermanCatalogue.h"
 #include "Vesto2PBench.h"
+#include "Vesto2Sequences.h"
 #include "ChartExportPreview.h"
 #include "PlotReading.h"
 #include "TreeHands.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "utils/charts/ValueOverTime.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
 #include <QAction>
 #include <QDir>
@@ -240,6 +242,45 @@ private slots:
         QCOMPARE(bench.window->form()->outuptsComboToolBar->isVisibleTo(bench.window.get()), choice);
     }
 
+    // Output 2 analogue, its 20 mA point typed: the plot's scale runs from -1 to 1 bar and
+    // output 1's mark of 0.75 bar stands where that scale puts it.
+    void markFollowsTheScale()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), QStringLiteral("Analogue output pressure")),
+                 qPrintable(hands.problem()));
+        QVERIFY2(hands.type(QStringLiteral("analogPressure10V"), QStringLiteral("1")), qPrintable(hands.problem()));
+        const PlotReading reading(bench.window->chart()->poPlot(0));
+        QTRY_COMPARE(reading.oLeftRange().maxValue(), 1.0);
+        Utils::ThresholdWindowWidgetUniversal* marks = bench.window->poThresholdWidget(0);
+        QCOMPARE(marks->getUpperMark(), 0.75);
+        QTRY_VERIFY2(reading.dMarkPixelsOff(marks->poMark(Utils::ThresholdWindowWidget::UpperMark), 0.75) <= 1.0,
+                     qPrintable(QString::number(
+                         reading.dMarkPixelsOff(marks->poMark(Utils::ThresholdWindowWidget::UpperMark), 0.75))));
+    }
+
+    // The read of every parameter waits 120 ms before each read.
+    void readAllPauses()
+    {
+        checkReadAllPauses<SensorWindow>(QStringLiteral("vesto2p-pressure.json"), QStringLiteral("Vesto2P 3"));
+    }
+
+    // A connect "Sensor -> PC" shows the small panel of 350 steps, the tool bar's Read one of 430.
+    void panelsOfTheSequences()
+    {
+        checkPanels<SensorWindow>(QStringLiteral("vesto2p-pressure.json"), QStringLiteral("Vesto2P 3"), 350, 430);
+    }
+
+    // "PC -> Sensor" writes the tree, then reads every parameter back under a panel of 430
+    // steps: the identification rows show the sensor's texts.
+    void pcToSensorReadsEverythingBack()
+    {
+        checkPcToSensorReadBack<SensorWindow>(QStringLiteral("vesto2p-pressure.json"), QStringLiteral("Vesto2P 3"), 430);
+    }
+
     // A dragged mark is written at once: the lower mark of output 1 is its switching point 1.
     void draggedMarkIsWritten()
     {
@@ -312,33 +353,8 @@ private slots:
     // opens with it.
     void windowStateOnClosing()
     {
-        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-                             + QStringLiteral("/IoLinkVesto2Pfamily.ini");
-        QFile::remove(path);
-        const auto processDock = [](QMainWindow* window) {
-            return window->findChild<QDockWidget*>(QStringLiteral("processdata"));
-        };
-        {
-            Bench bench;
-            QVERIFY(bench.bStartShown());
-            QDockWidget* dock = processDock(bench.window.get());
-            QVERIFY(dock);
-            QVERIFY(bench.window->dockWidgetArea(dock) != Qt::BottomDockWidgetArea);
-            bench.window->addDockWidget(Qt::BottomDockWidgetArea, dock);
-            QVERIFY(bench.window->close());
-            bench.window.reset();
-        }
-        QVERIFY2(QFile::exists(path), qPrintable(path));
-        {
-            QSettings settings(path, QSettings::IniFormat);
-            QVERIFY(!settings.value(QStringLiteral("SensorWindow/state")).toByteArray().isEmpty());
-            QVERIFY(!settings.value(QStringLiteral("SensorWindow/geometry")).toByteArray().isEmpty());
-        }
-        Bench bench;
-        QVERIFY(bench.bStartShown());
-        QCOMPARE(bench.window->dockWidgetArea(processDock(bench.window.get())), Qt::BottomDockWidgetArea);
-        bench.window.reset();
-        QFile::remove(path);
+        checkWindowStateOnClosing<SensorWindow>(QStringLiteral("vesto2p-pressure.json"), QStringLiteral("Vesto2P 3"),
+                                                QStringLiteral("IoLinkVesto2Pfamily.ini"));
     }
 
     // A language switch while connected: the tree and the row captions in the new language, the

@@ -35,6 +35,25 @@ struct Bench : Vesto2QBench
     using Vesto2QBench::Vesto2QBench;
     Utils::ThresholdWindowWidgetUniversal* marks(int plot) const { return window->poThresholdWidget(plot); }
     QwtPlot* plot(int plot) const { return window->chart()->poPlot(plot); }
+    // Whether the plot's lower and upper marks draw their lines within a pixel of lower and upper.
+    bool bMarksDrawnAt(int plot, double lower, double upper) const
+    {
+        const PlotReading reading(this->plot(plot));
+        return reading.dMarkPixelsOff(marks(plot)->poMark(Utils::ThresholdWindowWidget::LowerMark), lower) <= 1.0
+               && reading.dMarkPixelsOff(marks(plot)->poMark(Utils::ThresholdWindowWidget::UpperMark), upper) <= 1.0;
+    }
+    // Where the marks stand, for a failure's message: each mark's value and its pixels off.
+    QString oMarksDrawn(int plot) const
+    {
+        const PlotReading reading(this->plot(plot));
+        const double lower = marks(plot)->getLowerMark();
+        const double upper = marks(plot)->getUpperMark();
+        return QStringLiteral("lower %1 off %2, upper %3 off %4")
+            .arg(lower)
+            .arg(reading.dMarkPixelsOff(marks(plot)->poMark(Utils::ThresholdWindowWidget::LowerMark), lower))
+            .arg(upper)
+            .arg(reading.dMarkPixelsOff(marks(plot)->poMark(Utils::ThresholdWindowWidget::UpperMark), upper));
+    }
 };
 
 QStringList messages(const PromptScript& prompts) { return vesto2qMessages(prompts); }
@@ -146,10 +165,37 @@ private slots:
             QVERIFY2(hands.type(typed.first, typed.second), qPrintable(hands.problem()));
         QTRY_COMPARE(bench.marks(Pressure)->getLowerMark(), 0.5);
         QCOMPARE(bench.marks(Pressure)->getUpperMark(), 2.5);
+        QVERIFY(bench.bMarksDrawnAt(Pressure, 0.5, 2.5));
         bench.window->outputCombo()->setCurrentIndex(1);
         QCOMPARE(bench.marks(Pressure)->getLowerMark(), 1.25);
         QCOMPARE(bench.marks(Pressure)->getUpperMark(), 3.0);
+        QVERIFY(bench.bMarksDrawnAt(Pressure, 1.25, 3.0));
         QVERIFY(!bench.marks(Temperature)->isLowerMarkVisible());
+    }
+
+    // With output 2 analogue on pressure the plot's scale runs between its points; the marks of
+    // output 1 stand where the scale puts their switching points, after the connect and after
+    // the 20 mA point is typed.
+    void marksFollowTheScale_data()
+    {
+        QTest::addColumn<QString>("end");  // the 20 mA point typed, empty none
+        QTest::newRow("after the connect") << "";
+        QTest::newRow("20 mA point typed") << "2.5";
+    }
+    void marksFollowTheScale()
+    {
+        QFETCH(QString, end);
+        PromptScript prompts;
+        Bench bench(QStringLiteral("Vesto2Q 10"));
+        QVERIFY(bench.bStartShown(QStringLiteral("Vesto2Q 10")));
+        QVERIFY(bench.bConnectForWrites());
+        QTRY_VERIFY(bench.marks(Pressure)->isLowerMarkVisible());
+        if (!end.isEmpty()) {
+            TreeHands hands = TreeHands::of(bench.window.get());
+            QVERIFY2(hands.type(QStringLiteral("analogPressure10V"), end), qPrintable(hands.problem()));
+            QTRY_COMPARE(PlotReading(bench.plot(Pressure)).oLeftRange().maxValue(), end.toDouble());
+        }
+        QTRY_VERIFY2(bench.bMarksDrawnAt(Pressure, 1.5, 0.75), qPrintable(bench.oMarksDrawn(Pressure)));
     }
 
     // A mark dragged on a connected window goes out at once, rounded once to the tree's three

@@ -3,12 +3,18 @@
 // product ID at 0x13 and takes the model's range from its end; the poll's word on the rows; and
 // values typed into the tree's own editors, checked by the frames the master took.
 #include "Vesto2QBench.h"
+#include "Vesto2Sequences.h"
 #include "PlotReading.h"
 #include "TreeHands.h"
+#include "ScreenClick.h"
 #include "morlix/Globals.h"
+#include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/fluid/FluidUnits.h"
 
 #include <QLoggingCategory>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTreeWidgetItem>
 #include <QtTest>
 
 #include <qwt_plot.h>
@@ -17,6 +23,7 @@ using namespace CorvelSensorPlugin::Core;
 
 namespace {
 using Bench = Vesto2QBench;
+
 QStringList messages(const PromptScript& prompts) { return vesto2qMessages(prompts); }
 } // namespace
 
@@ -31,18 +38,29 @@ private slots:
         Morlix::Globals::setLanguage("en");
     }
 
-    // Offline: five rows, two plots, three decimals, the pressures limited by the entry's range.
+    // The plug-in's description is the fluid plug-ins' (two blanks around the maker's name).
+    void description()
+    {
+        QCOMPARE(QString::fromUtf8(pcDescription()),
+                 QStringLiteral("Plugin for handling MASTER IO_LINK-Sarnik  VARNHOLT  FLUID sensors family"));
+    }
+
+    // Offline: five rows, two plots, three decimals, the pressures limited by the entry's range;
+    // the switching points at half and a quarter of its upper end, the analogue points at its
+    // ends, each only where the sensor's two bytes of 0.0001 bar hold it (else the catalogue's).
     void opensOffline_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<double>("maximum");
-        QTest::newRow("3.2 bar") << "Vesto2Q 3" << 3.2;
-        QTest::newRow("10 bar") << "Vesto2Q 10" << 10.0;
+        QTest::addColumn<QList<double>>("points");  // 1A1, 2A1, 1A2, 2A2, 0 V, 10 V
+        QTest::newRow("3.2 bar") << "Vesto2Q 3" << 3.2 << QList<double>{1.6, 0.8, 1.6, 0.8, -1.0, 3.2};
+        QTest::newRow("10 bar") << "Vesto2Q 10" << 10.0 << QList<double>{1.5, 2.5, 1.5, 2.5, -1.0, 3.2};
     }
     void opensOffline()
     {
         QFETCH(QString, model);
         QFETCH(double, maximum);
+        QFETCH(QList<double>, points);
         Bench bench(model);
         QVERIFY(bench.bStart());
         QCOMPARE(bench.window->nProcessDataItemCount(), 5);
@@ -52,6 +70,63 @@ private slots:
         QCOMPARE(bench.limits("analogPressure10V"), qMakePair(-1.0, maximum));
         QCOMPARE(bench.limits("ThresholdsTemp1A1"), qMakePair(-40.0, 125.0));
         QCOMPARE(bench.window->range().dMaximum, maximum);
+        QList<double> shown;
+        for (const char* id : {"ThresholdsPressure1A1", "ThresholdsPressure2A1", "ThresholdsPressure1A2",
+                               "ThresholdsPressure2A2", "analogPressure0V", "analogPressure10V"})
+            shown << bench.doubleValue(id);
+        QCOMPARE(shown, points);
+        // The signal is fine until the process data tell otherwise.
+        QTreeWidgetItem* signal = bench.window->poProcessDataItem(2);
+        QCOMPARE(signal->text(3), QStringLiteral("OK"));
+        QCOMPARE(signal->data(2, Qt::UserRole + 1).toString(), QStringLiteral(":/newPrefix/icons/Check_box_galben_Negru_mare.svg"));
+    }
+
+    // The factory reset: the system command, every parameter read again, then the filter once
+    // more.
+    void factoryResetReadsTheFilterLast()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
+        const int from = bench.nReceived();
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionDefaultSettings));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown() && !bench.window->bConnectPhase(); }, 30000));
+        const QStringList after = bench.received(from);
+        const int reset = after.indexOf(QRegularExpression(QStringLiteral("^06 .. 24 02 00 00 82$")));
+        QVERIFY2(reset >= 0, qPrintable(after.join(" | ")));
+        const QStringList reads = after.mid(reset).filter(QRegularExpression(QStringLiteral("^05 .. 26 ")));
+        QVERIFY2(reads.size() > 10 && reads.last().endsWith(QLatin1String(" 26 4C 00 00"))
+                     && reads.filter(QStringLiteral(" 26 4C 00 00")).size() == 2,
+                 qPrintable(reads.join(" | ")));
+    }
+
+    // Closing keeps the window's layout in "IoLinkVesto2Qfamily.ini" for the next window.
+    void windowStateOnClosing()
+    {
+        checkWindowStateOnClosing<SensorWindow>(QStringLiteral("vesto2q-pressure.json"), QStringLiteral("Vesto2Q 3"),
+                                                QStringLiteral("IoLinkVesto2Qfamily.ini"));
+    }
+
+    // The read of every parameter waits 120 ms before each read.
+    void readAllPauses()
+    {
+        checkReadAllPauses<SensorWindow>(QStringLiteral("vesto2q-pressure.json"), QStringLiteral("Vesto2Q 3"));
+    }
+
+    // A connect "Sensor -> PC" shows the small panel of 350 steps, the tool bar's Read one of 430.
+    void panelsOfTheSequences()
+    {
+        checkPanels<SensorWindow>(QStringLiteral("vesto2q-pressure.json"), QStringLiteral("Vesto2Q 3"), 350, 430);
+    }
+
+    // "PC -> Sensor" writes the tree, then reads every parameter back under a panel of 470
+    // steps: the identification rows show the sensor's texts.
+    void pcToSensorReadsEverythingBack()
+    {
+        checkPcToSensorReadBack<SensorWindow>(QStringLiteral("vesto2q-pressure.json"), QStringLiteral("Vesto2Q 3"), 470);
     }
 
     // "Sensor -> PC": the product ID's read at 0x13, the range of its model code (the identity
@@ -177,7 +252,7 @@ private slots:
         QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
     }
 
-    // Offline and outside write mode a new unit mode converts the tree at once: 1.5 bar in psi.
+    // Offline and outside write mode a new unit mode converts the tree at once: 1.6 bar in psi.
     void unitModeConvertsOffline()
     {
         Bench bench(QStringLiteral("Vesto2Q 3"));
@@ -185,7 +260,7 @@ private slots:
         TreeHands hands = TreeHands::of(bench.window.get());
         QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), QString::fromUtf8("psi, \u00B0C")), qPrintable(hands.problem()));
         QCOMPARE(bench.window->nUnitMode(), 1);
-        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 21.756);
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 23.206);
         QCOMPARE(bench.limits("ThresholdsPressure1A1"), qMakePair(-14.504, 46.413));
         QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), 60.0);
     }

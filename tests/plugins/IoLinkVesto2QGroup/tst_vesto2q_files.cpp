@@ -120,7 +120,7 @@ private slots:
                                        {QStringLiteral("chartdata"), QStringLiteral("chartdata1")});
         QVERIFY(!path.isEmpty());
         QVERIFY(!bench.window->bOpenSettings(path));
-        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 1.5);
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 1.6);
         QCOMPARE(vesto2qMessages(prompts), QStringList{"The selected settings are not for the current sensor"});
     }
 

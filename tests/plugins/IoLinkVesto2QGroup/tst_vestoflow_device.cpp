@@ -14,6 +14,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/Pause.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
 #include <QLabel>
@@ -293,6 +294,23 @@ private slots:
         bench.vConnect();
         QVERIFY(bench.window->isOnline());
         QCOMPARE(bench.value("ThresholdsFlow1A1").toInt(), 256);
+    }
+
+    // A typed edit waits 320 ms after the last change (scaled like every fixed wait of the
+    // tests), then goes to the sensor.
+    void editWaitsItsSendDelay()
+    {
+        PromptScript prompts;
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        const int from = bench.nReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(QStringLiteral("analogFlow10V"), QStringLiteral("350")), qPrintable(hands.problem()));
+        QCOMPARE(bench.window->data()->poSendDelayTimer->interval(), Utils::Platform::Pause::scaled(320));
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.received(from).filter(QStringLiteral(" 24 5B 00 00 01 5E")).isEmpty(); },
+                                 5000),
+                 qPrintable(bench.received(from).join(" | ")));
     }
 
     // An analogue point typed equal to the other one: the sensor gets the value typed, the tree
