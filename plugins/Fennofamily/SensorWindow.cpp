@@ -1201,20 +1201,9 @@ bool SensorWindow::bConnectToSensor()
     if (!poChannel())
         return false;
     const SessionExchange::Identity identity = m_poExchange->eIdentify();
-    if (identity == SessionExchange::Identity::Unanswered) {
+    if (identity == SessionExchange::Identity::Unanswered || identity == SessionExchange::Identity::Other) {
         m_bConnected = false;
-        Utils::Prompt::critical(this, tr("Connecting to sensor..."),
-                                tr("The sensor did not respond, please make sure it is properly connected to the "
-                                   "selected port and try again"),
-                                QMessageBox::Ok);
-        return false;
-    }
-    if (identity == SessionExchange::Identity::Other) {
-        m_bConnected = false;
-        Utils::Prompt::warning(this, tr("Connecting to sensor..."),
-                               tr("The connected sensor does not match currently selected sensor, please try again "
-                                  "with the proper sensor"),
-                               QMessageBox::Ok);
+        vTellNoSensor(tr("Connecting to sensor..."), identity == SessionExchange::Identity::Other);
         return false;
     }
     return true;

@@ -519,15 +519,8 @@ void SensorWindow::vTellConnected()
 void SensorWindow::vTellNotFound(bool other, bool stopped)
 {
     m_poSender->vHideNow();
-    if (stopped)
-        return;
-    if (other)
-        Utils::Prompt::warning(this, tr("Connecting to sensor..."), DeviceSession::oNoMatchText(), QMessageBox::Ok);
-    else
-        Utils::Prompt::critical(this, tr("Connecting to sensor..."),
-                                tr("The sensor did not respond, please make sure it is properly connected to the "
-                                   "selected port and try again"),
-                                QMessageBox::Ok);
+    if (!stopped)
+        vTellNoSensor(tr("Connecting to sensor..."), other);
 }
 
 void SensorWindow::vOnTagArrived()

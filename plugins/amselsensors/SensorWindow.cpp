@@ -228,6 +228,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
     m_poSession->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteValue(id, value); });
     vConnectThrough(m_poSession);
+    // A connect that found no sensor of the window's is told in a box of its own.
+    DeviceSession::ViewSteps steps = m_poSession->oViewSteps();
+    steps.fNotFound = [this](bool other, bool stopped) {
+        m_poView->vCloseProgress();
+        if (!stopped)
+            vTellNoSensor(tr("Connecting to sensor..."), other);
+    };
+    m_poSession->vSetViewSteps(std::move(steps));
 
     if (m_oEntry.name() == "Rimbo") {
         m_poTeachRefreshTimer = new QTimer(this);

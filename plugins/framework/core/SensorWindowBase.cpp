@@ -302,6 +302,14 @@ void SensorWindowBase::vSetOnline(bool online)
         m_poSession->vDisconnect();
 }
 
+void SensorWindowBase::vTellNoSensor(const QString& title, bool other)
+{
+    if (other)
+        Utils::Prompt::warning(this, title, DeviceSession::oNoMatchText(), QMessageBox::Ok);
+    else
+        Utils::Prompt::critical(this, title, DeviceSession::oSilentAtConnectText(), QMessageBox::Ok);
+}
+
 void SensorWindowBase::vDisconnect()
 {
     if (m_poData->bOnline && m_poData->poChannel)

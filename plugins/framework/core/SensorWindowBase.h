@@ -264,6 +264,9 @@ protected:
     // What a family does with its device before the window gives the connection up (the channel
     // is still there); nothing by default.
     virtual void vLeavingDevice() {}
+    // A connect that found no sensor of the window's, told in a box titled `title`: another
+    // device as a warning, none that answered as a critical one.
+    void vTellNoSensor(const QString& title, bool other);
     void vSetOnline(bool online);
     // The connect and the automatic connect run through session, which then holds the window's
     // connection state: the family's bConnectSensor() is its find step, its bReadAllFromSensor()

@@ -430,18 +430,8 @@ bool SerialSensorWindow::bIdentifySensor(AsciiSessionExchange& exchange)
     if (!poChannel())
         return false;
     const SessionExchange::Identity identity = exchange.eIdentify();
-    if (identity == SessionExchange::Identity::Unanswered) {
-        Utils::Prompt::critical(this, oConnectingTitle(),
-                                tr("The sensor did not respond, please make sure it is properly connected to the "
-                                   "selected port and try again"),
-                                QMessageBox::Ok);
-        return false;
-    }
-    if (identity == SessionExchange::Identity::Other) {
-        Utils::Prompt::warning(this, oConnectingTitle(),
-                               tr("The connected sensor does not match currently selected sensor, please try again "
-                                  "with the proper sensor"),
-                               QMessageBox::Ok);
+    if (identity == SessionExchange::Identity::Unanswered || identity == SessionExchange::Identity::Other) {
+        vTellNoSensor(oConnectingTitle(), identity == SessionExchange::Identity::Other);
         return false;
     }
     return true;

@@ -65,6 +65,12 @@ QString DeviceSession::oSilentText()
     return tr("The sensor did not answer. Please make sure it is properly connected.");
 }
 
+QString DeviceSession::oSilentAtConnectText()
+{
+    return tr("The sensor did not respond, please make sure it is properly connected to the selected port and try "
+              "again");
+}
+
 QString DeviceSession::oNoMatchText()
 {
     return tr("The connected sensor does not match currently selected sensor, please try again with the proper "

@@ -307,6 +307,8 @@ public:
 
     static QString oSilentText();
     static QString oNoMatchText();
+    // A connect whose sensor never answered, as a box tells it.
+    static QString oSilentAtConnectText();
     static QString oLostText();
     // What a device command not done tells: unanswered, or refused (problem says why).
     static QString oCommandUnconfirmedText();

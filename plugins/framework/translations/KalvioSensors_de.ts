@@ -735,6 +735,10 @@
 <context>
     <name>DeviceSession</name>
     <message>
+        <source>The sensor did not respond, please make sure it is properly connected to the selected port and try again</source>
+        <translation>Der Sensor antwortet nicht. Bitte prüfen Sie, ob er richtig am gewählten Anschluss angeschlossen ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>The sensor did not answer. Please make sure it is properly connected.</source>
         <translation>Der Sensor hat nicht geantwortet. Bitte prüfen Sie, ob er richtig angeschlossen ist.</translation>
     </message>

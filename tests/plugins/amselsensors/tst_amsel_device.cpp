@@ -1375,22 +1375,31 @@ private slots:
     {
         QTest::addColumn<QStringList>("knobs");
         QTest::addColumn<QString>("message");
-        QTest::newRow("another group") << QStringList{"--group", "13"} << DeviceSession::oNoMatchText();
-        QTest::newRow("another type") << QStringList{"--type", "04"} << DeviceSession::oNoMatchText();
-        QTest::newRow("silent") << QStringList{"--silent"} << DeviceSession::oSilentText();
+        QTest::addColumn<int>("icon");
+        QTest::newRow("another group") << QStringList{"--group", "13"} << DeviceSession::oNoMatchText()
+                                       << int(QMessageBox::Warning);
+        QTest::newRow("another type") << QStringList{"--type", "04"} << DeviceSession::oNoMatchText()
+                                      << int(QMessageBox::Warning);
+        QTest::newRow("silent") << QStringList{"--silent"} << DeviceSession::oSilentAtConnectText()
+                                << int(QMessageBox::Critical);
     }
 
-    // A sensor of another group or type, or none answering: told, the window stays offline.
+    // A sensor of another group or type, or none answering: told in a box titled "Connecting to
+    // sensor...", a critical one when none answered; the window stays offline.
     void notConnected()
     {
         QFETCH(QStringList, knobs);
         QFETCH(QString, message);
+        QFETCH(int, icon);
         Rig rig;
         QVERIFY(rig.bStart(knobs));
         Prompts prompts;
         prompts.answerButton(QMessageBox::Ok);
         rig.vPickPort();
         QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(message), 30000);
+        const Utils::Prompt::Request told = prompts.requests.at(prompts.messages().indexOf(message));
+        QCOMPARE(int(told.icon), icon);
+        QCOMPARE(told.title, QStringLiteral("Connecting to sensor..."));
         QVERIFY(!rig.window->bConnected());
         QVERIFY(!rig.window->isOnline());
         QTRY_COMPARE(rig.combo()->currentIndex(), 0);
