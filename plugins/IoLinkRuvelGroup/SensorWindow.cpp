@@ -127,6 +127,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const RuvelGroupFamily& fa
     policy.oBulk.nReadPauseMs = family.nReadAllPauseMs;
     policy.oBulk.nWritePauseMs = family.nWriteAllPauseMs;
     policy.oBulk.nRetryPauseMs = 25;
+    // The shared form's write button (Pakso) writes all at every click, as the own form's does.
+    policy.oBulk.bWriteButtonWritesAtEveryClick = family.bSharedForm;
     policy.oProgress.nConnectLength = ProgressDefault;
     policy.oProgress.nReadActionLength = ProgressDefault;
     policy.oProgress.nWriteAllLength = ProgressDefault;

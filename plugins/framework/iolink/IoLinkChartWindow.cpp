@@ -1155,9 +1155,10 @@ void IoLinkChartWindow::writeAllSettings()
 
 void IoLinkChartWindow::vWriteAllSettings(bool checked)
 {
-    // The write-all form's button writes at every click and stays down: it is the write mode too.
-    if (m_poUi->layout() == Ui_SensorWindow::Layout::WriteAll) {
-        m_poUi->actionWriting->setChecked(true);
+    // A button that writes at every click (the write-all form's, or the policy's) stays down: it
+    // is the write mode too.
+    if (m_poUi->layout() == Ui_SensorWindow::Layout::WriteAll || m_oPolicy.oBulk.bWriteButtonWritesAtEveryClick) {
+        m_poUi->writeModeAction()->setChecked(true);
         checked = true;
     }
     if (!checked || (!isOnline() && !m_oPolicy.oBulk.bWriteAllOffline))

@@ -107,6 +107,10 @@ public:
             // A loaded settings file goes to the sensor with the live data off; afterwards the
             // live data is as it was.
             bool bPauseLiveDataWhileLoading = false;
+            // The visible write button writes every parameter at each click, whatever check
+            // state the click gave it, and stays down: it is the write mode too. Otherwise a
+            // click that releases it only leaves write mode.
+            bool bWriteButtonWritesAtEveryClick = false;
         };
         // Single edits on their way to the sensor: the send path, texts and the output byte.
         struct Write
