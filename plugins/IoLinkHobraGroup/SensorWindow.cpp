@@ -97,6 +97,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const HobraGroupFamily& fa
                                        {QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs}};
     policy.oBulk.nReadPauseMs = ReadAllPauseMs;
     policy.oBulk.nWritePauseMs = WriteAllPauseMs;
+    // A settings file opened while connected goes to the sensor after the question.
+    policy.oBulk.bOpenSettingsConnected = true;
     policy.oProgress.nConnectLength = family.nConnectProgress;
     policy.oProgress.nReadActionLength = family.nConnectProgress;
     policy.oProgress.nWriteAllLength = family.nWriteAllProgress;

@@ -320,7 +320,8 @@ bool IoLinkChartWindow::bConnectToSensor()
         return false;
     }
     vSensorIdentified();
-    m_poUi->actionOpen_Settings->setEnabled(false);
+    if (!m_oPolicy.oBulk.bOpenSettingsConnected)
+        m_poUi->actionOpen_Settings->setEnabled(false);
     return true;
 }
 

@@ -107,6 +107,9 @@ public:
             // A loaded settings file goes to the sensor with the live data off; afterwards the
             // live data is as it was.
             bool bPauseLiveDataWhileLoading = false;
+            // Open Settings stays usable while connected (the file's values go to the sensor
+            // after the session's question); otherwise it is greyed from the connect on.
+            bool bOpenSettingsConnected = false;
             // The visible write button writes every parameter at each click, whatever check
             // state the click gave it, and stays down: it is the write mode too. Otherwise a
             // click that releases it only leaves write mode.
