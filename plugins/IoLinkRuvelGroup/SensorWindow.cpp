@@ -114,6 +114,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const RuvelGroupFamily& fa
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
     policy.oTiming.nQueryMisses = QueryMisses;
+    policy.oTiming.bPollsWithLiveDataOff = true;
     policy.oConnect.oCheck.nAttempts = ConnectionChecks;
     policy.oConnect.nIdentifyAttempts = Resyncs;
     policy.oConnect.oCheck.nDefaultBaudRate = 2;

@@ -27,7 +27,7 @@ const double NoAnalogueValue = -65000.0;
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
-    : FluidUnitWindow(sensor, oFluidSchedule(), oFluidPolicy(11),
+    : FluidUnitWindow(sensor, oFluidSchedule(), oWindowPolicy(),
                       {&Vesto2QRules::oUnitItems(), &Vesto2QRules::oCodes(), QString::fromLatin1(UnitModeId),
                        FluidUnits::Modes, &Vesto2QRules::oOutputs(),
                        {FluidUnits::Pressure, FluidUnits::Temperature}, Vesto2QProcessData::Output2Row})
@@ -40,6 +40,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 }
 
 SensorWindow::~SensorWindow() = default;
+
+IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
+{
+    Policy policy = oFluidPolicy(11);
+    // Live data off stops the plots; the poll goes on.
+    policy.oTiming.bPollsWithLiveDataOff = true;
+    return policy;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Chart, docks and tree

@@ -667,7 +667,7 @@ bool IoLinkChartWindow::bWriteAllToSensor()
     } else {
         // Connected with the live data off: the user switches it on.
         m_bLiveData = true;
-        m_bStatusChecking = false;
+        m_bStatusChecking = m_oPolicy.oTiming.bPollsWithLiveDataOff;
         m_poUi->actionEnable_live_data->setChecked(false);
         m_poUi->sensorOperationsToolbar->setEnabled(true);
         m_poConnectionStatus->setConnected(true);
@@ -882,9 +882,20 @@ void IoLinkChartWindow::queryChartData()
 
 bool IoLinkChartWindow::bMayQuery() const
 {
-    // Only while the live data is on; not during the connect phase: the progress dialog restarts
-    // the cycle when it ends.
+    // Only while status checking is on (the live data, or the policy's poll without it); not
+    // during the connect phase: the progress dialog restarts the cycle when it ends.
     return m_bLiveData && m_bStatusChecking && !m_bRestartLiveData;
+}
+
+bool IoLinkChartWindow::bShowsAnswers() const
+{
+    // Where the poll goes on without the live data, the action stops only the display.
+    return !m_oPolicy.oTiming.bPollsWithLiveDataOff || m_poUi->actionEnable_live_data->isChecked();
+}
+
+void IoLinkChartWindow::vResumeStatusChecking(bool liveData)
+{
+    enableStatusChecking(liveData || (m_oPolicy.oTiming.bPollsWithLiveDataOff && isOnline()));
 }
 
 QString IoLinkChartWindow::oQueryLostText() const
@@ -900,7 +911,7 @@ void IoLinkChartWindow::enableStatusChecking(bool on)
 
 void IoLinkChartWindow::actionEnableLiveData()
 {
-    enableStatusChecking(m_poUi->actionEnable_live_data->isChecked());
+    vResumeStatusChecking(m_poUi->actionEnable_live_data->isChecked());
 }
 
 void IoLinkChartWindow::vReadAllFromToolbar()
@@ -919,8 +930,8 @@ void IoLinkChartWindow::vReadAllFromToolbar()
         if (bReadAllParameters()) {
             m_poUi->actionEnable_live_data->setChecked(true);
             m_poUi->writeModeAction()->setChecked(true);
-            enableStatusChecking(true);
         }
+        vResumeStatusChecking(m_poUi->actionEnable_live_data->isChecked());
         vSetTreeDataHandling(true);
     }
     vAfterReadAction();
@@ -1176,7 +1187,7 @@ void IoLinkChartWindow::vWriteAllSettings(bool checked)
     // A sensor lost meanwhile leaves the window offline without live data.
     const bool restore = liveData && isOnline();
     live->setChecked(restore);
-    enableStatusChecking(restore);
+    vResumeStatusChecking(restore);
     vApplyRules();
     vSetTreeDataHandling(true);
 }
@@ -1426,7 +1437,7 @@ void IoLinkChartWindow::vWriteLoadedSettings(bool complete)
     vWriteLoadedTree(complete);
     if (m_oPolicy.oBulk.bPauseLiveDataWhileLoading && isOnline()) {
         live->setChecked(liveData);
-        if (liveData)
+        if (liveData || m_oPolicy.oTiming.bPollsWithLiveDataOff)
             m_poSession->vTimePoll();
     }
 }
@@ -1558,7 +1569,7 @@ void IoLinkChartWindow::vRestartLiveData()
         live->setChecked(true);
     m_bRestartLiveData = false;
     data()->nPreviousPortIndex = data()->poPortCombo->currentIndex();
-    enableStatusChecking(live->isChecked());
+    vResumeStatusChecking(live->isChecked());
     if (isOnline())
         m_poUi->chartToolbar->setEnabled(true);
 }

@@ -147,6 +147,9 @@ public:
             // The session's identity watchdog: its period (0: none) and identifications per check.
             int nWatchdogMs = 0;
             int nWatchdogIdentifications = 11;
+            // "Enable live data" switched off stops only the display: the status poll goes on,
+            // so a sensor pulled away is still noticed. Otherwise the action stops the poll too.
+            bool bPollsWithLiveDataOff = false;
         };
         // The progress dialog: its steps per sequence and its size.
         struct Progress
@@ -546,9 +549,14 @@ protected:
     void vReportWriteProblem(const QString& text) override;
     void signalWriteModeIcon(bool signalIcon) override;
 
-    // The query cycle's host: live data on and not connecting (its misses are the session's: the
-    // session takes the window offline with oQueryLostText()).
+    // The query cycle's host: status checking on (the live data, or the policy's poll without
+    // it) and not connecting (its misses are the session's: the session takes the window offline
+    // with oQueryLostText()); the answers shown while the live data is on.
     bool bMayQuery() const override;
+    bool bShowsAnswers() const override;
+    // The status poll after a pause of the window's own: with the live data on, or where the
+    // policy polls without it, while connected.
+    void vResumeStatusChecking(bool liveData);
     // What the user is told when the queries went unanswered; default: that the sensor did not
     // respond and should be checked.
     virtual QString oQueryLostText() const;

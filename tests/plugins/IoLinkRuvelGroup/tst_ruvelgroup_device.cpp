@@ -380,6 +380,37 @@ private slots:
         QCOMPARE(shownMessages(prompts).size(), online ? 0 : 1);
     }
 
+    // "Enable live data" clicked off: the chart stands still while the status poll goes on, and
+    // a sensor that stops answering takes the window offline after the allowed misses, said once.
+    void liveDataOffKeepsPolling()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
+        QVERIFY(bench.bConnectedShown());
+        QAction* live = bench.window->form()->actionEnable_live_data;
+        QVERIFY(live->isVisible() && live->isChecked());
+        QVERIFY(ScreenClick::bClickAction(live));
+        QVERIFY(!live->isChecked());
+        // An answer on its way when the click came may still be drawn.
+        bench.bRunUntil([]() { return false; }, 300);
+        const int samples = bench.window->chart()->getData(0)->size();
+        int from = bench.nFramesReceived();
+        QVERIFY2(bench.bRunUntil([&]() { return bench.logged(from, QStringLiteral("02 70 22")).size() >= 8; }, 10000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        // The polls answered, nothing else is sent: no search for a sensor taken for gone.
+        QCOMPARE(bench.logged(from, QStringLiteral("(?!02 70 22$).*")), QStringList());
+        QCOMPARE(bench.window->chart()->getData(0)->size(), samples);
+        QVERIFY(bench.window->isOnline());
+
+        from = bench.nFramesReceived();
+        QVERIFY(bench.bCommand("silentafter 0"));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 15000));
+        QVERIFY2(bench.logged(from, QStringLiteral("02 70 22")).size() <= 3, qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        QTest::qWait(300);
+        QCOMPARE(shownMessages(prompts).size(), 1);
+    }
+
     // Output 2 made a teach input: Ruvel and Kivra read its switching threshold back; the others
     // neither read it nor write anything after the pin function.
     void teachInputReadsThreshold()

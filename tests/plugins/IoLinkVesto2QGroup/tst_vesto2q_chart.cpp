@@ -273,9 +273,8 @@ private slots:
         QCOMPARE(lines.value(1), QStringLiteral("1.00,25.00"));
     }
 
-    // The identity watchdog: a sensor whose product ID changed, or one gone silent while the
-    // live data is off (no poll to miss), takes the window offline at the watchdog's check, with
-    // one warning.
+    // A sensor whose product ID changed (the identity watchdog's check), or one gone silent while
+    // the live data is off (the poll goes on), takes the window offline with one warning.
     void watchdogTakesTheWindowOffline_data()
     {
         QTest::addColumn<QString>("command");
