@@ -1461,7 +1461,12 @@ void IoLinkChartWindow::vWriteLoadedTree(bool complete)
 
 void IoLinkChartWindow::vLoadSettings()
 {
-    bOpenSettings(QString());
+    vOpenSettingsFile(QString());
+}
+
+void IoLinkChartWindow::vOpenSettingsFile(const QString& fileName)
+{
+    bOpenSettings(fileName);
     vJumpToPlottingArea();
     vSettingsLoaded();
 }

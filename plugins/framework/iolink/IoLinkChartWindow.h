@@ -321,6 +321,7 @@ public slots:
     // fails to load, or loads only in part, changes nothing there.
     bool bOpenSettings(QString fileName) override;
     bool bOpenSettings();
+    void vOpenSettingsFile(const QString& fileName) override;
     void vUpdateProgressBar();
     // The chart's print action: the printed plot to the printer (or a file), then a connected
     // window identifies its sensor once more (unless its shell variant says otherwise).
