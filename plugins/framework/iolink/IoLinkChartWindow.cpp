@@ -235,6 +235,11 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
     m_poProgressTimer->setSingleShot(true);
     connect(m_poProgressTimer, &QTimer::timeout, this, &IoLinkChartWindow::vUpdateProgressBar);
     const IoLinkShellVariant& shell = m_oPolicy.oShell;
+    if (shell.bPrintChartView) {
+        ui->actionPrint_chart_view->setVisible(true);
+        ui->actionPrint_chart_view->setEnabled(true);
+        connect(ui->actionPrint_chart_view, &QAction::triggered, this, &IoLinkChartWindow::vPrintDocument);
+    }
     QWidget* dockContent = m_poProcessDataDock ? m_poProcessDataDock->widget() : nullptr;
     if (!shell.oDockSelectorItems.isEmpty() && dockContent) {
         m_poDockSelector = new IoLinkDockSelector(dockContent, shell.oDockSelectorItems, shell.bDockSelectorRetranslated);
