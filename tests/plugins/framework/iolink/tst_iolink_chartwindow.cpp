@@ -314,6 +314,13 @@ private slots:
         QVERIFY(prompts.dialogButtons.first().contains(QStringLiteral("sensorToPc")));
         QVERIFY(bench.window->isOnline());
         QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+        if (writesTree) {
+            // The question before the overwrite: an information box titled "Kalvio".
+            const Utils::Prompt::Request& asked = prompts.requests.first();
+            QCOMPARE(asked.text, QStringLiteral("Sensor settings will be overwritten with the ones from PC"));
+            QCOMPARE(asked.title, QStringLiteral("Kalvio"));
+            QCOMPARE(asked.icon, QMessageBox::Information);
+        }
         QCOMPARE(bench.value("SwitchPoint").toInt(), switchPoint);
         QCOMPARE(bench.value("Inverted").toBool(), inverted);
         // The identification text is read after the connect either way.
