@@ -231,7 +231,7 @@ QUrl SensorWindow::oProductPage() const
 
 void SensorWindow::vReadInfoSensor()
 {
-    Utils::Platform::WebAddress::bOpen(oProductPage());
+    Utils::Platform::WebAddress::bOpenOrTell(this, oProductPage());
 }
 
 // ---------------------------------------------------------------------------------------------
