@@ -19,12 +19,12 @@
 #include "utils/charts/variants/GenericChartMultiBase.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
+#include "utils/platform/WebAddress.h"
 #include "utils/thresholds/ThresholdMultiManager.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDockWidget>
 #include <QEvent>
 #include <QTimer>
@@ -260,7 +260,7 @@ void SensorWindow::vWindowActivated(bool active)
 
 void SensorWindow::vReadInfoSensor()
 {
-    QDesktopServices::openUrl(Adrel1ProductPage::oUrl(m_oSensorNumber));
+    Utils::Platform::WebAddress::bOpenOrTell(this, Adrel1ProductPage::oUrl(m_oSensorNumber));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -140,6 +140,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_oTreePolicy.nDoubleDecimals = 0;
     m_oTreePolicy.bRoundTypedDecimals = true;
     vSetupIoLinkWindow();
+    // Its chart is not printed: the form's print button is not shown.
+    m_poUi->actionPrint_chart_view->setVisible(false);
     vCreateSubUnitDock();
     m_poDynamicTeachTimer = new QTimer(this);
     m_poDynamicTeachTimer->setSingleShot(true);

@@ -144,6 +144,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, CastoQuerySchedule::oExchangeSchedule(), castoPolicy())
 {
     vSetupIoLinkWindow();
+    // Its chart is not printed: the form's print button is not shown.
+    m_poUi->actionPrint_chart_view->setVisible(false);
     m_poTeachTimer = new QTimer(this);
     m_poTeachTimer->setSingleShot(true);
     m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(TeachReadBackMs));

@@ -99,6 +99,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const HobraGroupFamily& fa
     policy.oConnect.bIdentificationBeforePcToSensor = false;
     policy.oBulk.nReadPauseMs = ReadAllPauseMs;
     policy.oBulk.nWritePauseMs = WriteAllPauseMs;
+    // A settings file opened while connected goes to the sensor after the question.
+    policy.oBulk.bOpenSettingsConnected = true;
     policy.oProgress.nConnectLength = family.nConnectProgress;
     policy.oProgress.nReadActionLength = family.nConnectProgress;
     policy.oProgress.nWriteAllLength = family.nWriteAllProgress;

@@ -118,6 +118,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const RuvelGroupFamily& fa
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
     policy.oTiming.nQueryMisses = QueryMisses;
+    policy.oTiming.bPollsWithLiveDataOff = true;
     policy.oConnect.oCheck.nAttempts = ConnectionChecks;
     policy.oConnect.nIdentifyAttempts = Resyncs;
     policy.oConnect.oCheck.nDefaultBaudRate = 2;
@@ -132,6 +133,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const RuvelGroupFamily& fa
     policy.oBulk.nReadPauseMs = family.nReadAllPauseMs;
     policy.oBulk.nWritePauseMs = family.nWriteAllPauseMs;
     policy.oBulk.nRetryPauseMs = 25;
+    // The shared form's write button (Pakso) writes all at every click, as the own form's does.
+    policy.oBulk.bWriteButtonWritesAtEveryClick = family.bSharedForm;
     policy.oProgress.nConnectLength = ProgressDefault;
     policy.oProgress.nReadActionLength = ProgressDefault;
     policy.oProgress.nWriteAllLength = ProgressDefault;

@@ -232,7 +232,7 @@ QUrl SensorWindow::oProductPage() const
 
 void SensorWindow::vReadInfoSensor()
 {
-    Utils::Platform::WebAddress::bOpen(oProductPage());
+    Utils::Platform::WebAddress::bOpenOrTell(this, oProductPage());
 }
 
 // ---------------------------------------------------------------------------------------------

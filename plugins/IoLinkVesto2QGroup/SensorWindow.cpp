@@ -63,6 +63,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oProgress.nReadActionLength = ProgressReadAll;
     // 120 ms before each read of every parameter.
     policy.oBulk.nReadPauseMs = 120;
+    // Live data off stops the plots; the poll goes on.
+    policy.oTiming.bPollsWithLiveDataOff = true;
     return policy;
 }
 

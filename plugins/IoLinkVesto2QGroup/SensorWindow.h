@@ -39,6 +39,10 @@ protected:
 
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
+
+private:
+    // The fluid windows' policy; the poll goes on with the live data off.
+    static Policy oWindowPolicy();
 };
 
 } // namespace Core

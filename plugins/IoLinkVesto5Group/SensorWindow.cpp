@@ -67,7 +67,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vSetupIoLinkWindow();
     if (m_oFamily.bRestoresWindowState)
         vRestoreWindowState();
-    connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &IoLinkChartWindow::vPrintDocument);
     vShowStartingRows();
     vApplyRules();
 }

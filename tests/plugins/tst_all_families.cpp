@@ -4,7 +4,9 @@
 // list, the direction dialog answered; the networked sensor by its address), every value read
 // with the window's read action, one value typed (or picked) in the tree's own editor and seen in
 // the simulator's log, the window looked at in German (no English text left), and the window
-// closed through its sub-window's close button. The
+// closed through its sub-window's close button. A settings file saved with a chart's samples
+// opens through the main window's File -> Open with the chart as the window's own Open Settings
+// draws it. The
 // simulators of a run's rows are started before the main window, so the program lists their
 // pseudo-terminals (KALVIO_EXTRA_PORTS) as it lists real ports.
 #include "AllFamilyRows.h"
@@ -18,7 +20,9 @@
 #include "TreeHands.h"
 #include "WhileUpdating.h"
 #include "PromptScript.h"
+#include "PlotReading.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowUi.h"
 #include "app/ProgramFolder.h"
 #include "app/devicemanager/DeviceDetectedGui.h"
 #include "app/devicemanager/DeviceManagerGui.h"
@@ -32,10 +36,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -47,10 +54,15 @@
 #include <QTreeWidgetItemIterator>
 #include <map>
 #include <memory>
+#include <utility>
 
 using AllFamilies::Row;
 
 namespace {
+
+// The families whose settings files are opened with their charts: one of each window kind with
+// a chart, the kit's (one plot, two plots) and the record window's.
+const QStringList kChartRows{"Pelda", "Vesto2Q", "Quenna"};
 
 // Every plug-in the build ships (the program folder's plug-ins without the three libraries).
 const QStringList kFamilies = QString::fromLatin1(KALVIO_SHIPPED_FAMILIES).split(QLatin1Char(','));
@@ -102,6 +114,8 @@ private slots:
     void everyPluginHasItsRow();
     void eachFamilyOnItsDevice_data();
     void eachFamilyOnItsDevice();
+    void fileOpenShowsTheChart_data();
+    void fileOpenShowsTheChart();
     void cleanup();
 
 private:
@@ -112,6 +126,7 @@ private:
     std::map<QString, std::unique_ptr<SimProcess>> m_oSims;  // by row name
     std::unique_ptr<AppCore::MainWindow> m_poWindow;
     QStringList m_oMessages;
+    QString m_oFile;  // the answer of every file dialog
 };
 
 void TestAllFamilies::initTestCase()
@@ -129,6 +144,8 @@ void TestAllFamilies::initTestCase()
         m_oMessages << request.text;
         Utils::Prompt::Answer answer;
         answer.accepted = true;
+        if (!m_oFile.isEmpty())
+            answer.files = QStringList{m_oFile};
         answer.button = request.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
         return answer;
     });
@@ -137,7 +154,8 @@ void TestAllFamilies::initTestCase()
     QStringList ports;
     RowShard shard;
     for (const Row& row : AllFamilies::rows()) {
-        if (!shard.bTakes())
+        const bool taken = shard.bTakes();
+        if (!taken && !kChartRows.contains(QLatin1String(row.name)))
             continue;
         auto sim = std::make_unique<SimProcess>();
         QVERIFY2(sim->bStart(QLatin1String(row.simulator), AllFamilies::simArguments(row)), row.name);
@@ -390,6 +408,70 @@ void TestAllFamilies::eachFamilyOnItsDevice()
                            .arg(m_poWindow->mdiArea()->viewport()->width()).arg(m_poWindow->mdiArea()->viewport()->height());
     QVERIFY(SubWindowClose::bClick(window));
     QTRY_VERIFY2_WITH_TIMEOUT(m_poWindow->mdiArea()->subWindowList().isEmpty(), qPrintable(at + m_oMessages.join(" | ")), 20000);
+}
+
+void TestAllFamilies::fileOpenShowsTheChart_data()
+{
+    QTest::addColumn<int>("index");
+    RowShard shard;
+    for (int i = 0; i < AllFamilies::rows().size(); ++i) {
+        const QString name = QLatin1String(AllFamilies::rows().at(i).name);
+        if (kChartRows.contains(name) && shard.bTakes())
+            QTest::newRow(AllFamilies::rows().at(i).name) << i;
+    }
+}
+
+void TestAllFamilies::fileOpenShowsTheChart()
+{
+    QFETCH(int, index);
+    const Row& row = AllFamilies::rows().at(index);
+    SimProcess& sim = *m_oSims.at(QLatin1String(row.name));
+    QTemporaryDir files;
+    m_oFile = files.filePath(QStringLiteral("chart.wts"));
+    m_oMessages.clear();
+    // Clicked once the window has taken what its opening posted (a window just opened is still
+    // being laid out and activated).
+    const auto clicked = [](QWidget* window, const char* name) {
+        auto* action = window->findChild<QAction*>(QLatin1String(name));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return action && action->isVisible() && action->isEnabled() && ScreenClick::bClickAction(action);
+    };
+
+    // The chart drawn from the device, saved with the window's Save Settings.
+    QMdiSubWindow* sub = poOpen(row);
+    QVERIFY2(sub, row.model);
+    m_poWindow->mdiArea()->setActiveSubWindow(sub);
+    QString problem;
+    QVERIFY2(bConnect(row, sub->widget(), sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
+    QTRY_VERIFY_WITH_TIMEOUT(PlotReading::nPointsShown(sub->widget()) >= 5, 20000);
+    QVERIFY(bWaitWhileUpdating(30000));
+    QVERIFY(clicked(sub->widget(), "actionSave_Settings"));
+    QVERIFY(QFileInfo(m_oFile).size() > 0);
+    cleanup();
+
+    // What the window's own Open Settings draws of the file, offline.
+    sub = poOpen(row);
+    QVERIFY(sub);
+    m_poWindow->mdiArea()->setActiveSubWindow(sub);
+    QVERIFY(clicked(sub->widget(), "actionOpen_Settings"));
+    QTRY_VERIFY2_WITH_TIMEOUT(PlotReading::nPointsShown(sub->widget()) > 0, qPrintable(m_oMessages.join(" | ")), 10000);
+    // The chart draws its samples in steps: all of them once the count stays.
+    int drawn = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(std::exchange(drawn, PlotReading::nPointsShown(sub->widget())) == drawn, 10000);
+    cleanup();
+
+    // The same file through the main window's File -> Open: a new window drawing the same.
+    QMenuBar* bar = m_poWindow->poUi()->menubar;
+    QMenu* menu = m_poWindow->poUi()->menuFile;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(m_poWindow->poUi()->actionOpen).center());
+    QTRY_COMPARE(m_poWindow->mdiArea()->subWindowList().size(), 1);
+    QWidget* opened = m_poWindow->mdiArea()->subWindowList().first()->widget();
+    QVERIFY2(opened->windowTitle().startsWith(QLatin1String(row.model)), qPrintable(opened->windowTitle()));
+    QTRY_COMPARE_WITH_TIMEOUT(PlotReading::nPointsShown(opened), drawn, 10000);
+    m_oFile.clear();
 }
 
 void TestAllFamilies::cleanup()

@@ -1,5 +1,8 @@
 #include "utils/platform/WebAddress.h"
 
+#include "utils/platform/Prompt.h"
+
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 namespace Utils {
@@ -10,6 +13,12 @@ WebAddress::Recorder& recorder()
 {
     static WebAddress::Recorder instance;
     return instance;
+}
+
+bool& noBrowser()
+{
+    static bool none = false;
+    return none;
 }
 } // namespace
 
@@ -32,7 +41,7 @@ bool WebAddress::bOpenable(const QUrl& url)
 
 bool WebAddress::bOpen(const QUrl& url)
 {
-    if (!bOpenable(url))
+    if (!bOpenable(url) || noBrowser())
         return false;
     if (recorder()) {
         recorder()(url);
@@ -41,9 +50,25 @@ bool WebAddress::bOpen(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
+bool WebAddress::bOpenOrTell(QWidget* parent, const QUrl& url)
+{
+    if (bOpen(url))
+        return true;
+    Prompt::warning(parent, QCoreApplication::translate("WebAddress", "Sensor information"),
+                    QCoreApplication::translate("WebAddress",
+                                                "No web browser could show the sensor's information. It is on the page:\n%1")
+                        .arg(url.toString(QUrl::FullyEncoded)));
+    return false;
+}
+
 void WebAddress::setRecorder(const Recorder& value)
 {
     recorder() = value;
+}
+
+void WebAddress::setNoBrowser(bool none)
+{
+    noBrowser() = none;
 }
 
 } // namespace Platform

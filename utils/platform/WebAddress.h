@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace Utils {
 namespace Platform {
 
@@ -29,9 +31,15 @@ public:
     // Opens url in the desktop's browser (or hands it to the recorder); false, with nothing
     // done, for an address that is not openable or when the desktop could not open it.
     static bool bOpen(const QUrl& url);
+    // Opens url as bOpen does; when no browser could show it, the user is told so with the
+    // page's address (a warning over parent). false when it was not opened.
+    static bool bOpenOrTell(QWidget* parent, const QUrl& url);
     // For tests: every opened address goes to recorder instead of the browser; an empty
     // recorder gives the browser back.
     static void setRecorder(const Recorder& recorder);
+    // For tests: the desktop has no browser (true): bOpen opens nothing and fails; false gives
+    // the browser (or the recorder) back.
+    static void setNoBrowser(bool none);
 };
 
 } // namespace Platform

@@ -443,8 +443,9 @@ int SensorWindowBase::nChooseConnectionDirection()
 {
     const int direction = nAskConnectionDirection();
     if (direction == 2) {
-        const QMessageBox::StandardButton answer = Utils::Prompt::question(
-            this, windowTitle(), tr("Sensor settings will be overwritten with the ones from PC"),
+        // An information box with the program's name as its title.
+        const QMessageBox::StandardButton answer = Utils::Prompt::message(
+            this, QMessageBox::Information, tr("Kalvio"), tr("Sensor settings will be overwritten with the ones from PC"),
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
         return answer == QMessageBox::Ok ? 2 : 0;
     }

@@ -78,6 +78,10 @@ public:
     // The host made the window's sub-window the active one (true) or another one.
     virtual void vWindowActivated(bool active) { Q_UNUSED(active) }
     virtual bool bOpenSettings(QString fileName);
+    // Opens a settings file as the window's own Open Settings does, with what follows it there
+    // (the chart shown at its newest samples, ...); an empty name asks for one. The program's
+    // File -> Open comes here with the file the user chose.
+    virtual void vOpenSettingsFile(const QString& fileName) { bOpenSettings(fileName); }
 
     // Requests.
     bool bSendFrame(const std::string& request, bool showUi);

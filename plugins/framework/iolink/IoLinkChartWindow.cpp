@@ -235,6 +235,11 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
     m_poProgressTimer->setSingleShot(true);
     connect(m_poProgressTimer, &QTimer::timeout, this, &IoLinkChartWindow::vUpdateProgressBar);
     const IoLinkShellVariant& shell = m_oPolicy.oShell;
+    if (shell.bPrintChartView) {
+        ui->actionPrint_chart_view->setVisible(true);
+        ui->actionPrint_chart_view->setEnabled(true);
+        connect(ui->actionPrint_chart_view, &QAction::triggered, this, &IoLinkChartWindow::vPrintDocument);
+    }
     QWidget* dockContent = m_poProcessDataDock ? m_poProcessDataDock->widget() : nullptr;
     if (!shell.oDockSelectorItems.isEmpty() && dockContent) {
         m_poDockSelector = new IoLinkDockSelector(dockContent, shell.oDockSelectorItems, shell.bDockSelectorRetranslated);
@@ -320,7 +325,8 @@ bool IoLinkChartWindow::bConnectToSensor()
         return false;
     }
     vSensorIdentified();
-    m_poUi->actionOpen_Settings->setEnabled(false);
+    if (!m_oPolicy.oBulk.bOpenSettingsConnected)
+        m_poUi->actionOpen_Settings->setEnabled(false);
     return true;
 }
 
@@ -667,7 +673,7 @@ bool IoLinkChartWindow::bWriteAllToSensor()
     } else {
         // Connected with the live data off: the user switches it on.
         m_bLiveData = true;
-        m_bStatusChecking = false;
+        m_bStatusChecking = m_oPolicy.oTiming.bPollsWithLiveDataOff;
         m_poUi->actionEnable_live_data->setChecked(false);
         m_poUi->sensorOperationsToolbar->setEnabled(true);
         m_poConnectionStatus->setConnected(true);
@@ -882,9 +888,20 @@ void IoLinkChartWindow::queryChartData()
 
 bool IoLinkChartWindow::bMayQuery() const
 {
-    // Only while the live data is on; not during the connect phase: the progress dialog restarts
-    // the cycle when it ends.
+    // Only while status checking is on (the live data, or the policy's poll without it); not
+    // during the connect phase: the progress dialog restarts the cycle when it ends.
     return m_bLiveData && m_bStatusChecking && !m_bRestartLiveData;
+}
+
+bool IoLinkChartWindow::bShowsAnswers() const
+{
+    // Where the poll goes on without the live data, the action stops only the display.
+    return !m_oPolicy.oTiming.bPollsWithLiveDataOff || m_poUi->actionEnable_live_data->isChecked();
+}
+
+void IoLinkChartWindow::vResumeStatusChecking(bool liveData)
+{
+    enableStatusChecking(liveData || (m_oPolicy.oTiming.bPollsWithLiveDataOff && isOnline()));
 }
 
 QString IoLinkChartWindow::oQueryLostText() const
@@ -900,7 +917,7 @@ void IoLinkChartWindow::enableStatusChecking(bool on)
 
 void IoLinkChartWindow::actionEnableLiveData()
 {
-    enableStatusChecking(m_poUi->actionEnable_live_data->isChecked());
+    vResumeStatusChecking(m_poUi->actionEnable_live_data->isChecked());
 }
 
 void IoLinkChartWindow::vReadAllFromToolbar()
@@ -919,8 +936,8 @@ void IoLinkChartWindow::vReadAllFromToolbar()
         if (bReadAllParameters()) {
             m_poUi->actionEnable_live_data->setChecked(true);
             m_poUi->writeModeAction()->setChecked(true);
-            enableStatusChecking(true);
         }
+        vResumeStatusChecking(m_poUi->actionEnable_live_data->isChecked());
         vSetTreeDataHandling(true);
     }
     vAfterReadAction();
@@ -1156,9 +1173,10 @@ void IoLinkChartWindow::writeAllSettings()
 
 void IoLinkChartWindow::vWriteAllSettings(bool checked)
 {
-    // The write-all form's button writes at every click and stays down: it is the write mode too.
-    if (m_poUi->layout() == Ui_SensorWindow::Layout::WriteAll) {
-        m_poUi->actionWriting->setChecked(true);
+    // A button that writes at every click (the write-all form's, or the policy's) stays down: it
+    // is the write mode too.
+    if (m_poUi->layout() == Ui_SensorWindow::Layout::WriteAll || m_oPolicy.oBulk.bWriteButtonWritesAtEveryClick) {
+        m_poUi->writeModeAction()->setChecked(true);
         checked = true;
     }
     if (!checked || (!isOnline() && !m_oPolicy.oBulk.bWriteAllOffline))
@@ -1175,7 +1193,7 @@ void IoLinkChartWindow::vWriteAllSettings(bool checked)
     // A sensor lost meanwhile leaves the window offline without live data.
     const bool restore = liveData && isOnline();
     live->setChecked(restore);
-    enableStatusChecking(restore);
+    vResumeStatusChecking(restore);
     vApplyRules();
     vSetTreeDataHandling(true);
 }
@@ -1425,7 +1443,7 @@ void IoLinkChartWindow::vWriteLoadedSettings(bool complete)
     vWriteLoadedTree(complete);
     if (m_oPolicy.oBulk.bPauseLiveDataWhileLoading && isOnline()) {
         live->setChecked(liveData);
-        if (liveData)
+        if (liveData || m_oPolicy.oTiming.bPollsWithLiveDataOff)
             m_poSession->vTimePoll();
     }
 }
@@ -1449,7 +1467,12 @@ void IoLinkChartWindow::vWriteLoadedTree(bool complete)
 
 void IoLinkChartWindow::vLoadSettings()
 {
-    bOpenSettings(QString());
+    vOpenSettingsFile(QString());
+}
+
+void IoLinkChartWindow::vOpenSettingsFile(const QString& fileName)
+{
+    bOpenSettings(fileName);
     vJumpToPlottingArea();
     vSettingsLoaded();
 }
@@ -1557,7 +1580,7 @@ void IoLinkChartWindow::vRestartLiveData()
         live->setChecked(true);
     m_bRestartLiveData = false;
     data()->nPreviousPortIndex = data()->poPortCombo->currentIndex();
-    enableStatusChecking(live->isChecked());
+    vResumeStatusChecking(live->isChecked());
     if (isOnline())
         m_poUi->chartToolbar->setEnabled(true);
 }

@@ -110,6 +110,13 @@ public:
             // A loaded settings file goes to the sensor with the live data off; afterwards the
             // live data is as it was.
             bool bPauseLiveDataWhileLoading = false;
+            // Open Settings stays usable while connected (the file's values go to the sensor
+            // after the session's question); otherwise it is greyed from the connect on.
+            bool bOpenSettingsConnected = false;
+            // The visible write button writes every parameter at each click, whatever check
+            // state the click gave it, and stays down: it is the write mode too. Otherwise a
+            // click that releases it only leaves write mode.
+            bool bWriteButtonWritesAtEveryClick = false;
         };
         // Single edits on their way to the sensor: the send path, texts and the output byte.
         struct Write
@@ -143,6 +150,9 @@ public:
             // The session's identity watchdog: its period (0: none) and identifications per check.
             int nWatchdogMs = 0;
             int nWatchdogIdentifications = 11;
+            // "Enable live data" switched off stops only the display: the status poll goes on,
+            // so a sensor pulled away is still noticed. Otherwise the action stops the poll too.
+            bool bPollsWithLiveDataOff = false;
         };
         // The progress dialog: its steps per sequence and its size.
         struct Progress
@@ -314,6 +324,7 @@ public slots:
     // fails to load, or loads only in part, changes nothing there.
     bool bOpenSettings(QString fileName) override;
     bool bOpenSettings();
+    void vOpenSettingsFile(const QString& fileName) override;
     void vUpdateProgressBar();
     // The chart's print action: the printed plot to the printer (or a file), then a connected
     // window identifies its sensor once more (unless its shell variant says otherwise).
@@ -542,9 +553,14 @@ protected:
     void vReportWriteProblem(const QString& text) override;
     void signalWriteModeIcon(bool signalIcon) override;
 
-    // The query cycle's host: live data on and not connecting (its misses are the session's: the
-    // session takes the window offline with oQueryLostText()).
+    // The query cycle's host: status checking on (the live data, or the policy's poll without
+    // it) and not connecting (its misses are the session's: the session takes the window offline
+    // with oQueryLostText()); the answers shown while the live data is on.
     bool bMayQuery() const override;
+    bool bShowsAnswers() const override;
+    // The status poll after a pause of the window's own: with the live data on, or where the
+    // policy polls without it, while connected.
+    void vResumeStatusChecking(bool liveData);
     // What the user is told when the queries went unanswered; default: that the sensor did not
     // respond and should be checked.
     virtual QString oQueryLostText() const;

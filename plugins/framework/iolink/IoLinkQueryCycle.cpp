@@ -213,7 +213,8 @@ void IoLinkQueryCycle::vFinished(unsigned int identifier)
     // An answered poll refills the allowance of misses.
     if (m_poSession)
         m_poSession->vPollAnswered();
-    m_poHost->vTakeAnswer(received);
+    if (m_poHost->bShowsAnswers())
+        m_poHost->vTakeAnswer(received);
     vStart();
 }
 

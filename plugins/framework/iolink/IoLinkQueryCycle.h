@@ -53,6 +53,9 @@ public:
         // The answer has the form of the request built last; anything else is a miss.
         virtual bool bAnswerFits(const QByteArray& answer) const = 0;
         virtual void vTakeAnswer(const QByteArray& answer) = 0;
+        // Whether an answer is shown (handed to vTakeAnswer); otherwise the poll goes on, its
+        // answers only keep the allowance of misses full.
+        virtual bool bShowsAnswers() const { return true; }
     };
 
     // Paced by session from the start: a sensor gone after the allowance of misses is told

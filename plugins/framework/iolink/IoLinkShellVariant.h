@@ -33,6 +33,9 @@ struct IoLinkShellVariant
     // After printing, a connected window identifies its sensor once more (true); otherwise
     // printing sends nothing.
     bool bIdentifiesAfterPrinting = true;
+    // The chart tool bar's "Print chart view" is shown and prints the family's printed plots,
+    // each through its print dialog; otherwise the form keeps it hidden.
+    bool bPrintChartView = false;
     // The selector below the process-data tree (a colour window's channel or memory bank): its
     // item texts, untranslated (in the context of IoLinkDockSelector); none when empty. A language change rebuilds
     // its items in the new language (true) or leaves them as they are.

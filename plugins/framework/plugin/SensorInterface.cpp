@@ -178,7 +178,7 @@ void SensorInterface::vAvailablePortsUpdated(const QStringList& ports)
 void SensorInterface::vActionOpen(const QString& path)
 {
     if (m_poWindow)
-        m_poWindow->bOpenSettings(path);
+        m_poWindow->vOpenSettingsFile(path);
 }
 
 void SensorInterface::vActionExit(const QString&)

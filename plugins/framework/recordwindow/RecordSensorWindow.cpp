@@ -1731,9 +1731,14 @@ bool RecordSensorWindow::bOpenSettings(QString fileName)
 
 void RecordSensorWindow::vLoadSettings()
 {
+    vOpenSettingsFile(QString());
+}
+
+void RecordSensorWindow::vOpenSettingsFile(const QString& fileName)
+{
     if (QTimer* threshold = poNamedTimer("thresholdTimer"))
         threshold->stop();
-    bOpenSettings(QString());
+    bOpenSettings(fileName);
     if (!m_oFamily.bChart)
         return;
     vShowSwitchingPointMark();

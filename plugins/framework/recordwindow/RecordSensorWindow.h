@@ -168,6 +168,7 @@ public slots:
     // refused or incomplete: then nothing is sent.
     void vSaveSettings();
     void vLoadSettings();
+    void vOpenSettingsFile(const QString& fileName) override;
     bool bOpenSettings(QString fileName) override;
     // The sensor's reset values after a confirmation (connected only).
     void vRestoreFactorySettings();

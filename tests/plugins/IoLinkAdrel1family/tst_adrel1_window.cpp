@@ -4,6 +4,7 @@
 // writes and the settings files.
 #include "SensorWindow.h"
 #include "IoLinkWindowBench.h"
+#include "ScreenClick.h"
 #include "SensorToPcWindow.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
@@ -22,6 +23,7 @@
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/charts/variants/GenericChartMultiBase.h"
 #include "utils/platform/Prompt.h"
+#include "utils/platform/WebAddress.h"
 #include "utils/print/PlotDocument.h"
 
 #include <QAction>
@@ -31,6 +33,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QTreeWidgetItem>
 #include <QPrinter>
 #include <qwt_plot.h>
@@ -430,6 +433,27 @@ private slots:
         QCOMPARE(catcher.urls.last().toString(QUrl::FullyEncoded),
                  QStringLiteral("https://products.adrel-sensors.example/product/6051234%20A%2FB"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
+    // Info clicked where it is on a desktop without a web browser: the user is told so, with
+    // the page that holds the sensor's information.
+    void infoWithoutABrowserSaysSo()
+    {
+        Utils::Platform::WebAddress::setNoBrowser(true);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.window->resize(1200, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->form()->chartToolbar->isEnabled(); }, 10000));
+        QVERIFY(ScreenClick::bClickAction(bench.window->infoAction()));
+        Utils::Platform::WebAddress::setNoBrowser(false);
+        QCOMPARE(m_oPrompts.size(), 1);
+        QVERIFY2(m_oPrompts.first().contains(QLatin1String("No web browser"))
+                     && m_oPrompts.first().contains(QLatin1String("https://products.adrel-sensors.example/product/6051234%20A%2FB")),
+                 qPrintable(m_oPrompts.first()));
     }
 
     // A size-9 parameter is written with all four bytes of its value.

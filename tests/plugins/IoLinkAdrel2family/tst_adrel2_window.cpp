@@ -137,6 +137,8 @@ private slots:
         SensorWindow window(adrel2Sensor("UCS 2Ma"));
         QVERIFY(window.minimumWidth() >= 850 && window.minimumHeight() >= 500);
         QCOMPARE(window.data()->poPortCombo->itemText(0), QStringLiteral("Offline"));
+        // No print button: the chart is not printed.
+        QVERIFY(!window.form()->actionPrint_chart_view->isVisible());
         for (int row = 0; row < SensorWindow::Rows; ++row)
             QVERIFY2(window.poProcessDataItem(row), qPrintable(QString::number(row)));
         QCOMPARE(window.poProcessDataItem(0)->text(0), QStringLiteral("Signal"));

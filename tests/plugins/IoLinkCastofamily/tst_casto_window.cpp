@@ -116,6 +116,8 @@ private slots:
         QVERIFY(!bPropertyShown(&window, "AnalogMode"));
         QVERIFY(!bPropertyShown(&window, "AnalogSubt"));
         QVERIFY(bPropertyShown(&window, "PinFunctionA2"));
+        // No print button: the chart is not printed.
+        QVERIFY(!window.form()->actionPrint_chart_view->isVisible());
     }
 
     void languageSwitchKeepsItemsAndMicrometres()

@@ -20,10 +20,12 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,8 +149,11 @@ private slots:
         QCOMPARE(requests.first().kind, Utils::Prompt::Kind::SaveFile);
         QCOMPARE(requests.first().title, QStringLiteral("Save As..."));
         QCOMPARE(requests.first().filter, QStringLiteral("*.wts"));
+        // The proposed file lies in the user's documents folder.
         QCOMPARE(requests.first().directory,
-                 QStringLiteral("ESL 320-M12") + QDate::currentDate().toString(QStringLiteral("-settings-dd-MM-yyyy.wts")));
+                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                     .filePath(QStringLiteral("ESL 320-M12")
+                               + QDate::currentDate().toString(QStringLiteral("-settings-dd-MM-yyyy.wts"))));
     }
     void init()
     {

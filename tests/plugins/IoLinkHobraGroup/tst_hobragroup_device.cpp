@@ -4,6 +4,7 @@
 // log), the rules that change values in the tree only, the status display of the poll's answer,
 // the factory reset and the language change. The rows of a program are those of its plug-in.
 #include "PromptScript.h"
+#include "ScreenClick.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
 #include "morlix/Globals.h"
@@ -18,12 +19,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTreeWidget>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
@@ -435,6 +438,49 @@ private slots:
         bench.window->form()->actionWritePermanent->trigger();
         QVERIFY2(bench.bRunUntil([&]() { return !bench.window->bProgressShown() && !bench.logged(from, QStringLiteral("07 7C 24 40 00 00 04 E2")).isEmpty(); }, 30000),
                  qPrintable(bench.framesLogged().mid(from).filter(QStringLiteral(" 24 ")).join(" | ")));
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // Connected, Open Settings stays usable: clicked at its place, the file is asked for, then
+    // whether its settings override the sensor's; "OK" sends the file's values.
+    void openSettingsWhileConnected()
+    {
+        QTemporaryDir files;
+        const QString path = files.filePath(QStringLiteral("settings.wts"));
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected());
+        bench.window->resize(1200, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        const PropertyAccess tree(bench.window.get());
+        QtProperty* threshold = tree.poProperty(QStringLiteral("SwitchingThresholdA1"));
+        bench.window->vSetPropertyValueQuietly(threshold, 1000);
+        prompts.answerFile(path);
+        QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionSave_Settings));
+        QVERIFY(QFileInfo(path).size() > 0);
+        bench.window->vSetPropertyValueQuietly(threshold, 900);
+
+        QAction* open = bench.window->form()->actionOpen_Settings;
+        QVERIFY(open->isVisible());
+        QVERIFY(open->isEnabled());
+        const int asked = prompts.requests.size();
+        const int from = bench.nFramesReceived();
+        prompts.answerFile(path);
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(ScreenClick::bClickAction(open));
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.window->bProgressShown() && !bench.logged(from, QStringLiteral("07 .. 24 1E 00 00 03 E8")).isEmpty(); }, 30000),
+                 qPrintable(bench.framesLogged().mid(from).filter(QStringLiteral(" 24 ")).join(" | ")));
+        QStringList told;
+        for (const Utils::Prompt::Request& request : prompts.requests.mid(asked))
+            told << QString::number(int(request.kind)) + QLatin1Char(' ') + request.text;
+        QCOMPARE(prompts.requests.size(), asked + 2);
+        QVERIFY2(prompts.requests.at(asked).kind == Utils::Prompt::Kind::OpenFile
+                     || prompts.requests.at(asked).kind == Utils::Prompt::Kind::OpenFiles,
+                 qPrintable(told.join(" | ")));
+        QVERIFY2(prompts.requests.at(asked + 1).kind == Utils::Prompt::Kind::Message, qPrintable(told.join(" | ")));
+        QCOMPARE(tree.nValue(QStringLiteral("SwitchingThresholdA1")), 1000);
         QVERIFY(bench.window->isOnline());
     }
 

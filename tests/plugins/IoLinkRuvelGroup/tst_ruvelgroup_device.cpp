@@ -109,20 +109,23 @@ struct Bench : SensorWindowBench<DeviceWindow>
                                              return new DeviceWindow(sensor);
                                          });
     }
-    // Connected "Sensor -> PC", edits going to the sensor as they are made.
-    bool bConnected()
+    // Connected "Sensor -> PC", edits going to the sensor as they are made (asConnected: the
+    // read and write modes as the connect left them).
+    bool bConnected(bool asConnected = false)
     {
         vConnect();
         if (!window->isOnline() || !bRunUntil([this]() { return !window->bProgressShown(); }, 30000))
             return false;
+        if (asConnected)
+            return true;
         window->form()->actionRead->setChecked(false);
         window->form()->writeModeAction()->setChecked(true);
         return true;
     }
     // Connected and shown, as the user's hands on the tree need it.
-    bool bConnectedShown()
+    bool bConnectedShown(bool asConnected = false)
     {
-        if (!bConnected())
+        if (!bConnected(asConnected))
             return false;
         window->resize(1200, 900);
         window->show();
@@ -438,6 +441,37 @@ private slots:
         QCOMPARE(shownMessages(prompts).size(), online ? 0 : 1);
     }
 
+    // "Enable live data" clicked off: the chart stands still while the status poll goes on, and
+    // a sensor that stops answering takes the window offline after the allowed misses, said once.
+    void liveDataOffKeepsPolling()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
+        QVERIFY(bench.bConnectedShown());
+        QAction* live = bench.window->form()->actionEnable_live_data;
+        QVERIFY(live->isVisible() && live->isChecked());
+        QVERIFY(ScreenClick::bClickAction(live));
+        QVERIFY(!live->isChecked());
+        // An answer on its way when the click came may still be drawn.
+        bench.bRunUntil([]() { return false; }, 300);
+        const int samples = bench.window->chart()->getData(0)->size();
+        int from = bench.nFramesReceived();
+        QVERIFY2(bench.bRunUntil([&]() { return bench.logged(from, QStringLiteral("02 70 22")).size() >= 8; }, 10000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        // The polls answered, nothing else is sent: no search for a sensor taken for gone.
+        QCOMPARE(bench.logged(from, QStringLiteral("(?!02 70 22$).*")), QStringList());
+        QCOMPARE(bench.window->chart()->getData(0)->size(), samples);
+        QVERIFY(bench.window->isOnline());
+
+        from = bench.nFramesReceived();
+        QVERIFY(bench.bCommand("silentafter 0"));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 15000));
+        QVERIFY2(bench.logged(from, QStringLiteral("02 70 22")).size() <= 3, qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        QTest::qWait(300);
+        QCOMPARE(shownMessages(prompts).size(), 1);
+    }
+
     // Output 2 made a teach input: Ruvel and Kivra read its switching threshold back; the others
     // neither read it nor write anything after the pin function.
     void teachInputReadsThreshold()
@@ -658,15 +692,13 @@ private slots:
         QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
     }
 
-    // The tool bar's one visible write button writes every parameter and leaves it checked; the
-    // window's own form's button at every click (Pakso's shared form's is a toggle: a click while
-    // it is up writes).
+    // The tool bar's one visible write button writes every parameter at every click and leaves
+    // it checked: down as the connect leaves it (the first click after connecting), or up.
     void writeButtonWritesAll_data()
     {
         QTest::addColumn<bool>("checked");
         QTest::newRow("up") << false;
-        if (kPlugin != QLatin1String("IoLinkPaksofamily"))
-            QTest::newRow("down") << true;
+        QTest::newRow("down as connected") << true;
     }
     void writeButtonWritesAll()
     {
@@ -674,10 +706,13 @@ private slots:
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
-        QVERIFY(bench.bConnectedShown());
+        QVERIFY(bench.bConnectedShown(true));
         QAction* write = bench.window->form()->writeModeAction();
         QVERIFY(write->isVisible() && write->isEnabled());
-        write->setChecked(checked);
+        if (checked)
+            QVERIFY(write->isChecked());
+        else
+            write->setChecked(false);
         const int from = bench.nFramesReceived();
         QVERIFY(ScreenClick::bClickAction(write));
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown() && !bench.logged(from, QStringLiteral("07 .. 24 4B 00 00 00 C8")).isEmpty(); }, 30000));

@@ -8,6 +8,8 @@
 #include "Vesto2Sequences.h"
 #include "ChartExportPreview.h"
 #include "PlotReading.h"
+#include "PrintToPdf.h"
+#include "ScreenClick.h"
 #include "TreeHands.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -403,6 +405,26 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return bench.window->chart()->getData(0)->size() > 0; }, 5000));
         const QStringList lines = chartExportPreview(*bench.window);
         QCOMPARE(lines, (QStringList{"Signal", "1.23"}));
+    }
+
+    // "Print chart view" clicked where it is on the chart tool bar of the connected window: the
+    // pressure plot through the print dialog into a PDF file.
+    void printsThePlot()
+    {
+        QTemporaryDir folder;
+        PrintToPdf printed(folder.path());
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartShown());
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown() && bench.window->chart()->getData(0)->size() > 0; }, 10000));
+        QAction* print = bench.window->form()->actionPrint_chart_view;
+        QVERIFY(print->isVisible() && print->isEnabled());
+        QVERIFY(ScreenClick::bClickAction(print));
+        QCOMPARE(printed.documents.size(), 1);
+        QVERIFY(printed.bAllWritten());
+        QVERIFY(bench.window->isOnline());
     }
 
     // A file saved in psi holds the plot and the psi values; a window in bar reads it back so.

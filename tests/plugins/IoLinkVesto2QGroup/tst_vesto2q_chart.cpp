@@ -6,6 +6,8 @@
 #include "Vesto2QBench.h"
 #include "ChartExportPreview.h"
 #include "PlotReading.h"
+#include "PrintToPdf.h"
+#include "ScreenClick.h"
 #include "TreeHands.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -16,6 +18,7 @@
 #include "utils/print/PlotDocument.h"
 
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QLoggingCategory>
 #include <QPixmap>
 #include <QPrinter>
@@ -290,19 +293,26 @@ private slots:
     // Print: a print dialog for each plot, pressure first.
     void printsBothPlots()
     {
-        QStringList documents;
-        Utils::PlotDocument::setPrintDialogHandler([&documents](QPrinter* printer) {
-            documents << printer->docName();
-            return false;
-        });
+        QTemporaryDir folder;
+        PrintToPdf printed(folder.path());
+        PromptScript prompts;
         Bench bench;
+        // Output 2 of the sensor switches on the temperature, as picked in the tree.
+        bench.oSimArguments = QStringList{QStringLiteral("--set"), QStringLiteral("67:0=01")};
         QVERIFY(bench.bStartShown());
         TreeHands hands = TreeHands::of(bench.window.get());
         QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), QStringLiteral("Temperature switching output")),
                  qPrintable(hands.problem()));
-        bench.window->vPrintDocument();
-        Utils::PlotDocument::setPrintDialogHandler(nullptr);
-        QCOMPARE(documents, QStringList({QStringLiteral("Pressure (bar)"), QString::fromUtf8("Temperature (\u00B0C)")}));
+        // The chart tool bar is there once connected.
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
+        // "Print chart view" clicked where it is on the chart tool bar.
+        QAction* print = bench.window->form()->actionPrint_chart_view;
+        QVERIFY(print->isVisible() && print->isEnabled());
+        QVERIFY(ScreenClick::bClickAction(print));
+        QCOMPARE(printed.documents, QStringList({QStringLiteral("Pressure (bar)"), QString::fromUtf8("Temperature (\u00B0C)")}));
+        QVERIFY(printed.bAllWritten());
     }
 
     // The CSV export: the pressure headed "Signal", then the temperature, two decimals.
@@ -319,9 +329,8 @@ private slots:
         QCOMPARE(lines.value(1), QStringLiteral("1.00,25.00"));
     }
 
-    // The identity watchdog: a sensor whose product ID changed, or one gone silent while the
-    // live data is off (no poll to miss), takes the window offline at the watchdog's check, with
-    // one warning.
+    // A sensor whose product ID changed (the identity watchdog's check), or one gone silent while
+    // the live data is off (the poll goes on), takes the window offline with one warning.
     void watchdogTakesTheWindowOffline_data()
     {
         QTest::addColumn<QString>("command");

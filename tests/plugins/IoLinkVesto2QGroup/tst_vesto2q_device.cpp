@@ -5,12 +5,15 @@
 #include "Vesto2QBench.h"
 #include "Vesto2Sequences.h"
 #include "PlotReading.h"
+#include "ScreenClick.h"
 #include "TreeHands.h"
 #include "ScreenClick.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/fluid/FluidUnits.h"
+#include "utils/charts/ValueOverTime.h"
 
+#include <QAction>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -161,6 +164,40 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return bench.row(4, 2).trimmed() == QLatin1String("1"); }, 5000));
         QCOMPARE(bench.row(3, 2).trimmed(), QStringLiteral("25"));
         QCOMPARE(bench.row(0, 3), QStringLiteral("On"));
+    }
+
+    // "Enable live data" clicked off: the plots stand still while the status poll goes on (the
+    // poll's frame and nothing else), and a sensor that stops answering takes the window offline
+    // after the allowed misses, said once.
+    void liveDataOffKeepsPolling()
+    {
+        PromptScript prompts;
+        Bench bench(QStringLiteral("Vesto2Q 3"));
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown() && bench.window->chart()->getData(0)->size() > 0; }, 30000));
+        QAction* live = bench.window->form()->actionEnable_live_data;
+        QVERIFY(live->isVisible() && live->isChecked());
+        QVERIFY(ScreenClick::bClickAction(live));
+        QVERIFY(!live->isChecked());
+        // An answer on its way when the click came may still be drawn.
+        bench.bRunUntil([]() { return false; }, 300);
+        const int samples = bench.window->chart()->getData(0)->size();
+        int from = bench.nFramesReceived();
+        QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(from).size() >= 8; }, 10000));
+        QStringList sent = bench.framesReceived(from);
+        sent.removeDuplicates();
+        QCOMPARE(sent, QStringList{QStringLiteral("02 22")});
+        QCOMPARE(bench.window->chart()->getData(0)->size(), samples);
+        QVERIFY(bench.window->isOnline());
+
+        from = bench.nFramesReceived();
+        const int told = messages(prompts).size();
+        QVERIFY(bench.bCommand("silentafter 0"));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 15000));
+        QVERIFY2(bench.framesReceived(from).count(QStringLiteral("02 22")) <= 3, qPrintable(bench.framesReceived(from).join(" | ")));
+        QTest::qWait(300);
+        QCOMPARE(messages(prompts).size(), told + 1);
     }
 
     // A product ID shorter than the four characters compared is no match, whatever it starts

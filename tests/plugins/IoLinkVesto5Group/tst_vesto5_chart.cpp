@@ -7,6 +7,8 @@
 #include "Vesto5Bench.h"
 #include "ChartExportPreview.h"
 #include "PlotReading.h"
+#include "PrintToPdf.h"
+#include "ScreenClick.h"
 #include "TreeHands.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -20,6 +22,7 @@
 #include "utils/print/PlotDocument.h"
 
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QDockWidget>
 #include <QLoggingCategory>
@@ -236,20 +239,19 @@ private slots:
     // the product ID once more, the Vesto5P window sends nothing.
     void printing()
     {
-        QStringList documents;
-        Utils::PlotDocument::setPrintDialogHandler([&documents](QPrinter* printer) {
-            documents << printer->docName();
-            return false;
-        });
+        QTemporaryDir folder;
+        PrintToPdf printed(folder.path());
         PromptScript prompts;
         ChartBench bench;
         QVERIFY(bench.bStartWith({}));
         QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
         const int from = bench.nReceived();
-        bench.window->form()->actionPrint_chart_view->trigger();
-        Utils::PlotDocument::setPrintDialogHandler(nullptr);
-        QCOMPARE(documents.size(), isQ() ? 2 : 1);
+        QAction* print = bench.window->form()->actionPrint_chart_view;
+        QVERIFY(print->isVisible() && print->isEnabled());
+        QVERIFY(ScreenClick::bClickAction(print));
+        QCOMPARE(printed.documents.size(), isQ() ? 2 : 1);
+        QVERIFY(printed.bAllWritten());
         QVERIFY(bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 8; },
                                 5000));
         const QStringList identifications = bench.received(from).filter(QStringLiteral("05 46 26 13 00 00"));

@@ -4,6 +4,7 @@
 // falls silent (while polled, while read) takes the window offline once, with one message; the
 // user's "Offline" disconnects.
 #include "PromptScript.h"
+#include "ScreenClick.h"
 #include "SensorWindowBench.h"
 #include "TestfamilyChartWindow.h"
 
@@ -21,8 +22,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -314,6 +317,13 @@ private slots:
         QVERIFY(prompts.dialogButtons.first().contains(QStringLiteral("sensorToPc")));
         QVERIFY(bench.window->isOnline());
         QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+        if (writesTree) {
+            // The question before the overwrite: an information box titled "Kalvio".
+            const Utils::Prompt::Request& asked = prompts.requests.first();
+            QCOMPARE(asked.text, QStringLiteral("Sensor settings will be overwritten with the ones from PC"));
+            QCOMPARE(asked.title, QStringLiteral("Kalvio"));
+            QCOMPARE(asked.icon, QMessageBox::Information);
+        }
         QCOMPARE(bench.value("SwitchPoint").toInt(), switchPoint);
         QCOMPARE(bench.value("Inverted").toBool(), inverted);
         // The identification text is read after the connect either way.
@@ -909,6 +919,32 @@ private slots:
             QVERIFY(Bench::bRunUntil([&]() { return bench.writes().contains(frame); }, 10000));
         else
             QVERIFY(window->oLog.filter(QStringLiteral("write SwitchPoint")).isEmpty());
+    }
+
+    // Save Settings and Open Settings clicked: the first dialog starts in the user's documents
+    // folder (the proposed file lies there), the next one in the folder of the file chosen last.
+    void settingsDialogsStartWhereTheUserKeepsFiles()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.window->resize(1200, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("kept.wts"));
+        prompts.answerFile(path);
+        QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionSave_Settings));
+        QCOMPARE(prompts.requests.size(), 1);
+        QCOMPARE(prompts.requests.last().kind, Utils::Prompt::Kind::SaveFile);
+        QCOMPARE(QFileInfo(prompts.requests.last().directory).absolutePath(),
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QVERIFY(QFileInfo::exists(path));
+
+        prompts.answerFile(path);
+        QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionOpen_Settings));
+        QCOMPARE(prompts.requests.size(), 2);
+        QCOMPARE(prompts.requests.last().directory, folder.path());
     }
 
     // A settings file loaded on a connected window: the family's rules for a loaded tree run, the
