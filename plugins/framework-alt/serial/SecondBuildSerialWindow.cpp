@@ -128,6 +128,12 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
             vAppendSample(sample.toDouble());
     };
     hooks.fConnectionTitle = []() { return tr("Connecting to sensor..."); };
+    // The session's live data shown on the ▶ action (a connect ends with it on); its toggle
+    // goes on as the user's click does.
+    hooks.fSetLiveDisplay = [this](bool on) {
+        if (auto* liveData = findChild<QAction*>(QStringLiteral("actionEnable_live_data")))
+            liveData->setChecked(on);
+    };
     // A write not confirmed is sent twice more, each time after an answered connection check.
     setup.oPolicy.oWrite.nRetries = 2;
     vAdaptPolicy(&setup.oPolicy);

@@ -165,8 +165,13 @@ bool DeviceSession::bConnect(SessionView::Direction direction)
     m_poView->vShowOnline(true);
     const auto stopped = [this]() { return m_poWork && m_poWork->bStopRequested(); };
     if (m_oViewSteps.fTransfer) {
+        m_bLiveSwitched = false;
         m_oViewSteps.fTransfer(direction);
-        return self && m_bOnline && !stopped();
+        if (!self || !m_bOnline || stopped())
+            return false;
+        if (!m_bLiveSwitched && (!m_oViewSteps.fLiveAfterTransfer || m_oViewSteps.fLiveAfterTransfer()))
+            vSetLiveData(true);
+        return true;
     }
     read ? bReadAllSteps() : bWriteAllSteps();
     if (!m_bOnline)
@@ -670,6 +675,7 @@ bool DeviceSession::bReadEach(const QList<Read>& reads, QStringList* unread)
 
 void DeviceSession::vSetLiveData(bool on)
 {
+    m_bLiveSwitched = true;
     m_bLiveData = on && m_bOnline && !m_bPollsEnded;
     m_poView->vSetLiveDisplay(m_bLiveData);
     if (m_bLiveData)

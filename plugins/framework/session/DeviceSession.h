@@ -255,9 +255,13 @@ public:
         // identification); true when the device is the window's. Bulk steps it runs (a family
         // that reads while it identifies) run on the connection just opened.
         std::function<bool()> fFind;
-        // The transfer of the direction instead of read-all or write-all; its progress and live
-        // data are then the view's (the session closes none and starts no poll).
+        // The transfer of the direction instead of read-all or write-all; its progress is then the
+        // view's (the session closes none). A connect it ends online has live data on, unless the
+        // view switched live data itself during the transfer or its rule below says no.
         std::function<void(SessionView::Direction)> fTransfer;
+        // After the view's transfer: whether live data runs (the view's own rule for its stream).
+        // Empty: it runs.
+        std::function<bool()> fLiveAfterTransfer;
         // The factory reset's read of every parameter (the family's skips and retries) instead of
         // the session's; the view's progress then runs to its own end.
         std::function<void()> fReadAll;
@@ -367,6 +371,8 @@ private:
     // A connect is looking for its device on the connection it opened.
     bool m_bFinding = false;
     bool m_bLiveData = false;
+    // Live data switched since the view's transfer began (the view decided about its stream).
+    bool m_bLiveSwitched = false;
 };
 
 } // namespace Core

@@ -483,10 +483,11 @@ void TestFolvarDevice::liveData()
     auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
     auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(live));
     QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
+    // On since the connect, without a click: the process-data polls go on after the new sample.
     QVERIFY(live->isChecked());
+    const int polled = rig.sim.oLines(QStringLiteral("RX 0A/00")).size();
     const Utils::ValueOverTime* data = rig.window->chart()->poData();
-    QTRY_VERIFY_WITH_TIMEOUT(data->size() >= 1 && rig.sim.oLines(QStringLiteral("RX 0A/00")).size() >= 3, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(data->size() >= 1 && rig.sim.oLines(QStringLiteral("RX 0A/00")).size() >= polled + 3, 20000);
     QCOMPARE(data->oLast().y(), plotted);
     // Each LED offered lit when its state differs from its output's type (-1 for an output the
     // tree lacks); a hidden action reads disabled.
@@ -515,7 +516,7 @@ void TestFolvarDevice::liveDataUnanswered()
     auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
     auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(live));
     QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(live->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(rig.window->chart()->poData()->size() >= 1, 20000);
     rig.sim.vWrite("silent 1");
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD silent 1 OK"), 10000));

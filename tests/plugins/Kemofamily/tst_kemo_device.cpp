@@ -95,6 +95,7 @@ private slots:
     void refusedWrite();
     void writeAll();
     void settingsFile();
+    void liveData_data();
     void liveData();
     void liveAnalog();
     void pollMisses();
@@ -576,16 +577,25 @@ void TestKemoDevice::vLiveData(Rig& rig, bool on)
         live->trigger();
 }
 
-// Live data on: the value is asked seven times, the output state the eighth, one request in
-// flight; the chart takes the values, the LEDs the output state; off: the polls end.
+// Live data on after the connect, in either direction, without a click: the value is asked
+// seven times, the output state the eighth, one request in flight; the chart takes the values,
+// the LEDs the output state; off: the polls end.
+void TestKemoDevice::liveData_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Sensor -> PC") << "sensorToPc";
+    QTest::newRow("PC -> Sensor") << "pcToSensor";
+}
+
 void TestKemoDevice::liveData()
 {
+    QFETCH(QString, button);
     Rig rig;
     QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
     PromptScript prompts;
-    QVERIFY(bConnect(rig, prompts));
-    QVERIFY(!rig.window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
-    vLiveData(rig, true);
+    QVERIFY(bConnect(rig, prompts, button));
+    QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
+    QVERIFY(rig.window->session()->bLiveData());
     const auto pollsSeen = [&rig]() {
         return rig.sim.oLines(QStringLiteral("RX /020D0e")) + rig.sim.oLines(QStringLiteral("RX /020WQ3"));
     };
@@ -603,7 +613,9 @@ void TestKemoDevice::liveData()
     QTRY_VERIFY(nSamples(rig) >= 7);
     QCOMPARE(dLastSample(rig), 12.34);
     QVERIFY(rig.window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
-    QVERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionOutput_1"))->isEnabled());
+    // The output types as read ("PC -> Sensor" wrote the tree's, type 0 each: both off).
+    const bool read = button == QLatin1String("sensorToPc");
+    QCOMPARE(rig.window->findChild<QAction*>(QStringLiteral("actionOutput_1"))->isEnabled(), read);
     QVERIFY(!rig.window->findChild<QAction*>(QStringLiteral("actionOutput_2"))->isEnabled());
     // A streamed value follows.
     rig.sim.vWrite("status 0D0e 0D05000");
@@ -963,8 +975,9 @@ void TestKemoDevice::setThresholds()
     // The call returns once the channel has worked its frame.
     QVERIFY(rig.window->setThresholds('1', SensorWindow::ThresholdType(type)));
     QStringList seen;
+    // The live data's polls between are left out.
     for (const QString& line : rig.sim.oLines().mid(from)) {
-        if (line.startsWith(QLatin1String("RX /")))
+        if (line.startsWith(QLatin1String("RX /")) && line.mid(6, 4) == QLatin1String("0O0a"))
             seen << line.mid(6, 6);
     }
     QCOMPARE(seen, heads);

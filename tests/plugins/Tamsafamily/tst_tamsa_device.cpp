@@ -300,24 +300,28 @@ void TestTamsaDevice::identification()
 // temperature (or the other one), the LEDs the output bits ("01": output 1 lit).
 void TestTamsaDevice::liveData_data()
 {
+    QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("measured");
     QTest::addColumn<double>("value");
-    QTest::newRow("measured temperature") << true << 25.3;
-    QTest::newRow("the other temperature") << false << 24.5;
+    QTest::newRow("measured temperature") << "sensorToPc" << true << 25.3;
+    QTest::newRow("the other temperature") << "sensorToPc" << false << 24.5;
+    QTest::newRow("measured temperature, PC -> Sensor") << "pcToSensor" << true << 25.3;
 }
 
+// Live data on after the connect, in either direction, without a click.
 void TestTamsaDevice::liveData()
 {
+    QFETCH(QString, button);
     QFETCH(bool, measured);
     QFETCH(double, value);
     Rig rig;
     QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
     PromptScript prompts;
     prompts.answerButton(QMessageBox::Ok);
-    rig.vPickPort(QStringLiteral("sensorToPc"));
+    rig.vPickPort(button);
     QTRY_VERIFY_WITH_TIMEOUT(rig.window->bConnected() && rig.window->isOnline(), 30000);
     rig.window->vSetReadsMeasuredTemperature(measured);
-    rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->trigger();
+    QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
     const auto polls = [&rig]() {
         QStringList seen;
         for (const QString& line : rig.sim.oLines(QStringLiteral("RX /0"))) {
@@ -329,10 +333,16 @@ void TestTamsaDevice::liveData()
     QTRY_VERIFY_WITH_TIMEOUT(polls().size() >= 10, 30000);
     const QString status = QStringLiteral("/020D0e0C.");
     const QString outputs = QStringLiteral("/010WD0D.");
-    QCOMPARE(polls().mid(0, 10), (QStringList{status, status, status, status, outputs, status, status, status, status,
-                                              outputs}));
+    // From the first status request on (a "PC -> Sensor" reads the outputs among its writes).
+    QTRY_VERIFY_WITH_TIMEOUT(polls().size() >= polls().indexOf(status) + 10, 30000);
+    const QStringList seen = polls();
+    const int first = seen.indexOf(status);
+    if (button == QLatin1String("sensorToPc"))
+        QCOMPARE(first, 0);
+    QCOMPARE(seen.mid(first, 10), (QStringList{status, status, status, status, outputs, status, status, status, status,
+                                               outputs}));
     QTRY_VERIFY(rig.window->chart()->poData()->size() >= 4);
-    QCOMPARE(rig.window->chart()->poData()->oLast().y(), value);
+    QTRY_COMPARE(rig.window->chart()->poData()->oLast().y(), value);
     QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionOutput_1"))->isEnabled());
     QVERIFY(!rig.window->findChild<QAction*>(QStringLiteral("actionOutput_2"))->isEnabled());
 }
@@ -714,11 +724,12 @@ void TestTamsaDevice::analogueOutput()
     QCOMPARE(rig.window->analogueLabel()->text(), caption);
     QCOMPARE(rig.window->chart()->getYRightMin(), axisLow);
     QCOMPARE(rig.window->chart()->getYRightMax(), axisHigh);
-    rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->trigger();
+    // Live data on since the connect: a sample after the edits carries the new output.
+    QVERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(rig.window->chart()->poData()->size() >= 2, 30000);
     QCOMPARE(rig.window->chart()->currentValue(), 25.3);
-    QVERIFY2(qAbs(rig.window->chart()->currentSecondValue() - analogue) < 1e-6,
-             qPrintable(QString::number(rig.window->chart()->currentSecondValue())));
+    QTRY_VERIFY2_WITH_TIMEOUT(qAbs(rig.window->chart()->currentSecondValue() - analogue) < 1e-6,
+                              qPrintable(QString::number(rig.window->chart()->currentSecondValue())), 10000);
 }
 
 // A settings file loaded into a connected window: with output 2 as the analogue output its
