@@ -160,7 +160,8 @@ SessionExchange::Reply SensorWindow::oPollOnce()
             return reply;
         reply.eResult = SessionExchange::Result::Done;
         if (const std::optional<double> sample = KemoStatus::oAnalogSample(
-                answer, nTreeInt("0v"), nTreeInt("10v"), chartMin, sensor().chartRangeMax()))
+                answer, dTreeDouble(QStringLiteral("0v")), dTreeDouble(QStringLiteral("10v")), chartMin,
+                sensor().chartRangeMax()))
             reply.oValue = *sample;
         return reply;
     }

@@ -97,6 +97,7 @@ private slots:
     void settingsFile();
     void liveData_data();
     void liveData();
+    void liveAnalog_data();
     void liveAnalog();
     void pollMisses();
     void pollBadChecksum();
@@ -624,16 +625,36 @@ void TestKemoDevice::liveData()
     QVERIFY(!rig.window->session()->bLiveData());
 }
 
+// The analogue sample is the low point plus the streamed offset, the low point as the tree
+// holds it, fractions included.
+void TestKemoDevice::liveAnalog_data()
+{
+    QTest::addColumn<QString>("low");  // typed into "0v" (empty: as read)
+    QTest::addColumn<double>("plotted");
+    // Low point 100 and high point 900 as read: "+012345" is 112.345.
+    QTest::newRow("as read") << QString() << 112.345;
+    QTest::newRow("typed with a fraction") << QStringLiteral("250.5") << 262.845;
+}
+
 void TestKemoDevice::liveAnalog()
 {
+    QFETCH(QString, low);
+    QFETCH(double, plotted);
     Rig rig;
     QVERIFY(rig.bStart(kAnalog, QStringLiteral("kemo-analog.json")));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
+    if (!low.isEmpty()) {
+        rig.area.show();
+        rig.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+        TreeHands hands = TreeHands::of(rig.window);
+        QVERIFY2(hands.type(QStringLiteral("0v"), low), qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->session()->bEditsPending(), 20000);
+    }
     vLiveData(rig, true);
     QTRY_VERIFY_WITH_TIMEOUT(nSamples(rig) >= 2, 20000);
-    // Low point 100 and high point 900 as read: "+012345" is 112.345.
-    QCOMPARE(dLastSample(rig), 112.345);
+    QTRY_COMPARE(dLastSample(rig), plotted);
     QVERIFY(rig.sim.oLines(QStringLiteral("RX /020D0059.")).size() >= 2);
 }
 
