@@ -444,6 +444,7 @@ SessionExchange::Reply SensorWindow::oSend(const std::vector<KemoWrites::Write>&
 {
     SessionExchange::Reply reply;
     reply.eResult = SessionExchange::Result::Done;
+    // A value one of the requests cannot take sends none of them.
     for (const KemoWrites::Write& write : writes) {
         if (!write.oProblem.isEmpty()) {
             reply.eResult = SessionExchange::Result::Refused;
@@ -451,6 +452,8 @@ SessionExchange::Reply SensorWindow::oSend(const std::vector<KemoWrites::Write>&
             reply.bUnsent = true;
             return reply;
         }
+    }
+    for (const KemoWrites::Write& write : writes) {
         reply = oReplyOf(exchange()->oExchange(write.oRequest));
         if (!reply.bDone())
             return reply;

@@ -651,17 +651,8 @@ SessionExchange::Reply SecondBuildSerialWindow::oPollOnce()
 
 bool SecondBuildSerialWindow::bWriteTreeValues(const QStringList& ids)
 {
-    const SessionBulkRun::Outcome outcome = m_poSession->oRunSteps(SessionBulkRun::Kind::Write, ids, [this](const QString& id) {
-        bool gone = false;
-        const SessionExchange::Reply reply = m_poSession->oWriteRetried(id, WindowSessionView::oTreeValue(this, id), &gone);
-        if (gone)
-            return SessionBulkRun::Step::Gone;
-        if (reply.bDone())
-            return SessionBulkRun::Step::Done;
-        return reply.eResult == SessionExchange::Result::Refused ? SessionBulkRun::Step::Failed
-                                                                   : SessionBulkRun::Step::Unanswered;
-    });
-    return m_poSession->bReport(SessionBulkRun::Kind::Write, outcome);
+    // A value the sensor did not take is told with its reason and read back.
+    return m_poSession->bWriteValues(ids, [this](const QString& id) { return WindowSessionView::oTreeValue(this, id); });
 }
 
 void SecondBuildSerialWindow::vAppendSample(double value)

@@ -161,7 +161,8 @@ protected:
     // Live data was switched on or off (the session's poll already follows it).
     virtual void vLiveDataToggled(bool on) { Q_UNUSED(on) }
     // The values of the tree's properties ids written one confirmed write each, in that order, as
-    // a bulk sequence (its stop rule, cancel and report): a family's write-all.
+    // a bulk sequence (its stop rule, cancel and report; each value not written told with its
+    // reason and read back): a family's write-all.
     bool bWriteTreeValues(const QStringList& ids);
     // The family's request of a device command (the factory reset of the defaults action); false:
     // not offered.

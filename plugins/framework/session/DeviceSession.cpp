@@ -275,12 +275,17 @@ bool DeviceSession::bReadAllSteps()
 
 bool DeviceSession::bWriteAllSteps()
 {
+    return bWriteValues(m_poView->oWriteIds(), [this](const QString& id) { return m_poView->oValue(id); });
+}
+
+bool DeviceSession::bWriteValues(const QStringList& ids, const std::function<QVariant(const QString&)>& valueOf)
+{
     const int pause = m_oPolicy.oBulk.nWritePauseMs;
     QStringList problems;
     SessionBulkRun::Outcome outcome;
-    const bool completed = bRun(SessionBulkRun::Kind::Write, m_poView->oWriteIds(),
-                                [this, pause, &problems](const QString& id) {
-                                    const Written written = eWriteCollecting(id, m_poView->oValue(id), &problems);
+    const bool completed = bRun(SessionBulkRun::Kind::Write, ids,
+                                [this, pause, &problems, &valueOf](const QString& id) {
+                                    const Written written = eWriteCollecting(id, valueOf(id), &problems);
                                     Utils::Platform::Pause::sleep(pause);
                                     return eBulkStep(written);
                                 },

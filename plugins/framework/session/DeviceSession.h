@@ -154,6 +154,10 @@ public:
     using CommandText = std::function<QString(const SessionExchange::Reply&)>;
     SessionExchange::Reply oRunCommand(SessionExchange::Command command, int progressSteps, bool readBack,
                                        const CommandText& problemText = CommandText());
+    // A bulk write of ids with their values (valueOf), as write-all runs its own: the policy's
+    // retries, each value not written read back and told once at the end with its reason
+    // (nothing more when the device was lost: that is told). True when every value was written.
+    bool bWriteValues(const QStringList& ids, const std::function<QVariant(const QString&)>& valueOf);
     // The values the device holds now, read into the view one by one (what a teach-in set), each
     // after pauseMs and pauseMs more at their end; a read without a usable answer leaves the view
     // as it was. False when the session is offline (nothing more is read then).

@@ -95,6 +95,7 @@ private slots:
     void refusedWrite();
     void writeAll();
     void settingsFile();
+    void oversizedWindow();
     void liveData_data();
     void liveData();
     void liveAnalog_data();
@@ -539,7 +540,11 @@ void TestKemoDevice::settingsFile()
     // "Loaded settings will override the current project !" answered with OK.
     prompts.answerButton(QMessageBox::Ok);
     QVERIFY(rig.window->bOpenSettings(path));
-    QCOMPARE(prompts.requests.last().text, QStringLiteral("Loaded settings will override the current project !"));
+    QVERIFY(prompts.messages().contains(QStringLiteral("Loaded settings will override the current project !")));
+    // The simulator's output 2 (on 400, off 1000 as read) is wider than its width register
+    // takes: told, not sent.
+    QCOMPARE(prompts.requests.last().text,
+             QStringLiteral("\"Switching off\" was not written: The value 600 is outside of what the sensor can take."));
     const QStringList sent = rig.sim.oLines(QStringLiteral("RX ")).mid(traffic);
     QVERIFY(!sent.isEmpty());
     QVERIFY(sent.first().startsWith(rx("0T16")));
@@ -569,6 +574,50 @@ void TestKemoDevice::settingsFile()
     QVERIFY(!rig.window->bOpenSettings(otherPath));
     QCOMPARE(prompts.requests.last().text, QStringLiteral("The selected settings are not for the current sensor"));
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), before);
+}
+
+// A settings file whose window is wider than the width register's field (output 2 a window,
+// 2switchingOff 1000 over a switching-on point of 400: width 600) is refused with a message;
+// none of the window's requests goes out for it (its width 0, its centre, its width), and no
+// "0S" frame carries more than six characters after its register digit.
+void TestKemoDevice::oversizedWindow()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("wide.wts"));
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    vLiveData(rig, false);
+    QVERIFY(rig.window->bSaveSettingsTo(path));
+    SettingsFile file;
+    QCOMPARE(file.eRead(path), SettingsFile::LoadResult::Loaded);
+    QStringList entries = file.propertyTreeData().split(QLatin1Char(';'));
+    for (QString& entry : entries) {
+        if (entry.startsWith(QLatin1String("2teach=")))
+            entry = QStringLiteral("2teach=3");  // a window
+        if (entry.startsWith(QLatin1String("2switchingOn=")))
+            entry = QStringLiteral("2switchingOn=400");
+        if (entry.startsWith(QLatin1String("2switchingOff=")))
+            entry = QStringLiteral("2switchingOff=1000");
+    }
+    file.vSetPropertyTreeData(entries.join(QLatin1Char(';')));
+    QVERIFY(file.bWrite(path));
+    const int traffic = rig.sim.oLines(QStringLiteral("RX ")).size();
+    prompts.answerButton(QMessageBox::Ok);
+    rig.window->bOpenSettings(path);
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().filter(QStringLiteral("The value 600 is outside of what the sensor can take.")).size() == 1,
+                             20000);
+    const QStringList sent = rig.sim.oLines(QStringLiteral("RX ")).mid(traffic);
+    QVERIFY(!sent.isEmpty());
+    for (const QString& line : sent) {
+        const QString payload = line.section(QLatin1Char(' '), 1, 1).mid(3);
+        QVERIFY2(!payload.startsWith(QLatin1String("0S8000000")) && !payload.startsWith(QLatin1String("0S6")),
+                 qPrintable(line));
+        if (payload.startsWith(QLatin1String("0S")))
+            QVERIFY2(payload.size() <= 3 + 6 + 3, qPrintable(line));  // "0S" + register, six characters, checksum and "."
+    }
+    QVERIFY(rig.window->bConnected());
 }
 
 void TestKemoDevice::vLiveData(Rig& rig, bool on)
