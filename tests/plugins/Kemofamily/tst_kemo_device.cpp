@@ -421,7 +421,8 @@ void TestKemoDevice::typedWrite_data()
     QTest::addColumn<QString>("reg");    // the register and what the simulator holds
     QTest::newRow("hysteresis") << "1hysteresis" << "6" << 3 << "RX /060H10000656." << rx("0WV1") << "0H1 00006";
     QTest::newRow("switching point") << "2switchingOn" << "10.01" << 1 << rx("0S201001") << rx("0WT2") << "0S2 01001";
-    QTest::newRow("output type") << "1type" << "Window" << 1 << rx("0A12") << QString() << "0A1 2";
+    // Output 1 normally closed as read.
+    QTest::newRow("output type") << "1type" << "Normally open" << 1 << rx("0A10") << QString() << "0A1 0";
     QTest::newRow("delay") << "1delayOn" << "7" << 1 << rx("0Y107") << QString() << "0Y1 07";
     // Output 1 is a window (490 ... 510 as read): its centre, then its width.
     QTest::newRow("window switching-off point") << "1switchingOff" << "530" << 1 << rx("0S551001") << rx("0S7040000")
