@@ -204,6 +204,12 @@ bool SensorWindow::bReadsFilterFunction(const QString& modelId)
     return KemoModels::bReadsFilterFunction(modelId);
 }
 
+bool SensorWindow::bReadBackValue(const QString& id)
+{
+    const KemoReads::Row row = KemoReads::oRow(id, sensor().chartRangeMin());
+    return row.oRequest.bValid() && eRead(row) == SessionBulkRun::Step::Done;
+}
+
 SessionBulkRun::Step SensorWindow::eRead(const KemoReads::Row& row)
 {
     if (!row.oRequest.bValid())

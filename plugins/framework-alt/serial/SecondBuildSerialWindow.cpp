@@ -139,6 +139,13 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     vAdaptPolicy(&setup.oPolicy);
     vStartSession(std::move(port), std::move(setup), poFamilyExchange());
     vConnectThrough(m_poSession, [this]() { vAfterFactoryReset(); });
+    // A value the sensor did not take is read back the family's way; it is in the tree then.
+    m_poSession->vSetReadHook([this](const QString& id) {
+        SessionExchange::Reply reply;
+        if (bReadBackValue(id))
+            reply.eResult = SessionExchange::Result::Done;
+        return reply;
+    });
 
     vCreateForm();
     vCreateChart();
@@ -653,6 +660,14 @@ bool SecondBuildSerialWindow::bWriteTreeValues(const QStringList& ids)
 {
     // A value the sensor did not take is told with its reason and read back.
     return m_poSession->bWriteValues(ids, [this](const QString& id) { return WindowSessionView::oTreeValue(this, id); });
+}
+
+bool SecondBuildSerialWindow::bReadBackValue(const QString& id)
+{
+    const SessionExchange::Reply reply = m_poExchange->oRead(id);
+    if (reply.bDone())
+        vSetTreeValue(id, reply.oValue);
+    return reply.bDone();
 }
 
 void SecondBuildSerialWindow::vAppendSample(double value)

@@ -173,6 +173,9 @@ protected:
     // After a factory reset the sensor confirmed: what the family writes and reads back (the
     // family's read-all by default).
     virtual void vAfterFactoryReset() { bReadAll(); }
+    // The read of one tree value into the tree, as the sensor holds it: the read-back of a value
+    // the sensor did not take. True when it was read (the exchange's read by default).
+    virtual bool bReadBackValue(const QString& id);
     // The user's connection given up by the window (a lost sensor, a new baud rate): "Offline"
     // in the port list, the connection ended, the window offline.
     void vGiveUpConnection();

@@ -382,7 +382,7 @@ DeviceSession::Written DeviceSession::eWriteCollecting(const QString& id, const 
 
 bool DeviceSession::bReadBack(const QString& id)
 {
-    const SessionExchange::Reply reply = m_poExchange->oRead(id);
+    const SessionExchange::Reply reply = m_fReadHook ? m_fReadHook(id) : m_poExchange->oRead(id);
     if (reply.bDone())
         m_poView->vSetValue(id, reply.oValue);
     return reply.bDone();

@@ -280,6 +280,10 @@ public:
     // keeps the connection check, the retries, the report and the read-back around it.
     using WriteHook = std::function<SessionExchange::Reply(const QString& id, const QVariant& value)>;
     void vSetWriteHook(WriteHook hook) { m_fWriteHook = std::move(hook); }
+    // The family's read of one value for a read-back (its requests; the value into the view, in
+    // the reply or by the family itself) instead of the exchange's read.
+    using ReadHook = std::function<SessionExchange::Reply(const QString& id)>;
+    void vSetReadHook(ReadHook hook) { m_fReadHook = std::move(hook); }
     // One write (the hook's, or the exchange's) with the policy's retries (none after a reply
     // marked final), nothing told or read back: for a view's own bulk steps. gone: a retry's
     // connection check went unanswered.
@@ -364,6 +368,7 @@ private:
     QList<QPair<QString, QVariant>> m_oPending;
     ViewSteps m_oViewSteps;
     WriteHook m_fWriteHook;
+    ReadHook m_fReadHook;
     std::function<void()> m_fSendDelayStep;
     ViewPolls m_oViewPolls;
     int m_nPollPauses = 0;

@@ -54,6 +54,7 @@ private slots:
     void storedOptions();
     void writeAttempts_data();
     void writeAttempts();
+    void refusedWrite();
     void dragMark_data();
     void dragMark();
     void factoryReset();
@@ -515,6 +516,27 @@ void TestTamsaDevice::writeAttempts()
     QTRY_VERIFY_WITH_TIMEOUT(!rig.window->session()->bEditsPending(), 20000);
     QCOMPARE(rig.sim.oLines(frame).size(), 5);
     QCOMPARE(prompts.requests.size(), told);
+    QVERIFY(rig.window->bConnected());
+}
+
+// A typed point the sensor never takes: after its attempts the window tells it and reads the
+// point back, so the tree shows what the sensor holds (25.0, not the 30 typed).
+void TestTamsaDevice::refusedWrite()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bKnob(QStringLiteral("mute 0S10300 100")));
+    const int told = prompts.requests.size();
+    const int reads = rig.sim.oLines(rx("0WC1")).size();
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.type(QStringLiteral("1switchingOn"), QStringLiteral("30")), qPrintable(hands.problem()));
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window, QStringLiteral("1switchingOn")).toDouble(), 30.0);
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.requests.size() > told, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->session()->bEditsPending(), 20000);
+    QTRY_COMPARE(WindowSessionView::oTreeValue(rig.window, QStringLiteral("1switchingOn")).toDouble(), 25.0);
+    QVERIFY(rig.sim.oLines(rx("0WC1")).size() > reads);
     QVERIFY(rig.window->bConnected());
 }
 

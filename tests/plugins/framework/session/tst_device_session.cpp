@@ -426,6 +426,10 @@ private slots:
             << QStringList{"connect", "live off", "|", "edit A=7", "edit B=8", "edit A=8", "delay"}
             << QStringList{"write A=8", "write B=8", "read B", "value B=2",
                            "warning: \"Name B\" was not written: error 0x8011"};
+        QTest::newRow("an edit refused, read back through the view's own read")
+            << afterConnect({"write:refused error 0x8011"})
+            << QStringList{"connect", "live off", "own read", "|", "edit B=8", "delay"}
+            << QStringList{"write B=8", "view read B", "value B=2", "warning: \"Name B\" was not written: error 0x8011"};
         QTest::newRow("edits after the send delay, two not written: one message names both")
             << afterConnect({"write:refused error 0x8011", "read:A=1", "write:-", "check:ok", "read:B=2"})
             << QStringList{"connect", "live off", "|", "edit A=7", "edit B=8", "delay"}
@@ -937,6 +941,15 @@ private slots:
                         session.vGoOffline(QStringLiteral("lost in the transfer"));
                 };
                 session.vSetViewSteps(own);
+            } else if (step == QLatin1String("own read")) {
+                // A family that reads a value back its own way.
+                session.vSetReadHook([&log](const QString& id) {
+                    log << QStringLiteral("view read ") + id;
+                    SessionExchange::Reply reply;
+                    reply.eResult = SessionExchange::Result::Done;
+                    reply.oValue = 2;
+                    return reply;
+                });
             } else if (step == QLatin1String("live rule: off")) {
                 DeviceSession::ViewSteps own = ownSteps;
                 own.fLiveAfterTransfer = []() { return false; };
