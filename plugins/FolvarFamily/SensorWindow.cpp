@@ -177,8 +177,11 @@ SessionExchange::Identity SensorWindow::eIdentifySensor(const FolvarrReply& repl
         return SessionExchange::Identity::Other;
     const std::vector<int>& types = sensor().type();
     const int type = reply.u16At(kTypeAt);
-    return std::find(types.begin(), types.end(), type) != types.end() ? SessionExchange::Identity::Matches
-                                                                       : SessionExchange::Identity::Other;
+    if (std::find(types.begin(), types.end(), type) == types.end())
+        return SessionExchange::Identity::Other;
+    // The title names the rate it was found at (after a baud-rate write, the new one).
+    updateWindowTitle();
+    return SessionExchange::Identity::Matches;
 }
 
 void SensorWindow::vFamilyIdentified()

@@ -416,6 +416,7 @@ void TestFolvarDevice::baudRateWrite()
         QCOMPARE(sought, (QStringList{QStringLiteral("%1%2 IGNORED").arg(kIdentification).arg(38400),
                                       QStringLiteral("%1%2").arg(kIdentification).arg(9600)}));
         QVERIFY(rig.window->bConnected());
+        QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (%2 - Baud 9600)").arg(kModel, rig.port()));
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isOnline(), 30000);
