@@ -261,9 +261,8 @@ void TestFolvarOutputs::settingsRoundTrip()
     QVERIFY(rig.bShown());
     QCOMPARE(rig.nValue("2delayOn"), 20);
     QVERIFY(rig.nValue("1windowWidth") != 30);
+    // Live data on since the connect.
     auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
-    auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
-    QTest::mouseClick(qobject_cast<QToolButton*>(bar->widgetForAction(live)), Qt::LeftButton);
     QVERIFY(live->isChecked());
     QSignalSpy toggled(live, &QAction::toggled);
     const int asked = prompts.requests.size();
