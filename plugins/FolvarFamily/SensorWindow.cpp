@@ -864,15 +864,30 @@ bool SensorWindow::bWriteAll()
             continue;
         const QString id = property->propertyId();
         FolvarWrites::Request request;
-        if (!FolvarWrites::bSkippedByWriteAll(id) && FolvarWrites::bRequest(id, 0, 0, &request))
+        if (!FolvarWrites::bSkippedByWriteAll(id)
+            && (FolvarWrites::bRequest(id, 0, 0, &request) || bWrittenByWindow(id)))
             ids << id;
     }
     QPointer<SensorWindow> self(this);
     m_bWritingAll = true;
     const bool written = bWriteTreeValues(ids);
-    if (self)
-        m_bWritingAll = false;
+    if (!self)
+        return false;
+    m_bWritingAll = false;
+    if (outputCombo())
+        outputCombo()->setCurrentIndex(0);
     return written;
+}
+
+bool SensorWindow::bWrittenByWindow(const QString& id)
+{
+    // An output's function, its teach and its switching points go out through the window's
+    // own writes (oWriteChange).
+    if (FolvarWrites::u16OutputIndex(id) == 0xFFFF)
+        return false;
+    const QString name = id.mid(1);
+    return name == QLatin1String("A") || name == QLatin1String("teach") || name == QLatin1String("Upper")
+           || name == QLatin1String("Lower");
 }
 
 void SensorWindow::vRestoreFactorySettings()
