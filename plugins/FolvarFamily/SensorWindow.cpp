@@ -355,9 +355,11 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const 
 
 bool SensorWindow::bWriteRequest(const QString& id, const QVariant& value, FolvarrRequest* request, QString* problem) const
 {
-    bool ok = false;
-    const qlonglong number = value.type() == QVariant::String ? value.toString().trimmed().toLongLong(&ok)
-                                                              : value.toLongLong(&ok);
+    // A button's request carries no value: nothing of the tree is parsed.
+    bool ok = FolvarWrites::bButton(id);
+    const qlonglong number = ok                                ? 0
+                             : value.type() == QVariant::String ? value.toString().trimmed().toLongLong(&ok)
+                                                                : value.toLongLong(&ok);
     FolvarWrites::Request write;
     const QString modeId = QStringLiteral("analogOutputMode");
     const quint16 index = FolvarWrites::u16OutputIndex(id);

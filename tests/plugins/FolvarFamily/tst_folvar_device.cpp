@@ -13,6 +13,7 @@
 #include "TreeHands.h"
 
 #include "morlix/Globals.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdDataManager.h"
@@ -132,6 +133,8 @@ private slots:
     void marksOfOutputWithoutSwitching();
     void repeatTeach_data();
     void repeatTeach();
+    void offsetButtons_data();
+    void offsetButtons();
 };
 
 void TestFolvarDevice::initTestCase()
@@ -864,6 +867,43 @@ void TestFolvarDevice::repeatTeach()
     QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + readBacks, 20000);
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")).mid(writes), sent);
     QCOMPARE(rig.window->outputCombo()->currentIndex(), button.left(1).toInt() - 1);
+    QVERIFY(rig.window->bConnected());
+}
+
+// Each offset button clicked sends its request, which carries no value of the tree; nothing
+// is told.
+void TestFolvarDevice::offsetButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("Preset") << "presetoffsetvalue" << "WRITE 0B/00 ";
+    QTest::newRow("Change") << "changeoffsetvalue" << "WRITE 0B/01 ";
+    QTest::newRow("Reset") << "offsetvaluereset" << "WRITE 0B/02 ";
+    QTest::newRow("Apply") << "applyoffsetvalue" << "WRITE 0B/03 ";
+    QTest::newRow("Set back") << "setbackoffsetvalue" << "WRITE 0B/05 ";
+}
+
+void TestFolvarDevice::offsetButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, sent);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bShownLarge(rig));
+    const int told = prompts.requests.size();
+    TreeHands hands = TreeHands::of(rig.window);
+    QWidget* editor = hands.open(button);
+    QVERIFY2(editor, qPrintable(hands.problem()));
+    auto* push = qobject_cast<QPushButton*>(editor);
+    if (!push)
+        push = editor->findChild<QPushButton*>();
+    QVERIFY(push);
+    QVERIFY(ScreenClick::bClick(push));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(sent).size(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->session()->bEditsPending(), 20000);
+    QCOMPARE(prompts.requests.size(), told);
     QVERIFY(rig.window->bConnected());
 }
 
