@@ -95,6 +95,18 @@ bool bConnect(Rig& rig, PromptScript& prompts, const QString& button = QStringLi
     return rig.bConnect(prompts, button);
 }
 
+// The tree's button of id clicked where it is on screen.
+bool bClickButton(TreeHands& hands, const QString& id)
+{
+    QWidget* editor = hands.open(id);
+    if (!editor)
+        return false;
+    auto* push = qobject_cast<QPushButton*>(editor);
+    if (!push)
+        push = editor->findChild<QPushButton*>();
+    return push && ScreenClick::bClick(push);
+}
+
 } // namespace
 
 class TestFolvarDevice : public QObject
@@ -857,13 +869,7 @@ void TestFolvarDevice::repeatTeach()
     }
     const int writes = rig.sim.oLines(QStringLiteral("WRITE ")).size();
     const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
-    QWidget* editor = hands.open(button);
-    QVERIFY2(editor, qPrintable(hands.problem()));
-    auto* push = qobject_cast<QPushButton*>(editor);
-    if (!push)
-        push = editor->findChild<QPushButton*>();
-    QVERIFY(push);
-    QVERIFY(ScreenClick::bClick(push));
+    QVERIFY2(bClickButton(hands, button), qPrintable(hands.problem()));
     QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + readBacks, 20000);
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")).mid(writes), sent);
     QCOMPARE(rig.window->outputCombo()->currentIndex(), button.left(1).toInt() - 1);
@@ -894,13 +900,7 @@ void TestFolvarDevice::offsetButtons()
     QVERIFY(bShownLarge(rig));
     const int told = prompts.requests.size();
     TreeHands hands = TreeHands::of(rig.window);
-    QWidget* editor = hands.open(button);
-    QVERIFY2(editor, qPrintable(hands.problem()));
-    auto* push = qobject_cast<QPushButton*>(editor);
-    if (!push)
-        push = editor->findChild<QPushButton*>();
-    QVERIFY(push);
-    QVERIFY(ScreenClick::bClick(push));
+    QVERIFY2(bClickButton(hands, button), qPrintable(hands.problem()));
     QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(sent).size(), 1, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.window->session()->bEditsPending(), 20000);
     QCOMPARE(prompts.requests.size(), told);
