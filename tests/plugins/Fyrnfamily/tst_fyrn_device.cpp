@@ -394,20 +394,23 @@ void TestFyrnDevice::liveData()
     QVERIFY(!rig.window->colourDock()->poRenderer()->isEnabled());
 }
 
-// The DefaultSettings button asks first; an answered reset (three frames) reads every setting
-// again and waits for the sensor to restart before the connection check; an unanswered one
-// skips the read and the wait; Cancel sends nothing.
+// The DefaultSettings button asks first; a reset the sensor confirms (three frames, as the
+// device file answers) reads every setting again and waits for the sensor to restart before
+// the connection check; an unconfirmed one (one frame) skips the read and the wait and is told;
+// Cancel sends nothing.
 void TestFyrnDevice::factoryReset_data()
 {
-    QTest::addColumn<QString>("reset");  // the sensor's answer frames (empty: one frame only)
+    QTest::addColumn<QString>("reset");  // the sensor's answer frames (empty: the device file's)
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("resets");
     QTest::addColumn<int>("readAlls");
+    QTest::addColumn<QStringList>("told");  // after the question
     // The connect reads the threshold block twice (its read-all, its live data); a reset read
     // again when live data is on again.
-    QTest::newRow("answered") << "0M0R|0M0R|0M0R" << int(QMessageBox::Ok) << 1 << 4;
-    QTest::newRow("not answered") << "" << int(QMessageBox::Ok) << 1 << 3;
-    QTest::newRow("cancelled") << "0M0R|0M0R|0M0R" << int(QMessageBox::Cancel) << 0 << 2;
+    QTest::newRow("answered") << "" << int(QMessageBox::Ok) << 1 << 4 << QStringList();
+    QTest::newRow("not answered") << "0M0R" << int(QMessageBox::Ok) << 1 << 3
+                                  << QStringList{"The sensor did not confirm the factory reset."};
+    QTest::newRow("cancelled") << "" << int(QMessageBox::Cancel) << 0 << 2 << QStringList();
 }
 
 void TestFyrnDevice::factoryReset()
@@ -416,6 +419,7 @@ void TestFyrnDevice::factoryReset()
     QFETCH(int, button);
     QFETCH(int, resets);
     QFETCH(int, readAlls);
+    QFETCH(QStringList, told);
     Rig rig;
     QVERIFY(bConnect(rig));
     rig.area.show();
@@ -425,6 +429,7 @@ void TestFyrnDevice::factoryReset()
     const int identified = rig.received(QStringLiteral("/000V49. @19200")).size();
     PromptScript prompts;
     prompts.answerButton(QMessageBox::StandardButton(button));
+    prompts.answerButton(QMessageBox::Ok);
     auto* defaults = rig.window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"));
     auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
     QTest::mouseClick(bar->widgetForAction(defaults), Qt::LeftButton);
@@ -435,7 +440,7 @@ void TestFyrnDevice::factoryReset()
     QCOMPARE(rig.sim.oLines(rx("0R")).size(), resets);
     QTRY_COMPARE(rig.sim.oLines(rx("0s")).size(), readAlls);
     QVERIFY(rig.window->bConnected());
-    QCOMPARE(prompts.requests.size(), 1);
+    QCOMPARE(prompts.messages().mid(1), told);
 }
 
 // A settings file opened while connected asks first, then writes every value it set.
