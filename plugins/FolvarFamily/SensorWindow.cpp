@@ -997,14 +997,6 @@ void SensorWindow::vEnumChanged(QtProperty* property, int value)
 // ---------------------------------------------------------------------------------------------
 // Settings files
 
-QString SensorWindow::oSettingsChartText() const
-{
-    std::string samples;
-    if (!chart() || !chart()->dataToString(samples, ';'))
-        return QString();
-    return QString::fromStdString(samples);
-}
-
 bool SensorWindow::bOpenSettings(QString fileName)
 {
     if (fileName.isEmpty()) {

@@ -111,8 +111,6 @@ protected:
     // Ids a write-all sends through the window's own writes, beyond the plain value requests.
     static bool bWrittenByWindow(const QString& id);
     void changeEvent(QEvent* event) override;
-    // The chart's samples as a settings file keeps them.
-    QString oSettingsChartText() const override;
     // Offline, the rows that follow the teach selections follow an edit at once.
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
 

@@ -732,6 +732,14 @@ QString SecondBuildSerialWindow::oParameterText() const
     return text.text();
 }
 
+QString SecondBuildSerialWindow::oSettingsChartText() const
+{
+    std::string samples;
+    if (!m_poChart || !m_poChart->dataToString(samples, ';'))
+        return QString();
+    return QString::fromStdString(samples);
+}
+
 QString SecondBuildSerialWindow::oProposedSettingsName() const
 {
     return SettingsFile::defaultFileName(QString::fromStdString(sensor().name()));
@@ -782,6 +790,12 @@ bool SecondBuildSerialWindow::bOpenSettings(QString fileName)
     }
     vApplyLeadingEntries(text);
     vApplyTreeValues(text);
+    const QString samples = file.chartData(QStringLiteral("chartdata"));
+    if (!samples.isEmpty()) {
+        m_poChart->clear();
+        m_poChart->setDataFromString(samples.toStdString(), ';');
+        m_poChartBar->setEnabled(true);
+    }
     vSettingsLoaded();
     if (m_bConnected)
         return bWriteAll();

@@ -203,8 +203,9 @@ protected:
     virtual void vApplyLeadingEntries(const PropertyTreeText& text) { Q_UNUSED(text) }
     // After the file's values were set in the tree, before they are written.
     virtual void vSettingsLoaded() {}
-    // The chart's samples a settings file keeps in "chartdata" (none by default).
-    virtual QString oSettingsChartText() const { return QString(); }
+    // The chart's samples a settings file keeps in "chartdata" (by default the chart's samples,
+    // separated by ";"; opening the file restores them).
+    virtual QString oSettingsChartText() const;
     // The two end points of the analogue output named for its mode in the user's language:
     // "0 volt" and "10 volt" when mode is voltageMode (the tree's value that means voltage),
     // otherwise "4mA" and "20mA"; an id the tree lacks is skipped. Gives the signal and its

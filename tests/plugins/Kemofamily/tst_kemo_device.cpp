@@ -3,6 +3,7 @@
 // chosen in its dialog, the message boxes answered. The identification at each catalogue rate
 // (last to first), the title with the firmware letter, the refusals, the exposure-time rule.
 #include "DirectionDialogAnswer.h"
+#include "ChartInSettingsFile.h"
 #include "PromptScript.h"
 #include "ScreenClick.h"
 #include "SensorWindow.h"
@@ -96,6 +97,7 @@ private slots:
     void writeAll();
     void settingsFile();
     void oversizedWindow();
+    void chartInFile();
     void liveData_data();
     void liveData();
     void liveAnalog_data();
@@ -1052,6 +1054,17 @@ void TestKemoDevice::setThresholds()
             seen << line.mid(6, 6);
     }
     QCOMPARE(seen, heads);
+}
+
+// A settings file saved after live data has run keeps the chart's samples; opened into another
+// window it restores them.
+void TestKemoDevice::chartInFile()
+{
+    QTemporaryDir folder;
+    const QString problem = oChartKeptInSettingsFile<Rig>(
+        folder.filePath(QStringLiteral("chart.wts")), [](Rig& rig) { return rig.bStart(kDigital, QStringLiteral("kemo-digital.json")); },
+        [this](Rig& rig, PromptScript& prompts) { return bConnect(rig, prompts); });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(TestKemoDevice)

@@ -2,6 +2,7 @@
 // sensor on a pseudo-terminal, the user's way: the port picked, the direction dialog and the
 // message boxes answered. The identification at 38400 Bd only, up to twelve times; the poll (the
 // temperature four times, then the outputs' state), the chart and the LEDs.
+#include "ChartInSettingsFile.h"
 #include "PromptScript.h"
 #include "PropertyShown.h"
 #include "TreeHands.h"
@@ -55,6 +56,7 @@ private slots:
     void writeAttempts_data();
     void writeAttempts();
     void refusedWrite();
+    void chartInFile();
     void dragMark_data();
     void dragMark();
     void factoryReset();
@@ -804,6 +806,17 @@ void TestTamsaDevice::loadedSet()
         QVERIFY(rig.sim.oLines().mid(from).filter(QStringLiteral("RX ")).isEmpty());
     }
     QVERIFY(rig.window->bConnected());
+}
+
+// A settings file saved after live data has run keeps the chart's samples; opened into another
+// window it restores them.
+void TestTamsaDevice::chartInFile()
+{
+    QTemporaryDir folder;
+    const QString problem = oChartKeptInSettingsFile<Rig>(
+        folder.filePath(QStringLiteral("chart.wts")), [](Rig& rig) { return rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel); },
+        [](Rig& rig, PromptScript& prompts) { return bConnect(rig, prompts); });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(TestTamsaDevice)
