@@ -375,6 +375,14 @@ bool SensorWindow::bWriteAll()
     return written;
 }
 
+bool SensorWindow::bTransferToSensor()
+{
+    const bool written = bWriteAll();
+    if (!isOnline())
+        return false;
+    return bReadAll() && written;
+}
+
 bool SensorWindow::bReadAll()
 {
     const QStringList steps = oReadSteps();

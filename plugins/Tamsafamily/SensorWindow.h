@@ -85,6 +85,8 @@ protected:
     void vAfterFactoryReset() override;
     // Every value of the tree, the unit first.
     bool bWriteAll() override;
+    // "PC -> Sensor": the write-all, then every value read back as the sensor holds it.
+    bool bTransferToSensor() override;
     double dSampleSecondValue(double sample) const override;
     // A file's temperatures must lie within the limits of the unit the file sets.
     QString oSettingsProblem(const PropertyTreeText& text) const override;

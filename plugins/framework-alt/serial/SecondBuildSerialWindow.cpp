@@ -506,7 +506,7 @@ bool SecondBuildSerialWindow::bReadAllFromSensor()
 
 bool SecondBuildSerialWindow::bWriteAllToSensor()
 {
-    return bShowConnected(bWriteAll(), true);
+    return bShowConnected(bTransferToSensor(), true);
 }
 
 bool SecondBuildSerialWindow::bShowConnected(bool transferred, bool told)

@@ -155,6 +155,8 @@ protected:
     // The transfers of a connect; the family's read-all and write-all (nothing yet by default).
     virtual bool bReadAll() { return true; }
     virtual bool bWriteAll() { return true; }
+    // "PC -> Sensor"'s transfer after the identification: the family's write-all by default.
+    virtual bool bTransferToSensor() { return bWriteAll(); }
     // One status poll of the family (its request, its reply decoded): done with a sample for the
     // chart as a double, or done without one; unanswered counts as a miss. Nothing by default.
     virtual SessionExchange::Reply oPollOnce();

@@ -56,6 +56,7 @@ private slots:
     void writeAttempts_data();
     void writeAttempts();
     void refusedWrite();
+    void pcToSensorReadsBack();
     void chartInFile();
     void dragMark_data();
     void dragMark();
@@ -817,6 +818,28 @@ void TestTamsaDevice::chartInFile()
         folder.filePath(QStringLiteral("chart.wts")), [](Rig& rig) { return rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel); },
         [](Rig& rig, PromptScript& prompts) { return bConnect(rig, prompts); });
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// "PC -> Sensor": the tree's values written, then every value read back, the read-all's
+// requests after the last write.
+void TestTamsaDevice::pcToSensorReadsBack()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    rig.vPickPort(QStringLiteral("pcToSensor"));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window->bConnected() && rig.window->isOnline(), 30000);
+    const QStringList lines = rig.sim.oLines(QStringLiteral("RX /0"));
+    int lastWrite = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).startsWith(QLatin1String("RX /050S1")) || lines.at(i).startsWith(QLatin1String("RX /050S2")))
+            lastWrite = i;
+    }
+    QVERIFY(lastWrite >= 0);
+    const QStringList after = lines.mid(lastWrite + 1);
+    for (const char* read : {"0WT", "0WU", "0WC1", "0WC2", "0WL"})
+        QVERIFY2(!after.filter(rx(read).mid(3)).isEmpty(), read);
 }
 
 QTEST_MAIN(TestTamsaDevice)
