@@ -177,8 +177,11 @@ SessionExchange::Identity SensorWindow::eIdentifySensor(const FolvarrReply& repl
         return SessionExchange::Identity::Other;
     const std::vector<int>& types = sensor().type();
     const int type = reply.u16At(kTypeAt);
-    return std::find(types.begin(), types.end(), type) != types.end() ? SessionExchange::Identity::Matches
-                                                                       : SessionExchange::Identity::Other;
+    if (std::find(types.begin(), types.end(), type) == types.end())
+        return SessionExchange::Identity::Other;
+    // The title names the rate it was found at (after a baud-rate write, the new one).
+    updateWindowTitle();
+    return SessionExchange::Identity::Matches;
 }
 
 void SensorWindow::vFamilyIdentified()
@@ -352,9 +355,11 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const 
 
 bool SensorWindow::bWriteRequest(const QString& id, const QVariant& value, FolvarrRequest* request, QString* problem) const
 {
-    bool ok = false;
-    const qlonglong number = value.type() == QVariant::String ? value.toString().trimmed().toLongLong(&ok)
-                                                              : value.toLongLong(&ok);
+    // A button's request carries no value: nothing of the tree is parsed.
+    bool ok = FolvarWrites::bButton(id);
+    const qlonglong number = ok                                ? 0
+                             : value.type() == QVariant::String ? value.toString().trimmed().toLongLong(&ok)
+                                                                : value.toLongLong(&ok);
     FolvarWrites::Request write;
     const QString modeId = QStringLiteral("analogOutputMode");
     const quint16 index = FolvarWrites::u16OutputIndex(id);
@@ -861,15 +866,30 @@ bool SensorWindow::bWriteAll()
             continue;
         const QString id = property->propertyId();
         FolvarWrites::Request request;
-        if (!FolvarWrites::bSkippedByWriteAll(id) && FolvarWrites::bRequest(id, 0, 0, &request))
+        if (!FolvarWrites::bSkippedByWriteAll(id)
+            && (FolvarWrites::bRequest(id, 0, 0, &request) || bWrittenByWindow(id)))
             ids << id;
     }
     QPointer<SensorWindow> self(this);
     m_bWritingAll = true;
     const bool written = bWriteTreeValues(ids);
-    if (self)
-        m_bWritingAll = false;
+    if (!self)
+        return false;
+    m_bWritingAll = false;
+    if (outputCombo())
+        outputCombo()->setCurrentIndex(0);
     return written;
+}
+
+bool SensorWindow::bWrittenByWindow(const QString& id)
+{
+    // An output's function, its teach and its switching points go out through the window's
+    // own writes (oWriteChange).
+    if (FolvarWrites::u16OutputIndex(id) == 0xFFFF)
+        return false;
+    const QString name = id.mid(1);
+    return name == QLatin1String("A") || name == QLatin1String("teach") || name == QLatin1String("Upper")
+           || name == QLatin1String("Lower");
 }
 
 void SensorWindow::vRestoreFactorySettings()
@@ -976,14 +996,6 @@ void SensorWindow::vEnumChanged(QtProperty* property, int value)
 
 // ---------------------------------------------------------------------------------------------
 // Settings files
-
-QString SensorWindow::oSettingsChartText() const
-{
-    std::string samples;
-    if (!chart() || !chart()->dataToString(samples, ';'))
-        return QString();
-    return QString::fromStdString(samples);
-}
 
 bool SensorWindow::bOpenSettings(QString fileName)
 {

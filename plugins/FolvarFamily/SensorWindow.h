@@ -108,9 +108,9 @@ protected:
     // Every value (choice, number, switch) of the tree the family's table writes, at once, in tree
     // order; the baud rate and the passwords are left out, no button is pressed.
     bool bWriteAll() override;
+    // Ids a write-all sends through the window's own writes, beyond the plain value requests.
+    static bool bWrittenByWindow(const QString& id);
     void changeEvent(QEvent* event) override;
-    // The chart's samples as a settings file keeps them.
-    QString oSettingsChartText() const override;
     // Offline, the rows that follow the teach selections follow an edit at once.
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
 

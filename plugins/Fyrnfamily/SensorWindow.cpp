@@ -268,6 +268,12 @@ void SensorWindow::vRestoreFactorySettings()
         QApplication::restoreOverrideCursor();
         if (!self)
             return;
+    } else {
+        // Not confirmed: told; nothing was read again.
+        Utils::Prompt::warning(this, tr("Restore factory defaults"), tr("The sensor did not confirm the factory reset."),
+                               QMessageBox::Ok);
+        if (!self || !bConnected())
+            return;
     }
     if (bCheckConnection() && live)
         session()->vSetLiveData(true);

@@ -97,6 +97,9 @@ KemoWrites::Write KemoWrites::oSwitchingPoint(int output, double value, double c
 
 KemoWrites::Write KemoWrites::oRegister(int reg, long value)
 {
+    // The register's field: "0" and five digits, thousandths of the width.
+    if (value < 0 || value > 99999)
+        return refused(text("The value %1 is outside of what the sensor can take.").arg(double(value) / 1000.0));
     return confirmed("0S" + std::to_string(reg) + "0" + digits("%.5ld", value), "0MS" + std::to_string(reg), false);
 }
 

@@ -160,7 +160,8 @@ SessionExchange::Reply SensorWindow::oPollOnce()
             return reply;
         reply.eResult = SessionExchange::Result::Done;
         if (const std::optional<double> sample = KemoStatus::oAnalogSample(
-                answer, nTreeInt("0v"), nTreeInt("10v"), chartMin, sensor().chartRangeMax()))
+                answer, dTreeDouble(QStringLiteral("0v")), dTreeDouble(QStringLiteral("10v")), chartMin,
+                sensor().chartRangeMax()))
             reply.oValue = *sample;
         return reply;
     }
@@ -201,6 +202,12 @@ void SensorWindow::updateLeds(int status)
 bool SensorWindow::bReadsFilterFunction(const QString& modelId)
 {
     return KemoModels::bReadsFilterFunction(modelId);
+}
+
+bool SensorWindow::bReadBackValue(const QString& id)
+{
+    const KemoReads::Row row = KemoReads::oRow(id, sensor().chartRangeMin());
+    return row.oRequest.bValid() && eRead(row) == SessionBulkRun::Step::Done;
 }
 
 SessionBulkRun::Step SensorWindow::eRead(const KemoReads::Row& row)
@@ -443,6 +450,7 @@ SessionExchange::Reply SensorWindow::oSend(const std::vector<KemoWrites::Write>&
 {
     SessionExchange::Reply reply;
     reply.eResult = SessionExchange::Result::Done;
+    // A value one of the requests cannot take sends none of them.
     for (const KemoWrites::Write& write : writes) {
         if (!write.oProblem.isEmpty()) {
             reply.eResult = SessionExchange::Result::Refused;
@@ -450,6 +458,8 @@ SessionExchange::Reply SensorWindow::oSend(const std::vector<KemoWrites::Write>&
             reply.bUnsent = true;
             return reply;
         }
+    }
+    for (const KemoWrites::Write& write : writes) {
         reply = oReplyOf(exchange()->oExchange(write.oRequest));
         if (!reply.bDone())
             return reply;

@@ -72,6 +72,7 @@ protected:
     SessionExchange::Reply oPollOnce() override;
     // Every parameter read into the tree, with the fixed pauses between the reads.
     bool bReadAll() override;
+    bool bReadBackValue(const QString& id) override;
     bool bDeferredEdit(const QString& id) const override;
     // A digital model's settings file starts with "1teach=<type>;2teach=<type>;" (a type of 0 or
     // less as 1); loaded into a connected window its types are taught first.

@@ -375,30 +375,57 @@ bool SensorWindow::bWriteAll()
     return written;
 }
 
+bool SensorWindow::bTransferToSensor()
+{
+    const bool written = bWriteAll();
+    if (!isOnline())
+        return false;
+    return bReadAll() && written;
+}
+
 bool SensorWindow::bReadAll()
 {
-    const QStringList steps = {QStringLiteral("2A"),
-                               QStringLiteral("unit"),
-                               QStringLiteral("to celsius"),
-                               pointId(1),
-                               pointId(2),
-                               QStringLiteral("1type"),
-                               QStringLiteral("2type"),
-                               QStringLiteral("1operateOutputs"),
-                               QStringLiteral("2operateOutputs"),
-                               QStringLiteral("2analogoutput"),
-                               kSpanIds[0],
-                               kSpanIds[1],
-                               QStringLiteral("emisivity"),
-                               QStringLiteral("time"),
-                               QStringLiteral("laser"),
-                               QStringLiteral("back")};
+    const QStringList steps = oReadSteps();
     const SessionBulkRun::Outcome outcome =
         session()->oRunSteps(SessionBulkRun::Kind::Read, steps, [this](const QString& step) { return eReadStep(step); });
     vRefreshAnalogOutput();
     if (Utils::ThresholdWindowWidget* marks = thresholdWindow())
         marks->enableUpperMark(nPinFunction() == 0);
     return session()->bReport(SessionBulkRun::Kind::Read, outcome);
+}
+
+bool SensorWindow::bReadBackValue(const QString& id)
+{
+    if (id.isEmpty() || id == QLatin1String("to celsius") || id == QLatin1String("back") || !oReadSteps().contains(id))
+        return false;
+    // The temperatures are read in °C, shown in the unit chosen.
+    const bool temperature = temperatureIds().contains(id);
+    if (temperature)
+        bSwitchUnit(0);
+    const bool read = eReadStep(id) == SessionBulkRun::Step::Done;
+    if (temperature && m_nUnit == 1)
+        bSwitchUnit(1);
+    return read;
+}
+
+QStringList SensorWindow::oReadSteps() const
+{
+    return {QStringLiteral("2A"),
+            QStringLiteral("unit"),
+            QStringLiteral("to celsius"),
+            pointId(1),
+            pointId(2),
+            QStringLiteral("1type"),
+            QStringLiteral("2type"),
+            QStringLiteral("1operateOutputs"),
+            QStringLiteral("2operateOutputs"),
+            QStringLiteral("2analogoutput"),
+            kSpanIds[0],
+            kSpanIds[1],
+            QStringLiteral("emisivity"),
+            QStringLiteral("time"),
+            QStringLiteral("laser"),
+            QStringLiteral("back")};
 }
 
 SessionBulkRun::Step SensorWindow::eReadStep(const QString& step)

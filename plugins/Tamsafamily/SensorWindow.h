@@ -85,6 +85,8 @@ protected:
     void vAfterFactoryReset() override;
     // Every value of the tree, the unit first.
     bool bWriteAll() override;
+    // "PC -> Sensor": the write-all, then every value read back as the sensor holds it.
+    bool bTransferToSensor() override;
     double dSampleSecondValue(double sample) const override;
     // A file's temperatures must lie within the limits of the unit the file sets.
     QString oSettingsProblem(const PropertyTreeText& text) const override;
@@ -114,6 +116,10 @@ private:
     // The sensor switched to a unit, up to five times; true when it confirmed.
     bool bSwitchUnit(int unit);
     SessionBulkRun::Step eReadStep(const QString& step);
+    // The read-all's steps in order: the ids read, "to celsius" before the temperatures and
+    // "back" to the unit shown after them.
+    QStringList oReadSteps() const;
+    bool bReadBackValue(const QString& id) override;
     // A switching point shown: in the window's unit, within its limits, also as its mark.
     void vShowSwitchingPoint(int output, double celsius);
     // A temperature of the tree (a switching point, a span end) shown in the window's unit.

@@ -227,7 +227,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     policy.oTiming.bCheckWhenMissed = true;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
     m_poSession->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteValue(id, value); });
-    vConnectThrough(m_poSession);
+    vConnectThrough(m_poSession, {}, [this]() { return bChartQueried(); });
     // A connect that found no sensor of the window's is told in a box of its own.
     DeviceSession::ViewSteps steps = m_poSession->oViewSteps();
     steps.fNotFound = [this](bool other, bool stopped) {
@@ -695,8 +695,13 @@ void SensorWindow::vApplyOutputModes(const AmselOutputModes::Outcome& outcome)
 
 void SensorWindow::vChartQueryRule()
 {
+    m_poSession->vSetLiveData(bChartQueried());
+}
+
+bool SensorWindow::bChartQueried() const
+{
     // The stream runs while the sensor reports something and no transfer runs.
-    m_poSession->vSetLiveData(m_bConnected && m_nOutputMode > 0 && !m_bWriting);
+    return m_bConnected && m_nOutputMode > 0 && !m_bWriting;
 }
 
 void SensorWindow::enableLedStateChanged(int state)

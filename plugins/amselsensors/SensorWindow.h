@@ -194,6 +194,7 @@ private:
     void vChartToolsEnabled(bool enabled);
     // After an output-mode change: the stream query runs while the sensor reports something.
     void vChartQueryRule();
+    bool bChartQueried() const;
     void vRestoreFactorySettings();
     void vTeachClicked();
     void vReadAllProperties();

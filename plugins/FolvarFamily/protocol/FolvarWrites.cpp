@@ -47,6 +47,14 @@ bool FolvarWrites::bDeferred(const QString& id)
     return kDeferredIds.contains(id) || (u16OutputIndex(id) != kNone && kDeferredNames.contains(oName(id)));
 }
 
+bool FolvarWrites::bButton(const QString& id)
+{
+    static const QStringList buttons = {QStringLiteral("presetoffsetvalue"), QStringLiteral("changeoffsetvalue"),
+                                        QStringLiteral("offsetvaluereset"), QStringLiteral("applyoffsetvalue"),
+                                        QStringLiteral("setbackoffsetvalue")};
+    return buttons.contains(id);
+}
+
 bool FolvarWrites::bSkippedByWriteAll(const QString& id)
 {
     return id == QLatin1String("baudrate") || bPassword(id);

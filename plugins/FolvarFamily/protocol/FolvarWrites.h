@@ -34,6 +34,8 @@ public:
     static bool bTeach(quint16 index, quint32 selection, Request* request);
     // Edits of id wait for the send delay (typed numbers, the passwords); the others go at once.
     static bool bDeferred(const QString& id);
+    // The offset buttons: their requests are fixed and carry no value of the tree.
+    static bool bButton(const QString& id);
     // Ids a write-all leaves out: the baud rate (its change ends the connection) and the
     // passwords (only ever typed).
     static bool bSkippedByWriteAll(const QString& id);

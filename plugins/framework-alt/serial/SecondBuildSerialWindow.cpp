@@ -128,11 +128,24 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
             vAppendSample(sample.toDouble());
     };
     hooks.fConnectionTitle = []() { return tr("Connecting to sensor..."); };
+    // The session's live data shown on the ▶ action (a connect ends with it on); its toggle
+    // goes on as the user's click does.
+    hooks.fSetLiveDisplay = [this](bool on) {
+        if (auto* liveData = findChild<QAction*>(QStringLiteral("actionEnable_live_data")))
+            liveData->setChecked(on);
+    };
     // A write not confirmed is sent twice more, each time after an answered connection check.
     setup.oPolicy.oWrite.nRetries = 2;
     vAdaptPolicy(&setup.oPolicy);
     vStartSession(std::move(port), std::move(setup), poFamilyExchange());
     vConnectThrough(m_poSession, [this]() { vAfterFactoryReset(); });
+    // A value the sensor did not take is read back the family's way; it is in the tree then.
+    m_poSession->vSetReadHook([this](const QString& id) {
+        SessionExchange::Reply reply;
+        if (bReadBackValue(id))
+            reply.eResult = SessionExchange::Result::Done;
+        return reply;
+    });
 
     vCreateForm();
     vCreateChart();
@@ -493,7 +506,7 @@ bool SecondBuildSerialWindow::bReadAllFromSensor()
 
 bool SecondBuildSerialWindow::bWriteAllToSensor()
 {
-    return bShowConnected(bWriteAll(), true);
+    return bShowConnected(bTransferToSensor(), true);
 }
 
 bool SecondBuildSerialWindow::bShowConnected(bool transferred, bool told)
@@ -645,17 +658,16 @@ SessionExchange::Reply SecondBuildSerialWindow::oPollOnce()
 
 bool SecondBuildSerialWindow::bWriteTreeValues(const QStringList& ids)
 {
-    const SessionBulkRun::Outcome outcome = m_poSession->oRunSteps(SessionBulkRun::Kind::Write, ids, [this](const QString& id) {
-        bool gone = false;
-        const SessionExchange::Reply reply = m_poSession->oWriteRetried(id, WindowSessionView::oTreeValue(this, id), &gone);
-        if (gone)
-            return SessionBulkRun::Step::Gone;
-        if (reply.bDone())
-            return SessionBulkRun::Step::Done;
-        return reply.eResult == SessionExchange::Result::Refused ? SessionBulkRun::Step::Failed
-                                                                   : SessionBulkRun::Step::Unanswered;
-    });
-    return m_poSession->bReport(SessionBulkRun::Kind::Write, outcome);
+    // A value the sensor did not take is told with its reason and read back.
+    return m_poSession->bWriteValues(ids, [this](const QString& id) { return WindowSessionView::oTreeValue(this, id); });
+}
+
+bool SecondBuildSerialWindow::bReadBackValue(const QString& id)
+{
+    const SessionExchange::Reply reply = m_poExchange->oRead(id);
+    if (reply.bDone())
+        vSetTreeValue(id, reply.oValue);
+    return reply.bDone();
 }
 
 void SecondBuildSerialWindow::vAppendSample(double value)
@@ -720,6 +732,14 @@ QString SecondBuildSerialWindow::oParameterText() const
     return text.text();
 }
 
+QString SecondBuildSerialWindow::oSettingsChartText() const
+{
+    std::string samples;
+    if (!m_poChart || !m_poChart->dataToString(samples, ';'))
+        return QString();
+    return QString::fromStdString(samples);
+}
+
 QString SecondBuildSerialWindow::oProposedSettingsName() const
 {
     return SettingsFile::defaultFileName(QString::fromStdString(sensor().name()));
@@ -770,6 +790,12 @@ bool SecondBuildSerialWindow::bOpenSettings(QString fileName)
     }
     vApplyLeadingEntries(text);
     vApplyTreeValues(text);
+    const QString samples = file.chartData(QStringLiteral("chartdata"));
+    if (!samples.isEmpty()) {
+        m_poChart->clear();
+        m_poChart->setDataFromString(samples.toStdString(), ';');
+        m_poChartBar->setEnabled(true);
+    }
     vSettingsLoaded();
     if (m_bConnected)
         return bWriteAll();

@@ -155,13 +155,16 @@ protected:
     // The transfers of a connect; the family's read-all and write-all (nothing yet by default).
     virtual bool bReadAll() { return true; }
     virtual bool bWriteAll() { return true; }
+    // "PC -> Sensor"'s transfer after the identification: the family's write-all by default.
+    virtual bool bTransferToSensor() { return bWriteAll(); }
     // One status poll of the family (its request, its reply decoded): done with a sample for the
     // chart as a double, or done without one; unanswered counts as a miss. Nothing by default.
     virtual SessionExchange::Reply oPollOnce();
     // Live data was switched on or off (the session's poll already follows it).
     virtual void vLiveDataToggled(bool on) { Q_UNUSED(on) }
     // The values of the tree's properties ids written one confirmed write each, in that order, as
-    // a bulk sequence (its stop rule, cancel and report): a family's write-all.
+    // a bulk sequence (its stop rule, cancel and report; each value not written told with its
+    // reason and read back): a family's write-all.
     bool bWriteTreeValues(const QStringList& ids);
     // The family's request of a device command (the factory reset of the defaults action); false:
     // not offered.
@@ -172,6 +175,9 @@ protected:
     // After a factory reset the sensor confirmed: what the family writes and reads back (the
     // family's read-all by default).
     virtual void vAfterFactoryReset() { bReadAll(); }
+    // The read of one tree value into the tree, as the sensor holds it: the read-back of a value
+    // the sensor did not take. True when it was read (the exchange's read by default).
+    virtual bool bReadBackValue(const QString& id);
     // The user's connection given up by the window (a lost sensor, a new baud rate): "Offline"
     // in the port list, the connection ended, the window offline.
     void vGiveUpConnection();
@@ -199,8 +205,9 @@ protected:
     virtual void vApplyLeadingEntries(const PropertyTreeText& text) { Q_UNUSED(text) }
     // After the file's values were set in the tree, before they are written.
     virtual void vSettingsLoaded() {}
-    // The chart's samples a settings file keeps in "chartdata" (none by default).
-    virtual QString oSettingsChartText() const { return QString(); }
+    // The chart's samples a settings file keeps in "chartdata" (by default the chart's samples,
+    // separated by ";"; opening the file restores them).
+    virtual QString oSettingsChartText() const;
     // The two end points of the analogue output named for its mode in the user's language:
     // "0 volt" and "10 volt" when mode is voltageMode (the tree's value that means voltage),
     // otherwise "4mA" and "20mA"; an id the tree lacks is skipped. Gives the signal and its

@@ -321,7 +321,8 @@ void SensorWindowBase::vDisconnect()
     emit vComPortSelected(QString());
 }
 
-void SensorWindowBase::vConnectThrough(DeviceSession* session, std::function<void()> resetReadAll)
+void SensorWindowBase::vConnectThrough(DeviceSession* session, std::function<void()> resetReadAll,
+                                       std::function<bool()> liveRule)
 {
     m_poSession = session;
     DeviceSession::ViewSteps steps;
@@ -337,6 +338,10 @@ void SensorWindowBase::vConnectThrough(DeviceSession* session, std::function<voi
             bReadAllFromSensor();
         else
             bWriteAllToSensor();
+    };
+    // An automatic connect transfers nothing here: the family's own steps follow it.
+    steps.fLiveAfterTransfer = [this, liveRule = std::move(liveRule)]() {
+        return m_bTransferOnConnect && (!liveRule || liveRule());
     };
     steps.fReadAll = std::move(resetReadAll);
     session->vSetViewSteps(std::move(steps));

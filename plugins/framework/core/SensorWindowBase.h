@@ -276,8 +276,10 @@ protected:
     // connection state: the family's bConnectSensor() is its find step, its bReadAllFromSensor()
     // or bWriteAllToSensor() the transfer of the direction chosen (an automatic connect transfers
     // nothing: the family's vAutoConnect goes on as it does); resetReadAll is the factory reset's
-    // read of every parameter (empty: the session's own).
-    void vConnectThrough(DeviceSession* session, std::function<void()> resetReadAll = {});
+    // read of every parameter (empty: the session's own). A connect of the user's ends with live
+    // data on, unless the family's transfer switched it or its liveRule says no.
+    void vConnectThrough(DeviceSession* session, std::function<void()> resetReadAll = {},
+                         std::function<bool()> liveRule = {});
 
     std::unique_ptr<SensorWindowData> m_poData;
     std::unique_ptr<Sensor> m_poSensor;

@@ -171,8 +171,13 @@ bool DeviceSession::bConnect(SessionView::Direction direction)
     m_poView->vShowOnline(true);
     const auto stopped = [this]() { return m_poWork && m_poWork->bStopRequested(); };
     if (m_oViewSteps.fTransfer) {
+        m_bLiveSwitched = false;
         m_oViewSteps.fTransfer(direction);
-        return self && m_bOnline && !stopped();
+        if (!self || !m_bOnline || stopped())
+            return false;
+        if (!m_bLiveSwitched && (!m_oViewSteps.fLiveAfterTransfer || m_oViewSteps.fLiveAfterTransfer()))
+            vSetLiveData(true);
+        return true;
     }
     read ? bReadAllSteps() : bWriteAllSteps();
     if (!m_bOnline)
@@ -276,12 +281,17 @@ bool DeviceSession::bReadAllSteps()
 
 bool DeviceSession::bWriteAllSteps()
 {
+    return bWriteValues(m_poView->oWriteIds(), [this](const QString& id) { return m_poView->oValue(id); });
+}
+
+bool DeviceSession::bWriteValues(const QStringList& ids, const std::function<QVariant(const QString&)>& valueOf)
+{
     const int pause = m_oPolicy.oBulk.nWritePauseMs;
     QStringList problems;
     SessionBulkRun::Outcome outcome;
-    const bool completed = bRun(SessionBulkRun::Kind::Write, m_poView->oWriteIds(),
-                                [this, pause, &problems](const QString& id) {
-                                    const Written written = eWriteCollecting(id, m_poView->oValue(id), &problems);
+    const bool completed = bRun(SessionBulkRun::Kind::Write, ids,
+                                [this, pause, &problems, &valueOf](const QString& id) {
+                                    const Written written = eWriteCollecting(id, valueOf(id), &problems);
                                     Utils::Platform::Pause::sleep(pause);
                                     return eBulkStep(written);
                                 },
@@ -378,7 +388,7 @@ DeviceSession::Written DeviceSession::eWriteCollecting(const QString& id, const 
 
 bool DeviceSession::bReadBack(const QString& id)
 {
-    const SessionExchange::Reply reply = m_poExchange->oRead(id);
+    const SessionExchange::Reply reply = m_fReadHook ? m_fReadHook(id) : m_poExchange->oRead(id);
     if (reply.bDone())
         m_poView->vSetValue(id, reply.oValue);
     return reply.bDone();
@@ -676,6 +686,7 @@ bool DeviceSession::bReadEach(const QList<Read>& reads, QStringList* unread)
 
 void DeviceSession::vSetLiveData(bool on)
 {
+    m_bLiveSwitched = true;
     m_bLiveData = on && m_bOnline && !m_bPollsEnded;
     m_poView->vSetLiveDisplay(m_bLiveData);
     if (m_bLiveData)

@@ -154,6 +154,10 @@ public:
     using CommandText = std::function<QString(const SessionExchange::Reply&)>;
     SessionExchange::Reply oRunCommand(SessionExchange::Command command, int progressSteps, bool readBack,
                                        const CommandText& problemText = CommandText());
+    // A bulk write of ids with their values (valueOf), as write-all runs its own: the policy's
+    // retries, each value not written read back and told once at the end with its reason
+    // (nothing more when the device was lost: that is told). True when every value was written.
+    bool bWriteValues(const QStringList& ids, const std::function<QVariant(const QString&)>& valueOf);
     // The values the device holds now, read into the view one by one (what a teach-in set), each
     // after pauseMs and pauseMs more at their end; a read without a usable answer leaves the view
     // as it was. False when the session is offline (nothing more is read then).
@@ -255,9 +259,13 @@ public:
         // identification); true when the device is the window's. Bulk steps it runs (a family
         // that reads while it identifies) run on the connection just opened.
         std::function<bool()> fFind;
-        // The transfer of the direction instead of read-all or write-all; its progress and live
-        // data are then the view's (the session closes none and starts no poll).
+        // The transfer of the direction instead of read-all or write-all; its progress is then the
+        // view's (the session closes none). A connect it ends online has live data on, unless the
+        // view switched live data itself during the transfer or its rule below says no.
         std::function<void(SessionView::Direction)> fTransfer;
+        // After the view's transfer: whether live data runs (the view's own rule for its stream).
+        // Empty: it runs.
+        std::function<bool()> fLiveAfterTransfer;
         // The factory reset's read of every parameter (the family's skips and retries) instead of
         // the session's; the view's progress then runs to its own end.
         std::function<void()> fReadAll;
@@ -273,6 +281,10 @@ public:
     // keeps the connection check, the retries, the report and the read-back around it.
     using WriteHook = std::function<SessionExchange::Reply(const QString& id, const QVariant& value)>;
     void vSetWriteHook(WriteHook hook) { m_fWriteHook = std::move(hook); }
+    // The family's read of one value for a read-back (its requests; the value into the view, in
+    // the reply or by the family itself) instead of the exchange's read.
+    using ReadHook = std::function<SessionExchange::Reply(const QString& id)>;
+    void vSetReadHook(ReadHook hook) { m_fReadHook = std::move(hook); }
     // One write (the hook's, or the exchange's) with the policy's retries (none after a reply
     // marked final), nothing told or read back: for a view's own bulk steps. gone: a retry's
     // connection check went unanswered.
@@ -359,6 +371,7 @@ private:
     QList<QPair<QString, QVariant>> m_oPending;
     ViewSteps m_oViewSteps;
     WriteHook m_fWriteHook;
+    ReadHook m_fReadHook;
     std::function<void()> m_fSendDelayStep;
     ViewPolls m_oViewPolls;
     int m_nPollPauses = 0;
@@ -370,6 +383,8 @@ private:
     // A connect is looking for its device on the connection it opened.
     bool m_bFinding = false;
     bool m_bLiveData = false;
+    // Live data switched since the view's transfer began (the view decided about its stream).
+    bool m_bLiveSwitched = false;
 };
 
 } // namespace Core

@@ -13,6 +13,7 @@
 #include "TreeHands.h"
 
 #include "morlix/Globals.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdDataManager.h"
@@ -94,6 +95,18 @@ bool bConnect(Rig& rig, PromptScript& prompts, const QString& button = QStringLi
     return rig.bConnect(prompts, button);
 }
 
+// The tree's button of id clicked where it is on screen.
+bool bClickButton(TreeHands& hands, const QString& id)
+{
+    QWidget* editor = hands.open(id);
+    if (!editor)
+        return false;
+    auto* push = qobject_cast<QPushButton*>(editor);
+    if (!push)
+        push = editor->findChild<QPushButton*>();
+    return push && ScreenClick::bClick(push);
+}
+
 } // namespace
 
 class TestFolvarDevice : public QObject
@@ -132,6 +145,8 @@ private slots:
     void marksOfOutputWithoutSwitching();
     void repeatTeach_data();
     void repeatTeach();
+    void offsetButtons_data();
+    void offsetButtons();
 };
 
 void TestFolvarDevice::initTestCase()
@@ -416,6 +431,7 @@ void TestFolvarDevice::baudRateWrite()
         QCOMPARE(sought, (QStringList{QStringLiteral("%1%2 IGNORED").arg(kIdentification).arg(38400),
                                       QStringLiteral("%1%2").arg(kIdentification).arg(9600)}));
         QVERIFY(rig.window->bConnected());
+        QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (%2 - Baud 9600)").arg(kModel, rig.port()));
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isOnline(), 30000);
@@ -483,10 +499,11 @@ void TestFolvarDevice::liveData()
     auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
     auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(live));
     QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
+    // On since the connect, without a click: the process-data polls go on after the new sample.
     QVERIFY(live->isChecked());
+    const int polled = rig.sim.oLines(QStringLiteral("RX 0A/00")).size();
     const Utils::ValueOverTime* data = rig.window->chart()->poData();
-    QTRY_VERIFY_WITH_TIMEOUT(data->size() >= 1 && rig.sim.oLines(QStringLiteral("RX 0A/00")).size() >= 3, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(data->size() >= 1 && rig.sim.oLines(QStringLiteral("RX 0A/00")).size() >= polled + 3, 20000);
     QCOMPARE(data->oLast().y(), plotted);
     // Each LED offered lit when its state differs from its output's type (-1 for an output the
     // tree lacks); a hidden action reads disabled.
@@ -515,7 +532,7 @@ void TestFolvarDevice::liveDataUnanswered()
     auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
     auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(live));
     QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(live->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(rig.window->chart()->poData()->size() >= 1, 20000);
     rig.sim.vWrite("silent 1");
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD silent 1 OK"), 10000));
@@ -852,16 +869,41 @@ void TestFolvarDevice::repeatTeach()
     }
     const int writes = rig.sim.oLines(QStringLiteral("WRITE ")).size();
     const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
-    QWidget* editor = hands.open(button);
-    QVERIFY2(editor, qPrintable(hands.problem()));
-    auto* push = qobject_cast<QPushButton*>(editor);
-    if (!push)
-        push = editor->findChild<QPushButton*>();
-    QVERIFY(push);
-    QVERIFY(ScreenClick::bClick(push));
+    QVERIFY2(bClickButton(hands, button), qPrintable(hands.problem()));
     QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() == reads + readBacks, 20000);
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")).mid(writes), sent);
     QCOMPARE(rig.window->outputCombo()->currentIndex(), button.left(1).toInt() - 1);
+    QVERIFY(rig.window->bConnected());
+}
+
+// Each offset button clicked sends its request, which carries no value of the tree; nothing
+// is told.
+void TestFolvarDevice::offsetButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("Preset") << "presetoffsetvalue" << "WRITE 0B/00 ";
+    QTest::newRow("Change") << "changeoffsetvalue" << "WRITE 0B/01 ";
+    QTest::newRow("Reset") << "offsetvaluereset" << "WRITE 0B/02 ";
+    QTest::newRow("Apply") << "applyoffsetvalue" << "WRITE 0B/03 ";
+    QTest::newRow("Set back") << "setbackoffsetvalue" << "WRITE 0B/05 ";
+}
+
+void TestFolvarDevice::offsetButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, sent);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bShownLarge(rig));
+    const int told = prompts.requests.size();
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(bClickButton(hands, button), qPrintable(hands.problem()));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(sent).size(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->session()->bEditsPending(), 20000);
+    QCOMPARE(prompts.requests.size(), told);
     QVERIFY(rig.window->bConnected());
 }
 

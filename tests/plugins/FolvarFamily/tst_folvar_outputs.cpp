@@ -233,6 +233,9 @@ void TestFolvarOutputs::settingsRoundTrip()
         QVERIFY2(hands.type(QStringLiteral("2delayOn"), QStringLiteral("77")), qPrintable(hands.problem()));
         // The window width's row is hidden until a window is taught: set as a read would set it.
         offline.window->vSetPropertyValueQuietly(offline.property("1windowWidth"), 30);
+        // Its points as such a read leaves them: 30 apart.
+        offline.window->vSetPropertyValueQuietly(offline.property("1Lower"), 100);
+        offline.window->vSetPropertyValueQuietly(offline.property("1Upper"), 130);
         offline.window->chart()->vAppend(120);
         offline.window->chart()->vAppend(340);
         PromptScript prompts;
@@ -261,11 +264,11 @@ void TestFolvarOutputs::settingsRoundTrip()
     QVERIFY(rig.bShown());
     QCOMPARE(rig.nValue("2delayOn"), 20);
     QVERIFY(rig.nValue("1windowWidth") != 30);
+    // Live data on since the connect.
     auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
-    auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
-    QTest::mouseClick(qobject_cast<QToolButton*>(bar->widgetForAction(live)), Qt::LeftButton);
     QVERIFY(live->isChecked());
     QSignalSpy toggled(live, &QAction::toggled);
+    rig.window->outputCombo()->setCurrentIndex(2);
     const int asked = prompts.requests.size();
     prompts.answerFile(path);
     prompts.answerButton(QMessageBox::Ok);
@@ -279,6 +282,10 @@ void TestFolvarOutputs::settingsRoundTrip()
     // Written with live data off, which is on again afterwards.
     QCOMPARE(rig.nValue("2delayOn"), 77);
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE 0A/0E p1=1 p2=0 p3=0 value=77")).size(), 1);
+    // The outputs' functions, output 1's teach (a window) and its window's centre go out too.
+    for (const char* write : {"WRITE 0A/10 p1=0", "WRITE 0A/10 p1=1", "WRITE 01/06 p1=0", "WRITE 03/01 p1=0"})
+        QVERIFY2(!rig.sim.oLines(QLatin1String(write)).isEmpty(), write);
+    QCOMPARE(rig.window->outputCombo()->currentIndex(), 0);
     QCOMPARE(toggled.size(), 2);
     QVERIFY(live->isChecked());
     QVERIFY(rig.window->bConnected());

@@ -174,7 +174,10 @@ bool TestFyrnDevice::bConnect(Rig& rig, const QStringList& knobs)
     PromptScript prompts;
     prompts.answerButton(QMessageBox::Ok);
     rig.vPickPort(QStringLiteral("sensorToPc"));
-    return QTest::qWaitFor([&rig]() { return rig.window->bConnected() && rig.window->isOnline(); }, 20000);
+    // The connect ends with live data on: the action checked, the thresholds read for the chart.
+    auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    return QTest::qWaitFor([&rig, live]() { return rig.window->bConnected() && rig.window->isOnline() && live->isChecked(); },
+                           20000);
 }
 
 // "Sensor -> PC" reads the output configuration (older sensors) or the output functions
@@ -201,14 +204,18 @@ void TestFyrnDevice::readAll()
     QFETCH(QList<int>, closed);
     Rig rig;
     QVERIFY(bConnect(rig, knobs));
-    QStringList seen;
-    for (const QString& line : rig.sim.oLines(QStringLiteral("RX "))) {
-        if (!line.contains(QLatin1String("0V")))
-            seen << line.section(QLatin1Char(' '), 1, 1);
-    }
+    // The live data's threshold read follows the read-all; its status polls are left out.
+    const QString poll = QString::fromStdString(AsciiFrame::oEncode("0D00"));
     QStringList expected;
-    for (const QString& payload : requests)
+    for (const QString& payload : requests + QStringList{"0s"})
         expected << QString::fromStdString(AsciiFrame::oEncode(payload.toStdString()));
+    QStringList seen;
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(rx("0D00")).isEmpty(), 20000);
+    for (const QString& line : rig.sim.oLines(QStringLiteral("RX "))) {
+        const QString frame = line.section(QLatin1Char(' '), 1, 1);
+        if (!line.contains(QLatin1String("0V")) && frame != poll)
+            seen << frame;
+    }
     QCOMPARE(seen, expected);
     QCOMPARE((QList<int>{treeInt(rig.window, "Out2Enabled"), treeInt(rig.window, "Out3Enabled")}), enabled);
     QCOMPARE((QList<int>{rig.window->bNormallyClosed(1), rig.window->bNormallyClosed(2), rig.window->bNormallyClosed(3)}),
@@ -304,7 +311,8 @@ void TestFyrnDevice::failedReadAlls()
     Rig other;
     QVERIFY(bConnect(other));
     QCOMPARE(other.window->nReadAllFailures(), 0);
-    QCOMPARE(other.sim.oLines(rx("0s")).size(), 1);
+    // The read-all's threshold block, and the live data's after it.
+    QCOMPARE(other.sim.oLines(rx("0s")).size(), 2);
     QVERIFY(other.window->bConnected());
     QVERIFY(!failing.window->bConnected());
 }
@@ -354,8 +362,9 @@ void TestFyrnDevice::liveData()
     auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
     auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(live));
     QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
+    // On since the connect, without a click; the status polls reach the sensor.
     QVERIFY(live->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(rx("0D00")).isEmpty(), 20000);
     Utils::Charts::ColorChart* chart = rig.window->colourChart();
     QTRY_VERIFY_WITH_TIMEOUT(chart->redData()->size() >= 2, 20000);
     QCOMPARE((QList<double>{chart->redData()->oLast().y(), chart->greenData()->oLast().y(),
@@ -376,25 +385,32 @@ void TestFyrnDevice::liveData()
     rig.window->findChild<QAction*>(QStringLiteral("actionExport_chart_view"))->trigger();
     QVERIFY(preview.size() > 1);
     QCOMPARE(preview.first().section(QLatin1Char(','), 1), QStringLiteral("Red,Green,Blue"));
-    QCOMPARE(preview.at(1).section(QLatin1Char(','), 1), QStringLiteral("%1,%2,%3").arg(charted[0]).arg(charted[1]).arg(charted[2]));
+    // The latest sample's row (live data ran since the connect, before the status changed).
+    preview.removeAll(QString());
+    QCOMPARE(preview.last().section(QLatin1Char(','), 1), QStringLiteral("%1,%2,%3").arg(charted[0]).arg(charted[1]).arg(charted[2]));
     // Off: the colour tool takes no input.
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!live->isChecked());
     QVERIFY(!rig.window->colourDock()->poRenderer()->isEnabled());
 }
 
-// The DefaultSettings button asks first; an answered reset (three frames) reads every setting
-// again and waits for the sensor to restart before the connection check; an unanswered one
-// skips the read and the wait; Cancel sends nothing.
+// The DefaultSettings button asks first; a reset the sensor confirms (three frames, as the
+// device file answers) reads every setting again and waits for the sensor to restart before
+// the connection check; an unconfirmed one (one frame) skips the read and the wait and is told;
+// Cancel sends nothing.
 void TestFyrnDevice::factoryReset_data()
 {
-    QTest::addColumn<QString>("reset");  // the sensor's answer frames (empty: one frame only)
+    QTest::addColumn<QString>("reset");  // the sensor's answer frames (empty: the device file's)
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("resets");
     QTest::addColumn<int>("readAlls");
-    QTest::newRow("answered") << "0M0R|0M0R|0M0R" << int(QMessageBox::Ok) << 1 << 2;
-    QTest::newRow("not answered") << "" << int(QMessageBox::Ok) << 1 << 1;
-    QTest::newRow("cancelled") << "0M0R|0M0R|0M0R" << int(QMessageBox::Cancel) << 0 << 1;
+    QTest::addColumn<QStringList>("told");  // after the question
+    // The connect reads the threshold block twice (its read-all, its live data); a reset read
+    // again when live data is on again.
+    QTest::newRow("answered") << "" << int(QMessageBox::Ok) << 1 << 4 << QStringList();
+    QTest::newRow("not answered") << "0M0R" << int(QMessageBox::Ok) << 1 << 3
+                                  << QStringList{"The sensor did not confirm the factory reset."};
+    QTest::newRow("cancelled") << "" << int(QMessageBox::Cancel) << 0 << 2 << QStringList();
 }
 
 void TestFyrnDevice::factoryReset()
@@ -403,6 +419,7 @@ void TestFyrnDevice::factoryReset()
     QFETCH(int, button);
     QFETCH(int, resets);
     QFETCH(int, readAlls);
+    QFETCH(QStringList, told);
     Rig rig;
     QVERIFY(bConnect(rig));
     rig.area.show();
@@ -412,6 +429,7 @@ void TestFyrnDevice::factoryReset()
     const int identified = rig.received(QStringLiteral("/000V49. @19200")).size();
     PromptScript prompts;
     prompts.answerButton(QMessageBox::StandardButton(button));
+    prompts.answerButton(QMessageBox::Ok);
     auto* defaults = rig.window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"));
     auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
     QTest::mouseClick(bar->widgetForAction(defaults), Qt::LeftButton);
@@ -420,9 +438,9 @@ void TestFyrnDevice::factoryReset()
     if (resets)
         QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000V49. @19200")).size() == identified + 1, 20000);
     QCOMPARE(rig.sim.oLines(rx("0R")).size(), resets);
-    QCOMPARE(rig.sim.oLines(rx("0s")).size(), readAlls);
+    QTRY_COMPARE(rig.sim.oLines(rx("0s")).size(), readAlls);
     QVERIFY(rig.window->bConnected());
-    QCOMPARE(prompts.requests.size(), 1);
+    QCOMPARE(prompts.messages().mid(1), told);
 }
 
 // A settings file opened while connected asks first, then writes every value it set.
@@ -464,13 +482,14 @@ void TestFyrnDevice::marks()
     rig.window->outputLEDTriggered2();
     QCOMPARE(marksOf(0), (QList<double>{200, 220}));
     QCOMPARE(marksOf(2), (QList<double>{610, 630}));
+    // Live data on since the connect: off, then on again.
     auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
-    live->trigger();
-    QTRY_COMPARE(rig.window->outputCombo()->currentIndex(), 0);
-    QCOMPARE(marksOf(1), (QList<double>{205, 225}));
     live->trigger();
     QCOMPARE(marksOf(0), (QList<double>{0, 1023}));
     QCOMPARE(marksOf(2), (QList<double>{0, 1023}));
+    live->trigger();
+    QTRY_COMPARE(rig.window->outputCombo()->currentIndex(), 0);
+    QCOMPARE(marksOf(1), (QList<double>{205, 225}));
 }
 
 // A language change while connected renames the port list's first item and keeps the port;
@@ -560,7 +579,7 @@ void TestFyrnDevice::chartThresholdChanged()
     Rig rig;
     QVERIFY(bConnect(rig));
     auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
-    live->trigger();
+    QVERIFY(live->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(rx("0D00")).size() >= 2, 20000);
     const auto saturation = Utils::ThresholdsData::Component(4);
     rig.window->chartThresholdChanged(mark, value);
@@ -595,6 +614,8 @@ void TestFyrnDevice::analogStatus()
         QVERIFY(rig.bKnob(QStringLiteral("status 0D00 ") + status));
     auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("chartToolbar"));
     QVERIFY(bar);
+    // Live data off (on since the connect): no status poll between.
+    rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->trigger();
     bar->setEnabled(false);
     const int asked = rig.sim.oLines(rx("0D00")).size();
     QCOMPARE(rig.window->queryAnalogStatusData(), answered);

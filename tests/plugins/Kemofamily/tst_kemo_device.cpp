@@ -3,6 +3,7 @@
 // chosen in its dialog, the message boxes answered. The identification at each catalogue rate
 // (last to first), the title with the firmware letter, the refusals, the exposure-time rule.
 #include "DirectionDialogAnswer.h"
+#include "ChartInSettingsFile.h"
 #include "PromptScript.h"
 #include "ScreenClick.h"
 #include "SensorWindow.h"
@@ -95,7 +96,11 @@ private slots:
     void refusedWrite();
     void writeAll();
     void settingsFile();
+    void oversizedWindow();
+    void chartInFile();
+    void liveData_data();
     void liveData();
+    void liveAnalog_data();
     void liveAnalog();
     void pollMisses();
     void pollBadChecksum();
@@ -418,7 +423,8 @@ void TestKemoDevice::typedWrite_data()
     QTest::addColumn<QString>("reg");    // the register and what the simulator holds
     QTest::newRow("hysteresis") << "1hysteresis" << "6" << 3 << "RX /060H10000656." << rx("0WV1") << "0H1 00006";
     QTest::newRow("switching point") << "2switchingOn" << "10.01" << 1 << rx("0S201001") << rx("0WT2") << "0S2 01001";
-    QTest::newRow("output type") << "1type" << "Window" << 1 << rx("0A12") << QString() << "0A1 2";
+    // Output 1 normally closed as read.
+    QTest::newRow("output type") << "1type" << "Normally open" << 1 << rx("0A10") << QString() << "0A1 0";
     QTest::newRow("delay") << "1delayOn" << "7" << 1 << rx("0Y107") << QString() << "0Y1 07";
     // Output 1 is a window (490 ... 510 as read): its centre, then its width.
     QTest::newRow("window switching-off point") << "1switchingOff" << "530" << 1 << rx("0S551001") << rx("0S7040000")
@@ -537,7 +543,11 @@ void TestKemoDevice::settingsFile()
     // "Loaded settings will override the current project !" answered with OK.
     prompts.answerButton(QMessageBox::Ok);
     QVERIFY(rig.window->bOpenSettings(path));
-    QCOMPARE(prompts.requests.last().text, QStringLiteral("Loaded settings will override the current project !"));
+    QVERIFY(prompts.messages().contains(QStringLiteral("Loaded settings will override the current project !")));
+    // The simulator's output 2 (on 400, off 1000 as read) is wider than its width register
+    // takes: told, not sent.
+    QCOMPARE(prompts.requests.last().text,
+             QStringLiteral("\"Switching off\" was not written: The value 600 is outside of what the sensor can take."));
     const QStringList sent = rig.sim.oLines(QStringLiteral("RX ")).mid(traffic);
     QVERIFY(!sent.isEmpty());
     QVERIFY(sent.first().startsWith(rx("0T16")));
@@ -569,6 +579,50 @@ void TestKemoDevice::settingsFile()
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), before);
 }
 
+// A settings file whose window is wider than the width register's field (output 2 a window,
+// 2switchingOff 1000 over a switching-on point of 400: width 600) is refused with a message;
+// none of the window's requests goes out for it (its width 0, its centre, its width), and no
+// "0S" frame carries more than six characters after its register digit.
+void TestKemoDevice::oversizedWindow()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("wide.wts"));
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    vLiveData(rig, false);
+    QVERIFY(rig.window->bSaveSettingsTo(path));
+    SettingsFile file;
+    QCOMPARE(file.eRead(path), SettingsFile::LoadResult::Loaded);
+    QStringList entries = file.propertyTreeData().split(QLatin1Char(';'));
+    for (QString& entry : entries) {
+        if (entry.startsWith(QLatin1String("2teach=")))
+            entry = QStringLiteral("2teach=3");  // a window
+        if (entry.startsWith(QLatin1String("2switchingOn=")))
+            entry = QStringLiteral("2switchingOn=400");
+        if (entry.startsWith(QLatin1String("2switchingOff=")))
+            entry = QStringLiteral("2switchingOff=1000");
+    }
+    file.vSetPropertyTreeData(entries.join(QLatin1Char(';')));
+    QVERIFY(file.bWrite(path));
+    const int traffic = rig.sim.oLines(QStringLiteral("RX ")).size();
+    prompts.answerButton(QMessageBox::Ok);
+    rig.window->bOpenSettings(path);
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().filter(QStringLiteral("The value 600 is outside of what the sensor can take.")).size() == 1,
+                             20000);
+    const QStringList sent = rig.sim.oLines(QStringLiteral("RX ")).mid(traffic);
+    QVERIFY(!sent.isEmpty());
+    for (const QString& line : sent) {
+        const QString payload = line.section(QLatin1Char(' '), 1, 1).mid(3);
+        QVERIFY2(!payload.startsWith(QLatin1String("0S8000000")) && !payload.startsWith(QLatin1String("0S6")),
+                 qPrintable(line));
+        if (payload.startsWith(QLatin1String("0S")))
+            QVERIFY2(payload.size() <= 3 + 6 + 3, qPrintable(line));  // "0S" + register, six characters, checksum and "."
+    }
+    QVERIFY(rig.window->bConnected());
+}
+
 void TestKemoDevice::vLiveData(Rig& rig, bool on)
 {
     auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
@@ -576,16 +630,25 @@ void TestKemoDevice::vLiveData(Rig& rig, bool on)
         live->trigger();
 }
 
-// Live data on: the value is asked seven times, the output state the eighth, one request in
-// flight; the chart takes the values, the LEDs the output state; off: the polls end.
+// Live data on after the connect, in either direction, without a click: the value is asked
+// seven times, the output state the eighth, one request in flight; the chart takes the values,
+// the LEDs the output state; off: the polls end.
+void TestKemoDevice::liveData_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Sensor -> PC") << "sensorToPc";
+    QTest::newRow("PC -> Sensor") << "pcToSensor";
+}
+
 void TestKemoDevice::liveData()
 {
+    QFETCH(QString, button);
     Rig rig;
     QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
     PromptScript prompts;
-    QVERIFY(bConnect(rig, prompts));
-    QVERIFY(!rig.window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
-    vLiveData(rig, true);
+    QVERIFY(bConnect(rig, prompts, button));
+    QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
+    QVERIFY(rig.window->session()->bLiveData());
     const auto pollsSeen = [&rig]() {
         return rig.sim.oLines(QStringLiteral("RX /020D0e")) + rig.sim.oLines(QStringLiteral("RX /020WQ3"));
     };
@@ -603,7 +666,9 @@ void TestKemoDevice::liveData()
     QTRY_VERIFY(nSamples(rig) >= 7);
     QCOMPARE(dLastSample(rig), 12.34);
     QVERIFY(rig.window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
-    QVERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionOutput_1"))->isEnabled());
+    // The output types as read ("PC -> Sensor" wrote the tree's, type 0 each: both off).
+    const bool read = button == QLatin1String("sensorToPc");
+    QCOMPARE(rig.window->findChild<QAction*>(QStringLiteral("actionOutput_1"))->isEnabled(), read);
     QVERIFY(!rig.window->findChild<QAction*>(QStringLiteral("actionOutput_2"))->isEnabled());
     // A streamed value follows.
     rig.sim.vWrite("status 0D0e 0D05000");
@@ -612,16 +677,36 @@ void TestKemoDevice::liveData()
     QVERIFY(!rig.window->session()->bLiveData());
 }
 
+// The analogue sample is the low point plus the streamed offset, the low point as the tree
+// holds it, fractions included.
+void TestKemoDevice::liveAnalog_data()
+{
+    QTest::addColumn<QString>("low");  // typed into "0v" (empty: as read)
+    QTest::addColumn<double>("plotted");
+    // Low point 100 and high point 900 as read: "+012345" is 112.345.
+    QTest::newRow("as read") << QString() << 112.345;
+    QTest::newRow("typed with a fraction") << QStringLiteral("250.5") << 262.845;
+}
+
 void TestKemoDevice::liveAnalog()
 {
+    QFETCH(QString, low);
+    QFETCH(double, plotted);
     Rig rig;
     QVERIFY(rig.bStart(kAnalog, QStringLiteral("kemo-analog.json")));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
+    if (!low.isEmpty()) {
+        rig.area.show();
+        rig.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+        TreeHands hands = TreeHands::of(rig.window);
+        QVERIFY2(hands.type(QStringLiteral("0v"), low), qPrintable(hands.problem()));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->session()->bEditsPending(), 20000);
+    }
     vLiveData(rig, true);
     QTRY_VERIFY_WITH_TIMEOUT(nSamples(rig) >= 2, 20000);
-    // Low point 100 and high point 900 as read: "+012345" is 112.345.
-    QCOMPARE(dLastSample(rig), 112.345);
+    QTRY_COMPARE(dLastSample(rig), plotted);
     QVERIFY(rig.sim.oLines(QStringLiteral("RX /020D0059.")).size() >= 2);
 }
 
@@ -963,11 +1048,23 @@ void TestKemoDevice::setThresholds()
     // The call returns once the channel has worked its frame.
     QVERIFY(rig.window->setThresholds('1', SensorWindow::ThresholdType(type)));
     QStringList seen;
+    // The live data's polls between are left out.
     for (const QString& line : rig.sim.oLines().mid(from)) {
-        if (line.startsWith(QLatin1String("RX /")))
+        if (line.startsWith(QLatin1String("RX /")) && line.mid(6, 4) == QLatin1String("0O0a"))
             seen << line.mid(6, 6);
     }
     QCOMPARE(seen, heads);
+}
+
+// A settings file saved after live data has run keeps the chart's samples; opened into another
+// window it restores them.
+void TestKemoDevice::chartInFile()
+{
+    QTemporaryDir folder;
+    const QString problem = oChartKeptInSettingsFile<Rig>(
+        folder.filePath(QStringLiteral("chart.wts")), [](Rig& rig) { return rig.bStart(kDigital, QStringLiteral("kemo-digital.json")); },
+        [this](Rig& rig, PromptScript& prompts) { return bConnect(rig, prompts); });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(TestKemoDevice)

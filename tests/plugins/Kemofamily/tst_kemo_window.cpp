@@ -337,7 +337,9 @@ void TestKemoWindow::germanTree()
     QCOMPARE(window->data()->poDoubleManager->decimals(exposure), 1);
     QCOMPARE(exposure->valueText(), QLocale().toString(2.5, 'f', window->data()->poDoubleManager->decimals(exposure)));
     QtProperty* type = window->poFindSubProperty(root, "1type");
-    QCOMPARE(window->data()->poEnumManager->enumNames(type).first(), QStringLiteral("Schaltpunkt"));
+    // The output type the "0A" command sets: normally open (0) or closed (any other index).
+    QCOMPARE(type->propertyName(), QStringLiteral("Ausgangsart"));
+    QCOMPARE(window->data()->poEnumManager->enumNames(type), (QStringList{"Schließer", "Öffner"}));
     QCOMPARE(window->data()->poButtonManager->value(window->poFindSubProperty(root, "1teachWindow")),
              QStringLiteral("Einlernen"));
     // Every id the family's operations look up is in the tree.
@@ -431,13 +433,13 @@ void TestKemoWindow::retranslationKeepsChoice()
     QCOMPARE(ids, (QStringList{"c1", "c4", "c5"}));
 
     QtProperty* type = window->poFindSubProperty(root, "1type");
-    window->data()->poEnumManager->setValue(type, 2);
+    window->data()->poEnumManager->setValue(type, 1);
     Morlix::Globals::setLanguage("de");
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(window.get(), &change);
-    QCOMPARE(window->data()->poEnumManager->value(type), 2);
-    QCOMPARE(window->data()->poEnumManager->enumNames(type).at(2), QStringLiteral("Fenster"));
-    QCOMPARE(type->propertyName(), QStringLiteral("Schaltart"));
+    QCOMPARE(window->data()->poEnumManager->value(type), 1);
+    QCOMPARE(window->data()->poEnumManager->enumNames(type).at(1), QStringLiteral("Öffner"));
+    QCOMPARE(type->propertyName(), QStringLiteral("Ausgangsart"));
 }
 
 // A digital model hides the rows its switching types show; an analogue one has none of them.

@@ -2,6 +2,7 @@
 // sensor on a pseudo-terminal, the user's way: the port picked, the direction dialog and the
 // message boxes answered. The identification at 38400 Bd only, up to twelve times; the poll (the
 // temperature four times, then the outputs' state), the chart and the LEDs.
+#include "ChartInSettingsFile.h"
 #include "PromptScript.h"
 #include "PropertyShown.h"
 #include "TreeHands.h"
@@ -54,6 +55,9 @@ private slots:
     void storedOptions();
     void writeAttempts_data();
     void writeAttempts();
+    void refusedWrite();
+    void pcToSensorReadsBack();
+    void chartInFile();
     void dragMark_data();
     void dragMark();
     void factoryReset();
@@ -300,24 +304,28 @@ void TestTamsaDevice::identification()
 // temperature (or the other one), the LEDs the output bits ("01": output 1 lit).
 void TestTamsaDevice::liveData_data()
 {
+    QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("measured");
     QTest::addColumn<double>("value");
-    QTest::newRow("measured temperature") << true << 25.3;
-    QTest::newRow("the other temperature") << false << 24.5;
+    QTest::newRow("measured temperature") << "sensorToPc" << true << 25.3;
+    QTest::newRow("the other temperature") << "sensorToPc" << false << 24.5;
+    QTest::newRow("measured temperature, PC -> Sensor") << "pcToSensor" << true << 25.3;
 }
 
+// Live data on after the connect, in either direction, without a click.
 void TestTamsaDevice::liveData()
 {
+    QFETCH(QString, button);
     QFETCH(bool, measured);
     QFETCH(double, value);
     Rig rig;
     QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
     PromptScript prompts;
     prompts.answerButton(QMessageBox::Ok);
-    rig.vPickPort(QStringLiteral("sensorToPc"));
+    rig.vPickPort(button);
     QTRY_VERIFY_WITH_TIMEOUT(rig.window->bConnected() && rig.window->isOnline(), 30000);
     rig.window->vSetReadsMeasuredTemperature(measured);
-    rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->trigger();
+    QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
     const auto polls = [&rig]() {
         QStringList seen;
         for (const QString& line : rig.sim.oLines(QStringLiteral("RX /0"))) {
@@ -329,10 +337,16 @@ void TestTamsaDevice::liveData()
     QTRY_VERIFY_WITH_TIMEOUT(polls().size() >= 10, 30000);
     const QString status = QStringLiteral("/020D0e0C.");
     const QString outputs = QStringLiteral("/010WD0D.");
-    QCOMPARE(polls().mid(0, 10), (QStringList{status, status, status, status, outputs, status, status, status, status,
-                                              outputs}));
+    // From the first status request on (a "PC -> Sensor" reads the outputs among its writes).
+    QTRY_VERIFY_WITH_TIMEOUT(polls().size() >= polls().indexOf(status) + 10, 30000);
+    const QStringList seen = polls();
+    const int first = seen.indexOf(status);
+    if (button == QLatin1String("sensorToPc"))
+        QCOMPARE(first, 0);
+    QCOMPARE(seen.mid(first, 10), (QStringList{status, status, status, status, outputs, status, status, status, status,
+                                               outputs}));
     QTRY_VERIFY(rig.window->chart()->poData()->size() >= 4);
-    QCOMPARE(rig.window->chart()->poData()->oLast().y(), value);
+    QTRY_COMPARE(rig.window->chart()->poData()->oLast().y(), value);
     QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionOutput_1"))->isEnabled());
     QVERIFY(!rig.window->findChild<QAction*>(QStringLiteral("actionOutput_2"))->isEnabled());
 }
@@ -505,6 +519,27 @@ void TestTamsaDevice::writeAttempts()
     QTRY_VERIFY_WITH_TIMEOUT(!rig.window->session()->bEditsPending(), 20000);
     QCOMPARE(rig.sim.oLines(frame).size(), 5);
     QCOMPARE(prompts.requests.size(), told);
+    QVERIFY(rig.window->bConnected());
+}
+
+// A typed point the sensor never takes: after its attempts the window tells it and reads the
+// point back, so the tree shows what the sensor holds (25.0, not the 30 typed).
+void TestTamsaDevice::refusedWrite()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bKnob(QStringLiteral("mute 0S10300 100")));
+    const int told = prompts.requests.size();
+    const int reads = rig.sim.oLines(rx("0WC1")).size();
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.type(QStringLiteral("1switchingOn"), QStringLiteral("30")), qPrintable(hands.problem()));
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window, QStringLiteral("1switchingOn")).toDouble(), 30.0);
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.requests.size() > told, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->session()->bEditsPending(), 20000);
+    QTRY_COMPARE(WindowSessionView::oTreeValue(rig.window, QStringLiteral("1switchingOn")).toDouble(), 25.0);
+    QVERIFY(rig.sim.oLines(rx("0WC1")).size() > reads);
     QVERIFY(rig.window->bConnected());
 }
 
@@ -714,11 +749,12 @@ void TestTamsaDevice::analogueOutput()
     QCOMPARE(rig.window->analogueLabel()->text(), caption);
     QCOMPARE(rig.window->chart()->getYRightMin(), axisLow);
     QCOMPARE(rig.window->chart()->getYRightMax(), axisHigh);
-    rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->trigger();
+    // Live data on since the connect: a sample after the edits carries the new output.
+    QVERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(rig.window->chart()->poData()->size() >= 2, 30000);
     QCOMPARE(rig.window->chart()->currentValue(), 25.3);
-    QVERIFY2(qAbs(rig.window->chart()->currentSecondValue() - analogue) < 1e-6,
-             qPrintable(QString::number(rig.window->chart()->currentSecondValue())));
+    QTRY_VERIFY2_WITH_TIMEOUT(qAbs(rig.window->chart()->currentSecondValue() - analogue) < 1e-6,
+                              qPrintable(QString::number(rig.window->chart()->currentSecondValue())), 10000);
 }
 
 // A settings file loaded into a connected window: with output 2 as the analogue output its
@@ -771,6 +807,39 @@ void TestTamsaDevice::loadedSet()
         QVERIFY(rig.sim.oLines().mid(from).filter(QStringLiteral("RX ")).isEmpty());
     }
     QVERIFY(rig.window->bConnected());
+}
+
+// A settings file saved after live data has run keeps the chart's samples; opened into another
+// window it restores them.
+void TestTamsaDevice::chartInFile()
+{
+    QTemporaryDir folder;
+    const QString problem = oChartKeptInSettingsFile<Rig>(
+        folder.filePath(QStringLiteral("chart.wts")), [](Rig& rig) { return rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel); },
+        [](Rig& rig, PromptScript& prompts) { return bConnect(rig, prompts); });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// "PC -> Sensor": the tree's values written, then every value read back, the read-all's
+// requests after the last write.
+void TestTamsaDevice::pcToSensorReadsBack()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    rig.vPickPort(QStringLiteral("pcToSensor"));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window->bConnected() && rig.window->isOnline(), 30000);
+    const QStringList lines = rig.sim.oLines(QStringLiteral("RX /0"));
+    int lastWrite = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).startsWith(QLatin1String("RX /050S1")) || lines.at(i).startsWith(QLatin1String("RX /050S2")))
+            lastWrite = i;
+    }
+    QVERIFY(lastWrite >= 0);
+    const QStringList after = lines.mid(lastWrite + 1);
+    for (const char* read : {"0WT", "0WU", "0WC1", "0WC2", "0WL"})
+        QVERIFY2(!after.filter(rx(read).mid(3)).isEmpty(), read);
 }
 
 QTEST_MAIN(TestTamsaDevice)

@@ -55,6 +55,8 @@ bool SlashDeviceModel::bLoad(const QString& path, QString* error)
     for (auto it = aliases.begin(); it != aliases.end(); ++it)
         m_oWriteAliases.insert(it.key(), it.value().toString());
     m_oTeachPadding = root.value(QStringLiteral("teachPadding")).toString().toLatin1();
+    if (root.contains(QStringLiteral("resetAnswer")))
+        m_oResetAnswer = root.value(QStringLiteral("resetAnswer")).toString().toLatin1();
     const QJsonObject overlays = root.value(QStringLiteral("writeOverlays")).toObject();
     for (auto it = overlays.begin(); it != overlays.end(); ++it)
         m_oWriteOverlays.insert(it.key(), it.value().toString());

@@ -47,4 +47,7 @@ public:
     QMap<QString, QString> m_oReadsFollow;
     // "teachPadding": characters behind every teach answer (a sensor whose answers are longer).
     QByteArray m_oTeachPadding;
+    // "resetAnswer": the answer to the factory reset "0R", its frames between "|" (one "0M0R"
+    // by default).
+    QByteArray m_oResetAnswer = "0M0R";
 };

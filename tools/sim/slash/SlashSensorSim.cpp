@@ -158,7 +158,7 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
     } else if (m_oModel.m_oStatus.contains(QString::fromLatin1(payload))) {
         answer = m_oModel.m_oStatus.value(QString::fromLatin1(payload)).toLatin1();
     } else if (payload == "0R") {
-        answer = "0M0R";
+        answer = m_oModel.m_oResetAnswer;
     } else if (payload.startsWith("0J0") && payload.size() == 4) {
         answer = "0M" + payload;
     } else if (payload.startsWith("0T") && payload.size() == 4) {

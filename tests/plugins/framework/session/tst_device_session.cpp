@@ -294,15 +294,35 @@ private slots:
             << QStringList{"direction:read", "check:ok", "identify:other"}
             << QStringList{"found words: none", "connect"}
             << QStringList{"progress 1400", "check", "identify", "progress closed"};
-        QTest::newRow("connect with the view's own steps: its port, its find, its transfer; no poll of the session")
+        QTest::newRow("connect with the view's own steps: its port, its find, its transfer, then live data")
             << QStringList{"direction:write", "open:ok", "check:ok", "identify:ok"}
             << QStringList{"own steps", "connect"}
+            << QStringList{"open write", "progress 760", "find", "check", "identify", "online", "transfer write",
+                           "live on"};
+        QTest::newRow("connect with the view's own steps, Sensor -> PC: live data after the transfer")
+            << QStringList{"direction:read", "open:ok", "check:ok", "identify:ok"}
+            << QStringList{"own steps", "connect"}
+            << QStringList{"open read", "progress 1400", "find", "check", "identify", "online", "transfer read",
+                           "live on"};
+        QTest::newRow("connect whose transfer switches live data off itself: the view's decision holds")
+            << QStringList{"direction:read", "open:ok", "check:ok", "identify:ok"}
+            << QStringList{"own steps", "transfer switches live off", "connect"}
+            << QStringList{"open read", "progress 1400", "find", "check", "identify", "online", "transfer read",
+                           "live off"};
+        QTest::newRow("connect whose view's rule keeps the stream off: no live data")
+            << QStringList{"direction:write", "open:ok", "check:ok", "identify:ok"}
+            << QStringList{"own steps", "live rule: off", "connect"}
             << QStringList{"open write", "progress 760", "find", "check", "identify", "online", "transfer write"};
+        QTest::newRow("connect whose transfer loses the device: no live data")
+            << QStringList{"direction:read", "open:ok", "check:ok", "identify:ok"}
+            << QStringList{"own steps", "transfer goes offline", "connect"}
+            << QStringList{"open read", "progress 1400", "find", "check", "identify", "online", "transfer read",
+                           "progress closed", "offline", "warning: lost in the transfer"};
         QTest::newRow("connect whose find step reads: its reads run on the connection just opened")
             << QStringList{"direction:read", "open:ok", "check:ok", "identify:ok", "read:A=5"}
             << QStringList{"own steps, reading find", "connect"}
             << QStringList{"open read", "progress 1400", "find", "check", "identify", "read A", "value A=5", "online",
-                           "transfer read"};
+                           "transfer read", "live on"};
         QTest::newRow("a find step's read unanswered, the device gone: the connect ends, nothing online")
             << QStringList{"direction:read", "open:ok", "check:ok", "identify:ok", "read:A=-", "check:-"}
             << QStringList{"own steps, reading find", "connect", "readall"}
@@ -333,8 +353,8 @@ private slots:
         QTest::newRow("a connect with the view's own steps, then lost during read all")
             << QStringList{"direction:read", "open:ok", "check:ok", "identify:ok", "read:A=5", "read:B=-", "check:-"}
             << QStringList{"own steps", "connect", "|", "readall"}
-            << QStringList{"progress 1000", "read A", "value A=5", "read B", "check", "progress closed", "offline",
-                           "warning: " + lostRead};
+            << QStringList{"progress 1000", "read A", "value A=5", "read B", "check", "live off", "progress closed",
+                           "offline", "warning: " + lostRead};
         QTest::newRow("read all cancelled")
             << afterConnect({"read:A=5 cancel"}) << QStringList{"connect", "|", "readall"}
             << QStringList{"progress 1000", "read A", "value A=5", "progress closed",
@@ -406,6 +426,10 @@ private slots:
             << QStringList{"connect", "live off", "|", "edit A=7", "edit B=8", "edit A=8", "delay"}
             << QStringList{"write A=8", "write B=8", "read B", "value B=2",
                            "warning: \"Name B\" was not written: error 0x8011"};
+        QTest::newRow("an edit refused, read back through the view's own read")
+            << afterConnect({"write:refused error 0x8011"})
+            << QStringList{"connect", "live off", "own read", "|", "edit B=8", "delay"}
+            << QStringList{"write B=8", "view read B", "value B=2", "warning: \"Name B\" was not written: error 0x8011"};
         QTest::newRow("edits after the send delay, two not written: one message names both")
             << afterConnect({"write:refused error 0x8011", "read:A=1", "write:-", "check:ok", "read:B=2"})
             << QStringList{"connect", "live off", "|", "edit A=7", "edit B=8", "delay"}
@@ -904,6 +928,31 @@ private slots:
                 };
                 own.fReadAll = [&]() { log << QStringLiteral("read all (view)"); };
                 ownSteps = own;
+                session.vSetViewSteps(own);
+            } else if (step == QLatin1String("transfer switches live off") || step == QLatin1String("transfer goes offline")) {
+                // After "own steps": the view's transfer decides about the stream, or loses the device.
+                DeviceSession::ViewSteps own = ownSteps;
+                const bool off = step == QLatin1String("transfer switches live off");
+                own.fTransfer = [&, off](SessionView::Direction direction) {
+                    ownSteps.fTransfer(direction);
+                    if (off)
+                        session.vSetLiveData(false);
+                    else
+                        session.vGoOffline(QStringLiteral("lost in the transfer"));
+                };
+                session.vSetViewSteps(own);
+            } else if (step == QLatin1String("own read")) {
+                // A family that reads a value back its own way.
+                session.vSetReadHook([&log](const QString& id) {
+                    log << QStringLiteral("view read ") + id;
+                    SessionExchange::Reply reply;
+                    reply.eResult = SessionExchange::Result::Done;
+                    reply.oValue = 2;
+                    return reply;
+                });
+            } else if (step == QLatin1String("live rule: off")) {
+                DeviceSession::ViewSteps own = ownSteps;
+                own.fLiveAfterTransfer = []() { return false; };
                 session.vSetViewSteps(own);
             } else if (step == QLatin1String("own refusal")) {
                 // After "own steps": a connect that found no device ends the view's way.
