@@ -21,6 +21,8 @@ public:
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;
 
+    // The fluid windows' policy, with this window's panels and pauses; the poll goes on with
+    // the live data off.
     static Policy oWindowPolicy();
 
 protected:
@@ -40,9 +42,6 @@ protected:
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
 
-private:
-    // The fluid windows' policy; the poll goes on with the live data off.
-    static Policy oWindowPolicy();
 };
 
 } // namespace Core
