@@ -23,6 +23,7 @@
 #include "morlix/PluginInterface.h"
 #include "morlix/PluginManager.h"
 #include "morlix/SensorBasic.h"
+#include "utils/BusyInputGuard.h"
 #include "utils/TSingleton.h"
 #include "utils/platform/DocumentOpener.h"
 #include "utils/platform/Fonts.h"
@@ -402,6 +403,9 @@ void MainWindow::vCreateWindowActions()
     connect(d->poCloseAction, &QAction::triggered, m_poMdiArea, &QMdiArea::closeActiveSubWindow);
     d->poCloseAllAction = make(tr("Close &All"), tr("Close all the windows"));
     connect(d->poCloseAllAction, &QAction::triggered, m_poMdiArea, &QMdiArea::closeAllSubWindows);
+    // Closing stays the user's while a window waits for its device.
+    for (QAction* action : {d->poCloseAction, d->poCloseAllAction})
+        action->setProperty(Utils::BusyInputGuard::closesWindowsProperty(), true);
     d->poTabbedAction = make(tr("Ta&bbed"), tr("Tabb the windows"));
     d->poTabbedAction->setCheckable(true);
     connect(d->poTabbedAction, &QAction::triggered, this, &MainWindow::vViewTabbedWindowsMode);
