@@ -59,6 +59,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,6 +79,8 @@ const char* const kRedPicture = ":/newPrefix/icons/color-red.svg";
 const char* const kGreenPicture = ":/newPrefix/icons/color-green.svg";
 const int kMdiAreaMinimumWidth = 800;
 const int kMdiAreaMinimumHeight = 520;
+// How often a program close waiting for its device windows looks again.
+const int kCloseCheckMs = 20;
 
 DeviceManagerSystem::DeviceManager* manager()
 {
@@ -132,6 +135,8 @@ struct MainWindow::Private
     bool bFirstFocus = true;
     bool bMasterReachable = false;
     bool bClosed = false;
+    // The user confirmed closing the program; its windows are still closing.
+    bool bCloseConfirmed = false;
 };
 
 MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
@@ -879,22 +884,51 @@ void MainWindow::vSlotUpdateSensorsSearched(QMap<QString, QString> sensors)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (Utils::Prompt::question(this, tr("About to close"), tr("Are you sure do you want to close ?"),
-                                QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes) {
+    if (!m_poPrivate->bCloseConfirmed
+        && Utils::Prompt::question(this, tr("About to close"), tr("Are you sure do you want to close ?"),
+                                   QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes) {
         event->ignore();
         return;
     }
+    m_poPrivate->bCloseConfirmed = false;
     vWriteSettings();
     m_poDetectedDock->vHaltSearch();
-    if (TSingleton<DeviceManagerSystem::DeviceManager>::exists()) {
+    if (TSingleton<DeviceManagerSystem::DeviceManager>::exists())
         manager()->vExitPlugins();
-        TSingleton<DeviceManagerSystem::DeviceManager>::deleteInstance();
+    // A device window whose work runs closes once it has stopped its work (the user chose to
+    // stop it): the program goes only then, never while a wait of that work is still running.
+    if (bClosesPending()) {
+        event->ignore();
+        vCloseWhenWindowsGone();
+        return;
     }
+    if (TSingleton<DeviceManagerSystem::DeviceManager>::exists())
+        TSingleton<DeviceManagerSystem::DeviceManager>::deleteInstance();
     m_poPrivate->bClosed = true;
     TSingleton<Settings>::deleteInstance();
     plugins()->bShutDown();
     QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::bClosesPending() const
+{
+    const QList<QMdiSubWindow*> windows = m_poMdiArea->subWindowList();
+    return std::any_of(windows.begin(), windows.end(), [](const QMdiSubWindow* sub) {
+        return sub->widget() && sub->widget()->property(Morlix::MdiSubWindow::closePendingProperty()).toBool();
+    });
+}
+
+void MainWindow::vCloseWhenWindowsGone()
+{
+    QTimer::singleShot(kCloseCheckMs, this, [this]() {
+        if (bClosesPending()) {
+            vCloseWhenWindowsGone();
+            return;
+        }
+        m_poPrivate->bCloseConfirmed = true;
+        close();
+    });
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -2,7 +2,7 @@
 // tabbed view) against simulated sensors on pseudo-terminals: Escape and the pop-up's own close
 // while a request waits under the "Updating..." pop-up; a window closed while its work runs
 // (through its tab's close button, Window → Close and, in the cascaded view, its sub-window's
-// close button).
+// close button); the program closed during a read (run as a child process of this test).
 #include "AllFamilyRows.h"
 #include "DeviceTreeOpen.h"
 #include "PromptScript.h"
@@ -48,6 +48,7 @@ namespace {
 
 const char kStopQuestion[] = "Stop it and close the window?";
 const char kChildRow[] = "KALVIO_BUSY_CHILD_ROW";
+const char kChildStop[] = "KALVIO_BUSY_CHILD_STOP_SIM";
 
 const Row& row(const QString& name)
 {
@@ -266,6 +267,10 @@ private slots:
     void escapeEndsAWaitSafely();
     void closeWhileWorkRuns_data();
     void closeWhileWorkRuns();
+    void programClosedDuringARead_data();
+    void programClosedDuringARead();
+    // Run only as the child process of programClosedDuringARead.
+    void childClosesDuringARead();
 
 private:
     std::unique_ptr<Program> m_poProgram;
@@ -449,6 +454,99 @@ void TestBusyWaits::closeWhileWorkRuns()
         QVERIFY(sub && sub->isVisible());
         QVERIFY(window && bOnline(window));
     }
+}
+
+// The program closed through the window manager while a window reads every value, "Yes" to
+// closing and "Yes" to stopping the read: the process ends within 5 s, every time, with the
+// sensor still there and with it gone right after the second "Yes".
+void TestBusyWaits::programClosedDuringARead_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("simStopped");
+    for (const char* family : {"Ubrin", "Ruvel"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, sensor there").arg(QLatin1String(family))))
+            << QString::fromLatin1(family) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, sensor gone").arg(QLatin1String(family))))
+            << QString::fromLatin1(family) << true;
+    }
+}
+
+void TestBusyWaits::programClosedDuringARead()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, simStopped);
+    for (int run = 0; run < 10; ++run) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(kChildRow), family);
+        environment.insert(QLatin1String(kChildStop), simStopped ? QStringLiteral("1") : QStringLiteral("0"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("childClosesDuringARead")});
+        QVERIFY(child.waitForStarted());
+        QByteArray output;
+        QElapsedTimer sinceYes;
+        QVERIFY2(QTest::qWaitFor([&] {
+                     output += child.readAll();
+                     if (output.contains("SECOND YES") && !sinceYes.isValid())
+                         sinceYes.start();
+                     return sinceYes.isValid() || child.state() == QProcess::NotRunning;
+                 }, 90000),
+                 output.right(3000).constData());
+        QVERIFY2(sinceYes.isValid(), output.right(3000).constData());
+        const bool ended = child.waitForFinished(qMax(1, 5000 - int(sinceYes.elapsed())));
+        output += child.readAll();
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        QVERIFY2(ended, qPrintable(QStringLiteral("run %1: still running 5 s after the second Yes\n%2")
+                                       .arg(run)
+                                       .arg(QString::fromLocal8Bit(output.right(3000)))));
+        QVERIFY2(output.contains("PROGRAM ENDED"), output.right(3000).constData());
+    }
+}
+
+void TestBusyWaits::childClosesDuringARead()
+{
+    const QString family = qEnvironmentVariable(kChildRow);
+    if (family.isEmpty())
+        QSKIP("the child process of programClosedDuringARead");
+    const bool stopSim = qEnvironmentVariable(kChildStop) == QLatin1String("1");
+    const Row& each = row(family);
+    auto program = std::make_unique<Program>();
+    QString problem;
+    QVERIFY2(program->bStart({family == QLatin1String("Ubrin") ? QStringLiteral("Ubrin:--model full") : family}, &problem),
+             qPrintable(problem));
+    SimProcess& sim = program->sim(family);
+    QMdiSubWindow* sub = program->poOpen(each);
+    QVERIFY(sub);
+    QPointer<QWidget> window = sub->widget();
+    QObject context;
+    QVERIFY2(Program::bConnected(window, sim, &context), qPrintable(program->told.join(QLatin1String(" | "))));
+    QVERIFY(bKnob(sim, QStringLiteral("delay 30")));
+    program->onStopAnswered = [&sim, stopSim] {
+        if (stopSim)
+            sim.vWrite("quit");
+        printf("SECOND YES\n");
+        fflush(stdout);
+    };
+    QAction* read = window->findChild<QAction*>(QLatin1String(each.read));
+    QVERIFY(read && read->isEnabled());
+    if (read->isCheckable() && read->isChecked())
+        read->setChecked(false);
+    const int from = received(sim);
+    AppCore::MainWindow* main = program->window.get();
+    // As the program runs: its event loop at the bottom, the read clicked from it, the main
+    // window closed through the window manager while the read runs.
+    QTimer::singleShot(0, read, [read] { ScreenClick::bClickAction(read); });
+    vWhen(main, [&] { return received(sim) >= from + 6; }, [main] { main->close(); });
+    QApplication::exec();
+    printf("PROGRAM ENDED\n");
+    fflush(stdout);
+    // The program's window goes as in the program, after its event loop.
+    program->window.reset();
+    program.reset();
 }
 
 QTEST_MAIN(TestBusyWaits)

@@ -1,5 +1,6 @@
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "morlix/Globals.h"
+#include "morlix/MdiSubWindow.h"
 #include "plugins/framework/catalogue/AddressRange.h"
 #include "plugins/framework/widgets/ComboBoxItemDelegate.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
@@ -131,6 +132,7 @@ SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* p
     // The user chose to stop the work and close: the sub-window closes as its close button
     // closes it (a window released for deletion meanwhile just goes).
     hooks.fCloseDue = [this]() {
+        setProperty(Morlix::MdiSubWindow::closePendingProperty(), false);
         if (m_bDeleteWhenIdle)
             return;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -1346,9 +1348,12 @@ void SensorWindowBase::changeEvent(QEvent* event)
 bool SensorWindowBase::event(QEvent* event)
 {
     if (event->type() == QEvent::Close && !m_bDeleteWhenIdle && !m_poWork->bMayClose()) {
-        // "Yes": the requests waited for now are given up; the work stops at once.
-        if (m_poWork->bStopRequested())
+        // "Yes": the requests waited for now are given up; the work stops at once, and the window
+        // closes once it has.
+        if (m_poWork->bStopRequested()) {
+            setProperty(Morlix::MdiSubWindow::closePendingProperty(), true);
             vEndWaits();
+        }
         event->ignore();
         return true;
     }
