@@ -265,6 +265,8 @@ private slots:
 
     void escapeEndsAWaitSafely_data();
     void escapeEndsAWaitSafely();
+    void escapeCancelsAnIoLinkRead_data();
+    void escapeCancelsAnIoLinkRead();
     void closeWhileWorkRuns_data();
     void closeWhileWorkRuns();
     void programClosedDuringARead_data();
@@ -352,6 +354,58 @@ void TestBusyWaits::escapeEndsAWaitSafely()
     // Still connected and at work: its polls go on and are answered.
     const int answered = sim.oLines(QStringLiteral("TX ")).size();
     QVERIFY(QTest::qWaitFor([&] { return sim.oLines(QStringLiteral("TX ")).size() > answered + 3; }, 20000));
+    QVERIFY2(window && bOnline(window), qPrintable(program.told.join(QLatin1String(" | "))));
+}
+
+// The IO-Link window's read of every value under its "updating..." panel: Escape on the panel
+// and in the program's window, at points of the read, cancel it after the request in flight
+// (told as a cancel); the window stays connected and its polls go on.
+void TestBusyWaits::escapeCancelsAnIoLinkRead_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("requests");  // the read's requests the master took before the Escape
+    for (const char* how : {"Escape on the panel", "Escape in the window"}) {
+        for (int requests : {1, 5, 12})
+            QTest::newRow(qPrintable(QStringLiteral("%1, after %2").arg(QLatin1String(how)).arg(requests)))
+                << QString::fromLatin1(how) << requests;
+    }
+}
+
+void TestBusyWaits::escapeCancelsAnIoLinkRead()
+{
+    QFETCH(QString, how);
+    QFETCH(int, requests);
+    Program& program = *m_poProgram;
+    SimProcess& sim = program.sim(QStringLiteral("Ruvel"));
+    const Row& each = row(QStringLiteral("Ruvel"));
+    QMdiSubWindow* sub = program.poOpen(each);
+    QVERIFY(sub);
+    QPointer<QWidget> window = sub->widget();
+    QObject context;
+    QVERIFY2(Program::bConnected(window, sim, &context), qPrintable(program.told.join(QLatin1String(" | "))));
+    QVERIFY(bKnob(sim, QStringLiteral("delay 20")));
+    QAction* read = window->findChild<QAction*>(QLatin1String(each.read));
+    QVERIFY(read && read->isEnabled());
+    if (read->isCheckable() && read->isChecked())
+        read->setChecked(false);
+    const int from = received(sim);
+    bool pressed = false;
+    vWhen(&context, [&] { return received(sim) >= from + requests; }, [&] {
+        pressed = true;
+        QWidget* panel = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->objectName() == QLatin1String("DataFrameSenderUi"))
+                panel = top;
+        QWidget* target = how == QLatin1String("Escape on the panel") ? panel : QApplication::focusWidget();
+        QTest::keyClick(target ? target : window.data(), Qt::Key_Escape);
+    });
+    QTimer::singleShot(0, read, [read] { ScreenClick::bClickAction(read); });
+    QVERIFY(QTest::qWaitFor([&] { return pressed; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return program.told.join(QString()).contains(QLatin1String("Reading was cancelled")); }, 20000));
+    QVERIFY(bWaitWhileUpdating(20000));
+    QVERIFY(bKnob(sim, QStringLiteral("delay 0")));
+    const int polled = received(sim);
+    QVERIFY(QTest::qWaitFor([&] { return received(sim) > polled + 3; }, 20000));
     QVERIFY2(window && bOnline(window), qPrintable(program.told.join(QLatin1String(" | "))));
 }
 
