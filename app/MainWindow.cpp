@@ -23,6 +23,7 @@
 #include "morlix/PluginInterface.h"
 #include "morlix/PluginManager.h"
 #include "morlix/SensorBasic.h"
+#include "utils/BusyInputGuard.h"
 #include "utils/TSingleton.h"
 #include "utils/platform/DocumentOpener.h"
 #include "utils/platform/Fonts.h"
@@ -58,6 +59,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,6 +79,8 @@ const char* const kRedPicture = ":/newPrefix/icons/color-red.svg";
 const char* const kGreenPicture = ":/newPrefix/icons/color-green.svg";
 const int kMdiAreaMinimumWidth = 800;
 const int kMdiAreaMinimumHeight = 520;
+// How often a program close waiting for its device windows looks again.
+const int kCloseCheckMs = 20;
 
 DeviceManagerSystem::DeviceManager* manager()
 {
@@ -131,6 +135,8 @@ struct MainWindow::Private
     bool bFirstFocus = true;
     bool bMasterReachable = false;
     bool bClosed = false;
+    // The user confirmed closing the program; its windows are still closing.
+    bool bCloseConfirmed = false;
 };
 
 MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
@@ -402,6 +408,9 @@ void MainWindow::vCreateWindowActions()
     connect(d->poCloseAction, &QAction::triggered, m_poMdiArea, &QMdiArea::closeActiveSubWindow);
     d->poCloseAllAction = make(tr("Close &All"), tr("Close all the windows"));
     connect(d->poCloseAllAction, &QAction::triggered, m_poMdiArea, &QMdiArea::closeAllSubWindows);
+    // Closing stays the user's while a window waits for its device.
+    for (QAction* action : {d->poCloseAction, d->poCloseAllAction})
+        action->setProperty(Utils::BusyInputGuard::closesWindowsProperty(), true);
     d->poTabbedAction = make(tr("Ta&bbed"), tr("Tabb the windows"));
     d->poTabbedAction->setCheckable(true);
     connect(d->poTabbedAction, &QAction::triggered, this, &MainWindow::vViewTabbedWindowsMode);
@@ -875,22 +884,51 @@ void MainWindow::vSlotUpdateSensorsSearched(QMap<QString, QString> sensors)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (Utils::Prompt::question(this, tr("About to close"), tr("Are you sure do you want to close ?"),
-                                QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes) {
+    if (!m_poPrivate->bCloseConfirmed
+        && Utils::Prompt::question(this, tr("About to close"), tr("Are you sure do you want to close ?"),
+                                   QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes) {
         event->ignore();
         return;
     }
+    m_poPrivate->bCloseConfirmed = false;
     vWriteSettings();
     m_poDetectedDock->vHaltSearch();
-    if (TSingleton<DeviceManagerSystem::DeviceManager>::exists()) {
+    if (TSingleton<DeviceManagerSystem::DeviceManager>::exists())
         manager()->vExitPlugins();
-        TSingleton<DeviceManagerSystem::DeviceManager>::deleteInstance();
+    // A device window whose work runs closes once it has stopped its work (the user chose to
+    // stop it): the program goes only then, never while a wait of that work is still running.
+    if (bClosesPending()) {
+        event->ignore();
+        vCloseWhenWindowsGone();
+        return;
     }
+    if (TSingleton<DeviceManagerSystem::DeviceManager>::exists())
+        TSingleton<DeviceManagerSystem::DeviceManager>::deleteInstance();
     m_poPrivate->bClosed = true;
     TSingleton<Settings>::deleteInstance();
     plugins()->bShutDown();
     QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::bClosesPending() const
+{
+    const QList<QMdiSubWindow*> windows = m_poMdiArea->subWindowList();
+    return std::any_of(windows.begin(), windows.end(), [](const QMdiSubWindow* sub) {
+        return sub->widget() && sub->widget()->property(Morlix::MdiSubWindow::closePendingProperty()).toBool();
+    });
+}
+
+void MainWindow::vCloseWhenWindowsGone()
+{
+    QTimer::singleShot(kCloseCheckMs, this, [this]() {
+        if (bClosesPending()) {
+            vCloseWhenWindowsGone();
+            return;
+        }
+        m_poPrivate->bCloseConfirmed = true;
+        close();
+    });
 }
 
 void MainWindow::changeEvent(QEvent* event)

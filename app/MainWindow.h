@@ -93,6 +93,11 @@ protected:
 private:
     struct Private;
 
+    // Whether a device window still closes (it stops its work first).
+    bool bClosesPending() const;
+    // The program's close again once no device window still closes.
+    void vCloseWhenWindowsGone();
+
     void vCreateDocksAndMenus();
     void vCreateWindowActions();
     void vCreateLanguageMenu();

@@ -12,6 +12,11 @@ MdiSubWindow::MdiSubWindow(QWidget* parent, Qt::WindowFlags flags)
 {
 }
 
+const char* MdiSubWindow::closePendingProperty()
+{
+    return "closePending";
+}
+
 MdiSubWindow::~MdiSubWindow()
 {
     delete m_poInterface;

@@ -20,6 +20,10 @@ public:
     void setInterface(PluginInterface* plugin);
     PluginInterface* poInterface() const;
 
+    // The dynamic property that the instance's window holds true while its close is due once its
+    // running work has stopped (the user chose to stop it); the window closes then by itself.
+    static const char* closePendingProperty();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "utils/ProgressBarUi.h"
 
+#include "utils/BusyInputGuard.h"
 #include "utils/BusyWindow.h"
 
 #include <QCoreApplication>
@@ -17,13 +18,15 @@ struct ProgressBarUiPrivate
     explicit ProgressBarUiPrivate(QWidget* parentWidget) : m_poParent(parentWidget) {}
 
     int m_nAwaited = -1;
-    QWidget* m_poParent;
+    QPointer<QWidget> m_poParent;
     bool m_bShowUi = true;
     bool m_bRunning = false;
     bool m_bModal = true;
-    // Without a window: set when the awaited finish has come.
+    // The running wait is over (its finish came, or it was ended without it).
     bool m_bDone = false;
+    bool m_bFinished = false;
     QPointer<QDialog> m_poBusyWindow;
+    QEventLoop* m_poLoop = nullptr;
     // Identifiers reported finished before the wait began (a channel that finishes a frame
     // inside appendDataFrame).
     QSet<unsigned int> m_oFinishedEarly;
@@ -33,6 +36,8 @@ ProgressBarUi::ProgressBarUi(QWidget* parent) : QObject(nullptr), d(new Progress
 
 ProgressBarUi::~ProgressBarUi()
 {
+    if (d->m_poBusyWindow)
+        delete d->m_poBusyWindow.data();
     delete d;
 }
 
@@ -46,6 +51,11 @@ void ProgressBarUi::setModal(bool modal)
     d->m_bModal = modal;
 }
 
+bool ProgressBarUi::bFinished() const
+{
+    return d->m_bFinished;
+}
+
 int ProgressBarUi::exec(int identifier)
 {
     d->m_nAwaited = identifier;
@@ -54,8 +64,10 @@ int ProgressBarUi::exec(int identifier)
     if (d->m_oFinishedEarly.remove(static_cast<unsigned int>(identifier))) {
         // Already finished: nothing to wait for.
         d->m_nAwaited = 0;
+        d->m_bFinished = true;
         return d->m_bShowUi ? QDialog::Accepted : 0;
     }
+    // One waiter serves one wait: it stays running once its wait has ended.
     d->m_bRunning = true;
 
     if (!d->m_bShowUi) {
@@ -67,11 +79,30 @@ int ProgressBarUi::exec(int identifier)
         return 0;
     }
 
+    // Not modal: a modal window would keep every way to close a window from the user. The guard
+    // keeps the rest of the program's window from the user's input instead.
     QDialog* window = BusyWindow::poCreate(d->m_poParent);
-    if (d->m_bModal)
-        window->setWindowModality(Qt::WindowModal);
     d->m_poBusyWindow = window;
-    return window->exec();
+    if (d->m_bModal && d->m_poParent) {
+        auto* guard = new BusyInputGuard(d->m_poParent, window);
+        connect(guard, &BusyInputGuard::escapePressed, window, &QDialog::reject);
+    }
+    // Escape or the pop-up's own close rejects it: the wait ends without its finish.
+    connect(window, &QDialog::finished, this, &ProgressBarUi::vEndWait);
+    QEventLoop loop;
+    d->m_poLoop = &loop;
+    window->show();
+    // (Also ended when the application quits: every event loop is told to exit then.)
+    if (!d->m_bDone)
+        loop.exec();
+    d->m_poLoop = nullptr;
+    if (d->m_poBusyWindow) {
+        d->m_poBusyWindow->disconnect(this);
+        d->m_poBusyWindow->hide();
+        d->m_poBusyWindow->deleteLater();
+        d->m_poBusyWindow.clear();
+    }
+    return d->m_bFinished ? QDialog::Accepted : 0;
 }
 
 void ProgressBarUi::exit(unsigned int identifier)
@@ -81,21 +112,24 @@ void ProgressBarUi::exit(unsigned int identifier)
         return;
     }
     // Identifiers travel unsigned through the channel's signal; compare the 32-bit patterns.
-    if (static_cast<unsigned int>(d->m_nAwaited) != identifier)
+    if (static_cast<unsigned int>(d->m_nAwaited) != identifier || d->m_bDone)
         return;
     d->m_nAwaited = 0;
-    if (!d->m_bRunning)
-        return;
+    d->m_bFinished = true;
+    vEndWait();
+}
 
-    if (d->m_bShowUi) {
-        if (d->m_poBusyWindow) {
-            d->m_poBusyWindow->accept();
-            d->m_poBusyWindow->deleteLater();
-            d->m_poBusyWindow.clear();
-        }
-    } else {
-        d->m_bDone = true;
-    }
+void ProgressBarUi::cancel()
+{
+    if (d->m_bRunning && !d->m_bDone)
+        vEndWait();
+}
+
+void ProgressBarUi::vEndWait()
+{
+    d->m_bDone = true;
+    if (d->m_poLoop)
+        d->m_poLoop->exit(0);
 }
 
 bool ProgressBarUi::event(QEvent* event)

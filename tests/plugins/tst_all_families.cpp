@@ -10,6 +10,7 @@
 // simulators of a run's rows are started before the main window, so the program lists their
 // pseudo-terminals (KALVIO_EXTRA_PORTS) as it lists real ports.
 #include "AllFamilyRows.h"
+#include "DeviceTreeOpen.h"
 #include "LanguagePick.h"
 #include "RowShard.h"
 #include "ScreenClick.h"
@@ -209,32 +210,7 @@ void TestAllFamilies::eachFamilyOnItsDevice_data()
 // As the user opens a model: found by the device tree's search, a double click on its row.
 QMdiSubWindow* TestAllFamilies::poOpen(const Row& row)
 {
-    m_poWindow->poDeviceTreeDock()->show();
-    AppCore::DeviceManagerSystem::DeviceManagerUi* ui = m_poWindow->poDeviceTreeDock()->poUi();
-    const QString model = QLatin1String(row.model);
-    ui->searchFilter->setText(QLatin1Char('^') + QRegularExpression::escape(model) + QLatin1Char('$'));
-    QTreeWidget* tree = ui->SensorFamily;
-    const QString plugin = ShippedCatalogue::oPluginName(QLatin1String(row.family));
-    // The row found afresh on every look: the tree is built again while it filters.
-    const auto shown = [tree, plugin, model]() -> QTreeWidgetItem* {
-        for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            if ((*it)->text(0) == model && (*it)->text(2) == plugin
-                && tree->viewport()->rect().contains(tree->visualItemRect(*it)))
-                return *it;
-        return nullptr;
-    };
-    const int before = m_poWindow->mdiArea()->subWindowList().size();
-    if (QTest::qWaitFor([&shown] { return shown() != nullptr; })) {
-        const QPoint at = tree->visualItemRect(shown()).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
-    ui->searchFilter->setText(QString());
-    // The device docks closed: the window has the main window's width.
-    m_poWindow->poDeviceTreeDock()->hide();
-    m_poWindow->poDetectedDock()->hide();
-    const QList<QMdiSubWindow*> windows = m_poWindow->mdiArea()->subWindowList();
-    return windows.size() > before ? windows.last() : nullptr;
+    return poOpenFromDeviceTree(m_poWindow.get(), QLatin1String(row.family), QLatin1String(row.model));
 }
 
 // Connects "Sensor -> PC" as the user does: the simulator's port picked in the window's list (the

@@ -19,6 +19,7 @@
 #include "ShownTexts.h"
 #include "SimProcess.h"
 #include "SubWindowClose.h"
+#include "WhenDue.h"
 #include "TreeHands.h"
 #include "WhileUpdating.h"
 #include "app/communication/CommunicationThread.h"
@@ -593,21 +594,6 @@ int readRequests(Bench& bench, int from)
     return reads;
 }
 
-// Runs `act` from the event loop once `due()` holds (checked every millisecond): a click made
-// while the window is busy in a nested loop of its own, as the user's click comes in.
-void vWhen(QObject* context, const std::function<bool()>& due, const std::function<void()>& act)
-{
-    auto* poll = new QTimer(context);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, due, act]() {
-        if (!due())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act();
-    });
-    poll->start(1);
-}
-
 // The window in the program's languages: the German catalogues installed (and the windows told,
 // as the program's language menu does) or removed again.
 class Language
@@ -791,6 +777,22 @@ private:
     // ---- sub-window, what the plots draw.
 
     // The MDI area on the screen, as the program shows it.
+    // The area's view as the program's Window menu sets it: tabbed (its default, closable tabs)
+    // or cascaded sub-windows.
+    void vSetView(QMdiArea::ViewMode mode)
+    {
+        m_poArea->setViewMode(mode);
+        if (mode == QMdiArea::TabbedView) {
+            m_poArea->setTabsMovable(true);
+            m_poArea->setTabsClosable(true);
+        }
+    }
+    static void vViewRows()
+    {
+        QTest::addColumn<QMdiArea::ViewMode>("view");
+        QTest::newRow("cascaded") << QMdiArea::SubWindowView;
+        QTest::newRow("tabbed") << QMdiArea::TabbedView;
+    }
     bool bShowArea()
     {
         m_poArea->resize(1400, 900);
@@ -958,6 +960,7 @@ private slots:
     {
         qDeleteAll(m_poArea->findChildren<Morlix::MdiSubWindow*>());
         m_poArea->hide();
+        vSetView(QMdiArea::SubWindowView);
     }
     void cleanupTestCase()
     {
@@ -1729,21 +1732,27 @@ private slots:
                      qPrintable(QStringLiteral("%1 points, %2 before").arg(PlotReading::nPointsShown(window.window)).arg(drawn)));
         }
 
-        // The read of every parameter, its answers a little slower, closed while it runs.
+        // The read of every parameter, its answers a little slower, closed while it runs: "No" in
+        // the cascaded view (the sub-window's close button) and in the tabbed view (its tab's
+        // close button), then "Yes" in the tabbed view.
         QVERIFY(bench.bCommand("delay 15"));
         QVERIFY(window.action("actionRead") && window.action("actionRead")->isEnabled());
         int from = 0;
         int readsAtClose = -1;
         const int before = prompts.requests.size();
-        QString asked = oCloseDuringRead(window, bench, prompts, QMessageBox::No, &from, &readsAtClose);
-        QVERIFY(readsAtClose >= 0);
-        QVERIFY2(asked.contains(QLatin1String("Stop it and close the window?")), qPrintable(asked));
-        QVERIFY(Bench::bRunUntil(bSettled, 60000));
-        QVERIFY(sub);
-        QVERIFY(sub->isVisible());
-        QVERIFY(!window.isOffline());
-        // The read went on to its end.
-        QVERIFY2(readRequests(bench, from) > readsAtClose, qPrintable(QString::number(readRequests(bench, from))));
+        QString asked;
+        for (QMdiArea::ViewMode view : {QMdiArea::SubWindowView, QMdiArea::TabbedView}) {
+            vSetView(view);
+            asked = oCloseDuringRead(window, bench, prompts, QMessageBox::No, &from, &readsAtClose);
+            QVERIFY(readsAtClose >= 0);
+            QVERIFY2(asked.contains(QLatin1String("Stop it and close the window?")), qPrintable(asked));
+            QVERIFY(Bench::bRunUntil(bSettled, 60000));
+            QVERIFY(sub);
+            QVERIFY(sub->isVisible());
+            QVERIFY(!window.isOffline());
+            // The read went on to its end.
+            QVERIFY2(readRequests(bench, from) > readsAtClose, qPrintable(QString::number(readRequests(bench, from))));
+        }
 
         asked = oCloseDuringRead(window, bench, prompts, QMessageBox::Yes, &from, &readsAtClose);
         QVERIFY(readsAtClose >= 0);
@@ -1774,6 +1783,8 @@ private slots:
         QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"),
                                      QStringList{"--device", SimProcess::oDeviceFile(QStringLiteral("brena-curtain.json"))}));
         for (int round = 0; round < 20; ++round) {
+            // Closed in the cascaded view and in the tabbed view by turns.
+            vSetView(round % 2 ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
             QObject context;
             const FamilyWindow window = shown(QStringLiteral("IoLinkBrenafamily"), QStringLiteral("Brena"));
             QVERIFY(window.window);
@@ -1802,8 +1813,11 @@ private slots:
 
     // A record window whose sensor refuses to store the settings on closing asks "Close
     // anyway?": "No" keeps the window, connected.
+    void noKeepsTheWindow_data() { vViewRows(); }
     void noKeepsTheWindow()
     {
+        QFETCH(QMdiArea::ViewMode, view);
+        vSetView(view);
         QVERIFY(bShowArea());
         PromptScript prompts;
         QObject context;  // the channels' and the bench's connections
@@ -1832,8 +1846,11 @@ private slots:
     // A record window whose sensor has fallen silent, closed and asked to store the settings
     // first: the store ends at the first request nobody answers, the window says so once and
     // closes at once (not after minutes of retries and three messages).
+    void silentRecordWindowClosesAtOnce_data() { vViewRows(); }
     void silentRecordWindowClosesAtOnce()
     {
+        QFETCH(QMdiArea::ViewMode, view);
+        vSetView(view);
         QVERIFY(bShowArea());
         PromptScript prompts;
         QObject context;

@@ -1,5 +1,6 @@
 #include "morlix/CommunicationInterface.h"
 #include "morlix/PortSettings.h"
+#include "utils/BusyInputGuard.h"
 #include "utils/BusyWindow.h"
 #include "utils/ProgressBarUi.h"
 
@@ -194,7 +195,10 @@ void TestProgressBarUi::waiterShowsBusyWindowAndReleasesIt()
         QVERIFY(busy);
         QCOMPARE(busy->objectName(), QStringLiteral("DataFrameSenderUi"));
         QCOMPARE(busy->windowType(), Qt::ToolTip);
-        QCOMPARE(busy->windowModality(), Qt::WindowModal);
+        // Not modal (a modal window would keep the ways to close a window from the user): its
+        // guard keeps the input from the program's window.
+        QCOMPARE(busy->windowModality(), Qt::NonModal);
+        QVERIFY(busy->findChild<Utils::BusyInputGuard*>() && busy->findChild<Utils::BusyInputGuard*>()->bActive());
         QVERIFY(busy->isVisible());
         QCOMPARE(busy->findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Updating..."));
         QVERIFY(busy->styleSheet().contains(QLatin1String("QWidget#DataFrameSenderUi")));

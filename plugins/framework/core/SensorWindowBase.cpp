@@ -1,8 +1,10 @@
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "morlix/Globals.h"
+#include "morlix/MdiSubWindow.h"
 #include "plugins/framework/catalogue/AddressRange.h"
 #include "plugins/framework/widgets/ComboBoxItemDelegate.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "plugins/framework/core/HandedFrame.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
@@ -130,6 +132,7 @@ SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* p
     // The user chose to stop the work and close: the sub-window closes as its close button
     // closes it (a window released for deletion meanwhile just goes).
     hooks.fCloseDue = [this]() {
+        setProperty(Morlix::MdiSubWindow::closePendingProperty(), false);
         if (m_bDeleteWhenIdle)
             return;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -152,11 +155,9 @@ SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* p
 
 SensorWindowBase::~SensorWindowBase()
 {
-    // Wake every wait still open so that no nested loop keeps running for a window that is gone.
-    for (const PendingWait& wait : m_oPendingWaits) {
-        if (wait.poWaiter)
-            wait.poWaiter->exit(wait.nIdentifier);
-    }
+    // Wake every wait still open so that no nested loop keeps running for a window that is gone
+    // (their requests count as cancelled).
+    vEndWaits();
     m_poData->poSendDelayTimer->stop();
     // Browser first, then the managers, while the window's data still exists: nothing of the
     // tree may call back into a half-destroyed window.
@@ -526,6 +527,11 @@ void SensorWindowBase::sendDataFrame(Morlix::CommunicationInterface::DataFrame* 
     QPointer<Morlix::CommunicationInterface> channel = m_poData->poChannel;
     if (!channel || !frame)
         return;
+    // The user chose to stop the work and close the window: nothing more goes out for it.
+    if (m_poWork->bStopRequested()) {
+        HandedFrame::vDropResults(frame);
+        return;
+    }
 
     QPointer<SensorWindowBase> self(this);
     // The waiter lives on this stack frame: it outlives the wait even when the window goes.
@@ -533,15 +539,19 @@ void SensorWindowBase::sendDataFrame(Morlix::CommunicationInterface::DataFrame* 
     waiter.setModal(showUi);
     waiter.setShowUi(showUi);
 
+    // The channel works on a frame of its own that lives until the channel is done with it: a
+    // wait ended before the finish (the user's Escape, a stop to close) leaves it to the channel.
+    HandedFrame handed(channel.data(), *frame);
     // The finish signal is connected before the frame is handed over, so a fast answer cannot
     // end before anybody listens.
     const QMetaObject::Connection finished = connect(channel.data(), &Morlix::CommunicationInterface::emitFinished,
                                                      &waiter, &Utils::ProgressBarUi::exit);
-    const int identifier = channel->appendDataFrame(frame);
+    const int identifier = channel->appendDataFrame(handed.poFrame());
     if (identifier < 0) {
         disconnect(finished);
         return;
     }
+    handed.vSetIdentifier(unsigned(identifier));
     // A channel deleted while the frame is pending never finishes it: end the wait then.
     QPointer<Utils::ProgressBarUi> guard(&waiter);
     const unsigned int id = unsigned(identifier);
@@ -559,6 +569,11 @@ void SensorWindowBase::sendDataFrame(Morlix::CommunicationInterface::DataFrame* 
         QApplication::restoreOverrideCursor();
     disconnect(finished);
     disconnect(destroyed);
+    // An ended wait: the request counts as cancelled, whatever answer comes for it.
+    if (waiter.bFinished())
+        handed.vTakeResults(frame);
+    else
+        HandedFrame::vDropResults(frame);
 
     if (!self)
         return;
@@ -569,8 +584,18 @@ void SensorWindowBase::sendDataFrame(Morlix::CommunicationInterface::DataFrame* 
             break;
         }
     }
+    if (!waiter.bFinished())
+        m_poWork->vCancel();
     if (m_bDeleteWhenIdle && !isBusy())
         deleteLater();
+}
+
+void SensorWindowBase::vEndWaits()
+{
+    for (const PendingWait& wait : m_oPendingWaits) {
+        if (wait.poWaiter)
+            wait.poWaiter->cancel();
+    }
 }
 
 bool SensorWindowBase::bSendFrame(const std::string& request, bool showUi)
@@ -1348,6 +1373,12 @@ void SensorWindowBase::changeEvent(QEvent* event)
 bool SensorWindowBase::event(QEvent* event)
 {
     if (event->type() == QEvent::Close && !m_bDeleteWhenIdle && !m_poWork->bMayClose()) {
+        // "Yes": the requests waited for now are given up; the work stops at once, and the window
+        // closes once it has.
+        if (m_poWork->bStopRequested()) {
+            setProperty(Morlix::MdiSubWindow::closePendingProperty(), true);
+            vEndWaits();
+        }
         event->ignore();
         return true;
     }

@@ -68,6 +68,8 @@ public:
     bool isBusy() const;
     // Deletes the window once it is idle (at once when it is).
     void vDeleteWhenIdle();
+    // Every request the window waits for now is given up (counts as cancelled); the waits return.
+    void vEndWaits();
     // The work a close of the window would cut short: a close meanwhile asks the user.
     SessionWork* work() const { return m_poWork.get(); }
 

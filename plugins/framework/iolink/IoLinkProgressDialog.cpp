@@ -1,6 +1,6 @@
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 
-#include "plugins/framework/iolink/IoLinkInputGuard.h"
+#include "utils/BusyInputGuard.h"
 
 #include <QEvent>
 #include <QFont>
@@ -48,9 +48,11 @@ IoLinkProgressDialog::IoLinkProgressDialog(QWidget* parent, const QString& text)
 {
     setWindowOpacity(Opacity);
     // It keeps the user's input from the program's window while it is shown, as a modal dialog
-    // would, but leaves the sensor window's close button to the user.
+    // would, but leaves the ways to close a window to the user.
+    // An Escape in the program's window cancels as the dialog's own Escape does.
     if (parent)
-        new IoLinkInputGuard(parent, this);
+        connect(new Utils::BusyInputGuard(parent, this), &Utils::BusyInputGuard::escapePressed, this,
+                &IoLinkProgressDialog::vCancel);
     setObjectName(QStringLiteral("DataFrameSenderUi"));
     setStyleSheet(QLatin1String(StyleSheet));
     auto* grid = new QGridLayout(this);

@@ -14,8 +14,8 @@ namespace Core {
 // while it writes all of its entries). The window advances the bar and
 // decides what happens when it is full. Its Cancel button asks a running bulk sequence to stop
 // after the request in flight; the sequence reads bCancelled() between its requests. While shown
-// it keeps the user's input from the program's window (IoLinkInputGuard) except the close button
-// of the sensor window's sub-window.
+// it keeps the user's input from the program's window (Utils::BusyInputGuard) except the ways to
+// close a window.
 class IoLinkProgressDialog : public QDialog
 {
     Q_OBJECT

@@ -27,11 +27,18 @@ SessionBulkRun::Outcome SessionBulkRun::oRun(const QStringList& ids, const std::
             return outcome;
         }
         outcome.bClosing = work && work->bStopRequested();
-        if (outcome.bClosing || (m_oHooks.fCancelled && m_oHooks.fCancelled())) {
+        if (outcome.bClosing || (work && work->bCancelRequested()) || (m_oHooks.fCancelled && m_oHooks.fCancelled())) {
             outcome.eEnd = End::Cancelled;
             return outcome;
         }
         const Step result = step(id);
+        // A step whose wait the user ended, or gave up to close the window, is not done: the
+        // sequence is cancelled there (no connection check, nothing lost).
+        if (result != Step::Done && work && (work->bStopRequested() || work->bCancelRequested())) {
+            outcome.bClosing = work->bStopRequested();
+            outcome.eEnd = End::Cancelled;
+            return outcome;
+        }
         if (result == Step::Gone
             || (result == Step::Unanswered && m_oHooks.fCheckConnection && !m_oHooks.fCheckConnection())) {
             outcome.eEnd = End::Lost;

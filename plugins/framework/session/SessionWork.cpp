@@ -72,12 +72,19 @@ bool SessionWork::bMayClose()
     return false;
 }
 
+void SessionWork::vCancel()
+{
+    if (bRunning())
+        m_bCancelled = true;
+}
+
 void SessionWork::vEnd()
 {
     if (!m_oRunning.isEmpty())
         m_oRunning.removeLast();
     if (bRunning())
         return;
+    m_bCancelled = false;
     if (m_bClosing && !m_bCloseQueued) {
         // Once the work's stack has unwound, and unless other work has begun meanwhile (its end
         // comes back here).

@@ -69,6 +69,10 @@ public:
     bool bRunning() const { return !m_oRunning.isEmpty(); }
     // The user chose to stop the running work to close the window: each step of work ends it.
     bool bStopRequested() const { return m_bClosing; }
+    // The user ended the wait for one of the work's requests (the busy pop-up's Escape): the
+    // work stops at its next step as cancelled (told as a cancel). Until the work has ended.
+    void vCancel();
+    bool bCancelRequested() const { return m_bCancelled; }
     // A close reached the window: true when it may close now (no work, or the timed work was
     // stopped); false when the user kept the window or the window closes once its work has ended.
     bool bMayClose();
@@ -89,6 +93,7 @@ private:
     QList<QPointer<QTimer>> m_oTeachTimers;
     QStringList m_oRunning;
     bool m_bClosing = false;
+    bool m_bCancelled = false;
     bool m_bCloseQueued = false;
 };
 

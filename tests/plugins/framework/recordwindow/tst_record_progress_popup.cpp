@@ -2,7 +2,7 @@
 // its window that keeps the window's input, the bold label, the 248-pixel bar without text, the
 // small button hidden), its run of 10 ms steps up to the length it was shown with, its end
 // (hidden, completed(), the default length for the next run) and an early hide.
-#include "plugins/framework/iolink/IoLinkInputGuard.h"
+#include "utils/BusyInputGuard.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/recordwindow/RecordProgressPopup.h"
 #include "utils/platform/Pause.h"
@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(popup->parentWidget(), &window);
         // It keeps the user's input from the window while shown (as a modal dialog would, the
         // window's close button excepted).
-        QVERIFY(popup->findChild<IoLinkInputGuard*>() && popup->findChild<IoLinkInputGuard*>()->bActive());
+        QVERIFY(popup->findChild<Utils::BusyInputGuard*>() && popup->findChild<Utils::BusyInputGuard*>()->bActive());
         QVERIFY(popup->windowFlags().testFlag(Qt::SplashScreen));
         QVERIFY(popup->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(qAbs(popup->windowOpacity() - 0.75) < 0.01);
