@@ -1064,6 +1064,10 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
         property->setPropertyId(id);
     }
     property->setEnabled(!readonly || *readonly == "false");
+    // A value row the catalogue calls read-only stays so: the tip keeps every later "enable the
+    // editable rows again" from opening it for editing.
+    if (readonly && *readonly == "true" && type != QLatin1String("category") && type != QLatin1String("action"))
+        property->setStatusTip(QStringLiteral("readOnly"));
     vTreeNodeBuilt(property, node, type);
 
     const bool shown = !visible || *visible == "true";

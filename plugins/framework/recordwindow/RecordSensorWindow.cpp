@@ -108,6 +108,12 @@ constexpr int kOpenSettingsSteps = 60;
 constexpr int kPropsUpdateSteps = 30;
 constexpr int kResetBitPauseMs = 150;  // after the reset bit's write, before the record is read back
 
+// A row the catalogue calls read-only (its "readOnly" tip) is never opened for editing.
+bool bReadOnlyRow(const QtProperty* property)
+{
+    return property->statusTip() == QLatin1String("readOnly");
+}
+
 } // namespace
 
 RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const RecordWindowFamily& family)
@@ -1453,10 +1459,10 @@ void RecordSensorWindow::vRefreshSwitchingPoint()
     if ((!designation.isEmpty() && QString::fromStdString(sensor().name()).contains(designation))
         || (m_oFamily.bSwitchingPointEntry && m_nSwitchingPointSource > 0)) {
         source->setEnabled(false);
-        point->setEnabled(true);
+        point->setEnabled(!bReadOnlyRow(point));
         effective = 1;
     } else {
-        point->setEnabled(position != 0);
+        point->setEnabled(position != 0 && !bReadOnlyRow(point));
     }
     if (m_oFamily.bSwitchingPointEntry && m_nMinSwitchVal > 0)
         data()->poIntManager->setMinimum(point, m_nMinSwitchVal);

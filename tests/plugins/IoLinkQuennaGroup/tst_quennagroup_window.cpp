@@ -454,7 +454,8 @@ private slots:
         QCOMPARE(window->poDocks()->poCurrentProperty(), point);
         const bool locked = !reading && pluginName() == QLatin1String("IoLinkUlvar16family");
         QCOMPARE(source->isEnabled(), !locked);
-        QCOMPARE(point->isEnabled(), !reading);
+        // Lirva's catalogue keeps the switching point read-only.
+        QCOMPARE(point->isEnabled(), !reading && pluginName() != QLatin1String("IoLinkLirvafamily"));
     }
 
     // Every editable row of the record is a field the record carries: written alone at each of its
