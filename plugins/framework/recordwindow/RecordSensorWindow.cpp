@@ -795,6 +795,13 @@ void RecordSensorWindow::slotThresholdTimer()
 
 void RecordSensorWindow::vSlotUpdatePropsOnTimer()
 {
+    // A write or read still in progress (a settings file's, a bulk run's) is not cut into: the
+    // re-read follows once it has ended.
+    if (isOnline() && poSession()->bPollsPaused()) {
+        if (QTimer* props = poNamedTimer("propsUpdateTimer"))
+            props->start();
+        return;
+    }
     vRereadIndex1(false);
 }
 
@@ -1568,7 +1575,7 @@ void RecordSensorWindow::sendDelayValue()
     QStringList ids;
     for (const auto& change : changes)
         ids << change.first->propertyId();
-    bWriteRecord(ids, [&](QByteArray* image, QString* error) {
+    const bool written = bWriteRecord(ids, [&](QByteArray* image, QString* error) {
         if (m_poUi->actionRead->isChecked())
             return false;  // read mode came on meanwhile: nothing is written
         bool any = false;
@@ -1594,6 +1601,16 @@ void RecordSensorWindow::sendDelayValue()
         vUpdateTeachButtons(teachMode());
     vRefreshSwitchingPoint();
     enableTreeDataHandling(handling);
+    // What the sensor made of the write (a teach's result) is read back shortly after it.
+    QTimer* props = poNamedTimer("propsUpdateTimer");
+    if (written && props && isOnline()) {
+        for (const QString& id : ids) {
+            if (m_oFamily.oRereadAfterEditIds.contains(id)) {
+                props->start();
+                break;
+            }
+        }
+    }
 }
 
 void RecordSensorWindow::chartThresholdChanged(uint mark, double value)
