@@ -308,6 +308,11 @@ void RecordSensorWindow::vApplyFamilyVisibility()
         const QStringList items = propertyItems().value(id);
         vSetPropertyValueQuietly(property, items.isEmpty() ? QString() : items.first());
     }
+    // The teach result before any read, in the window's language.
+    if (const RecordLayout::Field* result = m_oFamily.oLayout.poRoleField(RecordLayout::Role::TeachResult)) {
+        if (QtProperty* teach = poFindSubProperty(d->poRootProperty, result->oId.toStdString()))
+            vSetPropertyValueQuietly(teach, m_bLastTeachFailed ? tr("Failed") : tr("Successful"));
+    }
 }
 
 int RecordSensorWindow::nPinFunctionA2Index()
@@ -1715,6 +1720,11 @@ bool RecordSensorWindow::bOpenSettings(QString fileName)
         applied = true;
         if (chartFilled && m_bHasProcessValue)
             m_poUi->chartToolbar->setEnabled(true);
+        // A file knows no teach result: the row shows none until the sensor is read.
+        if (const RecordLayout::Field* result = m_oFamily.oLayout.poRoleField(RecordLayout::Role::TeachResult)) {
+            if (QtProperty* row = poFindSubProperty(data()->poRootProperty, result->oId.toStdString()))
+                vSetPropertyValueQuietly(row, QStringLiteral("-"));
+        }
         const RecordLayout::Field* teach = m_oFamily.oLayout.poRoleField(RecordLayout::Role::TeachMode);
         if (!m_oFamily.oLaterModesButton.isEmpty() && teach) {
             // The button of the later teach modes follows the mode the file set.
