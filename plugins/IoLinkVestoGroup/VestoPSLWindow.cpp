@@ -96,6 +96,8 @@ ChartProfile VestoPSLWindow::oChartProfile() const
     ChartProfile profile = ChartProfile::oDefault();
     profile.plots = {{QStringLiteral("sweep"), "Signal", true}};
     profile.layoutRows = {1};
+    // The process-data dock holds every row; there is no observation dock.
+    profile.observationDock = false;
     return profile;
 }
 

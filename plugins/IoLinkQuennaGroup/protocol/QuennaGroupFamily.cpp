@@ -218,6 +218,7 @@ RecordWindowFamily quenna()
     family.oLayout = quennaLayout();
     family.oModelRules = {nirvo(), calibration()};
     family.oInitialRows = kInitialRows;
+    family.oRereadAfterEditIds = QStringList{"SwitchingPoint", "ThresholdPercentage", "TEACHBUTTON1", "TEACHBUTTON2"};
     family.oFirstTeachPointButton = QStringLiteral("Teach-in1");
     family.oSecondTeachPointButton = QStringLiteral("Teach-in2");
     return family;
@@ -252,6 +253,7 @@ RecordWindowFamily ulvar16Teach()
     family.oTreeDocument = QStringLiteral("GuiUlvar16Teachfamily.xml");
     family.nThresholdIntervalMs = 5000;
     family.nPropsUpdateIntervalMs = 1750;
+    family.oRereadAfterEditIds = QStringList{"TEACHBUTTON1"};
     family.oHiddenIds = QStringList{"CalRegistry", "SwitchingPointSource"};
     family.oLayout = ulvar16TeachLayout();
     family.oModelRules = ulvar16TeachRules();

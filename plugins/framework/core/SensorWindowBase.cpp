@@ -86,6 +86,25 @@ int nWrittenDecimals(const SensorWindowBase::Tree& node, std::initializer_list<s
     return decimals;
 }
 
+// The text a string node starts with: its default; a default naming one of the items (`owner`'s)
+// by its English text shows that item in the window's language.
+QString oShownDefault(const SensorWindowBase::Tree& node, const SensorWindowBase::Tree* owner,
+                      const std::string& language)
+{
+    const QString value = utf8(oText(node, "defaultvalue"));
+    const auto items = owner && !language.empty() && language != "en" ? owner->get_child_optional("items")
+                                                                       : boost::none;
+    if (!items)
+        return value;
+    for (const auto& item : *items) {
+        if (item.first == "<xmlattr>" || item.first == "<xmlcomment>" || utf8(oText(item.second, "en")) != value)
+            continue;
+        const std::string shown = oText(item.second, language);
+        return shown.empty() ? value : utf8(shown);
+    }
+    return value;
+}
+
 } // namespace
 
 SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* parent)
@@ -1083,7 +1102,8 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
         property = manager->addProperty(caption);
         if (manager == d->poStringManager)
             property->setStatusTip(QStringLiteral("readOnly"));
-        manager->setValue(property, utf8(oText(node, "defaultvalue")));
+        manager->setValue(property, oShownDefault(node, m_oTreePolicy.bLinkedNodes ? nullptr : poItemsNode(node),
+                                                  d->oLanguage));
         property->setPropertyId(id);
         if (id == QLatin1String("PasswordChange"))
             manager->setEchoMode(property, QLineEdit::Password);
@@ -1116,6 +1136,10 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
         property->setPropertyId(id);
     }
     property->setEnabled(!readonly || *readonly == "false");
+    // A value row the catalogue calls read-only stays so: the tip keeps every later "enable the
+    // editable rows again" from opening it for editing.
+    if (readonly && *readonly == "true" && type != QLatin1String("category") && type != QLatin1String("action"))
+        property->setStatusTip(QStringLiteral("readOnly"));
     vTreeNodeBuilt(property, node, type);
 
     const bool shown = !visible || *visible == "true";

@@ -108,6 +108,12 @@ constexpr int kOpenSettingsSteps = 60;
 constexpr int kPropsUpdateSteps = 30;
 constexpr int kResetBitPauseMs = 150;  // after the reset bit's write, before the record is read back
 
+// A row the catalogue calls read-only (its "readOnly" tip) is never opened for editing.
+bool bReadOnlyRow(const QtProperty* property)
+{
+    return property->statusTip() == QLatin1String("readOnly");
+}
+
 } // namespace
 
 RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const RecordWindowFamily& family)
@@ -305,6 +311,11 @@ void RecordSensorWindow::vApplyFamilyVisibility()
             continue;
         const QStringList items = propertyItems().value(id);
         vSetPropertyValueQuietly(property, items.isEmpty() ? QString() : items.first());
+    }
+    // The teach result before any read, in the window's language.
+    if (const RecordLayout::Field* result = m_oFamily.oLayout.poRoleField(RecordLayout::Role::TeachResult)) {
+        if (QtProperty* teach = poFindSubProperty(d->poRootProperty, result->oId.toStdString()))
+            vSetPropertyValueQuietly(teach, m_bLastTeachFailed ? tr("Failed") : tr("Successful"));
     }
 }
 
@@ -793,6 +804,13 @@ void RecordSensorWindow::slotThresholdTimer()
 
 void RecordSensorWindow::vSlotUpdatePropsOnTimer()
 {
+    // A write or read still in progress (a settings file's, a bulk run's) is not cut into: the
+    // re-read follows once it has ended.
+    if (isOnline() && poSession()->bPollsPaused()) {
+        if (QTimer* props = poNamedTimer("propsUpdateTimer"))
+            props->start();
+        return;
+    }
     vRereadIndex1(false);
 }
 
@@ -1457,10 +1475,10 @@ void RecordSensorWindow::vRefreshSwitchingPoint()
     if ((!designation.isEmpty() && QString::fromStdString(sensor().name()).contains(designation))
         || (m_oFamily.bSwitchingPointEntry && m_nSwitchingPointSource > 0)) {
         source->setEnabled(false);
-        point->setEnabled(true);
+        point->setEnabled(!bReadOnlyRow(point));
         effective = 1;
     } else {
-        point->setEnabled(position != 0);
+        point->setEnabled(position != 0 && !bReadOnlyRow(point));
     }
     if (m_oFamily.bSwitchingPointEntry && m_nMinSwitchVal > 0)
         data()->poIntManager->setMinimum(point, m_nMinSwitchVal);
@@ -1566,7 +1584,7 @@ void RecordSensorWindow::sendDelayValue()
     QStringList ids;
     for (const auto& change : changes)
         ids << change.first->propertyId();
-    bWriteRecord(ids, [&](QByteArray* image, QString* error) {
+    const bool written = bWriteRecord(ids, [&](QByteArray* image, QString* error) {
         if (m_poUi->actionRead->isChecked())
             return false;  // read mode came on meanwhile: nothing is written
         bool any = false;
@@ -1592,6 +1610,16 @@ void RecordSensorWindow::sendDelayValue()
         vUpdateTeachButtons(teachMode());
     vRefreshSwitchingPoint();
     enableTreeDataHandling(handling);
+    // What the sensor made of the write (a teach's result) is read back shortly after it.
+    QTimer* props = poNamedTimer("propsUpdateTimer");
+    if (written && props && isOnline()) {
+        for (const QString& id : ids) {
+            if (m_oFamily.oRereadAfterEditIds.contains(id)) {
+                props->start();
+                break;
+            }
+        }
+    }
 }
 
 void RecordSensorWindow::chartThresholdChanged(uint mark, double value)
@@ -1696,6 +1724,11 @@ bool RecordSensorWindow::bOpenSettings(QString fileName)
         applied = true;
         if (chartFilled && m_bHasProcessValue)
             m_poUi->chartToolbar->setEnabled(true);
+        // A file knows no teach result: the row shows none until the sensor is read.
+        if (const RecordLayout::Field* result = m_oFamily.oLayout.poRoleField(RecordLayout::Role::TeachResult)) {
+            if (QtProperty* row = poFindSubProperty(data()->poRootProperty, result->oId.toStdString()))
+                vSetPropertyValueQuietly(row, QStringLiteral("-"));
+        }
         const RecordLayout::Field* teach = m_oFamily.oLayout.poRoleField(RecordLayout::Role::TeachMode);
         if (!m_oFamily.oLaterModesButton.isEmpty() && teach) {
             // The button of the later teach modes follows the mode the file set.

@@ -29,6 +29,9 @@ struct RecordWindowFamily
     // Intervals of the single-shot timers; 0: the family has no property re-read timer.
     int nThresholdIntervalMs = 10000;
     int nPropsUpdateIntervalMs = 850;
+    // Ids whose single write (a tree edit, a teach button) is followed by that re-read, so the
+    // tree shows what the sensor made of it (the teach result among it).
+    QStringList oRereadAfterEditIds;
     // Ids hidden once the tree is built (after the document's hidden nodes), and ids whose text
     // starts at the first item of its list.
     QStringList oHiddenIds;

@@ -901,6 +901,10 @@ private slots:
         QVERIFY2(Bench::bRunUntil([&] { return shown(bench, id) == changed; }, 20000), qPrintable(shown(bench, id)));
         QVERIFY(bWaitWhileUpdating());
         QVERIFY(Bench::bRunUntil([&] { return !window->data()->poSendDelayTimer->isActive(); }, 5000));
+        // The re-read that follows a threshold's write has run.
+        auto* reread = window->findChild<QTimer*>(QStringLiteral("propsUpdateTimer"));
+        QVERIFY(Bench::bRunUntil([&] { return !reread->isActive(); }, 5000));
+        QVERIFY(bWaitWhileUpdating());
         const int writes = recordWrites(bench).size();
         const int stores = bench.process.oLines("RECORD").size();
 
@@ -1143,7 +1147,8 @@ private slots:
     // Teach rows follow the teach mode (the first teach point's row for the first mode, the
     // second's for the other), offline at once and connected after the write. Each row's button,
     // clicked in the tree, writes its own teach bit: "Teach 1" sets bit 0 of CONFIG_2 (the device
-    // teaches), "Teach 2" clears it. The device's teach result shows in the tree after the next read.
+    // teaches), "Teach 2" clears it. The device's teach result shows in the tree once the re-read
+    // after the teach has fetched it.
     void teachButtonsAndTeach()
     {
         PromptScript prompts;
@@ -1164,6 +1169,10 @@ private slots:
         QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == 2; }, 20000));
         QCOMPARE(recordWrites(bench).last(), recordWrite(0x01, 0x00));
         QCOMPARE(bench.process.oLines("TEACH"), QStringList{"TEACH FAILED"});
+        // The re-read after the teach shows its result: no read-all needed.
+        QVERIFY2(Bench::bRunUntil([&] { return text(bench, "LastTeachState") == QLatin1String("Failed"); }, 5000),
+                 qPrintable(text(bench, "LastTeachState")));
+        QVERIFY(window->bLastTeachFailed());
 
         vChoose(bench, "TeachMode", 1);
         QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == 3; }, 20000));
@@ -1174,8 +1183,7 @@ private slots:
         QCOMPARE(recordWrites(bench).last(), recordWrite(0x06, 0x00));
         QCOMPARE(bench.process.oLines("TEACH").size(), 1);
 
-        window->form()->actionRead->trigger();
-        QVERIFY(Bench::bRunUntil([&] { return text(bench, "LastTeachState") == QLatin1String("Failed"); }, 20000));
+        QCOMPARE(text(bench, "LastTeachState"), QStringLiteral("Failed"));
         QVERIFY(window->bLastTeachFailed());
         QVERIFY(messages(prompts).isEmpty());
         // The failed teach in German after a language change.

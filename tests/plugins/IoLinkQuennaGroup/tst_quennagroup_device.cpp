@@ -5,6 +5,7 @@
 // current record. A sensor that falls silent takes the window offline once, in its own words.
 #include "PromptScript.h"
 #include "SensorWindowBench.h"
+#include "TreeHands.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/plugin/PluginExports.h"
@@ -185,6 +186,28 @@ private slots:
             const QString family = QString::fromLatin1(pcVarnholtKalvioPluginName()).mid(6).chopped(6).toLower();
             QVERIFY(window->grab().save(shots + QStringLiteral("/quenna-%1-device.png").arg(family)));
         }
+    }
+
+    // Lirva's catalogue keeps "Switching point" read-only: after the user has worked in another
+    // row (which opens the editable rows again), a click on it opens no editor, the value stays
+    // and nothing is written.
+    void readOnlyRowStaysShut()
+    {
+        if (QLatin1String(pcVarnholtKalvioPluginName()) != QLatin1String("IoLinkLirvafamily"))
+            QSKIP("only Lirva's catalogue marks the switching point read-only");
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        TreeHands hands = TreeHands::of(window);
+        QVERIFY2(hands.open(QStringLiteral("OutputLogic")), qPrintable(hands.problem()));
+        QTest::keyClick(hands.editor(), Qt::Key_Escape);
+        const int records = bench.process.oLines("RECORD").size();
+        QVERIFY(!hands.type(QStringLiteral("SwitchingPoint"), QStringLiteral("77")));
+        QCOMPARE(number(bench, "SwitchingPoint"), expected().nSwitchingPoint);
+        QVERIFY(!Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() > records; }, 1500));
     }
 
     // Going offline the process-data rows show what a window shows before its first poll: the

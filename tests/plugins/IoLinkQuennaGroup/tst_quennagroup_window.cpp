@@ -5,6 +5,7 @@
 // texts with English fallback, combo boxes for listed texts, the plain editor for a text without
 // a list), the centre of the window (Lirva's device picture), the rows chosen in the tree and the
 // window-state file written on closing.
+#include "PromptScript.h"
 #include "RecordRows.h"
 #include "morlix/Globals.h"
 #include "morlix/PluginManager.h"
@@ -366,6 +367,56 @@ private slots:
         }
     }
 
+    // A window opened while German is set is German from the start: every listed text shows one
+    // of its German items, Quenna's teach result "Erfolgreich". A settings file opened offline
+    // keeps them German, and the teach result (a file knows none) shows "-".
+    void germanFromTheStart()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+        QCoreApplication::installTranslator(&translator);
+        Morlix::Globals::setLanguage("de");
+        QMdiSubWindow* sub = nullptr;
+        RecordSensorWindow* window = open(sub);
+        SensorWindowData* d = window->data();
+        auto english = [window, d]() {
+            QStringList found;
+            const QMap<QString, QStringList> items = window->propertyItems();
+            for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
+                QtProperty* property = window->poFindSubProperty(d->poRootProperty, it.key().toStdString());
+                auto* manager = property ? qobject_cast<QtStringPropertyManager*>(property->propertyManager()) : nullptr;
+                if (!manager || it.key() == QLatin1String("LastTeachState"))
+                    continue;
+                const QString text = manager->value(property);
+                if (!text.isEmpty() && !it.value().contains(text))
+                    found << it.key() + QLatin1String(": ") + text;
+            }
+            return found;
+        };
+        QtProperty* teach = window->poFindSubProperty(d->poRootProperty, "LastTeachState");
+        const QStringList opened = english();
+        const QString teachOpened = teach ? d->poStringManager->value(teach) : QString();
+
+        PromptScript prompts;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Einstellungen.wts"));
+        prompts.answerFile(path);
+        window->form()->actionSave_Settings->trigger();
+        prompts.answerButton(QMessageBox::Ok);
+        const bool loaded = window->bOpenSettings(path);
+        const QStringList afterLoad = english();
+        const QString teachLoaded = teach ? d->poStringManager->value(teach) : QString();
+        QCoreApplication::removeTranslator(&translator);
+
+        QCOMPARE(opened, QStringList());
+        if (teach)
+            QCOMPARE(teachOpened, QStringLiteral("Erfolgreich"));
+        QVERIFY(loaded);
+        QCOMPARE(afterLoad, QStringList());
+        if (teach)
+            QCOMPARE(teachLoaded, QStringLiteral("-"));
+    }
+
     // The switching point follows its source (editable unless taught; Ulvar16's model with the
     // fixed source: the source locked, the point editable), and the refresh leaves the value
     // handling as it found it.
@@ -454,7 +505,8 @@ private slots:
         QCOMPARE(window->poDocks()->poCurrentProperty(), point);
         const bool locked = !reading && pluginName() == QLatin1String("IoLinkUlvar16family");
         QCOMPARE(source->isEnabled(), !locked);
-        QCOMPARE(point->isEnabled(), !reading);
+        // Lirva's catalogue keeps the switching point read-only.
+        QCOMPARE(point->isEnabled(), !reading && pluginName() != QLatin1String("IoLinkLirvafamily"));
     }
 
     // Every editable row of the record is a field the record carries: written alone at each of its

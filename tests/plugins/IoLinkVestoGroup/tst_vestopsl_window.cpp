@@ -23,6 +23,7 @@
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTranslator>
@@ -157,6 +158,30 @@ private slots:
             Bench::bRunUntil([] { return false; }, 2500);
             QVERIFY(bench.window->grab().save(shots + QStringLiteral("/vesto-psl-window.png")));
         }
+    }
+
+    // The window has one process-data dock: no observation dock, neither shown nor offered on the
+    // tool bar, connected and after presentation mode.
+    void noObservationDock()
+    {
+        Bench bench;
+        QVERIFY(bench.bStartConnected());
+        bench.window->resize(1300, 850);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        QVERIFY(Bench::bRunUntil([&] { return bench.row(0, 3) == QLatin1String("On"); }, 10000));
+        auto* dock = bench.window->findChild<QDockWidget*>(QStringLiteral("processdata"));
+        QVERIFY(dock && dock->isVisible());
+        for (bool presentation : {false, true, false}) {
+            bench.window->vSensorUpdate(presentation);
+            for (QDockWidget* other : bench.window->findChildren<QDockWidget*>()) {
+                if (other->objectName() != QLatin1String("observation"))
+                    continue;
+                QVERIFY(!other->isVisible());
+                QVERIFY(!other->toggleViewAction()->isVisible());
+            }
+        }
+        QVERIFY(dock->isVisible());
     }
 
     void editMarksUntilTheWriteAction()

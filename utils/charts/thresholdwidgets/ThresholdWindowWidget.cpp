@@ -16,7 +16,9 @@ namespace Utils {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcThresholds, "kalvio.charts.thresholds")
+// The zones' debug lines run with every redraw: off unless switched on
+// (QT_LOGGING_RULES="kalvio.charts.thresholds.debug=true").
+Q_LOGGING_CATEGORY(lcThresholds, "kalvio.charts.thresholds", QtInfoMsg)
 
 // Runs f on the mark as the horizontal marker type it is.
 template <class F>

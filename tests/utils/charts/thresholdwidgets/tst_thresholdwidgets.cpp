@@ -45,6 +45,37 @@ void drag(QWidget* widget, const QPoint& offset)
     sendMouse(widget, QEvent::MouseButtonRelease, widget->rect().center(), Qt::NoButton);
 }
 
+// The messages of one logging category, collected while an instance lives.
+class CategoryMessages
+{
+public:
+    explicit CategoryMessages(const char* category)
+        : m_oCategory(QLatin1String(category))
+    {
+        s_poCurrent = this;
+        m_fPrevious = qInstallMessageHandler(&CategoryMessages::vHandle);
+    }
+    ~CategoryMessages()
+    {
+        qInstallMessageHandler(m_fPrevious);
+        s_poCurrent = nullptr;
+    }
+    QStringList oLines;
+
+private:
+    static void vHandle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (s_poCurrent && context.category && s_poCurrent->m_oCategory == QLatin1String(context.category))
+            s_poCurrent->oLines << text;
+        else if (s_poCurrent && s_poCurrent->m_fPrevious)
+            s_poCurrent->m_fPrevious(type, context, text);
+    }
+    static CategoryMessages* s_poCurrent;
+    QString m_oCategory;
+    QtMessageHandler m_fPrevious = nullptr;
+};
+CategoryMessages* CategoryMessages::s_poCurrent = nullptr;
+
 } // namespace
 
 class TestThresholdWidgets : public QObject
@@ -75,6 +106,8 @@ private slots:
     void colourMarksAreIndependent();
     // Without time axis
     void noTimePairs();
+
+    void zoneDebugOnlyWhenSwitchedOn();
 };
 
 void TestThresholdWidgets::windowStartsAtAxisBounds()
@@ -486,6 +519,25 @@ void TestThresholdWidgets::noTimePairs()
     widget.setNoiseOrientation(7, true, false, false);
     QCOMPARE(widget.getLeftMark(2), 0.0);
     QCOMPARE(widget.getLeftMark(1), 8.0);
+}
+
+// The zones' debug lines stay off the error output while marks are set and dragged, until the
+// user switches the category on (QT_LOGGING_RULES="kalvio.charts.thresholds.debug=true").
+void TestThresholdWidgets::zoneDebugOnlyWhenSwitchedOn()
+{
+    auto plot = makePlot();
+    ThresholdWindowWidget widget(plot.get(), 0);
+    CategoryMessages messages("kalvio.charts.thresholds");
+    widget.setUpperMark(60);
+    widget.setLowerMark(40);
+    drag(widget.poMark(ThresholdWindowWidget::LowerMark), QPoint(0, 40));
+    QCOMPARE(messages.oLines, QStringList());
+
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false\nkalvio.charts.thresholds.debug=true"));
+    drag(widget.poMark(ThresholdWindowWidget::LowerMark), QPoint(0, 20));
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    QVERIFY(!messages.oLines.isEmpty());
+    QVERIFY(messages.oLines.first().startsWith(QLatin1String("zones visible")));
 }
 
 QTEST_MAIN(TestThresholdWidgets)
