@@ -790,8 +790,11 @@ private:
     static void vViewRows()
     {
         QTest::addColumn<QMdiArea::ViewMode>("view");
-        QTest::newRow("cascaded") << QMdiArea::SubWindowView;
-        QTest::newRow("tabbed") << QMdiArea::TabbedView;
+        RowShard shard;
+        if (shard.bTakes())
+            QTest::newRow("cascaded") << QMdiArea::SubWindowView;
+        if (shard.bTakes())
+            QTest::newRow("tabbed") << QMdiArea::TabbedView;
     }
     bool bShowArea()
     {

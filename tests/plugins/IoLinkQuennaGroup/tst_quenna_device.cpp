@@ -477,8 +477,8 @@ private slots:
     // the read: "No" keeps the window and the read goes on to its end (the tree shows the
     // device's record); "Yes" ends the read there and the window closes once it has unwound.
     // The same close during a write of all parameters (at the fetch of the record it patches)
-    // asks whether to stop the write: the record's write is the step in flight, so it goes out
-    // either way, once; "Yes" closes the window after it.
+    // asks whether to stop the write: "No" lets the record's write go out, once; "Yes" ends the
+    // fetch's wait, so the record is not written, and closes the window.
     void closeDuringTheRecordFetch_data()
     {
         QTest::addColumn<bool>("stop");
@@ -535,14 +535,18 @@ private slots:
         QCOMPARE(prompts.requests.at(asked).text,
                  SessionWork::oStopQuestion(write ? SessionWork::oWriting() : SessionWork::oReading()));
         if (write) {
+            if (stop) {
+                // "Yes" ends the fetch's wait: the write stops there, and the record is not sent.
+                QTRY_VERIFY_WITH_TIMEOUT(!window->isOnline(), 10000);
+                QVERIFY(bench.process.oLines("RECORD").isEmpty());
+                QVERIFY(messages(prompts).filter(QStringLiteral("parameter record")).isEmpty());
+                return;
+            }
             // The tree's switching point went out with the record, once, and nothing was told.
             QVERIFY(Bench::bRunUntil([&] { return !bench.process.oLines("RECORD").isEmpty(); }, 10000));
             QCOMPARE(bench.process.oLines("RECORD"),
                      QStringList{"RECORD 00 00 02 00 32 00 07 00 00 2A 00 00 00 00 00 30 39 00"});
-            if (stop)
-                QTRY_VERIFY_WITH_TIMEOUT(!window->isOnline(), 10000);
-            else
-                QVERIFY(window->isOnline());
+            QVERIFY(window->isOnline());
             QVERIFY(messages(prompts).filter(QStringLiteral("parameter record")).isEmpty());
             return;
         }
