@@ -341,7 +341,8 @@ private slots:
         QTest::newRow("true") << true << "true" << true;
         QTest::newRow("false") << true << "false" << false;
         QTest::newRow("absent, no policy") << false << "" << false;
-        QTest::newRow("true, no policy") << false << "true" << false;
+        // A row its catalogue marks read-only is read-only in every family.
+        QTest::newRow("true, no policy") << false << "true" << true;
     }
     void enumeratorReadOnlyTip()
     {
