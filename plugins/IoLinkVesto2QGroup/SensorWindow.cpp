@@ -51,18 +51,8 @@ SensorWindow::~SensorWindow() = default;
 
 IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 {
-    Policy policy = oFluidPolicy(11);
-    // Its layout is kept in "IoLinkVesto2Qfamily.ini", written on closing.
-    policy.bSavesWindowState = true;
-    // "PC -> Sensor" reads every parameter back, so the tree shows what the sensor took.
-    policy.oConnect.bReadBackAfterPcToSensor = true;
-    policy.oProgress.nPcToSensorLength = ProgressPcToSensor;
-    // The small panel, for a connect and the tool bar's Read.
-    policy.oProgress.bCompact = true;
-    policy.oProgress.nConnectLength = ProgressConnect;
-    policy.oProgress.nReadActionLength = ProgressReadAll;
-    // 120 ms before each read of every parameter.
-    policy.oBulk.nReadPauseMs = 120;
+    // Its layout is kept in "IoLinkVesto2Qfamily.ini"; "PC -> Sensor" reads every parameter back.
+    Policy policy = oPanelledFluidPolicy(11, ProgressConnect, ProgressReadAll, ProgressPcToSensor);
     // Live data off stops the plots; the poll goes on.
     policy.oTiming.bPollsWithLiveDataOff = true;
     return policy;

@@ -49,19 +49,8 @@ SensorWindow::~SensorWindow() = default;
 
 IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 {
-    Policy policy = oFluidPolicy(10);
-    // Its layout is kept in "IoLinkVesto2Pfamily.ini", written on closing.
-    policy.bSavesWindowState = true;
-    // "PC -> Sensor" reads every parameter back, so the tree shows what the sensor took.
-    policy.oConnect.bReadBackAfterPcToSensor = true;
-    policy.oProgress.nPcToSensorLength = ProgressPcToSensor;
-    // The small panel, for a connect and the tool bar's Read.
-    policy.oProgress.bCompact = true;
-    policy.oProgress.nConnectLength = ProgressConnect;
-    policy.oProgress.nReadActionLength = ProgressReadAll;
-    // 120 ms before each read of every parameter.
-    policy.oBulk.nReadPauseMs = 120;
-    return policy;
+    // Its layout is kept in "IoLinkVesto2Pfamily.ini"; "PC -> Sensor" reads every parameter back.
+    return oPanelledFluidPolicy(10, ProgressConnect, ProgressReadAll, ProgressPcToSensor);
 }
 
 // ---------------------------------------------------------------------------------------------

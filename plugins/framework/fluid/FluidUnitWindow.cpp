@@ -70,6 +70,20 @@ IoLinkChartWindow::Policy FluidUnitWindow::oFluidPolicy(int watchdogIdentificati
     return policy;
 }
 
+IoLinkChartWindow::Policy FluidUnitWindow::oPanelledFluidPolicy(int watchdogIdentifications, int connectSteps,
+                                                                int readSteps, int pcToSensorSteps)
+{
+    Policy policy = oFluidPolicy(watchdogIdentifications);
+    policy.bSavesWindowState = true;
+    policy.oConnect.bReadBackAfterPcToSensor = true;
+    policy.oProgress.bCompact = true;
+    policy.oProgress.nConnectLength = connectSteps;
+    policy.oProgress.nReadActionLength = readSteps;
+    policy.oProgress.nPcToSensorLength = pcToSensorSteps;
+    policy.oBulk.nReadPauseMs = 120;
+    return policy;
+}
+
 bool FluidUnitWindow::bQuantity(const QString& id, FluidUnits::Quantity* quantity) const
 {
     if (m_oTables.poItems->oPressureIds.contains(id)) {

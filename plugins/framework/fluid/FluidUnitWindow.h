@@ -46,6 +46,11 @@ public:
     // Polled every 65 ms (two misses), five connection checks, ten identifications; the product
     // ID checked again every 19 s, `watchdogIdentifications` times.
     static Policy oFluidPolicy(int watchdogIdentifications);
+    // The fluid policy of the windows that keep their layout (written on closing), read every
+    // parameter back after "PC -> Sensor", show the small panel of so many steps for a connect,
+    // the tool bar's Read and "PC -> Sensor", and pause 120 ms before each read of every parameter.
+    static Policy oPanelledFluidPolicy(int watchdogIdentifications, int connectSteps, int readSteps,
+                                       int pcToSensorSteps);
 
     FluidUnitWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule, const Policy& policy,
                     const Tables& tables);
