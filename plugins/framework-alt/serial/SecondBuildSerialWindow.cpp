@@ -444,10 +444,7 @@ bool SecondBuildSerialWindow::bConnectToSensor()
         return false;
     if (identity == SessionExchange::Identity::Unanswered) {
         m_bConnected = false;
-        Utils::Prompt::critical(this, tr("Connecting to sensor..."),
-                                tr("The sensor did not respond, please make sure it is properly connected to the "
-                                   "selected port and try again"),
-                                QMessageBox::Ok);
+        vTellNoSensor(tr("Connecting to sensor..."), false);
         return false;
     }
     if (family) {
@@ -480,10 +477,7 @@ bool SecondBuildSerialWindow::bConnectToSensor()
 void SecondBuildSerialWindow::vTellMismatch()
 {
     m_bConnected = false;
-    Utils::Prompt::warning(this, tr("Connecting to sensor..."),
-                           tr("The connected sensor does not match currently selected sensor, please try again "
-                              "with the proper sensor"),
-                           QMessageBox::Ok);
+    vTellNoSensor(tr("Connecting to sensor..."), true);
 }
 
 int SecondBuildSerialWindow::nChooseConnectionDirection()
