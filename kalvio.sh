@@ -104,21 +104,25 @@ case "${1:-}" in
       work="$FUZZ_BUILD/fuzz-work/$name"
       rm -rf "$work"; mkdir -p "$work/corpus" "$work/artifacts"
       cp "$ROOT/tests/fuzz/corpus/$name/"* "$work/corpus/" 2>/dev/null || true
-      "$target" -max_total_time="$seconds" -runs=10000000 -print_final_stats=1 \
+      # An input that takes more than a minute is a hang, kept like a crash.
+      "$target" -max_total_time="$seconds" -runs=10000000 -timeout=60 -print_final_stats=1 \
         -artifact_prefix="$work/artifacts/" "$work/corpus" >"$work/log" 2>&1 &
       running=$((running + 1))
       if [ "$running" -ge "$(nproc)" ]; then wait -n || true; running=$((running - 1)); fi
     done
     wait || true
     rc=0
-    printf '%-24s %12s %8s %8s\n' target runs crashes coverage
+    printf '%-24s %12s %8s %8s %6s\n' target runs crashes coverage slow
     for target in "${targets[@]}"; do
       name=$(basename "$target")
       work="$FUZZ_BUILD/fuzz-work/$name"
       runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/log" | grep -o '[0-9]*$' || true)
       cov=$(grep -o 'cov: [0-9]*' "$work/log" | tail -n 1 | grep -o '[0-9]*' || true)
-      crashes=$(find "$work/artifacts" -type f | wc -l)
-      printf '%-24s %12s %8s %8s\n' "$name" "${runs:-?}" "$crashes" "${cov:-?}"
+      # Crashes, leaks, hangs and memory blow-ups fail the run; a slow input (libFuzzer keeps the
+      # slowest it met) is only counted.
+      crashes=$(find "$work/artifacts" -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
+      slow=$(find "$work/artifacts" -type f -name 'slow-unit-*' | wc -l)
+      printf '%-24s %12s %8s %8s %6s\n' "$name" "${runs:-?}" "$crashes" "${cov:-?}" "$slow"
       if [ "$crashes" -gt 0 ]; then
         rc=1
         echo "  inputs kept in $work/artifacts; log: $work/log"
