@@ -92,7 +92,7 @@ case "${1:-}" in
           -DCMAKE_CXX_FLAGS="$FUZZ_FLAGS -fsanitize=fuzzer-no-link" \
           -DCMAKE_EXE_LINKER_FLAGS="$FUZZ_FLAGS" -DCMAKE_SHARED_LINKER_FLAGS="$FUZZ_FLAGS" >/dev/null
     cmake --build "$FUZZ_BUILD" -j"$(nproc)" --target kalvio_fuzz_targets
-    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     export QT_QPA_PLATFORM=offscreen
     # Side by side, as many at once as the machine has cores; each for the given time or ten
