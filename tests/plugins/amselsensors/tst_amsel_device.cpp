@@ -3,6 +3,7 @@
 // direction dialog answered "Sensor -> PC". Group and type asked in one frame, character by
 // character, then every register read; a sensor of another group.
 #include "DirectionDialogAnswer.h"
+#include "PlotReading.h"
 #include "PromptScript.h"
 #include "TreeHands.h"
 #include "SimProcess.h"
@@ -16,6 +17,7 @@
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "utils/charts/Plot.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 #include "utils/print/PlotDocument.h"
@@ -26,6 +28,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QSettings>
 #include <QSplitter>
@@ -642,6 +645,61 @@ private slots:
         }
         QVERIFY(rig.window->bConnected());
         QVERIFY(prompts.messages().isEmpty());
+    }
+
+    // What the plot shows while the sensor streams, on the screen: for 30 s its time axis holds
+    // the newest sample and follows it. After more than 10 s of the LED display, back in
+    // the faster mode the view jumps to the sample that ends the pause.
+    void plotFollowsTheStream()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        QVERIFY(rig.bShow());
+        Prompts prompts;
+        QVERIFY(rig.bConnect());
+        rig.sim.vWrite("signal 7F");
+        rig.sim.vWrite("stream 50");
+        Utils::SimpleTimeChart* chart = rig.window->chart();
+        const PlotReading shown(chart->poPlot());
+        const auto newestShown = [chart, &shown]() {
+            return chart->poData()->size() > 0 && shown.nPoints() > 0
+                   && shown.oBottomRange().normalized().contains(chart->poData()->oLast().x());
+        };
+        const auto where = [chart, &shown]() {
+            return QStringLiteral("view %1 .. %2, newest %3")
+                .arg(shown.oBottomRange().minValue(), 0, 'f', 0)
+                .arg(shown.oBottomRange().maxValue(), 0, 'f', 0)
+                .arg(chart->poData()->size() > 0 ? chart->poData()->oLast().x() : 0.0, 0, 'f', 0);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(newestShown(), qPrintable(where()), 10000);
+        const int first = chart->poData()->size();
+        QElapsedTimer streaming;
+        streaming.start();
+        while (streaming.elapsed() < 30000) {
+            // Looked at twice a second, as the samples come.
+            QTest::qWait(500);
+            QVERIFY2(newestShown(), qPrintable(where()));
+            QVERIFY(chart->isLiveView());
+            QVERIFY(shown.bShowsThePresent());
+        }
+        QVERIFY(chart->poData()->size() > first + 30);
+
+        // The LED display for a while: the sensor reports its switching state, no signal.
+        QTest::mouseClick(rig.window->fastModeBox(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(rig.window->nOutputMode(), 1);
+        const int beforePause = chart->poData()->size();
+        const double pauseStart = chart->poData()->oLast().x();
+        // The pause itself: 11 s without a signal.
+        QTest::qWait(11000);
+        QCOMPARE(chart->poData()->size(), beforePause);
+        QTest::mouseClick(rig.window->fastModeBox(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(rig.window->nOutputMode(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(chart->poData()->size() > beforePause + 5, 10000);
+        QVERIFY(chart->poData()->oLast().x() > pauseStart + 10000);
+        QVERIFY2(newestShown(), qPrintable(where()));
+        QVERIFY(chart->isLiveView());
+        QVERIFY(shown.bShowsThePresent());
+        QVERIFY(rig.window->bConnected());
     }
 
     // Text the sensor sends outside a query: two analogue frames and a switching frame give one
