@@ -5,7 +5,10 @@
 #include "DirectionDialogAnswer.h"
 #include "PlotReading.h"
 #include "PromptScript.h"
+#include "ScreenClick.h"
+#include "SubWindowClose.h"
 #include "TreeHands.h"
+#include "WhenDue.h"
 #include "SimProcess.h"
 
 #include "app/communication/CommunicationThread.h"
@@ -268,6 +271,43 @@ private slots:
                  qPrintable(after.join(QLatin1Char('\n'))));
         rig.sim.vWrite("get 24");
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 24:00")));
+    }
+
+    // The sensor answers no read of every register. The user reads everything with the tool
+    // bar's button and, while the first read waits, closes the window with its title bar's
+    // button; "Yes" to the question stops the read there: no further read goes out, and the
+    // window closes with that one request.
+    void closeDuringASilentReadAll()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        Prompts prompts;
+        QVERIFY(rig.bConnect());
+        QVERIFY(rig.bShow());
+        QPointer<QWidget> sub = rig.window->parentWidget();
+        const QString read = QStringLiteral("RX /W");
+        const int reads = rig.sim.oLines(read).size();
+        rig.sim.vWrite("dropreads 3");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD dropreads")));
+        prompts.answerButton(QMessageBox::Yes);
+        // The read runs in a loop of its own until it ends: the hand on the close button comes
+        // from that loop, once the sensor has the first read.
+        QObject context;
+        bool closeClicked = false;
+        vWhen(&context, [&] { return rig.sim.oLines(read).size() > reads; },
+              [&] { closeClicked = SubWindowClose::bClick(rig.window); });
+        QAction* readAll = rig.window->form().poReadAll;
+        QTRY_VERIFY(readAll->isEnabled());
+        bool readClicked = false;
+        QTimer::singleShot(0, &context, [&] { readClicked = ScreenClick::bClickAction(readAll); });
+        QTRY_VERIFY_WITH_TIMEOUT(closeClicked, 20000);
+        QVERIFY(readClicked);
+        QTRY_VERIFY_WITH_TIMEOUT(sub.isNull() || !sub->isVisible(), 20000);
+        QCOMPARE(prompts.requests.size(), 1);
+        QCOMPARE(prompts.requests.first().buttons & QMessageBox::Yes, QMessageBox::Yes);
+        // Given time for a second attempt, none comes.
+        QVERIFY(!QTest::qWaitFor([&] { return rig.sim.oLines(read).size() > reads + 1; }, 2000));
+        QCOMPARE(rig.sim.oLines(read).size(), reads + 1);
     }
 
     // Register 0x24 as the read-all finds it sets the operating mode the tree shows.
