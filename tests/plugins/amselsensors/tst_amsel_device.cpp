@@ -12,10 +12,12 @@
 #include "SimProcess.h"
 
 #include "app/communication/CommunicationThread.h"
+#include "app/communication/SerialPortDevice.h"
 #include "morlix/Globals.h"
 #include "morlix/PluginInterface.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/amselsensors/SensorWindow.h"
+#include "plugins/amselsensors/probe/AmselProbe.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -271,6 +273,16 @@ private slots:
                  qPrintable(after.join(QLatin1Char('\n'))));
         rig.sim.vWrite("get 24");
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 24:00")));
+        // A device search of the port afterwards finds the sensor quiet and tells its group and
+        // type, which name the model.
+        AppCore::Communication::SerialPortDevice port;
+        Morlix::PortSettings settings;
+        settings.oPortName = rig.sim.oFirstLine();
+        port.vSetPortSettings(settings);
+        const std::unique_ptr<Morlix::SensorBasic> found(AmselSensorPlugin::Core::AmselProbe::poScanForSensor(&port));
+        QVERIFY(found);
+        QCOMPARE(found->group(), 18);
+        QCOMPARE(found->type(), std::vector<int>{3});
     }
 
     // The sensor answers no read of every register. The user reads everything with the tool
