@@ -1666,6 +1666,11 @@ void SensorWindow::vStreamReceived(const QByteArray& data, double timeValue)
 {
     if (!m_bStatusChecking || m_poChart->acquisitionMode() != DovChart::Continuous)
         return;
+    // Packets still on their way after the stream was stopped for a read are the stopped
+    // stream's: they neither feed the charts nor re-arm the watchdog, which would restart the
+    // stream in the middle of the read.
+    if (m_bStreamPaused)
+        return;
     if (m_poLive->nTakeStream(data, timeValue) > 0) {
         m_nUndecodedRestarts = 0;
         vArmWatchdog();

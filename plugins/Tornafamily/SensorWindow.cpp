@@ -406,6 +406,8 @@ void SensorWindow::vShowOnline(bool online)
 
 void SensorWindow::vShowSignal(const QVariant& level)
 {
+    // The factory reset is offered while the tag lay on the reader at the poll before.
+    poAction("actionDefaultSettings")->setEnabled(m_bTagPresent);
     // Every level above 0 means the tag is there, also one without an icon of its own (above 6:
     // the icon stays as it is).
     const QString icon = m_oSignal.oTake(level);
