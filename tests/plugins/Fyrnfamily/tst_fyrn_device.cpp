@@ -367,9 +367,11 @@ void TestFyrnDevice::liveData()
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(rx("0D00")).isEmpty(), 20000);
     Utils::Charts::ColorChart* chart = rig.window->colourChart();
     QTRY_VERIFY_WITH_TIMEOUT(chart->redData()->size() >= 2, 20000);
-    QCOMPARE((QList<double>{chart->redData()->oLast().y(), chart->greenData()->oLast().y(),
-                            chart->blueData()->oLast().y()}),
-             charted);
+    // The polls run beside the user's work: some may have charted the sensor's values from
+    // before the knob.
+    QTRY_COMPARE_WITH_TIMEOUT((QList<double>{chart->redData()->oLast().y(), chart->greenData()->oLast().y(),
+                                             chart->blueData()->oLast().y()}),
+                              charted, 20000);
     QCOMPARE(rig.window->colourDock()->oShownColour(), colour);
     QCOMPARE((QList<int>{rig.window->nLedState(1), rig.window->nLedState(2), rig.window->nLedState(3)}), leds);
     QVERIFY(rig.window->colourDock()->poRenderer()->isEnabled());
