@@ -27,21 +27,26 @@ DovOutputLamps::DovOutputLamps(const QList<QAction*>& lamps, QObject* parent)
     , m_nFrameMs(frameMs())
 {
     m_oFrame.setSingleShot(true);
-    m_oFrame.setTimerType(Qt::PreciseTimer);
     connect(&m_oFrame, &QTimer::timeout, this, &DovOutputLamps::vDraw);
 }
 
 void DovOutputLamps::vShow(int states)
 {
     m_nWanted = states;
-    // A frame already waits: it shows the latest states.
-    if (m_oFrame.isActive() || bShown(states))
+    if (bShown(states)) {
+        m_oFrame.stop();
         return;
-    const qint64 since = m_oSinceDrawn.isValid() ? m_oSinceDrawn.elapsed() : qint64(m_nFrameMs);
-    if (since >= m_nFrameMs)
+    }
+    // Drawn with the packet that brings the change, in the same pass as the packet's curves,
+    // once a frame has gone by since the lamps were drawn last.
+    if (!m_oSinceDrawn.isValid() || m_oSinceDrawn.elapsed() >= m_nFrameMs) {
+        m_oFrame.stop();
         vDraw();
-    else
-        m_oFrame.start(int(m_nFrameMs - since));
+        return;
+    }
+    // Else the next packet draws it, or, when none comes, the end of the next frame.
+    if (!m_oFrame.isActive())
+        m_oFrame.start(2 * m_nFrameMs);
 }
 
 void DovOutputLamps::vShowNow(int states)

@@ -22,7 +22,8 @@ public:
     DovOutputLamps(const QList<QAction*>& lamps, QObject* parent = nullptr);
 
     // The output states (bits 0..3; -1: none known, every lamp dark) to be shown: at once when
-    // the lamps were last drawn a display frame ago or longer, else when the frame is over.
+    // the lamps were last drawn a display frame ago or longer, else by a later call or, when none
+    // comes, within two frames.
     void vShow(int states);
     // The states shown at once (what waits for the frame is dropped).
     void vShowNow(int states);
