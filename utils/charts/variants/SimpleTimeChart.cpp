@@ -54,6 +54,8 @@ public:
     double m_dRangeLeft = 0;
     double m_dRangeRight = 0;
     double m_dDrawnCount = 0;
+    // The samples the overview (the time line's plot) has drawn, as m_dDrawnCount for the plot.
+    int m_nOverviewDrawn = 0;
     bool m_bFollowLive = true;
     bool m_bLiveView = false;
     CustomCurve* m_poCurve = nullptr;
@@ -66,13 +68,16 @@ public:
     double first() const { return count() > 0 ? m_poData->oFirst().x() : 0; }
     double last() const { return count() > 0 ? m_poData->oLast().x() : 0; }
     QwtScaleDiv timelineDiv() const { return m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom); }
-    void resetDrawn() { m_dDrawnCount = qMax(0, count() - 1); }
-    // Whether the samples not drawn yet change what the plot shows: a value other than the last
-    // drawn one, or the curve's end a pixel or more further on.
-    bool bChangesCurve() const
+    void resetDrawn()
+    {
+        m_dDrawnCount = qMax(0, count() - 1);
+        m_nOverviewDrawn = qMax(0, count() - 1);
+    }
+    // Whether the samples after the first `drawn` change what plot shows: a value other than the
+    // last drawn one, or the curve's end a pixel or more further on.
+    bool bChangesCurve(const QwtPlot& plot, int drawn) const
     {
         const int n = count();
-        const int drawn = int(m_dDrawnCount);
         if (drawn < 1 || drawn >= n)
             return true;
         const double* x = m_poData->pxData();
@@ -81,7 +86,7 @@ public:
             if (y[i] != y[drawn - 1])
                 return true;
         }
-        const QwtScaleMap map = m_poPlot->canvasMap(QwtPlot::xBottom);
+        const QwtScaleMap map = plot.canvasMap(QwtPlot::xBottom);
         return std::abs(map.transform(x[n - 1]) - map.transform(x[drawn - 1])) >= 1.0;
     }
 };
@@ -260,6 +265,7 @@ void SimpleTimeChart::vAppend(const double& value, const double& val1)
     // The live history is bounded like every chart's.
     const int dropped = Charts::ChartHistory::nTrim(*d->m_poData);
     d->m_dDrawnCount = qMax(0.0, d->m_dDrawnCount - dropped);
+    d->m_nOverviewDrawn = qMax(0, d->m_nOverviewDrawn - dropped);
     if (d->count() < 2) {
         const double w = d->timelineDiv().range();
         d->m_poTimeLine->vUpdateXAxisScale(now - 10, now - 10 + w);
@@ -281,6 +287,7 @@ void SimpleTimeChart::vDataUpdated()
         d->m_poTimeLine->vUpdateXAxisScale(now, now + 60000);
         d->m_poTimeLine->poPlot().replot();
         d->m_dDrawnCount = 0;
+        d->m_nOverviewDrawn = 0;
         s_dLastPaintTime = now;
         return;
     }
@@ -313,20 +320,29 @@ void SimpleTimeChart::vDataUpdated()
     }
     if (now - s_dLastPaintTime <= 20 || m_bResizeDelay)
         return;
-    // Samples that change neither the value nor the curve's end by a whole pixel paint nothing
-    // yet: they are drawn with the first sample that does.
-    if (!d->bChangesCurve())
-        return;
     // The newest samples are drawn onto each plot's picture, and only the strip they cover is
-    // shown anew with the window's next paint: no plot is drawn whole for a sample.
-    const int from = qBound(0, int(d->m_dDrawnCount) - 1, n - 1);
-    if (CustomCurve* overview = d->m_poTimeLine->poCurveFactory()->poCurve(d->m_poData))
-        d->m_poLivePainter->vDraw(overview, from, n - 1);
+    // shown anew with the window's next paint: no plot is drawn whole for a sample. Samples that
+    // change neither the value nor the curve's end by a whole pixel paint nothing yet: they are
+    // drawn with the first sample that does.
+    bool drawn = false;
+    CustomCurve* overview = d->m_poTimeLine->poCurveFactory()->poCurve(d->m_poData);
+    if (overview && d->bChangesCurve(d->m_poTimeLine->poPlot(), d->m_nOverviewDrawn)) {
+        d->m_poLivePainter->vDraw(overview, qBound(0, d->m_nOverviewDrawn - 1, n - 1), n - 1);
+        d->m_nOverviewDrawn = n;
+        drawn = true;
+    }
     const QwtScaleDiv plotDiv = d->m_poPlot->axisScaleDiv(QwtPlot::xBottom);
-    if (t > plotDiv.lowerBound() && t < plotDiv.upperBound() && d->m_poCurve)
-        d->m_poLivePainter->vDraw(d->m_poCurve, from, n - 1);
-    d->m_dDrawnCount = n;
-    s_dLastPaintTime = now;
+    if (t > plotDiv.lowerBound() && t < plotDiv.upperBound() && d->m_poCurve) {
+        if (d->bChangesCurve(*d->m_poPlot, int(d->m_dDrawnCount))) {
+            d->m_poLivePainter->vDraw(d->m_poCurve, qBound(0, int(d->m_dDrawnCount) - 1, n - 1), n - 1);
+            d->m_dDrawnCount = n;
+            drawn = true;
+        }
+    } else {
+        d->m_dDrawnCount = n;
+    }
+    if (drawn)
+        s_dLastPaintTime = now;
 }
 
 void SimpleTimeChart::vSetData(const ValueOverTime& data)
