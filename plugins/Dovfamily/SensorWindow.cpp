@@ -10,6 +10,7 @@
 #include "DovUserIo.h"
 #include "DovLiveData.h"
 #include "DovLog.h"
+#include "DovOutputLamps.h"
 #include "DovNetworkSettings.h"
 #include "DovSettingsFile.h"
 #include "DovPacket.h"
@@ -344,6 +345,7 @@ void SensorWindow::vCreateForm()
         m_oOutputActions << output;
         m_poOperationsBar->addAction(output);
     }
+    m_poOutputLamps = new DovOutputLamps(m_oOutputActions, this);
     m_poOperationsBar->setEnabled(false);
 
     m_poReadAction = new QAction(icon("lesen.svg"), QString(), this);
@@ -1506,8 +1508,7 @@ void SensorWindow::enableStatusChecking(bool on)
             channel->setContinousMeasureState(false);
             bStopMeasurement();
         }
-        for (QAction* output : m_oOutputActions)
-            output->setEnabled(false);
+        m_poOutputLamps->vShowNow(-1);
         return;
     }
     if (!channel)
@@ -1705,8 +1706,7 @@ void SensorWindow::vRestartStream()
 
 void SensorWindow::vShowOutputStates(int states)
 {
-    for (int i = 0; i < m_oOutputActions.size(); ++i)
-        m_oOutputActions.at(i)->setEnabled(states >= 0 && (states & (1 << i)));
+    m_poOutputLamps->vShow(states);
 }
 
 void SensorWindow::vStreamWatchdogExpired()

@@ -70,7 +70,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     const Sensor& entry = this->sensor();
     m_oOutputs = FolvarModels::oOutputs(QString::fromStdString(entry.name()), QString::fromStdString(entry.id()));
     FolvarrSessionExchange::Port port;
-    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); };
+    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { vSendSessionFrame(frame); };
     port.nCharacterDelayMs = entry.characterDelay();
     port.nLineDelayMs = entry.lineDelay();
     port.oBaudRates = entry.baudRates();
@@ -154,7 +154,7 @@ FolvarrSessionExchange::Commands SensorWindow::oCommands()
     commands.fWrite = [this](const QString& id, const QVariant& value, FolvarrRequest* request, QString* problem) {
         return bWriteRequest(id, value, request, problem);
     };
-    commands.fPoll = [this]() { return oPollOnce(); };
+    commands.fPoll = [this]() { return oPollBesideTheUser(); };
     commands.fCommand = [this](SessionExchange::Command command, FolvarrRequest* request) {
         if (command != SessionExchange::Command::FactoryReset)
             return false;

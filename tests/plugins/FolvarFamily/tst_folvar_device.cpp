@@ -11,6 +11,7 @@
 #include "SensorWindow.h"
 #include "SimProcess.h"
 #include "TreeHands.h"
+#include "WhileUpdating.h"
 
 #include "morlix/Globals.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -132,6 +133,7 @@ private slots:
     void liveData_data();
     void liveData();
     void liveDataUnanswered();
+    void liveDataKeepsTheWindowUsable();
     void outputFunction_data();
     void outputFunction();
     void teach_data();
@@ -518,6 +520,24 @@ void TestFolvarDevice::liveData()
         if (action->isVisible())
             QVERIFY2(action->isEnabled() == (int(states.at(int(i))) != rig.nValue(outputs[i].second)), outputs[i].first);
     }
+}
+
+// Live data polls beside the user's work: no "updating..." pop-up keeps the window from the
+// user while the process-data polls run.
+void TestFolvarDevice::liveDataKeepsTheWindowUsable()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(rig.bConnect(prompts));
+    rig.area.show();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
+    QVERIFY(bWaitWhileUpdating());
+    const int polled = rig.sim.oLines(QStringLiteral("RX 0A/00")).size();
+    QCOMPARE(nUpdatingSeen(40, 50), 0);
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX 0A/00")).size() > polled + 5);
 }
 
 // A sensor that stops answering while live data is on: two unanswered polls are let pass, the

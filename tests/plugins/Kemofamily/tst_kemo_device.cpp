@@ -10,6 +10,7 @@
 #include "SimProcess.h"
 #include "SimWindowRig.h"
 #include "TreeHands.h"
+#include "WhileUpdating.h"
 
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
@@ -103,6 +104,7 @@ private slots:
     void liveData();
     void liveAnalog_data();
     void liveAnalog();
+    void liveDataKeepsTheWindowUsable();
     void pollMisses();
     void pollBadChecksum();
     void dragMarks_data();
@@ -711,6 +713,24 @@ void TestKemoDevice::liveAnalog()
     QTRY_VERIFY_WITH_TIMEOUT(nSamples(rig) >= 2, 20000);
     QTRY_COMPARE(dLastSample(rig), plotted);
     QVERIFY(rig.sim.oLines(QStringLiteral("RX /020D0059.")).size() >= 2);
+}
+
+// Live data polls beside the user's work: no "updating..." pop-up keeps the window from the
+// user while the status polls run.
+void TestKemoDevice::liveDataKeepsTheWindowUsable()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.area.show();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
+    QVERIFY(bWaitWhileUpdating());
+    const int polled = rig.sim.oLines(QStringLiteral("RX /020D0e0C.")).size();
+    QCOMPARE(nUpdatingSeen(40, 50), 0);
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX /020D0e0C.")).size() > polled + 5);
 }
 
 // Two missed answers in a row are allowed, the third checks the connection: a sensor that
