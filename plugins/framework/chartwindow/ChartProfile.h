@@ -35,6 +35,7 @@ struct ChartProfile
         bool checked = false;      // Output rows: ticked at start
         QString value;             // Setting rows: the value column before the device tells one
         QSize size;                // Setting rows: the value column's size (invalid: 36 x 36)
+        int valueColumn = 2;       // Value rows: the column the family writes the value into
     };
 
     struct PlotSpec

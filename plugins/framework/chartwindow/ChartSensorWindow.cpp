@@ -571,8 +571,10 @@ QTreeWidgetItem* ChartSensorWindow::poCreateProcessDataRow(const ChartProfile::R
     case ChartProfile::RowKind::Value:
         item = new QTreeWidgetItem(m_apoGroupItems[rule.observation ? ObservationGroup : MeasurementGroup]);
         item->setSizeHint(2, QSize(85, 40));
-        item->setText(2, QStringLiteral(" 0 "));
-        item->setText(3, rule.unit);
+        // The value's place shows 0 until the first reading; a value in the last column has no unit.
+        if (rule.valueColumn != 3)
+            item->setText(3, rule.unit);
+        item->setText(rule.valueColumn, QStringLiteral(" 0 "));
         break;
     }
     return item;
