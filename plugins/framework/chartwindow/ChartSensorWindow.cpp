@@ -296,7 +296,8 @@ void ChartSensorWindow::vSetupCharts()
         auto* widget = new Utils::ThresholdWindowWidgetUniversal(poChartPlot(k), k);
         m_oThresholdWidgets.append(widget);
         m_poLastThresholdWidget = widget;
-        widget->allowOverlapping(true);
+        widget->allowOverlapping(!m_oProfile.marksCrossByCatalogue
+                                 || sensor().tree().get<bool>("chartsettings.thresholdsoverlaping", false));
         connect(widget, &Utils::ThresholdWindowWidget::emitValueChanged, this,
                 &ChartSensorWindow::chartThresholdChanged);
         widget->setWindowSizeVisible(false);
@@ -597,13 +598,13 @@ void ChartSensorWindow::vRetranslateDocks()
     m_oStateTexts.vRetranslate({m_oProfile.ungroupedRows ? m_poProcessDataTree->invisibleRootItem()
                                                          : m_apoGroupItems[DeviceToMasterGroup]},
                                3);
-    // Longer texts of the new language widen the docks.
-    vFitDocksToRows();
     // The row captions of the catalogue in the new language.
     for (int i = 0; i < d->oCategoryList.size(); ++i) {
         if (QTreeWidgetItem* item = poProcessDataItem(i))
             item->setText(0, d->oCategoryList.at(i));
     }
+    // Longer texts of the new language widen the docks (the captions among them).
+    vFitDocksToRows();
 
     QComboBox* ports = d->poPortCombo;
     const int portIndex = ports->currentIndex();
