@@ -17,6 +17,7 @@
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkParameterDownload.h"
+#include "plugins/framework/iolink/IoLinkSimulatedDistance.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -465,6 +466,10 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         *number = pinCodes(m_bCustomFields).nCode(id, value.toInt());
         return true;
     }
+    if (kind == PropertyAccess::Kind::Enum && id == QLatin1String("SimulationDistanceValue")) {
+        *number = IoLinkSimulatedDistance::nCode(value.toInt(), m_nLastDistance);
+        return true;
+    }
     return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
 }
 
@@ -472,10 +477,12 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
                                 const IoLinkAnswer::Fetched& fetched)
 {
     const QString id = property->propertyId();
-    if (!bIsPinFunction(id) || !fetched.bOk() || fetched.oValue.isEmpty())
+    const bool distance = id == QLatin1String("SimulationDistanceValue")
+                          && PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Enum;
+    if ((!bIsPinFunction(id) && !distance) || !fetched.bOk() || fetched.oValue.isEmpty())
         return IoLinkChartWindow::bTakeReading(property, address, fetched);
     const int code = int(IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address.nValueBytes()), false));
-    vTakeSensorValue(id, pinCodes(m_bCustomFields).nItem(id, code));
+    vTakeSensorValue(id, distance ? IoLinkSimulatedDistance::nItem(code) : pinCodes(m_bCustomFields).nItem(id, code));
     return true;
 }
 
@@ -554,8 +561,10 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
         return;
     const QString id = property->propertyId();
     // A teach input moves the output's threshold; the simulation mode its measurement.
-    if (bIsPinFunction(id) && number == TeachInputCode)
+    if (bIsPinFunction(id) && number == TeachInputCode) {
+        vIdentifyForReadBack();
         vReadBack(QStringLiteral("SwitchingThresholdA") + id.right(1));
+    }
     else if (id == QLatin1String("SimulationMode"))
         vReadBack(QStringLiteral("SimulationMeasurementValue"));
 }
@@ -566,6 +575,20 @@ void SensorWindow::vAfterFactoryReset()
         return;
     Utils::Platform::Pause::sleep(FactoryResetReadPauseMs);
     bReadParameter(QStringLiteral("DistanceUpdate"), false);
+}
+
+void SensorWindow::vBeforeTaughtValues(const QString& startedBy)
+{
+    // The test memory is read back alone.
+    if (!startedBy.contains(QLatin1String("Test")))
+        vIdentifyForReadBack();
+}
+
+void SensorWindow::vIdentifyForReadBack()
+{
+    vShowProgress(ProgressTeachReadBack);
+    Utils::Platform::Pause::sleep(ReadBackPauseMs);
+    bIdentifySensor();
 }
 
 void SensorWindow::vAfterPendingWrites(const Changes& changes)

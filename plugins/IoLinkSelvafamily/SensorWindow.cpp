@@ -170,11 +170,13 @@ ChartProfile SensorWindow::oChartProfile() const
 {
     ChartProfile::RowRule emitter = ChartProfile::oRule("1", ChartProfile::RowKind::Output, SelvaProcessData::EmitterRow);
     emitter.checked = true;
+    ChartProfile::RowRule value = ChartProfile::oRule("n", ChartProfile::RowKind::Value);
+    value.valueColumn = 3;
     ChartProfile profile;
     profile.plots = {{QStringLiteral("value"), "Diagram", true}};
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
-    profile.rowRules = {ChartProfile::oRule("n", ChartProfile::RowKind::Value),
+    profile.rowRules = {value,
                         ChartProfile::oStatusRule(1, ":/newPrefix/icons/circle_grey.svg"),
                         ChartProfile::oStatusRule(4, ":/newPrefix/icons/led_state_1_1.svg"),
                         ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg"),

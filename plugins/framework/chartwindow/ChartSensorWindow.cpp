@@ -296,7 +296,8 @@ void ChartSensorWindow::vSetupCharts()
         auto* widget = new Utils::ThresholdWindowWidgetUniversal(poChartPlot(k), k);
         m_oThresholdWidgets.append(widget);
         m_poLastThresholdWidget = widget;
-        widget->allowOverlapping(true);
+        widget->allowOverlapping(!m_oProfile.marksCrossByCatalogue
+                                 || sensor().tree().get<bool>("chartsettings.thresholdsoverlaping", false));
         connect(widget, &Utils::ThresholdWindowWidget::emitValueChanged, this,
                 &ChartSensorWindow::chartThresholdChanged);
         widget->setWindowSizeVisible(false);
@@ -571,8 +572,10 @@ QTreeWidgetItem* ChartSensorWindow::poCreateProcessDataRow(const ChartProfile::R
     case ChartProfile::RowKind::Value:
         item = new QTreeWidgetItem(m_apoGroupItems[rule.observation ? ObservationGroup : MeasurementGroup]);
         item->setSizeHint(2, QSize(85, 40));
-        item->setText(2, QStringLiteral(" 0 "));
-        item->setText(3, rule.unit);
+        // The value's place shows 0 until the first reading; a value in the last column has no unit.
+        if (rule.valueColumn != 3)
+            item->setText(3, rule.unit);
+        item->setText(rule.valueColumn, QStringLiteral(" 0 "));
         break;
     }
     return item;
@@ -595,13 +598,13 @@ void ChartSensorWindow::vRetranslateDocks()
     m_oStateTexts.vRetranslate({m_oProfile.ungroupedRows ? m_poProcessDataTree->invisibleRootItem()
                                                          : m_apoGroupItems[DeviceToMasterGroup]},
                                3);
-    // Longer texts of the new language widen the docks.
-    vFitDocksToRows();
     // The row captions of the catalogue in the new language.
     for (int i = 0; i < d->oCategoryList.size(); ++i) {
         if (QTreeWidgetItem* item = poProcessDataItem(i))
             item->setText(0, d->oCategoryList.at(i));
     }
+    // Longer texts of the new language widen the docks (the captions among them).
+    vFitDocksToRows();
 
     QComboBox* ports = d->poPortCombo;
     const int portIndex = ports->currentIndex();

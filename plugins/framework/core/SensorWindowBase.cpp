@@ -974,6 +974,10 @@ QString SensorWindowBase::oTreeDocumentPath() const
 
 const SensorWindowBase::Tree* SensorWindowBase::poTreeGuiNodes()
 {
+    if (m_oTreePolicy.bEntryTree) {
+        const auto nodes = sensor().tree().get_child_optional("propertytreegui");
+        return nodes ? &*nodes : nullptr;
+    }
     bReadXmlDocument(oTreeDocumentPath(), *m_poDocument, bTrimsTreeDocument());
     const auto tree = m_poDocument->get_child_optional("document.treeGui.default");
     return tree ? &*tree : nullptr;

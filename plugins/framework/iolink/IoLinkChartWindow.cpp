@@ -340,6 +340,7 @@ bool IoLinkChartWindow::bOpenChosenPort()
             return false;
         ports->setCurrentIndex(found);
     }
+    m_bTellConnected = m_oPolicy.oConnect.bTellsConnected && !m_bAutoConnecting;
     emit vComPortSelected(ports->currentText());
     return true;
 }
@@ -1558,6 +1559,12 @@ void IoLinkChartWindow::vFinishProgress()
     vEndProgress();
     if (m_bRestartLiveData)
         vRestartLiveData();
+    if (m_bTellConnected && !m_bRestartLiveData) {
+        m_bTellConnected = false;
+        if (isOnline())
+            Utils::Prompt::information(this, tr("Connecting to sensor"), tr("Successfuly connected to sensor"),
+                                       QMessageBox::Ok);
+    }
 }
 
 IoLinkChartWindow::BulkScope::BulkScope(IoLinkChartWindow* window)

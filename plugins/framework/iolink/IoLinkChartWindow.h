@@ -90,6 +90,9 @@ public:
             // A connect "PC -> Sensor" reads the identification texts before the tree is written
             // (a family that reads them afterwards does so in vAfterWriteAllToSensor).
             bool bIdentificationBeforePcToSensor = true;
+            // A connect from the port choice (never the automatic one) is told in a box once its
+            // progress dialog closes.
+            bool bTellsConnected = false;
         };
         // The reads and writes of every parameter: read-all, write-all and settings files.
         struct Bulk
@@ -638,6 +641,7 @@ protected:
     bool m_bCheckLiveData = false;
     bool m_bProgressStepping = false;
     bool m_bAutoConnecting = false;
+    bool m_bTellConnected = false;  // the port choice's connect runs (Policy::Connect::bTellsConnected)
     int m_nBulkRuns = 0;
     bool m_bProgressEndPending = false;
     int m_nChosenDirection = 0;  // a connected window's choice, made before it went offline

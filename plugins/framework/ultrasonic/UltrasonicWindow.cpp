@@ -470,6 +470,16 @@ void UltrasonicWindow::vTreeNodeRetranslated(QtProperty* property, const Tree& n
         property->setPropertyName(UltrasonicUnits::oRecaption(property->propertyName(), m_nTreeUnit));
 }
 
+void UltrasonicWindow::vRetranslateDocks()
+{
+    for (int k = 0; k < Objects; ++k) {
+        if (QTreeWidgetItem* item = m_apoObjectItems[k])
+            item->setText(0, tr("Object %1").arg(k + 1));
+    }
+    // The base fits the docks to the texts of the new language, these among them.
+    IoLinkChartWindow::vRetranslateDocks();
+}
+
 void UltrasonicWindow::vCreateObjectRows()
 {
     QTreeWidget* tree = m_poObservationTree;

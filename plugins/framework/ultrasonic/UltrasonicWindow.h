@@ -168,6 +168,7 @@ protected:
     void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vFollowUnit(); }
     void vApplyOfflineEditRules(QtProperty*) override { vFollowUnit(); }
     void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type) override;
+    void vRetranslateDocks() override;
 
     // The set-up of the identified model (oModel()): its ranges become the distances' editing
     // limits (oModelLimits) and the chart's scales. A family adds what the model shows or hides.
