@@ -355,9 +355,28 @@ void TestAllFamilies::eachFamilyOnItsDevice()
         QVERIFY(bWaitWhileUpdating(30000));
     }
 
+    // A serial window with live data on only polls now: its polls keep arriving and show no
+    // "updating..." pop-up (sampled for 5 s), and the tree's hands fail at a poll's pop-up
+    // rather than wait for it.
+    const bool polling = QLatin1String(row.simulator) == QLatin1String("kalvio-sim-slash");
+    if (polling) {
+        QVERIFY(bWaitWhileUpdating(30000));
+        auto* live = window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+        if (live && live->isChecked()) {
+            const int polls = sim.oLines(QStringLiteral("RX /")).size();
+            int shown = 0;
+            for (int sample = 0; sample < 20; ++sample) {
+                QTest::qWait(250);
+                shown += bUpdatingShown() ? 1 : 0;
+            }
+            QCOMPARE(shown, 0);
+            QVERIFY(sim.oLines(QStringLiteral("RX /")).size() > polls);
+        }
+    }
     // One value in the tree's own editor: typed and Return pressed, or picked from its list.
     const int from = sim.oLines().size();
     TreeHands hands = TreeHands::of(window);
+    hands.vPollsQuiet(polling);
     const bool edited = row.bPick() ? hands.pick(QLatin1String(row.id), QString::fromUtf8(row.value))
                                     : hands.type(QLatin1String(row.id), QString::fromUtf8(row.value));
     QVERIFY2(edited, qPrintable(hands.problem()));
@@ -371,6 +390,22 @@ void TestAllFamilies::eachFamilyOnItsDevice()
                               qPrintable(sent + QStringLiteral(" not in: ") + sim.oLines().mid(from).join(QStringLiteral(" | "))
                                          + QStringLiteral(" | told: ") + m_oMessages.join(QStringLiteral(" | "))),
                               20000);
+
+    // The row's further values, one after the other, each write once in the log and the window
+    // still there.
+    for (const AllFamilies::Step& step : row.steps) {
+        QVERIFY(bWaitWhileUpdating(30000));
+        const int at = sim.oLines().size();
+        const bool given = step.pick ? hands.pick(QLatin1String(step.id), QString::fromUtf8(step.value))
+                                     : hands.type(QLatin1String(step.id), QString::fromUtf8(step.value));
+        QVERIFY2(given, qPrintable(hands.problem()));
+        const QString pattern = QLatin1String(step.sent);
+        QTRY_VERIFY2_WITH_TIMEOUT(!matching(sim, at, pattern).isEmpty(),
+                                  qPrintable(pattern + QStringLiteral(" not in: ") + sim.oLines().mid(at).join(QStringLiteral(" | "))), 20000);
+        QVERIFY(bWaitWhileUpdating(30000));
+        QCOMPARE(matching(sim, at, pattern).size(), 1);
+        QVERIFY(sub->widget() == window);
+    }
 
     // In German the connected window and the main window around it show no English: no text
     // stands as it stood in English while it reads as English words (whether or not a
@@ -774,8 +809,11 @@ void TestAllFamilies::everyToolButtonClicked()
     clickAll(QStringLiteral("offline"));
     if (QTest::currentTestFailed())
         return;
+    // (The connect's own direction dialog answered as the user answers it.)
+    closer.stop();
     QString problem;
     QVERIFY2(bConnect(row, window, *sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
+    closer.start();
     clickAll(QStringLiteral("connected"));
     if (QTest::currentTestFailed())
         return;
