@@ -11,8 +11,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include <qwt_plot.h>
-
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -60,7 +58,7 @@ Utils::Charts::GenericChart* newChart(QWidget* page, const std::vector<PlotLook>
         chart->AddLayoutRow(columns);
         for (int c = 0; c < columns && next < int(plots.size()); ++c, ++next) {
             if (columns > 1)
-                chart->poPlot(next)->setMinimumWidth(kSharedRowPlotWidth);
+                chart->setPlotMinimumWidth(next, kSharedRowPlotWidth);
         }
     }
     chart->UpdateLayout();

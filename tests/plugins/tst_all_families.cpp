@@ -76,6 +76,10 @@ namespace {
 // The families whose settings files are opened with their charts: one of each window kind with
 // a chart, the kit's (one plot, two plots) and the record window's.
 const QStringList kChartRows{"Pelda", "Vesto2Q", "Quenna"};
+// The families whose window's own Open Settings does more than take the file.
+const QStringList kOwnOpenRows{"Hesta", "Fenno", "Brena", "Torna", "Ostra", "Tamsa"};
+// The families whose charts are read for their marks.
+const QStringList kMarkRows{"Pelda", "Selva", "Pirko", "Tervik"};
 
 // Every plug-in the build ships (the program folder's plug-ins without the three libraries).
 const QStringList kFamilies = QString::fromLatin1(KALVIO_SHIPPED_FAMILIES).split(QLatin1Char(','));
@@ -197,7 +201,8 @@ void TestAllFamilies::initTestCase()
     RowShard shard;
     for (const Row& row : AllFamilies::rows()) {
         const bool taken = shard.bTakes();
-        if (!taken && !kChartRows.contains(QLatin1String(row.name)))
+        const QString name = QLatin1String(row.name);
+        if (!taken && !kChartRows.contains(name) && !kOwnOpenRows.contains(name) && !kMarkRows.contains(name))
             continue;
         auto sim = std::make_unique<SimProcess>();
         QVERIFY2(sim->bStart(QLatin1String(row.simulator), AllFamilies::simArguments(row)), row.name);
@@ -513,22 +518,11 @@ void TestAllFamilies::fileOpenShowsTheChart()
     m_oFile.clear();
 }
 
-// The row's simulator, started when this run has none yet: its port is listed from the program's
-// next port scan on.
+// The row's simulator, started before the main window (null: this run has none).
 SimProcess* TestAllFamilies::poSim(const Row& row)
 {
-    const QString name = QLatin1String(row.name);
-    if (m_oSims.count(name))
-        return m_oSims.at(name).get();
-    auto sim = std::make_unique<SimProcess>();
-    if (!sim->bStart(QLatin1String(row.simulator), AllFamilies::simArguments(row)))
-        return nullptr;
-    if (!row.bNetwork()) {
-        QStringList ports = qEnvironmentVariable("KALVIO_EXTRA_PORTS").split(QLatin1Char(','), Qt::SkipEmptyParts);
-        ports << sim->oFirstLine() + (row.bFtdi() ? QStringLiteral("=FTDI") : QString());
-        qputenv("KALVIO_EXTRA_PORTS", ports.join(QLatin1Char(',')).toLocal8Bit());
-    }
-    return (m_oSims[name] = std::move(sim)).get();
+    const auto found = m_oSims.find(QLatin1String(row.name));
+    return found == m_oSims.end() ? nullptr : found->second.get();
 }
 
 // The chart draws the marks its family sets and no others: each line on a plot stands for a
@@ -678,10 +672,9 @@ QStringList shownState(QWidget* window)
 void TestAllFamilies::fileOpenAsTheWindowOpens_data()
 {
     QTest::addColumn<int>("index");
-    const QStringList families{"Hesta", "Fenno", "Brena", "Torna", "Ostra", "Tamsa"};
     RowShard shard;
     for (int i = 0; i < AllFamilies::rows().size(); ++i) {
-        if (families.contains(QLatin1String(AllFamilies::rows().at(i).name)) && shard.bTakes())
+        if (kOwnOpenRows.contains(QLatin1String(AllFamilies::rows().at(i).name)) && shard.bTakes())
             QTest::newRow(AllFamilies::rows().at(i).name) << i;
     }
 }
