@@ -2011,8 +2011,13 @@ bool SensorWindow::bOpenSettings(QString fileName)
 
 void SensorWindow::vLoadSettings()
 {
+    vOpenSettingsFile(QString());
+}
+
+void SensorWindow::vOpenSettingsFile(const QString& fileName)
+{
     m_bLoadingSettings = true;
-    const bool opened = bOpenSettings(QString());
+    const bool opened = bOpenSettings(fileName);
     m_poCharts->vApplyStoredThresholds(m_poThresholds.get());
     m_poOutputCombo->setCurrentIndex(0);
     updateChartThresholds(1);

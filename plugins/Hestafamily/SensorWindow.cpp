@@ -1136,8 +1136,13 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 
 void SensorWindow::vLoadSettings()
 {
+    vOpenSettingsFile(QString());
+}
+
+void SensorWindow::vOpenSettingsFile(const QString& fileName)
+{
     QPointer<SensorWindow> self(this);
-    if (!bOpenSettings(QString()) || !self)
+    if (!bOpenSettings(fileName) || !self)
         return;
     // Connected, the file's thresholds went to the sensor with the file.
     if (!m_bConnected)

@@ -90,7 +90,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vUpdateOutputDependencies();
     connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::vProcessDataClicked);
     if (m_poSwitchingMark)
-        connect(m_poSwitchingMark.get(), &Utils::ThresholdWindowWidget::emitValueChanged, this,
+        connect(m_poSwitchingMark, &Utils::ThresholdWindowWidget::emitValueChanged, this,
                 &SensorWindow::vSwitchingMarkMoved);
     connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &IoLinkChartWindow::vPrintDocument);
 }
@@ -165,18 +165,10 @@ void SensorWindow::vConfigurePlots()
     m_poChart->setScale(DistancePlot, 0.0, m_bSimulationGroup ? 1022.0 : 512.0);
     m_poChart->setAllowNegativeValues(DistancePlot, false);
     m_poChart->setPlotColor(DistancePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
-    for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets)
-        widget->setReadOnly(true);
     // The switching point alone: the middle mark, no window.
-    m_poSwitchingMark.reset(new Utils::ThresholdWindowWidgetGeneric(m_poChart->poPlot(DistancePlot), DistancePlot));
-    m_poSwitchingMark->allowOverlapping(true);
-    m_poSwitchingMark->setWindowSizeVisible(false);
-    m_poSwitchingMark->setReadOnly(true);
-    m_poSwitchingMark->setUpperMark(1999900.0);
-    m_poSwitchingMark->setLowerMark(1999900.0);
-    m_poSwitchingMark->setMiddleMark(120.0);
-    m_poSwitchingMark->showLowerMark(false);
-    m_poSwitchingMark->showUpperMark(false);
+    m_poSwitchingMark = poSwitchingPointMarks(DistancePlot);
+    if (m_poSwitchingMark)
+        m_poSwitchingMark->setMiddleMark(120.0);
 }
 
 bool SensorWindow::bUsesSecondItems(const QString& id) const

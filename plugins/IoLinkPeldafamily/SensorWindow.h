@@ -48,7 +48,7 @@ public:
     int nLastDistance() const { return m_nLastDistance; }
     const IoLinkCountdown& countdown() const { return m_oCountdown; }
     // The switching point's mark on the distance plot (its middle mark only).
-    Utils::ThresholdWindowWidgetGeneric* switchingMark() const { return m_poSwitchingMark.get(); }
+    Utils::ThresholdWindowWidgetGeneric* switchingMark() const { return m_poSwitchingMark; }
 
     // The options of the catalogue entry and of the model group: the rows and entries shown, the
     // NPN outputs (set in the tree only) and the output combo.
@@ -138,7 +138,7 @@ private:
     bool m_bPotentiometerFetched = false;
     bool m_bOutput1Live = true;
     bool m_bOutput2Live = true;
-    std::unique_ptr<Utils::ThresholdWindowWidgetGeneric> m_poSwitchingMark;
+    Utils::ThresholdWindowWidgetGeneric* m_poSwitchingMark = nullptr;  // the chart's threshold widget
 };
 
 } // namespace Core

@@ -1082,8 +1082,13 @@ void SensorWindow::vSaveSettings()
 
 void SensorWindow::vLoadSettings()
 {
+    vOpenSettingsFile(QString());
+}
+
+void SensorWindow::vOpenSettingsFile(const QString& fileName)
+{
     m_nCountdown = kReloadCountdown;
-    bOpenSettings(QString());
+    bOpenSettings(fileName);
     Utils::Platform::Pause::sleep(kLoadSettlePauseMs);
     vSetPropertyVisible(QStringLiteral("pinWakeOnBzPin"), false);
 }

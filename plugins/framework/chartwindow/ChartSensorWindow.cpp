@@ -20,6 +20,7 @@
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/Plot.h"
+#include "utils/charts/PlotMarkerBase.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/ChartTextForm.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -115,6 +116,27 @@ ChartSensorWindow::~ChartSensorWindow()
 Utils::ThresholdWindowWidgetUniversal* ChartSensorWindow::poThresholdWidget(int index) const
 {
     return index >= 0 && index < m_oThresholdWidgets.size() ? m_oThresholdWidgets.at(index) : nullptr;
+}
+
+Utils::ThresholdWindowWidgetUniversal* ChartSensorWindow::poSwitchingPointMarks(int plot)
+{
+    Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(plot);
+    if (!marks)
+        return nullptr;
+    constexpr double kParked = 1999900.0;
+    marks->allowOverlapping(true);
+    marks->setWindowSizeVisible(false);
+    marks->vSetRestrictionFactor(5);
+    marks->setUpperMark(kParked);
+    marks->setLowerMark(kParked);
+    marks->showLowerMark(false);
+    marks->showUpperMark(false);
+    for (int extra : {Utils::ThresholdWindowWidget::LeftMark, Utils::ThresholdWindowWidget::RightMark}) {
+        if (Utils::PlotMarkerBase* mark = marks->poMark(extra))
+            mark->hide();
+    }
+    marks->setReadOnly(true);
+    return marks;
 }
 
 bool ChartSensorWindow::bLoadSettingsFile(ChartSettingsFile& file, QString fileName,

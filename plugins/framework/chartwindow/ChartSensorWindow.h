@@ -74,6 +74,11 @@ public:
     Utils::ThresholdMultiManager* thresholdManager() const { return m_poThresholdManager.get(); }
     // Threshold widget of plot index (0 or 1); null for any other index.
     Utils::ThresholdWindowWidgetUniversal* poThresholdWidget(int index) const;
+    // The threshold widget of plot `plot` made a switching point alone: its middle mark is the
+    // only one shown (the window's marks parked far above the scale and hidden, no window zone,
+    // overlapping allowed, restriction factor 5), read-only until the family lets it be dragged.
+    // Null when the plot has no widget.
+    Utils::ThresholdWindowWidgetUniversal* poSwitchingPointMarks(int plot);
     // A dragged mark of output `output` (from 1) of plot `plot` put where it was dropped, in the
     // plot's threshold widget and in the threshold manager: `mark` 0 the lower, 1 the upper,
     // 2 the middle (switching point) mark.
