@@ -90,12 +90,12 @@ QWidget* spacer(QWidget* parent, int width, int height)
 
 } // namespace
 
-ChartSensorWindow::ChartSensorWindow(const Morlix::SensorBasic& sensor)
-    : SensorWindowBase(sensor)
+ChartSensorWindow::ChartSensorWindow(const Morlix::SensorBasic& sensor, const QString& pluginName)
+    : SensorWindowBase(sensor, nullptr, pluginName)
     , m_poUi(new Ui_SensorWindow)
     , m_poCatalogue(new Tree)
 {
-    bReadXmlDocument(oCataloguePath(), *m_poCatalogue);
+    bReadXmlDocument(oCataloguePath(pluginName), *m_poCatalogue);
 }
 
 ChartSensorWindow::~ChartSensorWindow()

@@ -55,7 +55,9 @@ public:
     // status bits, 10 to 13 output bits. The docks themselves follow the family's profile.
     enum { kDistanceRow = 0, kExposureRow = 1, kFirstStatusRow = 2, kFirstOutputRow = 10, kLaserRow = 10 };
 
-    explicit ChartSensorWindow(const Morlix::SensorBasic& sensor);
+    // pluginName: see SensorWindowBase.
+    explicit ChartSensorWindow(const Morlix::SensorBasic& sensor,
+                               const QString& pluginName = QString::fromUtf8(pcVarnholtKalvioPluginName()));
     ~ChartSensorWindow() override;
 
     Ui_SensorWindow* form() const { return m_poUi.get(); }

@@ -95,8 +95,8 @@ SessionPolicy oSessionPolicy(const IoLinkChartWindow::Policy& policy)
 } // namespace
 
 IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule,
-                                     const Policy& policy)
-    : ChartSensorWindow(sensor)
+                                     const Policy& policy, const QString& pluginName)
+    : ChartSensorWindow(sensor, pluginName)
     , m_oExchangeSchedule(schedule)
     , m_oPolicy(policy)
     , m_oTransport(this, [this]() { return m_bShowProgress; })
@@ -198,19 +198,19 @@ IoLinkChartWindow::~IoLinkChartWindow()
 {
     // A folder the user cannot write to leaves the state unsaved, without a word.
     if (m_oPolicy.bSavesWindowState)
-        WindowStateFile::bSave(this, oWindowStatePath());
+        WindowStateFile::bSave(this, oWindowStatePath(oPluginName()));
     // The cycle's frame in flight is handed to the channel while this window is still whole.
     delete m_poQueryCycle;
 }
 
-QString IoLinkChartWindow::oWindowStatePath()
+QString IoLinkChartWindow::oWindowStatePath(const QString& pluginName)
 {
-    return WindowStateFile::oFamilyPath(QString::fromUtf8(pcVarnholtKalvioPluginName()));
+    return WindowStateFile::oFamilyPath(pluginName);
 }
 
 void IoLinkChartWindow::vRestoreWindowState()
 {
-    WindowStateFile::vRestore(this, oWindowStatePath());
+    WindowStateFile::vRestore(this, oWindowStatePath(oPluginName()));
 }
 
 void IoLinkChartWindow::vSetupIoLinkWindow()
@@ -1420,7 +1420,7 @@ bool IoLinkChartWindow::bOpenSettings()
 ChartSettingsFile::Profile IoLinkChartWindow::oSettingsProfile()
 {
     ChartSettingsFile::Profile profile;
-    profile.oPluginId = QString::fromUtf8(pcVarnholtKalvioPluginName());
+    profile.oPluginId = oPluginName();
     return profile;
 }
 

@@ -198,7 +198,9 @@ public:
     // Edits of the send delay: each property with its new value.
     using Changes = QList<QPair<QtProperty*, QVariant>>;
 
-    IoLinkChartWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule, const Policy& policy);
+    // pluginName: see SensorWindowBase.
+    IoLinkChartWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule, const Policy& policy,
+                      const QString& pluginName = QString::fromUtf8(pcVarnholtKalvioPluginName()));
     ~IoLinkChartWindow() override;
 
     const IoLinkSchedule& oExchangeSchedule() const { return m_oExchangeSchedule; }
@@ -656,7 +658,7 @@ protected:
 
 private:
     // The family's window-state file.
-    static QString oWindowStatePath();
+    static QString oWindowStatePath(const QString& pluginName);
     // The session's write of an edit of the send delay: the family's write of it and the rules
     // that follow it (the tree's property of the edit's id).
     DeviceSession::WriteHook oEditWriteHook();

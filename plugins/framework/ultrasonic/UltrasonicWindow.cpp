@@ -55,8 +55,8 @@ void vPaint(QTreeWidgetItem* item, const QColor& colour, bool bold)
 } // namespace
 
 UltrasonicWindow::UltrasonicWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule,
-                                   const Policy& policy, const Traits& traits)
-    : IoLinkChartWindow(sensor, schedule, policy)
+                                   const Policy& policy, const Traits& traits, const QString& pluginName)
+    : IoLinkChartWindow(sensor, schedule, policy, pluginName)
     , m_oTraits(traits)
 {
     m_oModel.nMinRange = traits.nUnknownMinRange;
