@@ -9,9 +9,11 @@
 // draws it. The
 // simulators of a run's rows are started before the main window, so the program lists their
 // pseudo-terminals (KALVIO_EXTRA_PORTS) as it lists real ports.
+#include "AllFamilyConnect.h"
 #include "AllFamilyRows.h"
 #include "DeviceTreeOpen.h"
 #include "LanguagePick.h"
+#include "ProgramInFolder.h"
 #include "RowShard.h"
 #include "ScreenClick.h"
 #include "ShippedCatalogue.h"
@@ -97,12 +99,6 @@ QStringList matching(SimProcess& sim, int from, const QString& pattern)
     return found;
 }
 
-// The frames the simulator received from line `from` on (its "RX" and "REQ" lines).
-int received(SimProcess& sim, int from = 0)
-{
-    return matching(sim, from, QStringLiteral("^(RX|REQ) ")).size();
-}
-
 // The frame of a slash-framed simulator's log line ("RX <frame> @<rate> [mark]").
 QString frameOf(const QString& line)
 {
@@ -166,7 +162,6 @@ private:
     QMdiSubWindow* poOpen(const Row& row);
     SimProcess* poSim(const Row& row);
     QWidget* poOpenThroughFileMenu();
-    bool bConnect(const Row& row, QWidget* window, SimProcess& sim, QString* problem);
 
     QTemporaryDir m_oRoot;
     std::map<QString, std::unique_ptr<SimProcess>> m_oSims;  // by row name
@@ -179,12 +174,7 @@ void TestAllFamilies::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false\n*.debug=false"));
     QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
-    QVERIFY(m_oRoot.isValid());
-    qputenv("XDG_CONFIG_HOME", m_oRoot.filePath(QStringLiteral("config")).toUtf8());
-    QVERIFY(QDir().mkpath(m_oRoot.filePath(QStringLiteral("bin"))));
-    QVERIFY(QFile::link(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"),
-                        m_oRoot.filePath(QStringLiteral("translations"))));
-    AppCore::ProgramFolder::vSetPath(m_oRoot.filePath(QStringLiteral("bin")));
+    QVERIFY(bProgramInFolder(m_oRoot));
     // The user wants the work done: "Yes" where it is offered, else "OK"; every text is kept.
     Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
         m_oMessages << request.text;
@@ -259,53 +249,6 @@ QMdiSubWindow* TestAllFamilies::poOpen(const Row& row)
     return poOpenFromDeviceTree(m_poWindow.get(), QLatin1String(row.family), QLatin1String(row.model));
 }
 
-// Connects "Sensor -> PC" as the user does: the simulator's port picked in the window's list (the
-// networked sensor's address typed and "Connect" clicked), the direction dialog answered. True
-// once the window holds the connection and has talked to the device.
-bool TestAllFamilies::bConnect(const Row& row, QWidget* window, SimProcess& sim, QString* problem)
-{
-    QObject context;
-    answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"), {}, &context);
-    if (row.bNetwork()) {
-        auto* address = window->findChild<QLineEdit*>(QStringLiteral("ipAddress"));
-        auto* button = window->findChild<QPushButton*>(QStringLiteral("connectButton"));
-        if (!address || !button) {
-            *problem = QStringLiteral("no address field or connect button");
-            return false;
-        }
-        address->setText(sim.oFirstLine().section(QLatin1Char(' '), 1).section(QLatin1Char(':'), 0, 0));
-        QTest::mouseClick(button, Qt::LeftButton);
-        const bool done = QTest::qWaitFor([button] { return button->text() == QLatin1String("Disconnect"); }, 30000);
-        *problem = QStringLiteral("the connect button says \"%1\"").arg(button->text());
-        return done && received(sim) > 0;
-    }
-    // The port list by its name in the window (the register sensor's form names it as its box).
-    auto* ports = window->findChild<QComboBox*>(QStringLiteral("portSelection"));
-    if (!ports)
-        ports = window->findChild<QComboBox*>(QStringLiteral("ConnectionControlBox"));
-    if (!ports) {
-        *problem = QStringLiteral("no port list");
-        return false;
-    }
-    // The list follows the program's port scan.
-    (void)QTest::qWaitFor([&] { return ports->findText(sim.oFirstLine()) > 0; }, 10000);
-    const int index = ports->findText(sim.oFirstLine());
-    if (index < 1) {
-        QStringList listed;
-        for (int i = 0; i < ports->count(); ++i)
-            listed << ports->itemText(i);
-        *problem = QStringLiteral("the port list lacks %1: %2").arg(sim.oFirstLine(), listed.join(QLatin1Char(',')));
-        return false;
-    }
-    ports->setCurrentIndex(index);
-    emit ports->activated(index);
-    // Connected: the port still picked once no "updating..." pop-up is up, the device asked.
-    const bool done = QTest::qWaitFor(
-        [&] { return received(sim) > 0 && !bUpdatingShown() && !context.findChild<QTimer*>(); }, 60000);
-    *problem = QStringLiteral("port list at \"%1\", %2 frames received").arg(ports->currentText()).arg(received(sim));
-    return done && bWaitWhileUpdating(60000) && ports->currentIndex() == index;
-}
-
 void TestAllFamilies::eachFamilyOnItsDevice()
 {
     QFETCH(int, index);
@@ -324,7 +267,7 @@ void TestAllFamilies::eachFamilyOnItsDevice()
     m_poWindow->mdiArea()->setActiveSubWindow(sub);
 
     QString problem;
-    QVERIFY2(bConnect(row, window, sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
+    QVERIFY2(AllFamilies::bConnect(row, window, sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
 
     // Every value read: the window's read action clicked at its place.
     if (row.read) {
@@ -333,9 +276,9 @@ void TestAllFamilies::eachFamilyOnItsDevice()
         QTRY_VERIFY2(read->isEnabled(), row.read);
         if (read->isCheckable() && read->isChecked())
             read->setChecked(false);  // a read mode shown as checked: the click reads
-        const int before = received(sim);
+        const int before = AllFamilies::nReceived(sim);
         QVERIFY2(ScreenClick::bClickAction(read), row.read);
-        QTRY_VERIFY_WITH_TIMEOUT(received(sim) > before, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(AllFamilies::nReceived(sim) > before, 20000);
         QVERIFY(bWaitWhileUpdating(60000));
     }
 
@@ -492,7 +435,7 @@ void TestAllFamilies::fileOpenShowsTheChart()
     QVERIFY2(sub, row.model);
     m_poWindow->mdiArea()->setActiveSubWindow(sub);
     QString problem;
-    QVERIFY2(bConnect(row, sub->widget(), sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
+    QVERIFY2(AllFamilies::bConnect(row, sub->widget(), sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
     QTRY_VERIFY_WITH_TIMEOUT(PlotReading::nPointsShown(sub->widget()) >= 5, 20000);
     QVERIFY(bWaitWhileUpdating(30000));
     QVERIFY(clicked(sub->widget(), "actionSave_Settings"));
@@ -587,7 +530,7 @@ void TestAllFamilies::chartShowsItsOwnMarks()
     QCoreApplication::processEvents();
     QTRY_COMPARE(drawn(), wanted(marks));
     QString problem;
-    QVERIFY2(bConnect(row, window, *sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
+    QVERIFY2(AllFamilies::bConnect(row, window, *sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
     QVERIFY(bWaitWhileUpdating(30000));
     QTRY_COMPARE(drawn(), wanted(marks));
     if (second.isEmpty())
@@ -700,7 +643,7 @@ void TestAllFamilies::fileOpenAsTheWindowOpens()
     QVERIFY2(sub, row.model);
     m_poWindow->mdiArea()->setActiveSubWindow(sub);
     QString problem;
-    QVERIFY2(bConnect(row, sub->widget(), *sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
+    QVERIFY2(AllFamilies::bConnect(row, sub->widget(), *sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
     QVERIFY(settled());
     QVERIFY2(clicked(sub->widget(), "actionSave_Settings"), "Save Settings");
     QVERIFY(QFileInfo(m_oFile).size() > 0);
@@ -805,7 +748,7 @@ void TestAllFamilies::everyToolButtonClicked()
     // (The connect's own direction dialog answered as the user answers it.)
     closer.stop();
     QString problem;
-    QVERIFY2(bConnect(row, window, *sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
+    QVERIFY2(AllFamilies::bConnect(row, window, *sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
     closer.start();
     clickAll(QStringLiteral("connected"));
     if (QTest::currentTestFailed())

@@ -266,7 +266,10 @@ void ChartSensorWindow::vSetupChartWindow()
 
     vCreateObservationDock();
     vCreateProcessDataDock();
-    setMinimumSize(1100, 600);
+    // As narrow as its docks and the chart giving way between them need, no narrower (a fixed
+    // minimum wider than that would push the window past the room beside the detected-devices
+    // dock, a narrower one would lay the docks over each other).
+    setMinimumHeight(600);
 
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus);

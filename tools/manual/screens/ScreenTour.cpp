@@ -1,6 +1,7 @@
 #include "ScreenTour.h"
 
 #include "AllFamilyRows.h"
+#include "FitCheck.h"
 #include "LanguagePick.h"
 #include "MissedTranslations.h"
 #include "PromptScript.h"
@@ -498,6 +499,7 @@ void ScreenTour::vEveryPlugin()
         m_poWindow->poPresentationAction()->trigger();
     const QByteArray ports = qgetenv("KALVIO_EXTRA_PORTS");
     QStringList left;
+    QStringList fit;  // what of each window shows cut (FitCheck)
     // Asked after the language's own catalogues: hears what none of them translates.
     m_poMissed = std::make_unique<MissedTranslations>();
     QCoreApplication::installTranslator(m_poMissed.get());
@@ -522,9 +524,12 @@ void ScreenTour::vEveryPlugin()
         screen.plugin = ShippedCatalogue::oPluginName(name);
         screen.simulator = &simulator;
         screen.network = row.bNetwork();
+        screen.besideDock = true;
         QStringList missed;
-        screen.taken = [this, &shown, &missed, &fixed](const QString& language) {
+        screen.taken = [this, &shown, &missed, &fixed, &fit, name](const QString& language) {
             shown[language] = ShownTexts::oCollect(m_poWindow.get());
+            for (const QString& found : FitCheck::oFindings(m_poWindow.get()))
+                fit << QStringLiteral("%1 %2 %3").arg(name, language, found);
             // What the window asked in the language that no catalogue translates.
             for (const QString& asked : m_poMissed->oAsked()) {
                 if (ShownTexts::bReadsEnglish(asked.section(QStringLiteral(": "), 1), fixed))
@@ -554,6 +559,9 @@ void ScreenTour::vEveryPlugin()
     if (list.open(QIODevice::WriteOnly | QIODevice::Truncate))
         list.write(left.join(QLatin1Char('\n')).toUtf8() + (left.isEmpty() ? "" : "\n"));
     QCoreApplication::removeTranslator(m_poMissed.get());
+    QFile cuts(QDir(m_oOptions.oOutput).filePath(QStringLiteral("fit.txt")));
+    if (cuts.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        cuts.write(fit.join(QLatin1Char('\n')).toUtf8() + (fit.isEmpty() ? "" : "\n"));
 }
 
 // Connects the window as the user does; true once the device has answered and the window's
@@ -613,7 +621,10 @@ void ScreenTour::vFamilyWindow(const FamilyScreen& screen)
     if (!row || !bWaitFor([area, before] { return area->subWindowList().size() > before; }, 10000))
         return vSkip(name, QStringLiteral("no %1 in the device tree").arg(screen.model));
     QMdiSubWindow* sub = area->subWindowList(QMdiArea::CreationOrder).last();
-    sub->showMaximized();
+    if (screen.besideDock)
+        m_poWindow->poDetectedDock()->show();
+    else
+        sub->showMaximized();
     QWidget* window = poSensorWindow(sub);
     // A message the window shows on its way (a question, a warning) is printed and answered with
     // its default button, so that the tour never waits on a box nobody reads.
