@@ -61,15 +61,15 @@ function(kalvio_add_family_plugin name)
   # It exports its entry points and nothing else (cmake/FamilyPlugin.map).
   target_link_options(${name} PRIVATE -Wl,--version-script=${KALVIO_CMAKE_DIR}/FamilyPlugin.map)
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${KALVIO_CMAKE_DIR}/FamilyPlugin.map)
-  # A plug-in of the program folder finds the shared libraries beside it ($ORIGIN), wherever the
-  # folder is. Plug-ins outside it still find them there (the framework library among them): by
-  # a path relative to their own folder, and by the build's program folder itself for a plug-in
-  # reached through a link from elsewhere.
+  # Plug-ins outside the program folder still find the shared libraries there (the framework
+  # library among them): by a path relative to their own folder, and by the build's program
+  # folder itself for a plug-in reached through a link from elsewhere.
   get_filename_component(output_dir ${F_OUTPUT_DIR} ABSOLUTE)
   if(NOT output_dir STREQUAL KALVIO_BIN_DIR)
     file(RELATIVE_PATH to_program_folder ${output_dir} ${KALVIO_BIN_DIR})
-    set_property(TARGET ${name} APPEND PROPERTY BUILD_RPATH "$ORIGIN/${to_program_folder}" ${KALVIO_BIN_DIR})
+    set_property(TARGET ${name} APPEND PROPERTY BUILD_RPATH "$ORIGIN/${to_program_folder}")
   endif()
+  set_property(TARGET ${name} APPEND PROPERTY BUILD_RPATH ${KALVIO_BIN_DIR})
 
   kalvio_register_catalogue(${name} ${F_CATALOGUE} DATA ${F_DATA} AS "${F_CATALOGUE_AS}")
   kalvio_family_catalogue(${name} ${F_DATA_DIR} TARGET copy)
