@@ -61,9 +61,10 @@ function(kalvio_add_family_plugin name)
   # It exports its entry points and nothing else (cmake/FamilyPlugin.map).
   target_link_options(${name} PRIVATE -Wl,--version-script=${KALVIO_CMAKE_DIR}/FamilyPlugin.map)
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${KALVIO_CMAKE_DIR}/FamilyPlugin.map)
-  # Plug-ins outside the program folder still find the shared libraries there (the framework
-  # library among them): by a path relative to their own folder, and by the build's program
-  # folder itself for a plug-in reached through a link from elsewhere.
+  # A plug-in finds the shared libraries (the framework library among them) beside it first
+  # ($ORIGIN, wherever the program folder is); outside the program folder by a path relative to
+  # its own folder; and by the build's program folder itself, for a plug-in reached through a
+  # link from elsewhere (the tests link the built plug-ins into folders of their own).
   get_filename_component(output_dir ${F_OUTPUT_DIR} ABSOLUTE)
   if(NOT output_dir STREQUAL KALVIO_BIN_DIR)
     file(RELATIVE_PATH to_program_folder ${output_dir} ${KALVIO_BIN_DIR})
