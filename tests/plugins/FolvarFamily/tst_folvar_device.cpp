@@ -559,8 +559,8 @@ void TestFolvarDevice::outputFunction_data()
     QTest::newRow("type 8, output 2 an input")
         << "FV 80-2" << "folvar-type8.json" << "2A" << "Input" << "WRITE 0A/10 p1=1 p2=4 p3=65535 value=0"
         << QStringList{} << QStringList{"actionOutput_2"};
-    QTest::newRow("type 6, output 3 analogue")
-        << kModel << kDevice << "3A" << "Analogue output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
+    QTest::newRow("type 6, output 3 error output")
+        << kModel << kDevice << "3A" << "Error output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
         << QStringList{"actionOutput_error"} << QStringList{"actionOutput_3"};
     QTest::newRow("early type 3, output 3 analogue")
         << "FV 30-3" << "folvar-type3.json" << "3A" << "Analogue output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
@@ -823,7 +823,7 @@ void TestFolvarDevice::marksOfOutputWithoutSwitching()
     QVERIFY(marks->isLowerMarkVisible());
     QCOMPARE(marks->getLowerMark(), 1500.0);
     TreeHands hands = TreeHands::of(rig.window);
-    QVERIFY2(hands.pick(QStringLiteral("3A"), QStringLiteral("Analogue output")), qPrintable(hands.problem()));
+    QVERIFY2(hands.pick(QStringLiteral("3A"), QStringLiteral("Error output")), qPrintable(hands.problem()));
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("WRITE 0A/10")).isEmpty(), 10000);
     rig.window->outputCombo()->setCurrentIndex(0);
     QVERIFY(marks->isUpperMarkVisible());
