@@ -126,6 +126,8 @@ private slots:
     void cutReply_data();
     void cutReply();
     void typedWrite();
+    void passwordTyped_data();
+    void passwordTyped();
     void baudRateWrite_data();
     void baudRateWrite();
     void factoryReset();
@@ -363,6 +365,32 @@ void TestFolvarDevice::cutReply()
     QVERIFY(rig.window->bConnected());
 }
 
+void TestFolvarDevice::passwordTyped_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("enter") << "1passwordenter" << "WRITE 0A/13 p1=0 p2=0 p3=0 value=4711";
+    QTest::newRow("change") << "1passwordchange" << "WRITE 0A/14 p1=0 p2=0 p3=0 value=4711";
+}
+
+// A password typed into its masked row goes out once the send delay has passed, in one request.
+void TestFolvarDevice::passwordTyped()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, sent);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShown());
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.type(id, QStringLiteral("4711")), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 10000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
+    for (const auto& message : prompts.messages())
+        QVERIFY2(!message.contains(QLatin1String("4711")), qPrintable(message));
+}
+
 // A typed value goes out once the send delay has passed, in one request. A teach picked goes out
 // and its results are read back from the sensor once; an upper switching point typed into the tree
 // moves the window's upper mark and goes out as the window's width and centre.
@@ -586,6 +614,7 @@ void TestFolvarDevice::outputFunction()
     TreeHands hands = TreeHands::of(rig.window);
     QVERIFY2(hands.pick(id, entry), qPrintable(hands.problem()));
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("WRITE ")).isEmpty(), 10000);
+    qWarning() << rig.sim.oLines(QStringLiteral("WRITE ")) << rig.sim.oLines(QStringLiteral("RX"));
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
     for (const QString& name : shown)
         QTRY_VERIFY2(rig.window->findChild<QAction*>(name)->isVisible(), qPrintable(name));
@@ -625,6 +654,7 @@ void TestFolvarDevice::teach()
     QVERIFY(written > 0);
     QVERIFY(rig.nLine(QStringLiteral("RX 0A/01"), written) > written);
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/05")).size(), analog + analogReads);
+    qWarning() << rig.sim.oLines(QStringLiteral("WRITE ")) << rig.sim.oLines(QStringLiteral("RX"));
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
     QVERIFY(prompts.messages().filter(QStringLiteral("not written")).isEmpty());
 }
