@@ -389,6 +389,9 @@ void TestFolvarDevice::passwordTyped()
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
     for (const auto& message : prompts.messages())
         QVERIFY2(!message.contains(QLatin1String("4711")), qPrintable(message));
+    // The row keeps no password, so no settings file can hold it.
+    const QString kept = rig.property(qPrintable(id))->valueText();
+    QVERIFY2(!kept.contains(QLatin1String("4711")), qPrintable(kept));
 }
 
 // A typed value goes out once the send delay has passed, in one request. A teach picked goes out
