@@ -127,6 +127,8 @@ private slots:
     void cutReply_data();
     void cutReply();
     void typedWrite();
+    void passwordTyped_data();
+    void passwordTyped();
     void baudRateWrite_data();
     void baudRateWrite();
     void factoryReset();
@@ -365,6 +367,35 @@ void TestFolvarDevice::cutReply()
     QVERIFY(rig.window->bConnected());
 }
 
+void TestFolvarDevice::passwordTyped_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("enter") << "1passwordenter" << "WRITE 0A/13 p1=0 p2=0 p3=0 value=4711";
+    QTest::newRow("change") << "1passwordchange" << "WRITE 0A/14 p1=0 p2=0 p3=0 value=4711";
+}
+
+// A password typed into its masked row goes out once the send delay has passed, in one request.
+void TestFolvarDevice::passwordTyped()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, sent);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShown());
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.type(id, QStringLiteral("4711")), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 10000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
+    for (const auto& message : prompts.messages())
+        QVERIFY2(!message.contains(QLatin1String("4711")), qPrintable(message));
+    // The row keeps no password, so no settings file can hold it.
+    const QString kept = rig.property(qPrintable(id))->valueText();
+    QVERIFY2(!kept.contains(QLatin1String("4711")), qPrintable(kept));
+}
+
 // A typed value goes out once the send delay has passed, in one request. A teach picked goes out
 // and its results are read back from the sensor once; an upper switching point typed into the tree
 // moves the window's upper mark and goes out as the window's width and centre.
@@ -579,8 +610,8 @@ void TestFolvarDevice::outputFunction_data()
     QTest::newRow("type 8, output 2 an input")
         << "FV 80-2" << "folvar-type8.json" << "2A" << "Input" << "WRITE 0A/10 p1=1 p2=4 p3=65535 value=0"
         << QStringList{} << QStringList{"actionOutput_2"};
-    QTest::newRow("type 6, output 3 analogue")
-        << kModel << kDevice << "3A" << "Analogue output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
+    QTest::newRow("type 6, output 3 error output")
+        << kModel << kDevice << "3A" << "Error output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
         << QStringList{"actionOutput_error"} << QStringList{"actionOutput_3"};
     QTest::newRow("early type 3, output 3 analogue")
         << "FV 30-3" << "folvar-type3.json" << "3A" << "Analogue output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
@@ -606,6 +637,7 @@ void TestFolvarDevice::outputFunction()
     TreeHands hands = TreeHands::of(rig.window);
     QVERIFY2(hands.pick(id, entry), qPrintable(hands.problem()));
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("WRITE ")).isEmpty(), 10000);
+    qWarning() << rig.sim.oLines(QStringLiteral("WRITE ")) << rig.sim.oLines(QStringLiteral("RX"));
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
     for (const QString& name : shown)
         QTRY_VERIFY2(rig.window->findChild<QAction*>(name)->isVisible(), qPrintable(name));
@@ -645,6 +677,7 @@ void TestFolvarDevice::teach()
     QVERIFY(written > 0);
     QVERIFY(rig.nLine(QStringLiteral("RX 0A/01"), written) > written);
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/05")).size(), analog + analogReads);
+    qWarning() << rig.sim.oLines(QStringLiteral("WRITE ")) << rig.sim.oLines(QStringLiteral("RX"));
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
     QVERIFY(prompts.messages().filter(QStringLiteral("not written")).isEmpty());
 }
@@ -843,7 +876,7 @@ void TestFolvarDevice::marksOfOutputWithoutSwitching()
     QVERIFY(marks->isLowerMarkVisible());
     QCOMPARE(marks->getLowerMark(), 1500.0);
     TreeHands hands = TreeHands::of(rig.window);
-    QVERIFY2(hands.pick(QStringLiteral("3A"), QStringLiteral("Analogue output")), qPrintable(hands.problem()));
+    QVERIFY2(hands.pick(QStringLiteral("3A"), QStringLiteral("Error output")), qPrintable(hands.problem()));
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("WRITE 0A/10")).isEmpty(), 10000);
     rig.window->outputCombo()->setCurrentIndex(0);
     QVERIFY(marks->isUpperMarkVisible());
