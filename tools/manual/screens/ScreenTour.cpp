@@ -338,7 +338,7 @@ void ScreenTour::vPickPort(QWidget* window, int index, const std::function<void(
     QComboBox* ports = poPortList(window);
     if (!ports || index < 0 || index >= ports->count())
         return;
-    if (index > 1)
+    if (index > 0)
         vAnswerDirection(dialog);
     ports->setCurrentIndex(index);
     emit ports->activated(index);
