@@ -183,6 +183,31 @@ void ScreenTour::vWatchDialogs()
     };
     auto watched = std::make_shared<Watched>();
     auto* watch = new QTimer(this);
+    // The direction dialog of a connection, shown or not (on the offscreen platform a dialog in
+    // its own event loop is at times no active modal widget), answered once it has waited 10 s.
+    auto direction = std::make_shared<std::pair<QPointer<QDialog>, QElapsedTimer>>();
+    connect(watch, &QTimer::timeout, this, [this, direction] {
+        QDialog* found = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(top);
+            if (dialog && dialog->objectName() == QLatin1String("connectionSwitchingDialog"))
+                found = dialog;
+        }
+        if (found != direction->first) {
+            direction->first = found;
+            direction->second.start();
+            return;
+        }
+        if (!found || direction->second.elapsed() < 10000)
+            return;
+        if (auto* button = found->findChild<QPushButton*>(QStringLiteral("sensorToPc"))) {
+            std::fprintf(stderr, "kalvio-screens: the direction dialog waited unanswered (%.1f s into the tour), "
+                                 "answered \"Sensor -> PC\"\n",
+                         m_oClock.elapsed() / 1000.0);
+            button->click();
+        }
+        direction->second.start();
+    });
     connect(watch, &QTimer::timeout, this, [this, watched] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != watched->dialog) {
@@ -194,14 +219,7 @@ void ScreenTour::vWatchDialogs()
         if (!modal)
             return;
         const double seconds = watched->up.elapsed() / 1000.0;
-        if (modal->objectName() == QLatin1String("connectionSwitchingDialog") && seconds > 10) {
-            std::fprintf(stderr, "kalvio-screens: the direction dialog stayed unanswered (%.1f s into the tour), "
-                                 "answered \"Sensor -> PC\"\n",
-                         m_oClock.elapsed() / 1000.0);
-            if (auto* button = modal->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
-                button->click();
-            watched->up.start();
-        } else if (seconds > 30 && !watched->told) {
+        if (seconds > 30 && !watched->told && modal->objectName() != QLatin1String("connectionSwitchingDialog")) {
             std::fprintf(stderr, "kalvio-screens: %s \"%s\" (%s) up for 30 s (%.1f s into the tour)\n",
                          modal->metaObject()->className(), qPrintable(modal->objectName()),
                          qPrintable(modal->windowTitle()), m_oClock.elapsed() / 1000.0);
