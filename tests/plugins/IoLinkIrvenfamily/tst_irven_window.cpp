@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(prompts.dialogButtons.size(), 1);
         QVERIFY(prompts.dialogButtons.first().contains(QStringLiteral("pcToSensor")));
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
-        const QString sonicCone = spaced(IoLinkFrame::oWriteParameter(4870, 0, 6, 2));
+        const QString sonicCone = QStringLiteral("06 75 24 06 13 00 02");
         const QStringList frames = bench.received();
         QVERIFY(frames.contains(sonicCone));
         const int lastWrite = frames.lastIndexOf(sonicCone);
@@ -381,7 +381,7 @@ private slots:
         QVERIFY(bench.bConnected(&prompts));
         const int from = bench.nReceived();
         bench.vEditItem("MesurementUnit", 1);
-        const QString unit = spaced(IoLinkFrame::oWriteParameter(4867, 0, 6, 1));
+        const QString unit = QStringLiteral("06 46 24 03 13 00 01");
         QVERIFY(inOrder(bench.received(from), {DownloadStart, unit, DownloadStore}));
         QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
         // Inches now: the thresholds follow.
@@ -393,7 +393,7 @@ private slots:
         const int after = bench.nReceived();
         bench.vEditItem("FilterSettings", 2);
         QVERIFY(!bench.received(after).contains(DownloadStart));
-        QVERIFY(bench.received(after).contains(spaced(IoLinkFrame::oWriteParameter(4871, 0, 6, 2))));
+        QVERIFY(bench.received(after).contains(QStringLiteral("06 64 24 07 13 00 02")));
     }
 
     // Operating modes 5 and 4 (written as 6 and 5) show the multiplex address or the number of
@@ -401,17 +401,17 @@ private slots:
     void operatingModeShowsMultiplexEntries_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("wire");
+        QTest::addColumn<QString>("frame");
         QTest::addColumn<bool>("address");
         QTest::addColumn<bool>("devices");
-        QTest::newRow("multiplex address") << 5 << 6 << true << false;
-        QTest::newRow("multiplex devices") << 4 << 5 << false << true;
-        QTest::newRow("switching output") << 0 << 0 << false << false;
+        QTest::newRow("multiplex address") << 5 << QStringLiteral("06 54 24 00 13 00 06") << true << false;
+        QTest::newRow("multiplex devices") << 4 << QStringLiteral("06 64 24 00 13 00 05") << false << true;
+        QTest::newRow("switching output") << 0 << QStringLiteral("06 67 24 00 13 00 00") << false << false;
     }
     void operatingModeShowsMultiplexEntries()
     {
         QFETCH(int, mode);
-        QFETCH(int, wire);
+        QFETCH(QString, frame);
         QFETCH(bool, address);
         QFETCH(bool, devices);
         PromptScript prompts;
@@ -444,7 +444,7 @@ private slots:
         bench.window->data()->poEnumManager->setValue(bench.property("OperatingMode"), mode == 1 ? 2 : 1);
         bench.window->vSetTreeDataHandling(true);
         bench.vEditItem("OperatingMode", mode);
-        QVERIFY(bench.received().contains(spaced(IoLinkFrame::oWriteParameter(4864, 0, 6, wire))));
+        QVERIFY(bench.received().contains(frame));
         QCOMPARE(bench.isShown("MultiplexAddress"), address);
         QCOMPARE(bench.isShown("MultiplexDevices"), devices);
         bench.window->vSetTreeDataHandling(false);
@@ -465,7 +465,7 @@ private slots:
         const int from = bench.nReceived();
         bench.window->buttonClicked(bench.property("ANALOGTEACHBUTTON1"));
         bench.window->sendDelayValue();
-        QVERIFY(bench.received(from).contains(spaced(IoLinkFrame::oWriteParameter(4676, 0, 6, 1))));
+        QVERIFY(bench.received(from).contains(QStringLiteral("06 6D 24 44 12 00 01")));
         QVERIFY(bench.window->poTeachTimer()->isActive());
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->poTeachTimer()->isActive()
                                                 && bench.received(from).contains(readOf(4674)); },
@@ -491,7 +491,7 @@ private slots:
         const int from = bench.nReceived();
         bench.window->buttonClicked(bench.property("TEACHBUTTON13"));
         bench.window->sendDelayValue();
-        QVERIFY(bench.received(from).contains(spaced(IoLinkFrame::oWriteParameter(4621, 0, 6, 2))));
+        QVERIFY(bench.received(from).contains(QStringLiteral("06 76 24 0D 12 00 02")));
         QVERIFY(bench.bRunUntil([&]() { return bench.received(from).count(readOf(4615)) >= 2
                                                 && !bench.window->poTeachTimer()->isActive()
                                                 && bench.window->form()->actionEnable_live_data->isChecked(); },
@@ -630,7 +630,7 @@ private slots:
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnected(&prompts));
         bench.vEditItem("ErrorWarning2", 5);
-        QVERIFY(bench.received().contains(spaced(IoLinkFrame::oWriteParameter(4690, 0, 6, 17))));
+        QVERIFY(bench.received().contains(QStringLiteral("06 5E 24 52 12 00 11")));
         QCOMPARE(bench.window->poProcessDataItem(7)->toolTip(0), QStringLiteral("Dirt warning"));
         QVERIFY(bench.bCommand("set 4690 0 1F"));
         QVERIFY(bench.window->bReadParameter(QStringLiteral("ErrorWarning2"), false));
@@ -649,17 +649,17 @@ private slots:
         QVERIFY(bench.bConnected(&prompts));
         bench.vEdit("SwitchingThresholdA1", 123.6);
         bench.window->sendDelayValue();
-        QVERIFY(bench.received().contains(spaced(IoLinkFrame::oWriteParameter(4615, 0, 7, 124))));
+        QVERIFY(bench.received().contains(QStringLiteral("07 4C 24 07 12 00 00 7C")));
         QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 124.0);
         bench.vEditItem("MesurementUnit", 1);
         const int from = bench.nReceived();
         bench.vEdit("SwitchingThresholdA1", 4.87);
         bench.window->sendDelayValue();
-        QVERIFY(bench.received(from).contains(spaced(IoLinkFrame::oWriteParameter(4615, 0, 7, 124))));
+        QVERIFY(bench.received(from).contains(QStringLiteral("07 4C 24 07 12 00 00 7C")));
         bench.vEditItem("TestMode", 1);
         bench.vEditItem("SimulationDistanceValue", 3);
         QVERIFY(qAbs(bench.doubleValue("SimulationMeasurementValue") - 500.0 / 25.4) < 1e-9);
-        QVERIFY(bench.received().contains(spaced(IoLinkFrame::oWriteParameter(4695, 0, 9, 500))));
+        QVERIFY(bench.received().contains(QStringLiteral("09 5B 24 57 12 00 00 00 01 F4")));
         QVERIFY(bench.isShown("SimulationMeasurementValue"));
         QVERIFY(bench.isShown("TestA1"));
     }
@@ -690,18 +690,18 @@ private slots:
     {
         QTest::addColumn<bool>("inch");
         QTest::addColumn<int>("choice");
-        QTest::addColumn<qint64>("written");
+        QTest::addColumn<QString>("frame");
         QTest::addColumn<double>("simulated");
-        QTest::newRow("value, millimetres") << false << 3 << qint64(500) << 500.0;
-        QTest::newRow("value, inch") << true << 3 << qint64(500) << 19.68503937007874;
-        QTest::newRow("too close") << false << 2 << qint64(65536) << 900.0;
-        QTest::newRow("no data") << false << 0 << qint64(10001) << 900.0;
+        QTest::newRow("value, millimetres") << false << 3 << QStringLiteral("09 5B 24 57 12 00 00 00 01 F4") << 500.0;
+        QTest::newRow("value, inch") << true << 3 << QStringLiteral("09 5B 24 57 12 00 00 00 01 F4") << 19.68503937007874;
+        QTest::newRow("too close") << false << 2 << QStringLiteral("09 49 24 57 12 00 00 01 00 00") << 900.0;
+        QTest::newRow("no data") << false << 0 << QStringLiteral("09 5B 24 57 12 00 00 00 27 11") << 900.0;
     }
     void distanceSimulationShowsTheTestEntries()
     {
         QFETCH(bool, inch);
         QFETCH(int, choice);
-        QFETCH(qint64, written);
+        QFETCH(QString, frame);
         QFETCH(double, simulated);
         PromptScript prompts;
         Bench bench;
@@ -725,7 +725,7 @@ private slots:
                          });
         const int from = bench.nReceived();
         bench.vEditItem("SimulationDistanceValue", choice);
-        QVERIFY(bench.received(from).contains(spaced(IoLinkFrame::oWriteParameter(4695, 0, 9, written))));
+        QVERIFY(bench.received(from).contains(frame));
         for (const QString& id : tests)
             QVERIFY2(bench.isShown(qPrintable(id)), qPrintable(id));
         QCOMPARE(bench.isShown("SimulationMeasurementValue"), choice == 3);
@@ -733,7 +733,7 @@ private slots:
         // The simulated distance started once, at 500 mm (no other distance shown on the way), and
         // the choice written once.
         QCOMPARE(simulatedShown, choice == 3 ? QList<double>{simulated} : QList<double>());
-        QCOMPARE(bench.received(from).count(spaced(IoLinkFrame::oWriteParameter(4695, 0, 9, written))), 1);
+        QCOMPARE(bench.received(from).count(frame), 1);
         // Nothing else changed: the test mode is as it was.
         QCOMPARE(bench.value("TestMode").toInt(), 0);
     }

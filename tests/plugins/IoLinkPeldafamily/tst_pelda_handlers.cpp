@@ -141,21 +141,21 @@ private slots:
                                               << QStringList{fetch, "07 46 24 3C 00 00 01 2C", closing, fetch}
                                               << "07 46 24 3C 00 00 01 2C" << "";
         QTest::newRow("pin function, its device code") << "PLD 30" << "PinFunctionA2" << "" << "Warning output" << QStringList()
-                                                       << QStringList{writeFrame(65, 6, 2)} << writeFrame(65, 6, 2) << "";
+                                                       << QStringList{QStringLiteral("06 6B 24 41 00 00 02")} << QStringLiteral("06 6B 24 41 00 00 02") << "";
         // A teach input on the pin (code 4): the sensor may have moved the output's threshold.
         QTest::newRow("pin function 4 reads the threshold back")
-            << "PLD 30" << "PinFunctionA1" << "" << "Off" << QStringList() << QStringList{writeFrame(64, 6, 4), readFrame(60)}
-            << writeFrame(64, 6, 4) << "";
+            << "PLD 30" << "PinFunctionA1" << "" << "Off" << QStringList() << QStringList{QStringLiteral("06 49 24 40 00 00 04"), readFrame(60)}
+            << QStringLiteral("06 49 24 40 00 00 04") << "";
         QTest::newRow("simulation mode reads the measurement back")
-            << "PLD 30-S" << "SimulationMode" << "" << "On" << QStringList() << QStringList{writeFrame(96, 6, 1), readFrame(100)}
-            << writeFrame(96, 6, 1) << "";
+            << "PLD 30-S" << "SimulationMode" << "" << "On" << QStringList() << QStringList{QStringLiteral("06 6E 24 60 00 00 01"), readFrame(100)}
+            << QStringLiteral("06 6E 24 60 00 00 01") << "";
         // The sensor takes the simulated contamination inside a download only.
         QTest::newRow("contamination inside its download")
             << "PLD 30-S" << "SimulationContamination" << "" << "On" << QStringList{"SimulationMode", "On"}
             << QStringList{"06 52 24 02 00 00 03", "02 70 22", "02 70 22", "02 70 22", "02 70 22", closing,
-                           writeFrame(98, 6, 1), "02 70 22", "02 70 22", "02 70 22", "02 70 22", closing,
+                           QStringLiteral("06 4F 24 62 00 00 01"), "02 70 22", "02 70 22", "02 70 22", "02 70 22", closing,
                            fetch, "06 70 24 02 00 00 04"}
-            << writeFrame(98, 6, 1) << "DOWNLOAD END";
+            << QStringLiteral("06 4F 24 62 00 00 01") << "DOWNLOAD END";
     }
     void editsReachTheSensor()
     {
@@ -211,7 +211,7 @@ private slots:
         int from = bench.received().size();
         QVERIFY2(hands.pick(QStringLiteral("SimulationDistanceValue"), QStringLiteral("Off")), qPrintable(hands.problem()));
         QVERIFY(bench.bSettled());
-        QVERIFY(ShownBench::bRunUntil([&] { return bench.received().mid(from).contains(writeFrame(97, 7, 0xFFFF)); }, 10000));
+        QVERIFY(ShownBench::bRunUntil([&] { return bench.received().mid(from).contains(QStringLiteral("07 6E 24 61 00 00 FF FF")); }, 10000));
         QVERIFY(!hands.row(QStringLiteral("SimulationMeasurementValue")));
 
         QVERIFY(bench.bRunUntil([&] { return bench.window->nLastDistance() > 0; }, 10000));
@@ -332,7 +332,7 @@ private slots:
         QVERIFY(ShownBench::bRunUntil([&] { return bench.window->data()->poIntManager->value(bench.property("SwitchingThresholdA1")) == taught; },
                                  15000));
         const QStringList after = bench.received().mid(from);
-        QVERIFY2(ShownBench::bInOrder(after, {writeFrame(79, 6, 1), readFrame(60)}), qPrintable(after.join(" | ")));
+        QVERIFY2(ShownBench::bInOrder(after, {QStringLiteral("06 4A 24 4F 00 00 01"), readFrame(60)}), qPrintable(after.join(" | ")));
         QVERIFY(!bench.window->poTeachTimer()->bPending());
         QVERIFY(bench.messages(prompts).isEmpty());
     }
@@ -344,8 +344,8 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("picked");  // empty: the button is clicked
         QTest::addColumn<QString>("write");
-        QTest::newRow("teach button") << "TEACHBUTTON1" << "" << writeFrame(79, 6, 1);
-        QTest::newRow("pin function teach input") << "PinFunctionA1" << "Off" << writeFrame(64, 6, 4);
+        QTest::newRow("teach button") << "TEACHBUTTON1" << "" << QStringLiteral("06 4A 24 4F 00 00 01");
+        QTest::newRow("pin function teach input") << "PinFunctionA1" << "Off" << QStringLiteral("06 49 24 40 00 00 04");
     }
     void readBackUnderPanelIdentified()
     {

@@ -52,13 +52,6 @@ struct ChartBench : Bench
 const int Pressure = 0;
 const int Temperature = 1;
 
-// The write frame of value into the parameter at index (two value bytes), its check octet
-// computed.
-QString writeFrame(int index, qint64 value)
-{
-    const std::string frame = CorvelSensorPlugin::Core::IoLinkFrame::oWriteParameter(index, 0, 7, value);
-    return QString::fromLatin1(QByteArray(frame.data(), int(frame.size())).toHex(' ').toUpper());
-}
 
 QString windowText(const char* text) { return QCoreApplication::translate("SensorWindow", text); }
 
@@ -220,7 +213,7 @@ private slots:
         QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), isQ() ? QStringLiteral("psi, °C") : QStringLiteral("psi")),
                  qPrintable(hands.problem()));
         QTRY_VERIFY(!bench.window->data()->poSendDelayTimer->isActive());
-        const QString frame = writeFrame(0x3C, 2000);
+        const QString frame = QStringLiteral("07 45 24 3C 00 00 07 D0");
         QVERIFY2(bench.bRunUntil([&]() { return !bench.received().filter(QStringLiteral(" 24 41 00 00 ")).isEmpty(); },
                                  5000),
                  qPrintable(bench.received().join(" | ")));

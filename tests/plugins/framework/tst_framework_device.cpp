@@ -37,11 +37,6 @@ using Morlix::CommunicationInterface;
 
 namespace {
 
-QString hex(const std::string& bytes)
-{
-    return QString::fromLatin1(QByteArray(bytes.data(), int(bytes.size())).toHex(' ').toUpper());
-}
-
 // The simulated sensor behind the master: the two writable parameters the tests edit, an
 // "ERROR" text as the answer to master command 30 01, and optionally its own connection-check
 // answer.
@@ -172,9 +167,9 @@ private slots:
         QTest::addColumn<QVariantList>("edits");
         QTest::addColumn<QString>("expectedFrame");
         QTest::newRow("int") << QStringLiteral("SwitchPoint") << QVariantList{10, 20, 30}
-                             << hex(IoLinkFrame::oWriteParameter(65, 1, 7, 30));
+                             << QStringLiteral("07 5E 24 41 00 01 00 1E");
         QTest::newRow("bool") << QStringLiteral("Inverted") << QVariantList{true, false, true}
-                              << hex(IoLinkFrame::oWriteParameter(68, 0, 6, 1));
+                              << QStringLiteral("06 58 24 44 00 00 01");
     }
     void quickEditsWriteOnce()
     {

@@ -328,7 +328,7 @@ private slots:
         QCOMPARE(bench.value("Inverted").toBool(), inverted);
         // The identification text is read after the connect either way.
         QCOMPARE(bench.value("SerialNumberReadOnly").toString(), QString("TF-007"));
-        const QString switchPointWrite = spaced(IoLinkFrame::oWriteParameter({65, 1, 7}, 42));
+        const QString switchPointWrite = QStringLiteral("07 7C 24 41 00 01 00 2A");
         QCOMPARE(bench.writes().contains(switchPointWrite), writesTree);
         if (writesTree) {
             // The device holds what was written: read back into a changed tree.
@@ -803,9 +803,9 @@ private slots:
         QTest::addColumn<bool>("told");
         QTest::addColumn<int>("shown");
         QTest::newRow("the kit's") << int(HookWindow::Frames::Kit)
-                                   << spaced(IoLinkFrame::oWriteParameter({65, 1, 7}, 60)) << false << 60;
+                                   << QStringLiteral("07 5B 24 41 00 01 00 3C") << false << 60;
         QTest::newRow("own layout") << int(HookWindow::Frames::OwnLayout)
-                                    << spaced(IoLinkFrame::oWriteParameter({65, 1, 7}, 61)) << false << 60;
+                                    << QStringLiteral("07 4A 24 41 00 01 00 3D") << false << 60;
         QTest::newRow("refused by the layout") << int(HookWindow::Frames::Refusing) << QString() << true << 50;
         QTest::newRow("record") << int(HookWindow::Frames::Record)
                                 << spaced(IoLinkFrame::oWriteRecord({65, 1, 7}, QByteArray::fromHex("0041"))) << false
@@ -905,7 +905,7 @@ private slots:
             ++window->m_nBulkRuns;
         else
             window->vSetConnectPhase(true);
-        const QString frame = spaced(IoLinkFrame::oWriteParameter({65, 1, 7}, 60));
+        const QString frame = QStringLiteral("07 5B 24 41 00 01 00 3C");
         bench.vSet("SwitchPoint", 60);
         window->prepareForDelayChange(bench.property("SwitchPoint"), 60);
         window->sendDelayValue();
@@ -977,7 +977,7 @@ private slots:
         QVERIFY(window->bOpenSettings(path));
         QCOMPARE(window->oLog.first(), QStringLiteral("loaded rules"));
         QCOMPARE(window->oLog.last(), QStringLiteral("write-all, live data %1").arg(pause ? 0 : 1));
-        QVERIFY(bench.writes().contains(spaced(IoLinkFrame::oWriteParameter({65, 1, 7}, 42))));
+        QVERIFY(bench.writes().contains(QStringLiteral("07 7C 24 41 00 01 00 2A")));
         QVERIFY(window->form()->actionEnable_live_data->isChecked());
         const int answers = window->nAnswers();
         QVERIFY(Bench::bRunUntil([&]() { return window->nAnswers() > answers; }, 10000));

@@ -594,7 +594,7 @@ private slots:
         } expected[] = {{IoLinkExchange::oPollFrame(), 0, true, 4},
                         {IoLinkFrame::oReadParameter(4628, 1), 0, true, 3},
                         {IoLinkExchange::oFetchFrame(), 200, true, 2},
-                        {IoLinkFrame::oWriteParameter({4626, 0, 6}, 1), 0, true, 1},
+                        {QByteArray::fromHex("06522412120001").toStdString(), 0, true, 1},
                         {IoLinkExchange::oPollFrame(), 0, true, 0},
                         {IoLinkExchange::oPollFrame(), 0, false, 3},  // the restart
                         {IoLinkExchange::oFetchFrame(), 200, true, 2}};
@@ -628,7 +628,7 @@ private slots:
         const QString poll = hex(IoLinkExchange::oPollFrame());
         const QString fetch = hex(IoLinkExchange::oFetchFrame());
         const QString read = hex(IoLinkFrame::oReadParameter(0x2690, 0));
-        const QString write = hex(IoLinkFrame::oWriteParameter({0x1212, 0, 6}, 1));
+        const QString write = QStringLiteral("06 52 24 12 12 00 01");
         QTest::newRow("both on") << true << true << QStringList{read, fetch, poll, write, poll, poll};
         QTest::newRow("exposure only") << true << false << QStringList{read, fetch, poll, poll, poll, poll};
         QTest::newRow("curve only") << false << true << QStringList{poll, poll, poll, write, poll, poll};

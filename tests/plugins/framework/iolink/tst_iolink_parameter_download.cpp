@@ -59,7 +59,7 @@ private slots:
         SimIoLinkMaster sim;
         QVERIFY(sim.bStart(QStringLiteral("kelba-ultrasonic.json")));
         IoLinkExchange exchange(sim.transport.get(), IoLinkSchedule());
-        const std::string unit = IoLinkFrame::oWriteParameter(73, 0, 6, 1);
+        const std::string unit = QByteArray::fromHex("06792449000001").toStdString();
         // Outside a download the sensor refuses the unit.
         QVERIFY(!exchange.oWrite(unit).bDone);
         const int from = received(sim).size();
@@ -88,7 +88,7 @@ private slots:
         SimIoLinkMaster sim;
         QVERIFY(sim.bStart(QStringLiteral("kelba-ultrasonic.json")));
         IoLinkExchange exchange(sim.transport.get(), IoLinkSchedule());
-        const std::string unit = IoLinkFrame::oWriteParameter(73, 0, 6, 1);
+        const std::string unit = QByteArray::fromHex("06792449000001").toStdString();
         IoLinkParameterDownload::Bracket bracket;
         QCOMPARE(bracket.nPolls, 4);
         QCOMPARE(bracket.nPauseMs, 20);

@@ -176,7 +176,7 @@ void TestIoLinkRecordLayout::writeFrame()
     address.nSubIndex = 0;
     address.nSize = 9;
     QCOMPARE(QByteArray::fromStdString(IoLinkFrame::oWriteRecord(address, hex("007b0384"))).toHex(' '),
-             QByteArray::fromStdString(IoLinkFrame::oWriteParameter(67, 0, 9, 0x007B0384)).toHex(' '));
+             QByteArray("09 5b 24 43 00 00 00 7b 03 84"));
     // Longer records (beyond any number) count their bytes: the tags' 64 bytes at index 72.
     address.nIndex = 72;
     const std::string frame = IoLinkFrame::oWriteRecord(address, QByteArray(64, 'a'));

@@ -112,8 +112,7 @@ private slots:
         QVERIFY(ParameterAddress::bParse(QStringLiteral("65;0;6"), &address));
         NumberHost host;
         QString why;
-        QCOMPARE(host.oRecordOrNumberFrame(nullptr, 5, address, &why, {}),
-                 IoLinkFrame::oWriteParameter(address, 5));
+        QCOMPARE(hex(host.oRecordOrNumberFrame(nullptr, 5, address, &why, {})), QStringLiteral("06 49 24 41 00 00 05"));
         QVERIFY(why.isEmpty());
     }
 };
