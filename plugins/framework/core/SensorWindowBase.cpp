@@ -804,15 +804,6 @@ void SensorWindowBase::vSetPropertyValueQuietly(QtProperty* property, const QVar
     enableTreeDataHandling(true);
 }
 
-void SensorWindowBase::enableStringManagerHandling(bool enabled)
-{
-    if (enabled)
-        connect(m_poData->poStringManager, &QtStringPropertyManager::valueChanged, this,
-                &SensorWindowBase::stringValueChanged);
-    else
-        disconnect(m_poData->poStringManager, &QtStringPropertyManager::valueChanged, this,
-                   &SensorWindowBase::stringValueChanged);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Parameter tree

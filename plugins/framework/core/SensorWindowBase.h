@@ -187,7 +187,6 @@ public slots:
     bool isTreeDataHandling() const { return m_bTreeDataHandling; }
     // Sets a property's value as the window's own doing: the tree's value handlers do not see it.
     void vSetPropertyValueQuietly(QtProperty* property, const QVariant& value);
-    void enableStringManagerHandling(bool enabled);
     void removeSubProperties(QtProperty* property);
     void updateWindowTitle();
 

@@ -90,8 +90,6 @@ SessionPolicy oSessionPolicy(const IoLinkChartWindow::Policy& policy)
     return session;
 }
 
-// What the kit's write of one edit gave, for the session: a value not written has been reported
-// and read back by the write path already (or there was nothing to write).
 } // namespace
 
 IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule,
@@ -120,21 +118,6 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
             reply.eResult = SessionExchange::Result::Done;
         else if (!m_bLastReadMissed)
             reply.eResult = SessionExchange::Result::Refused;
-        return reply;
-    };
-    hooks.fWrite = [this](const QString& id, const QVariant& value) {
-        SessionExchange::Reply reply;
-        QtProperty* property = PropertyAccess(this).poProperty(id);
-        switch (property ? eWriteParameter(property, value) : IoLinkParameters::Outcome::NotWritable) {
-        case IoLinkParameters::Outcome::Written:
-            reply.eResult = SessionExchange::Result::Done;
-            break;
-        case IoLinkParameters::Outcome::Unanswered:
-            break;
-        default:
-            reply.eResult = SessionExchange::Result::Refused;
-            break;
-        }
         return reply;
     };
     hooks.fPacing = [this](IoLinkServiceFrames::SystemCommand) { return m_oCommandPacing; };

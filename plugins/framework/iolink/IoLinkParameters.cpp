@@ -126,17 +126,6 @@ void IoLinkParameters::vTakeStatusWord(IoLinkStatusWords::Word word, quint32 val
     }
 }
 
-bool IoLinkParameters::bReadPlain(IoLinkExchange& exchange, QtProperty* property, double scale, bool showUi)
-{
-    if (!property)
-        return false;
-    const IoLinkFrame::Address* address = m_poWindow->poAddress(property->propertyId());
-    const PropertyAccess::Kind kind = PropertyAccess(m_poWindow).eKind(property);
-    if (!address || kind == PropertyAccess::Kind::Button || kind == PropertyAccess::Kind::None)
-        return false;
-    return bTakePlain(property, *address, exchange.oRead(*address, showUi), scale);
-}
-
 bool IoLinkParameters::bTakePlain(QtProperty* property, const IoLinkFrame::Address& address,
                                   const IoLinkAnswer::Fetched& fetched, double scale)
 {

@@ -96,8 +96,6 @@ public:
     // The flags of a status word the device holds (value), each into its check box of the tree
     // (one the tree lacks is passed over) as a value known to be in the device.
     void vTakeStatusWord(IoLinkStatusWords::Word word, quint32 value);
-    // Reads the parameter through exchange and takes the answer as bTakePlain does.
-    bool bReadPlain(IoLinkExchange& exchange, QtProperty* property, double scale, bool showUi);
 
 private:
     SensorWindowBase* m_poWindow;

@@ -348,11 +348,6 @@ void RecordSensorWindow::vSetCompleteName(QString str)
     data()->oCompleteName = str;
 }
 
-void RecordSensorWindow::vConnectToPort(QString port)
-{
-    emit vComPortSelected(port);
-}
-
 void RecordSensorWindow::changeEvent(QEvent* event)
 {
     const bool language = event->type() == QEvent::LanguageChange && m_poUi && m_poUi->actionSave_Settings;

@@ -175,7 +175,6 @@ public slots:
     // The sensor's reset values after a confirmation (connected only).
     void vRestoreFactorySettings();
     void vSetCompleteName(QString str);
-    void vConnectToPort(QString port);
     void actionConnectSensor(int state) override;
     void vAutoConnect(QString port) override;
 
