@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plugins/amselsensors/SensorWindowForm.h"
-#include "plugins/amselsensors/catalogue/Sensor.h"
+#include "plugins/amselsensors/catalogue/AmselEntry.h"
 #include "plugins/amselsensors/protocol/AmselOutputModes.h"
 #include "plugins/amselsensors/protocol/AmselRegisterDecoder.h"
 #include "plugins/amselsensors/protocol/AmselTreeTable.h"
@@ -56,7 +56,7 @@ public:
     explicit SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent = nullptr);
     ~SensorWindow() override;
 
-    const Sensor& entry() const { return m_oEntry; }
+    const AmselEntry& entry() const { return m_oEntry; }
     CorvelSensorPlugin::Core::DeviceSession* session() const { return m_poSession; }
     bool bConnected() const { return m_bConnected; }
     // The output mode 0 to 3 last read (-1 before any) and the response delay in ms (-1: none).
@@ -213,7 +213,7 @@ private:
     // Window-mode sensors: the teach group of teach mode `mode` shown, the other two hidden.
     void vSelectTeachGroup(int mode);
 
-    Sensor m_oEntry;
+    AmselEntry m_oEntry;
     AmselRegisterDecoder m_oDecoder;
     std::unique_ptr<CorvelSensorPlugin::Core::RegisterSessionExchange> m_poExchange;
     std::unique_ptr<CorvelSensorPlugin::Core::WindowSessionView> m_poView;

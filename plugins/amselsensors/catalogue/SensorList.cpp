@@ -40,7 +40,7 @@ std::list<Morlix::SensorBasic> oReadSensorList(const QString& path)
     const tinyxml2::XMLElement* list = sensorList(document, path);
     if (!list)
         return entries;
-    Sensor entry;
+    AmselEntry entry;
     for (const tinyxml2::XMLElement* element = list->FirstChildElement("Sensor"); element;
          element = element->NextSiblingElement("Sensor")) {
         entry.bFromXmlElement(element);
@@ -49,9 +49,9 @@ std::list<Morlix::SensorBasic> oReadSensorList(const QString& path)
     return entries;
 }
 
-Sensor oReadSensor(const std::string& name, const QString& path)
+AmselEntry oReadSensor(const std::string& name, const QString& path)
 {
-    Sensor entry;
+    AmselEntry entry;
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     const tinyxml2::XMLElement* list = sensorList(document, path);
     if (!list)

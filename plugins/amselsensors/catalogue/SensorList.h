@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/amselsensors/catalogue/Sensor.h"
+#include "plugins/amselsensors/catalogue/AmselEntry.h"
 
 #include <QString>
 #include <list>
@@ -16,7 +16,7 @@ QString oSensorListPath();
 // empty when the document is missing, does not load or lacks those elements.
 std::list<Morlix::SensorBasic> oReadSensorList(const QString& path = oSensorListPath());
 // The entry of the first "Sensor" element with that name (exact bytes), or a default entry.
-Sensor oReadSensor(const std::string& name, const QString& path = oSensorListPath());
+AmselEntry oReadSensor(const std::string& name, const QString& path = oSensorListPath());
 
 } // namespace Core
 } // namespace AmselSensorPlugin

@@ -83,7 +83,7 @@ void TestAmselCatalogue::conversions()
     const QString path = catalogue(dir, "<Sensor " + named + "/>");
     const std::list<Morlix::SensorBasic> list = oReadSensorList(path);
     QCOMPARE(list.size(), std::size_t(1));
-    const Sensor entry = oReadSensor(list.front().name(), path);
+    const AmselEntry entry = oReadSensor(list.front().name(), path);
     QStringList types;
     for (int type : entry.type())
         types << QString::number(type);
@@ -105,7 +105,7 @@ void TestAmselCatalogue::entryFields()
                                         "linedelay=\"100\" chardelay=\"20\" DelayAD=\"30\" cycle=\"2\" "
                                         "threshold=\"true\" allowOverlaping=\"true\" ownTeachPath=\"true\"/>");
     QLocale::setDefault(QLocale(QLocale::English));
-    const Sensor entry = oReadSensor("A", path);
+    const AmselEntry entry = oReadSensor("A", path);
     QCOMPARE(entry.interface1(), std::string("RS-232"));
     QCOMPARE(entry.sorting(), std::string("S/T"));
     QCOMPARE(entry.icon(), std::string("i"));
@@ -125,10 +125,10 @@ void TestAmselCatalogue::entryFields()
     QVERIFY(traits.bThreshold && traits.bAllowOverlapping && traits.bOwnTeachPath);
     QVERIFY(!traits.bWindowMode && !traits.bDelayTimesFive);
     // A copy keeps its own record.
-    Sensor copy(entry);
+    AmselEntry copy(entry);
     copy = copy;
     QCOMPARE(copy.data().DelayAD, 30);
-    Sensor other;
+    AmselEntry other;
     other = entry;
     QCOMPARE(other.data().cycle, 2);
     QVERIFY(&other.data() != &entry.data());
@@ -171,7 +171,7 @@ void TestAmselCatalogue::brokenDocuments()
         file.write(content);
     }
     QVERIFY(oReadSensorList(path).empty());
-    const Sensor entry = oReadSensor("A", path);
+    const AmselEntry entry = oReadSensor("A", path);
     QCOMPARE(entry.name(), std::string());
     QCOMPARE(entry.data().baudrate, 0);
 }
@@ -182,7 +182,7 @@ void TestAmselCatalogue::shippedModelsApart()
     QSet<QPair<int, int>> pairs;
     int count = 0;
     for (const Morlix::SensorBasic& listed : oReadSensorList(shipped())) {
-        const Sensor entry = oReadSensor(listed.name(), shipped());
+        const AmselEntry entry = oReadSensor(listed.name(), shipped());
         for (int type : entry.type()) {
             ++count;
             pairs.insert(qMakePair(entry.group(), type));
@@ -203,7 +203,7 @@ void TestAmselCatalogue::shippedDelaysReadBack_data()
 void TestAmselCatalogue::shippedDelaysReadBack()
 {
     QFETCH(QString, model);
-    const Sensor entry = oReadSensor(model.toStdString(), shipped());
+    const AmselEntry entry = oReadSensor(model.toStdString(), shipped());
     const AmselTreeTable::Delays delays = AmselTreeTable::oDelays(entry.data(), model);
     QVERIFY(!delays.oItems.isEmpty());
     QCOMPARE(delays.oCodes.size(), delays.oItems.size());
@@ -222,7 +222,7 @@ void TestAmselCatalogue::shippedDocument()
     QVERIFY(oSensorListPath().endsWith(QLatin1String("/amsel/sensorlist.xml")));
     const std::list<Morlix::SensorBasic> list = oReadSensorList(shipped());
     QCOMPARE(list.size(), std::size_t(5));
-    const Sensor plain = oReadSensor("RKS 20", shipped());
+    const AmselEntry plain = oReadSensor("RKS 20", shipped());
     QCOMPARE(plain.group(), 0x12);
     QCOMPARE(plain.type(), (std::vector<int>{3}));
     QCOMPARE(plain.data().cycle, 10);

@@ -15,13 +15,13 @@ namespace Core {
 
 // A register sensor's catalogue entry: the general part the program lists and matches, and the
 // model record (SensorData) of its own, one per entry, copied with it.
-class Sensor : public Morlix::SensorBasic
+class AmselEntry : public Morlix::SensorBasic
 {
 public:
-    Sensor();
-    Sensor(const Sensor& other);
-    Sensor& operator=(const Sensor& other);
-    virtual ~Sensor();
+    AmselEntry();
+    AmselEntry(const AmselEntry& other);
+    AmselEntry& operator=(const AmselEntry& other);
+    virtual ~AmselEntry();
 
     // Reads every attribute of one "Sensor" element into this entry; false (and nothing changed)
     // for a null element. An attribute the element lacks reads as empty: "", 0, false, no list.

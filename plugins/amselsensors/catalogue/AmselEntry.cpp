@@ -1,4 +1,4 @@
-#include "plugins/amselsensors/catalogue/Sensor.h"
+#include "plugins/amselsensors/catalogue/AmselEntry.h"
 
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 
@@ -32,18 +32,18 @@ bool flag(const tinyxml2::XMLElement* element, const char* name)
 
 } // namespace
 
-Sensor::Sensor()
+AmselEntry::AmselEntry()
     : m_poData(std::make_unique<SensorData>())
 {
 }
 
-Sensor::Sensor(const Sensor& other)
+AmselEntry::AmselEntry(const AmselEntry& other)
     : Morlix::SensorBasic(other)
     , m_poData(std::make_unique<SensorData>(*other.m_poData))
 {
 }
 
-Sensor& Sensor::operator=(const Sensor& other)
+AmselEntry& AmselEntry::operator=(const AmselEntry& other)
 {
     if (&other == this)
         return *this;
@@ -52,9 +52,9 @@ Sensor& Sensor::operator=(const Sensor& other)
     return *this;
 }
 
-Sensor::~Sensor() = default;
+AmselEntry::~AmselEntry() = default;
 
-bool Sensor::bFromXmlElement(const tinyxml2::XMLElement* element)
+bool AmselEntry::bFromXmlElement(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
@@ -99,7 +99,7 @@ bool Sensor::bFromXmlElement(const tinyxml2::XMLElement* element)
     return true;
 }
 
-AmselTraits Sensor::oTraits() const
+AmselTraits AmselEntry::oTraits() const
 {
     const SensorData& data = *m_poData;
     AmselTraits traits;
