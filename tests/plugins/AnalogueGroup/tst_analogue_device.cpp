@@ -98,11 +98,17 @@ bool bConnect(Rig& rig, PromptScript& prompts, const QStringList& knobs = {}, bo
 }
 
 // The row's type picked in the shown tree's own editor.
-bool bPickType(Rig& rig)
+// The window shown and active, as the user's hands on its tree need it.
+bool bShown(Rig& rig)
 {
     rig.area.show();
     rig.window->activateWindow();
-    if (!QTest::qWaitForWindowExposed(rig.window))
+    return QTest::qWaitForWindowExposed(rig.window);
+}
+
+bool bPickType(Rig& rig)
+{
+    if (!bShown(rig))
         return false;
     const QStringList items = rig.window->data()->poEnumManager->enumNames(treeProperty(rig.window, "1type"));
     TreeHands hands = TreeHands::of(rig.window);
@@ -198,7 +204,10 @@ void TestAnalogueDevice::teachButton()
     QVERIFY(bConnect(rig, prompts));
     SensorWindow* window = rig.window;
     const int reads = rig.received(QStringLiteral("/000g78.")).size();
-    window->data()->poButtonManager->emitClicked(treeProperty(window, row().teachButton));
+    // The row's button clicked in the tree's editor.
+    QVERIFY(bShown(rig));
+    TreeHands hands = TreeHands::of(window);
+    QVERIFY2(hands.press(QString::fromLatin1(row().teachButton)), qPrintable(hands.problem()));
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX ") + row().teachFrame, 5000));
     // Answered: the parameter set is read again.
     QTRY_COMPARE_WITH_TIMEOUT(rig.received(QStringLiteral("/000g78.")).size(), reads + 1, 10000);
