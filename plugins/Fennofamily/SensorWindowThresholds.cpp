@@ -194,9 +194,8 @@ bool allEchoed(const std::vector<AsciiAnswer>& answers)
 
 } // namespace
 
-bool SensorWindow::readThresholds(char output)
+bool SensorWindow::bReadThresholdPairs(char output, const std::string& channels, int first)
 {
-    const std::string channels = "RGBSL";
     std::vector<AsciiRequest> requests;
     for (char channel : channels)
         requests.push_back(FennoCommands::oReadThreshold(output, channel));
@@ -207,8 +206,15 @@ bool SensorWindow::readThresholds(char output)
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const std::string pair = FennoCommands::oPairOf(answers[i]);
         if (!pair.empty())
-            m_poThresholds->setFromHexString(n, Utils::ThresholdsData::Component(Utils::ThresholdsData::HueRed + int(i)), pair);
+            m_poThresholds->setFromHexString(n, Utils::ThresholdsData::Component(first + int(i)), pair);
     }
+    return true;
+}
+
+bool SensorWindow::readThresholds(char output)
+{
+    if (!bReadThresholdPairs(output, "RGBSL", Utils::ThresholdsData::HueRed))
+        return false;
     const int k = output - '1';
     if (m_poOutputCombo->currentIndex() == k)
         slotCurrentOutputChanged(k);
@@ -219,18 +225,9 @@ bool SensorWindow::readThresholds(char output)
 
 bool SensorWindow::readThresholdsRGB(char output)
 {
-    std::vector<AsciiRequest> requests;
-    for (char colour : kColours)
-        requests.push_back(FennoCommands::oReadThreshold(output, colour));
-    const std::vector<AsciiAnswer> answers = m_poExchange->oExchange(requests);
-    if (answers.empty() || !answers.front().bMatched())
+    if (!bReadThresholdPairs(output, std::string(kColours, sizeof kColours), Utils::ThresholdsData::Red))
         return false;
     const unsigned n = unsigned(output - '0');
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-        const std::string pair = FennoCommands::oPairOf(answers[i]);
-        if (!pair.empty())
-            m_poThresholds->setFromHexString(n, Utils::ThresholdsData::Component(Utils::ThresholdsData::Red + int(i)), pair);
-    }
     const int k = output - '1';
     if (m_poOutputCombo->currentIndex() != k) {
         m_poOutputCombo->setCurrentIndex(k);
