@@ -16,6 +16,7 @@
 #include "utils/charts/variants/SimpleTimeChart.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -252,10 +253,20 @@ void TestAnalogueDevice::deferredWrites()
     QVERIFY(bConnect(rig, prompts, {QStringLiteral("--firmware"), QStringLiteral("81")}));
     SensorWindow* window = rig.window;
     SensorWindowData* d = window->data();
-    // Five edits of one delay within the deferral: one write, the last value.
+    // Five edits of one delay within the deferral, with the arrow key of its editor from 20 up
+    // to 25: one write, the last value.
+    QVERIFY(bShown(rig));
+    TreeHands hands = TreeHands::of(window);
+    QVERIFY2(hands.open(QStringLiteral("1delayOn")), qPrintable(hands.problem()));
+    QWidget* keys = QApplication::focusWidget();
+    QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(keys, QStringLiteral("20"));
     for (int value = 21; value <= 25; ++value)
-        d->poIntManager->setValue(treeProperty(window, "1delayOn"), value);
-    // Then the threshold within the deferral: the delay goes out first, then the threshold.
+        QTest::keyClick(keys, Qt::Key_Up);
+    QTest::keyClick(keys, Qt::Key_Return);
+    QCOMPARE(d->poIntManager->value(treeProperty(window, "1delayOn")), 25);
+    // Then the threshold within the deferral (shorter than a second editor takes to open): the
+    // delay goes out first, then the threshold.
     d->poIntManager->setValue(treeProperty(window, "1threshold"), row().threshold);
     QVERIFY2(rig.sim.bWaitForLine(QStringLiteral("RX ") + row().thresholdFrame, 10000),
              qPrintable(rig.sim.oLines().join('\n')));
