@@ -117,10 +117,7 @@ SensorWindow::~SensorWindow() = default;
 
 bool SensorWindow::bAfterAutoConnect()
 {
-    if (!bAfterConnect())
-        return false;
-    m_poLiveData->setChecked(true);
-    return true;
+    return bFinishConnect([this]() { return bAfterConnect(); }, false);
 }
 
 void SensorWindow::vShowSensorOperations()
@@ -145,26 +142,12 @@ SessionExchange::Identity SensorWindow::eIdentity(const AsciiAnswer& answer)
 
 bool SensorWindow::bReadAllFromSensor()
 {
-    QPointer<SensorWindow> self(this);
-    if (!bAfterConnect())
-        return false;
-    Utils::Prompt::information(this, oConnectingTitle(), tr("Successfuly connected to sensor"), QMessageBox::Ok);
-    if (!self)
-        return false;
-    m_poLiveData->setChecked(true);
-    return true;
+    return bFinishConnect([this]() { return bAfterConnect(); }, true);
 }
 
 bool SensorWindow::bWriteAllToSensor()
 {
-    QPointer<SensorWindow> self(this);
-    if (!bAfterConnect(true))
-        return false;
-    Utils::Prompt::information(this, oConnectingTitle(), tr("Successfuly connected to sensor"), QMessageBox::Ok);
-    if (!self)
-        return false;
-    m_poLiveData->setChecked(true);
-    return true;
+    return bFinishConnect([this]() { return bAfterConnect(true); }, true);
 }
 
 bool SensorWindow::bAfterConnect(bool writing)

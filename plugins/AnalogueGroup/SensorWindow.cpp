@@ -114,37 +114,20 @@ AsciiRequest SensorWindow::oFactoryResetRequest() const
     return AsciiRequest::oFramed("0R", "/(.*)\\.", 3000);
 }
 
+// Live data from the start, whatever kind of sensor it is.
 bool SensorWindow::bReadAllFromSensor()
 {
-    QPointer<SensorWindow> self(this);
-    if (!bAfterConnect())
-        return false;
-    Utils::Prompt::information(this, oConnectingTitle(), tr("Successfuly connected to sensor"), QMessageBox::Ok);
-    if (!self)
-        return false;
-    // Live data from the start, whatever kind of sensor it is.
-    m_poLiveData->setChecked(true);
-    return true;
+    return bFinishConnect([this]() { return bAfterConnect(); }, true);
 }
 
 bool SensorWindow::bAfterAutoConnect()
 {
-    if (!bAfterConnect())
-        return false;
-    m_poLiveData->setChecked(true);
-    return true;
+    return bFinishConnect([this]() { return bAfterConnect(); }, false);
 }
 
 bool SensorWindow::bWriteAllToSensor()
 {
-    QPointer<SensorWindow> self(this);
-    if (!bAfterConnect(true))
-        return false;
-    Utils::Prompt::information(this, oConnectingTitle(), tr("Successfuly connected to sensor"), QMessageBox::Ok);
-    if (!self)
-        return false;
-    m_poLiveData->setChecked(true);
-    return true;
+    return bFinishConnect([this]() { return bAfterConnect(true); }, true);
 }
 
 void SensorWindow::writeAllProperties()

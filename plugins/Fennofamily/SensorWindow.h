@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QAction;
 class QCheckBox;
@@ -208,6 +209,9 @@ private:
     void vSetQuietly(const QList<QPair<int, int>>& values);
     bool bRgbDetection() const;
     bool bReadThresholdsAfterAll();
+    // The threshold pairs of an output's channels (their letters) into the threshold model, from
+    // component `first` on; false when the first answer did not come.
+    bool bReadThresholdPairs(char output, const std::string& channels, int first);
     // An output (0 to 2) with an impulse length takes no OFF delay: its entry is disabled and
     // says why; for every output, from the impulse lengths the tree holds.
     void vShowImpulseRule(int output, bool impulse);

@@ -245,7 +245,8 @@ private slots:
             return;  // the child makes its own program
         m_poProgram = std::make_unique<Program>();
         QString problem;
-        QVERIFY2(m_poProgram->bStart({QStringLiteral("Fenno"), QStringLiteral("Ruvel"), QStringLiteral("VestoxL")}, &problem),
+        QVERIFY2(m_poProgram->bStart({QStringLiteral("Fenno"), QStringLiteral("Hesta"), QStringLiteral("Ambo"), QStringLiteral("Orvan"),
+                                          QStringLiteral("Ruvel"), QStringLiteral("VestoxL")}, &problem),
                  qPrintable(problem));
     }
     void cleanup()
@@ -438,6 +439,12 @@ void TestBusyWaits::closeWhileWorkRuns_data()
                                                                           stop ? QStringLiteral("Yes") : QStringLiteral("No"))))
                     << QString::fromLatin1(family) << QString::fromLatin1(way) << stop << 0;
         }
+    }
+    // The other slash-framed windows, each through its sub-window's close button.
+    for (const char* family : {"Hesta", "Ambo", "Orvan"}) {
+        for (bool stop : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1, title bar, %2").arg(QLatin1String(family), stop ? "Yes" : "No")))
+                << QString::fromLatin1(family) << QStringLiteral("title bar") << stop << 0;
     }
     // The record window's read of every record, closed at points through it.
     for (int afterMs : {1000, 2000, 3000}) {

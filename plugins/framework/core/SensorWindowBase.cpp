@@ -330,6 +330,9 @@ void SensorWindowBase::vSetOnline(bool online)
 
 void SensorWindowBase::vTellNoSensor(const QString& title, bool other)
 {
+    // The user stopped the connect to close the window: its unanswered request is no silent sensor.
+    if (m_poWork->bStopRequested())
+        return;
     if (other)
         Utils::Prompt::warning(this, title, DeviceSession::oNoMatchText(), QMessageBox::Ok);
     else

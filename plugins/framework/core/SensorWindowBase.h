@@ -279,7 +279,8 @@ protected:
     // is still there); nothing by default.
     virtual void vLeavingDevice() {}
     // A connect that found no sensor of the window's, told in a box titled `title`: another
-    // device as a warning, none that answered as a critical one.
+    // device as a warning, none that answered as a critical one; nothing once the user stopped the
+    // connect to close the window.
     void vTellNoSensor(const QString& title, bool other);
     void vSetOnline(bool online);
     // The connect and the automatic connect run through session, which then holds the window's

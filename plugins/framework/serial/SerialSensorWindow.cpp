@@ -437,6 +437,20 @@ bool SerialSensorWindow::bIdentifySensor(AsciiSessionExchange& exchange)
     return true;
 }
 
+bool SerialSensorWindow::bFinishConnect(const std::function<bool()>& steps, bool told)
+{
+    QPointer<SerialSensorWindow> self(this);
+    if (!steps())
+        return false;
+    if (told) {
+        Utils::Prompt::information(this, oConnectingTitle(), tr("Successfuly connected to sensor"), QMessageBox::Ok);
+        if (!self)
+            return false;
+    }
+    m_poLiveData->setChecked(true);
+    return true;
+}
+
 SessionExchange::Identity SerialSensorWindow::eMatchIdentity(const AsciiAnswer& answer, int* versionDigit) const
 {
     const std::string& payload = answer.payload();

@@ -89,6 +89,10 @@ public:
     // answer when the window went meanwhile.
     AsciiAnswer oExchangeQuietly(AsciiSessionExchange& exchange, const AsciiRequest& request);
     static QString oConnectingTitle();
+    // What follows an identified sensor: the family's `steps` (every value read or written),
+    // then, when they went through, "Successfuly connected to sensor" told where `told` and live
+    // data switched on. False when the steps failed or the window went meanwhile.
+    bool bFinishConnect(const std::function<bool()>& steps, bool told);
     // The identity rule of a version answer "/070V" vv ":" gg tt: the group must be the entry's
     // and the type one of its types. versionDigit: the character behind "0V" + one digit, read as
     // a hexadecimal digit (0 when none).

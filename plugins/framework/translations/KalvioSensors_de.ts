@@ -1477,6 +1477,10 @@
         <source>The connected sensor does not match currently selected sensor, please try again with the proper sensor</source>
         <translation>Der angeschlossene Sensor passt nicht zum gewählten Sensor. Bitte versuchen Sie es mit dem richtigen Sensor erneut.</translation>
     </message>
+    <message>
+        <source>Successfuly connected to sensor</source>
+        <translation>Erfolgreich mit dem Sensor verbunden</translation>
+    </message>
 </context>
 <context>
     <name>RegisterSessionExchange</name>

@@ -18,7 +18,7 @@
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 
-#include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -148,20 +148,23 @@ void TestAmboDevice::treeEditsGoOut()
     SensorWindow* window = rig.window;
     QTRY_VERIFY_WITH_TIMEOUT(window->bConnected() && window->isOnline(), 20000);
     SensorWindowData* d = window->data();
+    rig.area.show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    TreeHands hands = TreeHands::of(window);
 
-    // Two edits of a threshold within the deferral: the last one goes out once, as the whole
-    // parameter set after its refresh.
-    d->poIntManager->setValue(treeProperty(window, "ThresholdOn"), 299);
-    d->poIntManager->setValue(treeProperty(window, "ThresholdOn"), 300);
+    // Two edits of a threshold within the deferral, with the arrow keys of its editor: down to
+    // 299, up to 300. The last one goes out once, as the whole parameter set after its refresh.
+    QVERIFY2(hands.open(QStringLiteral("ThresholdOn")), qPrintable(hands.problem()));
+    QWidget* keys = QApplication::focusWidget();
+    QTest::keyClick(keys, Qt::Key_Down);
+    QTest::keyClick(keys, Qt::Key_Up);
+    QTest::keyClick(keys, Qt::Key_Return);
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /100G012C00C80201020350."), 5000));
     QCOMPARE(rig.received(QStringLiteral("/100G")).size(), 1);
     QCOMPARE(rig.received(QStringLiteral("/000g78.")).size(), 3);  // connect, refresh, read-back
 
     // The switching functions, picked in the tree, go out on their own.
-    rig.area.show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    TreeHands hands = TreeHands::of(window);
     QVERIFY2(hands.pick(QStringLiteral("ON"), QStringLiteral("Function 3")), qPrintable(hands.problem()));
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /040A010358."), 5000));
     QVERIFY2(hands.pick(QStringLiteral("OFF"), QStringLiteral("Function 12")), qPrintable(hands.problem()));
@@ -169,12 +172,7 @@ void TestAmboDevice::treeEditsGoOut()
 
     // A teach button clicked: its step, then the parameter set again.
     const int reads = rig.received(QStringLiteral("/000g78.")).size();
-    QWidget* teach = hands.open(QStringLiteral("TeachDynamicStart"));
-    QVERIFY2(teach, qPrintable(hands.problem()));
-    auto* button = qobject_cast<QAbstractButton*>(teach) ? qobject_cast<QAbstractButton*>(teach)
-                                                          : teach->findChild<QAbstractButton*>();
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY2(hands.press(QStringLiteral("TeachDynamicStart")), qPrintable(hands.problem()));
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /020T024B."), 5000));
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("TX /030MT0207."), 5000));
     QTRY_COMPARE(rig.received(QStringLiteral("/000g78.")).size(), reads + 1);

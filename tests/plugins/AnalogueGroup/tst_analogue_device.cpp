@@ -16,6 +16,7 @@
 #include "utils/charts/variants/SimpleTimeChart.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -98,11 +99,17 @@ bool bConnect(Rig& rig, PromptScript& prompts, const QStringList& knobs = {}, bo
 }
 
 // The row's type picked in the shown tree's own editor.
-bool bPickType(Rig& rig)
+// The window shown and active, as the user's hands on its tree need it.
+bool bShown(Rig& rig)
 {
     rig.area.show();
     rig.window->activateWindow();
-    if (!QTest::qWaitForWindowExposed(rig.window))
+    return QTest::qWaitForWindowExposed(rig.window);
+}
+
+bool bPickType(Rig& rig)
+{
+    if (!bShown(rig))
         return false;
     const QStringList items = rig.window->data()->poEnumManager->enumNames(treeProperty(rig.window, "1type"));
     TreeHands hands = TreeHands::of(rig.window);
@@ -198,7 +205,10 @@ void TestAnalogueDevice::teachButton()
     QVERIFY(bConnect(rig, prompts));
     SensorWindow* window = rig.window;
     const int reads = rig.received(QStringLiteral("/000g78.")).size();
-    window->data()->poButtonManager->emitClicked(treeProperty(window, row().teachButton));
+    // The row's button clicked in the tree's editor.
+    QVERIFY(bShown(rig));
+    TreeHands hands = TreeHands::of(window);
+    QVERIFY2(hands.press(QString::fromLatin1(row().teachButton)), qPrintable(hands.problem()));
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX ") + row().teachFrame, 5000));
     // Answered: the parameter set is read again.
     QTRY_COMPARE_WITH_TIMEOUT(rig.received(QStringLiteral("/000g78.")).size(), reads + 1, 10000);
@@ -243,10 +253,20 @@ void TestAnalogueDevice::deferredWrites()
     QVERIFY(bConnect(rig, prompts, {QStringLiteral("--firmware"), QStringLiteral("81")}));
     SensorWindow* window = rig.window;
     SensorWindowData* d = window->data();
-    // Five edits of one delay within the deferral: one write, the last value.
+    // Five edits of one delay within the deferral, with the arrow key of its editor from 20 up
+    // to 25: one write, the last value.
+    QVERIFY(bShown(rig));
+    TreeHands hands = TreeHands::of(window);
+    QVERIFY2(hands.open(QStringLiteral("1delayOn")), qPrintable(hands.problem()));
+    QWidget* keys = QApplication::focusWidget();
+    QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(keys, QStringLiteral("20"));
     for (int value = 21; value <= 25; ++value)
-        d->poIntManager->setValue(treeProperty(window, "1delayOn"), value);
-    // Then the threshold within the deferral: the delay goes out first, then the threshold.
+        QTest::keyClick(keys, Qt::Key_Up);
+    QTest::keyClick(keys, Qt::Key_Return);
+    QCOMPARE(d->poIntManager->value(treeProperty(window, "1delayOn")), 25);
+    // Then the threshold within the deferral (shorter than a second editor takes to open): the
+    // delay goes out first, then the threshold.
     d->poIntManager->setValue(treeProperty(window, "1threshold"), row().threshold);
     QVERIFY2(rig.sim.bWaitForLine(QStringLiteral("RX ") + row().thresholdFrame, 10000),
              qPrintable(rig.sim.oLines().join('\n')));
