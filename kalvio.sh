@@ -20,7 +20,11 @@ if [ "${KALVIO_SANITIZE:-0}" = "1" ]; then
   BUILD=${KALVIO_BUILD_DIR:-$ROOT/build-sanitize}
   EXTRA_CMAKE=(-DCMAKE_CXX_FLAGS="$SANITIZE_FLAGS" -DCMAKE_EXE_LINKER_FLAGS="$SANITIZE_FLAGS"
                -DCMAKE_SHARED_LINKER_FLAGS="$SANITIZE_FLAGS" -DCMAKE_MODULE_LINKER_FLAGS="$SANITIZE_FLAGS")
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+  # The leak check at a program's end scans no dynamic thread-local blocks
+  # (intercept_tls_get_addr=0): this compiler's runtime now and then keeps for the main thread a
+  # dynamic thread-local range that is no memory at all, and its scan crashes the check ("Tracer
+  # caught signal 11", a failed test without any report).
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
   export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp:print_suppressions=0}
 fi
