@@ -8,17 +8,23 @@
 #                       build-fuzz/ and run each for the given time (default 60 s)
 # KALVIO_SANITIZE=1 ./kalvio.sh test   builds in build-sanitize/ with ASan and UBSan and runs
 #                       every test (leaks of Qt's offscreen platform suppressed by tests/lsan.supp)
+# KALVIO_JOBS=<n> limits the compile jobs (one per core unless set), KALVIO_TEST_JOBS=<n> the tests run at once
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 ROOT=$PWD
 BUILD=${KALVIO_BUILD_DIR:-$ROOT/build}
+JOBS=${KALVIO_JOBS:-$(nproc)}
 SANITIZE_FLAGS="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 EXTRA_CMAKE=()
 if [ "${KALVIO_SANITIZE:-0}" = "1" ]; then
   BUILD=${KALVIO_BUILD_DIR:-$ROOT/build-sanitize}
   EXTRA_CMAKE=(-DCMAKE_CXX_FLAGS="$SANITIZE_FLAGS" -DCMAKE_EXE_LINKER_FLAGS="$SANITIZE_FLAGS"
                -DCMAKE_SHARED_LINKER_FLAGS="$SANITIZE_FLAGS" -DCMAKE_MODULE_LINKER_FLAGS="$SANITIZE_FLAGS")
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+  # The leak check at a program's end scans no dynamic thread-local blocks
+  # (intercept_tls_get_addr=0): this compiler's runtime now and then keeps for the main thread a
+  # dynamic thread-local range that is no memory at all, and its scan crashes the check ("Tracer
+  # caught signal 11", a failed test without any report).
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
   export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp:print_suppressions=0}
 fi
@@ -34,9 +40,9 @@ build() {
   local t0=$SECONDS
   cmake -G Ninja -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${EXTRA_CMAKE[@]}" "$@" >/dev/null
-  cmake --build "$BUILD" -j"$(nproc)"
+  cmake --build "$BUILD" -j"$JOBS"
   # The manual's pictures of the running program, taken with nothing else building.
-  cmake --build "$BUILD" -j"$(nproc)" --target kalvio_manuals
+  cmake --build "$BUILD" -j"$JOBS" --target kalvio_manuals
   echo "Build wall time: $((SECONDS - t0)) s"
 }
 
@@ -91,7 +97,7 @@ case "${1:-}" in
           -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DKALVIO_FUZZ=ON \
           -DCMAKE_CXX_FLAGS="$FUZZ_FLAGS -fsanitize=fuzzer-no-link" \
           -DCMAKE_EXE_LINKER_FLAGS="$FUZZ_FLAGS" -DCMAKE_SHARED_LINKER_FLAGS="$FUZZ_FLAGS" >/dev/null
-    cmake --build "$FUZZ_BUILD" -j"$(nproc)" --target kalvio_fuzz_targets
+    cmake --build "$FUZZ_BUILD" -j"$JOBS" --target kalvio_fuzz_targets
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     export QT_QPA_PLATFORM=offscreen

@@ -6,6 +6,7 @@
 #include "AllFamilyRows.h"
 #include "DeviceTreeOpen.h"
 #include "PromptScript.h"
+#include "SanitizedDeadline.h"
 #include "ScreenClick.h"
 #include "SimProcess.h"
 #include "SubWindowClose.h"
@@ -403,13 +404,18 @@ void TestBusyWaits::escapeCancelsAnIoLinkRead()
         read->setChecked(false);
     const int from = received(sim);
     bool pressed = false;
-    vWhen(&context, [&] { return received(sim) >= from + requests; }, [&] {
-        pressed = true;
-        QWidget* panel = nullptr;
+    const auto shownPanel = []() -> QWidget* {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && top->objectName() == QLatin1String("DataFrameSenderUi"))
-                panel = top;
-        QWidget* target = how == QLatin1String("Escape on the panel") ? panel : QApplication::focusWidget();
+                return top;
+        return nullptr;
+    };
+    // The user's Escape while the read's panel is up. (The requests counted may begin with a poll
+    // still on its way when the read was clicked, and the click's mouse moves already let the
+    // checks run: without its panel the Escape would come before the read.)
+    vWhen(&context, [&] { return shownPanel() && received(sim) >= from + requests; }, [&] {
+        pressed = true;
+        QWidget* target = how == QLatin1String("Escape on the panel") ? shownPanel() : QApplication::focusWidget();
         QTest::keyClick(target ? target : window.data(), Qt::Key_Escape);
     });
     QTimer::singleShot(0, read, [read] { ScreenClick::bClickAction(read); });
@@ -584,14 +590,17 @@ void TestBusyWaits::programClosedDuringARead()
                  }, 90000),
                  output.right(3000).constData());
         QVERIFY2(sinceYes.isValid(), output.right(3000).constData());
-        const bool ended = child.waitForFinished(qMax(1, 5000 - int(sinceYes.elapsed())));
+        // The program's end, leak check of the sanitizer's build included.
+        const int endMs = nDeadlineMs(5000);
+        const bool ended = child.waitForFinished(qMax(1, endMs - int(sinceYes.elapsed())));
         output += child.readAll();
         if (!ended) {
             child.kill();
             child.waitForFinished();
         }
-        QVERIFY2(ended, qPrintable(QStringLiteral("run %1: still running 5 s after the second Yes\n%2")
+        QVERIFY2(ended, qPrintable(QStringLiteral("run %1: still running %2 s after the second Yes\n%3")
                                        .arg(run)
+                                       .arg(endMs / 1000)
                                        .arg(QString::fromLocal8Bit(output.right(3000)))));
         QVERIFY2(output.contains("PROGRAM ENDED"), output.right(3000).constData());
     }

@@ -9,6 +9,7 @@
 #include "BrenaPopups.h"
 #include "BrenaProgress.h"
 #include "PromptScript.h"
+#include "SanitizedDeadline.h"
 #include "TestFiles.h"
 #include "TreeHands.h"
 #include "utils/ConnectionStatus.h"
@@ -1081,7 +1082,7 @@ private slots:
         QVERIFY(withCommand(bench.received(), "26").size() > reads + 5);
         QVERIFY(shownWhileReading);
         QTEST(progress->nMaximum(), "steps");
-        QVERIFY(Bench::bRunUntil([&] { return finished.size() == 1; }, 10000));
+        QVERIFY(Bench::bRunUntil([&] { return finished.size() == 1; }, nDeadlineMs(10000)));
         QVERIFY(!progress->bShown());
         QCOMPARE(progress->nValue(), progress->nMaximum());
         // The assistant stands on its page 2 with the values read.
