@@ -10,7 +10,9 @@
 #include "ScreenClick.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
+#include "SubWindowClose.h"
 #include "TreeHands.h"
+#include "WhenDue.h"
 #include "WhileUpdating.h"
 
 #include "morlix/Globals.h"
@@ -129,6 +131,7 @@ private slots:
     void replyInPieces_data();
     void replyInPieces();
     void lateReplyNotTakenForTheNext();
+    void closeDuringTheReadAll();
     void typedWrite();
     void passwordTyped_data();
     void passwordTyped();
@@ -342,6 +345,8 @@ void TestFolvarDevice::connectRefused()
         seen << line.mid(int(qstrlen(kIdentification))).section(QLatin1Char(' '), 0, 0);
     QCOMPARE(seen, rates);
     QVERIFY(rig.sim.oLines(QStringLiteral("RX 0A/01")).isEmpty());
+    QCOMPARE(prompts.requests.size(), 1);
+    QCOMPARE(prompts.requests.first().buttons & QMessageBox::Yes, QMessageBox::Yes);
 }
 
 void TestFolvarDevice::cutReply_data()
@@ -425,6 +430,30 @@ void TestFolvarDevice::lateReplyNotTakenForTheNext()
     QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('\n'))));
     QVERIFY(rig.window->bConnected());
     QCOMPARE(rig.nValue("2delayOn"), 150);
+}
+
+// The sensor answers slowly, a byte at a time. While the connect's read-all waits on its first
+// read the user clicks the sub-window's ×: the read stops there, no further request goes out,
+// and the window closes.
+void TestFolvarDevice::closeDuringTheReadAll()
+{
+    Rig rig;
+    QVERIFY(rig.bStart({QStringLiteral("--chunk"), QStringLiteral("1")}));
+    QVERIFY(rig.bShown());
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Yes);  // stop the work and close
+    QPointer<QWidget> sub = rig.window->parentWidget();
+    const QString firstRead = QStringLiteral("RX 0A/05");
+    QObject context;
+    bool closeClicked = false;
+    vWhen(&context, [&]() { return !rig.sim.oLines(firstRead).isEmpty(); },
+          [&]() { closeClicked = SubWindowClose::bClick(rig.window); });
+    rig.vPickPort();
+    QTRY_VERIFY_WITH_TIMEOUT(closeClicked, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(sub.isNull() || !sub->isVisible(), 10000);
+    // Given time for the next read, none comes.
+    QVERIFY(!QTest::qWaitFor([&]() { return !rig.sim.oLines(QStringLiteral("RX 0A/07")).isEmpty(); }, 3000));
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX 0A/01")).isEmpty());
 }
 
 void TestFolvarDevice::passwordTyped_data()
