@@ -135,6 +135,7 @@ private:
     static int nSamples(Rig& rig) { return rig.window->chart()->poData()->size(); }
     static double dLastSample(Rig& rig) { return rig.window->chart()->poData()->oLast().y(); }
     bool bConnect(Rig& rig, PromptScript& prompts, const QString& button = QStringLiteral("sensorToPc"));
+    bool bReadAgain(Rig& rig, PromptScript& prompts);
 };
 
 void TestKemoDevice::initTestCase()
@@ -146,6 +147,14 @@ void TestKemoDevice::initTestCase()
 void TestKemoDevice::init()
 {
     Morlix::Globals::setLanguage("en");
+}
+
+bool TestKemoDevice::bReadAgain(Rig& rig, PromptScript& prompts)
+{
+    // "Offline" chosen in the port list, then "Sensor -> PC" once more.
+    rig.combo()->setCurrentIndex(0);
+    emit rig.combo()->activated(0);
+    return !rig.window->bConnected() && bConnect(rig, prompts);
 }
 
 bool TestKemoDevice::bConnect(Rig& rig, PromptScript& prompts, const QString& button)
@@ -485,11 +494,8 @@ void TestKemoDevice::typedWrite()
     QVERIFY(rig.window->bConnected());
     if (shown.isEmpty())
         return;
-    // Offline, then "Sensor -> PC" again: the tree shows what the sensor holds.
-    rig.combo()->setCurrentIndex(0);
-    emit rig.combo()->activated(0);
-    QVERIFY(!rig.window->bConnected());
-    QVERIFY(bConnect(rig, prompts));
+    // The tree shows what the sensor holds.
+    QVERIFY(bReadAgain(rig, prompts));
     QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), id).toString(), shown);
 }
 
@@ -529,6 +535,12 @@ void TestKemoDevice::writeAll()
     rig.sim.vWrite("get 0H1");
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 0H1 00005")));
     QVERIFY(rig.window->bConnected());
+    // Read again, the tree shows what the sensor took.
+    QVERIFY(bReadAgain(rig, prompts));
+    const QVariantMap written{{"1hysteresis", 5}, {"2hysteresis", 5}, {"1type", 0},    {"2type", 0},
+                              {"1delayOn", 0},    {"2delayOff", 0}};
+    for (auto it = written.constBegin(); it != written.constEnd(); ++it)
+        QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), it.key()).toString(), it.value().toString());
 }
 
 // A settings file saved from one connected window starts with the switching types; loaded into
