@@ -345,8 +345,6 @@ void TestFolvarDevice::connectRefused()
         seen << line.mid(int(qstrlen(kIdentification))).section(QLatin1Char(' '), 0, 0);
     QCOMPARE(seen, rates);
     QVERIFY(rig.sim.oLines(QStringLiteral("RX 0A/01")).isEmpty());
-    QCOMPARE(prompts.requests.size(), 1);
-    QCOMPARE(prompts.requests.first().buttons & QMessageBox::Yes, QMessageBox::Yes);
 }
 
 void TestFolvarDevice::cutReply_data()
@@ -454,6 +452,8 @@ void TestFolvarDevice::closeDuringTheReadAll()
     // Given time for the next read, none comes.
     QVERIFY(!QTest::qWaitFor([&]() { return !rig.sim.oLines(QStringLiteral("RX 0A/07")).isEmpty(); }, 3000));
     QVERIFY(rig.sim.oLines(QStringLiteral("RX 0A/01")).isEmpty());
+    QCOMPARE(prompts.requests.size(), 1);
+    QCOMPARE(prompts.requests.first().buttons & QMessageBox::Yes, QMessageBox::Yes);
 }
 
 void TestFolvarDevice::passwordTyped_data()
