@@ -28,6 +28,12 @@ public:
         double dTimeout = 1000.0;      // milliseconds; 0 sends without reading
         int nCharDelay = 0;            // milliseconds between characters; 0 = one write
         int nPostSendPause = 0;        // > 0 adds a 50 ms pause after sending
+        // Answers made of frames that name their own length: >= 0 is the offset, from a frame's
+        // first byte, of its 32-bit little-endian data length, and nFrameOverhead the bytes of a
+        // frame around its data. Such an answer is whole only when it ends with a whole frame,
+        // whatever the pattern found earlier (data may hold the bytes the pattern ends on).
+        int nLengthAt = -1;
+        int nFrameOverhead = 0;
     };
     // A request frame; owned by the plug-in until the channel signals emitFinished.
     typedef std::list<DataSequence> DataFrame;

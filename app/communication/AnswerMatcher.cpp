@@ -47,7 +47,38 @@ AnswerMatcher::AnswerMatcher(const std::string& pattern)
     m_oExpression = QRegExp(expression, Qt::CaseSensitive, QRegExp::RegExp);
 }
 
+void AnswerMatcher::vSetFraming(int lengthAt, int overhead, std::size_t maxFrame)
+{
+    m_nLengthAt = lengthAt;
+    m_nOverhead = overhead > 0 ? std::size_t(overhead) : 0;
+    m_nMaxFrame = maxFrame;
+}
+
 bool AnswerMatcher::bMatches(const std::string& buffer, std::size_t newFrom)
+{
+    if (!bPatternMatches(buffer, newFrom))
+        return false;
+    return m_nLengthAt < 0 || bEndsOnWholeFrame(buffer);
+}
+
+bool AnswerMatcher::bEndsOnWholeFrame(const std::string& buffer) const
+{
+    const std::size_t lengthAt = std::size_t(m_nLengthAt);
+    std::size_t at = 0;
+    while (at < buffer.size()) {
+        if (at + lengthAt + 4 > buffer.size())
+            return false;  // the length has not arrived yet
+        std::size_t length = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            length |= std::size_t(quint8(buffer[at + lengthAt + i])) << (8 * i);
+        if (length > m_nMaxFrame || length + m_nOverhead > m_nMaxFrame || length + m_nOverhead == 0)
+            return true;  // no frame of ours: the pattern has decided
+        at += length + m_nOverhead;
+    }
+    return at == buffer.size();
+}
+
+bool AnswerMatcher::bPatternMatches(const std::string& buffer, std::size_t newFrom)
 {
     switch (m_eKind) {
     case Kind::Anything:

@@ -16,6 +16,10 @@
 //   - any other pattern is compiled once and run over the whole buffer (which the channel
 //     bounds).
 //
+// With a framing set, bytes that match are the answer only once they end on a whole frame: the
+// frames are walked from the first byte, each as long as the data length its header names plus
+// the overhead; a length beyond the bound leaves the decision to the pattern.
+//
 //   AnswerMatcher matcher(sequence.oExpectedAnswer);
 //   buffer += bytes; if (matcher.bMatches(buffer, buffer.size() - bytes.size())) ...
 namespace AppCore {
@@ -29,15 +33,25 @@ public:
     // True when the buffer holds the answer; `newFrom` is where the bytes not seen before start.
     bool bMatches(const std::string& buffer, std::size_t newFrom);
 
+    // Frames that name their own data length (32-bit little-endian at `lengthAt` of each frame),
+    // `overhead` bytes around the data; a negative `lengthAt` turns the framing off.
+    void vSetFraming(int lengthAt, int overhead, std::size_t maxFrame);
+
     bool bMatchesAnything() const { return m_eKind == Kind::Anything; }
     bool bIsPlainText() const { return m_eKind == Kind::PlainText; }
 
 private:
     enum class Kind { Anything, PlainText, Expression };
 
+    bool bPatternMatches(const std::string& buffer, std::size_t newFrom);
+    bool bEndsOnWholeFrame(const std::string& buffer) const;
+
     Kind m_eKind;
     std::string m_oText;   // the text a plain-text pattern stands for (Latin-1 bytes)
     QRegExp m_oExpression; // used for Kind::Expression
+    int m_nLengthAt = -1;
+    std::size_t m_nOverhead = 0;
+    std::size_t m_nMaxFrame = 0;
 };
 
 } // namespace Communication

@@ -424,6 +424,7 @@ void CommunicationThread::vWorkFrame(DataFrame* frame, const QElapsedTimer* sent
         bool matched = false;
         if (sequence.dTimeout != 0.0) {
             AnswerMatcher matcher(sequence.oExpectedAnswer);
+            matcher.vSetFraming(sequence.nLengthAt, sequence.nFrameOverhead, MaxAnswerBytes);
             std::string buffer;
             bool full = false;
             // Keeps the new bytes (up to the bound) and tells whether the answer is there now.

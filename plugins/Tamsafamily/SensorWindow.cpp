@@ -97,8 +97,12 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     vCreateHeader();
     vSetExpertMode(false);
     vShowPinItems(nPinFunction() != 0);
-    if (Utils::ThresholdWindowWidget* marks = thresholdWindow())
+    if (Utils::ThresholdWindowWidget* marks = thresholdWindow()) {
         connect(marks, &Utils::ThresholdWindowWidget::emitValueChanged, this, &SensorWindow::chartThresholdChanged);
+        // The marks are switching points on and off: no window zone between them.
+        marks->setWindowSizeVisible(false);
+        marks->updateZoneGeometry();
+    }
     updateLeds(0);
     session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
 }
@@ -283,7 +287,9 @@ SessionExchange::Reply SensorWindow::oPollOnce()
         m_nStatusQueryCount = 0;
     const AsciiAnswer answer =
         exchange()->oExchange(outputs ? TamsaStatus::oOutputStateRequest() : TamsaStatus::oStatusRequest());
-    if (!answer.bMatched())
+    // A frame whose checksum fails is no answer: a sensor that sends only such frames is missed
+    // until the connection check finds it gone.
+    if (!answer.bValid())
         return reply;
     reply.eResult = SessionExchange::Result::Done;
     if (outputs)

@@ -66,6 +66,7 @@ public:
 
 protected:
     std::vector<int> oIdentificationRates() const override;
+    int nIdentificationRounds() const override { return 2; }
     int nVersionWaitMs() const override { return 500; }
     QStringList oOutputChoices() const override { return {}; }
     int nPollIntervalMs() const override { return 65; }

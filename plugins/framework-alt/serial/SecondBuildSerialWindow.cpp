@@ -439,9 +439,16 @@ bool SecondBuildSerialWindow::bConnectToSensor()
         return false;
     QPointer<SecondBuildSerialWindow> self(this);
     SessionExchange* family = poFamilyExchange();
-    const SessionExchange::Identity identity = family ? family->eIdentify() : m_poExchange->eIdentify();
-    if (!self)
-        return false;
+    const int rounds = m_bAutoConnecting ? 1 : qMax(1, nIdentificationRounds());
+    SessionExchange::Identity identity = SessionExchange::Identity::Unanswered;
+    for (int round = 0; round < rounds; ++round) {
+        identity = family ? family->eIdentify() : m_poExchange->eIdentify();
+        if (!self)
+            return false;
+        if (identity != SessionExchange::Identity::Unanswered)
+            break;
+        qDebug().noquote() << "Connecting repetated";
+    }
     if (identity == SessionExchange::Identity::Unanswered) {
         m_bConnected = false;
         vTellNoSensor(tr("Connecting to sensor..."), false);
@@ -551,9 +558,11 @@ void SecondBuildSerialWindow::vAutoConnect(QString port)
 {
     vShowOffline();
     QPointer<SecondBuildSerialWindow> self(this);
+    m_bAutoConnecting = true;
     SerialSensorWindow::vAutoConnect(port);
     if (!self)
         return;
+    m_bAutoConnecting = false;
     if (isOnline())
         bShowConnected(bReadAll(), false);
     else

@@ -139,6 +139,9 @@ protected:
     // The rates the version request is sent at, one attempt each, from the last to the first
     // (the catalogue's rates by default).
     virtual std::vector<int> oIdentificationRates() const;
+    // How often a connect chosen in the port list identifies before it gives up (the program's
+    // own connect identifies once).
+    virtual int nIdentificationRounds() const { return 1; }
     // The pause between an answered poll and the next one, and the misses in a row allowed before
     // the connection is checked.
     virtual int nPollIntervalMs() const { return 20; }
@@ -268,6 +271,8 @@ private:
     bool m_bMissingLogged = false;
     // A status poll runs: its requests show no busy window.
     bool m_bPolling = false;
+    // The program's own connect runs.
+    bool m_bAutoConnecting = false;
     QString m_oFirmware;
     std::string m_oIdentification;
     QFrame* m_poFrame = nullptr;

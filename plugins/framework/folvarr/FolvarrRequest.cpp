@@ -1,6 +1,10 @@
 #include "plugins/framework/folvarr/FolvarrRequest.h"
 
+#include "plugins/framework/folvarr/FolvarrReply.h"
+
 #include "utils/codecs/FolvarrDataHeader.h"
+
+#include <cstdio>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -39,14 +43,27 @@ std::string FolvarrRequest::frame() const
     return header.encode();
 }
 
+std::string FolvarrRequest::oAnswerPattern() const
+{
+    char named[64];
+    // Any byte as a set, and two hex digits to each escape: read alike by every expression syntax
+    // the channels use.
+    std::snprintf(named, sizeof named, "\\$[\\s\\S]{11}\\x%02x\\x%02x[\\s\\S]*\\.;$", unsigned(m_u8Command),
+                  unsigned(m_u8SubCommand));
+    return named;
+}
+
 Morlix::CommunicationInterface::DataSequence FolvarrRequest::oSequence(int characterDelayMs) const
 {
     Morlix::CommunicationInterface::DataSequence sequence;
     sequence.oRequest = frame();
-    sequence.oExpectedAnswer = kAnswerPattern;
+    sequence.oExpectedAnswer = oAnswerPattern();
     sequence.dTimeout = m_dTimeoutMs;
     sequence.nCharDelay = characterDelayMs;
     sequence.nPostSendPause = 0;
+    // Data may hold ".;": the reply ends where its header's length says.
+    sequence.nLengthAt = int(FolvarrReply::kLengthAt);
+    sequence.nFrameOverhead = int(FolvarrReply::kHeaderSize + 2);
     return sequence;
 }
 

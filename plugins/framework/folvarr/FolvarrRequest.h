@@ -34,6 +34,9 @@ public:
     double dTimeoutMs() const { return m_dTimeoutMs; }
     // The 32 bytes that go out.
     std::string frame() const;
+    // What the channel waits for: a reply whose bytes 12 and 13 name this request, ending with
+    // ".;", after whatever came before it (a late reply of an earlier request).
+    std::string oAnswerPattern() const;
     // The channel's record of this request, its bytes sent with the character delay.
     Morlix::CommunicationInterface::DataSequence oSequence(int characterDelayMs) const;
 

@@ -66,8 +66,12 @@ FolvarrReply FolvarrSessionExchange::oExchange(const FolvarrRequest& request)
     if (!m_oPort.fSend || !request.bValid())
         return FolvarrReply();
     m_oPort.fSend(&frame);
-    return FolvarrReply::oAnswerTo(frame.front().oAnswer, frame.front().nResult == 1, request.command(),
-                                   request.subCommand());
+    const auto& sequence = frame.front();
+    // The channel waits for the length a reply's header names; one that ends on ".;" short of it
+    // is still the sensor's reply, cut short.
+    const std::string& bytes = sequence.oAnswer;
+    const bool ended = bytes.size() >= 3 && bytes.front() == '$' && bytes.compare(bytes.size() - 2, 2, ".;") == 0;
+    return FolvarrReply::oAnswerTo(bytes, sequence.nResult == 1 || ended, request.command(), request.subCommand());
 }
 
 SessionExchange::Reply FolvarrSessionExchange::oOutcome(const FolvarrReply& reply)

@@ -201,6 +201,8 @@ private slots:
     // Answer matching and the bound of the receive buffer.
     void answerMatcher_data();
     void answerMatcher();
+    void framedAnswer_data();
+    void framedAnswer();
     void floodWithNeverMatchingPattern_data();
     void floodWithNeverMatchingPattern();
     // Serial device.
@@ -858,6 +860,23 @@ void TestAppCommunication::tcpReconnectBacksOffUntilPeerListens()
     QCOMPARE(received.at(0).at(0).toByteArray(), measurementPacket(5));
 }
 
+namespace {
+
+// The piece after which the matcher finds the answer, fed piece by piece; -1: never.
+int nMatchedAfter(AppCore::Communication::AnswerMatcher& matcher, const QByteArrayList& pieces)
+{
+    std::string buffer;
+    for (int i = 0; i < pieces.size(); ++i) {
+        const std::size_t newFrom = buffer.size();
+        buffer += pieces.at(i).toStdString();
+        if (matcher.bMatches(buffer, newFrom))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
 void TestAppCommunication::answerMatcher_data()
 {
     QTest::addColumn<QString>("pattern");
@@ -885,15 +904,46 @@ void TestAppCommunication::answerMatcher()
     QFETCH(bool, plainText);
     AppCore::Communication::AnswerMatcher matcher(pattern.toStdString());
     QCOMPARE(matcher.bIsPlainText(), plainText);
-    std::string buffer;
-    int matchedAfter = -1;
-    for (int i = 0; i < pieces.size() && matchedAfter < 0; ++i) {
-        const std::size_t newFrom = buffer.size();
-        buffer += pieces.at(i).toStdString();
-        if (matcher.bMatches(buffer, newFrom))
-            matchedAfter = i;
-    }
-    QTEST(matchedAfter, "matchedAfter");
+    QTEST(nMatchedAfter(matcher, pieces), "matchedAfter");
+}
+
+namespace {
+
+// "$", the data length in four bytes (low byte first), the data and ".;".
+QByteArray framed(const QByteArray& data, int length = -1)
+{
+    const int named = length < 0 ? data.size() : length;
+    return QByteArray("$") + char(named) + QByteArray(3, '\0') + data + ".;";
+}
+
+} // namespace
+
+void TestAppCommunication::framedAnswer_data()
+{
+    QTest::addColumn<QByteArrayList>("pieces");
+    QTest::addColumn<int>("matchedAfter");  // the piece after which it matches; -1: never
+    const QByteArray inner = framed("ab.;cd");
+    QTest::newRow("whole at once") << QByteArrayList{inner} << 0;
+    QTest::newRow("the pattern's end inside the data") << QByteArrayList{inner.left(9), inner.mid(9)} << 1;
+    QTest::newRow("byte by byte") << [&inner] {
+        QByteArrayList bytes;
+        for (char c : inner)
+            bytes << QByteArray(1, c);
+        return bytes;
+    }() << int(inner.size()) - 1;
+    QTest::newRow("two frames, the second in pieces") << QByteArrayList{framed("x") + inner.left(9), inner.mid(9)} << 1;
+    QTest::newRow("the length not there yet") << QByteArrayList{"$"} << -1;
+    QTest::newRow("shorter than its length") << QByteArrayList{framed("ab", 9)} << -1;
+}
+
+// A frame that names its length is whole only when all of it has arrived, whatever bytes its
+// data holds.
+void TestAppCommunication::framedAnswer()
+{
+    QFETCH(QByteArrayList, pieces);
+    AppCore::Communication::AnswerMatcher matcher("^\\$.*\\.;$");
+    matcher.vSetFraming(1, 7, 1024);
+    QTEST(nMatchedAfter(matcher, pieces), "matchedAfter");
 }
 
 void TestAppCommunication::floodWithNeverMatchingPattern_data()

@@ -10,7 +10,9 @@
 #include "ScreenClick.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
+#include "SubWindowClose.h"
 #include "TreeHands.h"
+#include "WhenDue.h"
 #include "WhileUpdating.h"
 
 #include "morlix/Globals.h"
@@ -126,6 +128,10 @@ private slots:
     void connectRefused();
     void cutReply_data();
     void cutReply();
+    void replyInPieces_data();
+    void replyInPieces();
+    void lateReplyNotTakenForTheNext();
+    void closeDuringTheReadAll();
     void typedWrite();
     void passwordTyped_data();
     void passwordTyped();
@@ -345,7 +351,6 @@ void TestFolvarDevice::cutReply_data()
 {
     QTest::addColumn<QStringList>("knobs");
     QTest::newRow("cut after 100 bytes") << QStringList{"--cut", "100"};
-    QTest::newRow(".; inside the data") << QStringList{"--inner-end"};
 }
 
 // A reply cut short changes no value of the tree, and the user is told.
@@ -365,6 +370,90 @@ void TestFolvarDevice::cutReply()
     // The other reads came whole.
     QCOMPARE(rig.nValue("analog10V"), 1000);
     QVERIFY(rig.window->bConnected());
+}
+
+void TestFolvarDevice::replyInPieces_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::newRow(".; inside the data, split after it") << QStringList{"--inner-end"};
+    QTest::newRow("pieces of 7 bytes") << QStringList{"--chunk", "7"};
+}
+
+// A reply that arrives in pieces is taken whole, also when its data holds the ".;" a reply ends
+// on: the values it carries are shown and the window stays connected.
+void TestFolvarDevice::replyInPieces()
+{
+    QFETCH(QStringList, knobs);
+    Rig rig;
+    QVERIFY(rig.bStart(knobs));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(bConnect(rig, prompts));
+    QTRY_VERIFY(prompts.messages().contains(QStringLiteral("Successfuly connected ... ")));
+    QVERIFY2(!prompts.messages().contains(QLatin1String(kCut)), qPrintable(prompts.messages().join(QLatin1Char('\n'))));
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/01")).size(), 1);
+    QCOMPARE(rig.nValue("1CenterValue"), 500);
+    QCOMPARE(rig.nValue("2delayOn"), 20);
+    QCOMPARE(rig.nValue("analog10V"), 1000);
+    QVERIFY(rig.window->bConnected());
+    QVERIFY(rig.window->isOnline());
+}
+
+// The sensor answers the live poll later than its time-out: a late reply in front of the answer
+// to a typed write is passed over, the write's own answer taken, and the write goes out once
+// with nothing to report.
+void TestFolvarDevice::lateReplyNotTakenForTheNext()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShown());
+    rig.sim.vWrite("late 700");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD late 700 OK"), 10000));
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("TX 0A/00 "), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("TX 0A/00 ")).last().contains(QLatin1String(" LATE ")), 10000);
+    const int asked = prompts.requests.size();
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.type(QStringLiteral("2delayOn"), QStringLiteral("150")), qPrintable(hands.problem()));
+    const QString typed = QStringLiteral("WRITE 0A/0E p1=1 p2=0 p3=0 value=150");
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(typed).isEmpty(), 10000);
+    // The window has moved on to its poll: the write is over.
+    const int written = rig.nLine(typed);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.nLine(QStringLiteral("RX 0A/00"), written) > written, 15000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{typed});
+    QStringList told;
+    for (int i = asked; i < prompts.requests.size(); ++i)
+        told << prompts.requests.at(i).text;
+    QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('\n'))));
+    QVERIFY(rig.window->bConnected());
+    QCOMPARE(rig.nValue("2delayOn"), 150);
+}
+
+// The sensor answers slowly, a byte at a time. While the connect's read-all waits on its first
+// read the user clicks the sub-window's ×: the read stops there, no further request goes out,
+// and the window closes.
+void TestFolvarDevice::closeDuringTheReadAll()
+{
+    Rig rig;
+    QVERIFY(rig.bStart({QStringLiteral("--chunk"), QStringLiteral("1")}));
+    QVERIFY(rig.bShown());
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Yes);  // stop the work and close
+    QPointer<QWidget> sub = rig.window->parentWidget();
+    const QString firstRead = QStringLiteral("RX 0A/05");
+    QObject context;
+    bool closeClicked = false;
+    vWhen(&context, [&]() { return !rig.sim.oLines(firstRead).isEmpty(); },
+          [&]() { closeClicked = SubWindowClose::bClick(rig.window); });
+    rig.vPickPort();
+    QTRY_VERIFY_WITH_TIMEOUT(closeClicked, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(sub.isNull() || !sub->isVisible(), 10000);
+    // Given time for the next read, none comes.
+    QVERIFY(!QTest::qWaitFor([&]() { return !rig.sim.oLines(QStringLiteral("RX 0A/07")).isEmpty(); }, 3000));
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX 0A/01")).isEmpty());
+    QCOMPARE(prompts.requests.size(), 1);
+    QCOMPARE(prompts.requests.first().buttons & QMessageBox::Yes, QMessageBox::Yes);
 }
 
 void TestFolvarDevice::passwordTyped_data()

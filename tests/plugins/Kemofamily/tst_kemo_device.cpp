@@ -135,6 +135,7 @@ private:
     static int nSamples(Rig& rig) { return rig.window->chart()->poData()->size(); }
     static double dLastSample(Rig& rig) { return rig.window->chart()->poData()->oLast().y(); }
     bool bConnect(Rig& rig, PromptScript& prompts, const QString& button = QStringLiteral("sensorToPc"));
+    bool bReadAgain(Rig& rig, PromptScript& prompts);
 };
 
 void TestKemoDevice::initTestCase()
@@ -146,6 +147,14 @@ void TestKemoDevice::initTestCase()
 void TestKemoDevice::init()
 {
     Morlix::Globals::setLanguage("en");
+}
+
+bool TestKemoDevice::bReadAgain(Rig& rig, PromptScript& prompts)
+{
+    // "Offline" chosen in the port list, then "Sensor -> PC" once more.
+    rig.combo()->setCurrentIndex(0);
+    emit rig.combo()->activated(0);
+    return !rig.window->bConnected() && bConnect(rig, prompts);
 }
 
 bool TestKemoDevice::bConnect(Rig& rig, PromptScript& prompts, const QString& button)
@@ -426,16 +435,18 @@ void TestKemoDevice::typedWrite_data()
     QTest::addColumn<QString>("sent");
     QTest::addColumn<QString>("after");  // a request that follows the write
     QTest::addColumn<QString>("reg");    // the register and what the simulator holds
-    QTest::newRow("hysteresis") << "1hysteresis" << "6" << 3 << "RX /060H10000656." << rx("0WV1") << "0H1 00006";
-    QTest::newRow("switching point") << "2switchingOn" << "10.01" << 1 << rx("0S201001") << rx("0WT2") << "0S2 01001";
+    QTest::addColumn<QString>("shown");  // the row after the sensor is read again (empty: not checked)
+    QTest::newRow("hysteresis") << "1hysteresis" << "9" << 3 << rx("0H100009") << rx("0WV1") << "0H1 00009" << "9";
+    QTest::newRow("switching point") << "2switchingOn" << "10.01" << 1 << rx("0S201001") << rx("0WT2") << "0S2 01001"
+                                     << QString();
     // Output 1 normally closed as read.
-    QTest::newRow("output type") << "1type" << "Normally open" << 1 << rx("0A10") << QString() << "0A1 0";
-    QTest::newRow("delay") << "1delayOn" << "7" << 1 << rx("0Y107") << QString() << "0Y1 07";
+    QTest::newRow("output type") << "1type" << "Normally open" << 1 << rx("0A10") << QString() << "0A1 0" << "0";
+    QTest::newRow("delay") << "1delayOn" << "7" << 1 << rx("0Y107") << QString() << "0Y1 07" << "7";
     // Output 1 is a window (490 ... 510 as read): its centre, then its width.
     QTest::newRow("window switching-off point") << "1switchingOff" << "530" << 1 << rx("0S551001") << rx("0S7040000")
-                                                << "0S7 040000";
+                                                << "0S7 040000" << QString();
     QTest::newRow("window switching-on point") << "1switchingOn" << "495.5" << 1 << rx("0S550276") << rx("0S7014500")
-                                               << "0S7 014500";
+                                               << "0S7 014500" << QString();
 }
 
 void TestKemoDevice::typedWrite()
@@ -446,6 +457,7 @@ void TestKemoDevice::typedWrite()
     QFETCH(QString, sent);
     QFETCH(QString, after);
     QFETCH(QString, reg);
+    QFETCH(QString, shown);
     Rig rig;
     QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
     PromptScript prompts;
@@ -480,6 +492,11 @@ void TestKemoDevice::typedWrite()
     rig.sim.vWrite("get " + reg.section(QLatin1Char(' '), 0, 0).toLatin1());
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG ") + reg));
     QVERIFY(rig.window->bConnected());
+    if (shown.isEmpty())
+        return;
+    // The tree shows what the sensor holds.
+    QVERIFY(bReadAgain(rig, prompts));
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), id).toString(), shown);
 }
 
 // A write the sensor does not confirm is told, and the output is read again.
@@ -518,6 +535,12 @@ void TestKemoDevice::writeAll()
     rig.sim.vWrite("get 0H1");
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 0H1 00005")));
     QVERIFY(rig.window->bConnected());
+    // Read again, the tree shows what the sensor took.
+    QVERIFY(bReadAgain(rig, prompts));
+    const QVariantMap written{{"1hysteresis", 5}, {"2hysteresis", 5}, {"1type", 0},    {"2type", 0},
+                              {"1delayOn", 0},    {"2delayOff", 0}};
+    for (auto it = written.constBegin(); it != written.constEnd(); ++it)
+        QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), it.key()).toString(), it.value().toString());
 }
 
 // A settings file saved from one connected window starts with the switching types; loaded into

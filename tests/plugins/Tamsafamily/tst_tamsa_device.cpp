@@ -14,6 +14,7 @@
 #include "plugins/framework/core/WindowSessionView.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
+#include "utils/charts/thresholdwidgets/CustomWidget.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 
 #include "plugins/framework/settingsfile/SettingsFile.h"
@@ -47,6 +48,8 @@ private slots:
     void identification();
     void liveData_data();
     void liveData();
+    void onlyCorruptAnswers();
+    void marksWithoutWindowZone();
     void readAll();
     void fahrenheit_data();
     void fahrenheit();
@@ -273,7 +276,8 @@ void TestTamsaDevice::identification_data()
     QTest::addColumn<bool>("connects");
     QTest::addColumn<int>("requests");
     QTest::newRow("answers") << QStringList{} << true << 1;
-    QTest::newRow("silent") << QStringList{"--silent"} << false << 12;
+    // A connect chosen in the port list identifies twice, twelve requests each.
+    QTest::newRow("silent") << QStringList{"--silent"} << false << 24;
     QTest::newRow("another group") << QStringList{"--group", "27"} << false << 1;
 }
 
@@ -349,6 +353,44 @@ void TestTamsaDevice::liveData()
     QTRY_COMPARE(rig.window->chart()->poData()->oLast().y(), value);
     QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionOutput_1"))->isEnabled());
     QVERIFY(!rig.window->findChild<QAction*>(QStringLiteral("actionOutput_2"))->isEnabled());
+}
+
+// A sensor that answers with wrong checksums only is missed: the poll's misses lead to the
+// connection check, which finds no sensor, and the window goes offline and says so.
+void TestTamsaDevice::onlyCorruptAnswers()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
+    const int versions = rig.sim.oLines(QStringLiteral("RX /000V")).size();
+    rig.sim.vWrite("badck 1");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD badck 1 OK"), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isOnline(), 60000);
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX /000V")).size() > versions);
+    QTRY_VERIFY(prompts.messages().contains(
+        QStringLiteral("The sensor did not respond, please make sure it is properly connected.")));
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (Offline)").arg(kModel));
+}
+
+// The two marks are the switching points: no window zone is drawn between them, and the
+// analogue caption stays hidden with the switching pin.
+void TestTamsaDevice::marksWithoutWindowZone()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    Utils::ThresholdWindowWidget* marks = rig.window->thresholdWindow();
+    QVERIFY(marks);
+    QVERIFY(marks->poMark(Utils::ThresholdWindowWidget::UpperMark)->isVisible());
+    QVERIFY(marks->poMark(Utils::ThresholdWindowWidget::LowerMark)->isVisible());
+    QVERIFY(!marks->poUpperZone() || !marks->poUpperZone()->isVisible());
+    QVERIFY(!marks->poLowerZone() || !marks->poLowerZone()->isVisible());
+    auto* caption = rig.window->findChild<QLabel*>(QStringLiteral("label"));
+    QVERIFY(caption);
+    QVERIFY(!caption->isVisible());
 }
 
 // A file saved while °F is shown holds the unit first and the points in °F; loaded into another

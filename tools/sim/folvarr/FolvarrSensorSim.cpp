@@ -204,6 +204,13 @@ void FolvarrSensorSim::vOnRequest(const QByteArray& frame)
             vSend(reply.left(m_oKnobs.nCutAfter) + ".;", 0, true);
             return;
         }
+        if (sub == 0x00 && m_oKnobs.nLateMs > 0) {
+            vLog(QStringLiteral("TX %1 %2 bytes LATE %3").arg(codes(command, sub)).arg(reply.size()).arg(m_oKnobs.nLateMs));
+            ::usleep(useconds_t(m_oKnobs.nLateMs) * 1000);
+            const ssize_t written = ::write(m_nMaster, reply.constData(), size_t(reply.size()));
+            Q_UNUSED(written)
+            return;
+        }
         const int inner = sub == 0x01 && m_oKnobs.bInnerEnd ? reply.indexOf(".;", kHeaderSize) : -1;
         vSend(reply, inner >= 0 && inner + 2 < reply.size() ? inner + 2 : 0, false);
         return;
@@ -324,6 +331,8 @@ bool FolvarrSensorSim::bOnCommand(const QString& line)
         m_oKnobs.nCutAfter = argument;
     else if (verb == QLatin1String("chunk"))
         m_oKnobs.nChunk = argument;
+    else if (verb == QLatin1String("late"))
+        m_oKnobs.nLateMs = argument;
     else if (verb == QLatin1String("sample") && words.size() == 3 && bSetSample(words.at(1).toInt(), words.at(2)))
         ;
     else {

@@ -17,7 +17,7 @@
 // Log on standard output: "RX <cc>/<ss> p1=<n> p2=<n> p3=<n> value=<n> @<rate>" plus " IGNORED"
 // (another rate), " SILENT" or " BAD-CHECKSUM"; "TX <cc>/<ss> <n> bytes" (" CUT" when cut short,
 // " IN <k>" when written in k pieces); "WRITE <cc>/<ss> p1=<n> p2=<n> p3=<n> value=<n>";
-// "BAUD <rate>"; "RESET"; "CMD <line> OK".
+// "BAUD <rate>"; "RESET"; "CMD <line> OK"; " LATE <ms>" ends the TX line of a reply held back.
 // Command "sample <value> <hex>": the process data's value (signed, block bytes 8 to 11) and the
 // four LED bytes at the block's end (hexadecimal, one pair each).
 class FolvarrSensorSim
@@ -35,6 +35,9 @@ public:
         bool bInnerEnd = false;
         // After a baud-rate write the sensor answers nothing any more.
         bool bSilentAfterBaud = false;
+        // Process-data replies written this many milliseconds after their request (0: at once);
+        // the sensor reads nothing meanwhile.
+        int nLateMs = 0;
     };
 
     FolvarrSensorSim(const FolvarrDeviceModel& model, const Knobs& knobs);

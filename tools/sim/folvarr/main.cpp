@@ -1,12 +1,12 @@
 // kalvio-sim-folvarr: a Folvarr byte-protocol sensor on a pseudo-terminal.
 //
 //   kalvio-sim-folvarr --device FILE.json [--rate N] [--group N] [--type N] [--version N]
-//                      [--silent] [--chunk N] [--cut N] [--inner-end] [--silent-after-baud]
+//                      [--silent] [--chunk N] [--cut N] [--inner-end] [--silent-after-baud] [--late MS]
 //
 // The first line on standard output is the device side of the pseudo-terminal; the log follows
 // (FolvarrSensorSim.h). Lines on standard input change the knobs while it runs: "rate N",
 // "group N", "type N", "silent 0|1", "cut N" (all-parameters replies cut after N bytes, 0: whole),
-// "chunk N", "quit".
+// "chunk N", "late MS" (process-data replies held back MS milliseconds, 0: at once), "quit".
 #include "FolvarrSensorSim.h"
 
 #include <QCoreApplication>
@@ -34,6 +34,9 @@ int main(int argc, char* argv[])
             ++i;
         } else if (arg == QLatin1String("--chunk")) {
             knobs.nChunk = next.toInt();
+            ++i;
+        } else if (arg == QLatin1String("--late")) {
+            knobs.nLateMs = next.toInt();
             ++i;
         } else if (arg == QLatin1String("--cut")) {
             knobs.nCutAfter = next.toInt();

@@ -63,5 +63,8 @@ bool SlashDeviceModel::bLoad(const QString& path, QString* error)
     const QJsonObject follows = root.value(QStringLiteral("readsFollow")).toObject();
     for (auto it = follows.begin(); it != follows.end(); ++it)
         m_oReadsFollow.insert(it.key(), it.value().toString());
+    const QJsonObject statusFollows = root.value(QStringLiteral("statusFollows")).toObject();
+    for (auto it = statusFollows.begin(); it != statusFollows.end(); ++it)
+        m_oStatusFollows.insert(it.key(), it.value().toString());
     return true;
 }

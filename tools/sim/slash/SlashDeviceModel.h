@@ -19,6 +19,9 @@
 // "0D0e" -> "0D01234"), not with the "0M" echo of a register. "confirm": writes whose payload
 // begins with a key ("0H1") store the rest under that key and are answered with the given
 // payload ("0MH1"); a refusing sensor answers "0E" instead.
+// "statusFollows": status requests whose answer ends with what a write stored under another key
+// ("0WV1": "0H1", the hysteresis read after "0H1" wrote it), its last characters in place of the
+// answer's last ones; the fixed answer until that key is written.
 // "readsFollow": registers whose read answers another register's value ("0M0": "1N", a mode
 // query that tells what the mode register holds, however that was set).
 class SlashDeviceModel
@@ -45,6 +48,7 @@ public:
     QMap<QString, QString> m_oWriteAliases;
     QMap<QString, QString> m_oWriteOverlays;
     QMap<QString, QString> m_oReadsFollow;
+    QMap<QString, QString> m_oStatusFollows;
     // "teachPadding": characters behind every teach answer (a sensor whose answers are longer).
     QByteArray m_oTeachPadding;
     // "resetAnswer": the answer to the factory reset "0R", its frames between "|" (one "0M0R"

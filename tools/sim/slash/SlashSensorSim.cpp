@@ -156,7 +156,7 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
                 answer = answer.left(answer.size() - 1) + payload.mid(key.size());
         }
     } else if (m_oModel.m_oStatus.contains(QString::fromLatin1(payload))) {
-        answer = m_oModel.m_oStatus.value(QString::fromLatin1(payload)).toLatin1();
+        answer = oStatusAnswer(QString::fromLatin1(payload));
     } else if (payload == "0R") {
         answer = m_oModel.m_oResetAnswer;
     } else if (payload.startsWith("0J0") && payload.size() == 4) {
@@ -219,6 +219,20 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
 QByteArray SlashSensorSim::oReadValue(const QString& head) const
 {
     return m_oModel.m_oRegisters.value(m_oModel.m_oReadsFollow.value(head, head)).toLatin1();
+}
+
+QByteArray SlashSensorSim::oStatusAnswer(const QString& request) const
+{
+    QByteArray answer = m_oModel.m_oStatus.value(request).toLatin1();
+    const QString source = m_oModel.m_oStatusFollows.value(request);
+    if (source.isEmpty() || !m_oModel.m_oRegisters.contains(source))
+        return answer;
+    // The stored characters take the place of the answer's last ones.
+    const QByteArray stored = m_oModel.m_oRegisters.value(source).toLatin1();
+    const int count = qMin(stored.size(), answer.size() - request.size());
+    if (count > 0)
+        answer.replace(answer.size() - count, count, stored.right(count));
+    return answer;
 }
 
 void SlashSensorSim::vOverlay(const QString& head, const QByteArray& written)

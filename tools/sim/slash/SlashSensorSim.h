@@ -59,6 +59,8 @@ private:
     // The value characters a read of the register answers (its own, or those of the register it
     // follows).
     QByteArray oReadValue(const QString& head) const;
+    // A status request's payload; one that follows a written register carries its value.
+    QByteArray oStatusAnswer(const QString& request) const;
     void vOverlay(const QString& head, const QByteArray& written);
     void vOnBytes(const QByteArray& bytes);
     // Answers a binary identity request held in the input, and takes it out.

@@ -340,7 +340,8 @@ void ThresholdWindowWidget::vEnableMark(int index, bool enable)
 {
     if (PlotMarkerBase* mark = poMark(index))
         mark->enablePlotMarker(enable);
-    vShowZones(enable);
+    // A window whose size is hidden keeps its zones hidden whatever its marks do.
+    vShowZones(enable && m_windowSizeVisible);
 }
 
 void ThresholdWindowWidget::enableUpperMark(bool enable)

@@ -157,7 +157,10 @@ void TestFolvarrExchange::requestTimeouts()
     QCOMPARE(exchange.oAllParametersRequest().dTimeoutMs(), 1200.0);
     QCOMPARE(exchange.oWriteRequest(10, 14, 1, 0, 0, 5).dTimeoutMs(), 4700.0);
     const auto sequence = exchange.oConfigurationRequest().oSequence(3);
-    QCOMPARE(sequence.oExpectedAnswer, std::string("^\\$.*\\.;$"));
+    // A reply naming the request (0A/07), ended where its header's length says.
+    QCOMPARE(sequence.oExpectedAnswer, std::string("\\$[\\s\\S]{11}\\x0a\\x07[\\s\\S]*\\.;$"));
+    QCOMPARE(sequence.nLengthAt, 24);
+    QCOMPARE(sequence.nFrameOverhead, 30);
     QCOMPARE(sequence.nCharDelay, 3);
     QCOMPARE(sequence.nPostSendPause, 0);
     QCOMPARE(sequence.dTimeout, 1200.0);
