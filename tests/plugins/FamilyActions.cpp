@@ -134,12 +134,12 @@ const QHash<QString, const char*>& table()
              "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u; actionWriting - -"},
         {"Pirko",
              "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
-             "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u g; actionPrint - -; "
+             "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u u; actionPrint - -; "
              "actionPrint_chart_view g u; actionRead g u; actionRead_Thresholds - -; actionSave_Settings u u; "
              "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u; actionWriting - -"},
         {"Tervik",
              "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
-             "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u g; actionPrint - -; "
+             "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u u; actionPrint - -; "
              "actionPrint_chart_view g u; actionRead g u; actionRead_Thresholds - -; actionSave_Settings u u; "
              "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u; actionWriting - -"},
         {"Urdon",
