@@ -116,6 +116,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const HobraGroupFamily& fa
     if (family.nSourceReadBackMs > 0)
         policy.oTeach.oRules.append({QStringLiteral("SOURCESWITCHING"), false, {QStringLiteral("SwitchingThresholdA1")},
                                      family.nSourceReadBackMs});
+    // Its chart is printed from the chart tool bar (the shared form leaves that button hidden).
+    policy.oShell.bPrintChartView = true;
     return policy;
 }
 

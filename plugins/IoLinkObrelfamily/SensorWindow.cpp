@@ -100,6 +100,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oTeach.nReadPauseMs = ObrelTeach::ReadPauseMs;
     policy.oTeach.oRules = ObrelTeach::oRules();
     policy.bSavesWindowState = true;
+    // Its chart is printed from the chart tool bar (the shared form leaves that button hidden).
+    policy.oShell.bPrintChartView = true;
     return policy;
 }
 
@@ -198,13 +200,15 @@ void SensorWindow::vApplyOutputRules()
     if (!m_oThresholdWidgets.isEmpty()) {
         Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();
         marks->setReadOnly(true);
-        marks->showUpperMark(plan.bMarks);
-        marks->showLowerMark(plan.bMarks);
-        marks->setWindowSizeVisible(plan.bWindowSize);
+        // The values first: a mark given a value shows itself, so the plan's visibility comes
+        // after them (output 1's limits stay off the analogue page).
         if (tree.poProperty(plan.oUpperId))
             marks->setUpperMark(tree.nValue(plan.oUpperId, 0));
         if (tree.poProperty(plan.oLowerId))
             marks->setLowerMark(tree.nValue(plan.oLowerId, 0));
+        marks->showUpperMark(plan.bMarks);
+        marks->showLowerMark(plan.bMarks);
+        marks->setWindowSizeVisible(plan.bWindowSize);
     }
     if (!m_poChart)
         return;

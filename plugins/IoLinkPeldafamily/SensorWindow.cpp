@@ -92,7 +92,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     if (m_poSwitchingMark)
         connect(m_poSwitchingMark, &Utils::ThresholdWindowWidget::emitValueChanged, this,
                 &SensorWindow::vSwitchingMarkMoved);
-    connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &IoLinkChartWindow::vPrintDocument);
 }
 
 SensorWindow::~SensorWindow() = default;
@@ -134,6 +133,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oWrite.nTagPreparePauseMs = 50;
     policy.oWrite.nTagPollPauseMs = 100;
     policy.bSavesWindowState = true;
+    // Its chart is printed from the chart tool bar (the shared form leaves that button hidden).
+    policy.oShell.bPrintChartView = true;
     policy.oTeach.nReadBackMs = TeachReadBackMs;
     policy.oTeach.nReadPauseMs = ReadBackPauseMs;
     policy.oTeach.oRules = {{QStringLiteral("TEACHBUTTON1"), false, {QStringLiteral("SwitchingThresholdA1")}},

@@ -146,6 +146,9 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const PirkoGroupFamily& fa
     policy.oTeach.nReadBackMs = TeachReadBackMs;
     policy.oTeach.nReadPauseMs = TeachReadPauseMs;
     policy.oTeach.oRules = oTeachRules(family);
+    policy.oBulk.bOpenSettingsConnected = family.bOpenSettingsConnected;
+    // Its chart is printed from the chart tool bar (the shared form leaves that button hidden).
+    policy.oShell.bPrintChartView = true;
     return policy;
 }
 

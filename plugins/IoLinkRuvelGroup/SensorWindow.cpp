@@ -145,6 +145,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const RuvelGroupFamily& fa
     policy.oTiming.nWatchdogMs = family.nWatchdogMs;
     policy.oTiming.nWatchdogIdentifications = WatchdogIdentifications;
     policy.bSavesWindowState = true;
+    // Every member prints its chart from the chart tool bar, Pakso's shared form too.
+    policy.oShell.bPrintChartView = true;
     policy.oTeach.nReadBackMs = family.nTeachReadBackMs;
     // A teach has output 1's switching threshold read back, a test command the test's result.
     policy.oTeach.oRules = {{QStringLiteral("TEACHBUTTON1"), false, {QStringLiteral("SwitchingThresholdA1")}},

@@ -36,6 +36,8 @@ IoLinkChartWindow::Policy switchPolicy()
     policy.oShell.nProgressSteps = VestoPSLWindow::ProgressSteps;
     policy.oProgress.nReadActionLength = VestoPSLWindow::ProgressSteps;
     policy.oProgress.nWriteAllLength = VestoPSLWindow::WriteAllProgressSteps;
+    // This window prints its chart; it offers no chart-view export.
+    policy.oShell.bPrintChartView = true;
     for (const QString& id : VestoPSLRecords::oIdentityIds())
         policy.oConnect.oIdentification.append({id, 180});
     return policy;
@@ -60,6 +62,7 @@ VestoPSLWindow::VestoPSLWindow(const Morlix::SensorBasic& sensor)
     vSetupIoLinkWindow();
     // Read and write are plain buttons here: a write goes out only through the write action.
     Ui_SensorWindow* ui = form();
+    ui->actionExport_chart_view->setVisible(false);
     ui->actionRead->setCheckable(false);
     ui->actionWritePermanent->setChecked(false);
     ui->actionWritePermanent->setCheckable(false);

@@ -68,6 +68,9 @@ VestoxLWindow::VestoxLWindow(const Morlix::SensorBasic& sensor)
     m_oTreePolicy.bChoiceStrings = true;
     m_oTreePolicy.oFreeTextIds = QStringList{QStringLiteral("AppSpecificTag")};
     vSetupIoLinkWindow();
+    // The sweep chart is neither printed nor exported as a view from the tool bar.
+    form()->actionPrint_chart_view->setVisible(false);
+    form()->actionExport_chart_view->setVisible(false);
     vSetProgressLength(InitialProgressSteps);
     // Both plots show the sweep, each with its output's frequency window.
     vSetupSweepPlots(VestoxLRecords::oOutputRules().size());

@@ -11,6 +11,7 @@
 // pseudo-terminals (KALVIO_EXTRA_PORTS) as it lists real ports.
 #include "AllFamilyConnect.h"
 #include "AllFamilyRows.h"
+#include "FamilyActions.h"
 #include "DeviceTreeOpen.h"
 #include "LanguagePick.h"
 #include "ProgramInFolder.h"
@@ -35,6 +36,7 @@
 #include "morlix/MdiSubWindow.h"
 #include "utils/FilterLineEdit.h"
 #include "utils/platform/Prompt.h"
+#include "utils/print/PlotDocument.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
@@ -44,6 +46,7 @@
 #include <QUrl>
 #include <QToolButton>
 #include <QTimer>
+#include <QToolBar>
 #include <QPointer>
 #include <QDesktopServices>
 #include <QComboBox>
@@ -81,7 +84,7 @@ const QStringList kChartRows{"Pelda", "Vesto2Q", "Quenna"};
 // The families whose window's own Open Settings does more than take the file.
 const QStringList kOwnOpenRows{"Hesta", "Fenno", "Brena", "Torna", "Ostra", "Tamsa"};
 // The families whose charts are read for their marks.
-const QStringList kMarkRows{"Pelda", "Selva", "Pirko", "Tervik"};
+const QStringList kMarkRows{"Pelda", "Selva", "Pirko", "Tervik", "Obrel"};
 
 // Every plug-in the build ships (the program folder's plug-ins without the three libraries).
 const QStringList kFamilies = QString::fromLatin1(KALVIO_SHIPPED_FAMILIES).split(QLatin1Char(','));
@@ -127,6 +130,17 @@ QHash<QtProperty*, int> enumeratorItems(QWidget* window)
     return items;
 }
 
+// A row of the data table for each of this run's families (its index in AllFamilies::rows()).
+void addEveryRow()
+{
+    QTest::addColumn<int>("index");
+    RowShard shard;
+    for (int i = 0; i < AllFamilies::rows().size(); ++i) {
+        if (shard.bTakes())
+            QTest::newRow(AllFamilies::rows().at(i).name) << i;
+    }
+}
+
 // Takes note of the pages the program asks a browser to show.
 class UrlsAsked : public QObject
 {
@@ -156,6 +170,8 @@ private slots:
     void fileOpenAsTheWindowOpens();
     void everyToolButtonClicked_data();
     void everyToolButtonClicked();
+    void actionsOfEachWindow_data();
+    void actionsOfEachWindow();
     void cleanup();
 
 private:
@@ -235,12 +251,7 @@ void TestAllFamilies::everyPluginHasItsRow()
 
 void TestAllFamilies::eachFamilyOnItsDevice_data()
 {
-    QTest::addColumn<int>("index");
-    RowShard shard;
-    for (int i = 0; i < AllFamilies::rows().size(); ++i) {
-        if (shard.bTakes())
-            QTest::newRow(AllFamilies::rows().at(i).name) << i;
-    }
+    addEveryRow();
 }
 
 // As the user opens a model: found by the device tree's search, a double click on its row.
@@ -475,10 +486,14 @@ void TestAllFamilies::chartShowsItsOwnMarks_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("marks");   // the tree's values the plot's lines show
     QTest::addColumn<QStringList>("second");  // the same with "Output 2" picked in the chart's selector
+    QTest::addColumn<QStringList>("entry");   // a row and the entry then picked in its list (none: nothing)
+    QTest::addColumn<QStringList>("third");   // what the marks then show
     struct Marks
     {
         QStringList first;
         QStringList second;
+        QStringList entry = {};
+        QStringList third = {};
     };
     const QStringList one{QStringLiteral("SwitchingThresholdA1")};
     const QStringList two{QStringLiteral("SwitchingThresholdA2")};
@@ -487,12 +502,21 @@ void TestAllFamilies::chartShowsItsOwnMarks_data()
         {QStringLiteral("Selva"), {{QStringLiteral("SwitchingPoint")}, {}}},
         {QStringLiteral("Pirko"), {one, two}},
         {QStringLiteral("Tervik"), {one, two}},
+        // Output 1's upper limit and its lower one; output 2's picked, its own (output 1 a
+        // switching output, which switches the marks on); output 2 made the analogue output:
+        // none on its page.
+        {QStringLiteral("Obrel"),
+         {{QStringLiteral("1Upper"), QStringLiteral("1Lower")},
+          {QStringLiteral("2Upper"), QStringLiteral("2Lower")},
+          {QStringLiteral("PinFunctionA2"), QStringLiteral("Analogue output")},
+          {}}},
     };
     RowShard shard;
     for (int i = 0; i < AllFamilies::rows().size(); ++i) {
         const auto found = marks.find(QLatin1String(AllFamilies::rows().at(i).name));
         if (found != marks.end() && shard.bTakes())
-            QTest::newRow(AllFamilies::rows().at(i).name) << i << found->second.first << found->second.second;
+            QTest::newRow(AllFamilies::rows().at(i).name)
+                << i << found->second.first << found->second.second << found->second.entry << found->second.third;
     }
 }
 
@@ -501,6 +525,8 @@ void TestAllFamilies::chartShowsItsOwnMarks()
     QFETCH(int, index);
     QFETCH(QStringList, marks);
     QFETCH(QStringList, second);
+    QFETCH(QStringList, entry);
+    QFETCH(QStringList, third);
     const Row& row = AllFamilies::rows().at(index);
     SimProcess* sim = poSim(row);
     QVERIFY(sim);
@@ -509,7 +535,7 @@ void TestAllFamilies::chartShowsItsOwnMarks()
     QVERIFY2(sub, row.model);
     m_poWindow->mdiArea()->setActiveSubWindow(sub);
     QWidget* window = sub->widget();
-    const TreeHands hands = TreeHands::of(window);
+    TreeHands hands = TreeHands::of(window);
     // The lines of every shown plot, and the tree's values they are to show.
     const auto drawn = [window] {
         QList<double> lines;
@@ -544,6 +570,12 @@ void TestAllFamilies::chartShowsItsOwnMarks()
     QVERIFY(outputs);
     QVERIFY2(TreeHands::bPickFromList(outputs, outputs->findText(QStringLiteral("Output 2")), &problem), qPrintable(problem));
     QTRY_COMPARE(drawn(), wanted(second));
+    if (entry.isEmpty())
+        return;
+    QVERIFY(bWaitWhileUpdating(30000));
+    QVERIFY2(hands.pick(entry.first(), entry.last()), qPrintable(hands.problem()));
+    QVERIFY(bWaitWhileUpdating(30000));
+    QTRY_COMPARE(drawn(), wanted(third));
 }
 
 // The main window's File -> Open clicked in its menu bar, the file dialog answered with m_oFile:
@@ -684,12 +716,7 @@ void TestAllFamilies::fileOpenAsTheWindowOpens()
 // browser is taken note of. The window stays open and usable throughout.
 void TestAllFamilies::everyToolButtonClicked_data()
 {
-    QTest::addColumn<int>("index");
-    RowShard shard;
-    for (int i = 0; i < AllFamilies::rows().size(); ++i) {
-        if (shard.bTakes())
-            QTest::newRow(AllFamilies::rows().at(i).name) << i;
-    }
+    addEveryRow();
 }
 
 void TestAllFamilies::everyToolButtonClicked()
@@ -758,6 +785,111 @@ void TestAllFamilies::everyToolButtonClicked()
     QVERIFY(sub && window);
     for (const char* scheme : {"http", "https", "file", "mailto"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+namespace {
+
+// What the user finds of each named action of `window` on its tool bars: "-" nowhere on the
+// screen, "g" shown greyed, "u" shown and usable (its button's own state, so a greyed tool bar
+// greys its buttons).
+QHash<QString, QChar> actionStates(QWidget* window)
+{
+    QHash<QString, QChar> states;
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->objectName().startsWith(QLatin1String("action")))
+            states.insert(action->objectName(), QLatin1Char('-'));
+    }
+    for (QToolButton* button : ScreenClick::oToolButtons(window)) {
+        const QString name = button->defaultAction()->objectName();
+        if (!states.contains(name))
+            continue;
+        const QChar state = button->isEnabled() ? QLatin1Char('u') : QLatin1Char('g');
+        if (states.value(name) != QLatin1Char('u'))
+            states.insert(name, state);
+    }
+    return states;
+}
+
+// The table's lines for the states seen offline and connected.
+QStringList actionLines(const QHash<QString, QChar>& offline, const QHash<QString, QChar>& connected)
+{
+    QStringList names = offline.keys() + connected.keys();
+    names.removeDuplicates();
+    names.sort();
+    QStringList lines;
+    for (const QString& name : names)
+        lines << QStringLiteral("%1 %2 %3").arg(name, offline.value(name, QLatin1Char('-')), connected.value(name, QLatin1Char('-')));
+    return lines;
+}
+
+} // namespace
+
+// Each window's actions as the user finds them on its tool bars, offline and connected, against
+// the table of what its family's form offers (FamilyActions): a print button left hidden, a reset
+// on no tool bar or an Open greyed where it is to load a file fails its family's row.
+void TestAllFamilies::actionsOfEachWindow_data()
+{
+    addEveryRow();
+}
+
+void TestAllFamilies::actionsOfEachWindow()
+{
+    QFETCH(int, index);
+    const Row& row = AllFamilies::rows().at(index);
+    SimProcess* sim = poSim(row);
+    QVERIFY(sim);
+    m_oMessages.clear();
+    const QStringList expected = FamilyActions::oExpected(QLatin1String(row.name));
+    QMdiSubWindow* sub = poOpen(row);
+    QVERIFY2(sub, row.model);
+    m_poWindow->mdiArea()->setActiveSubWindow(sub);
+    QWidget* window = sub->widget();
+    QVERIFY(bWaitWhileUpdating(60000));
+    // Each state is awaited: a window may settle its tool bars after what its opening posted.
+    const auto column = [&expected](int state) {
+        QHash<QString, QChar> states;
+        for (const QString& line : expected)
+            states.insert(line.section(QLatin1Char(' '), 0, 0), line.section(QLatin1Char(' '), state, state).at(0));
+        return states;
+    };
+    QHash<QString, QChar> offline;
+    static_cast<void>(QTest::qWaitFor([&] { return (offline = actionStates(window)) == column(1); }, 5000));
+    QString problem;
+    QVERIFY2(AllFamilies::bConnect(row, window, *sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
+    QVERIFY(bWaitWhileUpdating(60000));
+    QHash<QString, QChar> connected;
+    static_cast<void>(QTest::qWaitFor([&] { return (connected = actionStates(window)) == column(2); }, 10000));
+    const QStringList seen = actionLines(offline, connected);
+    // (An action never on the screen counts alike whether the table names it or not: a window
+    // may make one of its hidden actions only on the way.)
+    const auto hiddenThroughout = [](const QString& line) { return line.endsWith(QLatin1String(" - -")); };
+    QStringList differing;
+    for (const QString& line : seen) {
+        if (!expected.contains(line) && !hiddenThroughout(line))
+            differing << QStringLiteral("seen     %1").arg(line);
+    }
+    for (const QString& line : expected) {
+        if (!seen.contains(line) && !hiddenThroughout(line))
+            differing << QStringLiteral("expected %1").arg(line);
+    }
+    QVERIFY2(differing.isEmpty(), qPrintable(QStringLiteral("%1:\n%2\nall seen:\n%3")
+                                                 .arg(QLatin1String(row.name), differing.join(QLatin1Char('\n')),
+                                                      seen.join(QLatin1Char('\n')))));
+    // A print button shown is one that acts: its click opens the print dialog (cancelled) or
+    // asks the user (the calibration protocol's file).
+    if (connected.value(QStringLiteral("actionPrint_chart_view")) == QLatin1Char('u')) {
+        const int asked = m_oMessages.size();
+        int dialogs = 0;
+        Utils::PlotDocument::setPrintDialogHandler([&dialogs](QPrinter*) {
+            ++dialogs;
+            return false;
+        });
+        const bool click = clicked(window, "actionPrint_chart_view");
+        QVERIFY(bWaitWhileUpdating(30000));
+        Utils::PlotDocument::setPrintDialogHandler(nullptr);
+        QVERIFY(click);
+        QVERIFY2(dialogs > 0 || m_oMessages.size() > asked, "Print chart view opened no print dialog and asked nothing");
+    }
 }
 
 void TestAllFamilies::cleanup()

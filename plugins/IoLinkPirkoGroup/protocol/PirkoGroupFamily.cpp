@@ -41,6 +41,7 @@ QList<PirkoGroupFamily> families()
     urdon.eIdentity = PirkoGroupFamily::Identity::ThirdAndFourth;
     urdon.eRules = PirkoGroupFamily::Rules::OneWindow;
     urdon.bReadStaysChecked = false;
+    urdon.bOpenSettingsConnected = false;
     urdon.dScaleTop = 405.0;
     urdon.dTimelineFrom = 0.0;
     urdon.dTimelineTo = 400.0;

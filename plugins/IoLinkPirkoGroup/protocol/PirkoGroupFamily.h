@@ -55,6 +55,9 @@ struct PirkoGroupFamily
     bool bReadStaysChecked = true;
     // The window's geometry and tool-bar layout go to "<plug-in>.ini" when it closes.
     bool bSavesWindowState = false;
+    // Open Settings stays usable while connected (the file then goes to the sensor after the
+    // question); otherwise a connect greys it until the window is offline.
+    bool bOpenSettingsConnected = true;
     // The process-data word's layout and the largest distance it shows (0: the sensor's range).
     PirkoProcessWord::Layout eWord = PirkoProcessWord::Layout::TwelveBits;
     double dValueCap = 0.0;

@@ -32,6 +32,7 @@ RecordWindowFamily entry()
     family.bChart = false;
     family.oPicture = QStringLiteral(":/newPrefix/icons/UlvarSmall.jpg");
     family.bEmptyChartElement = true;
+    family.bOpenSettingsConnected = false;
     family.nDockMinimumWidth = 350;
     family.nProcessDockMinimumWidth = 270;
     family.nPropsUpdateIntervalMs = 0;

@@ -971,6 +971,8 @@ void RecordSensorWindow::vStartConnected(bool connecting)
         return;
     }
     m_poUi->sensorOperationsToolbar->setEnabled(true);
+    if (!m_oFamily.bOpenSettingsConnected)
+        m_poUi->actionOpen_Settings->setEnabled(false);
     m_poConnectionStatus->setConnected(true);
     if (m_poRecordChart)
         m_poRecordChart->vSetEditable(true);
@@ -1018,6 +1020,7 @@ void RecordSensorWindow::vShowOffline()
     vStopTimers();
     poSession()->vSetLiveData(false);
     m_poUi->sensorOperationsToolbar->setEnabled(false);
+    m_poUi->actionOpen_Settings->setEnabled(true);
     m_poUi->actionEnable_live_data->setChecked(false);
     m_poConnectionStatus->setConnected(false);
     if (m_poRecordChart)

@@ -104,6 +104,9 @@ struct RecordWindowFamily
     // A window without a chart writes an empty "chartdata" element into its settings files (and
     // needs one in a file it opens).
     bool bEmptyChartElement = false;
+    // Open Settings stays offered while connected (a file then goes to the sensor after the
+    // question); otherwise it is greyed from the connect until the window is offline again.
+    bool bOpenSettingsConnected = true;
     // A poll answer shorter than this changes no row.
     int nPollAnswerMinimum = 6;
     // A device sub-entry whose "ID3" is oId3 offers these items for the row oId (in place of the

@@ -138,6 +138,19 @@
     </message>
 </context>
 <context>
+    <name>WebAddress</name>
+    <message>
+        <source>Sensor information</source>
+        <translation>Sensorinformationen</translation>
+    </message>
+    <message>
+        <source>No web browser could show the sensor&apos;s information. It is on the page:
+%1</source>
+        <translation>Kein Webbrowser konnte die Informationen zum Sensor anzeigen. Sie stehen auf der Seite:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Utils::ConnectionStatus</name>
     <message>
         <source>Sensor Connected</source>

@@ -29,10 +29,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDockWidget>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <QPrinter>
@@ -93,6 +96,7 @@ class TestAdrel1Window : public QObject
 
 private:
     QStringList m_oPrompts;
+    QStringList m_oTitles;  // the prompts' titles
     QStringList m_oFiles;  // the answer of the next file dialog
     QMessageBox::StandardButton m_eAnswer = QMessageBox::Ok;
 
@@ -103,6 +107,7 @@ private slots:
         Morlix::Globals::setLanguage("en");
         Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
             m_oPrompts << request.text;
+            m_oTitles << request.title;
             Utils::Prompt::Answer answer;
             answer.button = m_eAnswer;
             answer.files = m_oFiles;
@@ -112,6 +117,7 @@ private slots:
     void init()
     {
         m_oPrompts.clear();
+        m_oTitles.clear();
         m_oFiles.clear();
         m_eAnswer = QMessageBox::Ok;
     }
@@ -435,10 +441,28 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
-    // Info clicked where it is on a desktop without a web browser: the user is told so, with
-    // the page that holds the sensor's information.
+    // Info clicked where it is on a desktop without a web browser: the user is told so, in the
+    // program's language, with the page that holds the sensor's information.
+    void infoWithoutABrowserSaysSo_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("English") << QString() << QStringLiteral("Sensor information") << QStringLiteral("No web browser");
+        QTest::newRow("German") << QStringLiteral("KalvioWindows_de.qm") << QStringLiteral("Sensorinformationen")
+                                << QStringLiteral("Kein Webbrowser");
+    }
     void infoWithoutABrowserSaysSo()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, told);
+        QTranslator german;
+        if (!language.isEmpty()) {
+            QVERIFY(german.load(QDir(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations")).filePath(language)));
+            QCoreApplication::installTranslator(&german);
+        }
+        const auto english = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
         Utils::Platform::WebAddress::setNoBrowser(true);
         Bench bench;
         QVERIFY(bench.bStart());
@@ -451,7 +475,8 @@ private slots:
         QVERIFY(ScreenClick::bClickAction(bench.window->infoAction()));
         Utils::Platform::WebAddress::setNoBrowser(false);
         QCOMPARE(m_oPrompts.size(), 1);
-        QVERIFY2(m_oPrompts.first().contains(QLatin1String("No web browser"))
+        QCOMPARE(m_oTitles, QStringList{title});
+        QVERIFY2(m_oPrompts.first().contains(told)
                      && m_oPrompts.first().contains(QLatin1String("https://products.adrel-sensors.example/product/6051234%20A%2FB")),
                  qPrintable(m_oPrompts.first()));
     }

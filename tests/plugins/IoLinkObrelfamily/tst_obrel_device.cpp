@@ -358,7 +358,7 @@ private slots:
     }
     // Offline, the choices picked in the tree decide which entries it shows and the marks on the
     // chart: a switching output 1 shows its limits (a window teach its second lower one), any
-    // other pin function none.
+    // other pin function none, nor output 2's page when output 2 is the analogue output.
     void entriesFollowTheChoices_data()
     {
         QTest::addColumn<QStringList>("picks");  // "id=entry", in order
@@ -373,8 +373,9 @@ private slots:
                                       << QStringList{"1inputUbActive"} << 900.0 << 200.0;
         QTest::newRow("two points") << QStringList{"1teach=Two points"} << QStringList{"Threshold1", "1hysteresis"}
                                     << QStringList{"1windowWidth", "1Lower2", "1Upper2"} << 900.0 << 300.0;
+        // (The edit shows output 2's page, where its analogue output draws no marks.)
         QTest::newRow("output 2 analogue") << QStringList{"PinFunctionA2=Analogue output"} << QStringList{"analogOutput"}
-                                           << QStringList{"2teach", "Threshold2"} << 900.0 << 300.0;
+                                           << QStringList{"2teach", "Threshold2"} << -1.0 << -1.0;
         QTest::newRow("test mode") << QStringList{"TestMode=On"} << QStringList{"TestA2", "SimulationAnalogOutput", "TestE2"}
                                    << QStringList() << 900.0 << 300.0;
         QTest::newRow("expert menu hidden") << QStringList{"expertMenu=Hidden"} << QStringList{"expertMenu"}
