@@ -47,6 +47,9 @@ public:
 
 protected:
     ChartProfile oChartProfile() const override;
+    // The property dock from 300 to 480 pixels wide.
+    int nPropertyDockMinimumWidth() const override { return 300; }
+    int nPropertyDockMaximumWidth() const override { return 480; }
     void vConfigurePlots() override;
     void vRetranslateDocks() override;
     void vTreeLoaded() override;

@@ -732,6 +732,23 @@ private slots:
         QTEST(bench.window->bRightAxis(1), "flowAxis");
     }
 
+    // The property dock may be made as narrow as 300 pixels and as wide as 480, where the tree's
+    // names and values fit; the user drags its edge as far as that.
+    void propertyDockBetweenItsWidths()
+    {
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        QDockWidget* dock = bench.window->data()->poPropertyDock;
+        QVERIFY(dock && dock->isVisible());
+        const int needed = bench.window->data()->poPropertyBrowser->sizeHint().width() + 4;
+        QCOMPARE(dock->minimumWidth(), qMax(300, needed));
+        QCOMPARE(dock->maximumWidth(), qMax(480, needed));
+        bench.window->resizeDocks({dock}, {2000}, Qt::Horizontal);
+        QTRY_COMPARE(dock->width(), qMax(480, needed));
+        bench.window->resizeDocks({dock}, {100}, Qt::Horizontal);
+        QTRY_COMPARE(dock->width(), qMax(300, needed));
+    }
+
     // The entries of output 2 follow its pin function picked in the tree: a remote switching
     // output shows its state and the switching type.
     void output2EntriesFollowItsPinFunction_data()
