@@ -610,7 +610,9 @@ void SensorWindow::vUpdateObjectInfoCharts()
     empty.vAppend(0.0, 0.0);
     m_poChart->vSetMyData(1, empty);
     const int mode = m_oSchedule.nObjectInfo();
-    if (mode != 0 && mode != 1)
+    // A mode read again unchanged (a factory reset's read-back) leaves the docks as the user has
+    // arranged them since.
+    if ((mode != 0 && mode != 1) || !m_oObjectDocks.bTake(mode))
         return;
     for (int i = 0; i < m_oChartDockIcons.size(); ++i) {
         if (QDockWidget* dock = m_poChart->getDockChartItem(i))

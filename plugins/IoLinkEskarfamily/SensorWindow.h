@@ -4,6 +4,7 @@
 #include "plugins/IoLinkEskarfamily/EskarWriteConversion.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarModelOptions.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarQuerySchedule.h"
+#include "plugins/framework/core/LayoutByValue.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 
 #include <QString>
@@ -174,6 +175,8 @@ protected:
     QVector<double> m_oCalibrationTable;
     EskarModelOptions::Options m_oOptions;
     EskarQuerySchedule m_oSchedule;
+    // The chart docks follow the object-info mode when it changes.
+    LayoutByValue m_oObjectDocks;
 
     // The query cycle's requests on the Eskar schedule table and its answers to the displays.
     IoLinkQueryCycle::Request oNextRequest() override { return m_oSchedule.oNextRequest(); }

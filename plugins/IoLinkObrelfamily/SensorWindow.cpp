@@ -117,7 +117,13 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 
 ChartProfile SensorWindow::oChartProfile() const
 {
-    return ChartProfile::oDistance();
+    ChartProfile profile = ChartProfile::oDistance();
+    // Whole millimetres in a blue curve; the analogue output's signal in the right value box.
+    ChartProfile::PlotSpec distance = ChartProfile::oBluePlot(profile.plots.first().signal, 0, 160, 350);
+    distance.title = profile.plots.first().title;
+    profile.plots = {distance};
+    profile.rightValueBoxes = true;
+    return profile;
 }
 
 void SensorWindow::vConfigurePlots()

@@ -173,6 +173,9 @@ ChartProfile SensorWindow::oChartProfile() const
 {
     ChartProfile profile = ChartProfile::oDistance();
     profile.plots.first().title = "Diagramm";
+    const bool inner = pluginFamily().bChartInInnerWindow;
+    profile.chartDocksInWindow = !inner;
+    profile.outputChoiceOnOutputsBar = !inner;
     return profile;
 }
 

@@ -65,7 +65,12 @@ ChartProfile SensorWindow::oChartProfile() const
 {
     ChartProfile profile;
     // The titles carry the unit mode's units (vConfigurePlots).
-    profile.plots = {{QStringLiteral("pressure"), "", false}, {QStringLiteral("temperature"), "", false}};
+    // Blue curves; the pressure with three decimals, the temperature with two, each panning
+    // as far as its own offsets.
+    profile.plots = {ChartProfile::oBluePlot(QStringLiteral("pressure"), 3, 100, 500),
+                     ChartProfile::oBluePlot(QStringLiteral("temperature"), 2, 160, 350)};
+    // The analogue output's signal shows in the right value box of its plot.
+    profile.rightValueBoxes = true;
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
     profile.outputChoiceOnOutputsBar = true;

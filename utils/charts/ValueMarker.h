@@ -30,6 +30,8 @@ public:
     using ValueMarkerBase::vSetMarkerText;
     // The text the box shows (in custom mode the first of its two texts).
     QString oDisplayText() const override;
+    // All the box paints: its text, and in custom mode its second text on a line of its own.
+    QString oPaintedText() const;
 
 protected:
     int nRightEdge() const override;
@@ -37,8 +39,6 @@ protected:
 
 private:
     QString oSecondText() const;
-    // All the box paints: its text, and in custom mode its second text.
-    QString oPaintedText() const;
 
     bool m_bCustom = false;
     bool m_bTiffCustom = true;

@@ -40,6 +40,7 @@ QList<PirkoGroupFamily> families()
     urdon.oPluginName = QStringLiteral("IoLinkUrdonfamily");
     urdon.eIdentity = PirkoGroupFamily::Identity::ThirdAndFourth;
     urdon.eRules = PirkoGroupFamily::Rules::OneWindow;
+    urdon.bChartInInnerWindow = true;
     urdon.bReadStaysChecked = false;
     urdon.bOpenSettingsConnected = false;
     urdon.dScaleTop = 405.0;

@@ -53,6 +53,10 @@ struct PirkoGroupFamily
     // After the read action's read of every parameter the read toggle stays checked (edits then
     // wait in the tree); otherwise the window is in write mode.
     bool bReadStaysChecked = true;
+    // The chart's docks live in a main window of their own inside the window, and the output
+    // choice stands on the file tool bar; otherwise the chart's docks are the window's own and
+    // the output choice stands on the outputs' tool bar.
+    bool bChartInInnerWindow = false;
     // The window's geometry and tool-bar layout go to "<plug-in>.ini" when it closes.
     bool bSavesWindowState = false;
     // Open Settings stays usable while connected (the file then goes to the sensor after the

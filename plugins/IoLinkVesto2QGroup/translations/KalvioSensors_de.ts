@@ -19,6 +19,10 @@
         <translation>Strömung zu gering</translation>
     </message>
     <message>
+        <source>Flow strenght</source>
+        <translation>Strömungsstärke</translation>
+    </message>
+    <message>
         <source>Steady</source>
         <translation>Stabil</translation>
     </message>

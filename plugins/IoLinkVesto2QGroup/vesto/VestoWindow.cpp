@@ -1,4 +1,5 @@
 #include "plugins/IoLinkVesto2QGroup/vesto/VestoWindow.h"
+#include "plugins/IoLinkVesto2QGroup/vesto/VestoOutputLamps.h"
 
 #include "plugins/IoLinkVesto2QGroup/vesto/protocol/VestoProcessData.h"
 #include "plugins/IoLinkVesto2QGroup/vesto/protocol/VestoRules.h"
@@ -69,6 +70,7 @@ VestoWindow::VestoWindow(const Morlix::SensorBasic& sensor)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();
+    m_poLamps = new VestoOutputLamps(m_poUi->sensorOperationsToolbar, m_eModel == VestoModel::Flow, this);
     if (m_eModel != VestoModel::Flow) {
         for (const int row : {int(VestoProcessData::FlowLowRow), int(VestoProcessData::FlowRow)}) {
             if (QTreeWidgetItem* item = poProcessDataItem(row))
@@ -141,6 +143,10 @@ ChartProfile VestoWindow::oChartProfile() const
     if (m_eModel == VestoModel::Flow)
         profile.dockIcons = QStringList{QStringLiteral("dock_temp")};
     profile.observationDock = false;
+    // The outputs' states and the flow strength are the lamps on the tool bar.
+    profile.processDataDock = false;
+    // An analogue output's signal shows in the right value box of its plot.
+    profile.rightValueBoxes = true;
     profile.marksCrossByCatalogue = true;
     // The output choice on the bar that the output plan shows and hides.
     profile.outputChoiceOnOutputsBar = true;
@@ -241,6 +247,8 @@ void VestoWindow::vRetranslateDocks()
     vConfigurePlots();
     vNameOutput2Functions();
     vCaptionTemperatureGroups();
+    if (m_poLamps)
+        m_poLamps->vRetranslate();
 }
 
 void VestoWindow::vTreeLoaded()
@@ -365,6 +373,8 @@ void VestoWindow::vApplyRules()
     if (m_poChart)
         vConfigurePlots();
     m_bOutput2Switching = plan.oSwitching.value(1, false);
+    if (m_poLamps)
+        m_poLamps->vShowOutput2(m_bOutput2Switching);
     if (!m_bOutput2Switching)
         IoLinkStatusRows::vShowRow(poProcessDataItem(VestoProcessData::Output2Row), " ",
                                    ":/newPrefix/icons/led_state_1_2.svg");
@@ -533,6 +543,7 @@ void VestoWindow::vTakeAnswer(const QByteArray& answer)
         if (QTreeWidgetItem* row = poProcessDataItem(VestoProcessData::FlowRow))
             row->setText(2, oIndentText(QString::number(reading.nFlow)));
     }
+    m_poLamps->vShow(reading.nBits);
     const auto rowAt = [this](int row) { return poProcessDataItem(row); };
     IoLinkStatusRows::bShow(rowAt, VestoProcessData::oRows(m_eModel), reading.nBits);
     if (!m_bOutput2Switching)

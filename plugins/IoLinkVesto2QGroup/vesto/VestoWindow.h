@@ -9,6 +9,8 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class VestoOutputLamps;
+
 // The Vesto sensor window: the kit's IO-Link chart window with a temperature plot, and on the
 // flow model a flow plot beside it. The sensor holds Celsius; the tree shows the unit
 // "TemperatureSettings" picks, with three decimals. Connected, the master gets its start frames,
@@ -45,6 +47,9 @@ public:
 
 protected:
     ChartProfile oChartProfile() const override;
+    // The property dock from 300 to 480 pixels wide.
+    int nPropertyDockMinimumWidth() const override { return 300; }
+    int nPropertyDockMaximumWidth() const override { return 480; }
     void vConfigurePlots() override;
     void vRetranslateDocks() override;
     void vTreeLoaded() override;
@@ -96,6 +101,8 @@ private:
     bool m_bOutput2Switching = true;
     // Parameters whose last read gave no value.
     QSet<QString> m_oUnread;
+    // The outputs' lamps and the flow strength on the tool bar (the window's child).
+    VestoOutputLamps* m_poLamps = nullptr;
 };
 
 } // namespace Core

@@ -60,7 +60,10 @@ ChartProfile SensorWindow::oChartProfile() const
 {
     ChartProfile profile;
     // The title carries the unit (vConfigurePlots).
-    profile.plots = {{QStringLiteral("pressure"), "", false}};
+    // A blue curve, its value with two decimals.
+    profile.plots = {ChartProfile::oBluePlot(QStringLiteral("pressure"), 2, 100, 500)};
+    // The analogue output's signal shows in the right value box.
+    profile.rightValueBoxes = true;
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
     profile.outputChoiceOnOutputsBar = true;

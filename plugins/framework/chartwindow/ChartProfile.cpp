@@ -55,6 +55,18 @@ ChartProfile::RowRule ChartProfile::oStatusRule(int position, const char* icon)
     return rule;
 }
 
+ChartProfile::PlotSpec ChartProfile::oBluePlot(const QString& signal, int decimals, int minPan, int maxPan)
+{
+    PlotSpec plot;
+    plot.signal = signal;
+    plot.decimals = decimals;
+    plot.pen = QColor(0, 0, 188, 255);
+    plot.brush = QColor(0, 0, 188, 20);
+    plot.minPanOffset = minPan;
+    plot.maxPanOffset = maxPan;
+    return plot;
+}
+
 ChartProfile ChartProfile::oDistance()
 {
     RowRule distance = oRule("n", RowKind::Value);

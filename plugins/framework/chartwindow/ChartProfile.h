@@ -43,6 +43,12 @@ struct ChartProfile
         QString signal;          // the name the family's code finds the plot by
         const char* title = "";  // untranslated; translated in the chart window's context
         bool boldTitle = false;  // small bold title (the chart library's "sized" title) or plain
+        // How the plot draws, set once as the chart is made; the defaults leave the chart's own.
+        int decimals = -1;       // of its current-value box; -1: the chart's own
+        QColor pen = QColor();   // its curve, unfilled, with brush; invalid: the chart's own colours
+        QColor brush = QColor();
+        int minPanOffset = -1;   // how far it pans below and above its scale; -1: the chart's own
+        int maxPanOffset = -1;
     };
 
     // A column of the chart-data export after the time: its heading and the plot whose samples
@@ -66,6 +72,10 @@ struct ChartProfile
 
     QList<PlotSpec> plots;
     QList<int> layoutRows;         // plots per layout row of the chart; empty: one per row
+    // The chart's plots and its timeline are docks of the window itself, beside its own docks
+    // (the central plot its central widget); false: docks of a main window of their own inside a
+    // scroll area, the window's central widget.
+    bool chartDocksInWindow = false;
     // The first plot fills the chart's centre and the others are docks around it; false: the
     // last plot fills the centre and the others are docks before it.
     bool centralFirst = true;
@@ -78,6 +88,13 @@ struct ChartProfile
     const char* valueGroup = "Measurement Value";
     const char* statusGroup = "Device to Master";
     const char* outputGroup = "Master to Device";
+    // Every plot has a second value box at its right axis (the chart's right value markers),
+    // hidden until the family shows it there with a sample's second value (an analogue output's
+    // signal); false: none.
+    bool rightValueBoxes = false;
+    // The process-data dock is shown (and offered on the tool bar); false: the window has none
+    // (its rows still carry what the family writes there).
+    bool processDataDock = true;
     // The observation dock is shown (and offered on the tool bar); false: the window has none.
     bool observationDock = true;
     // The marks of a plot may cross only as the catalogue entry's "chartsettings.thresholdsoverlaping"
@@ -103,8 +120,8 @@ struct ChartProfile
     bool fileToolBarActions = true;
     // The window offers a choice of the output whose marks the chart shows; false: it has none.
     bool outputChoice = true;
-    // The output choice stands alone on the outputs' tool bar, which the family shows when the
-    // choice matters; false: it stands on the file tool bar.
+    // The output choice stands alone on the outputs' tool bar, which stays as the form has it
+    // (a family may show it only when the choice matters); false: it stands on the file tool bar.
     bool outputChoiceOnOutputsBar = false;
     // Every plot's range marks (left and right) are drawn in dark red; false: in their own pen.
     bool redRangeMarks = true;
@@ -131,6 +148,9 @@ struct ChartProfile
     static RowRule oRule(const char* idPrefix, RowKind kind, int position = -1);
     // A status-bit rule ("0" ids) whose row shows icon while the bit is off.
     static RowRule oStatusRule(int position, const char* icon);
+    // A plot of signal drawn in dark blue without a filling, its current value with decimals,
+    // panning minPan below and maxPan above its scale; untitled.
+    static PlotSpec oBluePlot(const QString& signal, int decimals, int minPan, int maxPan);
     // One distance plot in mm, its value row and a status-bit row; no observation dock.
     static ChartProfile oDistance();
 

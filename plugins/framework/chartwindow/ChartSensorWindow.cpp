@@ -290,7 +290,7 @@ void ChartSensorWindow::vSetupChartWindow()
 void ChartSensorWindow::vSetupCharts()
 {
     SensorWindowData* d = data();
-    if (m_oProfile.fileToolBarActions && m_poUi->outuptsComboToolBar)
+    if (m_oProfile.fileToolBarActions && !m_oProfile.outputChoiceOnOutputsBar && m_poUi->outuptsComboToolBar)
         m_poUi->outuptsComboToolBar->hide();
     if (m_oProfile.outputChoice)
         vCreateOutputCombo();
@@ -341,21 +341,24 @@ void ChartSensorWindow::vSetupCharts()
 
 void ChartSensorWindow::vSetupPlotChart()
 {
-    // The chart's plot docks live in a main window of their own inside a scroll area.
-    auto* host = new QMainWindow;
+    // The chart's plot docks live in the window itself, or in a main window of their own inside
+    // a scroll area.
+    QMainWindow* host = m_oProfile.chartDocksInWindow ? static_cast<QMainWindow*>(this) : new QMainWindow;
     const int plots = qMax(1, m_oProfile.plots.size());
-    m_poChart = new Utils::Charts::GenericChart(plots, this, host, false, m_oProfile.centralFirst);
+    m_poChart = new Utils::Charts::GenericChart(plots, this, host, m_oProfile.rightValueBoxes, m_oProfile.centralFirst);
     m_poChart->setObjectName(QStringLiteral("chart"));
     // Its plots live in the host's docks; the chart itself shows nothing. Shown, its empty widget
     // would lie over the window's tool bars at the top left and take their clicks.
     m_poChart->hide();
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("chartArea"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(host);
-    setCentralWidget(scroll);
+    if (!m_oProfile.chartDocksInWindow) {
+        auto* scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("chartArea"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(host);
+        setCentralWidget(scroll);
+    }
 
     if (m_oProfile.layoutRows.isEmpty()) {
         for (int k = 0; k < plots; ++k)
@@ -364,9 +367,27 @@ void ChartSensorWindow::vSetupPlotChart()
     for (int columns : m_oProfile.layoutRows)
         m_poChart->AddLayoutRow(columns);
     m_poChart->UpdateLayout();
-    for (int k = 0; k < plots; ++k)
+    for (int k = 0; k < plots; ++k) {
         m_poChart->setPlotObjectName(k, QString::number(k));
-    vLetChartGiveWay(host);
+        // The family shows a right value box where its plot carries a second value.
+        m_poChart->vSetMarkerRightVisible(k, false);
+        vApplyPlotLook(k, m_oProfile.plots.value(k));
+    }
+    // The window's own docks keep their widths.
+    if (!m_oProfile.chartDocksInWindow)
+        vLetChartGiveWay(host);
+}
+
+void ChartSensorWindow::vApplyPlotLook(int plot, const ChartProfile::PlotSpec& look)
+{
+    if (look.decimals >= 0)
+        m_poChart->setCurrentValuePrecision(plot, look.decimals);
+    if (look.pen.isValid())
+        m_poChart->setPlotColor(plot, look.pen, false, look.brush, 1);
+    if (look.minPanOffset >= 0)
+        m_poChart->setMinPanOffset(plot, look.minPanOffset);
+    if (look.maxPanOffset >= 0)
+        m_poChart->setMaxPanOffset(plot, look.maxPanOffset);
 }
 
 void ChartSensorWindow::vLetChartGiveWay(QMainWindow* host)
@@ -559,6 +580,10 @@ void ChartSensorWindow::vCreateProcessDataDock()
     if (!m_oProfile.observationDock) {
         m_poObservationDock->hide();
         m_poObservationDock->toggleViewAction()->setVisible(false);
+    }
+    if (!m_oProfile.processDataDock) {
+        m_poProcessDataDock->hide();
+        m_poProcessDataDock->toggleViewAction()->setVisible(false);
     }
     vFitDocksToRows();
 }

@@ -230,6 +230,8 @@ private:
     void vSetupPlotChart();
     // The chart of the host narrower than its own minimums where the window is short of room.
     void vLetChartGiveWay(QMainWindow* host);
+    // The decimals, colours and pan offsets the profile gives the plot.
+    void vApplyPlotLook(int plot, const ChartProfile::PlotSpec& look);
     QDockWidget* poChartDock(int dock) const;
     QTreeWidget* poCreateDockTree(QDockWidget* dock, const QString& title, const QString& objectName,
                                   const QString& icon);

@@ -955,7 +955,8 @@ void SensorWindowBase::vLoadTreeGui()
 }
 
 // The property dock at least as wide as its browser's names and values need (the dock's own
-// frame around it), and never narrower than the family's minimum.
+// frame around it), and never narrower than the family's minimum; no wider than the family's
+// maximum where the names and values fit in it.
 void SensorWindowBase::vFitPropertyDock()
 {
     SensorWindowData* d = m_poData.get();
@@ -964,7 +965,9 @@ void SensorWindowBase::vFitPropertyDock()
     const int needed = d->poPropertyBrowser && d->poPropertyDock->widget() == d->poPropertyBrowser
                            ? d->poPropertyBrowser->sizeHint().width() + 4
                            : 0;
-    d->poPropertyDock->setMinimumWidth(qMax(nPropertyDockMinimumWidth(), needed));
+    const int minimum = qMax(nPropertyDockMinimumWidth(), needed);
+    d->poPropertyDock->setMinimumWidth(minimum);
+    d->poPropertyDock->setMaximumWidth(qMax(nPropertyDockMaximumWidth(), minimum));
 }
 
 QString SensorWindowBase::oTreeDocumentPath() const

@@ -220,6 +220,8 @@ protected:
     // Hooks where families differ.
     virtual void vCreatePropertyEditors();
     virtual int nPropertyDockMinimumWidth() const { return 400; }
+    // The widest the property dock may be made, unless its names and values need more.
+    virtual int nPropertyDockMaximumWidth() const { return QWIDGETSIZE_MAX; }
     // A window without a chart: a white widget with the device's picture centred becomes its
     // central widget; the picture's label.
     QLabel* poCreateDevicePicture(const QString& resource);

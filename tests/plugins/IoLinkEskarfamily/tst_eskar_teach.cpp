@@ -6,11 +6,13 @@
 // order of frames, reads and pauses of each read-back is checked on a recording window.
 
 #include "EskarBench.h"
+#include "ScreenClick.h"
 #include "morlix/Globals.h"
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
 #include "plugins/IoLinkEskarfamily/EskarWindowHost.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/ButtonManager.h"
@@ -18,6 +20,7 @@
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTest>
@@ -324,6 +327,37 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("1.000"), 10000);
     }
 
+    // The signal dock the user opened with its tool-bar toggle stays open through "Restore
+    // sensor's default settings": the reset reads the object information back unchanged, and the
+    // layout stays the user's.
+    void factoryResetKeepsTheOpenedSignalDock()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.window->resize(1400, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QDockWidget* signal = bench.window->chart()->getDockChartItem(0);
+        QVERIFY(signal);
+        // Object information off: the dock is closed.
+        QTRY_VERIFY(!signal->isVisible());
+        // The connect's panel has closed: the window takes clicks again.
+        QTRY_VERIFY_WITH_TIMEOUT(!bPanelShown(bench), 30000);
+        QVERIFY(ScreenClick::bClickAction(signal->toggleViewAction()));
+        QTRY_VERIFY(signal->isVisible());
+        const int mark = bench.process.oLines(QStringLiteral("RX ")).size();
+        QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionDefaultSettings));
+        QTRY_VERIFY_WITH_TIMEOUT(bench.process.oLines(QStringLiteral("RX ")).mid(mark).contains(
+                                     QStringLiteral("RX 06 6B 24 02 00 00 82 OK")),
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(readsSince(bench, mark).contains(QStringLiteral("4B 00 00")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.window->bConnectPhase() && !bPanelShown(bench), 30000);
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(signal->isVisible());
+    }
+
     // Closing a connected window stops the queries and takes it offline before it says so.
     void closeDisconnectsBeforeAnnouncing()
     {
@@ -361,6 +395,15 @@ private:
                 shared->vConnect();
         }
         return *shared;
+    }
+
+    // Whether a progress panel of the window is up.
+    static bool bPanelShown(Bench& bench)
+    {
+        for (const QWidget* panel : bench.window->findChildren<CorvelSensorPlugin::Core::IoLinkProgressDialog*>())
+            if (panel->isVisible())
+                return true;
+        return false;
     }
 
     // The read requests (index and sub-index bytes) the sensor received from position `from` of

@@ -18,7 +18,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtStringPropertyManager.h"
-#include "utils/charts/ValueMarkerBase.h"
+#include "utils/charts/ValueMarker.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
@@ -91,11 +91,13 @@ struct Bench : SensorWindowBench<DeviceWindow>
     {
         return framesLogged().mid(from).filter(QRegularExpression(QLatin1Char('^') + head));
     }
-    // Whether a value box of the chart shows `signal` as the analogue value beside the distance.
+    // Whether a value box the chart shows paints `signal` (two decimals) as the analogue value
+    // beside the distance.
     bool bShowsSignal(double signal) const
     {
-        for (Utils::ValueMarkerBase* box : window->findChildren<Utils::ValueMarkerBase*>()) {
-            if (qAbs(box->getSecondValue() - signal) < 1e-9)
+        const QString shown = QString::number(signal, 'f', 2);
+        for (Utils::ValueMarker* box : window->findChildren<Utils::ValueMarker*>()) {
+            if (box->isVisible() && box->oPaintedText().contains(shown))
                 return true;
         }
         return false;

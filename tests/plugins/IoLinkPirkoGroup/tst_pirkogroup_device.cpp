@@ -37,6 +37,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QComboBox>
+#include <QScrollArea>
+#include <QDockWidget>
 #include <QToolBar>
 #include <QFile>
 #include <QSettings>
@@ -481,18 +483,37 @@ private slots:
         QCOMPARE(bench.window->chart()->plotTitle(0), QStringLiteral("Diagramm"));
     }
 
-    // The output combo sits in the file tool bar.
-    void outputComboInTheFileToolBar()
+    // Pirko and Tervik: the chart's plot and timeline are docks of the window itself, beside its
+    // process data, and the output choice stands on the outputs' tool bar. Urdon: the chart's
+    // docks lie in a main window of their own in the window's centre, and the output choice
+    // stands on the file tool bar, the outputs' tool bar hidden.
+    void chartDocksAndOutputChoice()
     {
         Bench bench;
         QVERIFY(bench.bStart());
+        bench.window->resize(1200, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        const bool inner = forThisFamily("Urdon");
         auto* combo = bench.window->findChild<QComboBox*>(QStringLiteral("outputSelection"));
         QVERIFY(combo);
         QCOMPARE(combo->count(), 2);
-        bool inFileToolBar = false;
-        for (QAction* action : bench.window->form()->fileToolBar->actions())
-            inFileToolBar = inFileToolBar || bench.window->form()->fileToolBar->widgetForAction(action) == combo;
-        QVERIFY(inFileToolBar);
+        QVERIFY(combo->isVisible());
+        QToolBar* holder = inner ? bench.window->form()->fileToolBar : bench.window->form()->outuptsComboToolBar;
+        bool onIt = false;
+        for (QAction* action : holder->actions())
+            onIt = onIt || holder->widgetForAction(action) == combo;
+        QVERIFY(onIt);
+        QCOMPARE(bench.window->form()->outuptsComboToolBar->isVisible(), !inner);
+        const QList<QDockWidget*> timeline =
+            bench.window->findChildren<QDockWidget*>(QStringLiteral("DockTimeline"), Qt::FindDirectChildrenOnly);
+        QCOMPARE(timeline.size(), inner ? 0 : 1);
+        if (!inner)
+            QCOMPARE(bench.window->dockWidgetArea(timeline.first()), Qt::BottomDockWidgetArea);
+        QCOMPARE(bench.window->findChildren<QScrollArea*>(QStringLiteral("chartArea")).size(), inner ? 1 : 0);
+        QwtPlot* plot = bench.window->chart()->poPlot(0);
+        QVERIFY(plot->isVisible());
+        QVERIFY(bench.window->centralWidget()->isAncestorOf(plot));
     }
     // The read action reads every parameter; afterwards Pirko and Tervik keep the read toggle
     // checked (the entries then take no edit), Urdon is in write mode (an edit goes out).

@@ -3,18 +3,55 @@
 // The sequences the Vesto2Q and Vesto2P windows share: the connects' and the read's progress
 // panels, "PC -> Sensor" with its read-back.
 #include "IoLinkWindowBench.h"
+#include "PlotReading.h"
 #include "PromptScript.h"
 #include "ScreenClick.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "utils/charts/Plot.h"
+#include "utils/charts/ValueMarker.h"
 #include "utils/platform/Pause.h"
 
+#include <QColor>
 #include <QDockWidget>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QtTest>
+
+#include <qwt_plot.h>
+
+// The text the plot's shown value box paints: the current value's, or with `right` the one at
+// the right axis, which shows the analogue output's signal; empty when none is shown.
+inline QString plotValueBoxText(QwtPlot* plot, bool right)
+{
+    for (Utils::ValueMarker* box : plot->canvas()->findChildren<Utils::ValueMarker*>()) {
+        if (box->isVisible() && box->getCustom() == right)
+            return box->oPaintedText().trimmed();
+    }
+    return QString();
+}
+
+// How a plot of a window draws, as the screen shows it: its curve in dark blue, the decimals of
+// its current-value box and how far it pans; what differs in one line, empty when all fit.
+inline QString plotLookProblem(QwtPlot* plot, int decimals, int minPan, int maxPan)
+{
+    QStringList problems;
+    if (PlotReading(plot).nPixelsDrawn(QColor(0, 0, 188)) == 0)
+        problems << QStringLiteral("no dark blue curve");
+    QStringList boxes;
+    const QString value = plotValueBoxText(plot, false);
+    static const QRegularExpression number(QStringLiteral("-?\\d+(\\.(\\d+))?$"));
+    const QRegularExpressionMatch shown = number.match(value);
+    if (!shown.hasMatch() || shown.captured(2).size() != decimals)
+        problems << QStringLiteral("value box \"%1\", not %2 decimals").arg(value).arg(decimals);
+    const auto* pans = qobject_cast<Utils::Plot*>(plot);
+    if (!pans || pans->panMinOffset() != minPan || pans->panMaxOffset() != maxPan)
+        problems << QStringLiteral("pans %1/%2").arg(pans ? pans->panMinOffset() : -1).arg(pans ? pans->panMaxOffset() : -1);
+    return problems.join(QStringLiteral("; "));
+}
 
 // Which addresses the tree wrote were not read back after its last write, from the frames the
 // master took (with their check octets).

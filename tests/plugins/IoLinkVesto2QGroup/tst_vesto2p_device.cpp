@@ -139,6 +139,19 @@ private slots:
         QTEST(bench.row(2, 3), "signal");
     }
 
+    // Connected, the plot draws its samples in dark blue without a filling, its value box with
+    // two decimals, and pans 100 below and 500 above its scale.
+    void plotDrawsItsLook()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        QwtPlot* plot = bench.window->chart()->poPlot(0);
+        QTRY_VERIFY(PlotReading(plot).nPoints() > 3);
+        QTRY_COMPARE(plotLookProblem(plot, 2, 100, 500), QString());
+    }
+
     // Values typed and picked in write mode: the one frame the master took.
     void typedValuesGoOut_data()
     {

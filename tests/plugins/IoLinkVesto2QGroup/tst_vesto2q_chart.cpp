@@ -4,6 +4,7 @@
 // once, the analogue output's signal, both plots printed and both exported, and the identity
 // watchdog taking a changed or silent sensor offline with one warning.
 #include "Vesto2QBench.h"
+#include "Vesto2Sequences.h"
 #include "ChartExportFile.h"
 #include "PlotReading.h"
 #include "PrintToPdf.h"
@@ -150,6 +151,33 @@ private slots:
         const char* start = axisPlot == Pressure ? "analogPressure0V" : "analogTemp0V";
         const char* end = axisPlot == Pressure ? "analogPressure10V" : "analogTemp10V";
         QCOMPARE(QStringList({bench.name(start), bench.name(end)}), pointNames);
+    }
+
+    // Connected, both plots draw their samples in dark blue without a filling; the pressure's
+    // value box shows three decimals (14.504 psi, not 15), the temperature's two; the pressure
+    // pans 100 below and 500 above its scale, the temperature 160 and 350. With output 2 the
+    // analogue output of the pressure (4-20 mA between its points), the box at the right axis
+    // shows its signal for the pressure shown.
+    void plotsDrawTheirLook()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("AnalogMode"), QStringLiteral("Current 4-20 mA")), qPrintable(hands.problem()));
+        const auto signalOfShown = [&]() {
+            const QString pressure = plotValueBoxText(bench.plot(Pressure), false).section(QLatin1Char(' '), -1);
+            const double start = bench.doubleValue("analogPressure0V");
+            const double end = bench.doubleValue("analogPressure10V");
+            const double milliamperes = 4.0 + 16.0 * (pressure.toDouble() - start) / (end - start);
+            return QStringLiteral("Signal ") + QString::number(milliamperes, 'f', 2);
+        };
+        QTRY_COMPARE(plotValueBoxText(bench.plot(Pressure), true), signalOfShown());
+        QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), QStringLiteral("psi, °C")), qPrintable(hands.problem()));
+        QTRY_VERIFY(PlotReading(bench.plot(Pressure)).nPoints() > 3 && PlotReading(bench.plot(Temperature)).nPoints() > 3);
+        QTRY_COMPARE(plotLookProblem(bench.plot(Pressure), 3, 100, 500), QString());
+        QTRY_COMPARE(plotLookProblem(bench.plot(Temperature), 2, 160, 350), QString());
     }
 
     // Typed switching points stand as the marks; with both outputs on pressure the output choice

@@ -28,12 +28,21 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <QLoggingCategory>
+#include <QIcon>
+#include <QImage>
 #include <QtTest>
 #include <qwt_plot_curve.h>
 
 using namespace CorvelSensorPlugin::Core;
+
+// The program's compiled-in pictures, which the windows show (the program registers them at start).
+static void vInitProgramIcons()
+{
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace {
 
@@ -402,6 +411,70 @@ private slots:
         QCOMPARE(bench.received(from).count(read), online ? 1 : 7);
     }
 
+    // The lamps on the sensor-operations tool bar follow the process data: "Output 1" and
+    // "Output 2" are enabled while their output is switched, "Output 3" shows the flow strength
+    // (flow too low or steady); output 2's lamp only while output 2 switches, the flow strength
+    // only on the flow model. The window has no process-data dock.
+    void lampsFollowTheProcessData_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("output2");  // the sensor's pin function of output 2
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("output1On");
+        QTest::addColumn<bool>("output2Shown");
+        QTest::addColumn<bool>("output2On");
+        QTest::addColumn<QString>("flowIcon");  // empty: no flow strength shown
+        const QString flow = VestoModel::oFlowName();
+        const QString low = QStringLiteral(":/newPrefix/icons/Stroemlow.svg");
+        const QString steady = QStringLiteral(":/newPrefix/icons/Stroemstabil.svg");
+        QTest::newRow("output 1, flow too low") << flow << "03" << "0000FA00C5" << true << false << false << low;
+        QTest::newRow("both off, flow steady") << flow << "03" << "00FF9C0000" << false << false << false << steady;
+        QTest::newRow("output 2 switching, on") << flow << "01" << "0000FA0002" << false << true << true << steady;
+        QTest::newRow("temperature model") << VestoModel::oTemperatureName() << "00" << "000065" << true << true << false
+                                           << "";
+    }
+    void lampsFollowTheProcessData()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, output2);
+        QFETCH(QString, answer);
+        QFETCH(bool, output1On);
+        QFETCH(bool, output2Shown);
+        QFETCH(bool, output2On);
+        QFETCH(QString, flowIcon);
+        vInitProgramIcons();
+        PromptScript prompts;
+        Bench bench(model);
+        QVERIFY(bench.bStartShown(model == VestoModel::oFlowName() ? QStringLiteral("flow") : QStringLiteral("temperature")));
+        QVERIFY(bench.bCommand(QByteArray("set 67 0 ") + output2.toLatin1()));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QToolBar* bar = bench.window->form()->sensorOperationsToolbar;
+        const auto lamp = [&](int output) {
+            QAction* action = bar->findChild<QAction*>(QStringLiteral("actionOutput_%1").arg(output));
+            return action ? ScreenClick::poToolButton(action, bar) : nullptr;
+        };
+        for (int output = 1; output <= 3; ++output)
+            QVERIFY2(lamp(output), qPrintable(QString::number(output)));
+        QVERIFY(bench.bCommand(QByteArray("pollanswer ") + answer.toLatin1()));
+        QTRY_COMPARE(lamp(1)->isEnabled(), output1On);
+        QTRY_COMPARE(lamp(2)->isVisible(), output2Shown);
+        QTRY_COMPARE(lamp(2)->isEnabled(), output2On);
+        QCOMPARE(lamp(1)->toolTip(), QStringLiteral("Output 1 led"));
+        QCOMPARE(lamp(3)->isVisible(), !flowIcon.isEmpty());
+        if (!flowIcon.isEmpty()) {
+            QCOMPARE(lamp(3)->toolTip(), QStringLiteral("Flow strenght"));
+            const QImage expected = QIcon(flowIcon).pixmap(24, 24).toImage();
+            QVERIFY(!expected.isNull());
+            QTRY_VERIFY(lamp(3)->icon().pixmap(24, 24, QIcon::Disabled).toImage()
+                        == QIcon(flowIcon).pixmap(24, 24, QIcon::Disabled).toImage());
+        }
+        // No process-data dock, nor its toggle.
+        for (QDockWidget* dock : bench.window->findChildren<QDockWidget*>(QStringLiteral("processdata")))
+            QVERIFY(!dock->isVisible() && !dock->toggleViewAction()->isVisible());
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+    }
+
     // A negative temperature of the flow model's signed field.
     void negativeTemperature()
     {
@@ -657,6 +730,52 @@ private slots:
         QTEST(bench.window->bChoiceShown(), "choice");
         QTEST(bench.window->bRightAxis(0), "temperatureAxis");
         QTEST(bench.window->bRightAxis(1), "flowAxis");
+    }
+
+    // The property dock may be made as narrow as 300 pixels and as wide as 480, where the tree's
+    // names and values fit; the user drags its edge as far as that.
+    void propertyDockBetweenItsWidths()
+    {
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        QDockWidget* dock = bench.window->data()->poPropertyDock;
+        QVERIFY(dock && dock->isVisible());
+        const int needed = bench.window->data()->poPropertyBrowser->sizeHint().width() + 4;
+        QCOMPARE(dock->minimumWidth(), qMax(300, needed));
+        QCOMPARE(dock->maximumWidth(), qMax(480, needed));
+        bench.window->resizeDocks({dock}, {2000}, Qt::Horizontal);
+        QTRY_COMPARE(dock->width(), qMax(480, needed));
+        bench.window->resizeDocks({dock}, {100}, Qt::Horizontal);
+        QTRY_COMPARE(dock->width(), qMax(300, needed));
+    }
+
+    // The entries of output 2 follow its pin function picked in the tree: a remote switching
+    // output shows its state and the switching type.
+    void output2EntriesFollowItsPinFunction_data()
+    {
+        QTest::addColumn<QString>("output2");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("temperature switching") << "Temperature switching output" << QStringList{"SettingsPointsTemperatureA2", "NONCA2"}
+                                               << QStringList{"RemoteSwitchingOutput", "remoteAnalogValue", "AnalogMode"};
+        QTest::newRow("remote switching") << "Remote switching output" << QStringList{"RemoteSwitchingOutput", "NPNPNPA"}
+                                          << QStringList{"remoteAnalogValue", "NONCA2", "SettingsPointsFlowA2"};
+        QTest::newRow("remote analogue") << "Remote analogue value" << QStringList{"remoteAnalogValue"}
+                                         << QStringList{"RemoteSwitchingOutput", "NONCA2", "AnalogMode"};
+    }
+    void output2EntriesFollowItsPinFunction()
+    {
+        QFETCH(QString, output2);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), output2), qPrintable(hands.problem()));
+        for (const QString& id : shown)
+            QVERIFY2(bench.isShown(id.toLatin1().constData()), qPrintable(id));
+        for (const QString& id : hidden)
+            QVERIFY2(!bench.isShown(id.toLatin1().constData()), qPrintable(id));
     }
 
     // An analogue output's plot: the quantity's label over the left axis, the signal's over the

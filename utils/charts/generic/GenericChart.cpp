@@ -1033,6 +1033,8 @@ void GenericChart::vBuildDockLayout(bool centralFirst)
         }
     }
     QDockWidget* timelineDock = new QDockWidget(m_poDockHost);
+    // Named, so that a window keeping its layout keeps the timeline's place too.
+    timelineDock->setObjectName(QStringLiteral("DockTimeline"));
     timelineDock->setTitleBarWidget(new QWidget);
     timelineDock->setAllowedAreas(Qt::BottomDockWidgetArea);
     timelineDock->setWidget(d->timeline);
