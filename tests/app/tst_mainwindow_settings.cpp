@@ -36,6 +36,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPdfWriter>
+#include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -86,6 +89,7 @@ private slots:
     void dialogsAndStyle();
     void operatingInstructions_data();
     void operatingInstructions();
+    void operatingInstructionsInTheViewer();
     void closingNo();
     void closingYes();
     void restoredByANewWindow();
@@ -524,6 +528,57 @@ void TestMainWindowSettings::operatingInstructions()
     QCOMPARE(said.first().title, QStringLiteral("Betriebsanleitung"));
     QCOMPARE(said.first().icon, QMessageBox::Warning);
     QVERIFY2(said.first().text.endsWith(QLatin1Char('\n') + folder + reported), qPrintable(said.first().text));
+}
+
+// Help -> Operating instructions with the desktop's own opener and the PDF viewer the install
+// step puts on the machine, on a display of its own: the viewer's window shows the manual.
+void TestMainWindowSettings::operatingInstructionsInTheViewer()
+{
+    for (const char* needed : {"xdg-open", "Xvfb", "xwininfo"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(needed)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/install-deps.sh installs it)").arg(QLatin1String(needed))));
+    }
+    const QString folder = m_oRoot.filePath(QStringLiteral("help/manuals/"));
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    {
+        QPdfWriter manual(folder + QStringLiteral("Kalvio2_de.pdf"));
+        QPainter painter(&manual);
+        painter.drawText(QPointF(100, 100), QStringLiteral("Betriebsanleitung"));
+    }
+
+    // A display of its own; it tells its number once it is ready.
+    QProcess server;
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("tcp")});
+    QVERIFY(server.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
+    const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed();
+    const QByteArray before = qgetenv("DISPLAY");
+    qputenv("DISPLAY", display.toLatin1());
+    const auto windows = [display] {
+        QProcess list;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        list.setProcessEnvironment(environment);
+        list.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+        list.waitForFinished(10000);
+        return QString::fromUtf8(list.readAllStandardOutput());
+    };
+
+    const int asked = m_oRequests.size();
+    ui()->actionManual->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(windows().contains(QStringLiteral("Kalvio2_de.pdf")), 30000);
+    QVERIFY(m_oRequests.mid(asked).isEmpty());
+    qputenv("DISPLAY", before);
+    // The viewer ends with its display; the opener that waited for it ends too.
+    server.terminate();
+    QVERIFY(server.waitForFinished(10000));
+    auto* running = m_poWindow->findChild<Utils::Platform::DocumentOpener*>();
+    QVERIFY(running);
+    QTRY_VERIFY_WITH_TIMEOUT(!running->bRunning(), 20000);
 }
 
 void TestMainWindowSettings::closingNo()
