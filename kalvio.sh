@@ -116,7 +116,7 @@ case "${1:-}" in
           -DCMAKE_CXX_FLAGS="$FUZZ_FLAGS -fsanitize=fuzzer-no-link" \
           -DCMAKE_EXE_LINKER_FLAGS="$FUZZ_FLAGS" -DCMAKE_SHARED_LINKER_FLAGS="$FUZZ_FLAGS" >/dev/null
     cmake --build "$FUZZ_BUILD" -j"$(nproc)" --target kalvio_fuzz_targets
-    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     export QT_QPA_PLATFORM=offscreen
     # Side by side, as many at once as the machine has cores; each for the given time or ten
@@ -128,21 +128,25 @@ case "${1:-}" in
       work="$FUZZ_BUILD/fuzz-work/$name"
       rm -rf "$work"; mkdir -p "$work/corpus" "$work/artifacts"
       cp "$ROOT/tests/fuzz/corpus/$name/"* "$work/corpus/" 2>/dev/null || true
-      "$target" -max_total_time="$seconds" -runs=10000000 -print_final_stats=1 \
+      # An input that takes more than a minute is a hang, kept like a crash.
+      "$target" -max_total_time="$seconds" -runs=10000000 -timeout=60 -print_final_stats=1 \
         -artifact_prefix="$work/artifacts/" "$work/corpus" >"$work/log" 2>&1 &
       running=$((running + 1))
       if [ "$running" -ge "$(nproc)" ]; then wait -n || true; running=$((running - 1)); fi
     done
     wait || true
     rc=0
-    printf '%-24s %12s %8s %8s\n' target runs crashes coverage
+    printf '%-24s %12s %8s %8s %6s\n' target runs crashes coverage slow
     for target in "${targets[@]}"; do
       name=$(basename "$target")
       work="$FUZZ_BUILD/fuzz-work/$name"
       runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/log" | grep -o '[0-9]*$' || true)
       cov=$(grep -o 'cov: [0-9]*' "$work/log" | tail -n 1 | grep -o '[0-9]*' || true)
-      crashes=$(find "$work/artifacts" -type f | wc -l)
-      printf '%-24s %12s %8s %8s\n' "$name" "${runs:-?}" "$crashes" "${cov:-?}"
+      # Crashes, leaks, hangs and memory blow-ups fail the run; a slow input (libFuzzer keeps the
+      # slowest it met) is only counted.
+      crashes=$(find "$work/artifacts" -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
+      slow=$(find "$work/artifacts" -type f -name 'slow-unit-*' | wc -l)
+      printf '%-24s %12s %8s %8s %6s\n' "$name" "${runs:-?}" "$crashes" "${cov:-?}" "$slow"
       if [ "$crashes" -gt 0 ]; then
         rc=1
         echo "  inputs kept in $work/artifacts; log: $work/log"

@@ -79,6 +79,8 @@ const char* const kRedPicture = ":/newPrefix/icons/color-red.svg";
 const char* const kGreenPicture = ":/newPrefix/icons/color-green.svg";
 const int kMdiAreaMinimumWidth = 800;
 const int kMdiAreaMinimumHeight = 520;
+// Set on a sub-window once it was fitted into the area the user sees.
+const char* const kFittedProperty = "kalvioFittedToArea";
 // How often a program close waiting for its device windows looks again.
 const int kCloseCheckMs = 20;
 
@@ -149,6 +151,9 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     , m_poLanguages(nullptr)
 {
     vInitProgramResources();
+    // On a screen of more pixels than points the icons are drawn from as many pixels as the
+    // screen has for them (the SVG icons at any size), not scaled up from the size in points.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     m_poDeviceTreeDock = new DeviceManagerSystem::DeviceManagerGui(this);
     m_poDetectedDock = new DeviceManagerSystem::DeviceDetectedGui(this);
     manager();
@@ -625,10 +630,35 @@ void MainWindow::vFitMdiAreaToWindows()
 {
     QSize needed(kMdiAreaMinimumWidth, kMdiAreaMinimumHeight);
     const QSize around = m_poMdiArea->size() - m_poMdiArea->viewport()->size();
+    // What the user sees of the area: the viewport of the scroll area around it.
+    auto* scroll = qobject_cast<QScrollArea*>(centralWidget());
+    const QSize seen = (scroll ? scroll->viewport()->size() : m_poMdiArea->size()) - around;
     for (QMdiSubWindow* window : m_poMdiArea->subWindowList()) {
+        // A window is never narrower than its layout needs (its docks and chart side by side),
+        // whatever smaller minimum the window itself names: narrower, the docks would lie over
+        // each other.
+        QSize minimum = window->minimumSizeHint();
+        if (QWidget* content = window->widget())
+            minimum = minimum.expandedTo(content->minimumSizeHint().expandedTo(content->minimumSize())
+                                         + (window->size() - content->size()));
+        const bool placed = !window->isMaximized() && !window->isMinimized();
+        if (placed && window->minimumSize() != minimum)
+            window->setMinimumSize(minimum);
+        // A window new to the area fits the part of it the user sees, as far as its minimum
+        // allows: its docks share that room (more scrolls).
+        if (placed && !window->property(kFittedProperty).toBool()) {
+            window->setProperty(kFittedProperty, true);
+            const QSize fitted = window->size().boundedTo(seen).expandedTo(minimum);
+            if (fitted != window->size())
+                window->resize(fitted);
+            const QPoint inside(qMax(0, qMin(window->x(), seen.width() - window->width())),
+                                qMax(0, qMin(window->y(), seen.height() - window->height())));
+            if (inside != window->pos())
+                window->move(inside);
+        }
         // A window's minimum may grow later (another language): it says so with a layout request.
         window->installEventFilter(this);
-        needed = needed.expandedTo(window->minimumSizeHint().expandedTo(window->minimumSize()) + around);
+        needed = needed.expandedTo(minimum + around);
     }
     if (m_poMdiArea->minimumSize() != needed)
         m_poMdiArea->setMinimumSize(needed);

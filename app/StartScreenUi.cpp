@@ -73,14 +73,18 @@ void StartScreenUi::setupUi(QWidget* widget)
     toolBox->setMaximumSize(770, 400);
     gridLayout->addWidget(toolBox, 0, 0);
 
-    ConnectToDevice = poToolButton(toolBox, "ConnectToDevice", QRect(690, 130, 61, 51),
+    // Buttons and captions centred in the picture's panel, the captions as wide as its inside
+    // (a caption in a longer language wraps there instead of reaching over the panel's edge).
+    const QRect panel = oPanel();
+    const int middle = panel.center().x() + 1;
+    const QRect inside = panel.adjusted(3, 0, -3, 0);
+    ConnectToDevice = poToolButton(toolBox, "ConnectToDevice", QRect(middle - 30, 130, 61, 51),
                                    ":/newPrefix/icons/connect_yes.svg");
-    lblDevice = poCaption(toolBox, "lblDevice", QRect(680, 170, 81, 61), true);
-    lblDevice->setMinimumWidth(81);
-    Open = poToolButton(toolBox, "Open", QRect(700, 260, 51, 51), ":/newPrefix/icons/file_open.svg");
+    lblDevice = poCaption(toolBox, "lblDevice", QRect(inside.x(), 180, inside.width(), 61), true);
+    Open = poToolButton(toolBox, "Open", QRect(middle - 25, 260, 51, 51), ":/newPrefix/icons/file_open.svg");
     Open->setEnabled(true);
     Open->setPopupMode(QToolButton::DelayedPopup);
-    lblTemplate = poCaption(toolBox, "lblTemplate", QRect(690, 310, 61, 51), false);
+    lblTemplate = poCaption(toolBox, "lblTemplate", QRect(inside.x(), 310, inside.width(), 51), false);
 
     lblTagline = new QLabel(toolBox);
     lblTagline->setObjectName(QStringLiteral("lblTagline"));

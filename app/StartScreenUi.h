@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 class QGridLayout;
 class QLabel;
 class QToolButton;
@@ -14,6 +16,9 @@ class StartScreenUi
 public:
     void setupUi(QWidget* widget);
     void retranslateUi(QWidget* widget);
+    // The white panel of the picture (StartScreen.svg) that holds the two buttons and their
+    // captions, in the picture's coordinates: everything of them is drawn inside it.
+    static QRect oPanel() { return QRect(650, 110, 100, 262); }
 
     QGridLayout* gridLayout = nullptr;
     QWidget* toolBox = nullptr;

@@ -225,13 +225,16 @@ function(kalvio_test_functions source functions_var data_var)
 endfunction()
 
 # kalvio_plugin_target(<target> <output-dir>): a loadable plug-in library named exactly
-# after the plug-in (no "lib" prefix), hidden symbols except its extern "C" entry points.
+# after the plug-in (no "lib" prefix), hidden symbols except its extern "C" entry points. The
+# plug-in's own calls of those entry points (its name) bind inside it (-Bsymbolic): another
+# plug-in, or a test program that defines them too, never answers for it.
 function(kalvio_plugin_target target outdir)
   set_target_properties(${target} PROPERTIES
     PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${outdir}
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic)
 endfunction()
 
 # kalvio_add_subdirs([EXCEPT <folder>...]): adds every immediate sub-folder of the current

@@ -5,20 +5,26 @@
 //
 // The window is shown at 1280 x 1024 (offscreen unless QT_QPA_PLATFORM says otherwise, e.g. xcb
 // under Xvfb) and switched to continuous measurement as the user switches it (the intensity
-// timeline on "Time"). After a warm-up that fills the charts' history the
-// processor time of the whole process (GUI thread and channel thread; the simulator is another
-// process) is measured over three windows of KALVIO_BENCH_SECONDS each (default 10 s) and the
-// median share of one core reported; then the packets decoded a second, and the private memory
-// at the start and at the end of the measuring, in all, beside what the charts' bounded
-// histories hold and in the allocator's heaps (KALVIO_BENCH_SECONDS=600 measures half an hour
-// of streaming).
+// timeline on "Time"). The stream's packets carry the four output states; the simulator changes
+// them in every packet, as often as the packets allow, and, as the floor the window is measured
+// against, keeps them unchanged. After a warm-up that fills the charts' history the processor
+// time of the whole process (GUI thread and channel thread; the simulator is another process) is
+// measured over KALVIO_BENCH_ROUNDS pairs of rounds (default 5) of KALVIO_BENCH_SECONDS each
+// (default 5 s), one with steady outputs, then one with switching outputs, and reported: the
+// median share of one core with switching outputs, the median with steady ones, the median of the
+// pairs' ratios (switching over steady) and how often an output lamp was redrawn a second. Then
+// the packets decoded a second, and the private memory at the start and at the end of the
+// measuring, in all, beside what the charts' bounded histories hold and in the allocator's heaps
+// (KALVIO_BENCH_SECONDS=180 measures half an hour of streaming).
 // Run alone: build/bench/bin/bench_dovstream (bench/run runs every benchmark); KALVIO_BENCH_SHOT
 // names a PNG file for a picture of the window at the end.
 #include "DovBench.h"
 #include "DovChart.h"
 #include "DovLiveData.h"
 #include "bench/BenchCpu.h"
+#include "bench/BenchEnvironment.h"
 #include "bench/BenchProcess.h"
+#include "bench/PaintTally.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/ProcessMemory.h"
@@ -51,6 +57,13 @@ void vRun(int ms)
         QTest::qWait(int(std::min<qint64>(100, ms - clock.elapsed())));
 }
 
+double dMedian(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
 double dMegabytes(double bytes)
 {
     return bytes / (1024.0 * 1024.0);
@@ -75,22 +88,20 @@ int main(int argc, char* argv[])
     // comes, to compare).
     if (!qEnvironmentVariableIsSet("KALVIO_BENCH_HEAP_AS_IS"))
         Utils::Platform::ProcessMemory::vMapLargeBlocks();
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("KALVIO_BIN_DIR"))
-        qputenv("KALVIO_BIN_DIR", KALVIO_BUILD_BIN_DIR);
-    if (!qEnvironmentVariableIsSet("KALVIO_SOURCE_DIR"))
-        qputenv("KALVIO_SOURCE_DIR", KALVIO_SOURCE_TREE);
+    BenchEnvironment::vSetDefaults();
     QApplication app(argc, argv);
     BenchProcess::vPrepare("dovstream");
     const int seconds = qEnvironmentVariableIsSet("KALVIO_BENCH_SECONDS")
         ? qMax(1, qEnvironmentVariableIntValue("KALVIO_BENCH_SECONDS"))
-        : 10;
+        : 5;
+    const int rounds = qEnvironmentVariableIsSet("KALVIO_BENCH_ROUNDS")
+        ? qMax(1, qEnvironmentVariableIntValue("KALVIO_BENCH_ROUNDS"))
+        : 5;
     QTemporaryDir work;
     QDir::setCurrent(work.path());
 
     DovBench bench;
-    if (!bench.bStartSimulator(QStringLiteral("dov-tesk.json"))) {
+    if (!bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {QStringLiteral("--switching-outputs")})) {
         std::printf("BENCH dovstream failed: the simulated sensor did not start\n");
         return 1;
     }
@@ -122,19 +133,70 @@ int main(int argc, char* argv[])
     // so that the rounds see the window as it runs for good.
     vRun(35000);
 
-    std::vector<double> shares;
+    // Every change of each output lamp (what the tool bar redraws).
+    std::vector<int> lampChanges(size_t(window->outputActions().size()), 0);
+    for (int lamp = 0; lamp < window->outputActions().size(); ++lamp)
+        QObject::connect(window->outputActions().at(lamp), &QAction::changed, &app,
+                         [&lampChanges, lamp]() { ++lampChanges[size_t(lamp)]; });
+    // The simulator's output states switched; false when it did not confirm.
+    const auto outputs = [&bench](bool switching) {
+        const QString confirmation = switching ? QStringLiteral("OUTPUTS SWITCHING") : QStringLiteral("OUTPUTS STEADY");
+        const int before = bench.process.oLines(confirmation).size();
+        bench.process.vWrite(switching ? "outputs switching" : "outputs steady");
+        const bool confirmed =
+            QTest::qWaitFor([&]() { return bench.process.oLines(confirmation).size() > before; }, 5000);
+        // The packets on their way still carry the states before.
+        vRun(300);
+        return confirmed;
+    };
+    // The share of one core the process used over one round.
+    const auto share = [seconds]() {
+        const double cpu = BenchCpu::dProcessSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        vRun(seconds * 1000);
+        return (BenchCpu::dProcessSeconds() - cpu) * 100.0 * 1000.0 / double(clock.elapsed());
+    };
+
+    std::vector<double> switching;
+    std::vector<double> steady;
+    std::vector<double> ratios;
+    double lampSeconds = 0;
+    std::vector<int> switchingLampChanges(lampChanges.size(), 0);
     const double memoryBefore = double(Utils::Platform::ProcessMemory::privateBytes());
     const double heapBefore = double(Utils::Platform::ProcessMemory::heapBytes());
     const double historyBefore = dHistoryBytes(chart);
     const qint64 packetsBefore = window->liveData()->nPackets();
     QElapsedTimer wall;
     wall.start();
-    for (int round = 0; round < 3; ++round) {
-        const double cpu = BenchCpu::dProcessSeconds();
+    // KALVIO_BENCH_PAINTS=1: what the first round of each kind painted.
+    PaintTally paints;
+    for (int round = 0; round < rounds; ++round) {
+        if (!outputs(false)) {
+            std::printf("BENCH dovstream failed: the simulator did not keep its outputs steady\n");
+            return 1;
+        }
+        if (round == 0)
+            paints.vStart();
+        steady.push_back(share());
+        if (round == 0)
+            paints.vPrint("outputs steady");
+        if (!outputs(true)) {
+            std::printf("BENCH dovstream failed: the simulator did not switch its outputs\n");
+            return 1;
+        }
+        const std::vector<int> changesBefore = lampChanges;
         QElapsedTimer clock;
         clock.start();
-        vRun(seconds * 1000);
-        shares.push_back((BenchCpu::dProcessSeconds() - cpu) * 100.0 * 1000.0 / double(clock.elapsed()));
+        if (round == 0)
+            paints.vStart();
+        switching.push_back(share());
+        if (round == 0)
+            paints.vPrint("outputs switching");
+        lampSeconds += double(clock.elapsed()) / 1000.0;
+        for (size_t lamp = 0; lamp < lampChanges.size(); ++lamp)
+            switchingLampChanges[lamp] += lampChanges[lamp] - changesBefore[lamp];
+        ratios.push_back(switching.back() / steady.back());
     }
     const double measured = double(wall.elapsed()) / 1000.0;
     const qint64 packets = window->liveData()->nPackets() - packetsBefore;
@@ -144,9 +206,23 @@ int main(int argc, char* argv[])
     // KALVIO_BENCH_SHOT: a picture of the window as the stream left it.
     if (qEnvironmentVariableIsSet("KALVIO_BENCH_SHOT"))
         window->grab().save(qEnvironmentVariable("KALVIO_BENCH_SHOT"));
-    std::sort(shares.begin(), shares.end());
-    std::printf("BENCH dovstream_window_cpu_share_of_one_core %.1f %% target < 20 (rounds %.1f %.1f %.1f)\n",
-                shares[1], shares[0], shares[1], shares[2]);
+    const auto roundsText = [](const std::vector<double>& values) {
+        QString text;
+        for (double value : values)
+            text += QString::asprintf(" %.1f", value);
+        return text.trimmed().toStdString();
+    };
+    std::printf("BENCH dovstream_window_cpu_share_of_one_core %.1f %% target < 20 (outputs switching; rounds %s)\n",
+                dMedian(switching), roundsText(switching).c_str());
+    std::printf("BENCH dovstream_steady_outputs_cpu_share_of_one_core %.1f %% target < 20 (rounds %s)\n",
+                dMedian(steady), roundsText(steady).c_str());
+    std::printf("BENCH dov_switching_ratio %.2f x target <= 1.3 (median of %d alternating pairs; %s)\n",
+                dMedian(ratios), rounds, roundsText(ratios).c_str());
+    // The busiest lamp: at most one change a display frame.
+    const int busiest = switchingLampChanges.empty()
+        ? 0 : *std::max_element(switchingLampChanges.begin(), switchingLampChanges.end());
+    std::printf("BENCH dovstream_output_lamp_changes_per_second %.1f /s target <= 60 (the busiest lamp, outputs switching)\n",
+                lampSeconds > 0 ? double(busiest) / lampSeconds : 0.0);
     std::printf("BENCH dovstream_packets_per_second %.1f packets/s target >= 195\n", double(packets) / measured);
     std::printf("BENCH dovstream_private_memory_growth %.1f MB target < 30 (%.1f MB -> %.1f MB over %.0f s)\n",
                 dMegabytes(memoryAfter - memoryBefore), dMegabytes(memoryBefore), dMegabytes(memoryAfter), measured);

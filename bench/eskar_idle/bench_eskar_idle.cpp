@@ -1,13 +1,17 @@
-// Idle processor load of one open connection: the Eskar window, offscreen, connected through the
-// program's channel to the simulated sensor on a pseudo-terminal. With live data switched off the
-// window should do nothing but wait; the process's processor time (user + system, this process
-// only: the simulator is a child of its own) is measured over a span of the running event loop,
-// as a share of one core. The same span with live data on is measured too, and the
+// Idle processor load of one open connection: the Eskar window, shown at 1280 x 1024 (offscreen
+// unless QT_QPA_PLATFORM says otherwise), connected through the program's channel to the
+// simulated sensor on a pseudo-terminal, whose values do not change. With live data switched off
+// the window should do nothing but wait; with it on, a poll whose values did not change should
+// cost next to nothing. The process's processor time (user + system, this process only: the
+// simulator is a child of its own) is measured over a span of the running event loop
+// (KALVIO_BENCH_SECONDS, default 5 s), as a share of one core, with live data on and off, and the
 // polls the simulator received in each span (none are expected with live data off).
+// KALVIO_BENCH_PAINTS=1 lists the widgets that painted with live data on.
 // Run alone: build/bench/bin/bench_eskar_idle (bench/run runs every benchmark).
 
 #include "EskarBench.h"
 #include "bench/BenchProcess.h"
+#include "bench/PaintTally.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "utils/platform/Pause.h"
 
@@ -15,13 +19,19 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <sys/resource.h>
 
 namespace {
 
-constexpr int SpanMs = 5000;
+int spanMs()
+{
+    return 1000 * (qEnvironmentVariableIsSet("KALVIO_BENCH_SECONDS")
+                       ? qMax(1, qEnvironmentVariableIntValue("KALVIO_BENCH_SECONDS"))
+                       : 5);
+}
 
 double processCpuMs()
 {
@@ -45,7 +55,7 @@ void runEventLoop(int ms)
     loop.exec();
 }
 
-// The event loop runs for SpanMs; the share of one core the process used meanwhile.
+// The event loop runs for spanMs(); the share of one core the process used meanwhile.
 Span measure(EskarTest::Bench& bench)
 {
     const QString poll = QStringLiteral("RX 02 70 22");
@@ -53,7 +63,7 @@ Span measure(EskarTest::Bench& bench)
     QElapsedTimer wall;
     const double before = processCpuMs();
     wall.start();
-    runEventLoop(SpanMs);
+    runEventLoop(spanMs());
     Span span;
     span.dCorePercent = 100.0 * (processCpuMs() - before) / double(wall.elapsed());
     span.nPolls = bench.process.oLines(poll).size() - pollsBefore;
@@ -79,8 +89,13 @@ int main(int argc, char** argv)
     // The connect's pauses are shortened; the spans themselves run at the real time scale.
     Utils::Platform::Pause::setTimeScale(0.1);
     EskarTest::Bench bench;
-    bool ok = bench.bStart({"delay 0"});
+    bool ok = bench.bStart({"delay 0", "distance mm 300"});
     EskarTest::DeviceWindow* window = bench.window.get();
+    if (ok) {
+        window->resize(1280, 1024);
+        window->show();
+        ok = QTest::qWaitForWindowExposed(window);
+    }
     if (ok) {
         bench.vConnect();
         ok = EskarTest::Bench::bRunUntil(
@@ -93,7 +108,10 @@ int main(int argc, char** argv)
     }
     Utils::Platform::Pause::setTimeScale(1.0);
     setLiveData(window, true);
+    PaintTally paints;
+    paints.vStart();
     const Span live = measure(bench);
+    paints.vPrint("live data on");
     setLiveData(window, false);
     runEventLoop(500);  // the poll in flight ends
     const Span idle = measure(bench);
@@ -102,7 +120,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::fprintf(stderr, "bench_eskar_idle: %d s each; polls received: %d with live data on, %d with it off\n",
-                 SpanMs / 1000, live.nPolls, idle.nPolls);
+                 spanMs() / 1000, live.nPolls, idle.nPolls);
     std::printf("BENCH eskar_idle_cpu_live_data_on %.2f %% target < 1\n", live.dCorePercent);
     std::printf("BENCH eskar_idle_cpu_live_data_off %.2f %% target < 0.5\n", idle.dCorePercent);
     return 0;

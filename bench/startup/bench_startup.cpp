@@ -5,6 +5,9 @@
 // QT_QPA_GENERIC_PLUGINS) notes in the program itself before it ends the program.
 // One run first warms the file cache; the figure is the median of the runs after it. A start in
 // which the program has not loaded every family's plug-in by then fails the benchmark.
+// Each start of the program is followed by one of the floor (floor_startup, next to this
+// benchmark: a bare Qt window with a menu, a tool bar, a dock holding a tree and a multi-document
+// area), timed the same way; the ratio of the two medians is printed too.
 // Run alone: build/bench/bin/bench_startup (bench/run runs every benchmark).
 #include <QCoreApplication>
 #include <QDir>
@@ -86,11 +89,15 @@ int main(int argc, char** argv)
         std::printf("BENCH startup_first_window skipped: %s missing\n", qPrintable(program));
         return 0;
     }
+    const QString floor = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("floor_startup"));
+    const bool withFloor = QFile::exists(floor);
+    const QString probes = QStringLiteral(KALVIO_STARTUP_PROBE_DIR);
     QString shown;
     std::vector<double> times;
+    std::vector<double> floorTimes;
     for (int run = 0; run <= Runs; ++run) {
         QStringList loaded;
-        const double ms = startOnce(program, QStringLiteral(KALVIO_STARTUP_PROBE_DIR), &shown, &loaded);
+        const double ms = startOnce(program, probes, &shown, &loaded);
         if (ms < 0.0) {
             std::printf("BENCH startup_first_window failed\n");
             return 1;
@@ -106,13 +113,29 @@ int main(int argc, char** argv)
                         families.size());
             return 1;
         }
-        if (run > 0)  // the first run warms the file cache
+        QString floorShown;
+        QStringList floorLoaded;
+        const double floorMs = withFloor ? startOnce(floor, probes, &floorShown, &floorLoaded) : 0.0;
+        if (run > 0) {  // the first run warms the file cache
             times.push_back(ms);
+            if (floorMs > 0.0)
+                floorTimes.push_back(floorMs);
+        }
     }
     std::sort(times.begin(), times.end());
     std::fprintf(stderr, "bench_startup: %d families in %s (%s); first window \"%s\"; %d starts: %.1f to %.1f ms\n",
                  families.size(), qPrintable(bin), qPrintable(families.join(QLatin1Char(' '))), qPrintable(shown),
                  Runs, times.front(), times.back());
-    std::printf("BENCH startup_first_window %.1f ms target < 150\n", times.at(times.size() / 2));
+    const double median = times.at(times.size() / 2);
+    std::printf("BENCH startup_first_window %.1f ms target < 150\n", median);
+    if (floorTimes.size() != times.size()) {
+        std::printf("BENCH startup_ratio skipped: the floor %s did not show its window\n", qPrintable(floor));
+        return 0;
+    }
+    std::sort(floorTimes.begin(), floorTimes.end());
+    const double floorMedian = floorTimes.at(floorTimes.size() / 2);
+    std::printf("BENCH startup_floor_first_window %.1f ms (%.1f to %.1f)\n", floorMedian, floorTimes.front(),
+                floorTimes.back());
+    std::printf("BENCH startup_ratio %.2f x target <= 2.0\n", median / floorMedian);
     return 0;
 }

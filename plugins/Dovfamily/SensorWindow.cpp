@@ -10,6 +10,7 @@
 #include "DovUserIo.h"
 #include "DovLiveData.h"
 #include "DovLog.h"
+#include "DovOutputLamps.h"
 #include "DovNetworkSettings.h"
 #include "DovSettingsFile.h"
 #include "DovPacket.h"
@@ -344,6 +345,7 @@ void SensorWindow::vCreateForm()
         m_oOutputActions << output;
         m_poOperationsBar->addAction(output);
     }
+    m_poOutputLamps = new DovOutputLamps(m_oOutputActions, this);
     m_poOperationsBar->setEnabled(false);
 
     m_poReadAction = new QAction(icon("lesen.svg"), QString(), this);
@@ -1506,8 +1508,7 @@ void SensorWindow::enableStatusChecking(bool on)
             channel->setContinousMeasureState(false);
             bStopMeasurement();
         }
-        for (QAction* output : m_oOutputActions)
-            output->setEnabled(false);
+        m_poOutputLamps->vShowNow(-1);
         return;
     }
     if (!channel)
@@ -1666,6 +1667,11 @@ void SensorWindow::vStreamReceived(const QByteArray& data, double timeValue)
 {
     if (!m_bStatusChecking || m_poChart->acquisitionMode() != DovChart::Continuous)
         return;
+    // Packets still on their way after the stream was stopped for a read are the stopped
+    // stream's: they neither feed the charts nor re-arm the watchdog, which would restart the
+    // stream in the middle of the read.
+    if (m_bStreamPaused)
+        return;
     if (m_poLive->nTakeStream(data, timeValue) > 0) {
         m_nUndecodedRestarts = 0;
         vArmWatchdog();
@@ -1700,8 +1706,7 @@ void SensorWindow::vRestartStream()
 
 void SensorWindow::vShowOutputStates(int states)
 {
-    for (int i = 0; i < m_oOutputActions.size(); ++i)
-        m_oOutputActions.at(i)->setEnabled(states >= 0 && (states & (1 << i)));
+    m_poOutputLamps->vShow(states);
 }
 
 void SensorWindow::vStreamWatchdogExpired()

@@ -32,6 +32,7 @@ struct DovHead;
 class DovDispatcher;
 class DovLiveData;
 class DovLog;
+class DovOutputLamps;
 class DovNetworkSettings;
 class DovSettingsFile;
 class DovSessionExchange;
@@ -291,6 +292,7 @@ private:
     QAction* m_poOpenAction = nullptr;
     QAction* m_poRestoreAction = nullptr;
     QList<QAction*> m_oOutputActions;
+    DovOutputLamps* m_poOutputLamps = nullptr;
     QLineEdit* m_poIpEdit = nullptr;
     QPushButton* m_poConnectButton = nullptr;
     QPushButton* m_poNetworkButton = nullptr;

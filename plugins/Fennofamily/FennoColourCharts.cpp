@@ -28,6 +28,8 @@ const QColor kRed(188, 0, 0);
 const QColor kGreen(0, 188, 0);
 const QColor kBlue(0, 0, 188);
 const QColor kBlack(0, 0, 0);
+// The least width of a plot in a row of several.
+constexpr int kSharedRowPlotWidth = 80;
 
 // A plot's shown title: the colour words from their common home, the others the charts' own.
 QString plotTitle(const PlotLook& look)
@@ -49,8 +51,16 @@ Utils::Charts::GenericChart* newChart(QWidget* page, const std::vector<PlotLook>
         fill.setAlpha(20);
         chart->setPlotColor(i, look.colour, filled, fill, 1);
     }
-    for (int columns : rows)
+    // A plot that shares its row with others may be narrower than the chart's 200 pixels, so
+    // that the row's plots stand side by side in the page and no row scrolls sideways.
+    int next = 0;
+    for (int columns : rows) {
         chart->AddLayoutRow(columns);
+        for (int c = 0; c < columns && next < int(plots.size()); ++c, ++next) {
+            if (columns > 1)
+                chart->setPlotMinimumWidth(next, kSharedRowPlotWidth);
+        }
+    }
     chart->UpdateLayout();
     return chart;
 }

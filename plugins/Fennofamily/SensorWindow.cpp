@@ -8,6 +8,7 @@
 #include "HSLManager.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/widgets/ScrollingCentre.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
@@ -231,7 +232,8 @@ void SensorWindow::vCreateForm()
     m_poChartSelector->setTabEnabled(kRgbTab, true);
     m_poChartSelector->setCurrentIndex(kRgbTab);
     grid->addWidget(m_poChartSelector, 0, 0);
-    setCentralWidget(central);
+    // Beside the docks in a narrow area the charts scroll rather than lie under the docks.
+    setCentralWidget(ScrollingCentre::poWrap(this, central));
     m_poCharts = new FennoColourCharts(m_poChartSelector);
     m_poThresholds = std::make_unique<Utils::ThresholdDataManager>();
     m_poThresholds->setOutputs(3);
@@ -305,6 +307,8 @@ void SensorWindow::vCreateForm()
     m_poOutputCombo = new QComboBox(this);
     m_poOutputCombo->setObjectName(QStringLiteral("outputSelection"));
     m_poOutputCombo->addItems({QString(), QString(), QString()});
+    // As wide as its entries in the language shown (they are named after the combo is shown).
+    m_poOutputCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(m_poOutputCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SensorWindow::slotCurrentOutputChanged);
     m_poOperationsBar->addWidget(m_poOutputCombo);
@@ -2011,8 +2015,13 @@ bool SensorWindow::bOpenSettings(QString fileName)
 
 void SensorWindow::vLoadSettings()
 {
+    vOpenSettingsFile(QString());
+}
+
+void SensorWindow::vOpenSettingsFile(const QString& fileName)
+{
     m_bLoadingSettings = true;
-    const bool opened = bOpenSettings(QString());
+    const bool opened = bOpenSettings(fileName);
     m_poCharts->vApplyStoredThresholds(m_poThresholds.get());
     m_poOutputCombo->setCurrentIndex(0);
     updateChartThresholds(1);

@@ -129,6 +129,9 @@ public slots:
     // when it loaded whole.
     void vSaveSettings();
     bool bOpenSettings(QString fileName) override;
+    // The file opened with what follows the window's own Open Settings (the stored thresholds in
+    // the charts, the pages, the operation mode's writes); also the main window's File -> Open.
+    void vOpenSettingsFile(const QString& fileName) override;
     void vLoadSettings();
     // After a load in HSL detection: the user-defined H, S and L windows written, the others'
     // sizes from their presets.

@@ -20,6 +20,8 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
@@ -70,7 +72,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     const Sensor& entry = this->sensor();
     m_oOutputs = FolvarModels::oOutputs(QString::fromStdString(entry.name()), QString::fromStdString(entry.id()));
     FolvarrSessionExchange::Port port;
-    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); };
+    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { vSendSessionFrame(frame); };
     port.nCharacterDelayMs = entry.characterDelay();
     port.nLineDelayMs = entry.lineDelay();
     port.oBaudRates = entry.baudRates();
@@ -154,7 +156,7 @@ FolvarrSessionExchange::Commands SensorWindow::oCommands()
     commands.fWrite = [this](const QString& id, const QVariant& value, FolvarrRequest* request, QString* problem) {
         return bWriteRequest(id, value, request, problem);
     };
-    commands.fPoll = [this]() { return oPollOnce(); };
+    commands.fPoll = [this]() { return oPollBesideTheUser(); };
     commands.fCommand = [this](SessionExchange::Command command, FolvarrRequest* request) {
         if (command != SessionExchange::Command::FactoryReset)
             return false;
@@ -351,6 +353,18 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const 
         return;
     if (auto* manager = qobject_cast<QtStringPropertyManager*>(property->propertyManager()))
         manager->setEchoMode(property, QLineEdit::Password);
+}
+
+void SensorWindow::vTextEditFinished()
+{
+    SecondBuildSerialWindow::vTextEditFinished();
+    QtBrowserItem* item = data()->poPropertyBrowser ? data()->poPropertyBrowser->currentItem() : nullptr;
+    QtProperty* property = item ? item->property() : nullptr;
+    const QString typed = data()->oEditedText;
+    data()->oEditedText.clear();
+    if (!property || !FolvarWrites::bPassword(property->propertyId()) || typed.isEmpty())
+        return;
+    stringValueChanged(property, typed);
 }
 
 bool SensorWindow::bWriteRequest(const QString& id, const QVariant& value, FolvarrRequest* request, QString* problem) const

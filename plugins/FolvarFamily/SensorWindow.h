@@ -92,6 +92,8 @@ public slots:
     void chartThresholdChanged(unsigned int mark, double value);
 
 protected:
+    // A password typed into its masked row goes out after the send delay like any edit.
+    void vTextEditFinished() override;
     SessionExchange* poFamilyExchange() override { return m_poFolvarr.get(); }
     void vFamilyIdentified() override;
     QStringList oOutputChoices() const override;

@@ -65,8 +65,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SecondBuildSerialWindow(sensor, nullptr)
 {
     vSetupSecondBuildWindow();
-    if (auto* output3 = findChild<QAction*>(QStringLiteral("actionOutput_3")))
-        output3->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/led_state_0.svg")));
+    // The three LEDs show the outputs' states and pick an output in the selector when clicked.
+    for (int output = 1; output <= 3; ++output) {
+        if (auto* led = findChild<QAction*>(QStringLiteral("actionOutput_%1").arg(output))) {
+            led->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/led_state_0.svg")));
+            led->setEnabled(true);
+        }
+    }
     m_poColourDock = new ColourToolDock(this, findChild<QToolBar*>(QStringLiteral("fileToolBar")));
     m_poColourDock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Farbtool.svg")));
     // Black until the first measured colour; the swatch takes no input.

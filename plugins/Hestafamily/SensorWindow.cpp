@@ -6,6 +6,7 @@
 #include "HestaOutputLeds.h"
 #include "HestaOutputVisibility.h"
 #include "HestaRequests.h"
+#include "plugins/framework/widgets/ScrollingCentre.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/WindowSessionView.h"
@@ -122,6 +123,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     if (auto* grid = centralWidget()->findChild<QGridLayout*>(QStringLiteral("gridLayout")))
         grid->addWidget(tabs, 0, 0, 1, 1);
     m_poCharts = new HestaChartPages(tabs, subtree(&Sensor::chartData), this->sensor().outputs(), this);
+    // Beside the docks in a narrow area the charts scroll rather than lie under the docks.
+    setCentralWidget(ScrollingCentre::poWrap(this, takeCentralWidget()));
     connect(m_poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
     connect(m_poCharts, &HestaChartPages::thresholdMoved, this, &SensorWindow::chartThresholdChanged);
     connect(m_poCharts, &HestaChartPages::saturationMoved, this,
@@ -418,6 +421,8 @@ void SensorWindow::vShowInitProgress(bool show)
     }
     if (auto* label = m_poInitNotice->findChild<QLabel*>(QStringLiteral("label")))
         label->setText(tr("Initializing parameters. Please wait..."));
+    // As wide as its text in the user's language, at least its own size.
+    m_poInitNotice->setFixedSize(m_poInitNotice->sizeHint().expandedTo(QSize(250, 50)));
     m_poInitNotice->show();
     m_bShowProgress = false;
 }
@@ -1136,8 +1141,13 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 
 void SensorWindow::vLoadSettings()
 {
+    vOpenSettingsFile(QString());
+}
+
+void SensorWindow::vOpenSettingsFile(const QString& fileName)
+{
     QPointer<SensorWindow> self(this);
-    if (!bOpenSettings(QString()) || !self)
+    if (!bOpenSettings(fileName) || !self)
         return;
     // Connected, the file's thresholds went to the sensor with the file.
     if (!m_bConnected)

@@ -149,6 +149,9 @@ public:
     // A settings file into the tree; connected, the tree then goes to the sensor. False when the
     // file was refused or cancelled, or did not load whole.
     bool bOpenSettings(QString fileName) override;
+    // The file opened with what follows the window's own Open Settings: the file's thresholds
+    // in the charts, the first output chosen. The main window's File -> Open comes here too.
+    void vOpenSettingsFile(const QString& fileName) override;
 
     // The status cycle's rows and chart sources, and what the last answered cycle showed.
     const HestaCommandTable& commandTable() const { return m_oCommandTable; }

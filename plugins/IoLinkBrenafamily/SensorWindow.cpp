@@ -1378,7 +1378,12 @@ void SensorWindow::vSaveSettings()
 
 void SensorWindow::vLoadSettings()
 {
-    bOpenSettings(QString());
+    vOpenSettingsFile(QString());
+}
+
+void SensorWindow::vOpenSettingsFile(const QString& fileName)
+{
+    bOpenSettings(fileName);
     if (isOnline())
         bResyncMaster(false);
 }

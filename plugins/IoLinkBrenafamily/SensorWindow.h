@@ -141,6 +141,9 @@ public slots:
     // Asks for the file when fileName is empty; true when its values were taken (and, when
     // connected, written to the device).
     bool bOpenSettings(QString fileName);
+    // The file opened with the master's resynchronisation that follows the window's own Open
+    // Settings; also the main window's File -> Open.
+    void vOpenSettingsFile(const QString& fileName) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -836,6 +836,8 @@ void SensorWindow::vUpdateObjectInfoView()
         return;
     if (info == 0)
         m_oLiveView.vClearObjects();
+    if (!m_oObjectDocks.bTake(info))
+        return;
     if (m_poObservationDock)
         m_poObservationDock->setVisible(info == 1);
     if (QDockWidget* signal = m_poChart ? m_poChart->getDockChartItem(SignalPlot) : nullptr)
@@ -847,6 +849,8 @@ void SensorWindow::vSetPresentationMode(bool on)
 {
     IoLinkChartWindow::vSetPresentationMode(on);
     if (!on) {
+        // Leaving presentation mode showed every dock: the object information lays them out again.
+        m_oObjectDocks.vForget();
         vUpdateUnitViews();
         vUpdateObjectInfoView();
     }

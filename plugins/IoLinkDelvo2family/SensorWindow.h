@@ -4,6 +4,7 @@
 #include "Delvo2Model.h"
 #include "Delvo2ProcessData.h"
 #include "Delvo2StatusCycle.h"
+#include "plugins/framework/core/LayoutByValue.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 
 #include <QHash>
@@ -240,6 +241,8 @@ private:
     bool m_bOwnChange = false;
     Delvo2ProcessData m_oProcessData;
     Delvo2LiveView m_oLiveView{*this};
+    // The signal and observation docks follow the object information when it changes.
+    LayoutByValue m_oObjectDocks;
 };
 
 } // namespace Core

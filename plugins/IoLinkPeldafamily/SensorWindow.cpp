@@ -17,6 +17,7 @@
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkParameterDownload.h"
+#include "plugins/framework/iolink/IoLinkSimulatedDistance.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -89,7 +90,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vUpdateOutputDependencies();
     connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::vProcessDataClicked);
     if (m_poSwitchingMark)
-        connect(m_poSwitchingMark.get(), &Utils::ThresholdWindowWidget::emitValueChanged, this,
+        connect(m_poSwitchingMark, &Utils::ThresholdWindowWidget::emitValueChanged, this,
                 &SensorWindow::vSwitchingMarkMoved);
     connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &IoLinkChartWindow::vPrintDocument);
 }
@@ -164,18 +165,10 @@ void SensorWindow::vConfigurePlots()
     m_poChart->setScale(DistancePlot, 0.0, m_bSimulationGroup ? 1022.0 : 512.0);
     m_poChart->setAllowNegativeValues(DistancePlot, false);
     m_poChart->setPlotColor(DistancePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
-    for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets)
-        widget->setReadOnly(true);
     // The switching point alone: the middle mark, no window.
-    m_poSwitchingMark.reset(new Utils::ThresholdWindowWidgetGeneric(m_poChart->poPlot(DistancePlot), DistancePlot));
-    m_poSwitchingMark->allowOverlapping(true);
-    m_poSwitchingMark->setWindowSizeVisible(false);
-    m_poSwitchingMark->setReadOnly(true);
-    m_poSwitchingMark->setUpperMark(1999900.0);
-    m_poSwitchingMark->setLowerMark(1999900.0);
-    m_poSwitchingMark->setMiddleMark(120.0);
-    m_poSwitchingMark->showLowerMark(false);
-    m_poSwitchingMark->showUpperMark(false);
+    m_poSwitchingMark = poSwitchingPointMarks(DistancePlot);
+    if (m_poSwitchingMark)
+        m_poSwitchingMark->setMiddleMark(120.0);
 }
 
 bool SensorWindow::bUsesSecondItems(const QString& id) const
@@ -465,6 +458,10 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         *number = pinCodes(m_bCustomFields).nCode(id, value.toInt());
         return true;
     }
+    if (kind == PropertyAccess::Kind::Enum && id == QLatin1String("SimulationDistanceValue")) {
+        *number = IoLinkSimulatedDistance::nCode(value.toInt(), m_nLastDistance);
+        return true;
+    }
     return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
 }
 
@@ -472,10 +469,12 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
                                 const IoLinkAnswer::Fetched& fetched)
 {
     const QString id = property->propertyId();
-    if (!bIsPinFunction(id) || !fetched.bOk() || fetched.oValue.isEmpty())
+    const bool distance = id == QLatin1String("SimulationDistanceValue")
+                          && PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Enum;
+    if ((!bIsPinFunction(id) && !distance) || !fetched.bOk() || fetched.oValue.isEmpty())
         return IoLinkChartWindow::bTakeReading(property, address, fetched);
     const int code = int(IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address.nValueBytes()), false));
-    vTakeSensorValue(id, pinCodes(m_bCustomFields).nItem(id, code));
+    vTakeSensorValue(id, distance ? IoLinkSimulatedDistance::nItem(code) : pinCodes(m_bCustomFields).nItem(id, code));
     return true;
 }
 
@@ -554,8 +553,10 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
         return;
     const QString id = property->propertyId();
     // A teach input moves the output's threshold; the simulation mode its measurement.
-    if (bIsPinFunction(id) && number == TeachInputCode)
+    if (bIsPinFunction(id) && number == TeachInputCode) {
+        vIdentifyForReadBack();
         vReadBack(QStringLiteral("SwitchingThresholdA") + id.right(1));
+    }
     else if (id == QLatin1String("SimulationMode"))
         vReadBack(QStringLiteral("SimulationMeasurementValue"));
 }
@@ -566,6 +567,20 @@ void SensorWindow::vAfterFactoryReset()
         return;
     Utils::Platform::Pause::sleep(FactoryResetReadPauseMs);
     bReadParameter(QStringLiteral("DistanceUpdate"), false);
+}
+
+void SensorWindow::vBeforeTaughtValues(const QString& startedBy)
+{
+    // The test memory is read back alone.
+    if (!startedBy.contains(QLatin1String("Test")))
+        vIdentifyForReadBack();
+}
+
+void SensorWindow::vIdentifyForReadBack()
+{
+    vShowProgress(ProgressTeachReadBack);
+    Utils::Platform::Pause::sleep(ReadBackPauseMs);
+    bIdentifySensor();
 }
 
 void SensorWindow::vAfterPendingWrites(const Changes& changes)

@@ -27,7 +27,7 @@ public:
     enum { CycleRestart = 47, PotentiometerRead = 9, PotentiometerFetch = 3, PotentiometerIndex = 0x251F };
     // Lengths of the progress panel in steps of 10 ms.
     enum { ProgressDefault = 470, ProgressWriteAll = 270, ProgressSettingsFile = 230, ProgressFactoryReset = 550,
-           ProgressDeviceCommand = 600 };
+           ProgressDeviceCommand = 600, ProgressTeachReadBack = 100 };
     // A teach or test write has its taught values read back after this time.
     enum { TeachReadBackMs = 4300, ReadBackPauseMs = 150 };
     // Before the distance update's read at the end of a factory reset.
@@ -48,7 +48,7 @@ public:
     int nLastDistance() const { return m_nLastDistance; }
     const IoLinkCountdown& countdown() const { return m_oCountdown; }
     // The switching point's mark on the distance plot (its middle mark only).
-    Utils::ThresholdWindowWidgetGeneric* switchingMark() const { return m_poSwitchingMark.get(); }
+    Utils::ThresholdWindowWidgetGeneric* switchingMark() const { return m_poSwitchingMark; }
 
     // The options of the catalogue entry and of the model group: the rows and entries shown, the
     // NPN outputs (set in the tree only) and the output combo.
@@ -99,6 +99,7 @@ private:
     void vAfterPendingWrites(const Changes& changes) override;
     // After the factory reset's read of every parameter: the distance update once more.
     void vAfterFactoryReset() override;
+    void vBeforeTaughtValues(const QString& startedBy) override;
     // Every change the outputs can follow runs the output rules.
     void vApplyRules() override { vUpdateOutputDependencies(); }
     void vApplyKeptEditRules(const Changes&) override { vUpdateOutputDependencies(); }
@@ -121,6 +122,8 @@ private slots:
 private:
     // Reads id back after a write changed it in the sensor, with the family's pauses.
     void vReadBack(const QString& id);
+    // A taught threshold's read-back starts under its panel, with the sensor identified.
+    void vIdentifyForReadBack();
     void vShowProcessData(const QByteArray& answer);
     void vShowPotentiometer(int value);
     // The node's item list for this model: "items1" for the models whose group chooses it.
@@ -135,7 +138,7 @@ private:
     bool m_bPotentiometerFetched = false;
     bool m_bOutput1Live = true;
     bool m_bOutput2Live = true;
-    std::unique_ptr<Utils::ThresholdWindowWidgetGeneric> m_poSwitchingMark;
+    Utils::ThresholdWindowWidgetGeneric* m_poSwitchingMark = nullptr;  // the chart's threshold widget
 };
 
 } // namespace Core

@@ -184,11 +184,11 @@ void SensorWindow::vConfigurePlots()
         widget->setReadOnly(true);
     if (m_poThresholdManager)
         m_poThresholdManager->setOutputs(2);
-    if (group.eRules == PirkoGroupFamily::Rules::TwoOutputs && !m_oThresholdWidgets.isEmpty()) {
-        Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();
-        marks->setUpperMark(150.0);
-        marks->setLowerMark(100.0);
-        marks->setMiddleMark(120.0);
+    // No mark is shown before the output rules place those of the chosen output.
+    if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(DistancePlot)) {
+        marks->showLowerMark(false);
+        marks->showUpperMark(false);
+        marks->showMiddleMark(false);
     }
 }
 

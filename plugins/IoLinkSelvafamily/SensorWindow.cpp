@@ -171,11 +171,13 @@ ChartProfile SensorWindow::oChartProfile() const
 {
     ChartProfile::RowRule emitter = ChartProfile::oRule("1", ChartProfile::RowKind::Output, SelvaProcessData::EmitterRow);
     emitter.checked = true;
+    ChartProfile::RowRule value = ChartProfile::oRule("n", ChartProfile::RowKind::Value);
+    value.valueColumn = 3;
     ChartProfile profile;
     profile.plots = {{QStringLiteral("value"), "Diagram", true}};
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
-    profile.rowRules = {ChartProfile::oRule("n", ChartProfile::RowKind::Value),
+    profile.rowRules = {value,
                         ChartProfile::oStatusRule(1, ":/newPrefix/icons/circle_grey.svg"),
                         ChartProfile::oStatusRule(4, ":/newPrefix/icons/led_state_1_1.svg"),
                         ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg"),
@@ -193,20 +195,11 @@ void SensorWindow::vConfigurePlots()
     m_poChart->setMinPanOffset(ValuePlot, 160);
     m_poChart->setMaxPanOffset(ValuePlot, 350);
     m_poChart->vHideSignalText(ValuePlot, true);
-    for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets)
-        widget->setReadOnly(true);
     // The switching point: the middle mark alone, dragged to write it.
-    m_poSwitchingMark.reset(new Utils::ThresholdWindowWidgetGeneric(m_poChart->poPlot(ValuePlot), ValuePlot));
-    m_poSwitchingMark->allowOverlapping(true);
-    m_poSwitchingMark->setWindowSizeVisible(false);
-    m_poSwitchingMark->vSetRestrictionFactor(5);
-    m_poSwitchingMark->setUpperMark(1999900.0);
-    m_poSwitchingMark->setLowerMark(1999900.0);
-    m_poSwitchingMark->showLowerMark(false);
-    m_poSwitchingMark->showUpperMark(false);
-    m_poSwitchingMark->setReadOnly(true);
-    connect(m_poSwitchingMark.get(), &Utils::ThresholdWindowWidgetGeneric::emitValueChanged, this,
-            &SensorWindow::vSwitchingPointDragged);
+    m_poSwitchingMark = poSwitchingPointMarks(ValuePlot);
+    if (m_poSwitchingMark)
+        connect(m_poSwitchingMark, &Utils::ThresholdWindowWidgetGeneric::emitValueChanged, this,
+                &SensorWindow::vSwitchingPointDragged);
 }
 
 void SensorWindow::vShowInitialRows()

@@ -53,7 +53,7 @@ public:
     bool bOutputState() const { return m_bOutputState; }
     const SelvaStatusCycle& statusCycle() const { return m_oCycle; }
     const SelvaTeach& teach() const { return m_oTeach; }
-    Utils::ThresholdWindowWidgetGeneric* switchingMark() const { return m_poSwitchingMark.get(); }
+    Utils::ThresholdWindowWidgetGeneric* switchingMark() const { return m_poSwitchingMark; }
 
     // The tree's entries as the teach mode, the second output and the test mode say; the
     // switching point's mark and the teach status's item list with them.
@@ -133,7 +133,7 @@ private:
     QString m_oIdentification;
     int m_nLastValue = 0;
     bool m_bOutputState = false;
-    std::unique_ptr<Utils::ThresholdWindowWidgetGeneric> m_poSwitchingMark;
+    Utils::ThresholdWindowWidgetGeneric* m_poSwitchingMark = nullptr;  // the chart's threshold widget
     QTimer* m_poTeachTimer = nullptr;
     QTimer* m_poDynamicTeachTimer = nullptr;
     QTimer* m_poSwitchingPointTimer = nullptr;

@@ -110,6 +110,8 @@ const Default FactoryDefaults[] = {
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
 {
+    // Each sensor of the family has its own tree.
+    m_oTreePolicy.bEntryTree = true;
     m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorWindow"));
@@ -161,12 +163,6 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 
 // ---------------------------------------------------------------------------------------------
 // The tree
-
-const SensorWindowBase::Tree* SensorWindow::poTreeGuiNodes()
-{
-    const auto nodes = sensor().tree().get_child_optional("propertytreegui");
-    return nodes ? &*nodes : nullptr;
-}
 
 void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree&, const QString& type)
 {
@@ -246,7 +242,9 @@ void SensorWindow::vApplyVariant(UbrinVariant::Kind kind)
 
 ChartProfile SensorWindow::oChartProfile() const
 {
-    return ChartProfile::oDistance();
+    ChartProfile profile = ChartProfile::oDistance();
+    profile.marksCrossByCatalogue = true;
+    return profile;
 }
 
 void SensorWindow::vConfigurePlots()
@@ -256,10 +254,8 @@ void SensorWindow::vConfigurePlots()
                         entry.get<int>("chartsettings.range.max", 0));
     m_poChart->setAllowNegativeValues(DistancePlot, false);
     m_poChart->setPlotColor(DistancePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
-    for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets) {
+    for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets)
         widget->setReadOnly(true);
-        widget->allowOverlapping(entry.get<bool>("chartsettings.thresholdsoverlaping", false));
-    }
 }
 
 void SensorWindow::vCreateOutputLamps()

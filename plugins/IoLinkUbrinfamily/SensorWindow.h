@@ -60,7 +60,6 @@ protected slots:
     void slotCurrentOutputChanged(int index) override;
 
 protected:
-    const Tree* poTreeGuiNodes() override;
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     void vAdjustEnumeratorNames(QtProperty* property, QStringList& names) override;
     ChartProfile oChartProfile() const override;

@@ -94,6 +94,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const Vesto5Family& family
     policy.oShell.nProgressSteps = 350;
     // "PC -> Sensor" reads the sensor's values back once the tree is written.
     policy.oConnect.bReadBackAfterPcToSensor = true;
+    // Live data off stops the rows and the plots; the poll goes on.
+    policy.oTiming.bPollsWithLiveDataOff = true;
     // Both keep their layout in "<plug-in>.ini" when closed; the Vesto5P window restores it.
     policy.bSavesWindowState = true;
     policy.oShell.bPresentationHidesCharts = family.bPresentationHidesCharts;

@@ -406,6 +406,8 @@ void SensorWindow::vShowOnline(bool online)
 
 void SensorWindow::vShowSignal(const QVariant& level)
 {
+    // The factory reset is offered while the tag lay on the reader at the poll before.
+    poAction("actionDefaultSettings")->setEnabled(m_bTagPresent);
     // Every level above 0 means the tag is there, also one without an icon of its own (above 6:
     // the icon stays as it is).
     const QString icon = m_oSignal.oTake(level);
@@ -1080,8 +1082,13 @@ void SensorWindow::vSaveSettings()
 
 void SensorWindow::vLoadSettings()
 {
+    vOpenSettingsFile(QString());
+}
+
+void SensorWindow::vOpenSettingsFile(const QString& fileName)
+{
     m_nCountdown = kReloadCountdown;
-    bOpenSettings(QString());
+    bOpenSettings(fileName);
     Utils::Platform::Pause::sleep(kLoadSettlePauseMs);
     vSetPropertyVisible(QStringLiteral("pinWakeOnBzPin"), false);
 }

@@ -88,6 +88,9 @@ public:
     // Opens a settings file (asked for when the name is empty): into the tree and, connected,
     // with the sensor in reach, onto it (write mode on). True when the file was applied whole.
     bool bOpenSettings(QString fileName) override;
+    // The file opened as the window's own Open Settings opens it (the pause after it, the wake
+    // pin's row hidden); also the main window's File -> Open.
+    void vOpenSettingsFile(const QString& fileName) override;
 
 public slots:
     // The tree into a settings file named in the save dialog.

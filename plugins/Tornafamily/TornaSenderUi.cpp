@@ -1,5 +1,6 @@
 #include "plugins/Tornafamily/TornaSenderUi.h"
 
+#include "utils/BusyInputGuard.h"
 #include "utils/platform/Pause.h"
 
 #include <QEvent>
@@ -32,7 +33,11 @@ TornaSenderUi::TornaSenderUi(QWidget* window)
     , m_poStep(new QTimer(this))
 {
     setObjectName(QStringLiteral("DataFrameSenderUi"));
-    setModal(true);
+    // Not modal: a modal window would keep every way to close the sensor window from the user.
+    // While it is shown the guard keeps the rest of the program's window from the user's input;
+    // an Escape there does what the window's own Escape does.
+    if (window)
+        connect(new Utils::BusyInputGuard(window, this), &Utils::BusyInputGuard::escapePressed, this, &QDialog::reject);
     setWindowOpacity(0.85);
     setStyleSheet(QStringLiteral("QWidget#DataFrameSenderUi {\n"
                                  "    border: 1px solid gray;\n"

@@ -982,7 +982,8 @@ void SensorWindow::updateChart(double value)
     if (!m_bConnected)
         return;
     vChartToolsEnabled(true);
-    m_poChart->setEnabled(true);
+    // The chart enables itself with its first sample; enabling it again would put its view back
+    // on the start of the time line, away from the newest samples.
     m_poChart->vAppend(value, -1);
 }
 

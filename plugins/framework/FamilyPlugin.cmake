@@ -58,7 +58,18 @@ function(kalvio_add_family_plugin name)
   kalvio_layer_include(${name} PRIVATE ${family_folder})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   kalvio_plugin_target(${name} ${F_OUTPUT_DIR})
-  # Plug-ins outside the program folder still find the shared libraries there.
+  # It exports its entry points and nothing else (cmake/FamilyPlugin.map).
+  target_link_options(${name} PRIVATE -Wl,--version-script=${KALVIO_CMAKE_DIR}/FamilyPlugin.map)
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${KALVIO_CMAKE_DIR}/FamilyPlugin.map)
+  # A plug-in finds the shared libraries (the framework library among them) beside it first
+  # ($ORIGIN, wherever the program folder is); outside the program folder by a path relative to
+  # its own folder; and by the build's program folder itself, for a plug-in reached through a
+  # link from elsewhere (the tests link the built plug-ins into folders of their own).
+  get_filename_component(output_dir ${F_OUTPUT_DIR} ABSOLUTE)
+  if(NOT output_dir STREQUAL KALVIO_BIN_DIR)
+    file(RELATIVE_PATH to_program_folder ${output_dir} ${KALVIO_BIN_DIR})
+    set_property(TARGET ${name} APPEND PROPERTY BUILD_RPATH "$ORIGIN/${to_program_folder}")
+  endif()
   set_property(TARGET ${name} APPEND PROPERTY BUILD_RPATH ${KALVIO_BIN_DIR})
 
   kalvio_register_catalogue(${name} ${F_CATALOGUE} DATA ${F_DATA} AS "${F_CATALOGUE_AS}")

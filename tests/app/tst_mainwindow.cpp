@@ -33,11 +33,16 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -71,6 +76,8 @@ private slots:
     void stoppingASearch();
     void masterPortHeldByAWindow();
     void clearingTheList();
+    void windowFitsTheAreaShown_data();
+    void windowFitsTheAreaShown();
     void closing();
 
 private:
@@ -469,6 +476,60 @@ void TestMainWindow::clearingTheList()
     QVERIFY(manager()->oDiscoveredSensors().isEmpty());
     QVERIFY(!dock->poUi()->pushButtonConnectAll->isEnabled());
     QVERIFY(!dock->poUi()->pushButtonDeleteAll->isEnabled());
+}
+
+void TestMainWindow::windowFitsTheAreaShown_data()
+{
+    QTest::addColumn<int>("named");   // the minimum width the window names for itself
+    QTest::addColumn<int>("docks");   // what its two docks and its centre need side by side
+    QTest::addColumn<bool>("fits");   // whether that is within the area beside the dock
+    QTest::newRow("room for all") << 850 << 3 * 200 << true;
+    QTest::newRow("docks wider than its own minimum") << 850 << 3 * 330 << false;
+}
+
+// A window opened beside the detected-devices dock: as large as it asks when that fits the part
+// of the area the user sees, else that part; never narrower than its docks and centre need (its
+// own smaller minimum notwithstanding), so that no dock lies over another; more scrolls.
+void TestMainWindow::windowFitsTheAreaShown()
+{
+    QFETCH(int, named);
+    QFETCH(int, docks);
+    QFETCH(bool, fits);
+    m_poWindow->resize(1280, 1024);
+    m_poWindow->poDetectedDock()->show();
+    auto* content = new QMainWindow;
+    content->setMinimumSize(named, 500);
+    auto* centre = new QWidget(content);
+    centre->setMinimumWidth(docks / 3);
+    content->setCentralWidget(centre);
+    QList<QDockWidget*> sides;
+    for (Qt::DockWidgetArea side : {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea}) {
+        auto* dock = new QDockWidget(content);
+        dock->setMinimumWidth(docks / 3);
+        dock->setWidget(new QWidget(dock));
+        content->addDockWidget(side, dock);
+        sides << dock;
+    }
+    content->resize(1100, 700);
+    QMdiSubWindow* sub = m_poWindow->mdiArea()->addSubWindow(content);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    m_poWindow->mdiArea()->setActiveSubWindow(sub);
+    auto* scroll = qobject_cast<QScrollArea*>(m_poWindow->centralWidget());
+    QVERIFY(scroll);
+    const int seen = scroll->viewport()->width();
+    QVERIFY2(seen < 1100, qPrintable(QString::number(seen)));
+    if (fits)
+        QTRY_VERIFY2(sub->width() <= seen, qPrintable(QStringLiteral("%1 > %2").arg(sub->width()).arg(seen)));
+    else
+        QTRY_VERIFY2(sub->width() > seen && scroll->horizontalScrollBar()->isVisible(),
+                     qPrintable(QStringLiteral("%1 <= %2").arg(sub->width()).arg(seen)));
+    QTRY_VERIFY(!sides.at(0)->geometry().intersects(centre->geometry()));
+    QVERIFY(!sides.at(1)->geometry().intersects(centre->geometry()));
+    QPointer<QMdiSubWindow> closing(sub);
+    sub->close();
+    QTRY_VERIFY(closing.isNull());
+    m_poWindow->poDetectedDock()->hide();
 }
 
 void TestMainWindow::closing()

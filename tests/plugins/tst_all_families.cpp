@@ -9,9 +9,11 @@
 // draws it. The
 // simulators of a run's rows are started before the main window, so the program lists their
 // pseudo-terminals (KALVIO_EXTRA_PORTS) as it lists real ports.
+#include "AllFamilyConnect.h"
 #include "AllFamilyRows.h"
 #include "DeviceTreeOpen.h"
 #include "LanguagePick.h"
+#include "ProgramInFolder.h"
 #include "RowShard.h"
 #include "ScreenClick.h"
 #include "ShippedCatalogue.h"
@@ -22,6 +24,8 @@
 #include "WhileUpdating.h"
 #include "PromptScript.h"
 #include "PlotReading.h"
+#include <qwt_plot.h>
+#include <qwt_text.h>
 #include "app/MainWindow.h"
 #include "app/MainWindowUi.h"
 #include "app/ProgramFolder.h"
@@ -33,12 +37,20 @@
 #include "utils/platform/Prompt.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QUrl>
+#include <QToolButton>
+#include <QTimer>
+#include <QPointer>
+#include <QDesktopServices>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -49,10 +61,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -64,6 +78,10 @@ namespace {
 // The families whose settings files are opened with their charts: one of each window kind with
 // a chart, the kit's (one plot, two plots) and the record window's.
 const QStringList kChartRows{"Pelda", "Vesto2Q", "Quenna"};
+// The families whose window's own Open Settings does more than take the file.
+const QStringList kOwnOpenRows{"Hesta", "Fenno", "Brena", "Torna", "Ostra", "Tamsa"};
+// The families whose charts are read for their marks.
+const QStringList kMarkRows{"Pelda", "Selva", "Pirko", "Tervik"};
 
 // Every plug-in the build ships (the program folder's plug-ins without the three libraries).
 const QStringList kFamilies = QString::fromLatin1(KALVIO_SHIPPED_FAMILIES).split(QLatin1Char(','));
@@ -81,16 +99,21 @@ QStringList matching(SimProcess& sim, int from, const QString& pattern)
     return found;
 }
 
-// The frames the simulator received from line `from` on (its "RX" and "REQ" lines).
-int received(SimProcess& sim, int from = 0)
-{
-    return matching(sim, from, QStringLiteral("^(RX|REQ) ")).size();
-}
-
 // The frame of a slash-framed simulator's log line ("RX <frame> @<rate> [mark]").
 QString frameOf(const QString& line)
 {
     return line.section(QLatin1Char(' '), 1, 1);
+}
+
+// The window's action `name` clicked where it is on the screen, once the window has taken what
+// its opening posted (a window just opened is still being laid out and activated); false when
+// it is not shown or not usable.
+bool clicked(QWidget* window, const char* name)
+{
+    auto* action = window->findChild<QAction*>(QLatin1String(name));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return action && action->isVisible() && action->isEnabled() && ScreenClick::bClickAction(action);
 }
 
 // Every enumerator's index in the window's trees.
@@ -103,6 +126,16 @@ QHash<QtProperty*, int> enumeratorItems(QWidget* window)
     }
     return items;
 }
+
+// Takes note of the pages the program asks a browser to show.
+class UrlsAsked : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> oUrls;
+public slots:
+    void vAsked(const QUrl& url) { oUrls << url; }
+};
 
 } // namespace
 
@@ -117,11 +150,18 @@ private slots:
     void eachFamilyOnItsDevice();
     void fileOpenShowsTheChart_data();
     void fileOpenShowsTheChart();
+    void chartShowsItsOwnMarks_data();
+    void chartShowsItsOwnMarks();
+    void fileOpenAsTheWindowOpens_data();
+    void fileOpenAsTheWindowOpens();
+    void everyToolButtonClicked_data();
+    void everyToolButtonClicked();
     void cleanup();
 
 private:
     QMdiSubWindow* poOpen(const Row& row);
-    bool bConnect(const Row& row, QWidget* window, SimProcess& sim, QString* problem);
+    SimProcess* poSim(const Row& row);
+    QWidget* poOpenThroughFileMenu();
 
     QTemporaryDir m_oRoot;
     std::map<QString, std::unique_ptr<SimProcess>> m_oSims;  // by row name
@@ -134,12 +174,7 @@ void TestAllFamilies::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false\n*.debug=false"));
     QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
-    QVERIFY(m_oRoot.isValid());
-    qputenv("XDG_CONFIG_HOME", m_oRoot.filePath(QStringLiteral("config")).toUtf8());
-    QVERIFY(QDir().mkpath(m_oRoot.filePath(QStringLiteral("bin"))));
-    QVERIFY(QFile::link(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"),
-                        m_oRoot.filePath(QStringLiteral("translations"))));
-    AppCore::ProgramFolder::vSetPath(m_oRoot.filePath(QStringLiteral("bin")));
+    QVERIFY(bProgramInFolder(m_oRoot));
     // The user wants the work done: "Yes" where it is offered, else "OK"; every text is kept.
     Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
         m_oMessages << request.text;
@@ -156,7 +191,8 @@ void TestAllFamilies::initTestCase()
     RowShard shard;
     for (const Row& row : AllFamilies::rows()) {
         const bool taken = shard.bTakes();
-        if (!taken && !kChartRows.contains(QLatin1String(row.name)))
+        const QString name = QLatin1String(row.name);
+        if (!taken && !kChartRows.contains(name) && !kOwnOpenRows.contains(name) && !kMarkRows.contains(name))
             continue;
         auto sim = std::make_unique<SimProcess>();
         QVERIFY2(sim->bStart(QLatin1String(row.simulator), AllFamilies::simArguments(row)), row.name);
@@ -213,53 +249,6 @@ QMdiSubWindow* TestAllFamilies::poOpen(const Row& row)
     return poOpenFromDeviceTree(m_poWindow.get(), QLatin1String(row.family), QLatin1String(row.model));
 }
 
-// Connects "Sensor -> PC" as the user does: the simulator's port picked in the window's list (the
-// networked sensor's address typed and "Connect" clicked), the direction dialog answered. True
-// once the window holds the connection and has talked to the device.
-bool TestAllFamilies::bConnect(const Row& row, QWidget* window, SimProcess& sim, QString* problem)
-{
-    QObject context;
-    answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"), {}, &context);
-    if (row.bNetwork()) {
-        auto* address = window->findChild<QLineEdit*>(QStringLiteral("ipAddress"));
-        auto* button = window->findChild<QPushButton*>(QStringLiteral("connectButton"));
-        if (!address || !button) {
-            *problem = QStringLiteral("no address field or connect button");
-            return false;
-        }
-        address->setText(sim.oFirstLine().section(QLatin1Char(' '), 1).section(QLatin1Char(':'), 0, 0));
-        QTest::mouseClick(button, Qt::LeftButton);
-        const bool done = QTest::qWaitFor([button] { return button->text() == QLatin1String("Disconnect"); }, 30000);
-        *problem = QStringLiteral("the connect button says \"%1\"").arg(button->text());
-        return done && received(sim) > 0;
-    }
-    // The port list by its name in the window (the register sensor's form names it as its box).
-    auto* ports = window->findChild<QComboBox*>(QStringLiteral("portSelection"));
-    if (!ports)
-        ports = window->findChild<QComboBox*>(QStringLiteral("ConnectionControlBox"));
-    if (!ports) {
-        *problem = QStringLiteral("no port list");
-        return false;
-    }
-    // The list follows the program's port scan.
-    (void)QTest::qWaitFor([&] { return ports->findText(sim.oFirstLine()) > 0; }, 10000);
-    const int index = ports->findText(sim.oFirstLine());
-    if (index < 1) {
-        QStringList listed;
-        for (int i = 0; i < ports->count(); ++i)
-            listed << ports->itemText(i);
-        *problem = QStringLiteral("the port list lacks %1: %2").arg(sim.oFirstLine(), listed.join(QLatin1Char(',')));
-        return false;
-    }
-    ports->setCurrentIndex(index);
-    emit ports->activated(index);
-    // Connected: the port still picked once no "updating..." pop-up is up, the device asked.
-    const bool done = QTest::qWaitFor(
-        [&] { return received(sim) > 0 && !bUpdatingShown() && !context.findChild<QTimer*>(); }, 60000);
-    *problem = QStringLiteral("port list at \"%1\", %2 frames received").arg(ports->currentText()).arg(received(sim));
-    return done && bWaitWhileUpdating(60000) && ports->currentIndex() == index;
-}
-
 void TestAllFamilies::eachFamilyOnItsDevice()
 {
     QFETCH(int, index);
@@ -278,7 +267,7 @@ void TestAllFamilies::eachFamilyOnItsDevice()
     m_poWindow->mdiArea()->setActiveSubWindow(sub);
 
     QString problem;
-    QVERIFY2(bConnect(row, window, sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
+    QVERIFY2(AllFamilies::bConnect(row, window, sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
 
     // Every value read: the window's read action clicked at its place.
     if (row.read) {
@@ -287,9 +276,9 @@ void TestAllFamilies::eachFamilyOnItsDevice()
         QTRY_VERIFY2(read->isEnabled(), row.read);
         if (read->isCheckable() && read->isChecked())
             read->setChecked(false);  // a read mode shown as checked: the click reads
-        const int before = received(sim);
+        const int before = AllFamilies::nReceived(sim);
         QVERIFY2(ScreenClick::bClickAction(read), row.read);
-        QTRY_VERIFY_WITH_TIMEOUT(received(sim) > before, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(AllFamilies::nReceived(sim) > before, 20000);
         QVERIFY(bWaitWhileUpdating(60000));
     }
 
@@ -314,9 +303,28 @@ void TestAllFamilies::eachFamilyOnItsDevice()
         QVERIFY(bWaitWhileUpdating(30000));
     }
 
+    // A serial window with live data on only polls now: its polls keep arriving and show no
+    // "updating..." pop-up (sampled for 5 s), and the tree's hands fail at a poll's pop-up
+    // rather than wait for it.
+    const bool polling = QLatin1String(row.simulator) == QLatin1String("kalvio-sim-slash");
+    if (polling) {
+        QVERIFY(bWaitWhileUpdating(30000));
+        auto* live = window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+        if (live && live->isChecked()) {
+            const int polls = sim.oLines(QStringLiteral("RX /")).size();
+            int shown = 0;
+            for (int sample = 0; sample < 20; ++sample) {
+                QTest::qWait(250);
+                shown += bUpdatingShown() ? 1 : 0;
+            }
+            QCOMPARE(shown, 0);
+            QVERIFY(sim.oLines(QStringLiteral("RX /")).size() > polls);
+        }
+    }
     // One value in the tree's own editor: typed and Return pressed, or picked from its list.
     const int from = sim.oLines().size();
     TreeHands hands = TreeHands::of(window);
+    hands.vPollsQuiet(polling);
     const bool edited = row.bPick() ? hands.pick(QLatin1String(row.id), QString::fromUtf8(row.value))
                                     : hands.type(QLatin1String(row.id), QString::fromUtf8(row.value));
     QVERIFY2(edited, qPrintable(hands.problem()));
@@ -330,6 +338,22 @@ void TestAllFamilies::eachFamilyOnItsDevice()
                               qPrintable(sent + QStringLiteral(" not in: ") + sim.oLines().mid(from).join(QStringLiteral(" | "))
                                          + QStringLiteral(" | told: ") + m_oMessages.join(QStringLiteral(" | "))),
                               20000);
+
+    // The row's further values, one after the other, each write once in the log and the window
+    // still there.
+    for (const AllFamilies::Step& step : row.steps) {
+        QVERIFY(bWaitWhileUpdating(30000));
+        const int at = sim.oLines().size();
+        const bool given = step.pick ? hands.pick(QLatin1String(step.id), QString::fromUtf8(step.value))
+                                     : hands.type(QLatin1String(step.id), QString::fromUtf8(step.value));
+        QVERIFY2(given, qPrintable(hands.problem()));
+        const QString pattern = QLatin1String(step.sent);
+        QTRY_VERIFY2_WITH_TIMEOUT(!matching(sim, at, pattern).isEmpty(),
+                                  qPrintable(pattern + QStringLiteral(" not in: ") + sim.oLines().mid(at).join(QStringLiteral(" | "))), 20000);
+        QVERIFY(bWaitWhileUpdating(30000));
+        QCOMPARE(matching(sim, at, pattern).size(), 1);
+        QVERIFY(sub->widget() == window);
+    }
 
     // In German the connected window and the main window around it show no English: no text
     // stands as it stood in English while it reads as English words (whether or not a
@@ -405,21 +429,13 @@ void TestAllFamilies::fileOpenShowsTheChart()
     QTemporaryDir files;
     m_oFile = files.filePath(QStringLiteral("chart.wts"));
     m_oMessages.clear();
-    // Clicked once the window has taken what its opening posted (a window just opened is still
-    // being laid out and activated).
-    const auto clicked = [](QWidget* window, const char* name) {
-        auto* action = window->findChild<QAction*>(QLatin1String(name));
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        return action && action->isVisible() && action->isEnabled() && ScreenClick::bClickAction(action);
-    };
 
     // The chart drawn from the device, saved with the window's Save Settings.
     QMdiSubWindow* sub = poOpen(row);
     QVERIFY2(sub, row.model);
     m_poWindow->mdiArea()->setActiveSubWindow(sub);
     QString problem;
-    QVERIFY2(bConnect(row, sub->widget(), sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
+    QVERIFY2(AllFamilies::bConnect(row, sub->widget(), sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
     QTRY_VERIFY_WITH_TIMEOUT(PlotReading::nPointsShown(sub->widget()) >= 5, 20000);
     QVERIFY(bWaitWhileUpdating(30000));
     QVERIFY(clicked(sub->widget(), "actionSave_Settings"));
@@ -438,16 +454,310 @@ void TestAllFamilies::fileOpenShowsTheChart()
     cleanup();
 
     // The same file through the main window's File -> Open: a new window drawing the same.
-    QMenuBar* bar = m_poWindow->poUi()->menubar;
-    QMenu* menu = m_poWindow->poUi()->menuFile;
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(m_poWindow->poUi()->actionOpen).center());
-    QTRY_COMPARE(m_poWindow->mdiArea()->subWindowList().size(), 1);
-    QWidget* opened = m_poWindow->mdiArea()->subWindowList().first()->widget();
+    QWidget* opened = poOpenThroughFileMenu();
+    QVERIFY(opened);
     QVERIFY2(opened->windowTitle().startsWith(QLatin1String(row.model)), qPrintable(opened->windowTitle()));
     QTRY_COMPARE_WITH_TIMEOUT(PlotReading::nPointsShown(opened), drawn, 10000);
     m_oFile.clear();
+}
+
+// The row's simulator, started before the main window (null: this run has none).
+SimProcess* TestAllFamilies::poSim(const Row& row)
+{
+    const auto found = m_oSims.find(QLatin1String(row.name));
+    return found == m_oSims.end() ? nullptr : found->second.get();
+}
+
+// The chart draws the marks its family sets and no others: each line on a plot stands for a
+// value of the tree (the thresholds the family's rules show), offline and connected.
+void TestAllFamilies::chartShowsItsOwnMarks_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("marks");   // the tree's values the plot's lines show
+    QTest::addColumn<QStringList>("second");  // the same with "Output 2" picked in the chart's selector
+    struct Marks
+    {
+        QStringList first;
+        QStringList second;
+    };
+    const QStringList one{QStringLiteral("SwitchingThresholdA1")};
+    const QStringList two{QStringLiteral("SwitchingThresholdA2")};
+    const std::map<QString, Marks> marks{
+        {QStringLiteral("Pelda"), {one, two}},
+        {QStringLiteral("Selva"), {{QStringLiteral("SwitchingPoint")}, {}}},
+        {QStringLiteral("Pirko"), {one, two}},
+        {QStringLiteral("Tervik"), {one, two}},
+    };
+    RowShard shard;
+    for (int i = 0; i < AllFamilies::rows().size(); ++i) {
+        const auto found = marks.find(QLatin1String(AllFamilies::rows().at(i).name));
+        if (found != marks.end() && shard.bTakes())
+            QTest::newRow(AllFamilies::rows().at(i).name) << i << found->second.first << found->second.second;
+    }
+}
+
+void TestAllFamilies::chartShowsItsOwnMarks()
+{
+    QFETCH(int, index);
+    QFETCH(QStringList, marks);
+    QFETCH(QStringList, second);
+    const Row& row = AllFamilies::rows().at(index);
+    SimProcess* sim = poSim(row);
+    QVERIFY(sim);
+    m_oMessages.clear();
+    QMdiSubWindow* sub = poOpen(row);
+    QVERIFY2(sub, row.model);
+    m_poWindow->mdiArea()->setActiveSubWindow(sub);
+    QWidget* window = sub->widget();
+    const TreeHands hands = TreeHands::of(window);
+    // The lines of every shown plot, and the tree's values they are to show.
+    const auto drawn = [window] {
+        QList<double> lines;
+        for (QwtPlot* plot : PlotReading::oShownPlots(window))
+            lines += PlotReading(plot).oMarksShown();
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    const auto wanted = [&hands](const QStringList& ids) {
+        QList<double> values;
+        for (const QString& id : ids) {
+            QtProperty* property = hands.property(id);
+            values << (property ? QLocale::c().toDouble(property->valueText()) : qQNaN());
+        }
+        std::sort(values.begin(), values.end());
+        return values;
+    };
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(drawn(), wanted(marks));
+    QString problem;
+    QVERIFY2(AllFamilies::bConnect(row, window, *sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
+    QVERIFY(bWaitWhileUpdating(30000));
+    QTRY_COMPARE(drawn(), wanted(marks));
+    if (second.isEmpty())
+        return;
+    // The chart's output selector: "Output 2" picked from its list.
+    QComboBox* outputs = nullptr;
+    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+        if (combo->isVisible() && combo->findText(QStringLiteral("Output 2")) >= 0)
+            outputs = combo;
+    }
+    QVERIFY(outputs);
+    QVERIFY2(TreeHands::bPickFromList(outputs, outputs->findText(QStringLiteral("Output 2")), &problem), qPrintable(problem));
+    QTRY_COMPARE(drawn(), wanted(second));
+}
+
+// The main window's File -> Open clicked in its menu bar, the file dialog answered with m_oFile:
+// the window it opened.
+QWidget* TestAllFamilies::poOpenThroughFileMenu()
+{
+    QMenuBar* bar = m_poWindow->poUi()->menubar;
+    QMenu* menu = m_poWindow->poUi()->menuFile;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000))
+        return nullptr;
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(m_poWindow->poUi()->actionOpen).center());
+    if (!QTest::qWaitFor([this] { return m_poWindow->mdiArea()->subWindowList().size() == 1; }, 10000))
+        return nullptr;
+    return m_poWindow->mdiArea()->subWindowList().first()->widget();
+}
+
+namespace {
+
+// What a window shows the user, line by line: each row of its parameter tree (caption, value,
+// shown, usable), each shown drop-down list's choice, each tab's title and whether its page is
+// usable, the marks and samples of its shown plots, and which of its actions are shown and usable.
+QStringList shownState(QWidget* window)
+{
+    QStringList lines;
+    for (QtTreePropertyBrowser* browser : window->findChildren<QtTreePropertyBrowser*>()) {
+        QTreeWidget* rows = browser->findChild<QTreeWidget*>();
+        if (!rows)
+            continue;
+        for (QTreeWidgetItemIterator it(rows); *it; ++it) {
+            bool shown = true;
+            QStringList path;
+            for (QTreeWidgetItem* above = *it; above; above = above->parent()) {
+                shown = shown && !above->isHidden();
+                path.prepend(above->text(0));
+            }
+            lines << QStringLiteral("row %1 = %2%3%4")
+                         .arg(path.join(QLatin1Char('/')), (*it)->text(1), shown ? QString() : QStringLiteral(" hidden"),
+                              (*it)->isDisabled() ? QStringLiteral(" disabled") : QString());
+        }
+    }
+    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+        if (combo->isVisibleTo(window) && !combo->objectName().isEmpty())
+            lines << QStringLiteral("list %1 = %2").arg(combo->objectName(), combo->currentText());
+    }
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            lines << QStringLiteral("tab %1%2").arg(tabs->tabText(i), tabs->widget(i)->isEnabled() ? QString() : QStringLiteral(" disabled"));
+    }
+    for (QwtPlot* plot : PlotReading::oShownPlots(window)) {
+        const PlotReading reading(plot);
+        QStringList marks;
+        for (double mark : reading.oMarksShown())
+            marks << QString::number(mark);
+        lines << QStringLiteral("plot %1: %2 samples, marks %3").arg(plot->title().text()).arg(reading.nPoints()).arg(marks.join(QLatin1Char(' ')));
+    }
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (!action->objectName().isEmpty())
+            lines << QStringLiteral("action %1%2%3").arg(action->objectName(), action->isVisible() ? QString() : QStringLiteral(" hidden"),
+                                                         action->isEnabled() ? QString() : QStringLiteral(" disabled"));
+    }
+    return lines;
+}
+
+} // namespace
+
+// The families whose window's own Open Settings does more than take the file: the main window's
+// File -> Open leaves its new window as the window's own Open leaves it, with the same file.
+void TestAllFamilies::fileOpenAsTheWindowOpens_data()
+{
+    QTest::addColumn<int>("index");
+    RowShard shard;
+    for (int i = 0; i < AllFamilies::rows().size(); ++i) {
+        if (kOwnOpenRows.contains(QLatin1String(AllFamilies::rows().at(i).name)) && shard.bTakes())
+            QTest::newRow(AllFamilies::rows().at(i).name) << i;
+    }
+}
+
+void TestAllFamilies::fileOpenAsTheWindowOpens()
+{
+    QFETCH(int, index);
+    const Row& row = AllFamilies::rows().at(index);
+    SimProcess* sim = poSim(row);
+    QVERIFY(sim);
+    QTemporaryDir files;
+    m_oFile = files.filePath(QStringLiteral("sensor.wts"));
+    m_oMessages.clear();
+    // Settled: no pop-up up and the window's posted work done.
+    const auto settled = [] {
+        const bool quiet = bWaitWhileUpdating(30000);
+        QTest::qWait(500);
+        return quiet && bWaitWhileUpdating(30000);
+    };
+
+    // The sensor's settings saved from a connected window.
+    QMdiSubWindow* sub = poOpen(row);
+    QVERIFY2(sub, row.model);
+    m_poWindow->mdiArea()->setActiveSubWindow(sub);
+    QString problem;
+    QVERIFY2(AllFamilies::bConnect(row, sub->widget(), *sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
+    QVERIFY(settled());
+    QVERIFY2(clicked(sub->widget(), "actionSave_Settings"), "Save Settings");
+    QVERIFY(QFileInfo(m_oFile).size() > 0);
+    cleanup();
+
+    // The window's own Open Settings, offline.
+    sub = poOpen(row);
+    QVERIFY(sub);
+    m_poWindow->mdiArea()->setActiveSubWindow(sub);
+    QVERIFY(settled());
+    // (A window that offers its Open Settings only while connected, the light curtain's in its
+    // parametrization, has no offline Open to match: the main window's opens offline.)
+    if (auto* open = sub->widget()->findChild<QAction*>(QStringLiteral("actionOpen_Settings")); open && !open->isEnabled())
+        QSKIP("the window's Open Settings is offered only while connected");
+    QVERIFY2(clicked(sub->widget(), "actionOpen_Settings"), "Open Settings");
+    QVERIFY(settled());
+    const QStringList own = shownState(sub->widget());
+    cleanup();
+
+    // The main window's File -> Open.
+    QWidget* opened = poOpenThroughFileMenu();
+    QVERIFY(opened);
+    QVERIFY(settled());
+    const QStringList main = shownState(opened);
+    QStringList differing;
+    for (int i = 0; i < std::max(own.size(), main.size()); ++i) {
+        if (own.value(i) != main.value(i))
+            differing << QStringLiteral("own: %1 | File -> Open: %2").arg(own.value(i), main.value(i));
+    }
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
+    m_oFile.clear();
+}
+
+// Every shown and usable tool-bar button of every window clicked once where it is on the screen,
+// offline and connected to the simulated device, nothing crashing: a dialog a click opens is
+// closed as the user closes it unanswered (its close button), a menu it opens is left with
+// Escape, a question is answered as the user wanting the work done, a page to be shown in a
+// browser is taken note of. The window stays open and usable throughout.
+void TestAllFamilies::everyToolButtonClicked_data()
+{
+    QTest::addColumn<int>("index");
+    RowShard shard;
+    for (int i = 0; i < AllFamilies::rows().size(); ++i) {
+        if (shard.bTakes())
+            QTest::newRow(AllFamilies::rows().at(i).name) << i;
+    }
+}
+
+void TestAllFamilies::everyToolButtonClicked()
+{
+    QFETCH(int, index);
+    const Row& row = AllFamilies::rows().at(index);
+    SimProcess* sim = poSim(row);
+    QVERIFY(sim);
+    m_oMessages.clear();
+    // Pages shown in a browser are noted, not opened.
+    UrlsAsked urls;
+    for (const char* scheme : {"http", "https", "file", "mailto"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &urls, "vAsked");
+    // Whatever a click opens is closed again: a dialog through its close, a menu with Escape.
+    QTimer closer;
+    closer.setInterval(100);
+    connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_Escape);
+        else if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->objectName() != QLatin1String("DataFrameSenderUi"))
+            modal->close();
+    });
+    closer.start();
+
+    QPointer<QMdiSubWindow> sub = poOpen(row);
+    QVERIFY2(sub, row.model);
+    m_poWindow->mdiArea()->setActiveSubWindow(sub);
+    QPointer<QWidget> window = sub->widget();
+    const auto clickAll = [&](const QString& when) {
+        QStringList clicked;
+        QVERIFY(bWaitWhileUpdating(60000));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QList<QToolButton*> buttons = ScreenClick::oToolButtons(window);
+        QList<QPointer<QToolButton>> kept(buttons.begin(), buttons.end());
+        for (const QPointer<QToolButton>& button : kept) {
+            if (!window)
+                QFAIL(qPrintable(QStringLiteral("the window went with %1 (%2)").arg(clicked.join(QLatin1Char(',')), when)));
+            if (!button || !button->isVisible() || !button->isEnabled() || !button->defaultAction())
+                continue;
+            QWidget* buttonWindow = button->window();
+            if (buttonWindow != m_poWindow.get() && buttonWindow != window->window())
+                continue;
+            clicked << button->defaultAction()->objectName();
+            m_poWindow->mdiArea()->setActiveSubWindow(sub);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY2(bWaitWhileUpdating(60000), qPrintable(clicked.last()));
+            QTest::qWait(50);
+        }
+        QVERIFY2(window && sub, qPrintable(QStringLiteral("the window went with %1 (%2)").arg(clicked.join(QLatin1Char(',')), when)));
+        QVERIFY2(!clicked.isEmpty(), qPrintable(when));
+    };
+    clickAll(QStringLiteral("offline"));
+    if (QTest::currentTestFailed())
+        return;
+    // (The connect's own direction dialog answered as the user answers it.)
+    closer.stop();
+    QString problem;
+    QVERIFY2(AllFamilies::bConnect(row, window, *sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
+    closer.start();
+    clickAll(QStringLiteral("connected"));
+    if (QTest::currentTestFailed())
+        return;
+    closer.stop();
+    QVERIFY(bWaitWhileUpdating(60000));
+    QVERIFY(sub && window);
+    for (const char* scheme : {"http", "https", "file", "mailto"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
 void TestAllFamilies::cleanup()

@@ -245,7 +245,8 @@ private slots:
             return;  // the child makes its own program
         m_poProgram = std::make_unique<Program>();
         QString problem;
-        QVERIFY2(m_poProgram->bStart({QStringLiteral("Fenno"), QStringLiteral("Ruvel")}, &problem), qPrintable(problem));
+        QVERIFY2(m_poProgram->bStart({QStringLiteral("Fenno"), QStringLiteral("Ruvel"), QStringLiteral("VestoxL")}, &problem),
+                 qPrintable(problem));
     }
     void cleanup()
     {
@@ -429,14 +430,22 @@ void TestBusyWaits::closeWhileWorkRuns_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("way");
     QTest::addColumn<bool>("stop");
+    QTest::addColumn<int>("afterMs");  // the close that long after the read began (0: at its fourth request)
     for (const char* family : {"Fenno", "Ruvel"}) {
         for (const char* way : {"tab", "menu", "title bar"}) {
             for (bool stop : {false, true})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(QLatin1String(family), QLatin1String(way),
                                                                           stop ? QStringLiteral("Yes") : QStringLiteral("No"))))
-                    << QString::fromLatin1(family) << QString::fromLatin1(way) << stop;
+                    << QString::fromLatin1(family) << QString::fromLatin1(way) << stop << 0;
         }
     }
+    // The record window's read of every record, closed at points through it.
+    for (int afterMs : {1000, 2000, 3000}) {
+        for (bool stop : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("VestoxL, tab, %1 s, %2").arg(afterMs / 1000).arg(stop ? "Yes" : "No")))
+                << QStringLiteral("VestoxL") << QStringLiteral("tab") << stop << afterMs;
+    }
+    QTest::newRow("VestoxL, title bar, 2 s, Yes") << QStringLiteral("VestoxL") << QStringLiteral("title bar") << true << 2000;
 }
 
 void TestBusyWaits::closeWhileWorkRuns()
@@ -444,6 +453,7 @@ void TestBusyWaits::closeWhileWorkRuns()
     QFETCH(QString, family);
     QFETCH(QString, way);
     QFETCH(bool, stop);
+    QFETCH(int, afterMs);
     Program& program = *m_poProgram;
     program.stop = stop ? QMessageBox::Yes : QMessageBox::No;
     SimProcess& sim = program.sim(family);
@@ -471,7 +481,8 @@ void TestBusyWaits::closeWhileWorkRuns()
         QVERIFY(Program::bPickPort(window, sim, &context));
     } else {
         QVERIFY2(Program::bConnected(window, sim, &context), qPrintable(program.told.join(QLatin1String(" | "))));
-        QVERIFY(bKnob(sim, QStringLiteral("delay 40")));
+        // A timed close: answers slow enough that the read still runs at its last point.
+        QVERIFY(bKnob(sim, afterMs > 0 ? QStringLiteral("delay 80") : QStringLiteral("delay 40")));
         QAction* read = window->findChild<QAction*>(QLatin1String(each.read));
         QVERIFY(read && read->isEnabled());
         if (read->isCheckable() && read->isChecked())
@@ -480,9 +491,15 @@ void TestBusyWaits::closeWhileWorkRuns()
     }
     const int from = received(sim);
     bool clicked = false;
+    bool workRan = false;
     QString missed;
-    vWhen(&context, [&] { return received(sim) >= from + 4; }, [&] {
+    QElapsedTimer sinceRead;
+    sinceRead.start();
+    const auto due = [&] { return afterMs > 0 ? sinceRead.elapsed() >= afterMs : received(sim) >= from + 4; };
+    vWhen(&context, due, [&] {
         clicked = true;
+        // The close must come while the work still runs, or there is nothing to ask about.
+        workRan = received(sim) > from && bUpdatingShown();
         if (way == QLatin1String("menu")) {
             // Window → Close, the menu opened from the menu bar and its item clicked.
             QMenuBar* bar = program.window->menuBar();
@@ -501,6 +518,7 @@ void TestBusyWaits::closeWhileWorkRuns()
         }
     });
     QVERIFY2(QTest::qWaitFor([&] { return clicked; }, 30000), "the work never ran");
+    QVERIFY2(workRan, "the work had ended before the close");
     QVERIFY2(QTest::qWaitFor([&] { return program.stopAsked > 0 || !missed.isEmpty(); }, 10000),
              qPrintable(QStringLiteral("not asked: %1 %2").arg(missed, program.told.join(QLatin1String(" | ")))));
     QVERIFY2(missed.isEmpty(), qPrintable(missed));

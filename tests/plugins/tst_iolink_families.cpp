@@ -195,11 +195,14 @@ bool bSettled()
     return !bUpdatingShown();
 }
 
+// The messages from request `from` on, but the box in which a family tells that a connect from
+// the port choice succeeded (its own device tests look at that one).
 QStringList messages(const PromptScript& prompts, int from = 0)
 {
     QStringList texts;
     for (int i = from; i < prompts.requests.size(); ++i) {
-        if (prompts.requests.at(i).kind == Kind::Message)
+        if (prompts.requests.at(i).kind == Kind::Message
+            && prompts.requests.at(i).text != QLatin1String("Successfuly connected to sensor"))
             texts << prompts.requests.at(i).text;
     }
     return texts;

@@ -6,6 +6,7 @@
 // icons whole, and the window fits in the area of the device windows. Sizes are compared with
 // the widgets' own size hints, never with pixel counts.
 #include "LanguagePick.h"
+#include "ProgramInFolder.h"
 #include "RowShard.h"
 #include "ShippedCatalogue.h"
 #include "app/LanguageMenu.h"
@@ -132,12 +133,7 @@ private:
 void TestWindowFit::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false\n*.debug=false"));
-    QVERIFY(m_oRoot.isValid());
-    qputenv("XDG_CONFIG_HOME", m_oRoot.filePath(QStringLiteral("config")).toUtf8());
-    QVERIFY(QDir().mkpath(m_oRoot.filePath(QStringLiteral("bin"))));
-    QVERIFY(QFile::link(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"),
-                        m_oRoot.filePath(QStringLiteral("translations"))));
-    AppCore::ProgramFolder::vSetPath(m_oRoot.filePath(QStringLiteral("bin")));
+    QVERIFY(bProgramInFolder(m_oRoot));
     // Nothing is asked but whether a window may close: yes.
     Utils::Prompt::setHandler([](const Utils::Prompt::Request& request) {
         Utils::Prompt::Answer answer;
@@ -304,7 +300,8 @@ void TestWindowFit::nothingCut()
 void TestWindowFit::tooNarrowScrolls()
 {
     vSwitchLanguage(QStringLiteral("en"));
-    m_poWindow->resize(1280, 1024);
+    // The narrowest main window: less room beside the docks than the window's docks need.
+    m_poWindow->resize(m_poWindow->minimumSize().width(), 1024);
     const QString family = QStringLiteral("IoLinkEskarfamily");
     QMdiSubWindow* sub = poOpen(family, oFirstModel(family));
     QVERIFY(sub);
@@ -312,7 +309,7 @@ void TestWindowFit::tooNarrowScrolls()
     m_poWindow->poDetectedDock()->show();
     auto* scroll = qobject_cast<QScrollArea*>(m_poWindow->centralWidget());
     QVERIFY(scroll);
-    QTRY_VERIFY(scroll->viewport()->width() < sub->minimumSizeHint().width());
+    QTRY_VERIFY(scroll->viewport()->width() < sub->minimumSizeHint().expandedTo(sub->minimumSize()).width());
     QWidget* area = m_poWindow->mdiArea()->viewport();
     QTRY_VERIFY2(area->width() >= sub->width(),
                  qPrintable(QStringLiteral("%1 < %2").arg(area->width()).arg(sub->width())));

@@ -16,9 +16,13 @@ endif()
 if(NOT LIMIT)
   set(LIMIT 900)
 endif()
+set(size_arguments)
+if(SIZE)
+  set(size_arguments --size ${SIZE})
+endif()
 execute_process(
   COMMAND sh ${NETNS} ${TOOL} --program ${PROGRAM} --devices ${DEVICES} --out ${OUT} --languages ${LANGUAGES}
-    --tour ${TOUR}
+    --tour ${TOUR} ${size_arguments}
   RESULT_VARIABLE result
   OUTPUT_FILE ${OUT}/screens.log
   ERROR_FILE ${OUT}/screens.log

@@ -24,7 +24,7 @@ bool SelvaEncodings::bSimulationSwitch(const QString& id)
 int SelvaEncodings::nItem(const QString& id, int code)
 {
     if (id == kDistance)
-        return code == LiveSimulation ? 0 : 1;
+        return IoLinkSimulatedDistance::nItem(code);
     if (bSimulationSwitch(id))
         return code == LiveSwitch ? LiveSwitchItem : code;
     return codes().nItem(id, code);
@@ -33,7 +33,7 @@ int SelvaEncodings::nItem(const QString& id, int code)
 int SelvaEncodings::nCode(const QString& id, int item, int lastValue)
 {
     if (id == kDistance)
-        return item == 0 ? LiveSimulation : item == 1 ? lastValue : item;
+        return IoLinkSimulatedDistance::nCode(item, lastValue);
     if (bSimulationSwitch(id))
         return item == LiveSwitchItem ? LiveSwitch : item;
     return codes().nCode(id, item);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugins/framework/iolink/IoLinkSimulatedDistance.h"
+
 #include <QString>
 
 namespace CorvelSensorPlugin {
@@ -13,7 +15,7 @@ namespace Core {
 class SelvaEncodings
 {
 public:
-    enum { LiveSimulation = 0xFFFF, LiveSwitch = 255, LiveSwitchItem = 2 };
+    enum { LiveSimulation = IoLinkSimulatedDistance::OffCode, LiveSwitch = 255, LiveSwitchItem = 2 };
     enum { ParameterizationBit = 2, ParameterizationWidth = 8 };
 
     // The tree item of the device number of an enumeration.

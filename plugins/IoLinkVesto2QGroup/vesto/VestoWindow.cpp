@@ -17,14 +17,17 @@
 #include "plugins/framework/iolink/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkSerialConnect.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/ShownNumber.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QToolBar>
 #include <QTreeWidgetItem>
@@ -60,6 +63,8 @@ VestoWindow::VestoWindow(const Morlix::SensorBasic& sensor)
     , m_eModel(VestoModel::eKind(QString::fromStdString(sensor.name())))
 {
     m_oTreePolicy.nDoubleDecimals = 3;
+    // Each sensor of the family has its own tree.
+    m_oTreePolicy.bEntryTree = true;
     m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorWindow"));
@@ -75,12 +80,26 @@ VestoWindow::VestoWindow(const Morlix::SensorBasic& sensor)
 
 VestoWindow::~VestoWindow() = default;
 
+void VestoWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type)
+{
+    IoLinkChartWindow::vTreeNodeBuilt(property, node, type);
+    // A text of the sensor's shows its caption until the sensor tells it; a tag keeps its
+    // catalogue value, which "PC -> Sensor" writes.
+    if (type != QLatin1String("string") || IoLinkServiceFrames::bIsTag(property->propertyId()))
+        return;
+    if (auto* texts = qobject_cast<QtStringPropertyManager*>(property->propertyManager()))
+        texts->setValue(property, property->propertyName());
+}
+
 IoLinkSchedule VestoWindow::oSchedule()
 {
     IoLinkSchedule schedule = IoLinkSerialConnect::oSchedule();
     // An unanswered write goes again: five times 170 ms apart, once more after 170 ms, then three
     // times 350 ms apart (ten sends at most).
     schedule.oResendPausesMs = QVector<int>(6, 170) + QVector<int>(3, 350);
+    // Two fetches whose answers are not used go before the one that carries the value.
+    schedule.nDiscardedFetches = 2;
+    schedule.nDiscardedFetchPauseMs = 70;
     schedule.oMasterStartFrames = VestoRules::oMasterStartFrames();
     schedule.oMasterStopFrames = VestoRules::oMasterStopFrames();
     return schedule;
@@ -95,6 +114,7 @@ IoLinkChartWindow::Policy VestoWindow::oWindowPolicy()
     policy.oTiming.nWatchdogIdentifications = WatchdogIdentifications;
     policy.oConnect.oCheck.nAttempts = ConnectionChecks;
     policy.oConnect.nIdentifyAttempts = IdentifyAttempts;
+    policy.oConnect.bTellsConnected = true;
     policy.oBulk.nReadPauseMs = 120;
     policy.oBulk.nWritePauseMs = 300;
     // An edit goes to the sensor 320 ms after the last change.
@@ -117,8 +137,11 @@ ChartProfile VestoWindow::oChartProfile() const
     profile.plots = {{QStringLiteral("temperature"), "", false}};
     if (m_eModel == VestoModel::Flow)
         profile.plots.append({QStringLiteral("flow"), "", false});
-    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
+    // The flow model's temperature plot is a dock with its toggle on the file tool bar.
+    if (m_eModel == VestoModel::Flow)
+        profile.dockIcons = QStringList{QStringLiteral("dock_temp")};
     profile.observationDock = false;
+    profile.marksCrossByCatalogue = true;
     // The output choice on the bar that the output plan shows and hides.
     profile.outputChoiceOnOutputsBar = true;
     profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),
@@ -137,6 +160,17 @@ void VestoWindow::vConfigurePlots()
         m_poChart->setScale(FlowPlot, 0.0, VestoRules::FlowMaximum);
         m_poChart->setPlotTitle(FlowPlot, (tr("Flow") + QStringLiteral("  (cm/s)")).toStdString(), false, "", true);
     }
+    // Blue curves without a filling; each plot pans as far as its own offsets.
+    const QColor pen(0, 0, 188, 255);
+    const QColor brush(0, 0, 188, 20);
+    m_poChart->setPlotColor(TemperaturePlot, pen, false, brush, 1);
+    m_poChart->setMinPanOffset(TemperaturePlot, 160);
+    m_poChart->setMaxPanOffset(TemperaturePlot, 350);
+    if (m_eModel == VestoModel::Flow) {
+        m_poChart->setPlotColor(FlowPlot, pen, false, brush, 1);
+        m_poChart->setMinPanOffset(FlowPlot, 100);
+        m_poChart->setMaxPanOffset(FlowPlot, 500);
+    }
     m_poChart->setTimelineScale(-60.0, 420.0);
     vDrawMarksAndAxes();
     m_poChart->translateDockTitleBarTexts();
@@ -146,8 +180,8 @@ QList<ChartProfile::ExportColumn> VestoWindow::oExportColumns() const
 {
     QList<ChartProfile::ExportColumn> columns;
     if (m_eModel == VestoModel::Flow)
-        columns.append({QStringLiteral("Flow"), FlowPlot});
-    columns.append({QStringLiteral("Temperature"), TemperaturePlot});
+        columns.append({tr("Flow"), FlowPlot});
+    columns.append({tr("Temperature"), TemperaturePlot});
     return columns;
 }
 

@@ -25,6 +25,7 @@ public:
     // From the last edit to its write.
     enum { SendDelayMs = 320 };
 
+
     explicit VestoWindow(const Morlix::SensorBasic& sensor);
     ~VestoWindow() override;
 
@@ -47,6 +48,7 @@ protected:
     void vConfigurePlots() override;
     void vRetranslateDocks() override;
     void vTreeLoaded() override;
+    void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     // Time, then Flow and Temperature on the flow model, Temperature on the other.
     QList<ChartProfile::ExportColumn> oExportColumns() const override;
     // Its settings files: the whole chart in "chartdata", no texts, the temperatures in the

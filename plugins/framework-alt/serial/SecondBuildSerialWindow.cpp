@@ -101,7 +101,7 @@ SecondBuildSerialWindow::~SecondBuildSerialWindow()
 void SecondBuildSerialWindow::vSetupSecondBuildWindow()
 {
     AsciiSessionExchange::Port port =
-        oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); });
+        oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) { vSendSessionFrame(frame); });
     port.oBaudRates = oIdentificationRates();
     // The next poll the family's interval after an answer (20 ms by default); the family's
     // misses in a row are allowed (two by default), the next one checks the connection; a lost
@@ -113,7 +113,7 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     // The family's pattern: its object exists by now.
     commands.oVersionPattern = oVersionPattern();
     commands.nVersionExtraMs = nVersionWaitMs();
-    commands.fPoll = [this]() { return oPollOnce(); };
+    commands.fPoll = [this]() { return oPollBesideTheUser(); };
     commands.fCommand = [this](SessionExchange::Command command, AsciiRequest* request) {
         return bCommandRequest(command, request);
     };
@@ -648,6 +648,21 @@ void SecondBuildSerialWindow::sendDelayValue()
 SessionExchange::Reply SecondBuildSerialWindow::oPollOnce()
 {
     return SessionExchange::Reply();
+}
+
+SessionExchange::Reply SecondBuildSerialWindow::oPollBesideTheUser()
+{
+    QPointer<SecondBuildSerialWindow> self(this);
+    m_bPolling = true;
+    const SessionExchange::Reply reply = oPollOnce();
+    if (self)
+        m_bPolling = false;
+    return reply;
+}
+
+void SecondBuildSerialWindow::vSendSessionFrame(Morlix::CommunicationInterface::DataFrame* frame)
+{
+    sendDataFrame(frame, !m_bPolling);
 }
 
 bool SecondBuildSerialWindow::bWriteTreeValues(const QStringList& ids)

@@ -160,6 +160,12 @@ protected:
     // One status poll of the family (its request, its reply decoded): done with a sample for the
     // chart as a double, or done without one; unanswered counts as a miss. Nothing by default.
     virtual SessionExchange::Reply oPollOnce();
+    // One status poll (oPollOnce) whose requests show no busy window: the polls run beside the
+    // user's work, and a busy window would keep the window from the user's input for most of
+    // every poll cycle. The session's poll command.
+    SessionExchange::Reply oPollBesideTheUser();
+    // A request of the session's exchange: waited for behind the busy window, except a poll's.
+    void vSendSessionFrame(Morlix::CommunicationInterface::DataFrame* frame);
     // Live data was switched on or off (the session's poll already follows it).
     virtual void vLiveDataToggled(bool on) { Q_UNUSED(on) }
     // The values of the tree's properties ids written one confirmed write each, in that order, as
@@ -260,6 +266,8 @@ private:
     bool m_bDigital = false;
     bool m_bShowBaud = false;
     bool m_bMissingLogged = false;
+    // A status poll runs: its requests show no busy window.
+    bool m_bPolling = false;
     QString m_oFirmware;
     std::string m_oIdentification;
     QFrame* m_poFrame = nullptr;

@@ -41,16 +41,15 @@ QString oProgramFolder()
     return QCoreApplication::applicationDirPath();
 }
 
-QString oCataloguePath()
+QString oCataloguePath(const QString& pluginName)
 {
-    return oCataloguePathIn(oProgramFolder());
+    return oCataloguePathIn(oProgramFolder(), pluginName);
 }
 
-QString oCataloguePathIn(const QString& folder)
+QString oCataloguePathIn(const QString& folder, const QString& pluginName)
 {
     const QString canonical = QDir(folder).canonicalPath();
-    return (canonical.isEmpty() ? folder : canonical) + QLatin1Char('/') + QString::fromUtf8(pcVarnholtKalvioPluginName())
-           + QStringLiteral(".xml");
+    return (canonical.isEmpty() ? folder : canonical) + QLatin1Char('/') + pluginName + QStringLiteral(".xml");
 }
 
 bool bReadXmlDocument(const QString& path, pt::ptree& tree, bool trimWhiteSpace)
@@ -146,14 +145,14 @@ std::list<Morlix::SensorBasic> oReadSensorListFrom(const QString& path, const st
     return sensors;
 }
 
-Sensor oReadSensor(const std::string& name)
+Sensor oReadSensor(const std::string& name, const QString& pluginName)
 {
-    return oReadSensorFrom(oCataloguePath(), pcVarnholtKalvioPluginName(), name);
+    return oReadSensorFrom(oCataloguePath(pluginName), pluginName.toStdString(), name);
 }
 
-std::list<Morlix::SensorBasic> oReadSensorList()
+std::list<Morlix::SensorBasic> oReadSensorList(const QString& pluginName)
 {
-    return oReadSensorListFrom(oCataloguePath(), pcVarnholtKalvioPluginName());
+    return oReadSensorListFrom(oCataloguePath(pluginName), pluginName.toStdString());
 }
 
 } // namespace Core

@@ -35,6 +35,7 @@ struct ChartProfile
         bool checked = false;      // Output rows: ticked at start
         QString value;             // Setting rows: the value column before the device tells one
         QSize size;                // Setting rows: the value column's size (invalid: 36 x 36)
+        int valueColumn = 2;       // Value rows: the column the family writes the value into
     };
 
     struct PlotSpec
@@ -79,6 +80,9 @@ struct ChartProfile
     const char* outputGroup = "Master to Device";
     // The observation dock is shown (and offered on the tool bar); false: the window has none.
     bool observationDock = true;
+    // The marks of a plot may cross only as the catalogue entry's "chartsettings.thresholdsoverlaping"
+    // says (false when absent); otherwise they always may.
+    bool marksCrossByCatalogue = false;
     QList<RowRule> rowRules;       // the first rule that fits a category makes its row
     // Several curves on a plot: with curves the window's chart is the multi-curve chart
     // (MultiCurveChart) in the colours given here, and no single-curve chart is made; the export

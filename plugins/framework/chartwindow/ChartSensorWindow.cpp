@@ -20,6 +20,7 @@
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/Plot.h"
+#include "utils/charts/PlotMarkerBase.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/ChartTextForm.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -89,12 +90,12 @@ QWidget* spacer(QWidget* parent, int width, int height)
 
 } // namespace
 
-ChartSensorWindow::ChartSensorWindow(const Morlix::SensorBasic& sensor)
-    : SensorWindowBase(sensor)
+ChartSensorWindow::ChartSensorWindow(const Morlix::SensorBasic& sensor, const QString& pluginName)
+    : SensorWindowBase(sensor, nullptr, pluginName)
     , m_poUi(new Ui_SensorWindow)
     , m_poCatalogue(new Tree)
 {
-    bReadXmlDocument(oCataloguePath(), *m_poCatalogue);
+    bReadXmlDocument(oCataloguePath(pluginName), *m_poCatalogue);
 }
 
 ChartSensorWindow::~ChartSensorWindow()
@@ -115,6 +116,27 @@ ChartSensorWindow::~ChartSensorWindow()
 Utils::ThresholdWindowWidgetUniversal* ChartSensorWindow::poThresholdWidget(int index) const
 {
     return index >= 0 && index < m_oThresholdWidgets.size() ? m_oThresholdWidgets.at(index) : nullptr;
+}
+
+Utils::ThresholdWindowWidgetUniversal* ChartSensorWindow::poSwitchingPointMarks(int plot)
+{
+    Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(plot);
+    if (!marks)
+        return nullptr;
+    constexpr double kParked = 1999900.0;
+    marks->allowOverlapping(true);
+    marks->setWindowSizeVisible(false);
+    marks->vSetRestrictionFactor(5);
+    marks->setUpperMark(kParked);
+    marks->setLowerMark(kParked);
+    marks->showLowerMark(false);
+    marks->showUpperMark(false);
+    for (int extra : {Utils::ThresholdWindowWidget::LeftMark, Utils::ThresholdWindowWidget::RightMark}) {
+        if (Utils::PlotMarkerBase* mark = marks->poMark(extra))
+            mark->hide();
+    }
+    marks->setReadOnly(true);
+    return marks;
 }
 
 bool ChartSensorWindow::bLoadSettingsFile(ChartSettingsFile& file, QString fileName,
@@ -244,7 +266,10 @@ void ChartSensorWindow::vSetupChartWindow()
 
     vCreateObservationDock();
     vCreateProcessDataDock();
-    setMinimumSize(1100, 600);
+    // As narrow as its docks and the chart giving way between them need, no narrower (a fixed
+    // minimum wider than that would push the window past the room beside the detected-devices
+    // dock, a narrower one would lay the docks over each other).
+    setMinimumHeight(600);
 
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus);
@@ -296,7 +321,8 @@ void ChartSensorWindow::vSetupCharts()
         auto* widget = new Utils::ThresholdWindowWidgetUniversal(poChartPlot(k), k);
         m_oThresholdWidgets.append(widget);
         m_poLastThresholdWidget = widget;
-        widget->allowOverlapping(true);
+        widget->allowOverlapping(!m_oProfile.marksCrossByCatalogue
+                                 || sensor().tree().get<bool>("chartsettings.thresholdsoverlaping", false));
         connect(widget, &Utils::ThresholdWindowWidget::emitValueChanged, this,
                 &ChartSensorWindow::chartThresholdChanged);
         widget->setWindowSizeVisible(false);
@@ -571,8 +597,10 @@ QTreeWidgetItem* ChartSensorWindow::poCreateProcessDataRow(const ChartProfile::R
     case ChartProfile::RowKind::Value:
         item = new QTreeWidgetItem(m_apoGroupItems[rule.observation ? ObservationGroup : MeasurementGroup]);
         item->setSizeHint(2, QSize(85, 40));
-        item->setText(2, QStringLiteral(" 0 "));
-        item->setText(3, rule.unit);
+        // The value's place shows 0 until the first reading; a value in the last column has no unit.
+        if (rule.valueColumn != 3)
+            item->setText(3, rule.unit);
+        item->setText(rule.valueColumn, QStringLiteral(" 0 "));
         break;
     }
     return item;
@@ -595,13 +623,13 @@ void ChartSensorWindow::vRetranslateDocks()
     m_oStateTexts.vRetranslate({m_oProfile.ungroupedRows ? m_poProcessDataTree->invisibleRootItem()
                                                          : m_apoGroupItems[DeviceToMasterGroup]},
                                3);
-    // Longer texts of the new language widen the docks.
-    vFitDocksToRows();
     // The row captions of the catalogue in the new language.
     for (int i = 0; i < d->oCategoryList.size(); ++i) {
         if (QTreeWidgetItem* item = poProcessDataItem(i))
             item->setText(0, d->oCategoryList.at(i));
     }
+    // Longer texts of the new language widen the docks (the captions among them).
+    vFitDocksToRows();
 
     QComboBox* ports = d->poPortCombo;
     const int portIndex = ports->currentIndex();

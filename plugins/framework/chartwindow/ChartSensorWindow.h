@@ -55,7 +55,9 @@ public:
     // status bits, 10 to 13 output bits. The docks themselves follow the family's profile.
     enum { kDistanceRow = 0, kExposureRow = 1, kFirstStatusRow = 2, kFirstOutputRow = 10, kLaserRow = 10 };
 
-    explicit ChartSensorWindow(const Morlix::SensorBasic& sensor);
+    // pluginName: see SensorWindowBase.
+    explicit ChartSensorWindow(const Morlix::SensorBasic& sensor,
+                               const QString& pluginName = QString::fromUtf8(pcVarnholtKalvioPluginName()));
     ~ChartSensorWindow() override;
 
     Ui_SensorWindow* form() const { return m_poUi.get(); }
@@ -74,6 +76,11 @@ public:
     Utils::ThresholdMultiManager* thresholdManager() const { return m_poThresholdManager.get(); }
     // Threshold widget of plot index (0 or 1); null for any other index.
     Utils::ThresholdWindowWidgetUniversal* poThresholdWidget(int index) const;
+    // The threshold widget of plot `plot` made a switching point alone: its middle mark is the
+    // only one shown (the window's marks parked far above the scale and hidden, no window zone,
+    // overlapping allowed, restriction factor 5), read-only until the family lets it be dragged.
+    // Null when the plot has no widget.
+    Utils::ThresholdWindowWidgetUniversal* poSwitchingPointMarks(int plot);
     // A dragged mark of output `output` (from 1) of plot `plot` put where it was dropped, in the
     // plot's threshold widget and in the threshold manager: `mark` 0 the lower, 1 the upper,
     // 2 the middle (switching point) mark.

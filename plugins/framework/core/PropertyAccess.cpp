@@ -40,6 +40,13 @@ PropertyAccess::Kind PropertyAccess::eKind(const QtProperty* property) const
     return Kind::None;
 }
 
+PropertyAccess::Kind PropertyAccess::eStoredKind(const QtProperty* property) const
+{
+    if (property && property->propertyManager() == m_poWindow->data()->poCounterManager)
+        return Kind::Int;
+    return eKind(property);
+}
+
 QtProperty* PropertyAccess::poProperty(const QString& id) const
 {
     const SensorWindowData* d = m_poWindow->data();
@@ -70,11 +77,11 @@ double PropertyAccess::dValue(const QString& id, double missing) const
 QVariant PropertyAccess::oValue(QtProperty* property) const
 {
     const SensorWindowData* d = m_poWindow->data();
-    switch (eKind(property)) {
+    switch (eStoredKind(property)) {
     case Kind::Bool:
         return d->poBoolManager->value(property);
     case Kind::Int:
-        return d->poIntManager->value(property);
+        return static_cast<const QtIntPropertyManager*>(property->propertyManager())->value(property);
     case Kind::Double:
         return d->poDoubleManager->value(property);
     case Kind::Enum:
@@ -89,12 +96,12 @@ QVariant PropertyAccess::oValue(QtProperty* property) const
 void PropertyAccess::vSetValue(QtProperty* property, const QVariant& value) const
 {
     const SensorWindowData* d = m_poWindow->data();
-    switch (eKind(property)) {
+    switch (eStoredKind(property)) {
     case Kind::Bool:
         d->poBoolManager->setValue(property, value.toBool());
         break;
     case Kind::Int:
-        d->poIntManager->setValue(property, value.toInt());
+        static_cast<QtIntPropertyManager*>(property->propertyManager())->setValue(property, value.toInt());
         break;
     case Kind::Double:
         d->poDoubleManager->setValue(property, value.toDouble());

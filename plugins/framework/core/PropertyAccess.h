@@ -25,6 +25,9 @@ public:
     explicit PropertyAccess(const SensorWindowBase* window);
 
     Kind eKind(const QtProperty* property) const;
+    // The kind a settings file and the value accessors see: the counter, which the sensor never
+    // gets from the tree, is a whole number there like any other.
+    Kind eStoredKind(const QtProperty* property) const;
     // A choice, a number or a switch: a setting that goes to the sensor and into a settings file
     // (groups, buttons and texts do not).
     static bool bHoldsSetting(Kind kind)

@@ -107,13 +107,14 @@ QString oShownDefault(const SensorWindowBase::Tree& node, const SensorWindowBase
 
 } // namespace
 
-SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* parent)
+SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* parent, const QString& pluginName)
     : QMainWindow(parent)
     , m_poData(new SensorWindowData)
     , m_poSensor(new Sensor)
     , m_poDocument(new Tree)
 {
-    *m_poSensor = oReadSensor(sensor.name());
+    m_poData->oPluginName = pluginName;
+    *m_poSensor = oReadSensor(sensor.name(), pluginName);
     m_poData->oLanguage = m_poSensor->language();
 
     m_poData->poBoolManager = new QtBoolPropertyManager(this);
@@ -193,6 +194,11 @@ SensorWindowBase::~SensorWindowBase()
     }
     d->poRootProperty = nullptr;
     d->poPortCombo->disconnect(this);
+}
+
+QString SensorWindowBase::oPluginName() const
+{
+    return m_poData->oPluginName;
 }
 
 void SensorWindowBase::vInitialiseWindow()
@@ -917,7 +923,7 @@ void SensorWindowBase::vLoadTreeGui()
     if (bChecksTreeGui()) {
         const QString problem = TreeGuiCheck::oProblem(*tree, d->oLanguage);
         if (!problem.isEmpty()) {
-            qWarning() << "Catalogue" << oCataloguePath() << "is invalid:" << problem;
+            qWarning() << "Catalogue" << oCataloguePath(m_poData->oPluginName) << "is invalid:" << problem;
             Utils::Prompt::warning(this, windowTitle(),
                                    tr("The sensor catalogue is invalid (%1). The parameter tree stays empty.")
                                        .arg(problem));
@@ -969,11 +975,15 @@ void SensorWindowBase::vFitPropertyDock()
 
 QString SensorWindowBase::oTreeDocumentPath() const
 {
-    return oCataloguePath();
+    return oCataloguePath(m_poData->oPluginName);
 }
 
 const SensorWindowBase::Tree* SensorWindowBase::poTreeGuiNodes()
 {
+    if (m_oTreePolicy.bEntryTree) {
+        const auto nodes = sensor().tree().get_child_optional("propertytreegui");
+        return nodes ? &*nodes : nullptr;
+    }
     bReadXmlDocument(oTreeDocumentPath(), *m_poDocument, bTrimsTreeDocument());
     const auto tree = m_poDocument->get_child_optional("document.treeGui.default");
     return tree ? &*tree : nullptr;
@@ -1028,7 +1038,7 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
         if (problem.isEmpty())
             problem = oSizeProblem(node);
         if (!problem.isEmpty()) {
-            qWarning().noquote() << "Catalogue" << oCataloguePath() << "node skipped:" << problem;
+            qWarning().noquote() << "Catalogue" << oCataloguePath(m_poData->oPluginName) << "node skipped:" << problem;
             return;
         }
     }
@@ -1050,7 +1060,7 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
         if (!owner)
             return;
         if (m_oTreePolicy.bLinkedNodes && !owner->get_child_optional("items")) {
-            qWarning().noquote() << "Catalogue" << oCataloguePath() << "node skipped: enumerator" << id
+            qWarning().noquote() << "Catalogue" << oCataloguePath(m_poData->oPluginName) << "node skipped: enumerator" << id
                                  << "has no items";
             return;
         }
@@ -1223,7 +1233,7 @@ void SensorWindowBase::vAddGuiCategory(const Tree& node, int index)
 void SensorWindowBase::vLoadGuiCategories(bool withIndexes)
 {
     Tree catalogue;
-    bReadXmlDocument(oCataloguePath(), catalogue);
+    bReadXmlDocument(oCataloguePath(m_poData->oPluginName), catalogue);
     const auto categories = catalogue.get_child_optional("document.guiCategory.default");
     if (!categories)
         return;

@@ -3,6 +3,7 @@
 #include "morlix/CommunicationInterface.h"
 #include "morlix/PortSettings.h"
 #include "plugins/framework/catalogue/ParameterAddress.h"
+#include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/core/EnumeratorRealInts.h"
 #include "plugins/framework/core/SensorConfiguration.h"
 #include "plugins/framework/core/TreeBuildPolicy.h"
@@ -52,8 +53,16 @@ class SensorWindowBase : public QMainWindow
 public:
     typedef boost::property_tree::ptree Tree;
 
-    explicit SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* parent = nullptr);
+    // pluginName: the plug-in the window belongs to, which names its catalogue and its files. The
+    // default is evaluated where the window is made, in the family's own code, so each plug-in's
+    // windows name their own plug-in (the framework is one library shared by every plug-in). The
+    // framework's window classes pass on the name they are given.
+    explicit SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* parent = nullptr,
+                              const QString& pluginName = QString::fromUtf8(pcVarnholtKalvioPluginName()));
     ~SensorWindowBase() override;
+
+    // The plug-in the window belongs to (see the constructor).
+    QString oPluginName() const;
 
     SensorWindowData* data() const { return m_poData.get(); }
     const Sensor& sensor() const { return *m_poSensor; }

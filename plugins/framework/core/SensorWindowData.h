@@ -36,6 +36,8 @@ struct SensorWindowData
     QPointer<Morlix::CommunicationInterface> poChannel;  // null while offline
     bool bOnline = false;                                // connected to the sensor
     std::string oLanguage;
+    // The plug-in the window belongs to: its catalogue, window-state and settings files.
+    QString oPluginName;
     QString oCompleteName;
 
     QtBoolPropertyManager* poBoolManager = nullptr;

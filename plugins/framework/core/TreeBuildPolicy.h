@@ -87,6 +87,9 @@ struct TreeBuildPolicy
     bool bRealInts = false;
     // "button" nodes are buttons, as "action" nodes are.
     bool bButtonNodes = false;
+    // The tree's nodes are the sensor entry's own "propertytreegui", not the document's
+    // "treeGui.default": each sensor of the family has its own tree.
+    bool bEntryTree = false;
 };
 
 } // namespace Core

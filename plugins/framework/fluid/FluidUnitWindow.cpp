@@ -22,8 +22,8 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 FluidUnitWindow::FluidUnitWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule,
-                                 const Policy& policy, const Tables& tables)
-    : IoLinkChartWindow(sensor, schedule, policy)
+                                 const Policy& policy, const Tables& tables, const QString& pluginName)
+    : IoLinkChartWindow(sensor, schedule, policy, pluginName)
     , m_oTables(tables)
 {
     m_oTreePolicy.nDoubleDecimals = 3;

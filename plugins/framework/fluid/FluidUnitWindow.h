@@ -52,8 +52,9 @@ public:
     static Policy oPanelledFluidPolicy(int watchdogIdentifications, int connectSteps, int readSteps,
                                        int pcToSensorSteps);
 
+    // pluginName: see SensorWindowBase.
     FluidUnitWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule, const Policy& policy,
-                    const Tables& tables);
+                    const Tables& tables, const QString& pluginName = QString::fromUtf8(pcVarnholtKalvioPluginName()));
     ~FluidUnitWindow() override;
 
     int nUnitMode() const { return m_nUnitMode; }

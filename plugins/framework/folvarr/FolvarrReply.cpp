@@ -13,6 +13,30 @@ FolvarrReply::FolvarrReply(std::string bytes, bool matched)
 {
 }
 
+FolvarrReply FolvarrReply::oAnswerTo(const std::string& bytes, bool matched, quint8 command, quint8 subCommand)
+{
+    const auto byteAt = [&bytes](std::size_t offset) { return quint8(bytes[offset]); };
+    std::size_t at = 0;
+    while (at + kHeaderSize + 2 <= bytes.size() && bytes[at] == '$') {
+        quint32 length = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            length |= quint32(byteAt(at + kLengthAt + i)) << (8 * i);
+        if (length > kMaxDataLength)
+            break;
+        const std::size_t end = at + kHeaderSize + length + 2;
+        if (end > bytes.size() || bytes[end - 2] != '.' || bytes[end - 1] != ';')
+            break;
+        if (byteAt(at + 12) == command && byteAt(at + 13) == subCommand)
+            return FolvarrReply(bytes.substr(at, end - at), true);
+        at = end;
+    }
+    if (at == 0)
+        return FolvarrReply(bytes, matched);
+    if (at >= bytes.size())
+        return FolvarrReply();
+    return FolvarrReply(bytes.substr(at), matched);
+}
+
 quint32 FolvarrReply::dataLength() const
 {
     return m_oBytes.size() >= kHeaderSize ? u32At(kLengthAt) : 0;

@@ -24,6 +24,10 @@ public:
     FolvarrReply() = default;
     // bytes: what arrived; matched: the channel found "$" ... ".;" in time.
     FolvarrReply(std::string bytes, bool matched);
+    // What arrived for the request command/subCommand: bytes 12 and 13 of a reply name the request
+    // it answers. Whole replies at the front that name another request (late answers of an earlier
+    // one) are no part of it and are passed over; when nothing else arrived, nothing was answered.
+    static FolvarrReply oAnswerTo(const std::string& bytes, bool matched, quint8 command, quint8 subCommand);
 
     bool bArrived() const { return !m_oBytes.empty(); }
     bool bMatched() const { return m_bMatched; }

@@ -66,7 +66,8 @@ FolvarrReply FolvarrSessionExchange::oExchange(const FolvarrRequest& request)
     if (!m_oPort.fSend || !request.bValid())
         return FolvarrReply();
     m_oPort.fSend(&frame);
-    return FolvarrReply(frame.front().oAnswer, frame.front().nResult == 1);
+    return FolvarrReply::oAnswerTo(frame.front().oAnswer, frame.front().nResult == 1, request.command(),
+                                   request.subCommand());
 }
 
 SessionExchange::Reply FolvarrSessionExchange::oOutcome(const FolvarrReply& reply)

@@ -95,8 +95,8 @@ SessionPolicy oSessionPolicy(const IoLinkChartWindow::Policy& policy)
 } // namespace
 
 IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule,
-                                     const Policy& policy)
-    : ChartSensorWindow(sensor)
+                                     const Policy& policy, const QString& pluginName)
+    : ChartSensorWindow(sensor, pluginName)
     , m_oExchangeSchedule(schedule)
     , m_oPolicy(policy)
     , m_oTransport(this, [this]() { return m_bShowProgress; })
@@ -198,19 +198,19 @@ IoLinkChartWindow::~IoLinkChartWindow()
 {
     // A folder the user cannot write to leaves the state unsaved, without a word.
     if (m_oPolicy.bSavesWindowState)
-        WindowStateFile::bSave(this, oWindowStatePath());
+        WindowStateFile::bSave(this, oWindowStatePath(oPluginName()));
     // The cycle's frame in flight is handed to the channel while this window is still whole.
     delete m_poQueryCycle;
 }
 
-QString IoLinkChartWindow::oWindowStatePath()
+QString IoLinkChartWindow::oWindowStatePath(const QString& pluginName)
 {
-    return WindowStateFile::oFamilyPath(QString::fromUtf8(pcVarnholtKalvioPluginName()));
+    return WindowStateFile::oFamilyPath(pluginName);
 }
 
 void IoLinkChartWindow::vRestoreWindowState()
 {
-    WindowStateFile::vRestore(this, oWindowStatePath());
+    WindowStateFile::vRestore(this, oWindowStatePath(oPluginName()));
 }
 
 void IoLinkChartWindow::vSetupIoLinkWindow()
@@ -340,6 +340,7 @@ bool IoLinkChartWindow::bOpenChosenPort()
             return false;
         ports->setCurrentIndex(found);
     }
+    m_bTellConnected = m_oPolicy.oConnect.bTellsConnected && !m_bAutoConnecting;
     emit vComPortSelected(ports->currentText());
     return true;
 }
@@ -1419,7 +1420,7 @@ bool IoLinkChartWindow::bOpenSettings()
 ChartSettingsFile::Profile IoLinkChartWindow::oSettingsProfile()
 {
     ChartSettingsFile::Profile profile;
-    profile.oPluginId = QString::fromUtf8(pcVarnholtKalvioPluginName());
+    profile.oPluginId = oPluginName();
     return profile;
 }
 
@@ -1558,6 +1559,12 @@ void IoLinkChartWindow::vFinishProgress()
     vEndProgress();
     if (m_bRestartLiveData)
         vRestartLiveData();
+    if (m_bTellConnected && !m_bRestartLiveData) {
+        m_bTellConnected = false;
+        if (isOnline())
+            Utils::Prompt::information(this, tr("Connecting to sensor"), tr("Successfuly connected to sensor"),
+                                       QMessageBox::Ok);
+    }
 }
 
 IoLinkChartWindow::BulkScope::BulkScope(IoLinkChartWindow* window)

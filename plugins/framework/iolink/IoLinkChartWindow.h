@@ -90,6 +90,9 @@ public:
             // A connect "PC -> Sensor" reads the identification texts before the tree is written
             // (a family that reads them afterwards does so in vAfterWriteAllToSensor).
             bool bIdentificationBeforePcToSensor = true;
+            // A connect from the port choice (never the automatic one) is told in a box once its
+            // progress dialog closes.
+            bool bTellsConnected = false;
         };
         // The reads and writes of every parameter: read-all, write-all and settings files.
         struct Bulk
@@ -195,7 +198,9 @@ public:
     // Edits of the send delay: each property with its new value.
     using Changes = QList<QPair<QtProperty*, QVariant>>;
 
-    IoLinkChartWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule, const Policy& policy);
+    // pluginName: see SensorWindowBase.
+    IoLinkChartWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule, const Policy& policy,
+                      const QString& pluginName = QString::fromUtf8(pcVarnholtKalvioPluginName()));
     ~IoLinkChartWindow() override;
 
     const IoLinkSchedule& oExchangeSchedule() const { return m_oExchangeSchedule; }
@@ -638,6 +643,7 @@ protected:
     bool m_bCheckLiveData = false;
     bool m_bProgressStepping = false;
     bool m_bAutoConnecting = false;
+    bool m_bTellConnected = false;  // the port choice's connect runs (Policy::Connect::bTellsConnected)
     int m_nBulkRuns = 0;
     bool m_bProgressEndPending = false;
     int m_nChosenDirection = 0;  // a connected window's choice, made before it went offline
@@ -652,7 +658,7 @@ protected:
 
 private:
     // The family's window-state file.
-    static QString oWindowStatePath();
+    static QString oWindowStatePath(const QString& pluginName);
     // The session's write of an edit of the send delay: the family's write of it and the rules
     // that follow it (the tree's property of the edit's id).
     DeviceSession::WriteHook oEditWriteHook();

@@ -103,6 +103,10 @@ IoLinkAnswer::Fetched IoLinkExchange::oFetchRead(bool showUi)
         vPause(m_oSchedule.nExtraPollPauseMs);
     }
     vPause(m_oSchedule.nFetchPauseMs);
+    for (int fetch = 0; fetch < m_oSchedule.nDiscardedFetches; ++fetch) {
+        m_poTransport->bSendFrame(oFetchFrame(), showUi);
+        vPause(m_oSchedule.nDiscardedFetchPauseMs);
+    }
     const QByteArray answer = m_poTransport->oSendFrameAndRead(oFetchFrame(), m_oSchedule.dAnswerTimeoutMs, showUi);
     return IoLinkAnswer::oFetched(answer, m_oSchedule.nFetchLeadBase);
 }

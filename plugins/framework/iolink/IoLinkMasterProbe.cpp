@@ -16,7 +16,8 @@ namespace Core {
 
 namespace {
 
-// True while a probe of this library identifies a device (all ports share it).
+// True while a probe identifies a device: all ports share it, and every plug-in that exports this
+// probe (the framework is one library for all of them).
 std::atomic<bool> s_bIdentifying{false};
 
 constexpr int ProductNameIndex = 0x12;

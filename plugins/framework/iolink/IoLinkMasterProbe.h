@@ -46,7 +46,7 @@ public:
 
     // Null for a null device (left untouched), a port without the master, a master that leaves
     // the device-bytes request unanswered (hung up or silent after the connection check), or a
-    // port probed while another probe of this library identifies; otherwise a new record the
+    // port probed while another probe (of any plug-in) identifies; otherwise a new record the
     // caller owns. The device is left closed.
     static Morlix::SensorBasic* poScanForSensor(AppCore::Communication::AbstractDevice* device);
     // The same probe keeping its state per call: no attempt is skipped for another port's

@@ -9,8 +9,8 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-IoLinkPolledWindow::IoLinkPolledWindow(const Morlix::SensorBasic& sensor)
-    : SensorWindowBase(sensor)
+IoLinkPolledWindow::IoLinkPolledWindow(const Morlix::SensorBasic& sensor, const QString& pluginName)
+    : SensorWindowBase(sensor, nullptr, pluginName)
 {
 }
 

@@ -34,7 +34,9 @@ public:
     bool bCheckConnection() override;
 
 protected:
-    explicit IoLinkPolledWindow(const Morlix::SensorBasic& sensor);
+    // pluginName: see SensorWindowBase.
+    explicit IoLinkPolledWindow(const Morlix::SensorBasic& sensor,
+                                const QString& pluginName = QString::fromUtf8(pcVarnholtKalvioPluginName()));
 
     // The poll paced by session: one request at a time, its policy's interval after the last
     // answer, while its live data is on; its allowance of misses used up, the family's step lost

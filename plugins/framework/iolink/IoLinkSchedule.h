@@ -17,6 +17,10 @@ struct IoLinkSchedule
     int nPollPauseMs = 0;         // between two polls
     int nExtraPollPauseMs = 15;   // after each extra poll of a read (IoLinkExchange::vSetExtraPolls)
     int nFetchPauseMs = 50;       // after the last poll, before the fetch
+    // Fetches sent after the polls whose answers are not looked at, each followed by its pause;
+    // the fetch after them carries the value.
+    int nDiscardedFetches = 0;
+    int nDiscardedFetchPauseMs = 0;
     int nWritePauseMs = 100;      // before the write frame and before its result is asked for
     int nResultPauseMs = 0;       // between the write result and the fetch of the write's answer
     double dAnswerTimeoutMs = 2000.0;

@@ -51,8 +51,10 @@ Morlix::PluginInterface* poGetInterfaceInstance(Morlix::SensorBasic* sensor, QMd
         return nullptr;
     const Morlix::SensorBasic empty;
     using CorvelSensorPlugin::Core::SensorInterface;
+    // This plug-in's own window factory, handed to the framework's interface object.
     auto* instance = new SensorInterface(sensor ? *sensor : empty, window,
-                                         SensorInterface::nConnectionTypeFor(QLatin1String(KALVIO_PLUGIN_COMMUNICATION_TYPE)));
+                                         SensorInterface::nConnectionTypeFor(QLatin1String(KALVIO_PLUGIN_COMMUNICATION_TYPE)),
+                                         &CorvelSensorPlugin::Core::poCreateSensorWindow);
 #ifdef KALVIO_PLUGIN_INTERFACE_NAME
     instance->vSetPluginNames(QStringLiteral(KALVIO_PLUGIN_INTERFACE_NAME), QStringLiteral(KALVIO_PLUGIN_INTERFACE_GROUP));
 #endif
@@ -66,7 +68,8 @@ void vSensorMap(std::list<Morlix::SensorBasic>* out)
 #ifdef KALVIO_PLUGIN_OWN_CATALOGUE
     *out = CorvelSensorPlugin::Core::oReadFamilySensorList();
 #else
-    *out = CorvelSensorPlugin::Core::oReadSensorList();
+    // This plug-in's own catalogue (the name is this plug-in's).
+    *out = CorvelSensorPlugin::Core::oReadSensorList(QString::fromUtf8(KALVIO_PLUGIN_NAME));
 #endif
 }
 

@@ -12,10 +12,11 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-SensorInterface::SensorInterface(const Morlix::SensorBasic& sensor, QMdiSubWindow* subWindow, int connectionType)
+SensorInterface::SensorInterface(const Morlix::SensorBasic& sensor, QMdiSubWindow* subWindow, int connectionType,
+                                 WindowFactory makeWindow)
     : m_nConnectionType(connectionType)
 {
-    m_poWindow = poCreateSensorWindow(sensor);
+    m_poWindow = makeWindow ? makeWindow(sensor) : nullptr;
     if (m_poWindow) {
         if (subWindow)
             subWindow->setWidget(m_poWindow);

@@ -19,8 +19,10 @@ namespace Core {
 
 class SensorWindowBase;
 
-// Creates the family's own sensor window; every family plug-in defines it once.
+// Creates the family's own sensor window; every family plug-in defines it once, inside itself.
 SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor);
+// What makes a plug-in's window (poCreateSensorWindow of that plug-in).
+using WindowFactory = SensorWindowBase* (*)(const Morlix::SensorBasic& sensor);
 
 // The plug-in instance the program creates for one sensor: owns the family's sensor window,
 // puts it into the program's sub-window, passes the program's calls on to it and asks the
@@ -30,8 +32,11 @@ class SensorInterface : public Morlix::PluginInterface
     Q_OBJECT
 public:
     // connectionType is the port settings' connection type of the family's channels (see
-    // nConnectionTypeFor): 0 serial, 1 TCP/IP.
-    SensorInterface(const Morlix::SensorBasic& sensor, QMdiSubWindow* subWindow, int connectionType = 0);
+    // nConnectionTypeFor): 0 serial, 1 TCP/IP. makeWindow makes the window; its default is taken
+    // where the instance is made, so a plug-in's instance opens that plug-in's own window (the
+    // framework, one library for every plug-in, defines none).
+    SensorInterface(const Morlix::SensorBasic& sensor, QMdiSubWindow* subWindow, int connectionType = 0,
+                    WindowFactory makeWindow = &poCreateSensorWindow);
     ~SensorInterface() override;
 
     // The connection type for a plug-in's communication-type export: "TCPIP" asks for TCP/IP

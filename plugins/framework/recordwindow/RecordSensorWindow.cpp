@@ -116,8 +116,9 @@ bool bReadOnlyRow(const QtProperty* property)
 
 } // namespace
 
-RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const RecordWindowFamily& family)
-    : SensorWindowBase(sensor)
+RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const RecordWindowFamily& family,
+                                       const QString& pluginName)
+    : SensorWindowBase(sensor, nullptr, pluginName)
     , m_oFamily(family)
     , m_poUi(new Ui_SensorWindow(family.bChart ? Ui_SensorWindow::Layout::Record : Ui_SensorWindow::Layout::RecordPlain))
     , m_oSessionTransport(this, [this]() { return !m_poProgress || !m_poProgress->bShown(); })
@@ -265,7 +266,7 @@ QString RecordSensorWindow::oStatePath() const
 QString RecordSensorWindow::oTreeDocumentPath() const
 {
     if (m_oFamily.oTreeDocument.isEmpty())
-        return oCataloguePath();
+        return oCataloguePath(oPluginName());
     return oProgramFolder() + QLatin1Char('/') + m_oFamily.oTreeDocument;
 }
 

@@ -54,7 +54,9 @@ class RecordSensorWindow : public SensorWindowBase, private IoLinkQueryCycle::Ho
 {
     Q_OBJECT
 public:
-    RecordSensorWindow(const Morlix::SensorBasic& sensor, const RecordWindowFamily& family);
+    // pluginName: see SensorWindowBase.
+    RecordSensorWindow(const Morlix::SensorBasic& sensor, const RecordWindowFamily& family,
+                       const QString& pluginName = QString::fromUtf8(pcVarnholtKalvioPluginName()));
     ~RecordSensorWindow() override;
 
     const RecordWindowFamily& family() const { return m_oFamily; }

@@ -53,8 +53,8 @@ const char kStyleSheet[] =
 
 } // namespace
 
-SerialSensorWindow::SerialSensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
-    : SensorWindowBase(sensor, parent)
+SerialSensorWindow::SerialSensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent, const QString& pluginName)
+    : SensorWindowBase(sensor, parent, pluginName)
     , m_oSensorName(QString::fromStdString(sensor.name()))
 {
     setObjectName(QStringLiteral("SensorWindow"));
@@ -62,7 +62,7 @@ SerialSensorWindow::SerialSensorWindow(const Morlix::SensorBasic& sensor, QWidge
 
 SerialSensorWindow::~SerialSensorWindow()
 {
-    WindowStateFile::bSave(this, oStateFilePath());
+    WindowStateFile::bSave(this, oStateFilePath(oPluginName()));
 }
 
 void SerialSensorWindow::actionConnectSensor(int state)
@@ -93,16 +93,16 @@ void SerialSensorWindow::vAutoConnect(QString port)
     vShowSensorOperations();
 }
 
-SerialSensorWindow* SerialSensorWindow::poCreate(const Morlix::SensorBasic& sensor)
+SerialSensorWindow* SerialSensorWindow::poCreate(const Morlix::SensorBasic& sensor, const QString& pluginName)
 {
-    auto* window = new SerialSensorWindow(sensor);
+    auto* window = new SerialSensorWindow(sensor, nullptr, pluginName);
     window->vSetupSerialWindow();
     return window;
 }
 
-QString SerialSensorWindow::oStateFilePath()
+QString SerialSensorWindow::oStateFilePath(const QString& pluginName)
 {
-    return WindowStateFile::oFamilyPath(QString::fromUtf8(pcVarnholtKalvioPluginName()));
+    return WindowStateFile::oFamilyPath(pluginName);
 }
 
 void SerialSensorWindow::vGiveUpLostSensor()
@@ -312,7 +312,7 @@ void SerialSensorWindow::vRetranslateSerialForm()
 ChartSettingsFile::Profile SerialSensorWindow::oSettingsProfile()
 {
     ChartSettingsFile::Profile profile;
-    profile.oPluginId = QString::fromUtf8(pcVarnholtKalvioPluginName());
+    profile.oPluginId = oPluginName();
     profile.fSaved = [this](QtProperty* property) {
         return PropertyAccess::bHoldsSetting(PropertyAccess(this).eKind(property));
     };
@@ -359,7 +359,7 @@ bool SerialSensorWindow::bOpenSettingsFile(const QString& fileName, const Settin
 void SerialSensorWindow::vSetupSerialWindow()
 {
     vInitialiseWindow();
-    WindowStateFile::vRestore(this, oStateFilePath());
+    WindowStateFile::vRestore(this, oStateFilePath(oPluginName()));
     setMinimumSize(800, 800);
     if (Morlix::Globals::getPresentationMode())
         vSensorUpdate(true);

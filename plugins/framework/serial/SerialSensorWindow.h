@@ -40,7 +40,9 @@ class SerialSensorWindow : public SensorWindowBase
 {
     Q_OBJECT
 public:
-    explicit SerialSensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent = nullptr);
+    // pluginName: see SensorWindowBase.
+    explicit SerialSensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent = nullptr,
+                                const QString& pluginName = QString::fromUtf8(pcVarnholtKalvioPluginName()));
     ~SerialSensorWindow() override;
 
     // A choice in the port list or the program's automatic connection, with the family's
@@ -55,10 +57,11 @@ public:
     bool bConnected() const { return m_bConnected; }
 
     // The bare window of a family that has no form of its own yet, set up.
-    static SerialSensorWindow* poCreate(const Morlix::SensorBasic& sensor);
+    static SerialSensorWindow* poCreate(const Morlix::SensorBasic& sensor,
+                                        const QString& pluginName = QString::fromUtf8(pcVarnholtKalvioPluginName()));
 
     // The window-state file: program folder + "/" + plug-in name + ".ini".
-    static QString oStateFilePath();
+    static QString oStateFilePath(const QString& pluginName = QString::fromUtf8(pcVarnholtKalvioPluginName()));
 
     // "<name> (<port>)"; once a sensor was found "<name> fw: <firmware> (<port> - Baud <rate>)"
     // (another prefix of the firmware where the family sets one).

@@ -32,6 +32,12 @@ SessionBulkRun::Outcome SessionBulkRun::oRun(const QStringList& ids, const std::
             return outcome;
         }
         const Step result = step(id);
+        // A step that took the window with it leaves nothing of the window's to ask (its work
+        // went with it).
+        if (result == Step::Gone) {
+            outcome.eEnd = End::Lost;
+            return outcome;
+        }
         // A step whose wait the user ended, or gave up to close the window, is not done: the
         // sequence is cancelled there (no connection check, nothing lost).
         if (result != Step::Done && work && (work->bStopRequested() || work->bCancelRequested())) {
@@ -39,8 +45,7 @@ SessionBulkRun::Outcome SessionBulkRun::oRun(const QStringList& ids, const std::
             outcome.eEnd = End::Cancelled;
             return outcome;
         }
-        if (result == Step::Gone
-            || (result == Step::Unanswered && m_oHooks.fCheckConnection && !m_oHooks.fCheckConnection())) {
+        if (result == Step::Unanswered && m_oHooks.fCheckConnection && !m_oHooks.fCheckConnection()) {
             outcome.eEnd = End::Lost;
             return outcome;
         }

@@ -109,8 +109,8 @@ QString ChartSettingsFile::propertyTreeText() const
             text.vAddInt(id, d->poEnumManager->value(property));
         else if (manager == d->poBoolManager)
             text.vAddBool(id, d->poBoolManager->value(property));
-        else if (manager == d->poIntManager)
-            text.vAddInt(id, d->poIntManager->value(property));
+        else if (manager == d->poIntManager || manager == d->poCounterManager)
+            text.vAddInt(id, static_cast<const QtIntPropertyManager*>(manager)->value(property));
         else if (manager == d->poDoubleManager)
             text.vAddDouble(id, d->poDoubleManager->value(property), m_oProfile.nDoubleDecimals);
         else if (bTextManager(manager)) {

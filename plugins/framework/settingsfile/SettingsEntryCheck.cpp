@@ -34,7 +34,7 @@ QVariant SettingsEntryCheck::oValue(QtProperty* property, const QString& text, d
 QVariant SettingsEntryCheck::oChecked(QtProperty* property, const QString& text, const double* limits)
 {
     const SensorWindowData* d = m_poWindow->data();
-    const PropertyAccess::Kind kind = PropertyAccess(m_poWindow).eKind(property);
+    const PropertyAccess::Kind kind = PropertyAccess(m_poWindow).eStoredKind(property);
     switch (kind) {
     case PropertyAccess::Kind::Text:
         return text;
@@ -66,9 +66,11 @@ QVariant SettingsEntryCheck::oChecked(QtProperty* property, const QString& text,
             const int coming = m_fItemCount ? m_fItemCount(property) : -1;
             inside = number >= 0 && number < (coming >= 0 ? coming : d->poEnumManager->enumNames(property).size());
         }
-        else if (kind == PropertyAccess::Kind::Int)
+        else if (kind == PropertyAccess::Kind::Int) {
+            const auto* ints = static_cast<const QtIntPropertyManager*>(property->propertyManager());
             inside = limits ? number >= limits[0] && number <= limits[1]
-                            : number >= d->poIntManager->minimum(property) && number <= d->poIntManager->maximum(property);
+                            : number >= ints->minimum(property) && number <= ints->maximum(property);
+        }
         value = kind == PropertyAccess::Kind::Bool ? QVariant(number != 0) : QVariant(number);
     }
     if (inside)

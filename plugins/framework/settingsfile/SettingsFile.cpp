@@ -226,7 +226,10 @@ QByteArray SettingsFile::toXml() const
     }
     tinyxml2::XMLPrinter printer(nullptr, false);
     document.Print(&printer);
-    return QByteArray(printer.CStr(), printer.CStrSize() - 1);
+    // The printer writes a carriage return inside a value as it stands, and a reader takes a raw
+    // one for a line end: as a character reference it reads back as itself. The printer's own
+    // line ends are line feeds, so every carriage return here is a value's.
+    return QByteArray(printer.CStr(), printer.CStrSize() - 1).replace('\r', "&#13;");
 }
 
 bool SettingsFile::bWrite(const QString& fileName)

@@ -813,6 +813,10 @@
 <context>
     <name>CorvelSensorPlugin::Core::IoLinkChartWindow</name>
     <message>
+        <source>Successfuly connected to sensor</source>
+        <translation>Erfolgreich mit dem Sensor verbunden</translation>
+    </message>
+    <message>
         <source>Connecting to sensor...</source>
         <translation>Verbindung zum Sensor wird hergestellt...</translation>
     </message>

@@ -55,8 +55,8 @@ void vPaint(QTreeWidgetItem* item, const QColor& colour, bool bold)
 } // namespace
 
 UltrasonicWindow::UltrasonicWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule,
-                                   const Policy& policy, const Traits& traits)
-    : IoLinkChartWindow(sensor, schedule, policy)
+                                   const Policy& policy, const Traits& traits, const QString& pluginName)
+    : IoLinkChartWindow(sensor, schedule, policy, pluginName)
     , m_oTraits(traits)
 {
     m_oModel.nMinRange = traits.nUnknownMinRange;
@@ -468,6 +468,16 @@ void UltrasonicWindow::vTreeNodeRetranslated(QtProperty* property, const Tree& n
     IoLinkChartWindow::vTreeNodeRetranslated(property, node, type);
     if (bDistance(property))
         property->setPropertyName(UltrasonicUnits::oRecaption(property->propertyName(), m_nTreeUnit));
+}
+
+void UltrasonicWindow::vRetranslateDocks()
+{
+    for (int k = 0; k < Objects; ++k) {
+        if (QTreeWidgetItem* item = m_apoObjectItems[k])
+            item->setText(0, tr("Object %1").arg(k + 1));
+    }
+    // The base fits the docks to the texts of the new language, these among them.
+    IoLinkChartWindow::vRetranslateDocks();
 }
 
 void UltrasonicWindow::vCreateObjectRows()

@@ -73,8 +73,9 @@ public:
     enum class AnswerKind { None, ProcessData, ObjectData, CrashCounter };
     enum { Objects = 4, FirstStatusRow = 2, DistanceRow = 0, ModelCodeLength = 3 };
 
+    // pluginName: see SensorWindowBase.
     UltrasonicWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule, const Policy& policy,
-                     const Traits& traits);
+                     const Traits& traits, const QString& pluginName = QString::fromUtf8(pcVarnholtKalvioPluginName()));
 
     const Traits& oTraits() const { return m_oTraits; }
     // The product name the last identification read, and its model code (its last 3 characters).
@@ -168,6 +169,7 @@ protected:
     void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vFollowUnit(); }
     void vApplyOfflineEditRules(QtProperty*) override { vFollowUnit(); }
     void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type) override;
+    void vRetranslateDocks() override;
 
     // The set-up of the identified model (oModel()): its ranges become the distances' editing
     // limits (oModelLimits) and the chart's scales. A family adds what the model shows or hides.

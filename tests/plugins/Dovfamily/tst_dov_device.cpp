@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QToolBar>
 #include <QPushButton>
@@ -110,6 +111,8 @@ private slots:
     void peakPollLostGoesOffline();
     void continuousStream_data();
     void continuousStream();
+    void switchingOutputsEndAsTheLastPacket_data();
+    void switchingOutputsEndAsTheLastPacket();
     void streamWatchdogGivesUp();
     void readAllStopsWhenTheSensorIsLost_data();
     void readAllStopsWhenTheSensorIsLost();
@@ -568,6 +571,61 @@ void TestDovDevice::continuousStream()
     window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(1);
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("STREAM STOP"), 5000));
     QCOMPARE(bench.process.oLines(QStringLiteral("STREAM STOP")).last(), QStringLiteral("STREAM STOP %1").arg(count));
+    QVERIFY(window->isSensorConnected());
+}
+
+void TestDovDevice::switchingOutputsEndAsTheLastPacket_data()
+{
+    // The simulator's states count up from packet to packet: the last packet's index, bits 0..3.
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<bool>>("lit");
+    QTest::newRow("61 packets: outputs 3 and 4") << 61 << QList<bool>{false, false, true, true};
+    QTest::newRow("67 packets: output 2") << 67 << QList<bool>{false, true, false, false};
+    QTest::newRow("80 packets: all four") << 80 << QList<bool>{true, true, true, true};
+}
+
+void TestDovDevice::switchingOutputsEndAsTheLastPacket()
+{
+    QFETCH(int, count);
+    QFETCH(QList<bool>, lit);
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"),
+                                  {"--stream-rate", "200", "--switching-outputs", "--stream-count",
+                                   QString::number(count)}));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+    // How often each lamp changed while the stream ran.
+    QList<int> changes;
+    for (int lamp = 0; lamp < window->outputActions().size(); ++lamp) {
+        changes << 0;
+        connect(window->outputActions().at(lamp), &QAction::changed, this, [&changes, lamp]() { ++changes[lamp]; });
+    }
+    const qint64 peaks = window->liveData()->nPackets();
+    QElapsedTimer clock;
+    clock.start();
+    window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(0);
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("STREAM START"), 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(window->liveData()->nPackets() - peaks >= count, 15000);
+    QCOMPARE(window->liveData()->nOutputStates(), (count - 1) & 0x0f);
+    // The lamps on the tool bar as the user sees them: lit as the last packet says, once the
+    // frame that was waiting is drawn.
+    for (int lamp = 0; lamp < 4; ++lamp) {
+        QAction* action = window->outputActions().at(lamp);
+        QWidget* button = nullptr;
+        for (QWidget* shown : action->associatedWidgets()) {
+            if (qobject_cast<QToolBar*>(shown->parentWidget()))
+                button = shown;
+        }
+        QVERIFY2(button, qPrintable(QStringLiteral("output %1 has no tool-bar button").arg(lamp + 1)));
+        QTRY_COMPARE(button->isEnabled(), lit.at(lamp));
+        QVERIFY2(button->isVisible(), qPrintable(QStringLiteral("output %1").arg(lamp + 1)));
+    }
+    // Output 1 changed with every packet; its lamp was redrawn at most once a display frame
+    // (60 Hz: 16 ms) and not for every packet.
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(changes.at(0) <= elapsed / 16 + 2,
+             qPrintable(QStringLiteral("%1 changes in %2 ms").arg(changes.at(0)).arg(elapsed)));
+    QVERIFY2(changes.at(0) < count - 1, qPrintable(QStringLiteral("%1 changes").arg(changes.at(0))));
     QVERIFY(window->isSensorConnected());
 }
 

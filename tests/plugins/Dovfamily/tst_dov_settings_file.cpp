@@ -182,7 +182,7 @@ void TestDovSettingsFile::factoryDefaults()
 
 // The factory defaults asked for while the stream runs: the stream stops, and during the sensor's
 // restart nothing goes to it (no stream restarted by the watchdog, no new connection); then one
-// connect.
+// connect, after which the window streams on, connected.
 void TestDovSettingsFile::factoryDefaultsWhileStreaming()
 {
     DovBench bench;
@@ -207,6 +207,17 @@ void TestDovSettingsFile::factoryDefaultsWhileStreaming()
     QVERIFY2(during.filter(QRegExp(QStringLiteral("^(REQ|STREAM START)"))).isEmpty(), qPrintable(during.join(QLatin1Char('|'))));
     // One connect after the pause (what the connect then reads is the connect's tests' matter).
     QCOMPARE(bench.process.oLines(QStringLiteral("CONNECTED")).size(), connections + 1);
+    // The window is connected again, the stream runs, and so it stays: only the question was
+    // asked.
+    QTRY_VERIFY_WITH_TIMEOUT(window->isSensorConnected(), 10000);
+    const auto streaming = [&bench] {
+        const QStringList lines = bench.process.oLines(QStringLiteral("STREAM "));
+        return !lines.isEmpty() && lines.last().startsWith(QLatin1String("STREAM START"));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(streaming(), 10000);
+    QVERIFY(!QTest::qWaitFor([window] { return !window->isSensorConnected(); }, 5000));
+    QVERIFY(streaming());
+    QCOMPARE(prompts.requests.size(), 1);
 }
 
 QTEST_MAIN(TestDovSettingsFile)

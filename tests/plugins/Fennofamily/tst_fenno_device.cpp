@@ -1236,19 +1236,7 @@ void TestFennoDevice::liveDataKeepsTheWindowUsable()
     QVERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
     QVERIFY(bWaitWhileUpdating());
     const int polled = rig.sim.oLines(QStringLiteral("RX /000W48.")).size();
-    // Sampled by a timer, which also fires inside a request's wait.
-    int samples = 0;
-    int shown = 0;
-    QTimer sampler;
-    sampler.setInterval(100);
-    connect(&sampler, &QTimer::timeout, this, [&samples, &shown]() {
-        ++samples;
-        shown += bUpdatingShown() ? 1 : 0;
-    });
-    sampler.start();
-    QTRY_VERIFY_WITH_TIMEOUT(samples >= 20, 10000);
-    sampler.stop();
-    QCOMPARE(shown, 0);
+    QCOMPARE(nUpdatingSeen(20, 100, 10000), 0);
     QVERIFY(rig.sim.oLines(QStringLiteral("RX /000W48.")).size() > polled + 5);
     TreeHands hands = TreeHands::of(rig.window);
     QVERIFY(!bUpdatingShown());

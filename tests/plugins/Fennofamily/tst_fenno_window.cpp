@@ -6,8 +6,10 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/ConfigFolder.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +21,10 @@
 #include <QToolBar>
 #include <QTranslator>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+
+#include <qwt_plot.h>
 
 using namespace CorvelSensorPlugin::Core;
 
@@ -34,6 +39,8 @@ private slots:
     void presentationMode_data();
     void presentationMode();
     void german();
+    void advancedHslPageWhole_data();
+    void advancedHslPageWhole();
 
 private:
     static std::unique_ptr<SensorWindow> newWindow();
@@ -82,6 +89,65 @@ void TestFennoWindow::offlineForm()
     // The catalogue entry's port timing.
     QCOMPARE(window->sensor().characterDelay(), 2);
     QCOMPARE(window->sensor().lineDelay(), 100);
+}
+
+// The advanced HSL page in a window as wide as the screen and as wide as it is inside the
+// program's main window: the three hue plots side by side in its first row, saturation and
+// lightness each in a row of its own below, every plot whole in sight (no row scrolled sideways).
+void TestFennoWindow::advancedHslPageWhole_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("1280 pixels") << 1280;
+    QTest::newRow("1000 pixels") << 1000;
+    QTest::newRow("880 pixels") << 880;
+}
+
+void TestFennoWindow::advancedHslPageWhole()
+{
+    QFETCH(int, width);
+    std::unique_ptr<SensorWindow> window = newWindow();
+    window->resize(width, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* advanced = window->findChild<QCheckBox*>(QStringLiteral("advancedMode"));
+    QVERIFY(advanced);
+    if (!advanced->isChecked())
+        QTest::mouseClick(advanced, Qt::LeftButton, Qt::NoModifier, QPoint(8, advanced->height() / 2));
+    QTRY_VERIFY(advanced->isChecked());
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("chartSelector"));
+    auto* page = window->findChild<QWidget*>(QStringLiteral("hslTab"));
+    QVERIFY(tabs && page);
+    tabs->setTabEnabled(tabs->indexOf(page), true);
+    tabs->setCurrentWidget(page);
+    QTRY_VERIFY(page->isVisible());
+    QCoreApplication::processEvents();
+    Utils::Charts::GenericChart* chart = page->findChild<Utils::Charts::GenericChart*>();
+    QVERIFY(chart);
+    QList<QRect> places;
+    for (int k = 0; k < 5; ++k) {
+        QwtPlot* plot = chart->poPlot(k);
+        QVERIFY(plot->isVisibleTo(page));
+        QRect place(plot->mapTo(page, QPoint(0, 0)), plot->size());
+        QVERIFY2(page->rect().contains(place), qPrintable(QStringLiteral("a plot at %1,%2 %3x%4 of a page %5x%6")
+                                                              .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                                                              .arg(page->width()).arg(page->height())));
+        // Nothing of the plot is scrolled out of its row.
+        for (QWidget* above = plot->parentWidget(); above && above != page; above = above->parentWidget()) {
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(above)) {
+                const QRect inView(plot->mapTo(area->viewport(), QPoint(0, 0)), plot->size());
+                QVERIFY2(area->viewport()->rect().contains(inView), "a plot scrolled out of its row");
+            }
+        }
+        places << place;
+    }
+    QCOMPARE(places.size(), 5);
+    std::sort(places.begin(), places.end(), [](const QRect& a, const QRect& b) {
+        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    });
+    QCOMPARE(places.at(1).y(), places.at(0).y());
+    QCOMPARE(places.at(2).y(), places.at(0).y());
+    QVERIFY(places.at(3).y() > places.at(0).bottom());
+    QVERIFY(places.at(4).y() > places.at(3).bottom());
 }
 
 void TestFennoWindow::stateFileShared()

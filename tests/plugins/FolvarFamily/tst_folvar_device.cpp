@@ -11,6 +11,7 @@
 #include "SensorWindow.h"
 #include "SimProcess.h"
 #include "TreeHands.h"
+#include "WhileUpdating.h"
 
 #include "morlix/Globals.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -126,12 +127,15 @@ private slots:
     void cutReply_data();
     void cutReply();
     void typedWrite();
+    void passwordTyped_data();
+    void passwordTyped();
     void baudRateWrite_data();
     void baudRateWrite();
     void factoryReset();
     void liveData_data();
     void liveData();
     void liveDataUnanswered();
+    void liveDataKeepsTheWindowUsable();
     void outputFunction_data();
     void outputFunction();
     void teach_data();
@@ -363,6 +367,35 @@ void TestFolvarDevice::cutReply()
     QVERIFY(rig.window->bConnected());
 }
 
+void TestFolvarDevice::passwordTyped_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("enter") << "1passwordenter" << "WRITE 0A/13 p1=0 p2=0 p3=0 value=4711";
+    QTest::newRow("change") << "1passwordchange" << "WRITE 0A/14 p1=0 p2=0 p3=0 value=4711";
+}
+
+// A password typed into its masked row goes out once the send delay has passed, in one request.
+void TestFolvarDevice::passwordTyped()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, sent);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bShown());
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.type(id, QStringLiteral("4711")), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 10000);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
+    for (const auto& message : prompts.messages())
+        QVERIFY2(!message.contains(QLatin1String("4711")), qPrintable(message));
+    // The row keeps no password, so no settings file can hold it.
+    const QString kept = rig.property(qPrintable(id))->valueText();
+    QVERIFY2(!kept.contains(QLatin1String("4711")), qPrintable(kept));
+}
+
 // A typed value goes out once the send delay has passed, in one request. A teach picked goes out
 // and its results are read back from the sensor once; an upper switching point typed into the tree
 // moves the window's upper mark and goes out as the window's width and centre.
@@ -520,6 +553,24 @@ void TestFolvarDevice::liveData()
     }
 }
 
+// Live data polls beside the user's work: no "updating..." pop-up keeps the window from the
+// user while the process-data polls run.
+void TestFolvarDevice::liveDataKeepsTheWindowUsable()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(rig.bConnect(prompts));
+    rig.area.show();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
+    QVERIFY(bWaitWhileUpdating());
+    const int polled = rig.sim.oLines(QStringLiteral("RX 0A/00")).size();
+    QCOMPARE(nUpdatingSeen(40, 50), 0);
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX 0A/00")).size() > polled + 5);
+}
+
 // A sensor that stops answering while live data is on: two unanswered polls are let pass, the
 // third checks the connection, which finds no sensor and takes the window offline.
 void TestFolvarDevice::liveDataUnanswered()
@@ -559,8 +610,8 @@ void TestFolvarDevice::outputFunction_data()
     QTest::newRow("type 8, output 2 an input")
         << "FV 80-2" << "folvar-type8.json" << "2A" << "Input" << "WRITE 0A/10 p1=1 p2=4 p3=65535 value=0"
         << QStringList{} << QStringList{"actionOutput_2"};
-    QTest::newRow("type 6, output 3 analogue")
-        << kModel << kDevice << "3A" << "Analogue output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
+    QTest::newRow("type 6, output 3 error output")
+        << kModel << kDevice << "3A" << "Error output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
         << QStringList{"actionOutput_error"} << QStringList{"actionOutput_3"};
     QTest::newRow("early type 3, output 3 analogue")
         << "FV 30-3" << "folvar-type3.json" << "3A" << "Analogue output" << "WRITE 0A/10 p1=2 p2=1 p3=65535 value=0"
@@ -586,6 +637,7 @@ void TestFolvarDevice::outputFunction()
     TreeHands hands = TreeHands::of(rig.window);
     QVERIFY2(hands.pick(id, entry), qPrintable(hands.problem()));
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("WRITE ")).isEmpty(), 10000);
+    qWarning() << rig.sim.oLines(QStringLiteral("WRITE ")) << rig.sim.oLines(QStringLiteral("RX"));
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
     for (const QString& name : shown)
         QTRY_VERIFY2(rig.window->findChild<QAction*>(name)->isVisible(), qPrintable(name));
@@ -625,6 +677,7 @@ void TestFolvarDevice::teach()
     QVERIFY(written > 0);
     QVERIFY(rig.nLine(QStringLiteral("RX 0A/01"), written) > written);
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX 0A/05")).size(), analog + analogReads);
+    qWarning() << rig.sim.oLines(QStringLiteral("WRITE ")) << rig.sim.oLines(QStringLiteral("RX"));
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE ")), QStringList{sent});
     QVERIFY(prompts.messages().filter(QStringLiteral("not written")).isEmpty());
 }
@@ -823,7 +876,7 @@ void TestFolvarDevice::marksOfOutputWithoutSwitching()
     QVERIFY(marks->isLowerMarkVisible());
     QCOMPARE(marks->getLowerMark(), 1500.0);
     TreeHands hands = TreeHands::of(rig.window);
-    QVERIFY2(hands.pick(QStringLiteral("3A"), QStringLiteral("Analogue output")), qPrintable(hands.problem()));
+    QVERIFY2(hands.pick(QStringLiteral("3A"), QStringLiteral("Error output")), qPrintable(hands.problem()));
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("WRITE 0A/10")).isEmpty(), 10000);
     rig.window->outputCombo()->setCurrentIndex(0);
     QVERIFY(marks->isUpperMarkVisible());

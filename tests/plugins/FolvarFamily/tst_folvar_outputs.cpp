@@ -103,12 +103,13 @@ void TestFolvarOutputs::outputGroups_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("hidden");
     // Types 6 and 2: an output taken out of switching shows the analogue group (output 1) or the
-    // error group (outputs 2 and 3); a type 2 always shows the analogue group.
-    QTest::newRow("type 6, output 3 analogue")
-        << kModel << kDevice << "3A" << "Analogue output" << QStringList{"output1", "output2", "erroroutput"}
+    // error group (outputs 2 and 3), and its chooser offers just that; a type 2 always shows the
+    // analogue group.
+    QTest::newRow("type 6, output 3 error output")
+        << kModel << kDevice << "3A" << "Error output" << QStringList{"output1", "output2", "erroroutput"}
         << QStringList{"output3", "analogOutput"};
-    QTest::newRow("type 2, output 3 analogue")
-        << "FV 20-3" << "folvar-type2.json" << "3A" << "Analogue output"
+    QTest::newRow("type 2, output 3 error output")
+        << "FV 20-3" << "folvar-type2.json" << "3A" << "Error output"
         << QStringList{"output1", "analogOutput", "erroroutput"} << QStringList{"output3"};
     // Type 8: the analogue group always, an input neither its output's group nor the error group.
     QTest::newRow("type 8, output 2 an input")
@@ -120,7 +121,8 @@ void TestFolvarOutputs::outputGroups_data()
         << QStringList{"output1", "analogOutput", "erroroutput"} << QStringList{"output3"};
 }
 
-// An output's function picked in the tree: the groups follow at once.
+// An output's function picked in the tree: the groups follow at once, and the chooser stays in
+// reach, so that the output can be made a switching output again.
 void TestFolvarOutputs::outputGroups()
 {
     QFETCH(QString, model);
@@ -143,17 +145,22 @@ void TestFolvarOutputs::outputGroups()
         QVERIFY2(rig.window->bIsPropertyVisible(group), qPrintable(group));
     for (const QString& group : hidden)
         QVERIFY2(!rig.window->bIsPropertyVisible(group), qPrintable(group));
+    const QString own = QStringLiteral("output%1").arg(id.left(1));
+    QVERIFY2(hands.pick(id, QStringLiteral("Switching output")), qPrintable(hands.problem()));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("WRITE 0A/10")).size(), 2, 10000);
+    QTRY_VERIFY(rig.window->bIsPropertyVisible(own));
 }
 
 void TestFolvarOutputs::typeLimits_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("offered");        // items of "1A" in the catalogue
     QTest::addColumn<QList<int>>("counts");  // items of "1A", "3A", "Intensity"
     QTest::addColumn<bool>("security");
-    QTest::newRow("type 3, version 3") << "FV 30-3" << "folvar-type3.json" << QList<int>{1, 2, 3} << false;
-    QTest::newRow("type 2, version 3") << "FV 20-3" << "folvar-type2.json" << QList<int>{1, 2, 3} << true;
-    QTest::newRow("type 6, version 4") << kModel << kDevice << QList<int>{4, 4, 3} << true;
+    QTest::newRow("type 3, version 3") << "FV 30-3" << "folvar-type3.json" << 4 << QList<int>{1, 2, 3} << false;
+    QTest::newRow("type 2, version 3") << "FV 20-3" << "folvar-type2.json" << 2 << QList<int>{1, 2, 3} << true;
+    QTest::newRow("type 6, version 4") << kModel << kDevice << 2 << QList<int>{2, 2, 3} << true;
 }
 
 // An older sensor's choices offer only the items it has, after connecting and again after a
@@ -163,12 +170,13 @@ void TestFolvarOutputs::typeLimits()
 {
     QFETCH(QString, model);
     QFETCH(QString, device);
+    QFETCH(int, offered);
     QFETCH(QList<int>, counts);
     QFETCH(bool, security);
     FolvarRig rig;
     QVERIFY(rig.bStart(model, device));
     // Before the version is known every item is offered.
-    QCOMPARE(enumNames(rig, "1A").size(), 4);
+    QCOMPARE(enumNames(rig, "1A").size(), offered);
     PromptScript prompts;
     QVERIFY(rig.bConnect(prompts));
     const auto sizes = [&rig]() {

@@ -367,11 +367,31 @@ void TestFyrnDevice::liveData()
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(rx("0D00")).isEmpty(), 20000);
     Utils::Charts::ColorChart* chart = rig.window->colourChart();
     QTRY_VERIFY_WITH_TIMEOUT(chart->redData()->size() >= 2, 20000);
-    QCOMPARE((QList<double>{chart->redData()->oLast().y(), chart->greenData()->oLast().y(),
-                            chart->blueData()->oLast().y()}),
-             charted);
+    // The polls run since the connect: the first samples may still show the status the sensor
+    // had before the row's own.
+    QTRY_COMPARE_WITH_TIMEOUT((QList<double>{chart->redData()->oLast().y(), chart->greenData()->oLast().y(),
+                                             chart->blueData()->oLast().y()}),
+                              charted, 20000);
     QCOMPARE(rig.window->colourDock()->oShownColour(), colour);
     QCOMPARE((QList<int>{rig.window->nLedState(1), rig.window->nLedState(2), rig.window->nLedState(3)}), leds);
+    // The LEDs as the tool bar shows them: enabled, each with the icon of its state.
+    for (int output = 1; output <= 3; ++output) {
+        auto* led = rig.window->findChild<QAction*>(QStringLiteral("actionOutput_%1").arg(output));
+        QVERIFY(led);
+        auto* ledButton = qobject_cast<QToolButton*>(bar->widgetForAction(led));
+        QVERIFY(ledButton && ledButton->isVisible());
+        QVERIFY2(led->isEnabled() && ledButton->isEnabled(), qPrintable(led->objectName()));
+        const QString shown = QStringLiteral(":/newPrefix/icons/led_state_%1_%2.svg").arg(leds.at(output - 1)).arg(output);
+        QCOMPARE(led->icon().pixmap(16, 16).toImage(), QIcon(shown).pixmap(16, 16).toImage());
+    }
+    // A click on an LED picks its output in the output selector.
+    auto* outputs = rig.window->findChild<QComboBox*>(QStringLiteral("outputSelection"));
+    QVERIFY(outputs);
+    for (int output : {2, 3, 1}) {
+        auto* led = rig.window->findChild<QAction*>(QStringLiteral("actionOutput_%1").arg(output));
+        QTest::mouseClick(bar->widgetForAction(led), Qt::LeftButton);
+        QCOMPARE(outputs->currentIndex(), output - 1);
+    }
     QVERIFY(rig.window->colourDock()->poRenderer()->isEnabled());
     // The chart view's export: a column per colour beside the time.
     QStringList preview;

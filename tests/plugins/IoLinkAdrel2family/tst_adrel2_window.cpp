@@ -464,6 +464,39 @@ private slots:
 
     // A stand-alone sensor: 11-byte answers with its thresholds, no sub-unit dock; its firmware
     // 02.00.00 is newer than 01.00.11.
+    // Each state the master reports has a row of its own name under "Device to Master": the
+    // cascade's outputs and the master's own are told apart, and a sensor on its own shows its
+    // two outputs once.
+    void deviceToMasterRowsNamedApart_data()
+    {
+        QTest::addColumn<QString>("sensor");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("cascade master") << "UCS 2Ma" << QString() << 6;
+        QTest::newRow("stand-alone") << "UCS 2" << "standalone" << 4;
+    }
+    void deviceToMasterRowsNamedApart()
+    {
+        QFETCH(QString, sensor);
+        QFETCH(QString, model);
+        QFETCH(int, shown);
+        Bench bench;
+        QVERIFY(bench.bStart(sensor.toLatin1().constData(), model));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.row(0, 3).trimmed().isEmpty() && bench.row(0, 3).trimmed() != QLatin1String("0"), 10000);
+        QTreeWidgetItem* group = window->poProcessDataItem(3)->parent();
+        QVERIFY(group);
+        QStringList names;
+        for (int k = 0; k < group->childCount(); ++k) {
+            if (!group->child(k)->isHidden())
+                names << group->child(k)->text(0);
+        }
+        QCOMPARE(names.size(), shown);
+        QCOMPARE(names.removeDuplicates(), 0);
+    }
+
     void standAlone()
     {
         Bench bench;

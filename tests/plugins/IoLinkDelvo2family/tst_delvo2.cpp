@@ -284,7 +284,11 @@ private slots:
         QVERIFY(!form->chartToolbar->isEnabled());
         QVERIFY(!form->sensorOperationsToolbar->isEnabled());
         QCOMPARE(window.windowTitle(), QStringLiteral("DLVX618 (Offline)"));
-        QCOMPARE(window.minimumSize(), QSize(1100, 600));
+        // 600 high at least; as narrow as its docks and chart need, which fits beside the
+        // detected-devices dock of a main window 1280 pixels wide.
+        QCOMPARE(window.minimumHeight(), 600);
+        QVERIFY2(window.minimumSizeHint().expandedTo(window.minimumSize()).width() < 899,
+                 qPrintable(QString::number(window.minimumSizeHint().width())));
 
         // Four plots: speed, signal and intensity each in a dock with a tool-bar entry, distance
         // in the centre; then the two dock trees.

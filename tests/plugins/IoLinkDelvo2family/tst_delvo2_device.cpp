@@ -4,6 +4,7 @@
 // answers, checked by the simulator's frame log.
 #include "Delvo2Units.h"
 #include "PlotReading.h"
+#include "ScreenClick.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
 #include "TestFiles.h"
@@ -28,6 +29,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -69,6 +71,7 @@ public:
         }
         return true;
     }
+    QDockWidget* observationDock() const { return m_poObservationDock; }
     // Called once every parameter is read and the family's rules ran, still inside the read.
     std::function<void()> fAfterReadAll;
     int nDirection = 1;
@@ -813,6 +816,36 @@ private slots:
         QVERIFY(frames.filter(QRegularExpression(QStringLiteral("^05 .. 26 49 00 00$"))).size() >= 2);
         QVERIFY(bench.window->isOnline());
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+    }
+
+    // The signal and observation docks the user opened with their tool-bar toggles stay open
+    // through "Restore sensor's default settings": the reset changes the sensor's values, the
+    // layout stays the user's.
+    void factoryResetKeepsTheOpenedDocks()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.window->resize(1400, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QTRY_VERIFY(!bench.window->queryCycle()->bInFlight());
+        QDockWidget* signal = bench.window->chart()->getDockChartItem(SensorWindow::SignalPlot);
+        QDockWidget* observation = bench.window->observationDock();
+        QVERIFY(signal && observation);
+        // Object information off: both closed.
+        QVERIFY(!signal->isVisible() && !observation->isVisible());
+        for (QDockWidget* dock : {signal, observation})
+            QVERIFY2(ScreenClick::bClickAction(dock->toggleViewAction()), qPrintable(dock->windowTitle()));
+        QTRY_VERIFY(signal->isVisible() && observation->isVisible());
+        const int before = bench.received().size();
+        QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionDefaultSettings));
+        QTRY_VERIFY_WITH_TIMEOUT(bench.received().mid(before).contains(QStringLiteral("06 6B 24 02 00 00 82")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.window->bConnecting() && !bench.window->queryCycle()->bInFlight(), 20000);
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(signal->isVisible());
+        QVERIFY(observation->isVisible());
     }
 
     // A teach button is written at once; when the teach delay has passed, the switching point

@@ -24,9 +24,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
@@ -982,6 +984,40 @@ private slots:
         QCOMPARE(bench.property("OnDelay1")->propertyName(), QStringLiteral("Einschaltverzögerung (ms)"));
         QVERIFY(!bPropertyShown(window, "TestA1"));
         QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    // The program switched to German while the window is open: the object groups under the
+    // object information read "Objekt 1" to "Objekt 4", in the catalogues the language menu loads.
+    void objectGroupsInGerman()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        QTreeWidgetItem* first = bench.window->poObjectRow(0, 0);
+        QVERIFY(first && first->parent());
+        QTreeWidgetItem* objects = first->parent()->parent();
+        QVERIFY(objects);
+        QCOMPARE(first->parent()->text(0), QStringLiteral("Object 1"));
+        const QDir translations(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"));
+        QTranslator sensors;
+        QTranslator windows;
+        QVERIFY(sensors.load(translations.filePath(QStringLiteral("KalvioSensors_de.qm"))));
+        QVERIFY(windows.load(translations.filePath(QStringLiteral("KalvioWindows_de.qm"))));
+        QCoreApplication::installTranslator(&sensors);
+        QCoreApplication::installTranslator(&windows);
+        Morlix::Globals::setLanguage("de");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(bench.window.get(), &change);
+        QStringList names;
+        for (int k = 0; k < objects->childCount(); ++k)
+            if (objects->child(k)->childCount() > 0)
+                names << objects->child(k)->text(0);
+        QCoreApplication::removeTranslator(&windows);
+        QCoreApplication::removeTranslator(&sensors);
+        Morlix::Globals::setLanguage("en");
+        QCOMPARE(names, (QStringList{"Objekt 1", "Objekt 2", "Objekt 3", "Objekt 4"}));
     }
 
     // An analog model shows the analog simulation entries in test mode.

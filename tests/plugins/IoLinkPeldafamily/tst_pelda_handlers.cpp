@@ -6,10 +6,12 @@
 #include "ScreenClick.h"
 #include "ShownDialogs.h"
 #include "TreeCheckClick.h"
+#include "TeachReadBackLog.h"
 #include "TreeHands.h"
 #include "WhileUpdating.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/iolink/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkTeachTimer.h"
@@ -27,6 +29,7 @@
 #include <cmath>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
@@ -188,6 +191,50 @@ private slots:
         QVERIFY(bench.window->isOnline());
     }
 
+    // The simulated distance is a choice: "Last distance" writes the distance the window showed
+    // last, "Off" writes 0xFFFF, and a distance the sensor holds reads back as the one or the
+    // other; "Simulated measurement" shows only with the last distance.
+    void simulatedDistanceIsAChoice()
+    {
+        PromptScript prompts;
+        ShownBench bench;
+        QVERIFY(bench.bConnectShown("PLD 30-S", {"--model", "PLD 30-S", "--set", "97:0=0123"}));
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("SimulationMode"), QStringLiteral("On")), qPrintable(hands.problem()));
+        QVERIFY(bench.bSettled());
+        // 0x0123 held by the sensor: the last distance.
+        QtProperty* distance = hands.property(QStringLiteral("SimulationDistanceValue"));
+        QVERIFY(distance);
+        QCOMPARE(bench.window->data()->poEnumManager->value(distance), 1);
+        QVERIFY(hands.row(QStringLiteral("SimulationMeasurementValue")));
+
+        int from = bench.received().size();
+        QVERIFY2(hands.pick(QStringLiteral("SimulationDistanceValue"), QStringLiteral("Off")), qPrintable(hands.problem()));
+        QVERIFY(bench.bSettled());
+        QVERIFY(ShownBench::bRunUntil([&] { return bench.received().mid(from).contains(writeFrame(97, 7, 0xFFFF)); }, 10000));
+        QVERIFY(!hands.row(QStringLiteral("SimulationMeasurementValue")));
+
+        QVERIFY(bench.bRunUntil([&] { return bench.window->nLastDistance() > 0; }, 10000));
+        from = bench.received().size();
+        QVERIFY2(hands.pick(QStringLiteral("SimulationDistanceValue"), QStringLiteral("Last distance")), qPrintable(hands.problem()));
+        QVERIFY(bench.bSettled());
+        const QString address = QStringLiteral("07 ");
+        QStringList written;
+        QVERIFY(ShownBench::bRunUntil([&] {
+            written.clear();
+            for (const QString& frame : bench.received().mid(from)) {
+                if (frame.startsWith(address) && frame.mid(5, 12) == QLatin1String(" 24 61 00 00"))
+                    written << frame;
+            }
+            return !written.isEmpty();
+        }, 10000));
+        QCOMPARE(written.size(), 1);
+        const int value = written.first().mid(18, 5).remove(QLatin1Char(' ')).toInt(nullptr, 16);
+        QVERIFY2(value >= 40 && value <= 950, qPrintable(written.first()));
+        QVERIFY(hands.row(QStringLiteral("SimulationMeasurementValue")));
+        QVERIFY2(bench.messages(prompts).isEmpty(), qPrintable(bench.messages(prompts).join(" | ")));
+    }
+
     // Offline, a pick in the tree runs the output rules at once: the pin functions that exclude
     // each other, and the entries the chosen pin function uses.
     void outputRulesFollowThePick_data()
@@ -287,6 +334,55 @@ private slots:
         const QStringList after = bench.received().mid(from);
         QVERIFY2(ShownBench::bInOrder(after, {writeFrame(79, 6, 1), readFrame(60)}), qPrintable(after.join(" | ")));
         QVERIFY(!bench.window->poTeachTimer()->bPending());
+        QVERIFY(bench.messages(prompts).isEmpty());
+    }
+
+    // A taught threshold is read back under the 100-step panel, the sensor identified first:
+    // after the teach button and after a pin function made a teach input.
+    void readBackUnderPanelIdentified_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("picked");  // empty: the button is clicked
+        QTest::addColumn<QString>("write");
+        QTest::newRow("teach button") << "TEACHBUTTON1" << "" << writeFrame(79, 6, 1);
+        QTest::newRow("pin function teach input") << "PinFunctionA1" << "Off" << writeFrame(64, 6, 4);
+    }
+    void readBackUnderPanelIdentified()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, picked);
+        QFETCH(QString, write);
+        PromptScript prompts;
+        ShownBench bench;
+        QVERIFY(bench.bConnectShown("PLD 30"));
+        int panel = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &watch, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<IoLinkProgressDialog*>(top);
+                if (dialog && dialog->isVisible() && bench.received().contains(write))
+                    panel = dialog->nMaximum();
+            }
+        });
+        watch.start(1);
+        const int from = bench.received().size();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        if (picked.isEmpty()) {
+            QWidget* button = hands.open(id);
+            QVERIFY2(button, qPrintable(hands.problem()));
+            QVERIFY(ScreenClick::bClick(button));
+        } else {
+            QVERIFY2(hands.pick(id, picked), qPrintable(hands.problem()));
+        }
+        QVERIFY(ShownBench::bRunUntil([&] { return bench.received().mid(from + 1).contains(readFrame(60))
+                                                   && bench.received().indexOf(readFrame(60), from) > bench.received().indexOf(write, from)
+                                                   && bench.received().indexOf(write, from) >= 0; }, 15000));
+        QVERIFY(bench.bSettled());
+        const QStringList after = bench.received().mid(from);
+        const TeachReadBackLog log = TeachReadBackLog::oOf(after, write, readFrame(60), 3, readFrame(19));
+        QVERIFY2(log.nWrite >= 0 && log.nFirstRead >= 0, qPrintable(after.join(" | ")));
+        QVERIFY2(log.bIdentified(), qPrintable(after.join(" | ")));
+        QCOMPARE(panel, int(SensorWindow::ProgressTeachReadBack));
         QVERIFY(bench.messages(prompts).isEmpty());
     }
 

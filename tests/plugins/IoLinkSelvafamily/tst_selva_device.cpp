@@ -175,7 +175,8 @@ private slots:
         }
     }
 
-    // The process data's value and status bits on the rows; the chart gets the value.
+    // The process data's value and status bits on the rows; the chart gets the value. The value
+    // row holds one number, in its last column: nothing constant beside it.
     void processDataOnTheRows()
     {
         PromptScript prompts;
@@ -184,6 +185,7 @@ private slots:
         QVERIFY(bench.bCommand("distance 03E8"));
         QVERIFY(bench.bCommand("status 0A"));
         QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 3) == QLatin1String("1000"); }, 10000));
+        QCOMPARE(bench.row(0, 2).trimmed(), QString());
         QVERIFY(bench.bRunUntil([&]() { return bench.row(1, 3) == QLatin1String("On"); }, 5000));
         QCOMPARE(bench.row(2, 3), QStringLiteral("Off"));
         QCOMPARE(bench.row(3, 3), QStringLiteral("On"));
@@ -539,6 +541,38 @@ private slots:
         QCOMPARE(access.oValue(bench.property("AppSpecificTag")).toString(), tag);
         QCOMPARE(access.nValue(QStringLiteral("SwitchingPoint")), 321);
         QVERIFY(bench.writes().isEmpty());
+    }
+
+    // The restart counter goes into the file the tool bar's Save Settings writes, and a file's
+    // counter comes back when a fresh window opens it with its Open Settings.
+    void settingsFileKeepsTheRestartCounter()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("counter.wts"));
+        PromptScript prompts;
+        {
+            Bench bench;
+            QVERIFY(bench.bStart());
+            prompts.answers << Utils::Prompt::Answer{QMessageBox::NoButton, {path}, {}, true};
+            QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionSave_Settings));
+            QTRY_VERIFY(QFile::exists(path));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray xml = file.readAll();
+        file.close();
+        QVERIFY2(xml.contains("CrashCounter=0;"), xml.constData());
+        xml.replace("CrashCounter=0;", "CrashCounter=417;");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(xml);
+        file.close();
+        Bench fresh;
+        QVERIFY(fresh.bStart());
+        QCOMPARE(PropertyAccess(fresh.window.get()).oValue(fresh.property("CrashCounter")).toInt(), 0);
+        prompts.answers << Utils::Prompt::Answer{QMessageBox::NoButton, {path}, {}, true};
+        QVERIFY(ScreenClick::bClickAction(fresh.window->form()->actionOpen_Settings));
+        QTRY_COMPARE(PropertyAccess(fresh.window.get()).oValue(fresh.property("CrashCounter")).toInt(), 417);
+        QVERIFY(fresh.writes().isEmpty());
     }
 };
 

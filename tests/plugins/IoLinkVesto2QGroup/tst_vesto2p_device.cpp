@@ -6,7 +6,7 @@
 #include "GermanCatalogue.h"
 #include "Vesto2PBench.h"
 #include "Vesto2Sequences.h"
-#include "ChartExportPreview.h"
+#include "ChartExportFile.h"
 #include "PlotReading.h"
 #include "PrintToPdf.h"
 #include "ScreenClick.h"
@@ -403,8 +403,11 @@ private slots:
         bench.vConnect();
         QVERIFY2(bench.window->isOnline(), qPrintable(messages(prompts).join(" | ")));
         QVERIFY(bench.bRunUntil([&]() { return bench.window->chart()->getData(0)->size() > 0; }, 5000));
-        const QStringList lines = chartExportPreview(*bench.window);
-        QCOMPARE(lines, (QStringList{"Signal", "1.23"}));
+        QTemporaryDir folder;
+        const QStringList lines = chartExportFile(bench.window.get(), bench.window->form()->actionExport_chart_view, prompts,
+                                                  folder.filePath(QStringLiteral("export.csv")));
+        QCOMPARE(lines.value(0), QStringLiteral("Time,Signal"));
+        QCOMPARE(lines.value(1).section(QLatin1Char(','), 1), QStringLiteral("1.23"));
     }
 
     // "Print chart view" clicked where it is on the chart tool bar of the connected window: the

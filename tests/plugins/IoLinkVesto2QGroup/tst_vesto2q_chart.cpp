@@ -4,7 +4,7 @@
 // once, the analogue output's signal, both plots printed and both exported, and the identity
 // watchdog taking a changed or silent sensor offline with one warning.
 #include "Vesto2QBench.h"
-#include "ChartExportPreview.h"
+#include "ChartExportFile.h"
 #include "PlotReading.h"
 #include "PrintToPdf.h"
 #include "ScreenClick.h"
@@ -324,9 +324,11 @@ private slots:
         bench.vConnect();
         QVERIFY(bench.window->isOnline());
         QVERIFY(bench.bRunUntil([&]() { return bench.window->chart()->getData(1)->size() > 0; }, 5000));
-        const QStringList lines = chartExportPreview(*bench.window);
-        QCOMPARE(lines.value(0), QStringLiteral("Signal,Temperature"));
-        QCOMPARE(lines.value(1), QStringLiteral("1.00,25.00"));
+        QTemporaryDir folder;
+        const QStringList lines = chartExportFile(bench.window.get(), bench.window->form()->actionExport_chart_view, prompts,
+                                                  folder.filePath(QStringLiteral("export.csv")));
+        QCOMPARE(lines.value(0), QStringLiteral("Time,Signal,Temperature"));
+        QCOMPARE(lines.value(1).section(QLatin1Char(','), 1), QStringLiteral("1.00,25.00"));
     }
 
     // A sensor whose product ID changed (the identity watchdog's check), or one gone silent while

@@ -100,7 +100,13 @@ private slots:
         const QStringList after = bench.received(from);
         const int reset = after.indexOf(QRegularExpression(QStringLiteral("^06 .. 24 02 00 00 82$")));
         QVERIFY2(reset >= 0, qPrintable(after.join(" | ")));
-        const QStringList reads = after.mid(reset).filter(QRegularExpression(QStringLiteral("^05 .. 26 ")));
+        // The watchdog's identification may come right after the sequence on a busy machine: it
+        // is not part of it.
+        QStringList sequence = after.mid(reset);
+        const int watchdog = sequence.indexOf(QRegularExpression(QStringLiteral("^03 (.. )?12 01$")));
+        if (watchdog > 0)
+            sequence = sequence.mid(0, watchdog);
+        const QStringList reads = sequence.filter(QRegularExpression(QStringLiteral("^05 .. 26 ")));
         QVERIFY2(reads.size() > 10 && reads.last().endsWith(QLatin1String(" 26 4C 00 00"))
                      && reads.filter(QStringLiteral(" 26 4C 00 00")).size() == 2,
                  qPrintable(reads.join(" | ")));
@@ -187,7 +193,10 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(from).size() >= 8; }, 10000));
         QStringList sent = bench.framesReceived(from);
         sent.removeDuplicates();
-        QCOMPARE(sent, QStringList{QStringLiteral("02 22")});
+        // The watchdog's identification runs every 19 s, polls or not.
+        for (const char* identification : {"03 12 01", "04 11 09 03", "03 21 03", "05 26 13 00 00", "02 27"})
+            sent.removeAll(QLatin1String(identification));
+        QVERIFY2(sent == QStringList{QStringLiteral("02 22")}, qPrintable(sent.join(" | ")));
         QCOMPARE(bench.window->chart()->getData(0)->size(), samples);
         QVERIFY(bench.window->isOnline());
 

@@ -3,25 +3,35 @@
 // index 18, which must be the entry's id; the poll's word on the rows of each model; the
 // temperature unit in the tree and in the frames of typed values; the master's stop frames when
 // the window closes.
-#include "ChartExportPreview.h"
+#include "ChartExportFile.h"
+#include "GermanCatalogue.h"
 #include "IoLinkWindowBench.h"
 #include "PromptScript.h"
 #include "SensorToPcWindow.h"
+#include "ScreenClick.h"
 #include "TreeHands.h"
+#include "WhileUpdating.h"
 #include "morlix/Globals.h"
 #include "plugins/IoLinkVesto2QGroup/vesto/VestoWindow.h"
 #include "plugins/IoLinkVesto2QGroup/vesto/protocol/VestoModel.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/Plot.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/Pause.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
+#include <QMouseEvent>
+#include <QApplication>
+#include <QDockWidget>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 #include <QLoggingCategory>
 #include <QtTest>
+#include <qwt_plot_curve.h>
 
 using namespace CorvelSensorPlugin::Core;
 
@@ -76,13 +86,27 @@ struct Bench : IoLinkWindowBench<DeviceWindow>
     }
 };
 
+const char kConnectedText[] = "Successfuly connected to sensor";
+
+// The messages the window gave, but the box that tells a connect from the port choice
+// (connectFromThePortChoiceIsTold looks at that one).
 QStringList messages(const PromptScript& prompts)
 {
     QStringList texts;
     for (const Utils::Prompt::Request& request : prompts.requests)
-        if (request.kind == Utils::Prompt::Kind::Message)
+        if (request.kind == Utils::Prompt::Kind::Message && request.text != QLatin1String(kConnectedText))
             texts << request.text;
     return texts;
+}
+
+// The boxes that told a connect, each as its title and text.
+QStringList connectBoxes(const PromptScript& prompts)
+{
+    QStringList boxes;
+    for (const Utils::Prompt::Request& request : prompts.requests)
+        if (request.kind == Utils::Prompt::Kind::Message && request.text == QLatin1String(kConnectedText))
+            boxes << request.title + QStringLiteral(": ") + request.text;
+    return boxes;
 }
 
 const QStringList kStartFrames{"03 43 21 05", "04 73 11 09 03", "02 70 22", "03 70 21 03"};
@@ -124,21 +148,73 @@ private slots:
         QCOMPARE(bench.window->data()->poDoubleManager->decimals(bench.property("ThresholdsTemp1A1")), 3);
     }
 
+    // Each sensor's tree comes from its own catalogue entry (the temperature sensor's has no flow
+    // points); the sensor's texts show their captions until it tells them, the tag its "***".
+    void treeOfItsOwnEntry_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("flowPoints");
+        QTest::newRow("flow") << VestoModel::oFlowName() << true;
+        QTest::newRow("temperature") << VestoModel::oTemperatureName() << false;
+    }
+    void treeOfItsOwnEntry()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, flowPoints);
+        Bench bench(model);
+        QVERIFY(bench.bStartShown());
+        for (const char* id : {"SettingsPointsFlowA1", "SettingsPointsFlowA2", "AnalogPointsCurrent"})
+            QCOMPARE(bench.property(id) != nullptr, flowPoints);
+        QVERIFY(bench.property("ThresholdsTemp1A1"));
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QTreeWidgetItem* vendor = hands.row(QStringLiteral("VendorNameReadOnly"));
+        QVERIFY(vendor);
+        QCOMPARE(vendor->text(1), QStringLiteral("Vendor"));
+        QCOMPARE(hands.row(QStringLiteral("AppSpecificTag"))->text(1), QStringLiteral("***"));
+    }
+
     // The chart's export: the flow model's flow and temperature, the temperature model's
     // temperature.
     void exportsItsPlots_data()
     {
         QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("simulated");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("flow") << VestoModel::oFlowName() << "Flow,Temperature";
-        QTest::newRow("temperature") << VestoModel::oTemperatureName() << "Temperature";
+        QTest::newRow("flow") << VestoModel::oFlowName() << "flow" << "en" << "Time,Flow,Temperature";
+        QTest::newRow("temperature") << VestoModel::oTemperatureName() << "temperature" << "en" << "Time,Temperature";
+        QTest::newRow("flow, German") << VestoModel::oFlowName() << "flow" << "de" << "Zeit,Strömung,Temperatur";
     }
+    // "Export chart view" on the chart tool bar of the connected window: the file names a column
+    // per plot, in the window's language.
     void exportsItsPlots()
     {
         QFETCH(QString, model);
+        QFETCH(QString, simulated);
+        QFETCH(QString, language);
+        std::unique_ptr<GermanCatalogue> german;
+        if (language == QLatin1String("de")) {
+            german.reset(new GermanCatalogue);
+            QVERIFY(german->bLoaded);
+        }
+        PromptScript prompts;
         Bench bench(model);
-        QVERIFY(bench.bStartShown());
-        QTEST(chartExportPreview(*bench.window, 1).value(0), "heading");
+        QVERIFY(bench.bStartShown(simulated));
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->chart()->getData(0)->size() > 0; }, 5000));
+        QAction* exportAction = bench.window->form()->actionExport_chart_view;
+        QVERIFY2(bench.bRunUntil([&]() { return exportAction->isEnabled() && bench.window->form()->chartToolbar->isEnabled(); }, 10000),
+                 qPrintable(QStringLiteral("action %1, tool bar %2, visible %3")
+                                .arg(exportAction->isEnabled())
+                                .arg(bench.window->form()->chartToolbar->isEnabled())
+                                .arg(exportAction->isVisible())));
+        QTemporaryDir folder;
+        // The user waits for the connect's panel to go.
+        QVERIFY(bWaitWhileUpdating());
+        const QStringList lines = chartExportFile(bench.window.get(), exportAction, prompts,
+                                                  folder.filePath(QStringLiteral("export.csv")));
+        QTEST(lines.value(0), "heading");
     }
 
     // "Sensor -> PC": the master's start frames once the check is answered, then the product
@@ -181,6 +257,98 @@ private slots:
         for (const QString& id : shown)
             QVERIFY2(bench.isShown(id.toLatin1().constData()), qPrintable(id));
         QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+    }
+
+    // A connect from the port choice is told in a box once its panel closes; the program's
+    // automatic connect is not, and does not keep a later connect from the port choice from it.
+    void connectFromThePortChoiceIsTold()
+    {
+        PromptScript prompts;
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        bench.window->vAutoConnect(bench.process.oFirstLine());
+        QVERIFY2(bench.window->isOnline(), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY(bWaitWhileUpdating());
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bConnectPhase(); }, 10000));
+        QCOMPARE(connectBoxes(prompts), QStringList());
+        for (int round = 1; round <= 2; ++round) {
+            bench.window->data()->poPortCombo->setCurrentIndex(0);
+            QMetaObject::invokeMethod(bench.window.get(), "actionConnectSensor", Q_ARG(int, 0));
+            QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 10000));
+            bench.vConnect();
+            QVERIFY2(bench.window->isOnline(), qPrintable(messages(prompts).join(" | ")));
+            QVERIFY(bench.bRunUntil([&]() { return connectBoxes(prompts).size() == round; }, 10000));
+            QVERIFY(!bUpdatingShown());
+        }
+        QCOMPARE(connectBoxes(prompts).first(), QStringLiteral("Connecting to sensor: Successfuly connected to sensor"));
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+    }
+
+    // The plots: blue curves without a filling, each panning as far as its offsets; the flow
+    // model's temperature dock comes and goes with its toggle on the file tool bar, the
+    // temperature model has no dock toggle there.
+    void plotsAndTheirDock_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QList<int>>("pans");  // minimum and maximum offset of each plot
+        QTest::newRow("flow") << VestoModel::oFlowName() << QList<int>{160, 350, 100, 500};
+        QTest::newRow("temperature") << VestoModel::oTemperatureName() << QList<int>{160, 350};
+    }
+    void plotsAndTheirDock()
+    {
+        QFETCH(QString, model);
+        QFETCH(QList<int>, pans);
+        Bench bench(model);
+        QVERIFY(bench.bStartShown());
+        Utils::Charts::GenericChart* chart = bench.window->chart();
+        QCOMPARE(chart->count() * 2, pans.size());
+        for (int plot = 0; plot < chart->count(); ++plot) {
+            auto* shown = dynamic_cast<Utils::Plot*>(chart->poPlot(plot));
+            QVERIFY(shown);
+            const QwtPlotItemList curves = shown->itemList(QwtPlotItem::Rtti_PlotCurve);
+            QVERIFY(!curves.isEmpty());
+            const auto* curve = static_cast<const QwtPlotCurve*>(curves.first());
+            QCOMPARE(curve->pen().color(), QColor(0, 0, 188, 255));
+            QCOMPARE(curve->pen().width(), 1);
+            QCOMPARE(curve->brush().style(), Qt::NoBrush);
+            QCOMPARE(shown->panMinOffset(), pans.at(2 * plot));
+            QCOMPARE(shown->panMaxOffset(), pans.at(2 * plot + 1));
+        }
+        QToolBar* bar = bench.window->form()->fileToolBar;
+        QDockWidget* temperature = chart->getDockChartItem(0);
+        const bool flow = model == VestoModel::oFlowName();
+        QCOMPARE(temperature && bar->actions().contains(temperature->toggleViewAction()), flow);
+        if (!flow)
+            return;
+        QVERIFY(temperature->isVisible());
+        QVERIFY(ScreenClick::bClickAction(temperature->toggleViewAction(), bar));
+        QTRY_VERIFY(!temperature->isVisible());
+        QVERIFY(ScreenClick::bClickAction(temperature->toggleViewAction(), bar));
+        QTRY_VERIFY(temperature->isVisible());
+    }
+
+    // Every parameter read: the request, three polls, two fetches whose answers are not used,
+    // then the fetch that carries the value.
+    void eachReadFetchesThrice()
+    {
+        PromptScript prompts;
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(messages(prompts).join(" | ")));
+        const QStringList log = bench.received();
+        const QStringList tail{"02 70 22", "02 70 22", "02 70 22", "02 73 27", "02 73 27", "02 73 27"};
+        int reads = 0;
+        for (int at = 0; at < log.size(); ++at) {
+            const QString& frame = log.at(at);
+            // Parameter reads other than the identification's.
+            if (!frame.startsWith(QLatin1String("05 ")) || frame.mid(5, 3) != QLatin1String(" 26")
+                || frame.mid(8, 3) == QLatin1String(" 12"))
+                continue;
+            ++reads;
+            QVERIFY2(log.mid(at + 1, tail.size()) == tail, qPrintable(log.mid(at, 8).join(" | ")));
+        }
+        QVERIFY2(reads > 10, qPrintable(log.join(" | ")));
     }
 
     // A product name other than the entry's id, or only its start: a warning, offline.
@@ -546,6 +714,45 @@ private slots:
         QCOMPARE(bench.window->marks(0), qMakePair(55.0, 60.0));
         bench.window->outputCombo()->setCurrentIndex(1);
         QCOMPARE(bench.window->marks(0), qMakePair(45.0, 70.0));
+    }
+
+    // The catalogue does not let the marks cross: the lower mark dragged with the mouse far
+    // above the upper one stops below it.
+    void marksDoNotCross()
+    {
+        PromptScript prompts;
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA1"), QStringLiteral("Temperature switching output")),
+                 qPrintable(hands.problem()));
+        QVERIFY2(hands.type(QStringLiteral("ThresholdsTemp1A1"), QStringLiteral("60")), qPrintable(hands.problem()));
+        QVERIFY2(hands.type(QStringLiteral("ThresholdsTemp2A1"), QStringLiteral("40")), qPrintable(hands.problem()));
+        QVERIFY(bWaitWhileUpdating());
+        const int plot = 0;
+        auto* marks = bench.window->poThresholdWidget(plot);
+        QVERIFY(marks && bench.window->bMarks(plot));
+        QCOMPARE(bench.window->marks(plot), qMakePair(40.0, 60.0));
+        QWidget* lower = marks->poMark(Utils::ThresholdWindowWidget::LowerMark);
+        QVERIFY(lower && lower->isVisible());
+        const double upper = marks->getUpperMark();
+        const double before = marks->getLowerMark();
+        const QPoint start = lower->rect().center();
+        const QPoint end = start - QPoint(0, lower->parentWidget()->height());
+        const auto mouse = [lower](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, lower->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              buttons, Qt::NoModifier);
+            QApplication::sendEvent(lower, &event);
+        };
+        mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        mouse(QEvent::MouseMove, end, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, lower->rect().center(), Qt::NoButton);
+        // It went up, as far as the upper mark lets it.
+        QVERIFY2(marks->getLowerMark() > before,
+                 qPrintable(QStringLiteral("lower %1, before %2").arg(marks->getLowerMark()).arg(before)));
+        QVERIFY2(marks->getLowerMark() < upper,
+                 qPrintable(QStringLiteral("lower %1, upper %2").arg(marks->getLowerMark()).arg(upper)));
+        QCOMPARE(marks->getUpperMark(), upper);
     }
 
     // The marks stand at the typed switching points, a flow's whole cm/s as a temperature's

@@ -4,6 +4,7 @@
 // ID, the identified variant's range and divisor, every id of the tree read, typed and refused writes,
 // a foreign sensor after ten start-ups and a master that never answers.
 #include "Vesto5Bench.h"
+#include "ScreenClick.h"
 #include "TreeHands.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/catalogue/PluginName.h"
@@ -216,6 +217,34 @@ private slots:
         for (int plot = 0; plot < plots; ++plot)
             QCOMPARE(bench.window->chart()->getData(plot)->size(), samples.at(plot));
         QVERIFY(bench.window->isOnline());
+    }
+
+    // "Enable live data" clicked off on its tool-bar button: the status poll goes on (its frame and
+    // nothing else), and a sensor that then stops answering takes the window offline, said once.
+    void liveDataOffKeepsPolling()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY2(bench.bReady(&prompts), qPrintable(messages(prompts).join(" | ")));
+        QAction* live = bench.window->form()->actionEnable_live_data;
+        QVERIFY(live->isVisible() && live->isChecked());
+        QVERIFY(ScreenClick::bClickAction(live));
+        QVERIFY(!live->isChecked());
+        const int from = bench.nReceived();
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 8; },
+                                 10000),
+                 qPrintable(bench.received(from).join(" | ")));
+        // The poll's frame and nothing else (no connection check in its place).
+        QStringList sent = bench.received(from);
+        sent.removeDuplicates();
+        QCOMPARE(sent, QStringList{QStringLiteral("02 70 22")});
+        QVERIFY(bench.window->isOnline());
+
+        const int told = messages(prompts).size();
+        QVERIFY(bench.bCommand("silentafter 0"));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 20000));
+        QTest::qWait(300);
+        QCOMPARE(messages(prompts).size(), told + 1);
     }
 
     // A sensor that stops answering the polls: offline after three misses, with one warning.

@@ -10,6 +10,7 @@
 #include "SimProcess.h"
 #include "SimWindowRig.h"
 #include "TreeHands.h"
+#include "WhileUpdating.h"
 
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
@@ -25,6 +26,7 @@
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "utils/ButtonManager.h"
+#include "utils/charts/PlotMarkerBase.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/ValueOverTime.h"
@@ -102,10 +104,13 @@ private slots:
     void liveData();
     void liveAnalog_data();
     void liveAnalog();
+    void liveDataKeepsTheWindowUsable();
     void pollMisses();
     void pollBadChecksum();
     void dragMarks_data();
     void dragMarks();
+    void dragMarksWithThePointer_data();
+    void dragMarksWithThePointer();
     void teachButton_data();
     void teachButton();
     void analogPoints_data();
@@ -710,6 +715,24 @@ void TestKemoDevice::liveAnalog()
     QVERIFY(rig.sim.oLines(QStringLiteral("RX /020D0059.")).size() >= 2);
 }
 
+// Live data polls beside the user's work: no "updating..." pop-up keeps the window from the
+// user while the status polls run.
+void TestKemoDevice::liveDataKeepsTheWindowUsable()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.area.show();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
+    QVERIFY(bWaitWhileUpdating());
+    const int polled = rig.sim.oLines(QStringLiteral("RX /020D0e0C.")).size();
+    QCOMPARE(nUpdatingSeen(40, 50), 0);
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX /020D0e0C.")).size() > polled + 5);
+}
+
 // Two missed answers in a row are allowed, the third checks the connection: a sensor that
 // still answers stays connected and the polls go on.
 void TestKemoDevice::pollMisses()
@@ -844,6 +867,54 @@ void TestKemoDevice::dragMarks()
                  QStringLiteral("The sensor did not confirm the switching point of output 1; it was read again."));
     if (width >= 0.0)
         QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1windowwidth")).toDouble(), width);
+    QVERIFY(rig.window->bConnected());
+}
+
+// A mark of the threshold window dragged as the user does it: pressed where the screen shows it
+// (nothing else lies there), moved and released with the mouse, three times, up and down. Each
+// release writes its value (a window's centre, a switching point) and reads the output again.
+void TestKemoDevice::dragMarksWithThePointer_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<QString>("written");  // the write's payload head
+    QTest::newRow("upper mark of a window") << 1 << 1 << "0S5";
+    QTest::newRow("lower mark of a window") << 1 << 0 << "0S5";
+    QTest::newRow("switching point") << 2 << 0 << "0S2";
+}
+
+void TestKemoDevice::dragMarksWithThePointer()
+{
+    QFETCH(int, output);
+    QFETCH(int, mark);
+    QFETCH(QString, written);
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bShown(rig));
+    rig.window->outputCombo()->setCurrentIndex(output - 1);
+    Utils::PlotMarkerBase* line = rig.window->thresholdWindow()->poMark(mark);
+    QVERIFY(line);
+    QTRY_VERIFY(line->isVisible());
+    // The write, whatever value it carries.
+    QString write = rx(qPrintable(written + QStringLiteral("00000")));
+    write = write.left(write.indexOf(written) + written.size());
+    const QString read = rx(output == 1 ? "0WT1" : "0WT2");
+    for (int drag = 0; drag < 3; ++drag) {
+        const int from = rig.sim.oLines().size();
+        const QPoint at = line->rect().center();
+        QWidget* reached = ScreenClick::poWidgetAt(line, at);
+        QVERIFY2(reached == line || line->isAncestorOf(reached),
+                 qPrintable(QStringLiteral("the mark lies under %1").arg(reached ? reached->metaObject()->className() : "nothing")));
+        const int step = drag % 2 == 0 ? -8 : 8;
+        QTest::mousePress(line, Qt::LeftButton, {}, at);
+        for (int i = 1; i <= 3; ++i)
+            QTest::mouseMove(line, at + QPoint(0, step));
+        QTest::mouseRelease(line, Qt::LeftButton, {}, at + QPoint(0, step));
+        QTRY_VERIFY2_WITH_TIMEOUT(bInOrder(oReceived(rig, from, {write, read}), {write, read}),
+                                  qPrintable(rig.sim.oLines().mid(from).join(QLatin1String(" | "))), 20000);
+    }
     QVERIFY(rig.window->bConnected());
 }
 

@@ -8,10 +8,13 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
+#include "ScreenClick.h"
 #include "SimWindowRig.h"
+#include "SubWindowClose.h"
 #include "TornaSenderUi.h"
 #include "TornaSignalLevel.h"
 #include "TreeHands.h"
+#include "WhenDue.h"
 
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
@@ -918,20 +921,75 @@ private slots:
         QVERIFY(rig.window.isNull() || !rig.window->bConnected());
     }
 
-    // Without a tag the factory reset asks for the sensor and sends nothing.
+    // The reader falls silent; read mode chosen on the tool bar reads the tag (its identity, then
+    // the block), and while its first request waits the user clicks the sub-window's ×: the read
+    // stops there, with no further request, the window closes, and the program goes on.
+    void closeDuringASilentBlockRead()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        rig.area.resize(1000, 700);
+        rig.area.show();
+        rig.window->parentWidget()->showNormal();
+        rig.window->parentWidget()->setGeometry(0, 0, 980, 680);
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+        auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+        QVERIFY(bar);
+        // Write mode first (its write of the tree done), so that read mode is the user's choice.
+        QVERIFY(ScreenClick::bClickAction(rig.window->poAction("actionWrite_Mode"), bar));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->poAction("actionWrite_Mode")->isChecked() && !rig.window->isBusy(), 20000);
+        QVERIFY(rig.bKnob(QStringLiteral("silent 1")));
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        // The read's register requests: the tag's identity, then the block.
+        const auto blockReads = [&rig, from]() {
+            return rig.sim.oLines(QStringLiteral("RX ")).mid(from).filter(QRegularExpression(QStringLiteral("^RX AT\\+R"))).size();
+        };
+        prompts.answerButton(QMessageBox::Yes);
+        QPointer<QWidget> sub = rig.window->parentWidget();
+        QObject context;
+        bool closeClicked = false;
+        // The read waits in a loop of its own: the click on the × comes from there.
+        vWhen(&context, [&]() { return rig.window && rig.window->isBusy(); },
+              [&]() { closeClicked = SubWindowClose::bClick(rig.window); });
+        QTimer::singleShot(0, &context, [&rig, bar]() { ScreenClick::bClickAction(rig.window->poAction("actionRead_Mode"), bar); });
+        QTRY_VERIFY_WITH_TIMEOUT(closeClicked, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(sub.isNull() || !sub->isVisible(), 10000);
+        // Its first request, the tag's inventory, was the last: the identity and the block are
+        // never asked for.
+        QVERIFY(!QTest::qWaitFor([&]() { return blockReads() > 0; }, 2000));
+        QTRY_VERIFY(!rig.window || !rig.window->isBusy());
+    }
+
+    // The factory reset's button follows the tag: lifted, the next poll's answer disables it, and
+    // a click on it sends nothing; back on the reader, the button is enabled again. The window's
+    // own reset, for a tag lifted after the last poll, asks for the sensor and sends nothing.
     void factoryResetWithoutTag()
     {
         Rig rig;
         QVERIFY(rig.bStart());
         PromptScript prompts;
         QVERIFY(rig.bConnect(prompts));
+        QVERIFY(rig.bShow());
+        QAction* reset = rig.window->poAction("actionDefaultSettings");
+        QTRY_VERIFY(reset->isEnabled());
         QVERIFY(rig.bKnob(QStringLiteral("tag 0")));
         QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bTagPresent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!reset->isEnabled(), 5000);
+        auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+        QWidget* button = bar ? bar->widgetForAction(reset) : nullptr;
+        QVERIFY(button && button->isVisible() && !button->isEnabled());
+        const int told = prompts.requests.size();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(prompts.requests.size(), told);
         prompts.answerButton(QMessageBox::Ok);
-        QVERIFY(rig.bShow());
-        QVERIFY(rig.bClickFactoryReset());
+        QVERIFY(!rig.window->bRestoreFactorySettings());
         QVERIFY(!prompts.messages().filter(QStringLiteral("place the sensor")).isEmpty());
         QVERIFY(rig.oReceived().filter(QStringLiteral("AT+w32")).isEmpty());
+        QVERIFY(rig.bKnob(QStringLiteral("tag 1")));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->bTagPresent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reset->isEnabled() && button->isEnabled(), 5000);
     }
 };
 

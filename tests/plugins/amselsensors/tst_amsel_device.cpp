@@ -3,19 +3,26 @@
 // direction dialog answered "Sensor -> PC". Group and type asked in one frame, character by
 // character, then every register read; a sensor of another group.
 #include "DirectionDialogAnswer.h"
+#include "PlotReading.h"
 #include "PromptScript.h"
+#include "ScreenClick.h"
+#include "SubWindowClose.h"
 #include "TreeHands.h"
+#include "WhenDue.h"
 #include "SimProcess.h"
 
 #include "app/communication/CommunicationThread.h"
+#include "app/communication/SerialPortDevice.h"
 #include "morlix/Globals.h"
 #include "morlix/PluginInterface.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/amselsensors/SensorWindow.h"
+#include "plugins/amselsensors/probe/AmselProbe.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "utils/charts/Plot.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 #include "utils/print/PlotDocument.h"
@@ -26,6 +33,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QSettings>
 #include <QSplitter>
@@ -265,6 +273,53 @@ private slots:
                  qPrintable(after.join(QLatin1Char('\n'))));
         rig.sim.vWrite("get 24");
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 24:00")));
+        // A device search of the port afterwards finds the sensor quiet and tells its group and
+        // type, which name the model.
+        AppCore::Communication::SerialPortDevice port;
+        Morlix::PortSettings settings;
+        settings.oPortName = rig.sim.oFirstLine();
+        port.vSetPortSettings(settings);
+        const std::unique_ptr<Morlix::SensorBasic> found(AmselSensorPlugin::Core::AmselProbe::poScanForSensor(&port));
+        QVERIFY(found);
+        QCOMPARE(found->group(), 18);
+        QCOMPARE(found->type(), std::vector<int>{3});
+    }
+
+    // The sensor answers no read of every register. The user reads everything with the tool
+    // bar's button and, while the first read waits, closes the window with its title bar's
+    // button; "Yes" to the question stops the read there: no further read goes out, and the
+    // window closes with that one request.
+    void closeDuringASilentReadAll()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        Prompts prompts;
+        QVERIFY(rig.bConnect());
+        QVERIFY(rig.bShow());
+        QPointer<QWidget> sub = rig.window->parentWidget();
+        const QString read = QStringLiteral("RX /W");
+        const int reads = rig.sim.oLines(read).size();
+        rig.sim.vWrite("dropreads 3");
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD dropreads")));
+        prompts.answerButton(QMessageBox::Yes);
+        // The read runs in a loop of its own until it ends: the hand on the close button comes
+        // from that loop, once the sensor has the first read.
+        QObject context;
+        bool closeClicked = false;
+        vWhen(&context, [&] { return rig.sim.oLines(read).size() > reads; },
+              [&] { closeClicked = SubWindowClose::bClick(rig.window); });
+        QAction* readAll = rig.window->form().poReadAll;
+        QTRY_VERIFY(readAll->isEnabled());
+        bool readClicked = false;
+        QTimer::singleShot(0, &context, [&] { readClicked = ScreenClick::bClickAction(readAll); });
+        QTRY_VERIFY_WITH_TIMEOUT(closeClicked, 20000);
+        QVERIFY(readClicked);
+        QTRY_VERIFY_WITH_TIMEOUT(sub.isNull() || !sub->isVisible(), 20000);
+        QCOMPARE(prompts.requests.size(), 1);
+        QCOMPARE(prompts.requests.first().buttons & QMessageBox::Yes, QMessageBox::Yes);
+        // Given time for a second attempt, none comes.
+        QVERIFY(!QTest::qWaitFor([&] { return rig.sim.oLines(read).size() > reads + 1; }, 2000));
+        QCOMPARE(rig.sim.oLines(read).size(), reads + 1);
     }
 
     // Register 0x24 as the read-all finds it sets the operating mode the tree shows.
@@ -642,6 +697,61 @@ private slots:
         }
         QVERIFY(rig.window->bConnected());
         QVERIFY(prompts.messages().isEmpty());
+    }
+
+    // What the plot shows while the sensor streams, on the screen: for 30 s its time axis holds
+    // the newest sample and follows it. After more than 10 s of the LED display, back in
+    // the faster mode the view jumps to the sample that ends the pause.
+    void plotFollowsTheStream()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        QVERIFY(rig.bShow());
+        Prompts prompts;
+        QVERIFY(rig.bConnect());
+        rig.sim.vWrite("signal 7F");
+        rig.sim.vWrite("stream 50");
+        Utils::SimpleTimeChart* chart = rig.window->chart();
+        const PlotReading shown(chart->poPlot());
+        const auto newestShown = [chart, &shown]() {
+            return chart->poData()->size() > 0 && shown.nPoints() > 0
+                   && shown.oBottomRange().normalized().contains(chart->poData()->oLast().x());
+        };
+        const auto where = [chart, &shown]() {
+            return QStringLiteral("view %1 .. %2, newest %3")
+                .arg(shown.oBottomRange().minValue(), 0, 'f', 0)
+                .arg(shown.oBottomRange().maxValue(), 0, 'f', 0)
+                .arg(chart->poData()->size() > 0 ? chart->poData()->oLast().x() : 0.0, 0, 'f', 0);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(newestShown(), qPrintable(where()), 10000);
+        const int first = chart->poData()->size();
+        QElapsedTimer streaming;
+        streaming.start();
+        while (streaming.elapsed() < 30000) {
+            // Looked at twice a second, as the samples come.
+            QTest::qWait(500);
+            QVERIFY2(newestShown(), qPrintable(where()));
+            QVERIFY(chart->isLiveView());
+            QVERIFY(shown.bShowsThePresent());
+        }
+        QVERIFY(chart->poData()->size() > first + 30);
+
+        // The LED display for a while: the sensor reports its switching state, no signal.
+        QTest::mouseClick(rig.window->fastModeBox(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(rig.window->nOutputMode(), 1);
+        const int beforePause = chart->poData()->size();
+        const double pauseStart = chart->poData()->oLast().x();
+        // The pause itself: 11 s without a signal.
+        QTest::qWait(11000);
+        QCOMPARE(chart->poData()->size(), beforePause);
+        QTest::mouseClick(rig.window->fastModeBox(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(rig.window->nOutputMode(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(chart->poData()->size() > beforePause + 5, 10000);
+        QVERIFY(chart->poData()->oLast().x() > pauseStart + 10000);
+        QVERIFY2(newestShown(), qPrintable(where()));
+        QVERIFY(chart->isLiveView());
+        QVERIFY(shown.bShowsThePresent());
+        QVERIFY(rig.window->bConnected());
     }
 
     // Text the sensor sends outside a query: two analogue frames and a switching frame give one

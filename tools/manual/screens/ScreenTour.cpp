@@ -1,6 +1,7 @@
 #include "ScreenTour.h"
 
 #include "AllFamilyRows.h"
+#include "FitCheck.h"
 #include "LanguagePick.h"
 #include "MissedTranslations.h"
 #include "PromptScript.h"
@@ -182,6 +183,31 @@ void ScreenTour::vWatchDialogs()
     };
     auto watched = std::make_shared<Watched>();
     auto* watch = new QTimer(this);
+    // The direction dialog of a connection, shown or not (on the offscreen platform a dialog in
+    // its own event loop is at times no active modal widget), answered once it has waited 10 s.
+    auto direction = std::make_shared<std::pair<QPointer<QDialog>, QElapsedTimer>>();
+    connect(watch, &QTimer::timeout, this, [this, direction] {
+        QDialog* found = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(top);
+            if (dialog && dialog->objectName() == QLatin1String("connectionSwitchingDialog"))
+                found = dialog;
+        }
+        if (found != direction->first) {
+            direction->first = found;
+            direction->second.start();
+            return;
+        }
+        if (!found || direction->second.elapsed() < 10000)
+            return;
+        if (auto* button = found->findChild<QPushButton*>(QStringLiteral("sensorToPc"))) {
+            std::fprintf(stderr, "kalvio-screens: the direction dialog waited unanswered (%.1f s into the tour), "
+                                 "answered \"Sensor -> PC\"\n",
+                         m_oClock.elapsed() / 1000.0);
+            button->click();
+        }
+        direction->second.start();
+    });
     connect(watch, &QTimer::timeout, this, [this, watched] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != watched->dialog) {
@@ -193,14 +219,7 @@ void ScreenTour::vWatchDialogs()
         if (!modal)
             return;
         const double seconds = watched->up.elapsed() / 1000.0;
-        if (modal->objectName() == QLatin1String("connectionSwitchingDialog") && seconds > 10) {
-            std::fprintf(stderr, "kalvio-screens: the direction dialog stayed unanswered (%.1f s into the tour), "
-                                 "answered \"Sensor -> PC\"\n",
-                         m_oClock.elapsed() / 1000.0);
-            if (auto* button = modal->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
-                button->click();
-            watched->up.start();
-        } else if (seconds > 30 && !watched->told) {
+        if (seconds > 30 && !watched->told && modal->objectName() != QLatin1String("connectionSwitchingDialog")) {
             std::fprintf(stderr, "kalvio-screens: %s \"%s\" (%s) up for 30 s (%.1f s into the tour)\n",
                          modal->metaObject()->className(), qPrintable(modal->objectName()),
                          qPrintable(modal->windowTitle()), m_oClock.elapsed() / 1000.0);
@@ -337,7 +356,7 @@ void ScreenTour::vPickPort(QWidget* window, int index, const std::function<void(
     QComboBox* ports = poPortList(window);
     if (!ports || index < 0 || index >= ports->count())
         return;
-    if (index > 1)
+    if (index > 0)
         vAnswerDirection(dialog);
     ports->setCurrentIndex(index);
     emit ports->activated(index);
@@ -498,6 +517,7 @@ void ScreenTour::vEveryPlugin()
         m_poWindow->poPresentationAction()->trigger();
     const QByteArray ports = qgetenv("KALVIO_EXTRA_PORTS");
     QStringList left;
+    QStringList fit;  // what of each window shows cut (FitCheck)
     // Asked after the language's own catalogues: hears what none of them translates.
     m_poMissed = std::make_unique<MissedTranslations>();
     QCoreApplication::installTranslator(m_poMissed.get());
@@ -522,9 +542,12 @@ void ScreenTour::vEveryPlugin()
         screen.plugin = ShippedCatalogue::oPluginName(name);
         screen.simulator = &simulator;
         screen.network = row.bNetwork();
+        screen.besideDock = true;
         QStringList missed;
-        screen.taken = [this, &shown, &missed, &fixed](const QString& language) {
+        screen.taken = [this, &shown, &missed, &fixed, &fit, name](const QString& language) {
             shown[language] = ShownTexts::oCollect(m_poWindow.get());
+            for (const QString& found : FitCheck::oFindings(m_poWindow.get()))
+                fit << QStringLiteral("%1 %2 %3").arg(name, language, found);
             // What the window asked in the language that no catalogue translates.
             for (const QString& asked : m_poMissed->oAsked()) {
                 if (ShownTexts::bReadsEnglish(asked.section(QStringLiteral(": "), 1), fixed))
@@ -554,6 +577,9 @@ void ScreenTour::vEveryPlugin()
     if (list.open(QIODevice::WriteOnly | QIODevice::Truncate))
         list.write(left.join(QLatin1Char('\n')).toUtf8() + (left.isEmpty() ? "" : "\n"));
     QCoreApplication::removeTranslator(m_poMissed.get());
+    QFile cuts(QDir(m_oOptions.oOutput).filePath(QStringLiteral("fit.txt")));
+    if (cuts.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        cuts.write(fit.join(QLatin1Char('\n')).toUtf8() + (fit.isEmpty() ? "" : "\n"));
 }
 
 // Connects the window as the user does; true once the device has answered and the window's
@@ -613,7 +639,10 @@ void ScreenTour::vFamilyWindow(const FamilyScreen& screen)
     if (!row || !bWaitFor([area, before] { return area->subWindowList().size() > before; }, 10000))
         return vSkip(name, QStringLiteral("no %1 in the device tree").arg(screen.model));
     QMdiSubWindow* sub = area->subWindowList(QMdiArea::CreationOrder).last();
-    sub->showMaximized();
+    if (screen.besideDock)
+        m_poWindow->poDetectedDock()->show();
+    else
+        sub->showMaximized();
     QWidget* window = poSensorWindow(sub);
     // A message the window shows on its way (a question, a warning) is printed and answered with
     // its default button, so that the tour never waits on a box nobody reads.

@@ -75,6 +75,9 @@ private:
         QString plugin;
         SimProcess* simulator = nullptr;
         bool network = false;
+        // Taken beside the detected-devices dock, in the place the program gives the window (not
+        // maximized over the whole area).
+        bool besideDock = false;
         // Called in each language once its picture is taken, with the window still connected.
         std::function<void(const QString& language)> taken;
     };

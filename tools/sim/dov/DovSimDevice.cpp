@@ -116,7 +116,7 @@ QByteArray DovSimDevice::oPeakPacket() const
 QByteArray DovSimDevice::oContinuousPacket(quint32 index) const
 {
     QByteArray packet = oHead('p', 996, 30000);
-    packet[87] = char(0x05);
+    packet[87] = char(nOutputStates(index));
     putWord(packet, 94, 150);
     for (int i = 0; i < 150; ++i) {
         const quint32 record = index * 150 + quint32(i);

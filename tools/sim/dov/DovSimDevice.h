@@ -25,8 +25,13 @@ public:
     // A peak measurement packet: the 96-byte head and the line profile.
     QByteArray oPeakPacket() const;
     // Continuous packet number `index` (150 records): the distance runs over the range, the
-    // encoder counts on by 150 per packet, outputs 1 and 3 are set.
+    // encoder counts on by 150 per packet, outputs 1 and 3 are set; with switching outputs the
+    // four output states count up from packet to packet (output 1 changes in every packet).
     QByteArray oContinuousPacket(quint32 index) const;
+    void vSetSwitchingOutputs(bool on) { m_bSwitchingOutputs = on; }
+    bool bSwitchingOutputs() const { return m_bSwitchingOutputs; }
+    // The output states packet number `index` carries (bits 0..3).
+    int nOutputStates(quint32 index) const { return m_bSwitchingOutputs ? int(index & 0x0f) : 0x05; }
     // 996 bytes that hold no packet start (no "TESK" mark anywhere), different for each index.
     static QByteArray oGarbage(quint32 index);
     // The "Tolk" status packet (461 bytes, marker 0x2302).
@@ -48,6 +53,7 @@ private:
     int m_nRangeSpan = 100;
     int m_nDistanceRaw = 32768;
     int m_nSamples = 948;
+    bool m_bSwitchingOutputs = false;
     QMap<QString, QString> m_oValues;
     QMap<QString, QString> m_oAnswerKeys;
 };

@@ -2,7 +2,7 @@
 //
 //   kalvio-sim-dov --device FILE.json [--address ADDRESS|auto] [--port PORT]
 //                  [--firmware TEXT] [--product TEXT] [--stream-rate N] [--segment BYTES]
-//                  [--stream-count N] [--stream-garbage]
+//                  [--stream-count N] [--stream-garbage] [--switching-outputs]
 //
 // Listens on ADDRESS:PORT (default 127.0.0.2:3000; "auto" picks the first loopback address
 // 127.0.0.2 .. 127.0.0.254 where the port is free). The first line on standard output is
@@ -13,9 +13,13 @@
 // sensor's top rate of 30 kHz in packets of 150 records; 0 sends none) written in pieces of BYTES
 // (default whole packets), N packets in all with --stream-count, logged as STREAM START; with
 // --stream-garbage the stream carries bytes that never make a packet. "get /measure_stop " ends
-// it, logged as STREAM STOP <packets sent since the start of the simulator>.
+// it, logged as STREAM STOP <packets sent since the start of the simulator>. The stream's
+// packets carry outputs 1 and 3 set; with --switching-outputs the four output states change
+// from packet to packet (they count up, bits 0..3 of the packet's index).
 // Standard input: "value KEY" prints VALUE KEY=<the value the sensor holds>; "silent" makes the
-// sensor stop answering (requests are still logged), printing SILENT; "quit" ends it.
+// sensor stop answering (requests are still logged), printing SILENT; "outputs switching" and
+// "outputs steady" switch the stream's output states as the option does from the next packet
+// on, printing OUTPUTS SWITCHING / OUTPUTS STEADY; "quit" ends it.
 #include "DovSimServer.h"
 
 #include <QCoreApplication>
@@ -67,6 +71,8 @@ int main(int argc, char* argv[])
             ++i;
         } else if (arg == QLatin1String("--stream-garbage")) {
             garbage = true;
+        } else if (arg == QLatin1String("--switching-outputs")) {
+            device.vSetSwitchingOutputs(true);
         } else if (arg == QLatin1String("--segment")) {
             segment = next.toInt();
             ++i;
@@ -116,6 +122,10 @@ int main(int argc, char* argv[])
             } else if (line == "silent") {
                 server.vSetSilent(true);
                 std::printf("SILENT\n");
+                std::fflush(stdout);
+            } else if (line == "outputs switching" || line == "outputs steady") {
+                device.vSetSwitchingOutputs(line == "outputs switching");
+                std::printf("%s\n", device.bSwitchingOutputs() ? "OUTPUTS SWITCHING" : "OUTPUTS STEADY");
                 std::fflush(stdout);
             } else if (line.startsWith("value ")) {
                 const QString key = QString::fromLatin1(line.mid(6)).trimmed();

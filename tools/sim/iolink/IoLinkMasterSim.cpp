@@ -451,7 +451,7 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
         int error = m_bReadPending ? m_nReadError : ErrorNothingRead;
         if (error == 0 && m_nPollsSinceRead < m_nPollsAwaited)
             error = ErrorNotAvailableNow;  // the device has not got the value ready yet
-        m_bReadPending = false;
+        m_bReadPending = m_oModel.m_bFetchRepeats && error == 0;
         // A master of this form answers a fetch with nothing read (after a write) without data.
         if (error == ErrorNothingRead && m_oModel.m_bIsduErrors)
             return oAnswerFrame(0x27, QByteArray());
@@ -463,6 +463,8 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
     case 0x24: {
         if (data.size() < 4)
             break;
+        if (m_oModel.m_bFetchRepeats)
+            m_bReadPending = false;  // the read's answer is not repeated past a write
         auto it = m_oModel.m_oParameters.find(address());
         auto refused = m_oWriteErrors.find(address());
         if (refused != m_oWriteErrors.end()) {

@@ -203,6 +203,7 @@ bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* e
     }
     vReadProcessData(root.value(QStringLiteral("processData")).toObject());
     m_bIsduErrors = root.value(QStringLiteral("isduErrors")).toBool(false);
+    m_bFetchRepeats = root.value(QStringLiteral("fetchRepeats")).toBool(false);
     m_oReadLead = oFromHex(root.value(QStringLiteral("readLead")).toString());
     m_oRfid = root.value(QStringLiteral("rfid")).toObject().toVariantMap();
     for (const QJsonValue& index : root.value(QStringLiteral("downloadOnly")).toArray())

@@ -184,6 +184,8 @@ public:
     Banks m_oBanks;
     Record m_oRecord;
     bool m_bIsduErrors = false;
+    // "fetchRepeats": a read's answer is given to every fetch until the next read or write.
+    bool m_bFetchRepeats = false;
     bool m_bAnswerFlag = true;  // "answerForm": byte 2 of an answer has bit 7 set
     // "readLead": "00": a byte the device puts before every value its read answers carry.
     QByteArray m_oReadLead;

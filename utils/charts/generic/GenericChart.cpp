@@ -1454,6 +1454,12 @@ void GenericChart::setMinPanOffset(const int& plot, const int& v)
         d->plots[plot]->setPanMinOffset(v);
 }
 
+void GenericChart::setPlotMinimumWidth(const int& plot, int width)
+{
+    if (bValid(plot))
+        d->plots[plot]->setMinimumWidth(width);
+}
+
 void GenericChart::setMinimumZoomLevel(const int& plot, double x)
 {
     if (bValid(plot))

@@ -99,6 +99,8 @@ public:
     void setMaxPanOffset(const int& plot, const int& v);
     void setMinPanOffset(const int& plot, const int& v);
     void setMinimumZoomLevel(const int& plot, double x);
+    // The least width of a plot, in place of the 200 pixels every plot starts with.
+    void setPlotMinimumWidth(const int& plot, int width);
     void setAllowNegativeValues(const int& plot, bool on);
     void setIndependentPlot(const int& plot, bool on);
     // The signal whose samples set the chart's time frame: the time line's range and pages, and

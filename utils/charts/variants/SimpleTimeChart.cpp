@@ -4,6 +4,7 @@
 #include "utils/charts/SampleNumber.h"
 #include "utils/charts/CurveFactory.h"
 #include "utils/charts/CustomCurve.h"
+#include "utils/charts/LiveSegmentPainter.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/PlotMarker.h"
@@ -20,10 +21,11 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include <qwt_plot_directpainter.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_map.h>
 #include <qwt_text.h>
 
+#include <cmath>
 #include <memory>
 
 namespace Utils {
@@ -52,18 +54,41 @@ public:
     double m_dRangeLeft = 0;
     double m_dRangeRight = 0;
     double m_dDrawnCount = 0;
+    // The samples the overview (the time line's plot) has drawn, as m_dDrawnCount for the plot.
+    int m_nOverviewDrawn = 0;
     bool m_bFollowLive = true;
     bool m_bLiveView = false;
     CustomCurve* m_poCurve = nullptr;
     bool m_bEnabled = false;
     int m_nRangeWidth = 0;
     std::unique_ptr<TimelinePager> m_poPager;
+    LiveSegmentPainter* m_poLivePainter = nullptr;
 
     int count() const { return m_poData->size(); }
     double first() const { return count() > 0 ? m_poData->oFirst().x() : 0; }
     double last() const { return count() > 0 ? m_poData->oLast().x() : 0; }
     QwtScaleDiv timelineDiv() const { return m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom); }
-    void resetDrawn() { m_dDrawnCount = qMax(0, count() - 1); }
+    void resetDrawn()
+    {
+        m_dDrawnCount = qMax(0, count() - 1);
+        m_nOverviewDrawn = qMax(0, count() - 1);
+    }
+    // Whether the samples after the first `drawn` change what plot shows: a value other than the
+    // last drawn one, or the curve's end a pixel or more further on.
+    bool bChangesCurve(const QwtPlot& plot, int drawn) const
+    {
+        const int n = count();
+        if (drawn < 1 || drawn >= n)
+            return true;
+        const double* x = m_poData->pxData();
+        const double* y = m_poData->pyData();
+        for (int i = drawn; i < n; ++i) {
+            if (y[i] != y[drawn - 1])
+                return true;
+        }
+        const QwtScaleMap map = plot.canvasMap(QwtPlot::xBottom);
+        return std::abs(map.transform(x[n - 1]) - map.transform(x[drawn - 1])) >= 1.0;
+    }
 };
 
 SimpleTimeChart::SimpleTimeChart(QWidget* parent)
@@ -81,6 +106,7 @@ SimpleTimeChart::SimpleTimeChart(QWidget* parent)
     d->m_poOffMarker = new PlotMarker(d->m_poPlot, PlotMarker::ModeLine);
     d->m_poOnMarker = new PlotMarker(d->m_poPlot, PlotMarker::ModeLine);
     d->m_poValueMarker = new ValueMarker(d->m_poPlot);
+    d->m_poLivePainter = new LiveSegmentPainter(this);
 
     QVBoxLayout* layout = new QVBoxLayout(this);
     layout->addWidget(d->m_poPlot->embedZoomToolBar(), 1);
@@ -239,6 +265,7 @@ void SimpleTimeChart::vAppend(const double& value, const double& val1)
     // The live history is bounded like every chart's.
     const int dropped = Charts::ChartHistory::nTrim(*d->m_poData);
     d->m_dDrawnCount = qMax(0.0, d->m_dDrawnCount - dropped);
+    d->m_nOverviewDrawn = qMax(0, d->m_nOverviewDrawn - dropped);
     if (d->count() < 2) {
         const double w = d->timelineDiv().range();
         d->m_poTimeLine->vUpdateXAxisScale(now - 10, now - 10 + w);
@@ -260,6 +287,7 @@ void SimpleTimeChart::vDataUpdated()
         d->m_poTimeLine->vUpdateXAxisScale(now, now + 60000);
         d->m_poTimeLine->poPlot().replot();
         d->m_dDrawnCount = 0;
+        d->m_nOverviewDrawn = 0;
         s_dLastPaintTime = now;
         return;
     }
@@ -292,21 +320,29 @@ void SimpleTimeChart::vDataUpdated()
     }
     if (now - s_dLastPaintTime <= 20 || m_bResizeDelay)
         return;
-    const int from = qBound(0, int(d->m_dDrawnCount) - 1, n - 1);
-    QwtPlotDirectPainter painter;
-    painter.setAttribute(QwtPlotDirectPainter::FullRepaint, true);
-    if (CustomCurve* overview = d->m_poTimeLine->poCurveFactory()->poCurve(d->m_poData))
-        painter.drawSeries(overview, from, n - 1);
-    d->m_poTimeLine->poPlot().replot();
+    // The newest samples are drawn onto each plot's picture, and only the strip they cover is
+    // shown anew with the window's next paint: no plot is drawn whole for a sample. Samples that
+    // change neither the value nor the curve's end by a whole pixel paint nothing yet: they are
+    // drawn with the first sample that does.
+    bool drawn = false;
+    CustomCurve* overview = d->m_poTimeLine->poCurveFactory()->poCurve(d->m_poData);
+    if (overview && d->bChangesCurve(d->m_poTimeLine->poPlot(), d->m_nOverviewDrawn)) {
+        d->m_poLivePainter->vDraw(overview, qBound(0, d->m_nOverviewDrawn - 1, n - 1), n - 1);
+        d->m_nOverviewDrawn = n;
+        drawn = true;
+    }
     const QwtScaleDiv plotDiv = d->m_poPlot->axisScaleDiv(QwtPlot::xBottom);
     if (t > plotDiv.lowerBound() && t < plotDiv.upperBound() && d->m_poCurve) {
-        QwtPlotDirectPainter curvePainter;
-        curvePainter.setAttribute(QwtPlotDirectPainter::FullRepaint, true);
-        curvePainter.drawSeries(d->m_poCurve, from, n - 1);
-        d->m_poPlot->replot();
+        if (d->bChangesCurve(*d->m_poPlot, int(d->m_dDrawnCount))) {
+            d->m_poLivePainter->vDraw(d->m_poCurve, qBound(0, int(d->m_dDrawnCount) - 1, n - 1), n - 1);
+            d->m_dDrawnCount = n;
+            drawn = true;
+        }
+    } else {
+        d->m_dDrawnCount = n;
     }
-    d->m_dDrawnCount = n;
-    s_dLastPaintTime = now;
+    if (drawn)
+        s_dLastPaintTime = now;
 }
 
 void SimpleTimeChart::vSetData(const ValueOverTime& data)
@@ -456,8 +492,9 @@ void SimpleTimeChart::setCurrendValuePrecision(const int& decimals)
 
 void SimpleTimeChart::vSetCurrentValue(const double& value, const double& val1)
 {
-    d->m_poValueMarker->vSetValue(value, val1);
-    d->m_poValueMarker->update();
+    // The value box is painted again only when the text it shows changes.
+    d->m_poValueMarker->vStoreValue(value, val1);
+    d->m_poValueMarker->vShowChangedValue();
 }
 
 void SimpleTimeChart::setCustomSignal(bool on)

@@ -22,6 +22,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/charts/PlotMarkerBase.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/charts/thresholdwidgets/CustomWidget.h"
 #include "utils/charts/variants/GenericChartMultiBase.h"
@@ -312,6 +313,33 @@ private slots:
             QVERIFY(window.poThresholdWidget(0)->poMark(mark));
             QCOMPARE(window.poThresholdWidget(0)->poMark(mark)->pen().color() == red, redRangeMarks);
         }
+    }
+
+    // A plot's threshold widget made a switching point alone shows its middle mark and no other
+    // line: the fresh widget's window marks (one at the scale's top) are gone from the plot.
+    void switchingPointAlone()
+    {
+        ChartProfile profile = TestfamilyChartProfile::oProfile();
+        ProfiledWindow window(&profile);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Utils::ThresholdWindowWidgetUniversal* fresh = window.poThresholdWidget(0);
+        QVERIFY(fresh);
+        const auto shown = [&window](Utils::ThresholdWindowWidgetUniversal* marks) {
+            QList<int> indexes;
+            for (int index = Utils::ThresholdWindowWidget::LowerMark; index <= Utils::ThresholdWindowWidget::RightMark; ++index) {
+                Utils::PlotMarkerBase* mark = marks->poMark(index);
+                if (mark && mark->isVisibleTo(window.chart()->poPlot(0)))
+                    indexes << index;
+            }
+            return indexes;
+        };
+        QVERIFY(shown(fresh).contains(Utils::ThresholdWindowWidget::UpperMark));
+        Utils::ThresholdWindowWidgetUniversal* point = window.poSwitchingPointMarks(0);
+        QCOMPARE(point, fresh);
+        point->setMiddleMark(120.0);
+        QCOMPARE(shown(point), QList<int>{Utils::ThresholdWindowWidget::MiddleMark});
+        QVERIFY(!window.poSwitchingPointMarks(7));
     }
 
     // The chart's dock toggles on the file tool bar, each after its spacer; a profile without

@@ -6,6 +6,7 @@
 #include "plugins/framework/core/HandedFrame.h"
 
 #include <QtTest>
+#include <map>
 #include <memory>
 
 using CorvelSensorPlugin::Core::HandedFrame;
@@ -17,6 +18,15 @@ namespace {
 class KeepingChannel : public Morlix::CommunicationInterface
 {
 public:
+    // What each finished frame held when its finish was reported (after that, its keeper may let
+    // it go).
+    KeepingChannel()
+    {
+        connect(this, &CommunicationInterface::emitFinished, this, [this](unsigned int id) {
+            if (id >= 1 && id <= held.size() && held.at(id - 1))
+                answered[id] = held.at(id - 1)->front().oAnswer;
+        });
+    }
     int appendDataFrame(DataFrame* frame) override
     {
         held.push_back(frame);
@@ -31,13 +41,14 @@ public:
         }
         emit emitFinished(id);
     }
-    int nKeepers() { return receivers(SIGNAL(emitFinished(unsigned int))); }
+    int nKeepers() { return receivers(SIGNAL(emitFinished(unsigned int))) - 1; }
     void vSetPortSettings(const Morlix::PortSettings& settings) override { m_oSettings = settings; }
     Morlix::PortSettings* poPortSettings() override { return &m_oSettings; }
     bool bOpenConnection() override { return true; }
     void vCloseConnection() override {}
 
     std::vector<DataFrame*> held;
+    std::map<unsigned int, std::string> answered;
 
 private:
     Morlix::PortSettings m_oSettings;
@@ -95,7 +106,7 @@ private slots:
         QCOMPARE(channel.nKeepers(), 1);
         // (Under the sanitizer build, a copy gone too early is a use after free here.)
         channel.vAnswer(1, "/070V13:0C1F72.");
-        QCOMPARE(channel.held.front()->front().oAnswer, std::string("/070V13:0C1F72."));
+        QCOMPARE(channel.answered[1], std::string("/070V13:0C1F72."));
         QCOMPARE(channel.nKeepers(), 0);
     }
 

@@ -102,6 +102,8 @@ private slots:
     void identification_data();
     void identification();
     void cutReplyChangesNothing();
+    void replyNamesItsRequest_data();
+    void replyNamesItsRequest();
     void writeAndCommand();
 };
 
@@ -294,6 +296,49 @@ void TestFolvarrExchange::cutReplyChangesNothing()
     QCOMPARE(int(read.eResult), int(SessionExchange::Result::Refused));
     QVERIFY(!read.oValue.isValid());
     QVERIFY(read.oProblem.contains(QStringLiteral("cut short")));
+}
+
+void TestFolvarrExchange::replyNamesItsRequest_data()
+{
+    QTest::addColumn<QByteArray>("arrived");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("value");
+    const std::string own = reply(0x0A, 0x07, hex("2a 00"));
+    const std::string lateData = reply(0x0A, 0x00, hex("63 00 00 00"));
+    const std::string lateWrite = reply(0x0A, 0x0E, QByteArray());
+    const int done = int(SessionExchange::Result::Done);
+    QTest::newRow("its own reply") << bytesOf(own) << done << 42;
+    QTest::newRow("a late process-data reply before it") << bytesOf(lateData + own) << done << 42;
+    QTest::newRow("two late replies before it") << bytesOf(lateWrite + lateData + own) << done << 42;
+    QTest::newRow("only a late reply") << bytesOf(lateData) << int(SessionExchange::Result::Unanswered) << -1;
+    QTest::newRow("a late reply, then its own cut short")
+        << bytesOf(lateData + own.substr(0, 29) + ".;") << int(SessionExchange::Result::Refused) << -1;
+}
+
+// A reply names the request it answers in its bytes 12 and 13: a late reply to an earlier request
+// that arrives while this one waits is never taken for this request's answer.
+void TestFolvarrExchange::replyNamesItsRequest()
+{
+    QFETCH(QByteArray, arrived);
+    QFETCH(int, result);
+    QFETCH(int, value);
+    FakeSensor sensor;
+    sensor.fAnswer = [&](const std::string&) { return arrived.toStdString(); };
+    FolvarrSessionExchange::Commands commands;
+    FolvarrSessionExchange* self = nullptr;
+    commands.fRead = [&self](const QString&, FolvarrSessionExchange::Read* read) {
+        read->oRequest = self->oConfigurationRequest();
+        read->fValue = [](const FolvarrReply& reply, QVariant* value) {
+            *value = int(reply.u16At(FolvarrReply::kBlockAt));
+            return true;
+        };
+        return true;
+    };
+    FolvarrSessionExchange exchange(portTo(&sensor), commands);
+    self = &exchange;
+    const SessionExchange::Reply read = exchange.oRead(QStringLiteral("configuration"));
+    QCOMPARE(int(read.eResult), result);
+    QCOMPARE(read.oValue.isValid() ? read.oValue.toInt() : -1, value);
 }
 
 void TestFolvarrExchange::writeAndCommand()

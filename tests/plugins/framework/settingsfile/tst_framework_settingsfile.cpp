@@ -193,6 +193,8 @@ void TestSettingsFile::roundTripThroughUtf8Folder()
     values.vAddDouble(QStringLiteral("Small"), -0.001);
     values.vAddText(QStringLiteral("Tag"), QString::fromUtf8("a;b=c%d 100%3B ü\"<&>"));
     values.vAddText(QStringLiteral("EmptyTag"), QString());
+    // A sensor's text with line ends of both kinds comes back as it was.
+    values.vAddText(QStringLiteral("Lines"), QStringLiteral("first\r\nsecond\rthird\n"));
     written.vSetPropertyTreeData(values.text());
     const QString chart = QStringLiteral("0.000:1.500;1.000:2.250;");
     written.vSetChartData(QStringLiteral("chartdata"), chart);

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDockWidget>
+#include <QImage>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -27,6 +28,7 @@
 #include <limits>
 #include <memory>
 
+#include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
 
@@ -152,6 +154,7 @@ private slots:
     void simpleMarkerVisibility();
     void simpleEmptyLoadRestoresCursor();
     void simpleHistoryViewKeepsPlace();
+    void simpleLiveSamplesDrawnAsAWholeDrawing();
     void simpleHistoryIsBounded();
 
     // Chart without time axis
@@ -343,6 +346,44 @@ void tst_ChartVariants::simpleHistoryIsBounded()
     QCOMPARE(chart.poData()->oLast().y(), 5.0);
     verifySeriesCurvesDraw(*chart.poPlot(), chart.poData()->size());
     QVERIFY(chart.drawnCount() <= chart.poData()->size());
+}
+
+// Live samples are drawn piece by piece onto the plot's picture: what the plot shows in the
+// end is what drawing it whole shows, but for the shading of the pieces' joins.
+void tst_ChartVariants::simpleLiveSamplesDrawnAsAWholeDrawing()
+{
+    Utils::SimpleTimeChart chart(nullptr);
+    showFixed(&chart);
+    chart.vAppend(40);
+    for (int i = 1; i <= 40; ++i) {
+        // The samples come at a poll's pace; every value differs from the one before.
+        QTest::qWait(25);
+        chart.vAppend(40 + 30 * std::sin(i / 4.0));
+    }
+    QwtPlotCanvas* canvas = qobject_cast<QwtPlotCanvas*>(chart.poPlot()->canvas());
+    QVERIFY(canvas);
+    QTRY_VERIFY(chart.drawnCount() >= chart.poData()->size() - 1);
+    QApplication::processEvents();
+    const QImage pieces = canvas->grab().toImage();
+    chart.poPlot()->replot();
+    const QImage whole = canvas->grab().toImage();
+    QCOMPARE(pieces.size(), whole.size());
+    // Pieces drawn one after the other shade the anti-aliased edges where they meet a little
+    // otherwise than one stroke does: a few pixels of the curve, by a few shades.
+    int differing = 0;
+    int most = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRgb a = pieces.pixel(x, y);
+            const QRgb b = whole.pixel(x, y);
+            const int shades =
+                qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))), qAbs(qBlue(a) - qBlue(b)));
+            differing += shades > 0 ? 1 : 0;
+            most = qMax(most, shades);
+        }
+    }
+    QVERIFY2(differing * 1000 <= whole.width() * whole.height() && most <= 96,
+             qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(most)));
 }
 
 void tst_ChartVariants::simpleHistoryViewKeepsPlace()
