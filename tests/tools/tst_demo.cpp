@@ -17,6 +17,9 @@ class TestDemo : public QObject
 private slots:
     void portsLast_data();
     void portsLast();
+    void buildProgress_data();
+    void buildProgress();
+    void startBuildsTheProgramOnly();
 };
 
 void TestDemo::portsLast_data()
@@ -96,6 +99,69 @@ void TestDemo::portsLast()
         QVERIFY(lines.indexOf(told.first()) < heading);
         QVERIFY(seen.value(1).startsWith(QStringLiteral("display=:")));
     }
+}
+
+void TestDemo::buildProgress_data()
+{
+    QTest::addColumn<bool>("terminal");    // whether the start runs on a terminal
+    QTest::addColumn<QByteArray>("build"); // what the build prints
+    QTest::addColumn<QStringList>("shown");  // the lines shown, each rewritten line ended by a carriage return
+    const QByteArray steps = "[1/4] Building CXX object app/CMakeFiles/Kalvio.dir/main.cpp.o\n"
+                             "In file included from app/main.cpp:3:\n"
+                             "app/main.cpp:7:5: warning: unused variable 'x'\n"
+                             "[2/4] Building CXX object morlix/CMakeFiles/Morlix.dir/Globals.cpp.o\n"
+                             "[3/4] Linking CXX shared library bin/libMorlix.so\n"
+                             "[4/4] Linking CXX executable bin/Kalvio\n";
+    QTest::newRow("into a log") << false << steps
+                                << QStringList{"Building:  25 % (1 of 4 steps)", "Building:  50 % (2 of 4 steps)",
+                                               "Building:  75 % (3 of 4 steps)", "Building: 100 % (4 of 4 steps)"};
+    QTest::newRow("on a terminal") << true << steps
+                                   << QStringList{"\rBuilding:  25 % (1 of 4 steps)\rBuilding:  50 % (2 of 4 steps)"
+                                                  "\rBuilding:  75 % (3 of 4 steps)\rBuilding: 100 % (4 of 4 steps)"};
+    QTest::newRow("nothing to build") << false << QByteArray("ninja: no work to do.\n")
+                                      << QStringList{"Building: nothing to do, everything is up to date."};
+}
+
+// scripts/build-progress.sh, through which the start shows its build: how far it is, never the
+// steps themselves nor the compiler's words (those stay in the build's log).
+void TestDemo::buildProgress()
+{
+    QFETCH(bool, terminal);
+    QFETCH(QByteArray, build);
+    QFETCH(QStringList, shown);
+    QProcess progress;
+    progress.start(QStringLiteral("bash"), {qEnvironmentVariable("KALVIO_SOURCE_DIR") + QStringLiteral("/scripts/build-progress.sh"),
+                                            terminal ? QStringLiteral("1") : QStringLiteral("0")});
+    QVERIFY(progress.waitForStarted(10000));
+    progress.write(build);
+    progress.closeWriteChannel();
+    QVERIFY(progress.waitForFinished(30000));
+    QCOMPARE(progress.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(progress.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), shown);
+}
+
+// What the start builds (the target kalvio_program): the program, its plug-ins and the
+// simulators, made of none of the tests', the fuzz targets' or the manual's sources.
+void TestDemo::startBuildsTheProgramOnly()
+{
+#ifndef KALVIO_NINJA
+    QSKIP("the build is not made with Ninja");
+#else
+    QProcess ninja;
+    ninja.start(QStringLiteral(KALVIO_NINJA), {QStringLiteral("-C"), QStringLiteral(KALVIO_BUILD_ROOT), QStringLiteral("-t"),
+                                               QStringLiteral("inputs"), QStringLiteral("kalvio_program")});
+    QVERIFY(ninja.waitForFinished(120000));
+    QCOMPARE(ninja.exitCode(), 0);
+    const QStringList inputs = QString::fromUtf8(ninja.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString source = qEnvironmentVariable("KALVIO_SOURCE_DIR");
+    for (const char* part : {"/tests/", "/fuzz/", "/tools/manual/", "/bench/"}) {
+        const QStringList found = inputs.filter(source + QLatin1String(part));
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+    for (const char* needed : {"/app/main.cpp", "/plugins/IoLinkEskarfamily/SensorWindow.cpp", "/plugins/AmboWessaGroup/SensorWindow.cpp",
+                               "/tools/sim/iolink/", "/tools/sim/kora/", "/app/translations/Kalvio_de.ts"})
+        QVERIFY2(!inputs.filter(source + QLatin1String(needed)).isEmpty(), needed);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestDemo)
