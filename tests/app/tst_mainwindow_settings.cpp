@@ -89,6 +89,7 @@ private slots:
     void dialogsAndStyle();
     void operatingInstructions_data();
     void operatingInstructions();
+    void operatingInstructionsViewerInstalled();
     void operatingInstructionsInTheViewer();
     void closingNo();
     void closingYes();
@@ -528,6 +529,36 @@ void TestMainWindowSettings::operatingInstructions()
     QCOMPARE(said.first().title, QStringLiteral("Betriebsanleitung"));
     QCOMPARE(said.first().icon, QMessageBox::Warning);
     QVERIFY2(said.first().text.endsWith(QLatin1Char('\n') + folder + reported), qPrintable(said.first().text));
+}
+
+// The install step (scripts/install-deps.sh) puts on the machine what Help -> Operating
+// instructions opens the manual with: the desktop's opener, and the package of the program that
+// the opener takes for PDF documents here.
+void TestMainWindowSettings::operatingInstructionsViewerInstalled()
+{
+    QProcess script;
+    script.start(QStringLiteral("bash"), {qEnvironmentVariable("KALVIO_SOURCE_DIR") + QStringLiteral("/scripts/install-deps.sh"),
+                                          QStringLiteral("--list")});
+    QVERIFY(script.waitForFinished(30000));
+    QCOMPARE(script.exitCode(), 0);
+    const QStringList packages = QString::fromUtf8(script.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(packages.contains(QStringLiteral("xdg-utils")), qPrintable(packages.join(QLatin1Char(' '))));
+
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty() || QStandardPaths::findExecutable(QStringLiteral("dpkg")).isEmpty())
+        QSKIP("xdg-mime or dpkg is not installed: the machine is not set up by the install step");
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
+    QVERIFY(query.waitForFinished(30000));
+    const QString desktop = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    QVERIFY2(!desktop.isEmpty(), "no program opens PDF documents on this machine");
+    const QString entry = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktop);
+    QVERIFY2(!entry.isEmpty(), qPrintable(desktop));
+    QProcess owner;
+    owner.start(QStringLiteral("dpkg"), {QStringLiteral("-S"), entry});
+    QVERIFY(owner.waitForFinished(30000));
+    const QString package = QString::fromUtf8(owner.readAllStandardOutput()).section(QLatin1Char(':'), 0, 0).trimmed();
+    QVERIFY2(!package.isEmpty(), qPrintable(entry));
+    QVERIFY2(packages.contains(package), qPrintable(QStringLiteral("%1 (%2) is not installed by the install step").arg(package, desktop)));
 }
 
 // Help -> Operating instructions with the desktop's own opener and the PDF viewer the install
