@@ -12,11 +12,11 @@
     <name>SelvaTeach</name>
     <message>
         <source>Teach Step: Do Step 1</source>
-        <translation>Einlernschritt: Schritt 1 ausführen</translation>
+        <translation>Schritt 1 einlernen</translation>
     </message>
     <message>
         <source>Teach Step: Do Step 2</source>
-        <translation>Einlernschritt: Schritt 2 ausführen</translation>
+        <translation>Schritt 2 einlernen</translation>
     </message>
 </context>
 <context>

@@ -222,8 +222,8 @@ private slots:
                                  << QStringList{"Teach Step: Do Step 1", "Teach Step: Do Step 2", "Teach Step: Do Step 1"}
                                  << QStringLiteral("Idle");
         QTest::newRow("German") << true
-                                << QStringList{"Einlernschritt: Schritt 1 ausführen", "Einlernschritt: Schritt 2 ausführen",
-                                               "Einlernschritt: Schritt 1 ausführen"}
+                                << QStringList{"Schritt 1 einlernen", "Schritt 2 einlernen",
+                                               "Schritt 1 einlernen"}
                                 << QStringLiteral("Bereit");
     }
 
