@@ -115,6 +115,10 @@
         <source>The sensor did not respond, please make sure it is properly connected.</source>
         <translation>Der Sensor antwortet nicht. Bitte prüfen Sie, ob er richtig angeschlossen ist.</translation>
     </message>
+    <message>
+        <source>The sensor stopped answering before its parameter record was transferred; nothing more was read or written. Please make sure it is properly connected.</source>
+        <translation>Der Sensor antwortete nicht mehr, bevor sein Parametersatz übertragen war; es wurde nichts mehr gelesen oder geschrieben. Bitte prüfen Sie, ob er richtig angeschlossen ist.</translation>
+    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
