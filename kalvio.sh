@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Kalvio in one command:
-#   ./kalvio.sh start   install what is missing, build, start Kalvio
+#   ./kalvio.sh start   install what is missing, build the program, its plug-ins and the
+#                       simulated devices (showing the build's progress), start Kalvio beside them
 #   ./kalvio.sh test    install what is missing, build (every compiler warning an error), run
 #                       every test
 #   ./kalvio.sh bench   build and run the benchmarks
@@ -46,10 +47,33 @@ build() {
   echo "Build wall time: $((SECONDS - t0)) s"
 }
 
+# build_program: configures and builds what the program needs to run beside its simulated
+# devices (the target kalvio_program; the tests, fuzz targets and the manual's pictures are the
+# test command's), showing the build's progress instead of each step; the steps go to
+# $BUILD/start-build.log, whose errors are shown when the build fails.
+build_program() {
+  local t0=$SECONDS log=$BUILD/start-build.log tty=0 rc=0
+  [ -t 1 ] && tty=1
+  mkdir -p "$BUILD"
+  echo "Building Kalvio, its plug-ins and the simulated devices (the steps go to $log)."
+  cmake -G Ninja -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${EXTRA_CMAKE[@]}" >"$log" 2>&1 || rc=$?
+  if [ "$rc" -eq 0 ]; then
+    NINJA_STATUS='[%f/%t] ' cmake --build "$BUILD" -j"$(nproc)" --target kalvio_program 2>&1 \
+      | tee -a "$log" | bash "$ROOT/scripts/build-progress.sh" "$tty" || rc=$?
+  fi
+  if [ "$rc" -ne 0 ]; then
+    echo "The build failed. Its errors (all of it is in $log):" >&2
+    grep -E -A 4 'error|FAILED|Error' "$log" | head -n 60 >&2 || tail -n 40 "$log" >&2
+    exit "$rc"
+  fi
+  echo "Built in $((SECONDS - t0)) s."
+}
+
 case "${1:-}" in
   start)
     install_deps
-    build
+    build_program
     exec bash "$ROOT/tools/demo.sh" "$BUILD"
     ;;
   test)

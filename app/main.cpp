@@ -3,6 +3,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLoggingCategory>
+
+namespace {
+// The start-up's own line, for whoever follows it (QT_LOGGING_RULES="kalvio.startup.debug=true").
+Q_LOGGING_CATEGORY(lcStartup, "kalvio.startup", QtInfoMsg)
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -25,6 +31,10 @@ int main(int argc, char** argv)
     static char appName[] = "Appname";
     static char* fixedArgv[] = {appName, nullptr};
     QApplication app(fixedArgc, fixedArgv);
+    // Debug output is for whoever asks for it: the program's own categories ("kalvio.*") are
+    // quiet by default, and so is what is written without a category. QT_LOGGING_RULES (or
+    // QT_LOGGING_CONF) switches them on, for example "kalvio.*.debug=true;default.debug=true".
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
     QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
@@ -37,6 +47,7 @@ int main(int argc, char** argv)
     {
         AppCore::MainWindow window;
         window.show();
+        qCDebug(lcStartup) << "Main window shown";
         rc = app.exec();
     }
     return rc;

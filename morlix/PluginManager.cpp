@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QQueue>
 #include <QSet>
 
@@ -19,6 +20,10 @@ namespace {
 // Plug-in libraries of this platform.
 const char* const kPluginFilter = "*.so";
 } // namespace
+
+// What the manager finds, loads and makes: silent unless switched on
+// (QT_LOGGING_RULES="kalvio.plugins.debug=true").
+Q_LOGGING_CATEGORY(lcPlugins, "kalvio.plugins", QtInfoMsg)
 
 PluginManager::PluginManager()
     : m_poCollection(new PluginCollection)
@@ -109,7 +114,7 @@ void PluginManager::vRefreshPluginList()
             continue;  // this very file serves a plug-in already
         PluginDescriptor* plugin = poNewDescriptor(path);
         if (!plugin->bLoadPlugin()) {
-            qDebug() << "Not a plug-in:" << path << plugin->oLoadError();
+            qCDebug(lcPlugins) << "Not a plug-in:" << path << plugin->oLoadError();
             m_oRejected.vAddPlugin(plugin);
             continue;
         }
@@ -120,7 +125,7 @@ void PluginManager::vRefreshPluginList()
             m_oRejected.vAddPlugin(plugin);
             continue;
         }
-        qDebug() << "Plug-in loaded:" << plugin->oName() << plugin->oVersion() << path;
+        qCDebug(lcPlugins) << "Plug-in loaded:" << plugin->oName() << plugin->oVersion() << path;
         m_poCollection->vAddPlugin(plugin);
         loadedFiles.insert(path);
         // Its catalogue is read on a worker while the next plug-ins load.
@@ -192,7 +197,7 @@ bool PluginManager::bShutDown()
 
 PluginInterface* PluginManager::poCreateInstance(const QString& pluginName, const SensorBasic& sensor)
 {
-    qDebug() << "Create instance of plug-in" << pluginName;
+    qCDebug(lcPlugins) << "Create instance of plug-in" << pluginName;
     PluginDescriptor* plugin = m_poCollection->poFindPlugin(pluginName, QString());
     if (!plugin || !plugin->bLoadPlugin())
         return nullptr;
@@ -216,7 +221,7 @@ void PluginManager::vSetMessageHandler(const MessageHandler& handler)
 QMessageBox::StandardButton PluginManager::eMessage(QMessageBox::Icon icon, const QString& title,
                                                     const QString& text, QMessageBox::StandardButtons buttons) const
 {
-    qDebug() << title << text;
+    qCDebug(lcPlugins) << title << text;
     if (m_oMessageHandler)
         return m_oMessageHandler(icon, title, text, buttons);
     QMessageBox box(icon, title, text, buttons);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package that building, running and testing Kalvio needs.
-# Idempotent: when everything is present it only checks and returns.
+# Idempotent: when everything is present it only checks and returns. --list prints the packages.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,11 +11,19 @@ PACKAGES=(
   pkg-config cmake g++ ninja-build ccache
   xvfb xauth x11-utils socat iproute2 util-linux poppler-utils
   fontconfig fonts-dejavu-core libgl1-mesa-dri breeze-icon-theme
+  # Help -> Operating instructions: the desktop's opener and a small PDF viewer that it finds.
+  xdg-utils mupdf
 )
 
 # Fuzzing (./kalvio.sh fuzz) also needs clang and its libFuzzer runtime; the normal build does not.
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang libclang-rt-14-dev)
+fi
+
+# --list: the packages, one a line, and nothing installed.
+if [ "${1:-}" = "--list" ]; then
+  printf '%s\n' "${PACKAGES[@]}"
+  exit 0
 fi
 
 missing=()

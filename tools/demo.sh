@@ -13,7 +13,8 @@
 #  - when this user may create a network namespace, Kalvio runs inside one of its own with a veth
 #    pair (10.200.79.0/24) and a simulated networked sensor answering the UDP discovery there and
 #    its TCP command protocol at the address it reports (10.200.79.50:3000).
-# Without a display Kalvio runs under Xvfb. KALVIO_DEMO_DEVICE picks any device file in place of its
+# The simulated devices' ports are printed last, just before Kalvio starts. Without a display
+# Kalvio runs under Xvfb, where nobody sees it (one line says so). KALVIO_DEMO_DEVICE picks any device file in place of its
 # engine's default one.
 set -euo pipefail
 BUILD=$(readlink -f "${1:?build folder}")
@@ -69,6 +70,8 @@ args_for() { [ "$1" = "$CHOSEN" ] && [ ${#EXTRA_ARGS[@]} -gt 0 ] && printf '%s\0
 
 WORK=$(mktemp -d)
 SERIAL_PIDS=()
+# What was started, told once everything runs: "<what>|<port>|<device file>".
+STARTED=()
 cleanup() {
   [ -n "${SIM_PID:-}" ] && kill "$SIM_PID" 2>/dev/null || true
   for pid in "${SERIAL_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -86,7 +89,7 @@ if [ -x "$SIM_IOLINK" ]; then
   if read -r -t 10 PTY <&3; then
     cat <&3 > "$WORK/sim-frames.log" &
     export KALVIO_EXTRA_PORTS="$PTY=FTDI${KALVIO_EXTRA_PORTS:+,$KALVIO_EXTRA_PORTS}"
-    echo "Simulated IO-Link master on $PTY ($(basename "$DEVICE"))."
+    STARTED+=("IO-Link master|$PTY|$(basename "$DEVICE")")
   else
     echo "The simulated IO-Link master did not start; Kalvio starts without it." >&2
   fi
@@ -105,7 +108,7 @@ start_serial_sim() {
   if read -r -t 10 pty <&"$fd"; then
     cat <&"$fd" > "$WORK/$name-frames.log" &
     export KALVIO_EXTRA_PORTS="${KALVIO_EXTRA_PORTS:+$KALVIO_EXTRA_PORTS,}$pty"
-    echo "Simulated $name on $pty ($(basename "$device"))."
+    STARTED+=("$name|$pty|$(basename "$device")")
   else
     echo "The simulated $name did not start; Kalvio starts without it." >&2
   fi
@@ -116,13 +119,32 @@ start_serial_sim "register sensor" "$SIM_AMSEL" "$REGISTER_DEVICE"
 start_serial_sim "Folvarr sensor" "$SIM_FOLVARR" "$FOLVARR_DEVICE"
 
 RUN=("$BIN/Kalvio")
+NO_DISPLAY=0
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found: Kalvio runs on a virtual display (Xvfb)."
+  NO_DISPLAY=1
   RUN=(xvfb-run -a -s "-screen 0 1280x1024x24" "${RUN[@]}")
 fi
-
+NETWORKED=0
 if [ -x "$SIM_KORA" ] && command -v ip >/dev/null && unshare --net true 2>/dev/null; then
-  echo "Simulated networked sensor answers the discovery inside a private network namespace."
+  NETWORKED=1
+fi
+
+echo
+if [ "$NO_DISPLAY" = 1 ]; then
+  echo "No display: Kalvio runs on a virtual display (Xvfb) that nobody can see; to see it, run ./kalvio.sh start on a desktop, or with DISPLAY set to an X server such as a VNC server's (for example DISPLAY=:1)."
+fi
+# The ports, last and plainly: what to double-click in Kalvio's device tree.
+echo "Kalvio is starting (Ctrl+C ends it and the simulated sensors). Simulated sensors: in Kalvio,"
+echo "File -> Connect to Device, open the family and a model in the device tree, double-click the port:"
+for entry in "${STARTED[@]}"; do
+  IFS='|' read -r what port file <<<"$entry"
+  printf '  %-17s %-13s %s\n' "$what" "$port" "$file"
+done
+if [ "$NETWORKED" = 1 ]; then
+  printf '  %-17s %-13s %s\n' "networked sensor" "10.200.79.50" "$(basename "$TCP_DEVICE") (found by a search)"
+fi
+
+if [ "$NETWORKED" = 1 ]; then
   unshare --net bash -c '
     ip link set lo up && ip link add kv0 type veth peer name kv1 &&
     ip addr add 10.200.79.1/24 broadcast + dev kv0 && ip addr add 10.200.79.2/24 broadcast + dev kv1 &&

@@ -560,7 +560,7 @@ void SensorWindow::vCreateForm()
     m_poFileBar->addAction(data()->poPropertyDock->toggleViewAction());
     vCreateChart();
     if (m_oFamily.bColourTool) {
-        m_poColourDock = new ColourToolDock(this, m_poFileBar);
+        m_poColourDock = new ColourToolDock(this, m_poFileBar, false, true, QStringLiteral(":/newPrefix/icons/Farbtool.svg"));
         m_poColourDock->vShowColour(QColor(0, 0, 0, 255));
         m_poColourDock->poRenderer()->setEnabled(false);
     }

@@ -17,6 +17,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "plugins/framework/chartwindow/DockTreeWidth.h"
+#include "plugins/framework/chartwindow/GroupRowColours.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -60,7 +61,6 @@ IoLinkSchedule adrel2Schedule()
     return schedule;
 }
 
-const QColor GroupColour(0, 97, 158, 250);
 constexpr int SubUnitDockWidth = 370;
 const QColor HiddenCurve(0, 188, 0, 0);
 const QColor DynamicThresholdCurve(255, 75, 75, 255);
@@ -113,8 +113,7 @@ QTreeWidgetItem* groupItem(QTreeWidget* tree, QTreeWidgetItem* parent)
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
     QFont font(QStringLiteral("Segoe UI"), 11);
     font.setWeight(QFont::Light);
-    for (int column = 0; column < 4; ++column)
-        item->setBackground(column, GroupColour);
+    GroupRowColours::vApply(item, 4);
     item->setFont(0, font);
     item->setTextAlignment(0, Qt::AlignHCenter);
     item->setExpanded(true);

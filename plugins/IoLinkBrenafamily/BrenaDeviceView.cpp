@@ -1,5 +1,6 @@
 #include "plugins/IoLinkBrenafamily/BrenaDeviceView.h"
 
+#include "plugins/framework/chartwindow/GroupRowColours.h"
 #include "plugins/framework/widgets/CMyDelegate.h"
 #include "plugins/framework/widgets/StateOfDeviceMyDelegate.h"
 
@@ -16,7 +17,6 @@ namespace Core {
 
 namespace {
 const QColor BeamRed(255, 25, 25, 125);
-const QColor GroupBlue(0, 97, 158, 250);
 
 QString text(const char* source)
 {
@@ -100,9 +100,7 @@ BrenaDeviceView::BrenaDeviceView(QWidget* window)
     for (const char* caption : {"Device State", "Process data", "Output State", "Input State"}) {
         auto* group = new QTreeWidgetItem(m_poProcessTree);
         group->setText(0, text(caption));
-        for (int column = 0; column < 3; ++column)
-            group->setBackground(column, GroupBlue);
-        group->setForeground(0, Qt::white);
+        GroupRowColours::vApply(group, 3);
         group->setTextAlignment(0, Qt::AlignHCenter);
         m_oGroups << group;
     }

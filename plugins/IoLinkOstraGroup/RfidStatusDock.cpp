@@ -1,5 +1,6 @@
 #include "RfidStatusDock.h"
 
+#include "plugins/framework/chartwindow/GroupRowColours.h"
 #include "protocol/RfidProcessData.h"
 
 #include <QGridLayout>
@@ -34,9 +35,7 @@ RfidStatusDock::RfidStatusDock(QWidget* parent)
     setWidget(inside);
     m_poHeading = new QTreeWidgetItem(m_poTree);
     m_poHeading->setTextAlignment(0, Qt::AlignCenter);
-    for (int column = 0; column < 4; ++column)
-        m_poHeading->setBackground(column, QColor(0, 97, 158, 250));
-    m_poHeading->setForeground(0, Qt::white);
+    GroupRowColours::vApply(m_poHeading, 4);
     m_poHeading->setFirstColumnSpanned(true);
     vRetranslate({});
 }

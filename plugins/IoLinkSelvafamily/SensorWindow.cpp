@@ -25,6 +25,7 @@
 #include "utils/platform/WebAddress.h"
 #include "utils/thresholds/ThresholdMultiManager.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QTimer>
 #include <QToolBar>
@@ -687,7 +688,8 @@ void SensorWindow::vApplyTeachEffects(const SelvaTeach::Effects& effects)
         break;
     }
     if (!effects.oCaption.isEmpty())
-        vSetButtonCaption(QStringLiteral("TEACHBUTTON3"), effects.oCaption);
+        vSetButtonCaption(QStringLiteral("TEACHBUTTON3"),
+                          QCoreApplication::translate("SelvaTeach", effects.oCaption.toLatin1().constData()));
     if (effects.nDynamicTimerMs > 0)
         m_poDynamicTeachTimer->start(Utils::Platform::Pause::scaled(effects.nDynamicTimerMs));
     else if (effects.nDynamicTimerMs < 0)

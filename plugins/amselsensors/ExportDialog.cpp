@@ -5,6 +5,7 @@
 #include "utils/platform/Prompt.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -129,16 +130,18 @@ ExportDialog::~ExportDialog() = default;
 
 void ExportDialog::vRetranslate()
 {
-    setWindowTitle(tr("Dialog"));
-    findChild<QLabel*>(QStringLiteral("label"))->setText(tr("Location"));
-    m_poSelect->setText(tr("Select"));
-    m_poSeparators->setTitle(tr("Separated by"));
-    m_poComma->setText(tr("Comma"));
-    m_poTab->setText(tr("Tab"));
-    m_poSemicolon->setText(tr("Semicolon"));
-    m_poSpace->setText(tr("Space"));
-    m_poOther->setText(tr("Other"));
-    m_poPreviewBox->setTitle(tr("Output Preview"));
+    // The texts of the export form, in its translation context.
+    const auto form = [](const char* text) { return QCoreApplication::translate("ExportDialogUi", text); };
+    setWindowTitle(form("Dialog"));
+    findChild<QLabel*>(QStringLiteral("label"))->setText(form("Location"));
+    m_poSelect->setText(form("Select"));
+    m_poSeparators->setTitle(form("Separated by"));
+    m_poComma->setText(form("Comma"));
+    m_poTab->setText(form("Tab"));
+    m_poSemicolon->setText(form("Semicolon"));
+    m_poSpace->setText(form("Space"));
+    m_poOther->setText(form("Other"));
+    m_poPreviewBox->setTitle(form("Output Preview"));
 }
 
 void ExportDialog::vDelimiterUpdated()

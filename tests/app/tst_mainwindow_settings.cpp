@@ -36,6 +36,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPdfWriter>
+#include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -86,6 +89,8 @@ private slots:
     void dialogsAndStyle();
     void operatingInstructions_data();
     void operatingInstructions();
+    void operatingInstructionsViewerInstalled();
+    void operatingInstructionsInTheViewer();
     void closingNo();
     void closingYes();
     void restoredByANewWindow();
@@ -524,6 +529,87 @@ void TestMainWindowSettings::operatingInstructions()
     QCOMPARE(said.first().title, QStringLiteral("Betriebsanleitung"));
     QCOMPARE(said.first().icon, QMessageBox::Warning);
     QVERIFY2(said.first().text.endsWith(QLatin1Char('\n') + folder + reported), qPrintable(said.first().text));
+}
+
+// The install step (scripts/install-deps.sh) puts on the machine what Help -> Operating
+// instructions opens the manual with: the desktop's opener, and the package of the program that
+// the opener takes for PDF documents here.
+void TestMainWindowSettings::operatingInstructionsViewerInstalled()
+{
+    QProcess script;
+    script.start(QStringLiteral("bash"), {qEnvironmentVariable("KALVIO_SOURCE_DIR") + QStringLiteral("/scripts/install-deps.sh"),
+                                          QStringLiteral("--list")});
+    QVERIFY(script.waitForFinished(30000));
+    QCOMPARE(script.exitCode(), 0);
+    const QStringList packages = QString::fromUtf8(script.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(packages.contains(QStringLiteral("xdg-utils")), qPrintable(packages.join(QLatin1Char(' '))));
+
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty() || QStandardPaths::findExecutable(QStringLiteral("dpkg")).isEmpty())
+        QSKIP("xdg-mime or dpkg is not installed: the machine is not set up by the install step");
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
+    QVERIFY(query.waitForFinished(30000));
+    const QString desktop = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    QVERIFY2(!desktop.isEmpty(), "no program opens PDF documents on this machine");
+    const QString entry = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktop);
+    QVERIFY2(!entry.isEmpty(), qPrintable(desktop));
+    QProcess owner;
+    owner.start(QStringLiteral("dpkg"), {QStringLiteral("-S"), entry});
+    QVERIFY(owner.waitForFinished(30000));
+    const QString package = QString::fromUtf8(owner.readAllStandardOutput()).section(QLatin1Char(':'), 0, 0).trimmed();
+    QVERIFY2(!package.isEmpty(), qPrintable(entry));
+    QVERIFY2(packages.contains(package), qPrintable(QStringLiteral("%1 (%2) is not installed by the install step").arg(package, desktop)));
+}
+
+// Help -> Operating instructions with the desktop's own opener and the PDF viewer the install
+// step puts on the machine, on a display of its own: the viewer's window shows the manual.
+void TestMainWindowSettings::operatingInstructionsInTheViewer()
+{
+    for (const char* needed : {"xdg-open", "Xvfb", "xwininfo"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(needed)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/install-deps.sh installs it)").arg(QLatin1String(needed))));
+    }
+    const QString folder = m_oRoot.filePath(QStringLiteral("help/manuals/"));
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    {
+        QPdfWriter manual(folder + QStringLiteral("Kalvio2_de.pdf"));
+        QPainter painter(&manual);
+        painter.drawText(QPointF(100, 100), QStringLiteral("Betriebsanleitung"));
+    }
+
+    // A display of its own; it tells its number once it is ready.
+    QProcess server;
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("tcp")});
+    QVERIFY(server.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
+    const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed();
+    const QByteArray before = qgetenv("DISPLAY");
+    qputenv("DISPLAY", display.toLatin1());
+    const auto windows = [display] {
+        QProcess list;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        list.setProcessEnvironment(environment);
+        list.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+        list.waitForFinished(10000);
+        return QString::fromUtf8(list.readAllStandardOutput());
+    };
+
+    const int asked = m_oRequests.size();
+    ui()->actionManual->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(windows().contains(QStringLiteral("Kalvio2_de.pdf")), 30000);
+    QVERIFY(m_oRequests.mid(asked).isEmpty());
+    qputenv("DISPLAY", before);
+    // The viewer ends with its display; the opener that waited for it ends too.
+    server.terminate();
+    QVERIFY(server.waitForFinished(10000));
+    auto* running = m_poWindow->findChild<Utils::Platform::DocumentOpener*>();
+    QVERIFY(running);
+    QTRY_VERIFY_WITH_TIMEOUT(!running->bRunning(), 20000);
 }
 
 void TestMainWindowSettings::closingNo()

@@ -146,7 +146,8 @@ QWidget* TestConnectedFit::poSeenArea() const
 
 QStringList TestConnectedFit::oFindings(QMdiSubWindow* sub) const
 {
-    QStringList found = FitCheck::oFindings(m_poWindow.get()) + FitCheck::oBlurredIcons(m_poWindow.get());
+    QStringList found = FitCheck::oFindings(m_poWindow.get()) + FitCheck::oBlurredIcons(m_poWindow.get())
+                        + FitCheck::oForeignDecimals(m_poWindow.get());
     if (sub)
         found << FitCheck::oBeyondArea(sub, poSeenArea());
     return found;

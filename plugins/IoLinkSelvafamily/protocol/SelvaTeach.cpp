@@ -3,9 +3,10 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-// The device's own wording of the two steps (not translated).
-const char* const SelvaTeach::StepOneCaption = "Teach Step: Do Step 1";
-const char* const SelvaTeach::StepTwoCaption = "Teach Step: Do Step 2";
+// The two steps' captions of the 2-point teach button; the window shows them in its language
+// (translation context "SelvaTeach").
+const char* const SelvaTeach::StepOneCaption = QT_TRANSLATE_NOOP("SelvaTeach", "Teach Step: Do Step 1");
+const char* const SelvaTeach::StepTwoCaption = QT_TRANSLATE_NOOP("SelvaTeach", "Teach Step: Do Step 2");
 
 SelvaTeach::Effects SelvaTeach::oButton(const QString& id, int dynamicSeconds)
 {

@@ -1,5 +1,7 @@
 #include "plugins/IoLinkSelvafamily/protocol/SelvaTreeRules.h"
 
+#include <QCoreApplication>
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -68,19 +70,29 @@ SelvaTreeRules::Visibility SelvaTreeRules::oSimulationEntries(bool show, bool fi
 
 QStringList SelvaTreeRules::oTeachStatusNames(int teachMode)
 {
-    // The device's own texts: they are shown as the device documents them, untranslated.
-    QStringList names{"Idle",
-                      "Ongoing",
-                      "Last Teach Failed",
-                      "Last Teach Successful",
-                      "Last Teach Warning",
-                      "Last Teach Changed",
-                      "Last Teach Canceled",
-                      "Last Teach not posible emmiter disabled"};
+    // The sensor's teach states in the window's language (translation context "SelvaTreeRules").
+    static const char* const common[] = {
+        QT_TRANSLATE_NOOP("SelvaTreeRules", "Idle"),
+        QT_TRANSLATE_NOOP("SelvaTreeRules", "Ongoing"),
+        QT_TRANSLATE_NOOP("SelvaTreeRules", "Last Teach Failed"),
+        QT_TRANSLATE_NOOP("SelvaTreeRules", "Last Teach Successful"),
+        QT_TRANSLATE_NOOP("SelvaTreeRules", "Last Teach Warning"),
+        QT_TRANSLATE_NOOP("SelvaTreeRules", "Last Teach Changed"),
+        QT_TRANSLATE_NOOP("SelvaTreeRules", "Last Teach Canceled"),
+        QT_TRANSLATE_NOOP("SelvaTreeRules", "Last Teach not posible emmiter disabled")};
+    static const char* const dynamic[] = {QT_TRANSLATE_NOOP("SelvaTreeRules", "Locked"), ".",
+                                          QT_TRANSLATE_NOOP("SelvaTreeRules", "Last teach not possible.Jump detection enabled")};
+    static const char* const twoPoint[] = {QT_TRANSLATE_NOOP("SelvaTreeRules", "Jump detection enabled"),
+                                           QT_TRANSLATE_NOOP("SelvaTreeRules", "Locked")};
+    QStringList names;
+    for (const char* name : common)
+        names << QCoreApplication::translate("SelvaTreeRules", name);
     if (teachMode == Dynamic)
-        names << "Locked" << "." << "Last teach not possible.Jump detection enabled";
+        for (const char* name : dynamic)
+            names << QCoreApplication::translate("SelvaTreeRules", name);
     else
-        names << "Jump detection enabled" << "Locked";
+        for (const char* name : twoPoint)
+            names << QCoreApplication::translate("SelvaTreeRules", name);
     return names;
 }
 

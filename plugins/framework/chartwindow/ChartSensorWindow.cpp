@@ -3,6 +3,7 @@
 #include "utils/ComboEntriesWhole.h"
 #include "plugins/framework/chartwindow/DockTreeHeader.h"
 #include "plugins/framework/chartwindow/DockTreeWidth.h"
+#include "plugins/framework/chartwindow/GroupRowColours.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
@@ -525,8 +526,7 @@ void ChartSensorWindow::vCreateProcessDataDock()
         QTreeWidget* tree = group == ObservationGroup ? m_poObservationTree : m_poProcessDataTree;
         auto* item = new QTreeWidgetItem(tree);
         item->setText(0, tr(groupText(m_oProfile, group)));
-        for (int column = 0; column < 4; ++column)
-            item->setBackground(column, QColor(0, 97, 158, 250));
+        GroupRowColours::vApply(item, 4);
         item->setFont(0, font);
         item->setTextAlignment(0, Qt::AlignHCenter);
         item->setExpanded(true);

@@ -10,15 +10,21 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 ColourToolDock::ColourToolDock(QMainWindow* window, QToolBar* toggleBar, bool withValues)
+    : ColourToolDock(window, toggleBar, withValues, withValues, QStringLiteral(":/newPrefix/icons/module_threshold_3ch.svg"))
+{
+}
+
+ColourToolDock::ColourToolDock(QMainWindow* window, QToolBar* toggleBar, bool showValues, bool withTools,
+                               const QString& icon)
     : QDockWidget(window)
-    , m_poRenderer(new Utils::ColorRenderer(this, withValues, withValues))
+    , m_poRenderer(new Utils::ColorRenderer(this, showValues, withTools))
 {
     setObjectName(QStringLiteral("colorTool"));
     setAllowedAreas(Qt::AllDockWidgetAreas);
     setWidget(m_poRenderer);
     vRetranslate();
     if (toggleBar) {
-        toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/module_threshold_3ch.svg")));
+        toggleViewAction()->setIcon(QIcon(icon));
         toggleBar->addAction(toggleViewAction());
     }
     m_poRenderer->setColor(oIdleColour());

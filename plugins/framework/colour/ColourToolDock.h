@@ -22,6 +22,9 @@ class ColourToolDock : public QDockWidget
 public:
     // withValues: the swatch also shows the colour's values and its tools.
     ColourToolDock(QMainWindow* window, QToolBar* toggleBar, bool withValues = false);
+    // showValues: the colour's values beside the swatch; withTools: the calibration tools (and
+    // the values' place) above it; the toggle action shows `icon`.
+    ColourToolDock(QMainWindow* window, QToolBar* toggleBar, bool showValues, bool withTools, const QString& icon);
 
     void vShowColour(const QColor& colour);
     QColor oShownColour() const;

@@ -11,6 +11,9 @@
         <source>Value</source>
         <translation>Wert</translation>
     </message>
+</context>
+<context>
+    <name>ExportDialogUi</name>
     <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
@@ -51,9 +54,18 @@
         <source>Output Preview</source>
         <translation>Ausgabevorschau</translation>
     </message>
+</context>
+<context>
+    <name>Utils::ExportDialog</name>
     <message>
         <source>Save As...</source>
         <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>The data could not be exported to %1:
+%2</source>
+        <translation>Die Daten konnten nicht nach %1 exportiert werden:
+%2</translation>
     </message>
 </context>
 <context>
@@ -102,6 +114,10 @@
     <message>
         <source>The sensor did not respond, please make sure it is properly connected.</source>
         <translation>Der Sensor antwortet nicht. Bitte prüfen Sie, ob er richtig angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>The sensor stopped answering before its parameter record was transferred; nothing more was read or written. Please make sure it is properly connected.</source>
+        <translation>Der Sensor antwortete nicht mehr, bevor sein Parametersatz übertragen war; es wurde nichts mehr gelesen oder geschrieben. Bitte prüfen Sie, ob er richtig angeschlossen ist.</translation>
     </message>
 </context>
 <context>

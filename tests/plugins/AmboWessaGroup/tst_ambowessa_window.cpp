@@ -100,7 +100,8 @@ void TestAmboWessaWindow::offlineForm()
     QVERIFY(window->findChild<QToolBar*>(QStringLiteral("connectionToolBar"))->isAncestorOf(ports));
 
     QStringList bars;
-    for (QToolBar* bar : window->findChildren<QToolBar*>())
+    // The window's own tool bars (the colour tool's calibration bar lives in its dock).
+    for (QToolBar* bar : window->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
         bars << bar->objectName();
     bars.sort();
     QCOMPARE(bars, QStringList({"chartToolbar", "connectionToolBar", "fileToolBar", "sensorOperationsToolbar"}));

@@ -15,6 +15,9 @@
 #include "utils/ButtonManager.h"
 
 #include <QAction>
+#include <QImage>
+#include <QMdiSubWindow>
+#include <QToolBar>
 #include <QLoggingCategory>
 #include <QtTest>
 
@@ -102,6 +105,27 @@ void TestWessaDevice::greyValue()
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("TX /100D02A000000000010028."), 5000));
     QTRY_COMPARE(rig.window->colourDock()->oShownColour(), QColor(168, 168, 168, 255));
     QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionOutput_1"))->isEnabled());
+    // The dock as the user sees it: the swatch filled with that grey below the calibration tools.
+    rig.area.resize(1280, 1024);
+    rig.area.show();
+    auto* sub = qobject_cast<QMdiSubWindow*>(rig.window->parentWidget());
+    QVERIFY(sub);
+    sub->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.area));
+    ColourToolDock* dock = rig.window->colourDock();
+    QVERIFY(dock->isVisible());
+    auto* swatch = dock->findChild<QWidget*>(QStringLiteral("actualColor"));
+    QVERIFY(swatch && swatch->isVisible());
+    QVERIFY2(swatch->height() >= 32, qPrintable(QString::number(swatch->height())));
+    const QImage drawn = dock->grab().toImage();
+    const QPoint centre = swatch->mapTo(dock, swatch->rect().center());
+    QCOMPARE(QColor(drawn.pixel(centre)), QColor(168, 168, 168));
+    auto* tools = dock->findChild<QToolBar*>();
+    QVERIFY(tools && tools->isVisible());
+    for (const char* name : {"actionWhiteCalibration", "actionBlackCalibration"}) {
+        auto* action = dock->findChild<QAction*>(QLatin1String(name));
+        QVERIFY2(action && tools->widgetForAction(action) && tools->widgetForAction(action)->isVisible(), name);
+    }
 }
 
 void TestWessaDevice::teachTooClose_data()

@@ -3,6 +3,7 @@
 // tool bar as a user works them: the identity read, the status cycle, the process data, the
 // teach buttons, the switches, the lock bit, device commands, the info page and settings files,
 // checked by the simulator's frame log.
+#include "GermanCatalogue.h"
 #include "PromptScript.h"
 #include "ScreenClick.h"
 #include "SensorWindow.h"
@@ -212,22 +213,49 @@ private slots:
         QVERIFY(!bench.window->form()->actionRead->isChecked());
     }
 
-    // The two-point teach button pressed twice: 1, the caption of the second step, then 3.
+    void twoPointTeachButton_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QStringList>("captions");  // the button at the start, after step 1, after step 2
+        QTest::addColumn<QString>("idle");          // the teach status of an idle sensor
+        QTest::newRow("English") << false
+                                 << QStringList{"Teach Step: Do Step 1", "Teach Step: Do Step 2", "Teach Step: Do Step 1"}
+                                 << QStringLiteral("Idle");
+        QTest::newRow("German") << true
+                                << QStringList{"Schritt 1 einlernen", "Schritt 2 einlernen",
+                                               "Schritt 1 einlernen"}
+                                << QStringLiteral("Bereit");
+    }
+
+    // The two-point teach button pressed twice: 1, the caption of the second step, then 3; the
+    // captions and the teach status in the program's language.
     void twoPointTeachButton()
     {
+        QFETCH(bool, german);
+        QFETCH(QStringList, captions);
+        QFETCH(QString, idle);
+        std::unique_ptr<GermanCatalogue> language;
+        if (german) {
+            language.reset(new GermanCatalogue);
+            QVERIFY(language->bLoaded);
+        }
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bConnected());
+        QtProperty* button = bench.property("TEACHBUTTON3");
+        QCOMPARE(bench.window->data()->poButtonManager->value(button), captions.at(0));
+        QtProperty* status = bench.property("SCC1TeachStatusReadOnly");
+        QVERIFY(status);
+        QCOMPARE(status->valueText(), idle);
         int from = bench.nLogged();
         QVERIFY2(bench.bPress(QStringLiteral("TEACHBUTTON3")), qPrintable(bench.m_oProblem));
-        QtProperty* button = bench.property("TEACHBUTTON3");
         QVERIFY(bench.bRunUntil([&]() { return bench.logged(from).contains(QStringLiteral("06 4A 24 40 00 00 01")); }, 10000));
-        QCOMPARE(bench.window->data()->poButtonManager->value(button), QStringLiteral("Teach Step: Do Step 2"));
+        QCOMPARE(bench.window->data()->poButtonManager->value(button), captions.at(1));
         QVERIFY(!bench.property("SwitchingPoint")->isEnabled());
         from = bench.nLogged();
         QVERIFY2(bench.bPress(QStringLiteral("TEACHBUTTON3")), qPrintable(bench.m_oProblem));
         QVERIFY(bench.bRunUntil([&]() { return bench.logged(from).contains(QStringLiteral("06 6B 24 40 00 00 03")); }, 10000));
-        QCOMPARE(bench.window->data()->poButtonManager->value(button), QStringLiteral("Teach Step: Do Step 1"));
+        QCOMPARE(bench.window->data()->poButtonManager->value(button), captions.at(2));
         QVERIFY(bench.property("SwitchingPoint")->isEnabled());
         // The taught values read back, the switching point among them.
         QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(QStringLiteral("05 26 3C 00 00")); }, 15000));

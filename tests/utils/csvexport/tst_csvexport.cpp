@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QLabel>
 #include <QTextBrowser>
+#include <QTranslator>
 
 #include <ctime>
 #include <limits>
@@ -52,6 +55,8 @@ private slots:
     void replacesExistingFile();
     void refusesUnwritablePath();
     void withoutSeriesClosesAtOnce();
+    void textsInTheLanguage_data();
+    void textsInTheLanguage();
 
 private:
     // Answers the save dialog with the next name in m_files (empty = cancelled); messages are kept.
@@ -349,6 +354,42 @@ void TestCsvExport::withoutSeriesClosesAtOnce()
     QCOMPARE(preview(dialog), QString());
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(m_requests.size(), 0);
+}
+
+void TestCsvExport::textsInTheLanguage_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QStringList>("texts");  // the location label, the select button, the options' group, the comma, the preview's group, the save dialog's caption
+    QTest::newRow("English") << false
+                             << QStringList { "Location", "Select", "Separated by", "Comma", "Output Preview", "Save As..." };
+    QTest::newRow("German") << true
+                            << QStringList { "Speicherort", "Ausw\u00e4hlen", "Getrennt durch", "Komma", "Ausgabevorschau",
+                                             "Speichern unter..." };
+}
+
+// The dialog in the language of the program's catalogues (as built): its form, and the caption
+// of the save dialog that its button opens. Its title is the form's own.
+void TestCsvExport::textsInTheLanguage()
+{
+    QFETCH(bool, german);
+    QFETCH(QStringList, texts);
+    QTranslator translator;
+    if (german) {
+        QVERIFY(translator.load(QDir(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"))
+                                    .filePath(QStringLiteral("KalvioWindows_de.qm"))));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    m_files << QString();
+    ExportDialog dialog(&m_series, &m_header);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("PB_Select"), Qt::LeftButton);
+    const QStringList shown { dialog.findChild<QLabel*>("label")->text(), dialog.findChild<QPushButton*>("PB_Select")->text(),
+                              dialog.findChild<QGroupBox*>("groupBox")->title(), box(dialog, "CB_Comma")->text(),
+                              dialog.findChild<QGroupBox*>("groupBox_2")->title(),
+                              m_requests.isEmpty() ? QString() : m_requests.last().title };
+    if (german)
+        QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, texts);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Dialog"));
 }
 
 int main(int argc, char** argv)

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLoggingCategory>
 #include <QPrinter>
 #include <QProcess>
@@ -71,7 +72,8 @@ class TestPrint : public QObject
 private slots:
     void initTestCase()
     {
-        // The icons live in the program's resources, which this test does not load.
+        // The icons live in the program's resources, which this test does not load (the
+        // protocol's letter paper is compiled in on its own).
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
     }
     void init() { Prompt::setHandler(nullptr); }
@@ -81,6 +83,7 @@ private slots:
     void exportWritesReadableFiles();
     void exportFailureIsReported();
     void calibrationProtocolIsPdf();
+    void calibrationProtocolOnLetterPaper();
     void printRendersOrCancels();
 };
 
@@ -204,6 +207,43 @@ void TestPrint::calibrationProtocolIsPdf()
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
     QVERIFY(text.contains(QStringLiteral("12 \u00b5m")));
     QVERIFY(text.contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+}
+
+// The protocol's page as a reader sees it: the letter paper lies once behind the page, its band
+// across the top, and the margin left of the texts stays blank paper.
+void TestPrint::calibrationProtocolOnLetterPaper()
+{
+    const QString raster = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (raster.isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    auto plot = makePlot();
+    PromptRecorder prompts;
+    prompts.saveName = dir.filePath(QStringLiteral("Calibration_Protocol.pdf"));
+    PlotDocument(plot.get()).vExportPdfCalibration(QImage(600, 200, QImage::Format_RGB32), "30 ... 80 mm", "12",
+                                                   "SN-4711", "ON-0815");
+    QVERIFY(isPdf(prompts.saveName));
+    QProcess process;
+    // One pixel per point of the page.
+    process.start(raster, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                           prompts.saveName, dir.filePath(QStringLiteral("page"))});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QImage page(dir.filePath(QStringLiteral("page.png")));
+    QVERIFY(!page.isNull());
+    // The document starts 50 points from the page's left edge.
+    const int left = 50;
+    const QColor band(page.pixel(left + 200, 6));
+    QVERIFY2(qAbs(band.red() - 0) + qAbs(band.green() - 97) + qAbs(band.blue() - 158) <= 6, qPrintable(band.name()));
+    int marked = 0;
+    for (int y = 24; y < 840; ++y) {
+        for (int x = left + 3; x < left + 18; ++x) {
+            const QColor colour(page.pixel(x, y));
+            if (qMin(colour.red(), qMin(colour.green(), colour.blue())) < 235)
+                ++marked;
+        }
+    }
+    QCOMPARE(marked, 0);
 }
 
 void TestPrint::printRendersOrCancels()

@@ -39,6 +39,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -523,6 +525,8 @@ void ScreenTour::vEveryPlugin()
     QCoreApplication::installTranslator(m_poMissed.get());
     for (const AllFamilies::Row& row : AllFamilies::rows()) {
         const QString name = QLatin1String(row.family);
+        if (!m_oOptions.oOnly.isEmpty() && !m_oOptions.oOnly.contains(name))
+            continue;
         const QString device = QDir(m_oOptions.oDevices).filePath(QLatin1String(row.device));
         SimProcess simulator;
         if (!simulator.bStart(QLatin1String(row.simulator), QStringList{QStringLiteral("--device"), device} + row.knobs)) {
@@ -548,9 +552,21 @@ void ScreenTour::vEveryPlugin()
             shown[language] = ShownTexts::oCollect(m_poWindow.get());
             for (const QString& found : FitCheck::oFindings(m_poWindow.get()))
                 fit << QStringLiteral("%1 %2 %3").arg(name, language, found);
-            // What the window asked in the language that no catalogue translates.
+            // What the window asked in the language that no catalogue translates, where the user
+            // reads it: shown in the window, or a sentence (a message, a help text). Qt's own
+            // texts (a shortcut's key names, an image reader's errors) come from Qt's catalogues,
+            // and a word asked but never shown (an action's identifier) is read by nobody.
+            QSet<QString> seen;
+            for (const ShownTexts::Text& text : shown[language])
+                seen << text.text;
+            static const QRegularExpression qtOwn(QStringLiteral("^Q[A-Z]\\w*$"));
+            static const QRegularExpression sentence(QStringLiteral("\\p{L}+\\s+\\p{L}+\\s+\\p{L}+"));
             for (const QString& asked : m_poMissed->oAsked()) {
-                if (ShownTexts::bReadsEnglish(asked.section(QStringLiteral(": "), 1), fixed))
+                const QString context = asked.section(QStringLiteral(": "), 0, 0);
+                const QString text = asked.section(QStringLiteral(": "), 1);
+                if (qtOwn.match(context).hasMatch() || !ShownTexts::bReadsEnglish(text, fixed))
+                    continue;
+                if (seen.contains(text) || sentence.match(text).hasMatch())
                     missed << language + QStringLiteral(" untranslated ") + asked;
             }
             m_poMissed->vClear();

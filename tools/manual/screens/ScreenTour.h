@@ -45,6 +45,9 @@ public:
         // Instead of the manual's screens: one window of every shipped plug-in, connected to its
         // simulated device, named after the plug-in; the texts left English in German listed.
         bool bEveryPlugin = false;
+        // That tour for these plug-ins only (their family names, as in the pictures' names);
+        // empty: every one.
+        QStringList oOnly;
     };
 
     explicit ScreenTour(const Options& options);

@@ -54,6 +54,8 @@ int main(int argc, char** argv)
             options.oOutput = QDir(value).absolutePath();
         else if (name == QLatin1String("--languages"))
             options.oLanguages = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (name == QLatin1String("--only"))
+            options.oOnly = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (name == QLatin1String("--pattern"))
             options.oPattern = value;
         else if (name == QLatin1String("--tour") && (value == QLatin1String("manual") || value == QLatin1String("plugins")))
@@ -69,7 +71,7 @@ int main(int argc, char** argv)
     if (options.oProgram.isEmpty() || options.oDevices.isEmpty() || options.oOutput.isEmpty()
         || !options.oSize.isValid() || options.oLanguages.isEmpty())
         return fail(QStringLiteral("usage: kalvio-screens --program DIR --devices DIR --out DIR "
-                                   "[--languages en,de] [--size WxH] [--pattern TEXT] [--tour manual|plugins]"));
+                                   "[--languages en,de] [--size WxH] [--pattern TEXT] [--tour manual|plugins] [--only FAMILY,...]"));
     if (!QDir().mkpath(options.oOutput))
         return fail(QStringLiteral("cannot make %1").arg(options.oOutput));
 

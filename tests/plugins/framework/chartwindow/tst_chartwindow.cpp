@@ -30,6 +30,8 @@
 #include <qwt_plot.h>
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QImage>
 #include <QDockWidget>
 #include <QFontMetrics>
 #include <QTemporaryDir>
@@ -37,6 +39,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <boost/property_tree/ptree.hpp>
+
+#include <cmath>
 
 using namespace CorvelSensorPlugin::Core;
 using Kind = ChartProfile::RowKind;
@@ -138,6 +142,23 @@ QTreeWidget* dockTree(QWidget* window, const char* name)
 {
     auto* dock = window->findChild<QDockWidget*>(QLatin1String(name));
     return dock ? dock->findChild<QTreeWidget*>() : nullptr;
+}
+
+// The relative luminance of a colour (sRGB, as the accessibility guidelines define it).
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+// The contrast ratio of two colours, 1 (none) to 21 (black on white).
+double contrast(const QColor& one, const QColor& other)
+{
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
 }
 
 } // namespace
@@ -411,6 +432,48 @@ private slots:
         QVERIFY(!window.poProcessDataItem(0));
         QVERIFY(!window.poProcessDataItem(1));
         QCOMPARE(dockTree(&window, "observation")->topLevelItem(0)->text(0), QStringLiteral("Observation"));
+    }
+
+    void groupRowsReadable()
+    {
+        // The group rows of both docks as the window draws them: the text stands out from the
+        // row's blue by at least 4.5 : 1. Of the row's pixels the most frequent is its
+        // background, the one that differs most from it the text's.
+        const ChartProfile profile = TestfamilyChartProfile::oProfile();
+        ProfiledWindow window(&profile);
+        window.resize(1400, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int rows = 0;
+        for (const char* name : {"processdata", "observation"}) {
+            QTreeWidget* tree = dockTree(&window, name);
+            QVERIFY(tree);
+            const QImage picture = tree->viewport()->grab().toImage();
+            for (int group = 0; group < tree->topLevelItemCount(); ++group) {
+                QTreeWidgetItem* item = tree->topLevelItem(group);
+                if (item->isHidden() || item->text(0).trimmed().isEmpty())
+                    continue;
+                const QRect row = tree->visualItemRect(item).intersected(picture.rect());
+                QVERIFY2(!row.isEmpty(), qPrintable(item->text(0)));
+                QHash<QRgb, int> counts;
+                for (int y = row.top(); y <= row.bottom(); ++y)
+                    for (int x = row.left(); x <= row.right(); ++x)
+                        ++counts[picture.pixel(x, y)];
+                QRgb background = counts.constBegin().key();
+                for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+                    if (it.value() > counts.value(background))
+                        background = it.key();
+                double best = 1.0;
+                for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+                    best = qMax(best, contrast(QColor(it.key()), QColor(background)));
+                QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 \"%2\": %3 : 1 on %4")
+                                                     .arg(QLatin1String(name), item->text(0))
+                                                     .arg(best, 0, 'f', 2)
+                                                     .arg(QColor(background).name())));
+                ++rows;
+            }
+        }
+        QVERIFY(rows >= 2);
     }
 
     void exportsTheFamilysColumns_data()

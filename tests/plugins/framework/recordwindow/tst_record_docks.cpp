@@ -251,6 +251,18 @@ private slots:
         QVERIFY2(!translated.isEmpty() && translated != text, qPrintable(text));
     }
 
+    // The message of a record cut short by a silent sensor, as the window reports it in German
+    // (from the windows' catalogue the program loads beside the sensors').
+    void recordLostInGerman()
+    {
+        QTranslator german;
+        QVERIFY(german.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioWindows_de.qm")));
+        const QString text = german.translate("CorvelSensorPlugin::Core::RecordSensorWindow",
+                                              "The sensor stopped answering before its parameter record was transferred; "
+                                              "nothing more was read or written. Please make sure it is properly connected.");
+        QVERIFY2(text.startsWith(QStringLiteral("Der Sensor antwortete nicht mehr")), qPrintable(text));
+    }
+
     // The process-data rows before the first poll: the family's starting states in the current
     // language, a category shown only with "visible" exactly "true", captions in document order
     // and the category ids in text order as status tips.
