@@ -3,6 +3,7 @@
 // and lines, crash counter, the lost sensor, the factory reset and re-reads after error answers.
 #include "SensorWindow.h"
 #include "IoLinkWindowBench.h"
+#include "ScreenClick.h"
 #include "SensorToPcWindow.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
@@ -28,6 +29,8 @@
 #include <QDockWidget>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidgetItem>
 #include <QtTest>
@@ -763,8 +766,9 @@ private slots:
         QCOMPARE(PropertyAccess(bench.window.get()).oValue(bench.property("LocationTag")).toString(), QStringLiteral("hall"));
     }
 
-    // Printing hands the distance plot to the print dialog; connected, the sensor is identified
-    // again afterwards, offline nothing is sent.
+    // "Print chart view" clicked where it is on the chart tool bar hands the distance plot to the
+    // print dialog, and the sensor is identified again afterwards; offline the button is greyed
+    // with the rest of the chart tool bar.
     void printThenIdentify()
     {
         int dialogs = 0;
@@ -772,20 +776,23 @@ private slots:
             ++dialogs;
             return false;
         });
-        {
-            SensorWindow offline(garbo1Sensor());
-            offline.form()->actionPrint_chart_view->trigger();
-            QCOMPARE(dialogs, 1);
-        }
+        const auto handler = qScopeGuard([] { Utils::PlotDocument::setPrintDialogHandler(nullptr); });
         Bench bench;
         QVERIFY(bench.bStart());
+        bench.window->resize(1200, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        QAction* print = bench.window->form()->actionPrint_chart_view;
+        QToolButton* button = ScreenClick::poToolButton(print);
+        QVERIFY(button && button->isVisible());
+        QVERIFY(!button->isEnabled());
         bench.vConnect();
         QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bRunUntil([&]() { return button->isEnabled(); }, 10000));
         const int reads = count(bench.received(), "26 12 00 00");
-        bench.window->form()->actionPrint_chart_view->trigger();
-        QCOMPARE(dialogs, 2);
+        QVERIFY(ScreenClick::bClickAction(print));
+        QCOMPARE(dialogs, 1);
         QVERIFY(count(bench.received(), "26 12 00 00") > reads);
-        Utils::PlotDocument::setPrintDialogHandler(nullptr);
     }
 
     // A settings file loaded into a connected window is written to the sensor; a file that is
