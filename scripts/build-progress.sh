@@ -20,7 +20,8 @@ awk -v tty="${1:-0}" '
   BEGIN { next_shown = 0; shown = 0 }
   match($0, /^\[[0-9]+\/[0-9]+\] /) {
     split(substr($0, 2, RLENGTH - 3), count, "/")
-    if (count[2] > 0)
+    # "[0/2] Re-checking globbed directories..." comes before any step.
+    if (count[2] > 0 && count[1] > 0)
       show(count[1] + 0, count[2] + 0)
     next
   }

@@ -69,6 +69,11 @@ fi
 args_for() { [ "$1" = "$CHOSEN" ] && [ ${#EXTRA_ARGS[@]} -gt 0 ] && printf '%s\0' "${EXTRA_ARGS[@]}"; return 0; }
 
 WORK=$(mktemp -d)
+# Qt asks for the user's runtime folder; without one it says so after the ports.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$WORK/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 SERIAL_PIDS=()
 # What was started, told once everything runs: "<what>|<port>|<device file>".
 STARTED=()

@@ -42,7 +42,8 @@ void TestDemo::portsLast()
     {
         QFile stand(program);
         QVERIFY(stand.open(QIODevice::WriteOnly));
-        stand.write(QStringLiteral("#!/bin/sh\nprintf 'ports=%s\\ndisplay=%s\\n' \"$KALVIO_EXTRA_PORTS\" \"$DISPLAY\" > '%1'\n")
+        stand.write(QStringLiteral("#!/bin/sh\nprintf 'ports=%s\\ndisplay=%s\\nruntime=%s\\n' \"$KALVIO_EXTRA_PORTS\" \"$DISPLAY\" "
+                                   "\"$(stat -c %a \"$XDG_RUNTIME_DIR\")\" > '%1'\n")
                         .arg(noted)
                         .toUtf8());
     }
@@ -52,6 +53,7 @@ void TestDemo::portsLast()
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("KALVIO_EXTRA_PORTS"));
     environment.remove(QStringLiteral("KALVIO_DEMO_DEVICE"));
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     if (display)
         environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4711"));
     else
@@ -71,6 +73,7 @@ void TestDemo::portsLast()
     QVERIFY(given.open(QIODevice::ReadOnly));
     const QStringList seen = QString::fromUtf8(given.readAll()).split(QLatin1Char('\n'));
     const QString ports = seen.value(0).section(QLatin1Char('='), 1);
+    // (What the program says on its standard output comes after them; the stand-in says nothing.)
     const QStringList listed = lines.mid(heading + 1);
     QStringList kinds;
     static const QRegularExpression row(QStringLiteral("^  (.+?) +(/dev/pts/[0-9]+|10\\.200\\.79\\.50) +(\\S+\\.json)"));
@@ -86,6 +89,10 @@ void TestDemo::portsLast()
     for (const char* kind : {"IO-Link master", "serial sensor", "NFC reader", "register sensor", "Folvarr sensor"})
         QVERIFY2(kinds.contains(QLatin1String(kind)), kind);
     QCOMPARE(ports.split(QLatin1Char(',')).size(), 5);
+
+    // Without a runtime folder of the user's the program gets one of its own (Qt would say so
+    // after the ports).
+    QCOMPARE(seen.value(2), QStringLiteral("runtime=700"));
 
     // Without a display one line says so, and how to see the program; it runs on a virtual one.
     const QStringList told = lines.filter(QStringLiteral("No display"));
@@ -118,7 +125,7 @@ void TestDemo::buildProgress_data()
     QTest::newRow("on a terminal") << true << steps
                                    << QStringList{"\rBuilding:  25 % (1 of 4 steps)\rBuilding:  50 % (2 of 4 steps)"
                                                   "\rBuilding:  75 % (3 of 4 steps)\rBuilding: 100 % (4 of 4 steps)"};
-    QTest::newRow("nothing to build") << false << QByteArray("ninja: no work to do.\n")
+    QTest::newRow("nothing to build") << false << QByteArray("[0/2] Re-checking globbed directories...\nninja: no work to do.\n")
                                       << QStringList{"Building: nothing to do, everything is up to date."};
 }
 
