@@ -1,6 +1,6 @@
 // Which widgets of a process paint, and how often: installed on the application, it counts the
-// paint events each widget receives (by class and object name) while it is switched on, and
-// prints them, the busiest first. A benchmark switches it on for a span when
+// paint events each widget receives (by class and object name) and the pixels they cover while it
+// is switched on, and prints them, the busiest first. A benchmark switches it on for a span when
 // KALVIO_BENCH_PAINTS=1 is set, to show what a poll repaints.
 #pragma once
 
@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QHash>
 #include <QObject>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QWidget>
 
 #include <algorithm>
@@ -35,13 +37,15 @@ public:
         m_bOn = false;
         if (qEnvironmentVariableIntValue("KALVIO_BENCH_PAINTS") != 1)
             return;
-        std::vector<std::pair<QString, int>> rows;
+        std::vector<std::pair<QString, Tally>> rows;
         for (auto it = m_oCounts.cbegin(); it != m_oCounts.cend(); ++it)
             rows.emplace_back(it.key(), it.value());
-        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-        std::fprintf(stderr, "paints, %s:\n", title);
+        std::sort(rows.begin(), rows.end(),
+                  [](const auto& a, const auto& b) { return a.second.nPaints > b.second.nPaints; });
+        std::fprintf(stderr, "paints, %s (count, thousands of pixels):\n", title);
         for (const auto& row : rows)
-            std::fprintf(stderr, "  %6d %s\n", row.second, qPrintable(row.first));
+            std::fprintf(stderr, "  %6d %9.1f %s\n", row.second.nPaints, row.second.dPixels / 1000.0,
+                         qPrintable(row.first));
     }
 
 protected:
@@ -54,12 +58,20 @@ protected:
             if (QObject* parent = watched->parent())
                 name += QStringLiteral(" in ") + QString::fromLatin1(parent->metaObject()->className()) +
                         QLatin1Char(' ') + parent->objectName();
-            ++m_oCounts[name];
+            Tally& tally = m_oCounts[name];
+            ++tally.nPaints;
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                tally.dPixels += double(rect.width()) * rect.height();
         }
         return false;
     }
 
 private:
-    QHash<QString, int> m_oCounts;
+    struct Tally
+    {
+        int nPaints = 0;
+        double dPixels = 0;
+    };
+    QHash<QString, Tally> m_oCounts;
     bool m_bOn = false;
 };

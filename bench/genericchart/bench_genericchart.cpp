@@ -5,8 +5,10 @@
 // drawing, event loop) and the memory each stored sample costs, from what the chart's series
 // hold for their samples (their arrays' capacity; the process's private memory, which the
 // allocator and the paint buffers move about, is printed beside it). KALVIO_BENCH_SECONDS sets
-// the length of the run (default 30 s of data).
+// the length of the run (default 30 s of data); KALVIO_BENCH_PAINTS=1 lists the widgets that painted
+// in the measured run.
 #include "bench/BenchCpu.h"
+#include "bench/PaintTally.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/platform/ProcessMemory.h"
@@ -105,9 +107,12 @@ int main(int argc, char* argv[])
 
     // The history only grows during the run (it stays below the cut), so its end is the peak;
     // memory is read afterwards, outside the measured CPU time (reading it is not cheap).
+    PaintTally paints;
+    paints.vStart();
     const double cpuBefore = BenchCpu::dProcessSeconds();
     feed(*chart, signalCount, seconds * rate);
     const double cpu = BenchCpu::dProcessSeconds() - cpuBefore;
+    paints.vPrint("live chart");
     const quint64 memoryPeak = qMax(memoryBefore, Utils::Platform::ProcessMemory::privateBytes());
 
     int stored = 0;

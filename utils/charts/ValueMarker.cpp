@@ -96,21 +96,26 @@ QString ValueMarker::oSecondText() const
 
 void ValueMarker::paintEvent(QPaintEvent*)
 {
-    m_oPainted = oPaintedText();
+    const QString painted = oPaintedText();
+    bool shown = false;
     if (!m_oMarkerText.isEmpty() || !m_bCustom) {
-        vPaintBox(oDisplayText());
-        return;
+        shown = bPaintBox(oDisplayText());
+    } else {
+        if (m_bRelayout)
+            labelUpdate();
+        shown = bPaintBox(oDisplayText());
+        // In custom mode the second value stands 155 pixels left of the box' right edge.
+        QPainter painter(this);
+        painter.setPen(m_oPen);
+        const int w = m_oPen.width();
+        QRect area = geometry().translated(w, -w);
+        area.setLeft(area.right() - 155);
+        painter.drawText(area, Qt::AlignLeft, oSecondText());
     }
-    if (m_bRelayout)
-        labelUpdate();
-    vPaintBox(oDisplayText());
-    // In custom mode the second value stands 155 pixels left of the box' right edge.
-    QPainter painter(this);
-    painter.setPen(m_oPen);
-    const int w = m_oPen.width();
-    QRect area = geometry().translated(w, -w);
-    area.setLeft(area.right() - 155);
-    painter.drawText(area, Qt::AlignLeft, oSecondText());
+    // Only what reaches the window counts as shown: a rendering elsewhere (a grab, a print)
+    // leaves it to the next showing to paint the box.
+    if (shown)
+        m_oPainted = painted;
 }
 
 } // namespace Utils

@@ -2,12 +2,14 @@
 
 #include "utils/ShownNumber.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
 
 #include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
 
 namespace Utils {
 
@@ -30,6 +32,9 @@ ValueMarkerBase::ValueMarkerBase(QwtPlot* plot, int boxWidth)
     , m_oPen(QColor(0, 97, 158), 2)
     , m_nBoxWidth(boxWidth)
 {
+    // The box paints what lies under it itself (vPaintUnder): a new value repaints the box
+    // alone, not the canvas under it with every widget above that.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 ValueMarkerBase::~ValueMarkerBase() = default;
@@ -146,6 +151,15 @@ QString ValueMarkerBase::oSignalLabel()
     return tr("Signal");
 }
 
+bool ValueMarkerBase::event(QEvent* event)
+{
+    const bool done = QWidget::event(event);
+    // A style sheet takes the attribute away when it polishes the box.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return done;
+}
+
 void ValueMarkerBase::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -166,15 +180,53 @@ void ValueMarkerBase::translateElements(QString text)
     m_oKeptText = text;
 }
 
-void ValueMarkerBase::vPaintBox(const QString& text)
+void ValueMarkerBase::vPaintUnder(QPainter& painter)
+{
+    QWidget* canvas = parentWidget();
+    if (!canvas)
+        return;
+    const QRect place = geometry();
+    auto* plotCanvas = qobject_cast<QwtPlotCanvas*>(canvas);
+    const QPixmap* picture = plotCanvas && plotCanvas->testPaintAttribute(QwtPlotCanvas::BackingStore)
+        ? plotCanvas->backingStore()
+        : nullptr;
+    if (picture && !picture->isNull() && picture->size() == canvas->size() * picture->devicePixelRatio()) {
+        // What the canvas shows is its picture.
+        const qreal ratio = picture->devicePixelRatio();
+        painter.drawPixmap(QRectF(rect()), *picture,
+                           QRectF(place.x() * ratio, place.y() * ratio, place.width() * ratio, place.height() * ratio));
+    } else {
+        // No picture (yet): the canvas paints its part.
+        QPixmap part(size());
+        part.fill(Qt::white);
+        canvas->render(&part, QPoint(), QRegion(place), QWidget::DrawWindowBackground);
+        painter.drawPixmap(0, 0, part);
+    }
+    // Widgets of the canvas beneath the box (earlier children) show through it as well.
+    for (QObject* child : canvas->children()) {
+        if (child == this)
+            break;
+        auto* below = qobject_cast<QWidget*>(child);
+        if (!below || !below->isVisible() || below->isWindow() || !below->geometry().intersects(place))
+            continue;
+        const QRect shared = below->geometry() & place;
+        below->render(&painter, shared.topLeft() - place.topLeft(),
+                      QRegion(shared.translated(-below->pos())), QWidget::DrawChildren);
+    }
+}
+
+bool ValueMarkerBase::bPaintBox(const QString& text)
 {
     QPainter painter(this);
+    vPaintUnder(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(m_oPen);
     const int w = m_oPen.width();
     const QRect area = geometry().translated(w, -w);
     painter.fillRect(area, QColor(255, 255, 255, 150));
     vDrawText(painter, area, text);
+    QBackingStore* store = window()->backingStore();
+    return store && painter.paintEngine() && painter.paintEngine()->paintDevice() == store->paintDevice();
 }
 
 } // namespace Utils

@@ -43,10 +43,15 @@ protected:
     virtual int nRightEdge() const;
     // Lays the box out again when its text needs another width.
     void vFitText();
-    // Paints the background box and the text, left aligned.
-    void vPaintBox(const QString& text);
+    // Paints what the canvas shows under the box, then the background box and the text, left
+    // aligned; whether it painted into the window (not a grab or a print of the box).
+    bool bPaintBox(const QString& text);
+    // What the canvas and the widgets beneath the box show where the box lies: the box is
+    // half-transparent, but paints all of itself.
+    void vPaintUnder(QPainter& painter);
     // A language switch: the text is laid out and drawn anew in the new language.
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
     double m_dValue = 0;
     double m_dSecondValue = 0;

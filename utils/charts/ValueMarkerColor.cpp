@@ -85,7 +85,7 @@ QString ValueMarkerColor::oDisplayText() const
 
 void ValueMarkerColor::paintEvent(QPaintEvent*)
 {
-    vPaintBox(oDisplayText());
+    bPaintBox(oDisplayText());
 }
 
 } // namespace Utils

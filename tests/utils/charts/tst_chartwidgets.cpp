@@ -159,6 +159,8 @@ private slots:
     void boxesFitTheirText();
     void valueBoxPaintsItsTextOnce_data();
     void valueBoxPaintsItsTextOnce();
+    void valueBoxRepaintsAlone();
+    void valueBoxGrabIsNoShowing();
 
     // Range selector
     void selectorRefusesNarrowRanges();
@@ -814,12 +816,14 @@ void TestChartWidgets::valueBoxPaintsItsTextOnce()
     box->vShowChangedValue();
     QTRY_VERIFY(counter.paints > 0);
 
-    // The box as the text layout draws it: its background, then the text left aligned.
+    // The box as the text layout draws it: the canvas under it, its background, then the
+    // text left aligned.
     QImage expected(box->size(), QImage::Format_ARGB32_Premultiplied);
     // At the box's resolution, so that the font is as large in both.
     expected.setDotsPerMeterX(qRound(box->logicalDpiX() / 0.0254));
     expected.setDotsPerMeterY(qRound(box->logicalDpiY() / 0.0254));
     expected.fill(Qt::transparent);
+    plot->canvas()->render(&expected, QPoint(), QRegion(box->geometry()), QWidget::DrawWindowBackground);
     {
         QPainter painter(&expected);
         painter.setFont(box->font());
@@ -840,6 +844,48 @@ void TestChartWidgets::valueBoxPaintsItsTextOnce()
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 0);
     box->vStoreValue(next, 0);
+    box->vShowChangedValue();
+    QTRY_COMPARE(counter.paints, 1);
+}
+
+// A new value repaints the box alone: it paints the canvas's picture under its half-transparent
+// background itself, so the canvas under it is not painted for it.
+void TestChartWidgets::valueBoxRepaintsAlone()
+{
+    auto plot = shownPlot();
+    // A style sheet on the plot reaches the box as well.
+    plot->setStyleSheet(QStringLiteral("QwtPlotCanvas { background-color: white; }"));
+    auto* box = new Utils::ValueMarker(plot.get());
+    box->show();
+    PaintCounter boxPaints;
+    box->installEventFilter(&boxPaints);
+    PaintCounter canvasPaints;
+    plot->canvas()->installEventFilter(&canvasPaints);
+    QTRY_VERIFY(boxPaints.paints > 0);
+    for (double value : {12.0, 13.0, 14.0}) {
+        boxPaints.paints = 0;
+        canvasPaints.paints = 0;
+        box->vSetValue(value, 0);
+        QTRY_COMPARE(boxPaints.paints, 1);
+        QCOMPARE(canvasPaints.paints, 0);
+    }
+}
+
+// A grab of the box (a screenshot, a print) paints its new text elsewhere: the window has not
+// shown it yet, so the next showing still paints it there.
+void TestChartWidgets::valueBoxGrabIsNoShowing()
+{
+    auto plot = shownPlot();
+    auto* box = new Utils::ValueMarker(plot.get());
+    box->show();
+    PaintCounter counter;
+    box->installEventFilter(&counter);
+    box->vStoreValue(1, 0);
+    box->vShowChangedValue();
+    QTRY_VERIFY(counter.paints > 0);
+    box->vStoreValue(2, 0);
+    box->grab();
+    counter.paints = 0;
     box->vShowChangedValue();
     QTRY_COMPARE(counter.paints, 1);
 }

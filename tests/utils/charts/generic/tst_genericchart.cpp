@@ -13,14 +13,17 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 #include <limits>
@@ -121,6 +124,7 @@ private slots:
     void multiFakeLeavesMarkers();
     void batchUpdatesMarkersOnce();
     void valueBoxIsShownAtTheDrawingPace();
+    void liveWindowShowsWhatThePlotPaints();
     void historyCut();
     void historyBoundedWhilePagedBack();
     void historyCutKeepsExtraLineAligned();
@@ -368,6 +372,62 @@ void TestGenericChart::valueBoxIsShownAtTheDrawingPace()
     chart->vAppendData(0, 7, true, -65000, false, -1, start + 51);
     QTRY_VERIFY(box->width() < wide);
     QVERIFY(box->width() >= QFontMetrics(box->font()).horizontalAdvance(box->oDisplayText()));
+}
+
+namespace {
+
+// What the window shows of a widget: the window's own pixels, not a fresh painting.
+QImage shownPixels(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint());
+    const QPixmap shot =
+        window->windowHandle()->screen()->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height());
+    return shot.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A widget painted whole, with its children.
+QImage paintedPixels(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// Live samples are drawn piece by piece and the value box is shown at its own pace, over the
+// curve: what the window shows of the plot is what the plot paints whole, and the box shows the
+// curve running under it.
+void TestGenericChart::liveWindowShowsWhatThePlotPaints()
+{
+    auto chart = shownChart(1);
+    chart->setScale(0, -110, 110);
+    QwtPlot* plot = chart->poPlot(0);
+    Utils::ValueMarker* box = markers(*chart, 0).last();
+    // Samples as they come from a device, drawn at the chart's pace, but eight seconds of data in
+    // each second, so that the plot moves on to its next page and the curve starts again at the
+    // left, high enough on the scale to run under the box.
+    const double start = now();
+    QElapsedTimer clock;
+    clock.start();
+    int next = 0;
+    while (clock.elapsed() < 1600) {
+        const int due = int(clock.elapsed()) * 8;
+        for (; next <= due; next += 4)
+            chart->vAppendData(0, 85 + 20 * std::sin(next / 300.0), true, -65000, false, -1, start + next);
+        QTest::qWait(10);
+    }
+    QWidget* canvas = plot->canvas();
+    QTRY_COMPARE(shownPixels(canvas), paintedPixels(canvas));
+    const QImage shown = shownPixels(canvas);
+    const QRect place = box->geometry() & canvas->rect();
+    int curvePixels = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            curvePixels += qRed(pixel) > qGreen(pixel) + 40 ? 1 : 0;
+        }
+    }
+    QVERIFY2(curvePixels > 0, "the curve does not show under the value box");
 }
 
 void TestGenericChart::historyCut()
