@@ -16,6 +16,8 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
 #include <QAction>
 #include <QDir>
 #include <QDockWidget>
@@ -137,6 +139,31 @@ private slots:
                  qPrintable(bench.row(3, 2)));
         QTEST(bench.row(0, 3), "output1");
         QTEST(bench.row(2, 3), "signal");
+    }
+
+    // Output 2's row of the process data, on screen, follows its pin function picked in the
+    // tree: a switching output shows the poll's state, any other a blank.
+    void output2RowFollowsItsPinFunction_data()
+    {
+        QTest::addColumn<QString>("output2");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("switching, on") << "Pressure switching output" << "On";
+        QTest::newRow("analogue") << "Analogue output pressure" << " ";
+    }
+    void output2RowFollowsItsPinFunction()
+    {
+        QFETCH(QString, output2);
+        QFETCH(QString, shown);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), output2), qPrintable(hands.problem()));
+        QVERIFY(bench.bCommand("pollanswer 00 00 64 00 02"));
+        QTreeWidgetItem* row = bench.window->poProcessDataItem(1);
+        QVERIFY(row && !row->isHidden() && row->treeWidget()->isVisible());
+        QTRY_COMPARE(row->text(3), shown);
     }
 
     // Connected, the plot draws its samples in dark blue without a filling, its value box with

@@ -732,6 +732,24 @@ private slots:
         QTEST(bench.window->bRightAxis(1), "flowAxis");
     }
 
+    // Presentation mode hides the property dock and, on the flow model, the temperature plot's
+    // dock; leaving it shows both again, and the toggle on the file tool bar opens the plot's dock.
+    void presentationHidesTheTemperatureDock()
+    {
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        QDockWidget* temperature = bench.window->chart()->getDockChartItem(0);
+        QDockWidget* tree = bench.window->data()->poPropertyDock;
+        QVERIFY(temperature && tree);
+        QTRY_VERIFY(temperature->isVisible() && tree->isVisible());
+        bench.window->vSensorUpdate(true);
+        QTRY_VERIFY(!temperature->isVisible() && !tree->isVisible());
+        bench.window->vSensorUpdate(false);
+        QTRY_VERIFY(temperature->isVisible() && tree->isVisible());
+        QVERIFY(ScreenClick::bClickAction(temperature->toggleViewAction(), bench.window->form()->fileToolBar));
+        QTRY_VERIFY(!temperature->isVisible());
+    }
+
     // The property dock may be made as narrow as 300 pixels and as wide as 480, where the tree's
     // names and values fit; the user drags its edge as far as that.
     void propertyDockBetweenItsWidths()
