@@ -60,18 +60,25 @@ struct Rig : FolvarRig
     }
 };
 
-// A threshold mark dragged down by `pixels` and released, as the user's mouse does it; the value
-// the chart reported for it (NaN: none).
+// A threshold mark dragged down by `pixels` and released, as the user's mouse does it: pressed
+// where the screen shows the mark (nothing else may lie there), moved, released; the
+// value the chart reported for it (NaN: none, or something covers the mark).
 double dDragMark(Rig& rig, int mark, int pixels)
 {
     Utils::ThresholdWindowWidget* marks = rig.window->thresholdWindow();
     QWidget* handle = marks->poMark(mark);
     if (!handle || !handle->isVisible())
         return qQNaN();
-    QSignalSpy released(marks, &Utils::ThresholdWindowWidget::emitValueChanged);
     const QPoint start = handle->rect().center();
+    QWidget* reached = ScreenClick::poWidgetAt(handle, start);
+    if (reached != handle && !handle->isAncestorOf(reached)) {
+        qWarning("the mark lies under %s", reached ? reached->metaObject()->className() : "nothing");
+        return qQNaN();
+    }
+    QSignalSpy released(marks, &Utils::ThresholdWindowWidget::emitValueChanged);
     const QPoint end = start + QPoint(0, pixels);
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, start);
+    // The button held, as the pointer's moves carry it.
     QMouseEvent move(QEvent::MouseMove, end, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(handle, &move);
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, end);
