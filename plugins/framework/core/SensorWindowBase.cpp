@@ -807,7 +807,6 @@ void SensorWindowBase::vSetPropertyValueQuietly(QtProperty* property, const QVar
     enableTreeDataHandling(true);
 }
 
-
 // ---------------------------------------------------------------------------------------------
 // Parameter tree
 
