@@ -219,7 +219,8 @@ const QHash<QString, const char*>& table()
              "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u; actionWriting - -"},
         {"Vesto",
              "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
-             "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u g; actionPrint - -; "
+             "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u g; "
+             "actionOutput_1 g u; actionOutput_3 g u; actionPrint - -; "
              "actionPrint_chart_view - -; actionRead g u; actionRead_Thresholds - -; actionSave_Settings u u; "
              "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u; actionWriting - -"},
         {"Ubrin",
@@ -229,7 +230,8 @@ const QHash<QString, const char*>& table()
              "actionPrint_chart_view - -; actionRead g u; actionRead_Thresholds - -; actionSave_Settings u u; "
              "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u"},
         {"Wessa",
-             "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
+             "actionBlackCalibration g u; actionClear_History g u; actionDefaultSettings g u; "
+             "actionEnable_live_data g u; actionReset g g; actionWhiteCalibration g u; "
              "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u u; "
              "actionOutput_1 g u; actionPrint_chart_view - -; actionSave_Settings u u; actionSettings - -; "
              "actionSupported_sensors - -"},

@@ -35,6 +35,8 @@ void VestoOutputLamps::vShow(quint8 bits)
 {
     m_apoLamps[0]->setEnabled(bits & 0x01);
     m_apoLamps[1]->setEnabled(bits & 0x02);
+    // The flow strength is shown from the first chart reading on.
+    m_apoLamps[2]->setEnabled(true);
     m_apoLamps[2]->setIcon(QIcon(QLatin1String(bits & (1 << FlowLowBit) ? FlowLowIcon : FlowSteadyIcon)));
 }
 

@@ -464,6 +464,8 @@ private slots:
         QCOMPARE(lamp(3)->isVisible(), !flowIcon.isEmpty());
         if (!flowIcon.isEmpty()) {
             QCOMPARE(lamp(3)->toolTip(), QStringLiteral("Flow strenght"));
+            // Enabled from the first chart reading on, whatever the flow.
+            QTRY_VERIFY(lamp(3)->isEnabled());
             const QImage expected = QIcon(flowIcon).pixmap(24, 24).toImage();
             QVERIFY(!expected.isNull());
             QTRY_VERIFY(lamp(3)->icon().pixmap(24, 24, QIcon::Disabled).toImage()
