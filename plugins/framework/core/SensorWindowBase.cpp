@@ -4,6 +4,7 @@
 #include "plugins/framework/catalogue/AddressRange.h"
 #include "plugins/framework/widgets/ComboBoxItemDelegate.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "plugins/framework/widgets/DockWidth.h"
 #include "plugins/framework/core/HandedFrame.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
@@ -960,8 +961,9 @@ void SensorWindowBase::vLoadTreeGui()
     addDockWidget(Qt::LeftDockWidgetArea, d->poPropertyDock);
 }
 
-// The property dock at least as wide as its browser's names and values need (the dock's own
-// frame around it), and never narrower than the family's minimum.
+// The property dock as wide as its browser's names and values need (the dock's own frame around
+// it) where the window has the room, and never narrower than the family's minimum; narrower than
+// its rows, the browser scrolls sideways.
 void SensorWindowBase::vFitPropertyDock()
 {
     SensorWindowData* d = m_poData.get();
@@ -970,7 +972,7 @@ void SensorWindowBase::vFitPropertyDock()
     const int needed = d->poPropertyBrowser && d->poPropertyDock->widget() == d->poPropertyBrowser
                            ? d->poPropertyBrowser->sizeHint().width() + 4
                            : 0;
-    d->poPropertyDock->setMinimumWidth(qMax(nPropertyDockMinimumWidth(), needed));
+    DockWidth::vOffer(d->poPropertyDock, needed, nPropertyDockMinimumWidth());
 }
 
 QString SensorWindowBase::oTreeDocumentPath() const
