@@ -19,6 +19,7 @@ constexpr int EnabledRole = QtPropertyEditorDelegate::EnabledRole;
 
 // How far the names and values are measured for the browser's size hint, in average characters.
 constexpr int kMostNameCharacters = 50;
+constexpr int kMostValueCharacters = 50;
 constexpr int kReadableValueCharacters = 22;
 
 QHeaderView::ResizeMode headerMode(QtTreePropertyBrowser::ResizeMode mode)
@@ -165,11 +166,11 @@ void QtTreePropertyBrowser::setResizeMode(ResizeMode mode)
 {
     m_eResizeMode = mode;
     QHeaderView* header = m_poTree->header();
-    // A stretched last section never gets narrower than it first was; the value column's own
-    // stretch goes down to the header's least section size, which the fitted names rely on.
+    // A stretched last section never gets narrower than it first was. With ResizeToContents the
+    // browser sizes both columns itself (splitColumns): the values keep their whole width.
     header->setStretchLastSection(mode != ResizeToContents);
     header->setSectionResizeMode(NameColumn, headerMode(mode));
-    header->setSectionResizeMode(ValueColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(ValueColumn, mode == ResizeToContents ? QHeaderView::Fixed : QHeaderView::Stretch);
     scheduleFit();
 }
 
@@ -535,16 +536,19 @@ int QtTreePropertyBrowser::readableValueWidth() const
     return qMax(least, qMin(m_nValueWidth, kReadableValueCharacters * fontMetrics().averageCharWidth()));
 }
 
-// The names whole where the value column keeps its readable width; else the names give way.
+// The names and the values whole, the values taking what room is left; a browser narrower than
+// both scrolls sideways (the rows are cut nowhere).
 void QtTreePropertyBrowser::splitColumns()
 {
     if (!m_poTree || m_eResizeMode != ResizeToContents)
         return;
     QHeaderView* header = m_poTree->header();
-    const int room = m_poTree->viewport()->width() - readableValueWidth();
-    const int width = qMax(header->minimumSectionSize(), qMin(m_nNameWidth, room));
-    if (header->sectionSize(NameColumn) != width)
-        header->resizeSection(NameColumn, width);
+    const int names = qMax(header->minimumSectionSize(), m_nNameWidth);
+    const int values = qMax(qMax(header->minimumSectionSize(), m_nValueWidth), m_poTree->viewport()->width() - names);
+    if (header->sectionSize(NameColumn) != names)
+        header->resizeSection(NameColumn, names);
+    if (header->sectionSize(ValueColumn) != values)
+        header->resizeSection(ValueColumn, values);
 }
 
 QSize QtTreePropertyBrowser::sizeHint() const
@@ -553,7 +557,8 @@ QSize QtTreePropertyBrowser::sizeHint() const
     if (m_eResizeMode != ResizeToContents || !m_poTree)
         return base;
     const int names = qMin(m_nNameWidth, kMostNameCharacters * fontMetrics().averageCharWidth());
-    const int width = 2 * m_poTree->frameWidth() + names + readableValueWidth()
+    const int values = qMax(readableValueWidth(), qMin(m_nValueWidth, kMostValueCharacters * fontMetrics().averageCharWidth()));
+    const int width = 2 * m_poTree->frameWidth() + names + values
                       + m_poTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_poTree);
     return QSize(qMax(base.width(), width), base.height());
 }

@@ -65,8 +65,8 @@ public:
     // Makes item current and opens its editor, when its manager has a factory.
     void editItem(QtBrowserItem* item);
 
-    // With ResizeToContents: wide enough for the widest name (up to about 50 characters) and a
-    // readable value column beside it.
+    // With ResizeToContents: wide enough for the widest name and the widest value beside it (each
+    // up to about 50 characters).
     QSize sizeHint() const override;
     // The value column's readable width: its widest value, up to about 22 characters.
     int readableValueWidth() const;

@@ -1,5 +1,7 @@
 #include "DovChart.h"
 
+#include "plugins/framework/chartwindow/ChartGiveWay.h"
+
 #include "utils/ComboEntriesWhole.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
@@ -125,6 +127,8 @@ void DovChart::vCreateTesk(int rangeMin)
     m_poChart->AddLayoutRow(3);
     m_poChart->AddLayoutRow(1);
     m_poChart->UpdateLayout();
+    // Three plots side by side beside the parameter tree fit the room beside the detected-devices dock.
+    ChartGiveWay::vApply(m_poChart, m_poWindow);
     vAddDockActions({QStringLiteral("dock_temp"), QStringLiteral("dock_intensity"), QStringLiteral("dock_frequency")});
     m_poChart->setStatusMessageVisible(3, true);
     vCreateOutputCombo(4);
@@ -164,6 +168,7 @@ void DovChart::vCreateTwoPlots(bool tolk)
     m_poChart->AddLayoutRow(1);
     m_poChart->AddLayoutRow(1);
     m_poChart->UpdateLayout();
+    ChartGiveWay::vApply(m_poChart, m_poWindow);
     vAddDockActions({QStringLiteral("dock_intensity")});
     if (tolk)
         vCreateOutputCombo(2);

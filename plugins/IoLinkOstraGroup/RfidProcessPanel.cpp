@@ -7,6 +7,7 @@
 #include <QRegularExpressionValidator>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace CorvelSensorPlugin {
@@ -167,6 +168,12 @@ void RfidProcessPanel::vRetranslate()
         m_lOutputRows.at(CommandCopyRow)->setText(1, RfidProcessData::oCommandName(m_nShownCommand));
     if (m_nShownError >= 0)
         m_lOutputRows.at(ErrorCodeRow)->setText(1, RfidProcessData::oErrorName(m_nShownError));
+    // The columns measured again once the buttons and lists have laid out their new texts: the
+    // buttons, lists and captions of the new language whole.
+    QTimer::singleShot(0, this, [this] {
+        for (QTreeWidget* tree : {m_poOutputTree, m_poInputTree})
+            tree->header()->resizeSections(QHeaderView::ResizeToContents);
+    });
 }
 
 QByteArray RfidProcessPanel::oInput(bool selectEmpty)

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
@@ -80,6 +81,7 @@ void TornaSenderUi::vShowWriting()
     QFont font = m_poLabel->font();
     font.setBold(true);
     m_poLabel->setFont(font);
+    m_poLabel->setWordWrap(false);
     m_bCompletionShown = false;
     vRetranslate();
     m_poClose->hide();
@@ -102,8 +104,11 @@ void TornaSenderUi::vShowConnecting()
     m_poClose->show();
     m_poMovieLabel->show();
     m_poMovie->start();
-    setFixedSize(570, 88);
+    // The request to the user on as many lines as it needs in any language, none of it cut.
+    m_poLabel->setWordWrap(true);
     m_poBar->setFixedWidth(570 - 140);
+    setFixedWidth(570);
+    setFixedHeight(layout() && layout()->hasHeightForWidth() ? qMax(88, layout()->totalHeightForWidth(570)) : 88);
     vRun(nConnectSteps);
 }
 

@@ -1,7 +1,8 @@
 // What a newcomer sees: every shipped plug-in's window opened in the program's main window of
 // 1280 x 1024 with the detected-devices dock open beside it (as after a search), connected to
-// its simulated device "Sensor -> PC", in English and then in German. Nothing of it is cut,
-// laid over something else or out of the area the user sees (FitCheck); neither is the busy
+// its simulated device "Sensor -> PC" in German (so the busy window on the way shows German),
+// then checked in English and in German. Nothing of it is cut, laid over something else or out
+// of the area the user sees (FitCheck); neither is the busy
 // window shown on the way, nor the start screen without a window. Run with QT_SCALE_FACTOR=2
 // the same holds at double scale, and each button's icon is drawn from the screen's pixels (the
 // entries "atDoubleScale" of CTest, English only: KALVIO_FIT_LANGUAGES names the languages).
@@ -233,7 +234,10 @@ void TestConnectedFit::connectedWindowFits()
         qputenv("KALVIO_EXTRA_PORTS", ports);
         sim.vWrite("quit");
     });
-    vPickLanguage(m_poWindow.get(), QStringLiteral("en"));
+    // Connected in the last language checked (German where both are): the busy window on the
+    // way shows that language's texts; the window then follows every language switch.
+    const QStringList languages = qEnvironmentVariable("KALVIO_FIT_LANGUAGES", QStringLiteral("en,de")).split(QLatin1Char(','));
+    vPickLanguage(m_poWindow.get(), languages.last());
 
     // What the small windows on the way show (the busy window), looked at while they are up.
     QStringList popups;
@@ -253,7 +257,6 @@ void TestConnectedFit::connectedWindowFits()
 
     QStringList report;
     // Once its rows are in and measured, in each language.
-    const QStringList languages = qEnvironmentVariable("KALVIO_FIT_LANGUAGES", QStringLiteral("en,de")).split(QLatin1Char(','));
     for (const QString& language : languages) {
         vPickLanguage(m_poWindow.get(), language);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -216,8 +217,8 @@ private slots:
     void browserFollowsStructure();
     void propertyShownTwiceUpdatesEveryRow();
     void hiddenItemStaysHidden();
-    void namesWholeBesideReadableValues_data();
-    void namesWholeBesideReadableValues();
+    void namesAndValuesWhole_data();
+    void namesAndValuesWhole();
     void currentItemAndExpansion();
     void nestedRowsOpenAndSpanAtEveryLevel();
     void editorsWriteThroughManagers();
@@ -549,23 +550,23 @@ void TestPropertyBrowser::browserFollowsStructure()
     QVERIFY(browser.properties().isEmpty());
 }
 
-void TestPropertyBrowser::namesWholeBesideReadableValues_data()
+void TestPropertyBrowser::namesAndValuesWhole_data()
 {
-    QTest::addColumn<int>("width");         // the browser's width
-    QTest::addColumn<bool>("namesWhole");   // room for every name beside a readable value
+    QTest::addColumn<int>("width");   // the browser's width
+    QTest::addColumn<bool>("room");   // room for every name beside every value
     QTest::newRow("its own size hint") << 0 << true;
     QTest::newRow("wide") << 900 << true;
     QTest::newRow("too narrow for both") << 260 << false;
 }
 
 // ResizeToContents: the name column as wide as the widest name (indentation of the deepest row
-// included) wherever the value column keeps a readable width; only a browser too narrow for
-// both cuts names, never the values' readable width; no sideways scrolling; a longer name (a
+// included) and the value column as wide as the widest value, the values taking the room that
+// is left; a browser too narrow for both cuts neither: it scrolls sideways. A longer name (a
 // language switch) widens the column and the browser's size hint.
-void TestPropertyBrowser::namesWholeBesideReadableValues()
+void TestPropertyBrowser::namesAndValuesWhole()
 {
     QFETCH(int, width);
-    QFETCH(bool, namesWhole);
+    QFETCH(bool, room);
     QtGroupPropertyManager groups;
     QtStringPropertyManager texts;
     QtProperty* root = groups.addProperty(QStringLiteral("Sensor"));
@@ -592,15 +593,23 @@ void TestPropertyBrowser::namesWholeBesideReadableValues()
     const auto check = [&]() {
         QHeaderView* header = tree->header();
         const int names = view->sizeHintForColumn(0);
-        const int viewport = tree->viewport()->width();
-        QTRY_VERIFY2(header->length() <= viewport,
-                     qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(viewport)));
+        const int values = view->sizeHintForColumn(1);
+        QTRY_VERIFY2(header->sectionSize(0) >= names,
+                     qPrintable(QStringLiteral("%1 < %2").arg(header->sectionSize(0)).arg(names)));
+        QTRY_VERIFY2(header->sectionSize(1) >= values,
+                     qPrintable(QStringLiteral("%1 < %2").arg(header->sectionSize(1)).arg(values)));
         QVERIFY(header->sectionSize(1) >= browser.readableValueWidth());
-        if (namesWhole)
-            QTRY_VERIFY2(header->sectionSize(0) >= names,
-                         qPrintable(QStringLiteral("%1 < %2").arg(header->sectionSize(0)).arg(names)));
-        else
-            QTRY_COMPARE(header->sectionSize(0), viewport - browser.readableValueWidth());
+        if (room) {
+            // The values take the rest: no sideways scrolling.
+            QTRY_VERIFY2(header->length() == tree->viewport()->width(),
+                         qPrintable(QStringLiteral("%1 != %2").arg(header->length()).arg(tree->viewport()->width())));
+            QTRY_VERIFY(!tree->horizontalScrollBar()->isVisible());
+        } else {
+            QTRY_VERIFY(tree->horizontalScrollBar()->isVisible());
+            // Scrolled to its end, the values show whole.
+            tree->horizontalScrollBar()->setValue(tree->horizontalScrollBar()->maximum());
+            QTRY_VERIFY(header->sectionViewportPosition(1) + header->sectionSize(1) <= tree->viewport()->width());
+        }
     };
     check();
     // The readable width covers a short value whole.
@@ -753,7 +762,7 @@ void TestPropertyBrowser::currentItemAndExpansion()
     QCOMPARE(browser.splitterPosition(), 120);
     browser.setResizeMode(QtTreePropertyBrowser::ResizeToContents);
     QCOMPARE(browser.resizeMode(), QtTreePropertyBrowser::ResizeToContents);
-    // The browser sizes the name column to its names itself (namesWholeBesideReadableValues).
+    // The browser sizes the name column to its names itself (namesAndValuesWhole).
     const QAbstractItemView* view = treeOf(browser);
     QTRY_VERIFY(treeOf(browser)->header()->sectionSize(0) >= view->sizeHintForColumn(0));
 

@@ -3,6 +3,7 @@
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoBeamStates.h"
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoLampDelegate.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QFontMetrics>
@@ -35,7 +36,7 @@ QIcon lampIcon(bool lit)
 }
 
 // Room beside a caption in its column (the cell's own margins).
-constexpr int CaptionMargin = 12;
+constexpr int CaptionMargin = 8;
 
 QFont captionFont()
 {
@@ -70,11 +71,11 @@ ZarkoChannelPanel::ZarkoChannelPanel(QWidget* parent)
     m_poTree->setUniformRowHeights(false);
     m_poTree->setFocusPolicy(Qt::NoFocus);
     m_poTree->setStyleSheet(QStringLiteral("QTreeView{border: none;}"));
-    m_poTree->header()->setSectionResizeMode(0, QHeaderView::Fixed);
-    for (int column = 1; column < Columns; ++column) {
-        m_poTree->header()->setSectionResizeMode(column, QHeaderView::Stretch);
-        m_poTree->header()->resizeSection(column, 50);
-    }
+    // The panel sizes the columns itself (vSplitChannels): the header is hidden, and a hidden
+    // header never stretches its sections to a viewport that became narrower.
+    m_poTree->header()->setSectionResizeMode(QHeaderView::Fixed);
+    m_poTree->header()->setStretchLastSection(false);
+    m_poTree->viewport()->installEventFilter(this);
     layout->addWidget(m_poTree);
 
     for (int r = 0; r < Rows; ++r) {
@@ -144,6 +145,31 @@ void ZarkoChannelPanel::vRetranslate()
         width = qMax(width, metrics.horizontalAdvance(row(r)->text(0)));
     }
     m_poTree->header()->resizeSection(0, width + ZarkoLampDelegate::Shift + CaptionMargin);
+    // A channel's column never narrower than its caption or its lamps: the channels share the
+    // room beyond that, and a narrower panel scrolls sideways instead of cutting them.
+    const QAbstractItemView* view = m_poTree;
+    m_nChannelWidth = 0;
+    for (int column = 1; column < Columns; ++column)
+        m_nChannelWidth = qMax(m_nChannelWidth, view->sizeHintForColumn(column));
+    vSplitChannels();
+}
+
+bool ZarkoChannelPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_poTree && watched == m_poTree->viewport() && event->type() == QEvent::Resize)
+        vSplitChannels();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ZarkoChannelPanel::vSplitChannels()
+{
+    QHeaderView* header = m_poTree->header();
+    const int room = (m_poTree->viewport()->width() - header->sectionSize(0)) / (Columns - 1);
+    const int width = qMax(m_nChannelWidth, room);
+    for (int column = 1; column < Columns; ++column) {
+        if (header->sectionSize(column) != width)
+            header->resizeSection(column, width);
+    }
 }
 
 } // namespace Core

@@ -36,8 +36,16 @@ public:
     void vReset();
     void vRetranslate();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void vSetLamp(int row, int column, bool lit);
+    // The channels' columns share the room beside the captions, none narrower than its caption
+    // or its lamps (a narrower panel scrolls sideways).
+    void vSplitChannels();
+
+    int m_nChannelWidth = 0;
 
     QTreeWidget* m_poTree = nullptr;
     ZarkoLampDelegate* m_poDelegate = nullptr;

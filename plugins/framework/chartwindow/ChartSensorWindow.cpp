@@ -1,5 +1,7 @@
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 
+#include "plugins/framework/chartwindow/ChartGiveWay.h"
+
 #include "utils/ComboEntriesWhole.h"
 #include "plugins/framework/chartwindow/DockTreeHeader.h"
 #include "plugins/framework/chartwindow/DockTreeWidth.h"
@@ -75,12 +77,6 @@ const char* groupText(const ChartProfile& profile, int group)
     }
 }
 constexpr int kDockMinimumWidth = 370;
-// On a narrow screen the chart gives way to the parameter tree and the process data beside it:
-// its plots and its timeline get narrower than the chart's own minimums, a plot down to a width
-// whose time axis still keeps one interval (one per 115 pixels), the timeline down to its
-// navigation buttons and an overview still wide enough to drag its range.
-constexpr int kNarrowPlotWidth = 120;
-constexpr int kNarrowTimelineWidth = 300;
 
 QWidget* spacer(QWidget* parent, int width, int height)
 {
@@ -376,7 +372,7 @@ void ChartSensorWindow::vSetupPlotChart()
     }
     // The window's own docks keep their widths.
     if (!m_oProfile.chartDocksInWindow)
-        vLetChartGiveWay(host);
+        ChartGiveWay::vApply(m_poChart, host);
 }
 
 void ChartSensorWindow::vApplyPlotLook(int plot, const ChartProfile::PlotSpec& look)
@@ -389,21 +385,6 @@ void ChartSensorWindow::vApplyPlotLook(int plot, const ChartProfile::PlotSpec& l
         m_poChart->setMinPanOffset(plot, look.minPanOffset);
     if (look.maxPanOffset >= 0)
         m_poChart->setMaxPanOffset(plot, look.maxPanOffset);
-}
-
-void ChartSensorWindow::vLetChartGiveWay(QMainWindow* host)
-{
-    for (int k = 0; k < m_poChart->count(); ++k)
-        m_poChart->poPlot(k)->setMinimumWidth(kNarrowPlotWidth);
-    for (QDockWidget* dock : host->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (host->dockWidgetArea(dock) == Qt::BottomDockWidgetArea) {
-            if (dock->widget())
-                dock->widget()->setMinimumWidth(kNarrowTimelineWidth);
-        } else {
-            // A plot's dock as narrow as its plot and the plot's buttons beside it.
-            dock->setMinimumWidth(0);
-        }
-    }
 }
 
 QwtPlot* ChartSensorWindow::poChartPlot(int plot) const

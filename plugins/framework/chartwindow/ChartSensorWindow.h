@@ -228,8 +228,6 @@ private:
     // The chart of a profile without curves: its plots' docks in a main window of their own
     // inside a scroll area, the window's central widget.
     void vSetupPlotChart();
-    // The chart of the host narrower than its own minimums where the window is short of room.
-    void vLetChartGiveWay(QMainWindow* host);
     // The decimals, colours and pan offsets the profile gives the plot.
     void vApplyPlotLook(int plot, const ChartProfile::PlotSpec& look);
     QDockWidget* poChartDock(int dock) const;

@@ -4,6 +4,7 @@
 #include "plugins/framework/catalogue/AddressRange.h"
 #include "plugins/framework/widgets/ComboBoxItemDelegate.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "plugins/framework/widgets/DockWidth.h"
 #include "plugins/framework/core/HandedFrame.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
@@ -953,9 +954,10 @@ void SensorWindowBase::vLoadTreeGui()
     addDockWidget(Qt::LeftDockWidgetArea, d->poPropertyDock);
 }
 
-// The property dock at least as wide as its browser's names and values need (the dock's own
-// frame around it), and never narrower than the family's minimum; no wider than the family's
-// maximum where the names and values fit in it.
+// The property dock as wide as its browser's names and values need (the dock's own frame around
+// it) where the window has the room, and never narrower than the family's minimum; narrower than
+// its rows, the browser scrolls sideways. No wider than the family's maximum where the names and
+// values fit in it.
 void SensorWindowBase::vFitPropertyDock()
 {
     SensorWindowData* d = m_poData.get();
@@ -964,9 +966,8 @@ void SensorWindowBase::vFitPropertyDock()
     const int needed = d->poPropertyBrowser && d->poPropertyDock->widget() == d->poPropertyBrowser
                            ? d->poPropertyBrowser->sizeHint().width() + 4
                            : 0;
-    const int minimum = qMax(nPropertyDockMinimumWidth(), needed);
-    d->poPropertyDock->setMinimumWidth(minimum);
-    d->poPropertyDock->setMaximumWidth(qMax(nPropertyDockMaximumWidth(), minimum));
+    DockWidth::vOffer(d->poPropertyDock, needed, nPropertyDockMinimumWidth());
+    d->poPropertyDock->setMaximumWidth(qMax(nPropertyDockMaximumWidth(), qMax(nPropertyDockMinimumWidth(), needed)));
 }
 
 QString SensorWindowBase::oTreeDocumentPath() const

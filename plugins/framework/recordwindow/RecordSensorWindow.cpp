@@ -9,9 +9,11 @@
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
+#include "plugins/framework/chartwindow/ChartGiveWay.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/session/SessionBulkRun.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkPictureCentre.h"
 #include "plugins/framework/iolink/IoLinkSessionExchange.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 #include "plugins/framework/recordwindow/RecordChart.h"
@@ -247,7 +249,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     if (family.bChart)
         m_poDocks->vAttachLiveData(m_poUi->actionEnable_live_data, poNamedTimer("queryTimer"), [this]() { vInitIoLinkMaster(); });
     if (!family.bChart)
-        poCreateDevicePicture(family.oPicture);
+        IoLinkPictureCentre::vFitPicture(poCreateDevicePicture(family.oPicture));
 }
 
 RecordSensorWindow::~RecordSensorWindow()
@@ -527,6 +529,7 @@ void RecordSensorWindow::vSetupChart()
     auto* host = new QMainWindow;
     m_poRecordChart = new RecordChart(this, host, m_oFamily.dTimelineTop);
     m_poChart = m_poRecordChart->poChart();
+    ChartGiveWay::vApply(m_poChart, host);
     auto* layout = new QVBoxLayout(m_poUi->frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(host);

@@ -1154,6 +1154,9 @@ void GenericChart::setPlotTitle(const int& plot, const std::string& title, bool 
         font.setWeight(50);
     }
     titleText.setFont(font);
+    // A plot narrower than its title (a chart giving way to the docks beside it) shows the title
+    // on more lines, never cut.
+    titleText.setRenderFlags(Qt::AlignCenter | Qt::TextWordWrap);
     p->setTitle(titleText);
     if (!axisTitle.empty()) {
         font.setWeight(50);

@@ -109,6 +109,10 @@ SimpleTimeChart::SimpleTimeChart(QWidget* parent)
     d->m_poLivePainter = new LiveSegmentPainter(this);
 
     QVBoxLayout* layout = new QVBoxLayout(this);
+    // The plot and the timeline span the chart's width: at the chart's least width the timeline's
+    // own least width fills it, none of it outside.
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(0, margins.top(), 0, margins.bottom());
     layout->addWidget(d->m_poPlot->embedZoomToolBar(), 1);
     layout->addWidget(d->m_poTimeLine);
 
