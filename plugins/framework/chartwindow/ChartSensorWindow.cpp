@@ -370,9 +370,8 @@ void ChartSensorWindow::vSetupPlotChart()
         m_poChart->vSetMarkerRightVisible(k, false);
         vApplyPlotLook(k, m_oProfile.plots.value(k));
     }
-    // The window's own docks keep their widths.
-    if (!m_oProfile.chartDocksInWindow)
-        ChartGiveWay::vApply(m_poChart, host);
+    // The chart's plots and timeline give way; the window's other docks keep their widths.
+    ChartGiveWay::vApply(m_poChart, host);
 }
 
 void ChartSensorWindow::vApplyPlotLook(int plot, const ChartProfile::PlotSpec& look)
