@@ -3,6 +3,7 @@
 // while a request waits under the "Updating..." pop-up; a window closed while its work runs
 // (through its tab's close button, Window → Close and, in the cascaded view, its sub-window's
 // close button); the program closed during a read (run as a child process of this test).
+#include "AllFamilyConnect.h"
 #include "AllFamilyRows.h"
 #include "DeviceTreeOpen.h"
 #include "PromptScript.h"
@@ -33,6 +34,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,7 +165,8 @@ struct Program
                 *problem = QStringLiteral("simulator of ") + name;
                 return false;
             }
-            ports << sim->oFirstLine() + (each.bFtdi() ? QStringLiteral("=FTDI") : QString());
+            if (!each.bNetwork())  // a networked sensor is reached by its address, not a port
+                ports << sim->oFirstLine() + (each.bFtdi() ? QStringLiteral("=FTDI") : QString());
             sims[name] = std::move(sim);
         }
         qputenv("KALVIO_EXTRA_PORTS", ports.join(QLatin1Char(',')).toLocal8Bit());
@@ -245,7 +248,10 @@ private slots:
             return;  // the child makes its own program
         m_poProgram = std::make_unique<Program>();
         QString problem;
-        QVERIFY2(m_poProgram->bStart({QStringLiteral("Fenno"), QStringLiteral("Ruvel"), QStringLiteral("VestoxL")}, &problem),
+        QVERIFY2(m_poProgram->bStart({QStringLiteral("Fenno"), QStringLiteral("Ruvel"), QStringLiteral("VestoxL"),
+                                           QStringLiteral("Torna"), QStringLiteral("Folvar"), QStringLiteral("Amsel"),
+                                           QStringLiteral("Dov")},
+                                          &problem),
                  qPrintable(problem));
     }
     void cleanup()
@@ -266,6 +272,8 @@ private slots:
 
     void escapeEndsAWaitSafely_data();
     void escapeEndsAWaitSafely();
+    void escapeEndsEveryProtocolsWait_data();
+    void escapeEndsEveryProtocolsWait();
     void escapeCancelsAnIoLinkRead_data();
     void escapeCancelsAnIoLinkRead();
     void closeWhileWorkRuns_data();
@@ -367,6 +375,126 @@ void TestBusyWaits::escapeEndsAWaitSafely()
              qPrintable(program.told.join(QLatin1String(" | ")) + QStringLiteral("; ")
                         + sim.oLines().mid(sim.oLines().size() - 12).join(QLatin1String(" / "))));
     QVERIFY2(window && bOnline(window), qPrintable(program.told.join(QLatin1String(" | "))));
+}
+
+// Whether the window holds its sensor: the networked window's button offers the disconnect, the
+// others' title no longer tells "Offline".
+bool bHolds(const Row& each, QWidget* sensorWindow)
+{
+    if (each.bNetwork()) {
+        auto* button = sensorWindow->findChild<QPushButton*>(QStringLiteral("connectButton"));
+        return button && button->text() == QLatin1String("Disconnect");
+    }
+    return !sensorWindow->windowTitle().contains(QLatin1String("Offline"));
+}
+
+// The simulator silenced or answering again, and confirmed.
+bool bSilent(const Row& each, SimProcess& sim, bool on)
+{
+    const QString line = QStringLiteral("silent %1").arg(on ? 1 : 0);
+    if (!each.bNetwork())
+        return bKnob(sim, line);
+    const QString done = on ? QStringLiteral("SILENT") : QStringLiteral("ANSWERING");
+    const int before = sim.oLines(done).size();
+    sim.vWrite(line.toLatin1());
+    return QTest::qWaitFor([&] { return sim.oLines(done).size() > before; }, 5000);
+}
+
+// Escape on the pop-up and the pop-up's own close during the wait of a window of each further
+// protocol (the NFC reader, the Folvarr sensor, the register sensor, the networked sensor): its
+// connect's reads, and the networked window's read of every value. The hand comes as soon as
+// the pop-up shows (the request on its way, its answer coming after the wait has ended) or with
+// the sensor silent. The wait ends at once, nothing crashes, and the window stays: connected
+// again if the ended wait cost it the sensor, it reads again and its work goes on.
+void TestBusyWaits::escapeEndsEveryProtocolsWait_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("point");
+    for (const char* family : {"Torna", "Folvar", "Amsel", "Dov"}) {
+        for (const char* how : {"Escape on the pop-up", "pop-up closed"}) {
+            for (const char* point : {"sending", "sensor silent"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(QLatin1String(family), QLatin1String(how),
+                                                                          QLatin1String(point))))
+                    << QString::fromLatin1(family) << QString::fromLatin1(how) << QString::fromLatin1(point);
+        }
+    }
+}
+
+void TestBusyWaits::escapeEndsEveryProtocolsWait()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, how);
+    QFETCH(QString, point);
+    Program& program = *m_poProgram;
+    SimProcess& sim = program.sim(family);
+    const Row& each = row(family);
+    QPointer<QMdiSubWindow> sub = program.poOpen(each);
+    QVERIFY(sub);
+    QPointer<QWidget> window = sub->widget();
+    QObject context;
+    const bool silent = point == QLatin1String("sensor silent");
+    QString problem;
+    // The networked window's work is its read of every value once connected; the others' the
+    // connect's reads.
+    if (each.read)
+        QVERIFY2(AllFamilies::bConnect(each, window, sim, &problem), qPrintable(problem));
+
+    bool acted = false;
+    bool gone = false;
+    const auto act = [&](QDialog* popup) {
+        acted = true;
+        QPointer<QDialog> shown(popup);
+        if (how == QLatin1String("Escape on the pop-up"))
+            QTest::keyClick(popup, Qt::Key_Escape);
+        else
+            popup->close();
+        // The wait is over at once: its pop-up goes.
+        QTimer::singleShot(0, &context, [&gone, shown] { gone = shown.isNull() || !shown->isVisible(); });
+    };
+    PopupWatch watch;
+    const int before = received(sim);
+    if (silent) {
+        QVERIFY(bSilent(each, sim, true));
+        vWhen(&context, [&] { return watch.last && watch.last->isVisible() && received(sim) > before; },
+              [&] { act(watch.last); });
+    } else {
+        watch.onShown = act;
+    }
+    if (each.read) {
+        QAction* read = window->findChild<QAction*>(QLatin1String(each.read));
+        QVERIFY(read && read->isEnabled());
+        QTimer::singleShot(0, read, [read] { ScreenClick::bClickAction(read); });
+    } else {
+        (void)AllFamilies::bConnect(each, window, sim, &problem);  // ended by the hand, or not
+    }
+    QVERIFY2(QTest::qWaitFor([&] { return acted; }, 30000),
+             qPrintable(QStringLiteral("no pop-up; %1; told: %2; %3")
+                            .arg(window ? window->windowTitle() : QStringLiteral("no window"),
+                                 program.told.join(QLatin1String(" | ")),
+                                 sim.oLines().mid(sim.oLines().size() - 12).join(QLatin1String(" / ")))));
+    QVERIFY2(QTest::qWaitFor([&] { return gone; }, 1000), "the pop-up stays");
+    if (silent)
+        QVERIFY(bSilent(each, sim, false));
+    QVERIFY(bWaitWhileUpdating(60000));
+    QVERIFY(window && sub);
+
+    // Still usable: connected again where the ended wait lost the sensor, and reading again.
+    if (!bHolds(each, window))
+        QVERIFY2(AllFamilies::bConnect(each, window, sim, &problem),
+                 qPrintable(problem + QStringLiteral("; told: ") + program.told.join(QLatin1String(" | "))
+                            + QStringLiteral("; ") + sim.oLines().mid(sim.oLines().size() - 12).join(QLatin1String(" / "))));
+    QVERIFY2(bHolds(each, window), qPrintable(program.told.join(QLatin1String(" | "))));
+    const int again = received(sim);
+    if (each.read) {
+        QAction* read = window->findChild<QAction*>(QLatin1String(each.read));
+        QVERIFY(read && read->isEnabled());
+        QTimer::singleShot(0, read, [read] { ScreenClick::bClickAction(read); });
+    }
+    QVERIFY2(QTest::qWaitFor([&] { return received(sim) > again + 2; }, 20000),
+             qPrintable(sim.oLines().mid(sim.oLines().size() - 12).join(QLatin1String(" / "))));
+    QVERIFY(bWaitWhileUpdating(60000));
+    QVERIFY2(window && bHolds(each, window), qPrintable(program.told.join(QLatin1String(" | "))));
 }
 
 // The IO-Link window's read of every value under its "updating..." panel: Escape on the panel
