@@ -118,6 +118,18 @@ bool bKnob(SimProcess& sim, const QString& line)
     return QTest::qWaitFor([&] { return sim.oLines(done).size() > before; }, 5000);
 }
 
+// The user's hand on a shown pop-up: Escape to it ("Escape on the pop-up"), Escape where the
+// focus is ("Escape in the window"), or its own close ("pop-up closed").
+void vEndWait(const QString& how, QDialog* popup, QWidget* window)
+{
+    if (how == QLatin1String("Escape on the pop-up"))
+        QTest::keyClick(popup, Qt::Key_Escape);
+    else if (how == QLatin1String("Escape in the window"))
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
+    else
+        popup->close();
+}
+
 // The program with the simulators of some rows (their ports listed as the system's), its main
 // window shown in its default view. Every prompt is kept; the stop question is answered with
 // `stop`, every other question "Yes", every message "OK".
@@ -207,6 +219,8 @@ struct Program
     {
         answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"), {}, context);
         auto* ports = sensorWindow->findChild<QComboBox*>(QStringLiteral("portSelection"));
+        if (!ports)  // the register sensor's form names it as its box
+            ports = sensorWindow->findChild<QComboBox*>(QStringLiteral("ConnectionControlBox"));
         if (!ports)
             return false;
         (void)QTest::qWaitFor([&] { return ports->findText(sim.oFirstLine()) > 0; }, 10000);
@@ -332,12 +346,7 @@ void TestBusyWaits::escapeEndsAWaitSafely()
         const auto act = [&](QDialog* popup) {
             acted = true;
             QPointer<QDialog> shown(popup);
-            if (how == QLatin1String("Escape on the pop-up"))
-                QTest::keyClick(popup, Qt::Key_Escape);
-            else if (how == QLatin1String("Escape in the window"))
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.data(), Qt::Key_Escape);
-            else
-                popup->close();
+            vEndWait(how, popup, window);
             // The sensor answers in time again from here on.
             if (point != QLatin1String("sending"))
                 sim.vWrite(QStringLiteral("%1 0").arg(knob).toLatin1());
@@ -403,8 +412,8 @@ bool bSilent(const Row& each, SimProcess& sim, bool on)
 // Escape on the pop-up and the pop-up's own close during the wait of a window of each further
 // protocol (the NFC reader, the Folvarr sensor, the register sensor, the networked sensor): its
 // connect's reads, and the networked window's read of every value. The hand comes as soon as
-// the pop-up shows (the request on its way, its answer coming after the wait has ended) or with
-// the sensor silent. The wait ends at once, nothing crashes, and the window stays: connected
+// the pop-up shows (the request on its way, its answer coming after the wait has ended), once the
+// sensor has taken the work's third request, or with the sensor silent. The wait ends at once, nothing crashes, and the window stays: connected
 // again if the ended wait cost it the sensor, it reads again and its work goes on.
 void TestBusyWaits::escapeEndsEveryProtocolsWait_data()
 {
@@ -413,7 +422,7 @@ void TestBusyWaits::escapeEndsEveryProtocolsWait_data()
     QTest::addColumn<QString>("point");
     for (const char* family : {"Torna", "Folvar", "Amsel", "Dov"}) {
         for (const char* how : {"Escape on the pop-up", "pop-up closed"}) {
-            for (const char* point : {"sending", "sensor silent"})
+            for (const char* point : {"sending", "third request", "sensor silent"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(QLatin1String(family), QLatin1String(how),
                                                                           QLatin1String(point))))
                     << QString::fromLatin1(family) << QString::fromLatin1(how) << QString::fromLatin1(point);
@@ -445,21 +454,20 @@ void TestBusyWaits::escapeEndsEveryProtocolsWait()
     const auto act = [&](QDialog* popup) {
         acted = true;
         QPointer<QDialog> shown(popup);
-        if (how == QLatin1String("Escape on the pop-up"))
-            QTest::keyClick(popup, Qt::Key_Escape);
-        else
-            popup->close();
+        vEndWait(how, popup, window);
         // The wait is over at once: its pop-up goes.
         QTimer::singleShot(0, &context, [&gone, shown] { gone = shown.isNull() || !shown->isVisible(); });
     };
     PopupWatch watch;
     const int before = received(sim);
-    if (silent) {
-        QVERIFY(bSilent(each, sim, true));
-        vWhen(&context, [&] { return watch.last && watch.last->isVisible() && received(sim) > before; },
-              [&] { act(watch.last); });
-    } else {
+    if (point == QLatin1String("sending")) {
         watch.onShown = act;
+    } else {
+        if (silent)
+            QVERIFY(bSilent(each, sim, true));
+        const int requests = silent ? 1 : 3;
+        vWhen(&context, [&] { return watch.last && watch.last->isVisible() && received(sim) >= before + requests; },
+              [&] { act(watch.last); });
     }
     if (each.read) {
         QAction* read = window->findChild<QAction*>(QLatin1String(each.read));
@@ -667,14 +675,15 @@ void TestBusyWaits::closeWhileWorkRuns()
     }
 }
 
-// The program closed through the window manager while a window reads every value, "Yes" to
+// The program closed through the window manager while a window reads every value (its read
+// action, or the connect's reads where the window has none), "Yes" to
 // closing and "Yes" to stopping the read: the process ends within 5 s, every time, with the
 // sensor still there and with it gone right after the second "Yes".
 void TestBusyWaits::programClosedDuringARead_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("simStopped");
-    for (const char* family : {"Ubrin", "Ruvel"}) {
+    for (const char* family : {"Ubrin", "Ruvel", "Torna", "Folvar", "Amsel", "Dov"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1, sensor there").arg(QLatin1String(family))))
             << QString::fromLatin1(family) << false;
         QTest::newRow(qPrintable(QStringLiteral("%1, sensor gone").arg(QLatin1String(family))))
@@ -734,24 +743,35 @@ void TestBusyWaits::childClosesDuringARead()
     QVERIFY(sub);
     QPointer<QWidget> window = sub->widget();
     QObject context;
-    QVERIFY2(Program::bConnected(window, sim, &context), qPrintable(program->told.join(QLatin1String(" | "))));
-    QVERIFY(bKnob(sim, QStringLiteral("delay 30")));
+    const bool ioLink = each.simulator == QLatin1String("kalvio-sim-iolink");
+    if (ioLink) {
+        QVERIFY2(Program::bConnected(window, sim, &context), qPrintable(program->told.join(QLatin1String(" | "))));
+        QVERIFY(bKnob(sim, QStringLiteral("delay 30")));
+    } else if (each.read) {
+        QVERIFY2(AllFamilies::bConnect(each, window, sim, &problem), qPrintable(problem));
+    }
     program->onStopAnswered = [&sim, stopSim] {
         if (stopSim)
             sim.vWrite("quit");
         printf("SECOND YES\n");
         fflush(stdout);
     };
-    QAction* read = window->findChild<QAction*>(QLatin1String(each.read));
-    QVERIFY(read && read->isEnabled());
-    if (read->isCheckable() && read->isChecked())
-        read->setChecked(false);
     const int from = received(sim);
     AppCore::MainWindow* main = program->window.get();
-    // As the program runs: its event loop at the bottom, the read clicked from it, the main
-    // window closed through the window manager while the read runs.
-    QTimer::singleShot(0, read, [read] { ScreenClick::bClickAction(read); });
-    vWhen(main, [&] { return received(sim) >= from + 6; }, [main] { main->close(); });
+    // As the program runs: its event loop at the bottom, the read clicked from it (the connect's
+    // reads of a window without a read action), the main window closed through the window
+    // manager while the read runs.
+    if (each.read) {
+        QAction* read = window->findChild<QAction*>(QLatin1String(each.read));
+        QVERIFY(read && read->isEnabled());
+        if (read->isCheckable() && read->isChecked())
+            read->setChecked(false);
+        QTimer::singleShot(0, read, [read] { ScreenClick::bClickAction(read); });
+    } else {
+        QVERIFY(Program::bPickPort(window, sim, &context));
+    }
+    const int requests = ioLink ? 6 : 2;
+    vWhen(main, [&] { return received(sim) >= from + requests && bUpdatingShown(); }, [main] { main->close(); });
     QApplication::exec();
     printf("PROGRAM ENDED\n");
     fflush(stdout);
