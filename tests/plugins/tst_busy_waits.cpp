@@ -3,6 +3,7 @@
 // while a request waits under the "Updating..." pop-up; a window closed while its work runs
 // (through its tab's close button, Window → Close and, in the cascaded view, its sub-window's
 // close button); the program closed during a read (run as a child process of this test).
+#include "AllFamilyConnect.h"
 #include "AllFamilyRows.h"
 #include "DeviceTreeOpen.h"
 #include "PromptScript.h"
@@ -34,6 +35,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +119,18 @@ bool bKnob(SimProcess& sim, const QString& line)
     return QTest::qWaitFor([&] { return sim.oLines(done).size() > before; }, 5000);
 }
 
+// The user's hand on a shown pop-up: Escape to it ("Escape on the pop-up"), Escape where the
+// focus is ("Escape in the window"), or its own close ("pop-up closed").
+void vEndWait(const QString& how, QDialog* popup, QWidget* window)
+{
+    if (how == QLatin1String("Escape on the pop-up"))
+        QTest::keyClick(popup, Qt::Key_Escape);
+    else if (how == QLatin1String("Escape in the window"))
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
+    else
+        popup->close();
+}
+
 // The program with the simulators of some rows (their ports listed as the system's), its main
 // window shown in its default view. Every prompt is kept; the stop question is answered with
 // `stop`, every other question "Yes", every message "OK".
@@ -164,7 +178,8 @@ struct Program
                 *problem = QStringLiteral("simulator of ") + name;
                 return false;
             }
-            ports << sim->oFirstLine() + (each.bFtdi() ? QStringLiteral("=FTDI") : QString());
+            if (!each.bNetwork())  // a networked sensor is reached by its address, not a port
+                ports << sim->oFirstLine() + (each.bFtdi() ? QStringLiteral("=FTDI") : QString());
             sims[name] = std::move(sim);
         }
         qputenv("KALVIO_EXTRA_PORTS", ports.join(QLatin1Char(',')).toLocal8Bit());
@@ -205,6 +220,8 @@ struct Program
     {
         answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"), {}, context);
         auto* ports = sensorWindow->findChild<QComboBox*>(QStringLiteral("portSelection"));
+        if (!ports)  // the register sensor's form names it as its box
+            ports = sensorWindow->findChild<QComboBox*>(QStringLiteral("ConnectionControlBox"));
         if (!ports)
             return false;
         (void)QTest::qWaitFor([&] { return ports->findText(sim.oFirstLine()) > 0; }, 10000);
@@ -247,7 +264,9 @@ private slots:
         m_poProgram = std::make_unique<Program>();
         QString problem;
         QVERIFY2(m_poProgram->bStart({QStringLiteral("Fenno"), QStringLiteral("Hesta"), QStringLiteral("Ambo"), QStringLiteral("Orvan"),
-                                          QStringLiteral("Ruvel"), QStringLiteral("VestoxL")}, &problem),
+                                          QStringLiteral("Ruvel"), QStringLiteral("VestoxL"), QStringLiteral("Torna"),
+                                          QStringLiteral("Folvar"), QStringLiteral("Amsel"), QStringLiteral("Dov")},
+                                         &problem),
                  qPrintable(problem));
     }
     void cleanup()
@@ -268,6 +287,8 @@ private slots:
 
     void escapeEndsAWaitSafely_data();
     void escapeEndsAWaitSafely();
+    void escapeEndsEveryProtocolsWait_data();
+    void escapeEndsEveryProtocolsWait();
     void escapeCancelsAnIoLinkRead_data();
     void escapeCancelsAnIoLinkRead();
     void closeWhileWorkRuns_data();
@@ -326,12 +347,7 @@ void TestBusyWaits::escapeEndsAWaitSafely()
         const auto act = [&](QDialog* popup) {
             acted = true;
             QPointer<QDialog> shown(popup);
-            if (how == QLatin1String("Escape on the pop-up"))
-                QTest::keyClick(popup, Qt::Key_Escape);
-            else if (how == QLatin1String("Escape in the window"))
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.data(), Qt::Key_Escape);
-            else
-                popup->close();
+            vEndWait(how, popup, window);
             // The sensor answers in time again from here on.
             if (point != QLatin1String("sending"))
                 sim.vWrite(QStringLiteral("%1 0").arg(knob).toLatin1());
@@ -369,6 +385,125 @@ void TestBusyWaits::escapeEndsAWaitSafely()
              qPrintable(program.told.join(QLatin1String(" | ")) + QStringLiteral("; ")
                         + sim.oLines().mid(sim.oLines().size() - 12).join(QLatin1String(" / "))));
     QVERIFY2(window && bOnline(window), qPrintable(program.told.join(QLatin1String(" | "))));
+}
+
+// Whether the window holds its sensor: the networked window's button offers the disconnect, the
+// others' title no longer tells "Offline".
+bool bHolds(const Row& each, QWidget* sensorWindow)
+{
+    if (each.bNetwork()) {
+        auto* button = sensorWindow->findChild<QPushButton*>(QStringLiteral("connectButton"));
+        return button && button->text() == QLatin1String("Disconnect");
+    }
+    return !sensorWindow->windowTitle().contains(QLatin1String("Offline"));
+}
+
+// The simulator silenced or answering again, and confirmed.
+bool bSilent(const Row& each, SimProcess& sim, bool on)
+{
+    const QString line = QStringLiteral("silent %1").arg(on ? 1 : 0);
+    if (!each.bNetwork())
+        return bKnob(sim, line);
+    const QString done = on ? QStringLiteral("SILENT") : QStringLiteral("ANSWERING");
+    const int before = sim.oLines(done).size();
+    sim.vWrite(line.toLatin1());
+    return QTest::qWaitFor([&] { return sim.oLines(done).size() > before; }, 5000);
+}
+
+// Escape on the pop-up and the pop-up's own close during the wait of a window of each further
+// protocol (the NFC reader, the Folvarr sensor, the register sensor, the networked sensor): its
+// connect's reads, and the networked window's read of every value. The hand comes as soon as
+// the pop-up shows (the request on its way, its answer coming after the wait has ended), once the
+// sensor has taken the work's third request, or with the sensor silent. The wait ends at once, nothing crashes, and the window stays: connected
+// again if the ended wait cost it the sensor, it reads again and its work goes on.
+void TestBusyWaits::escapeEndsEveryProtocolsWait_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("point");
+    for (const char* family : {"Torna", "Folvar", "Amsel", "Dov"}) {
+        for (const char* how : {"Escape on the pop-up", "pop-up closed"}) {
+            for (const char* point : {"sending", "third request", "sensor silent"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(QLatin1String(family), QLatin1String(how),
+                                                                          QLatin1String(point))))
+                    << QString::fromLatin1(family) << QString::fromLatin1(how) << QString::fromLatin1(point);
+        }
+    }
+}
+
+void TestBusyWaits::escapeEndsEveryProtocolsWait()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, how);
+    QFETCH(QString, point);
+    Program& program = *m_poProgram;
+    SimProcess& sim = program.sim(family);
+    const Row& each = row(family);
+    QPointer<QMdiSubWindow> sub = program.poOpen(each);
+    QVERIFY(sub);
+    QPointer<QWidget> window = sub->widget();
+    QObject context;
+    const bool silent = point == QLatin1String("sensor silent");
+    QString problem;
+    // The networked window's work is its read of every value once connected; the others' the
+    // connect's reads.
+    if (each.read)
+        QVERIFY2(AllFamilies::bConnect(each, window, sim, &problem), qPrintable(problem));
+
+    bool acted = false;
+    bool gone = false;
+    const auto act = [&](QDialog* popup) {
+        acted = true;
+        QPointer<QDialog> shown(popup);
+        vEndWait(how, popup, window);
+        // The wait is over at once: its pop-up goes.
+        QTimer::singleShot(0, &context, [&gone, shown] { gone = shown.isNull() || !shown->isVisible(); });
+    };
+    PopupWatch watch;
+    const int before = received(sim);
+    if (point == QLatin1String("sending")) {
+        watch.onShown = act;
+    } else {
+        if (silent)
+            QVERIFY(bSilent(each, sim, true));
+        const int requests = silent ? 1 : 3;
+        vWhen(&context, [&] { return watch.last && watch.last->isVisible() && received(sim) >= before + requests; },
+              [&] { act(watch.last); });
+    }
+    if (each.read) {
+        QAction* read = window->findChild<QAction*>(QLatin1String(each.read));
+        QVERIFY(read && read->isEnabled());
+        QTimer::singleShot(0, read, [read] { ScreenClick::bClickAction(read); });
+    } else {
+        (void)AllFamilies::bConnect(each, window, sim, &problem);  // ended by the hand, or not
+    }
+    QVERIFY2(QTest::qWaitFor([&] { return acted; }, 30000),
+             qPrintable(QStringLiteral("no pop-up; %1; told: %2; %3")
+                            .arg(window ? window->windowTitle() : QStringLiteral("no window"),
+                                 program.told.join(QLatin1String(" | ")),
+                                 sim.oLines().mid(sim.oLines().size() - 12).join(QLatin1String(" / ")))));
+    QVERIFY2(QTest::qWaitFor([&] { return gone; }, 1000), "the pop-up stays");
+    if (silent)
+        QVERIFY(bSilent(each, sim, false));
+    QVERIFY(bWaitWhileUpdating(60000));
+    QVERIFY(window && sub);
+
+    // Still usable: connected again where the ended wait lost the sensor, and reading again.
+    if (!bHolds(each, window))
+        QVERIFY2(AllFamilies::bConnect(each, window, sim, &problem),
+                 qPrintable(problem + QStringLiteral("; told: ") + program.told.join(QLatin1String(" | "))
+                            + QStringLiteral("; ") + sim.oLines().mid(sim.oLines().size() - 12).join(QLatin1String(" / "))));
+    QVERIFY2(bHolds(each, window), qPrintable(program.told.join(QLatin1String(" | "))));
+    const int again = received(sim);
+    if (each.read) {
+        QAction* read = window->findChild<QAction*>(QLatin1String(each.read));
+        QVERIFY(read && read->isEnabled());
+        QTimer::singleShot(0, read, [read] { ScreenClick::bClickAction(read); });
+    }
+    QVERIFY2(QTest::qWaitFor([&] { return received(sim) > again + 2; }, 20000),
+             qPrintable(sim.oLines().mid(sim.oLines().size() - 12).join(QLatin1String(" / "))));
+    QVERIFY(bWaitWhileUpdating(60000));
+    QVERIFY2(window && bHolds(each, window), qPrintable(program.told.join(QLatin1String(" | "))));
 }
 
 // The IO-Link window's read of every value under its "updating..." panel: Escape on the panel
@@ -552,14 +687,15 @@ void TestBusyWaits::closeWhileWorkRuns()
     }
 }
 
-// The program closed through the window manager while a window reads every value, "Yes" to
+// The program closed through the window manager while a window reads every value (its read
+// action, or the connect's reads where the window has none), "Yes" to
 // closing and "Yes" to stopping the read: the process ends within 5 s, every time, with the
 // sensor still there and with it gone right after the second "Yes".
 void TestBusyWaits::programClosedDuringARead_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("simStopped");
-    for (const char* family : {"Ubrin", "Ruvel"}) {
+    for (const char* family : {"Ubrin", "Ruvel", "Torna", "Folvar", "Amsel", "Dov"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1, sensor there").arg(QLatin1String(family))))
             << QString::fromLatin1(family) << false;
         QTest::newRow(qPrintable(QStringLiteral("%1, sensor gone").arg(QLatin1String(family))))
@@ -622,24 +758,35 @@ void TestBusyWaits::childClosesDuringARead()
     QVERIFY(sub);
     QPointer<QWidget> window = sub->widget();
     QObject context;
-    QVERIFY2(Program::bConnected(window, sim, &context), qPrintable(program->told.join(QLatin1String(" | "))));
-    QVERIFY(bKnob(sim, QStringLiteral("delay 30")));
+    const bool ioLink = each.simulator == QLatin1String("kalvio-sim-iolink");
+    if (ioLink) {
+        QVERIFY2(Program::bConnected(window, sim, &context), qPrintable(program->told.join(QLatin1String(" | "))));
+        QVERIFY(bKnob(sim, QStringLiteral("delay 30")));
+    } else if (each.read) {
+        QVERIFY2(AllFamilies::bConnect(each, window, sim, &problem), qPrintable(problem));
+    }
     program->onStopAnswered = [&sim, stopSim] {
         if (stopSim)
             sim.vWrite("quit");
         printf("SECOND YES\n");
         fflush(stdout);
     };
-    QAction* read = window->findChild<QAction*>(QLatin1String(each.read));
-    QVERIFY(read && read->isEnabled());
-    if (read->isCheckable() && read->isChecked())
-        read->setChecked(false);
     const int from = received(sim);
     AppCore::MainWindow* main = program->window.get();
-    // As the program runs: its event loop at the bottom, the read clicked from it, the main
-    // window closed through the window manager while the read runs.
-    QTimer::singleShot(0, read, [read] { ScreenClick::bClickAction(read); });
-    vWhen(main, [&] { return received(sim) >= from + 6; }, [main] { main->close(); });
+    // As the program runs: its event loop at the bottom, the read clicked from it (the connect's
+    // reads of a window without a read action), the main window closed through the window
+    // manager while the read runs.
+    if (each.read) {
+        QAction* read = window->findChild<QAction*>(QLatin1String(each.read));
+        QVERIFY(read && read->isEnabled());
+        if (read->isCheckable() && read->isChecked())
+            read->setChecked(false);
+        QTimer::singleShot(0, read, [read] { ScreenClick::bClickAction(read); });
+    } else {
+        QVERIFY(Program::bPickPort(window, sim, &context));
+    }
+    const int requests = ioLink ? 6 : 2;
+    vWhen(main, [&] { return received(sim) >= from + requests && bUpdatingShown(); }, [main] { main->close(); });
     QApplication::exec();
     printf("PROGRAM ENDED\n");
     fflush(stdout);

@@ -85,8 +85,13 @@ bool RegisterSessionExchange::bCheckConnection()
 
 bool RegisterSessionExchange::bCheckOnConnect()
 {
+    // Each check asks the sensor. Only an answered one is kept for the identification that
+    // follows it: an unanswered check (or one whose wait the user ended) would otherwise answer
+    // every later check, and every later connect, without a word to the sensor.
+    m_oChecked.reset();
     const Identity identity = eIdentify();
-    m_oChecked = identity;
+    if (identity != Identity::Unanswered)
+        m_oChecked = identity;
     return identity != Identity::Unanswered;
 }
 

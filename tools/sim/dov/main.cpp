@@ -17,7 +17,8 @@
 // packets carry outputs 1 and 3 set; with --switching-outputs the four output states change
 // from packet to packet (they count up, bits 0..3 of the packet's index).
 // Standard input: "value KEY" prints VALUE KEY=<the value the sensor holds>; "silent" makes the
-// sensor stop answering (requests are still logged), printing SILENT; "outputs switching" and
+// sensor stop answering (requests are still logged), printing SILENT, and "silent 0" makes it
+// answer again, printing ANSWERING; "outputs switching" and
 // "outputs steady" switch the stream's output states as the option does from the next packet
 // on, printing OUTPUTS SWITCHING / OUTPUTS STEADY; "quit" ends it.
 #include "DovSimServer.h"
@@ -119,9 +120,9 @@ int main(int argc, char* argv[])
             pending.remove(0, end + 1);
             if (line == "quit") {
                 app.quit();
-            } else if (line == "silent") {
-                server.vSetSilent(true);
-                std::printf("SILENT\n");
+            } else if (line == "silent" || line == "silent 1" || line == "silent 0") {
+                server.vSetSilent(line != "silent 0");
+                std::printf(line == "silent 0" ? "ANSWERING\n" : "SILENT\n");
                 std::fflush(stdout);
             } else if (line == "outputs switching" || line == "outputs steady") {
                 device.vSetSwitchingOutputs(line == "outputs switching");

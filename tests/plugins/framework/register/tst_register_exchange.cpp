@@ -185,13 +185,18 @@ void TestRegisterExchange::identification()
     // Both requests travel in one frame, whatever the first one got.
     QCOMPARE(sensor.oSent, (std::vector<std::string>{"/PA", "/P@"}));
     QCOMPARE(exchange.bCheckConnection(), identity != int(SessionExchange::Identity::Unanswered));
-    // A connect's check identifies; the identification after it asks nothing more.
+    // A connect's check identifies, asking the sensor each time: one that went unanswered (or
+    // whose wait the user ended) leaves nothing for the next attempt or the next connect.
+    const bool answered = identity != int(SessionExchange::Identity::Unanswered);
     sensor.oSent.clear();
-    QCOMPARE(exchange.bCheckOnConnect(), identity != int(SessionExchange::Identity::Unanswered));
-    QCOMPARE(int(exchange.eIdentify()), identity);
-    QCOMPARE(sensor.oSent.size(), std::size_t(2));
-    QCOMPARE(int(exchange.eIdentify()), identity);
+    QCOMPARE(exchange.bCheckOnConnect(), answered);
+    QCOMPARE(exchange.bCheckOnConnect(), answered);
     QCOMPARE(sensor.oSent.size(), std::size_t(4));
+    // The identification after an answered check asks nothing more.
+    QCOMPARE(int(exchange.eIdentify()), identity);
+    QCOMPARE(sensor.oSent.size(), std::size_t(answered ? 4 : 6));
+    QCOMPARE(int(exchange.eIdentify()), identity);
+    QCOMPARE(sensor.oSent.size(), std::size_t(answered ? 6 : 8));
 }
 
 void TestRegisterExchange::dependentRequests_data()
