@@ -752,8 +752,9 @@ private slots:
         QTRY_VERIFY(!temperature->isVisible());
     }
 
-    // The property dock may be made as narrow as 300 pixels and as wide as 480, where the tree's
-    // names and values fit; the user drags its edge as far as that.
+    // The property dock may be made as narrow as 300 pixels (the tree then scrolls sideways) and
+    // as wide as 480, or as wide as the tree's names and values need; the user drags its edge as
+    // far as that.
     void propertyDockBetweenItsWidths()
     {
         Bench bench(VestoModel::oFlowName());
@@ -761,12 +762,12 @@ private slots:
         QDockWidget* dock = bench.window->data()->poPropertyDock;
         QVERIFY(dock && dock->isVisible());
         const int needed = bench.window->data()->poPropertyBrowser->sizeHint().width() + 4;
-        QCOMPARE(dock->minimumWidth(), qMax(300, needed));
+        QCOMPARE(dock->minimumWidth(), 300);
         QCOMPARE(dock->maximumWidth(), qMax(480, needed));
         bench.window->resizeDocks({dock}, {2000}, Qt::Horizontal);
         QTRY_COMPARE(dock->width(), qMax(480, needed));
         bench.window->resizeDocks({dock}, {100}, Qt::Horizontal);
-        QTRY_COMPARE(dock->width(), qMax(300, needed));
+        QTRY_COMPARE(dock->width(), 300);
     }
 
     // The entries of output 2 follow its pin function picked in the tree: a remote switching
