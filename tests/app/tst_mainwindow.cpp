@@ -33,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -78,6 +79,7 @@ private slots:
     void clearingTheList();
     void windowFitsTheAreaShown_data();
     void windowFitsTheAreaShown();
+    void cascadedWindowsReachable();
     void closing();
 
 private:
@@ -529,6 +531,64 @@ void TestMainWindow::windowFitsTheAreaShown()
     QPointer<QMdiSubWindow> closing(sub);
     sub->close();
     QTRY_VERIFY(closing.isNull());
+    m_poWindow->poDetectedDock()->hide();
+}
+
+// Two windows almost as large as the area the user sees, cascaded from the Window menu: the one
+// placed further down and right reaches beyond the part shown; the area holds it whole and the
+// scroll area around it reaches its far corner.
+void TestMainWindow::cascadedWindowsReachable()
+{
+    m_poWindow->resize(1280, 1024);
+    m_poWindow->poDetectedDock()->show();
+    QMdiArea* area = m_poWindow->mdiArea();
+    auto* scroll = qobject_cast<QScrollArea*>(m_poWindow->centralWidget());
+    QVERIFY(scroll);
+    // Each as large as the part of the area the user sees, less a little.
+    const QSize large = scroll->viewport()->size() - QSize(4, 4);
+    QList<QPointer<QMdiSubWindow>> subs;
+    for (int k = 0; k < 2; ++k) {
+        auto* content = new QMainWindow;
+        content->setMinimumSize(large);
+        content->setCentralWidget(new QWidget(content));
+        QMdiSubWindow* sub = area->addSubWindow(content);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->show();
+        subs << sub;
+    }
+    area->setActiveSubWindow(subs.last());
+    QMenuBar* bar = m_poWindow->menuBar();
+    QMenu* menu = m_poWindow->poUi()->windowMenu;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QAction* cascade = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().remove(QLatin1Char('&')) == QLatin1String("Cascade"))
+            cascade = action;
+    }
+    QVERIFY(cascade && cascade->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(cascade).center());
+    QTRY_VERIFY(!menu->isVisible());
+    // The window furthest down and right.
+    QMdiSubWindow* last = subs.first();
+    for (QMdiSubWindow* sub : qAsConst(subs)) {
+        if (sub->x() + sub->y() > last->x() + last->y())
+            last = sub;
+    }
+    QWidget* viewport = area->viewport();
+    // Larger than the part the user sees once cascaded (the check is not idle).
+    QVERIFY2(!scroll->viewport()->rect().contains(last->geometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(last->x()).arg(last->y()).arg(last->width()).arg(last->height())));
+    // The area grows to hold it, far corner and all, and the scroll area around it scrolls there:
+    // the whole window with its title bar's close button is within the user's reach.
+    QTRY_VERIFY2(viewport->rect().contains(last->geometry().bottomRight())
+                     && scroll->horizontalScrollBar()->maximum() + scroll->viewport()->width() >= last->geometry().right()
+                     && scroll->verticalScrollBar()->maximum() + scroll->viewport()->height() >= last->geometry().bottom(),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                .arg(last->x()).arg(last->y()).arg(last->width()).arg(last->height())
+                                .arg(viewport->width()).arg(viewport->height())));
+    area->closeAllSubWindows();
+    QTRY_VERIFY(subs.first().isNull() && subs.last().isNull());
     m_poWindow->poDetectedDock()->hide();
 }
 
