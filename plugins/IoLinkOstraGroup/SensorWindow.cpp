@@ -21,7 +21,7 @@
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkTimedProgress.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 #include "plugins/framework/settingsfile/SettingsLoadFlow.h"

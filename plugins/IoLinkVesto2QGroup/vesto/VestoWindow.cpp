@@ -15,7 +15,7 @@
 #include "plugins/framework/fluid/FluidChartOutputs.h"
 #include "plugins/framework/fluid/FluidDeviceValue.h"
 #include "plugins/framework/fluid/FluidUnits.h"
-#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
+#include "plugins/framework/core/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkSerialConnect.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"

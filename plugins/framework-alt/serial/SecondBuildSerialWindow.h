@@ -2,7 +2,7 @@
 
 #include "plugins/framework/ascii/AsciiAnswer.h"
 #include "plugins/framework/ascii/AsciiRequest.h"
-#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
+#include "plugins/framework/core/IoLinkAnalogPoints.h"
 #include "plugins/framework/serial/SerialSensorWindow.h"
 #include "plugins/framework/session/SessionExchange.h"
 

@@ -5,9 +5,10 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/fluid/FluidChartOutputs.h"
 #include "plugins/framework/fluid/FluidDeviceValue.h"
-#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
+#include "plugins/framework/core/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
@@ -140,11 +141,9 @@ void FluidUnitWindow::vShowOutputsOnChart()
     texts.oCurrentStart = tr("4 mA");
     texts.oCurrentEnd = tr("20 mA");
     const PropertyAccess tree(this);
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard guard(this);
     FluidChartOutputs::vShow(m_poChart, m_oThresholdWidgets, m_oPlan, tree, texts,
                              tree.nValue(QStringLiteral("AnalogMode"), 0) != 0);
-    enableTreeDataHandling(handling);
 }
 
 void FluidUnitWindow::vRetranslateDocks()
@@ -216,8 +215,7 @@ void FluidUnitWindow::vPlacePressurePoints(double firstShare, double secondShare
 {
     const PropertyAccess tree(this);
     const double maximum = m_oRange.dMaximum;
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard guard(this);
     // A point the sensor's field cannot hold (beyond its signed value bytes) is not placed: the
     // entry keeps the catalogue's value.
     const auto place = [&](const char* id, double value) {
@@ -233,7 +231,6 @@ void FluidUnitWindow::vPlacePressurePoints(double firstShare, double secondShare
         place(id, FluidUnits::dRound(maximum * secondShare));
     place("analogPressure0V", m_oRange.dMinimum);
     place("analogPressure10V", maximum);
-    enableTreeDataHandling(handling);
 }
 
 void FluidUnitWindow::vApplyRange()

@@ -23,7 +23,7 @@
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/CodedTree.h"
 #include "plugins/framework/core/SensorWindowData.h"
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "propertybrowser/QtEnumPropertyManager.h"

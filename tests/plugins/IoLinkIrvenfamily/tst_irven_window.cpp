@@ -353,9 +353,9 @@ private slots:
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStart());
-        bench.window->vSetTreeDataHandling(false);
+        bench.window->enableTreeDataHandling(false);
         bench.window->data()->poEnumManager->setValue(bench.property("SonicCone"), 2);
-        bench.window->vSetTreeDataHandling(true);
+        bench.window->enableTreeDataHandling(true);
         QVERIFY(bench.bConnected(&prompts, QStringLiteral("pcToSensor")));
         QCOMPARE(prompts.dialogButtons.size(), 1);
         QVERIFY(prompts.dialogButtons.first().contains(QStringLiteral("pcToSensor")));
@@ -427,10 +427,10 @@ private slots:
             QCOMPARE(shown("MultiplexAddress"), address);
             QCOMPARE(shown("MultiplexDevices"), devices);
             // A value set by the window itself shows its entries with the next zoom of the chart.
-            window.vSetTreeDataHandling(false);
+            window.enableTreeDataHandling(false);
             window.data()->poEnumManager->setValue(PropertyAccess(&window).poProperty(QStringLiteral("OperatingMode")),
                                                    mode == 5 ? 4 : 5);
-            window.vSetTreeDataHandling(true);
+            window.enableTreeDataHandling(true);
             QCOMPARE(shown("MultiplexAddress"), address);
             emit window.chart()->vZoomRectangle(0);
             QCOMPARE(shown("MultiplexAddress"), mode != 5);
@@ -440,16 +440,16 @@ private slots:
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnected(&prompts));
         // From another mode, so that the choice is a change.
-        bench.window->vSetTreeDataHandling(false);
+        bench.window->enableTreeDataHandling(false);
         bench.window->data()->poEnumManager->setValue(bench.property("OperatingMode"), mode == 1 ? 2 : 1);
-        bench.window->vSetTreeDataHandling(true);
+        bench.window->enableTreeDataHandling(true);
         bench.vEditItem("OperatingMode", mode);
         QVERIFY(bench.received().contains(frame));
         QCOMPARE(bench.isShown("MultiplexAddress"), address);
         QCOMPARE(bench.isShown("MultiplexDevices"), devices);
-        bench.window->vSetTreeDataHandling(false);
+        bench.window->enableTreeDataHandling(false);
         bench.window->data()->poEnumManager->setValue(bench.property("OperatingMode"), 1);
-        bench.window->vSetTreeDataHandling(true);
+        bench.window->enableTreeDataHandling(true);
         QVERIFY(bench.window->bReadParameter(QStringLiteral("OperatingMode"), false));
         QCOMPARE(bench.value("OperatingMode").toInt(), mode);
     }
@@ -850,10 +850,10 @@ private slots:
         Bench bench;
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnected(&prompts));
-        bench.window->vSetTreeDataHandling(false);
+        bench.window->enableTreeDataHandling(false);
         bench.window->data()->poEnumManager->setValue(bench.property("TestMode"), testMode);
         bench.window->data()->poEnumManager->setValue(bench.property("SimulationDistanceValue"), simulation);
-        bench.window->vSetTreeDataHandling(true);
+        bench.window->enableTreeDataHandling(true);
         QVERIFY(!bench.window->poTeachTimer()->isActive());
         bench.vEditItem("MesurementUnit", 1);
         QCOMPARE(bench.window->poTeachTimer()->isActive(), readBack);
@@ -877,9 +877,9 @@ private slots:
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnected(&prompts));
         QVERIFY(bench.bCommand(QByteArray("set 4696 0 ") + answer.toLatin1()));
-        bench.window->vSetTreeDataHandling(false);
+        bench.window->enableTreeDataHandling(false);
         bench.window->data()->poDoubleManager->setValue(bench.property("SimulationMeasurementValue"), 123.0);
-        bench.window->vSetTreeDataHandling(true);
+        bench.window->enableTreeDataHandling(true);
         QVERIFY(bench.window->bReadParameter(QStringLiteral("SimulationMeasurementValue"), false));
         QCOMPARE(bench.doubleValue("SimulationMeasurementValue"), shown);
     }

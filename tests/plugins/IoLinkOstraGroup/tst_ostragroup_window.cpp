@@ -19,7 +19,7 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkTimedProgress.h"
 #include "propertybrowser/QtIntPropertyManager.h"

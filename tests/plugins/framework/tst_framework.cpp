@@ -19,7 +19,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/widgets/StateOfDeviceMyDelegate.h"
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtBrowserItem.h"

@@ -151,9 +151,9 @@ struct Bench : SensorWindowBench<TestfamilyChartWindow>
     // A value put into the tree without the value handlers (no edit is scheduled).
     void vSet(const char* id, const QVariant& value)
     {
-        window->vSetTreeDataHandling(false);
+        window->enableTreeDataHandling(false);
         PropertyAccess(window.get()).vSetValue(property(id), value);
-        window->vSetTreeDataHandling(true);
+        window->enableTreeDataHandling(true);
     }
     // Started with the hook window and connected "Sensor -> PC", in write mode.
     HookWindow* poConnectedHooks(PromptScript* prompts, const IoLinkChartWindow::Policy& policy)
