@@ -131,7 +131,7 @@ const QHash<QString, const char*>& table()
              "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
              "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u g; actionPrint - -; "
              "actionPrint_chart_view g u; actionRead g u; actionRead_Thresholds - -; actionSave_Settings u u; "
-             "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u; actionWriting - -"},
+             "actionSettings - -; actionSupported_sensors - -; actionWritePermanent - -; actionWriting - -"},
         {"Pirko",
              "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
              "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u u; actionPrint - -; "
