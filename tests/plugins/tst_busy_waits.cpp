@@ -557,7 +557,8 @@ bool bReadAll(QWidget* sensorWindow, const QString& name, SimProcess& sim)
 // the user starts at once waits for its first answer: that answer is the new request's own. The
 // sensor's value changes between the two answers, so a late answer taken for the new request
 // shows the old value where a clean read shows the new one. Per protocol: the register sensor
-// (one request reads every register), the networked sensor (one request per value).
+// (one request reads every register), the networked sensor (one request per value, each answer
+// naming its value; the simulator answers in order, the held answer first).
 void TestBusyWaits::lateAnswerIsNotTheNextRequests_data()
 {
     QTest::addColumn<QString>("family");

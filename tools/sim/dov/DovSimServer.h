@@ -31,7 +31,8 @@ public:
     // A silent sensor takes requests (and logs them) but answers none.
     void vSetSilent(bool on) { m_bSilent = on; }
     // The answer to the next request that holds `request` (any request when empty) is written
-    // this long after it (what changes meanwhile is the next request's); once.
+    // this long after it, the answers that follow behind it (what changes meanwhile is the next
+    // requests'); once.
     void vSetLate(int ms, const QByteArray& request)
     {
         m_nLateMs = ms;
@@ -64,6 +65,8 @@ private:
     bool m_bSilent = false;
     int m_nLateMs = 0;
     QByteArray m_oLateRequest;
+    bool m_bHolding = false;   // an answer is held back; the answers after it wait behind it
+    QByteArray m_oHeldBack;
     int m_nSegment = 0;
     quint32 m_nContinuousSent = 0;
     quint32 m_nContinuousLimit = 0;
