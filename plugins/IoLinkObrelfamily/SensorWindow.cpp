@@ -57,6 +57,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         m_poChart->setTimelineScale(TimelineFrom, TimelineTo);
     vShowInitialRows();
     vApplyOutputRules();
+    // No write button: every edit goes to the sensor as it is made (the write mode stays on).
+    m_poUi->actionWritePermanent->setVisible(false);
 }
 
 SensorWindow::~SensorWindow() = default;

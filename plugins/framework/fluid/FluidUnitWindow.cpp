@@ -62,8 +62,9 @@ IoLinkChartWindow::Policy FluidUnitWindow::oFluidPolicy(int watchdogIdentificati
     // The product ID is checked again every 19 s; a silent sensor is lost sooner by the poll.
     policy.oTiming.nWatchdogMs = 19000;
     policy.oTiming.nWatchdogIdentifications = watchdogIdentifications;
-    // Their charts are printed from the chart tool bar.
+    // Their charts are printed from the chart tool bar, which is usable from the start.
     policy.oShell.bPrintChartView = true;
+    policy.oShell.bChartBarFromStart = true;
     policy.oConnect.oCheck.nAttempts = 5;
     policy.oConnect.nIdentifyAttempts = 10;
     policy.oConnect.oIdentification = {{QStringLiteral("SensorNumberReadOnly"), 120},

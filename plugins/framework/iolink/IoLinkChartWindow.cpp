@@ -213,6 +213,8 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
     m_poProgressTimer->setSingleShot(true);
     connect(m_poProgressTimer, &QTimer::timeout, this, &IoLinkChartWindow::vUpdateProgressBar);
     const IoLinkShellVariant& shell = m_oPolicy.oShell;
+    if (shell.bChartBarFromStart)
+        ui->chartToolbar->setEnabled(true);
     if (shell.bPrintChartView) {
         ui->actionPrint_chart_view->setVisible(true);
         ui->actionPrint_chart_view->setEnabled(true);
