@@ -83,6 +83,9 @@ const int kMdiAreaMinimumWidth = 800;
 const int kMdiAreaMinimumHeight = 520;
 // Set on a sub-window once it was fitted into the area the user sees.
 const char* const kFittedProperty = "kalvioFittedToArea";
+// The part of the area a sub-window was fitted to, and the size the program last gave it.
+const char* const kRoomProperty = "kalvioRoomInArea";
+const char* const kGivenProperty = "kalvioGivenSize";
 // How often a program close waiting for its device windows looks again.
 const int kCloseCheckMs = 20;
 
@@ -589,19 +592,29 @@ void MainWindow::vFitMdiAreaToWindows()
             minimum = minimum.expandedTo(content->minimumSizeHint().expandedTo(content->minimumSize())
                                          + (window->size() - content->size()));
         const bool placed = !window->isMaximized() && !window->isMinimized();
+        const bool first = !window->property(kFittedProperty).toBool();
+        // Still at the size the program gave it (the user has not resized it since).
+        const bool given = first || window->size() == window->property(kGivenProperty).toSize();
         if (placed && window->minimumSize() != minimum)
             window->setMinimumSize(minimum);
         // A window new to the area fits the part of it the user sees, as far as its minimum
-        // allows: its docks share that room (more scrolls).
-        if (placed && !window->property(kFittedProperty).toBool()) {
-            window->setProperty(kFittedProperty, true);
-            const QSize fitted = window->size().boundedTo(seen).expandedTo(minimum);
+        // allows: its docks share that room (more scrolls). A minimum that grew for a while (a
+        // language change on the way) and shrinks again gives that room back.
+        if (placed && given) {
+            if (first) {
+                window->setProperty(kFittedProperty, true);
+                window->setProperty(kRoomProperty, window->size().boundedTo(seen));
+            }
+            const QSize fitted = window->property(kRoomProperty).toSize().expandedTo(minimum);
             if (fitted != window->size())
                 window->resize(fitted);
-            const QPoint inside(qMax(0, qMin(window->x(), seen.width() - window->width())),
-                                qMax(0, qMin(window->y(), seen.height() - window->height())));
-            if (inside != window->pos())
-                window->move(inside);
+            window->setProperty(kGivenProperty, window->size());
+            if (first) {
+                const QPoint inside(qMax(0, qMin(window->x(), seen.width() - window->width())),
+                                    qMax(0, qMin(window->y(), seen.height() - window->height())));
+                if (inside != window->pos())
+                    window->move(inside);
+            }
         }
         // A window's minimum may grow later (another language): it says so with a layout request.
         window->installEventFilter(this);

@@ -21,6 +21,7 @@
 #include "plugins/framework/session/SessionPolicy.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "plugins/framework/widgets/DockWidth.h"
 #include "plugins/framework/widgets/EnumComboBoxItemDelegate.h"
 #include "plugins/framework/widgets/HelpPageBox.h"
 #include "morlix/Globals.h"
@@ -68,6 +69,12 @@ const char* const kActionNames[] = {
 
 // The reader's poll runs every 100 ms; 120 polls in a row without an answer lose the reader.
 constexpr int kPollIntervalMs = 100;
+// The info box: its width where there is room, the least a page without tool bars gives way to,
+// the dock's frame around its tool bars, its least height.
+constexpr int kInfoBoxWidth = 550;
+constexpr int kNarrowInfoBoxWidth = 300;
+constexpr int kInfoBoxFrame = 12;
+constexpr int kInfoBoxHeight = 300;
 constexpr int kPollMisses = 120;
 // From the last edit to its write.
 constexpr int kSendDelayMs = 300;
@@ -315,8 +322,15 @@ void SensorWindow::vCreateInfoBox()
     }
     inner->setCentralWidget(m_poInfoBox);
     m_poInfoDock->setWidget(inner);
-    m_poInfoDock->setMinimumSize(550, 300);
+    m_poInfoDock->setMinimumHeight(kInfoBoxHeight);
     addDockWidget(Qt::RightDockWidgetArea, m_poInfoDock);
+    // 550 pixels wide where the window has the room. In a narrower window (one given the room
+    // beside the detected-devices dock) the page gives way down to its tool bars in one row, its
+    // text wrapping, and the parameter tree beside it keeps its width.
+    int bars = 0;
+    for (QToolBar* bar : inner->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        bars += bar->sizeHint().width();
+    DockWidth::vOffer(m_poInfoDock, kInfoBoxWidth, qMin(kInfoBoxWidth, qMax(kNarrowInfoBoxWidth, bars + kInfoBoxFrame)));
     bLoadHelpPage(QLatin1String(kDefaultPage));
 }
 

@@ -485,18 +485,22 @@ void TestMainWindow::windowFitsTheAreaShown_data()
     QTest::addColumn<int>("named");   // the minimum width the window names for itself
     QTest::addColumn<int>("docks");   // what its two docks and its centre need side by side
     QTest::addColumn<bool>("fits");   // whether that is within the area beside the dock
-    QTest::newRow("room for all") << 850 << 3 * 200 << true;
-    QTest::newRow("docks wider than its own minimum") << 850 << 3 * 330 << false;
+    QTest::addColumn<int>("later");   // what they need once shown (0: the same)
+    QTest::newRow("room for all") << 850 << 3 * 200 << true << 0;
+    QTest::newRow("docks wider than its own minimum") << 850 << 3 * 330 << false << 0;
+    QTest::newRow("docks wider for a while") << 850 << 3 * 330 << false << 3 * 200;
 }
 
 // A window opened beside the detected-devices dock: as large as it asks when that fits the part
 // of the area the user sees, else that part; never narrower than its docks and centre need (its
-// own smaller minimum notwithstanding), so that no dock lies over another; more scrolls.
+// own smaller minimum notwithstanding), so that no dock lies over another; more scrolls. Docks
+// that needed more for a while and then less again give the window back the part it was given.
 void TestMainWindow::windowFitsTheAreaShown()
 {
     QFETCH(int, named);
     QFETCH(int, docks);
     QFETCH(bool, fits);
+    QFETCH(int, later);
     m_poWindow->resize(1280, 1024);
     m_poWindow->poDetectedDock()->show();
     auto* content = new QMainWindow;
@@ -528,6 +532,13 @@ void TestMainWindow::windowFitsTheAreaShown()
                      qPrintable(QStringLiteral("%1 <= %2").arg(sub->width()).arg(seen)));
     QTRY_VERIFY(!sides.at(0)->geometry().intersects(centre->geometry()));
     QVERIFY(!sides.at(1)->geometry().intersects(centre->geometry()));
+    if (later > 0) {
+        centre->setMinimumWidth(later / 3);
+        for (QDockWidget* dock : sides)
+            dock->setMinimumWidth(later / 3);
+        QTRY_VERIFY2(sub->width() <= seen, qPrintable(QStringLiteral("%1 > %2").arg(sub->width()).arg(seen)));
+        QTRY_VERIFY(!sides.at(0)->geometry().intersects(centre->geometry()));
+    }
     QPointer<QMdiSubWindow> closing(sub);
     sub->close();
     QTRY_VERIFY(closing.isNull());
