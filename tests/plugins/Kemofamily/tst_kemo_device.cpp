@@ -438,15 +438,15 @@ void TestKemoDevice::typedWrite_data()
     QTest::addColumn<QString>("shown");  // the row after the sensor is read again (empty: not checked)
     QTest::newRow("hysteresis") << "1hysteresis" << "9" << 3 << rx("0H100009") << rx("0WV1") << "0H1 00009" << "9";
     QTest::newRow("switching point") << "2switchingOn" << "10.01" << 1 << rx("0S201001") << rx("0WT2") << "0S2 01001"
-                                     << QString();
+                                     << "10.01";
     // Output 1 normally closed as read.
     QTest::newRow("output type") << "1type" << "Normally open" << 1 << rx("0A10") << QString() << "0A1 0" << "0";
     QTest::newRow("delay") << "1delayOn" << "7" << 1 << rx("0Y107") << QString() << "0Y1 07" << "7";
     // Output 1 is a window (490 ... 510 as read): its centre, then its width.
     QTest::newRow("window switching-off point") << "1switchingOff" << "530" << 1 << rx("0S551001") << rx("0S7040000")
-                                                << "0S7 040000" << QString();
+                                                << "0S7 040000" << "530";
     QTest::newRow("window switching-on point") << "1switchingOn" << "495.5" << 1 << rx("0S550276") << rx("0S7014500")
-                                               << "0S7 014500" << QString();
+                                               << "0S7 014500" << "495.5";
 }
 
 void TestKemoDevice::typedWrite()
@@ -535,8 +535,16 @@ void TestKemoDevice::writeAll()
     rig.sim.vWrite("get 0H1");
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 0H1 00005")));
     QVERIFY(rig.window->bConnected());
+    // The points and the window as the tree sent them.
+    QStringList points;
+    for (const char* id : {"2switchingOn", "1switchingOn", "1switchingOff"})
+        points << WindowSessionView::oTreeValue(rig.window.data(), QLatin1String(id)).toString();
     // Read again, the tree shows what the sensor took.
     QVERIFY(bReadAgain(rig, prompts));
+    QStringList read;
+    for (const char* id : {"2switchingOn", "1switchingOn", "1switchingOff"})
+        read << WindowSessionView::oTreeValue(rig.window.data(), QLatin1String(id)).toString();
+    QCOMPARE(read, points);
     const QVariantMap written{{"1hysteresis", 5}, {"2hysteresis", 5}, {"1type", 0},    {"2type", 0},
                               {"1delayOn", 0},    {"2delayOff", 0}};
     for (auto it = written.constBegin(); it != written.constEnd(); ++it)
@@ -593,6 +601,18 @@ void TestKemoDevice::settingsFile()
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 0T1 6")));
     rig.sim.vWrite("get 0H1");
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 0H1 00005")));
+    // Read again, the tree shows the file's values the sensor took: the hysteresis and output 1's
+    // window.
+    QStringList window;
+    for (const char* id : {"1switchingOn", "1switchingOff"})
+        window << WindowSessionView::oTreeValue(rig.window.data(), QLatin1String(id)).toString();
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(bReadAgain(rig, prompts));
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1hysteresis")).toInt(), 5);
+    QStringList windowRead;
+    for (const char* id : {"1switchingOn", "1switchingOff"})
+        windowRead << WindowSessionView::oTreeValue(rig.window.data(), QLatin1String(id)).toString();
+    QCOMPARE(windowRead, window);
 
     // Another sensor's file: refused, nothing sent.
     SettingsFile other(QStringLiteral("Kemofamily"), QString::fromLatin1(kAnalog));
