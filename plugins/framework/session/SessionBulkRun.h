@@ -43,7 +43,7 @@ public:
         bool bClosing = false;
         // The ids whose request was made but not done (refused, unusable, or unanswered while the
         // sensor still answered its connection check), in order.
-        QStringList oFailed;
+        QStringList oFailed = QStringList();
         int nNotDone() const { return nTotal - nDone; }
         bool bCompleted() const { return eEnd == End::Completed; }
     };

@@ -977,6 +977,12 @@ void TestFolvarDevice::dragNotConfirmed()
     QVERIFY(bConnect(rig, prompts));
     QVERIFY(bShownLarge(rig));
     rig.window->outputCombo()->setCurrentIndex(1);
+    // Live data switched off first, with its button: its polls of the silent sensor would count as
+    // misses and could take the window offline before the drag's write is made.
+    auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    QVERIFY(live->isChecked());
+    QVERIFY(ScreenClick::bClickAction(live, rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"))));
+    QTRY_VERIFY(!live->isChecked() && !rig.window->session()->bPollTimed());
     rig.sim.vWrite("silent 1");
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD silent 1 OK"), 10000));
     prompts.answerButton(QMessageBox::Ok);

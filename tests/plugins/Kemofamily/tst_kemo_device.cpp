@@ -4,6 +4,7 @@
 // (last to first), the title with the firmware letter, the refusals, the exposure-time rule.
 #include "DirectionDialogAnswer.h"
 #include "ChartInSettingsFile.h"
+#include "MarkPointerDrag.h"
 #include "PromptScript.h"
 #include "ScreenClick.h"
 #include "SensorWindow.h"
@@ -26,6 +27,7 @@
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "utils/ButtonManager.h"
+#include "utils/charts/Plot.h"
 #include "utils/charts/PlotMarkerBase.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "propertybrowser/QtProperty.h"
@@ -44,6 +46,7 @@
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QtTest>
+#include <qwt_plot.h>
 #include <memory>
 #include <vector>
 
@@ -913,8 +916,8 @@ void TestKemoDevice::dragMarks()
     QVERIFY(rig.window->bConnected());
 }
 
-// A mark of the threshold window dragged as the user does it: pressed where the screen shows it
-// (nothing else lies there), moved and released with the mouse, three times, up and down. Each
+// A mark of the threshold window dragged as the user does it: pressed where the plot's scale map
+// draws it (nothing else lies there), moved and released with the mouse, three times, up and down. Each
 // release writes its value (a window's centre, a switching point) and reads the output again.
 void TestKemoDevice::dragMarksWithThePointer_data()
 {
@@ -944,17 +947,16 @@ void TestKemoDevice::dragMarksWithThePointer()
     QString write = rx(qPrintable(written + QStringLiteral("00000")));
     write = write.left(write.indexOf(written) + written.size());
     const QString read = rx(output == 1 ? "0WT1" : "0WT2");
+    QwtPlot* plot = rig.window->chart()->poPlot();
     for (int drag = 0; drag < 3; ++drag) {
         const int from = rig.sim.oLines().size();
-        const QPoint at = line->rect().center();
-        QWidget* reached = ScreenClick::poWidgetAt(line, at);
+        // Where the plot's scale map draws the mark's value.
+        const double value = line->value();
+        QWidget* reached = MarkPointerDrag::poWidgetAt(plot, value);
         QVERIFY2(reached == line || line->isAncestorOf(reached),
                  qPrintable(QStringLiteral("the mark lies under %1").arg(reached ? reached->metaObject()->className() : "nothing")));
         const int step = drag % 2 == 0 ? -8 : 8;
-        QTest::mousePress(line, Qt::LeftButton, {}, at);
-        for (int i = 1; i <= 3; ++i)
-            QTest::mouseMove(line, at + QPoint(0, step));
-        QTest::mouseRelease(line, Qt::LeftButton, {}, at + QPoint(0, step));
+        QVERIFY(MarkPointerDrag::bDrag(plot, value, step));
         QTRY_VERIFY2_WITH_TIMEOUT(bInOrder(oReceived(rig, from, {write, read}), {write, read}),
                                   qPrintable(rig.sim.oLines().mid(from).join(QLatin1String(" | "))), 20000);
     }
