@@ -721,6 +721,8 @@ private slots:
         QCOMPARE(outcome.nTotal, ids.size());
         QCOMPARE(outcome.nHandled, handled);
         QCOMPARE(outcome.nDone, done);
+        // The requests made and not done are named, for the window's message.
+        QCOMPARE(outcome.oFailed, handled > done ? QStringList{eventId} : QStringList());
         // The connection is checked only after an unanswered request.
         QCOMPARE(checks, event == QLatin1String("silent") || event == QLatin1String("unanswered") ? 1 : 0);
     }
