@@ -16,6 +16,7 @@
 #include "LanguagePick.h"
 #include "ProgramInFolder.h"
 #include "RowShard.h"
+#include "SanitizedDeadline.h"
 #include "ScreenClick.h"
 #include "ShippedCatalogue.h"
 #include "ShownDialogs.h"
@@ -766,7 +767,8 @@ void TestAllFamilies::everyToolButtonClicked()
             clicked << button->defaultAction()->objectName();
             m_poWindow->mdiArea()->setActiveSubWindow(sub);
             QTest::mouseClick(button, Qt::LeftButton);
-            QVERIFY2(bWaitWhileUpdating(60000), qPrintable(clicked.last()));
+            // (A factory reset's writes take minutes in the sanitizer's build with whole stacks.)
+            QVERIFY2(bWaitWhileUpdating(nDeadlineMs(60000)), qPrintable(clicked.last()));
             QTest::qWait(50);
         }
         QVERIFY2(window && sub, qPrintable(QStringLiteral("the window went with %1 (%2)").arg(clicked.join(QLatin1Char(',')), when)));

@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <sys/wait.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -207,6 +208,7 @@ private slots:
     void floodWithNeverMatchingPattern();
     // Serial device.
     void serialReconfigureKeepsOpenState();
+    void serialReconfigureKeepsTheLock();
     void serialOpenFailures_data();
     void serialOpenFailures();
     // Port inventory and serial probe.
@@ -1028,6 +1030,49 @@ void TestAppCommunication::serialReconfigureKeepsOpenState()
     QVERIFY(!device.bIsOpen());
     QCOMPARE(device.nWriteData("z"), qint64(-1));
     QVERIFY(device.oReadData().empty());
+}
+
+// A port reconfigured while open keeps its lock all along: here a child process holds a copy of
+// the open port (as a process the program starts does until it runs its own program); closing
+// and opening the port again would find it locked by that copy, and the port would stay closed.
+void TestAppCommunication::serialReconfigureKeepsTheLock()
+{
+    PtyPeer peer;
+    AppCore::Communication::SerialPortDevice device;
+    Morlix::PortSettings settings = serialSettings(peer.path());
+    settings.nBaudRate = 9600;
+    device.vSetPortSettings(settings);
+    QVERIFY(device.bOpen());
+    int release[2];
+    QCOMPARE(::pipe(release), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        char byte;
+        (void)!::read(release[0], &byte, 1);
+        ::_exit(0);
+    }
+    QVERIFY(child > 0);
+    settings.nBaudRate = 115200;
+    device.vSetPortSettings(settings);
+    const bool open = device.bIsOpen();
+    (void)!::write(release[1], "x", 1);
+    ::waitpid(child, nullptr, 0);
+    ::close(release[0]);
+    ::close(release[1]);
+    QVERIFY(open);
+    termios tio{};
+    QCOMPARE(tcgetattr(peer.slave(), &tio), 0);
+    QCOMPARE(cfgetospeed(&tio), speed_t(B115200));
+    // Still the holder: another opener is refused, and data flows.
+    AppCore::Communication::SerialPortDevice other;
+    other.vSetPortSettings(settings);
+    QVERIFY(!other.bOpen());
+    QCOMPARE(device.nWriteData("a"), qint64(1));
+    QTRY_COMPARE(peer.m_oReceived, QByteArray("a"));
+    // A baud rate the port cannot take closes it, as an open with it would fail.
+    settings.nBaudRate = 12345;
+    device.vSetPortSettings(settings);
+    QVERIFY(!device.bIsOpen());
 }
 
 void TestAppCommunication::serialOpenFailures_data()
