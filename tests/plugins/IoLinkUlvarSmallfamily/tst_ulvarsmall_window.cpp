@@ -300,11 +300,12 @@ private slots:
             return;
         }
         TreeHands hands = TreeHands::of(window);
+        // The page goes out once the send delay has passed: the delay has run out by the time
+        // the simulator has the page (however long the pick itself took).
+        QSignalSpy delayed(sendDelay, &QTimer::timeout);
         QVERIFY2(hands.pick(id, entry), qPrintable(hands.problem()));
-        // The page goes out once the send delay has passed.
-        QVERIFY(sendDelay->isActive());
-        QVERIFY(pageWrites(bench).isEmpty());
         QVERIFY(Bench::bRunUntil([&] { return !pageWrites(bench).isEmpty(); }, 20000));
+        QVERIFY(!delayed.isEmpty());
         QVERIFY(bIdle(window));
         QCOMPARE(pageWrites(bench), QStringList{frame});
         QVERIFY(messages(prompts).isEmpty());
