@@ -3,6 +3,7 @@
 // device bytes, the page read into bit fields, edits and the write of all settings as whole pages
 // (temporary and permanent), the rows from the poll's last byte, the question on closing, the
 // factory reset by the model's reset value, the language change and the settings file.
+#include "AppLoopRun.h"
 #include "PromptScript.h"
 #include "ScreenClick.h"
 #include "SensorWindowBench.h"
@@ -90,11 +91,16 @@ bool bConnect(Bench& bench, PromptScript& prompts)
 {
     RecordSensorWindow* window = bench.window.get();
     prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
-    window->data()->poPortCombo->setCurrentIndex(2);
-    QMetaObject::invokeMethod(window, "actionConnectSensor", Q_ARG(int, 2));
-    const bool done = Bench::bRunUntil(
-        [&] { return !window->bConnecting() && !window->progress()->bShown() && (window->isOnline() || !messages(prompts).isEmpty()); },
-        30000);
+    // From the application's loop, so the direction dialog's answer reaches its own loop.
+    const bool done = AppLoopRun::nRun([&] {
+        window->data()->poPortCombo->setCurrentIndex(2);
+        QMetaObject::invokeMethod(window, "actionConnectSensor", Q_ARG(int, 2));
+        return Bench::bRunUntil(
+                   [&] { return !window->bConnecting() && !window->progress()->bShown() && (window->isOnline() || !messages(prompts).isEmpty()); },
+                   30000)
+                   ? 1
+                   : 0;
+    }) == 1;
     if (QTimer* watchdog = window->findChild<QTimer*>(QStringLiteral("continuousDataTimer")))
         watchdog->stop();
     return done && window->isOnline();
