@@ -10,9 +10,9 @@
 // platform is set (QT_QPA_PLATFORM=xcb under Xvfb shows what a user sees). Exits with 1 when a
 // picture is missing, after taking all it could; with 3 when it stops at a dialog that stays
 // unanswered (named in its output).
+#include "AppLoopRun.h"
 #include "ScreenTour.h"
 #include "ScreensFolder.h"
-#include "TourLoop.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
     options.oProgram = bin;
     // The tour runs from the application's event loop, as the program's windows always do.
     ScreenTour tour(options);
-    return TourLoop::nRun([&tour] {
+    return AppLoopRun::nRun([&tour] {
         tour.vRun();
         return tour.oMissing().isEmpty() ? 0 : 1;
     });
