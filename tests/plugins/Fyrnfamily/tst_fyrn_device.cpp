@@ -167,6 +167,12 @@ void TestFyrnDevice::identification()
     QCOMPARE(rig.window->bNewDeviceGeneration(), newGeneration);
     QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 fw: %2 (%3 - Baud 19200)").arg(kDigital, firmware, rig.port()));
     QVERIFY(rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"))->isEnabled());
+    // Either direction ends with live data on, the action checked and the status polled
+    // without a click.
+    QTRY_VERIFY(prompts.messages().contains(QStringLiteral("Successfuly connected ... ")));
+    QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(received(rig, "0D00").size() >= 2, 20000);
+    QVERIFY(received(rig, "0D00").contains(rx("0D00")));
 }
 
 bool TestFyrnDevice::bConnect(Rig& rig, const QStringList& knobs)
