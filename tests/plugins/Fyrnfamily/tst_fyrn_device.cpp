@@ -495,6 +495,28 @@ void TestFyrnDevice::factoryReset()
     QTRY_COMPARE(rig.sim.oLines(rx("0s")).size(), readAlls);
     QVERIFY(rig.window->bConnected());
     QCOMPARE(prompts.messages().mid(1), told);
+    if (!resets)
+        return;
+    // The reset, then (confirmed) the read-all, then the connection check after the restart.
+    const QStringList lines = rig.sim.oLines();
+    const auto last = [&lines](const QString& prefix) {
+        for (int i = lines.size() - 1; i >= 0; --i)
+            if (lines.at(i).startsWith(prefix))
+                return i;
+        return -1;
+    };
+    const int resetAt = last(rx("0R"));
+    const int check = last(QStringLiteral("RX /000V49. @19200"));
+    QVERIFY(resetAt >= 0 && check > resetAt);
+    if (told.isEmpty()) {
+        const int readAll = [&lines, resetAt]() {
+            for (int i = resetAt; i < lines.size(); ++i)
+                if (lines.at(i).startsWith(rx("0s")))
+                    return i;
+            return -1;
+        }();
+        QVERIFY2(readAll > resetAt && readAll < check, qPrintable(lines.mid(resetAt).join(QLatin1Char('\n'))));
+    }
 }
 
 // A settings file opened while connected asks first, then writes every value it set.
