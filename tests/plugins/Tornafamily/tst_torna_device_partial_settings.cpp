@@ -272,9 +272,10 @@ void TestTornaDevice::changeWaitsForTheTag()
     QTRY_VERIFY(!rig.window->session()->bEditsPending());
     QVERIFY(rig.window->bChangePending());
     const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
-    QVERIFY(rig.bKnob(QStringLiteral("tag 1")));
+    // Counted before the tag comes back: the whole write may be done before the knob's answer.
     const QString outcome = confirmed ? QStringLiteral("BLOCK ACCEPTED") : QStringLiteral("CLOSING REFUSED");
     const int outcomes = rig.sim.oLines(outcome).size();
+    QVERIFY(rig.bKnob(QStringLiteral("tag 1")));
     QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(outcome).size() > outcomes, 10000);
     if (confirmed) {
         QTRY_VERIFY(!rig.window->bChangePending());
