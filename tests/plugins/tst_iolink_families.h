@@ -13,6 +13,7 @@
 
 #pragma once
 
+#include "IoLinkFamilyRows.h"
 #include "PlotReading.h"
 #include "PromptScript.h"
 #include "RowShard.h"
@@ -76,6 +77,8 @@
 #include <qwt_text.h>
 
 namespace TestIoLinkFamiliesSupport {
+
+using namespace IoLinkFamilies;
 
 using Kind = Utils::Prompt::Kind;
 // The simulator, the channel the program opens on its port and the frame log; the window comes
@@ -211,25 +214,6 @@ inline QStringList messages(const PromptScript& prompts, int from = 0)
     return texts;
 }
 
-// How a family departs from the usual window; a row without any of these offers "PC -> Sensor",
-// opens settings files offline, saves and opens them, has ten or more values the user edits, writes
-// each edit as it is made and runs on a simulated device that holds every parameter.
-enum RowFlag : unsigned {
-    NoPcToSensor = 1u << 0,       // the direction dialog lacks "PC -> Sensor"
-    OpenOnlyConnected = 1u << 1,  // settings files open only while connected (never offline)
-    DeviceLacks = 1u << 2,        // the simulated device lacks some of the catalogue's parameters: a
-                                  // write of the whole tree ends with one summary of what it refused
-    NoSettingsFiles = 1u << 3,    // the window neither saves nor opens settings files (steps left out)
-    LiveDataOff = 1u << 4,        // "PC -> Sensor" leaves the live data off until the user switches it on
-    FewValues = 1u << 5,          // fewer than ten values the user edits (the settings file's check)
-    WriteAction = 1u << 6,        // edits stay in the tree until the write action sends them
-    SweepChart = 1u << 7,         // the live chart is a sweep drawn anew as a whole (it does not grow)
-};
-
-// What a family contributes: its window's catalogue entry, its simulated device, the value
-// written (as the tree shows it; an enumeration by its item) with the write frame the master
-// receives (count byte and bytes from the command on, no check octet), and what the family or its
-// simulated device lacks by design.
 // A row's simulated device: a file of tools/sim/devices, or "<file>#<model>" for one of the
 // models the file describes.
 inline QString deviceFile(const QString& device)
@@ -247,137 +231,10 @@ inline QStringList simArguments(const QString& device, const QString& path)
     return arguments;
 }
 
-struct FamilyRow
-{
-    QString name;
-    QString family;
-    QString model;
-    QString device;  // tools/sim/devices (deviceFile())
-    QString id;
-    QVariant value;
-    QString frame;
-    unsigned flags = 0;  // RowFlag values
-
-    bool pcToSensor() const { return !(flags & NoPcToSensor); }
-    bool openOffline() const { return !(flags & OpenOnlyConnected); }
-    bool deviceLacks() const { return flags & DeviceLacks; }
-    bool settingsFiles() const { return !(flags & NoSettingsFiles); }
-    bool liveDataOff() const { return flags & LiveDataOff; }
-    bool manyValues() const { return !(flags & FewValues); }
-    bool writeAction() const { return flags & WriteAction; }
-    bool sweepChart() const { return flags & SweepChart; }
-};
-
+// Every family's row (each family's test folder gives its own, in its TableRows.cpp).
 inline const QList<FamilyRow>& familyRows()
 {
-    static const QList<FamilyRow> rows{
-        {"Eskar", "IoLinkEskarfamily", "ESL 320-M12", "eskar-laser.json", "LowerThresholdA1", 12.345,
-         "09 24 3D 00 00 00 00 30 39"},
-        {"Casto", "IoLinkCastofamily", "CL 300", "casto-laser.json", "SwitchingThresholdA2", 12.5,
-         "09 24 3D 00 00 00 00 30 D4"},
-        // The light curtain takes its settings one by one (no "PC -> Sensor") and opens settings
-        // files only while connected and being parametrised.
-        {"Brena", "IoLinkBrenafamily", "Brena", "brena-curtain.json", "MutingTimeLimit", 12.5,
-         "07 24 5A 00 00 04 E2", NoPcToSensor | OpenOnlyConnected},
-        {"Delvo2", "IoLinkDelvo2family", "DLVX618", "delvo2-laser.json", "SwitchOnDelay", 55,
-         "07 24 57 00 00 00 37"},
-        {"Garbo1", "IoLinkGarbo1family", "Garbo1 350", "garbo1-ultrasonic.json", "PinFunctionA3", 1,
-         "06 24 20 12 00 04"},
-        {"Irven", "IoLinkIrvenfamily", "Irven 350", "irven-ultrasonic.json", "FilterSettings", 2,
-         "06 24 07 13 00 02"},
-        {"Adrel1", "IoLinkAdrel1family", "Adrel1 OLA31", "adrel1-ultrasonic.json", "SSC1JumpTimeOffset", 70000,
-         "09 24 C2 04 00 00 01 11 70"},
-        {"Adrel2", "IoLinkAdrel2family", "UCS 2Ma", "adrel2-cascade.json", "MasterHysteresisA1", 33,
-         "07 24 6B 10 00 00 21"},
-        {"Kelba", "IoLinkKelbafamily", "Kelba 100", "kelba-ultrasonic.json", "SwitchingThresholdA1", 300.0,
-         "07 24 41 00 00 01 2C"},
-        {"Lumma", "IoLinkLummafamily", "Lumma 120", "lumma-ultrasonic.json", "SwitchingThresholdA1", 300.0,
-         "07 24 41 00 00 01 2C"},
-        {"Marvo", "IoLinkMarvofamily", "Marvo 190", "marvo-ultrasonic.json", "SwitchingThresholdA1", 300.0,
-         "09 24 41 00 00 00 00 01 2C"},
-        // The record-window families write the whole parameter record: the switching point in its
-        // octet 3, every other octet as the device holds it.
-        {"Quenna", "IoLinkQuennafamily", "QN 110", "quenna-reflex.json", "SwitchingPoint", 120,
-         "15 24 01 00 00 02 00 78 00 07 00 00 2A 00 00 00 00 00 30 39 00", FewValues},
-        {"Ulvar16", "IoLinkUlvar16family", "UV 16-200", "quenna-ulvar16.json", "SwitchingPoint", 120,
-         "15 24 01 00 00 01 00 78 00 03 00 00 00 00 00 00 00 00 30 3A 00", FewValues},
-        {"Ulvar16Teach", "IoLinkUlvar16Teachfamily", "UV 16-T400", "quenna-ulvar16teach.json", "SwitchingPoint", 120,
-         "15 24 01 00 00 01 00 78 00 03 00 00 00 00 00 00 00 00 30 3A 00", FewValues},
-        // Lirva reads back only texts chosen from a list: its emitted light, bit 3 of octet 3.
-        {"Lirva", "IoLinkLirvafamily", "LV 30", "quenna-lirva.json", "EmittedLight", QStringLiteral("Infrared"),
-         "15 24 01 00 00 01 00 00 08 03 00 00 00 00 00 00 00 00 30 3A 00", FewValues},
-        // UlvarSmall's settings are bit fields of its page: the key lock is bit 5 of page byte 2.
-        {"UlvarSmall", "IoLinkUlvarSmallfamily", "US 12", "ulvarsmall.json", "KeyLock", QStringLiteral("Locked"),
-         "15 24 01 00 00 01 00 60 00 07 00 00 00 00 00 00 00 00 30 39 00", FewValues},
-        // The RFID head (its settings in records) and the multi-beam devices.
-        {"Ostra", "IoLinkOstrafamily", "Ostra RW-1", "ostra-rfid.json", "Alarm1Threshold", 300,
-         "11 24 42 00 00 01 00 00 01 2C 00 00 00 00 01 F4 01"},
-        {"Zarko", "IoLinkZarkofamily", "Zarko MB-8", "zarko-multibeam.json", "OffDelay", 300,
-         "07 24 44 00 00 01 2C"},
-        // The colour sensor lacks one tag; "PC -> Sensor" leaves its live data off.
-        {"Josta", "IoLinkJostafamily", "JCS 8", "josta-colour.json", "SwitchingDelay", 300,
-         "07 24 46 00 00 01 2C", LiveDataOff},
-        // The level sensors write whole records: the frequency window 1 with its maximum.
-        {"VestoxL", "IoLinkVestoxLfamily", "VXL 50", "vestoxl-level.json", "FrequencyMin1", 12.3,
-         "09 24 43 00 00 00 7B 03 84", SweepChart},
-        // The level switch writes its records of one byte per value with the write action only.
-        {"VestoPSL", "IoLinkVestoPSLfamily", "VPS 20", "vestopsl-level.json", "FrequencyMin1", 12,
-         "07 24 40 00 00 0C 5A", WriteAction | SweepChart},
-        // The second colour family: contrast, print-mark and colour sensors.
-        {"Novra", "IoLinkNovrafamily", "NCS 2", "novra-colour.json", "SwitchingPointContrast", 300,
-         "07 24 46 00 00 01 2C"},
-        // The laser family that identifies its sensors by the product ID.
-        {"Pelda", "IoLinkPeldafamily", "PLD 30", "pelda-laser.json", "SwitchingThresholdA1", 300,
-         "07 24 3C 00 00 01 2C"},
-        // Two taught switching outputs and an analogue output, identified by a variant's name.
-        {"Obrel", "IoLinkObrelfamily", "OBL 300", "obrel-analog.json", "1delayOn", 300, "07 24 7A 00 00 01 2C"},
-        // The distance sensors of one simulated device: Pirko its first model, Tervik and Urdon the
-        // others; choices by their device codes, Urdon's fractions in hundredths.
-        {"Pirko", "IoLinkPirkofamily", "Pirko 150", "pirko-distance.json", "SwitchingThresholdA1", 300,
-         "07 24 3C 00 00 01 2C"},
-        {"Tervik", "IoLinkTervikfamily", "Tervik 300", "pirko-distance.json#Tervik", "PinFunctionA3", 1,
-         "06 24 42 00 00 03"},
-        {"Urdon", "IoLinkUrdonfamily", "Urdon 40", "pirko-distance.json#Urdon", "ZeroOffset", 12.34,
-         "07 24 50 00 00 04 D2"},
-        // The print-mark family: a switch-on delay in microseconds, all 32 bits of its field.
-        {"Selva", "IoLinkSelvafamily", "SLV 20-PM", "selva-printmark.json", "OnDelay1", 70000,
-         "09 24 45 00 00 00 01 11 70"},
-        // The pressure sensor: pressures in steps of 0.0001 bar, identified by its product ID's start.
-        {"Vesto2Q", "IoLinkVesto2Qfamily", "Vesto2Q 3", "vesto2q-pressure.json", "ThresholdsPressure1A1", 2.5,
-         "07 24 3C 00 00 61 A8"},
-        {"Vesto2P", "IoLinkVesto2Pfamily", "Vesto2P 3", "vesto2p-pressure.json", "ThresholdsPressure1A1", 1.23,
-         "07 24 3C 00 00 30 0C"},
-        // The second build's pressure sensors: pressures in counts of 1/1000 bar.
-        {"Vesto5Q", "IoLinkVesto5Qfamily", "Vesto5Q 10", "vesto5q-pressure.json", "ThresholdsPressure1A1", 1.5,
-         "07 24 3C 00 00 05 DC"},
-        {"Vesto5P", "IoLinkVesto5Pfamily", "Vesto5P 10", "vesto5p-pressure.json", "ThresholdsPressure1A1", 1.5,
-         "07 24 3C 00 00 05 DC"},
-        // The five plug-ins of one window on one device file, a model of it per plug-in.
-        {"Ruvel", "IoLinkRuvelfamily", "RVL 40", "ruvel-group.json", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
-        {"Kivra", "IoLinkKivrafamily", "KVR 9", "ruvel-group.json#KVR 9", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
-        {"Mokra", "IoLinkMokrafamily", "MKR 2", "ruvel-group.json#MKR 2", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
-        {"Nirvo", "IoLinkNirvofamily", "NRV 1", "ruvel-group.json#NRV 1", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
-        {"Pakso", "IoLinkPaksofamily", "PKS 1", "ruvel-group.json#PKS 1", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
-        // The three laser plug-ins of one window, a device file each.
-        {"Hobra", "IoLinkHobrafamily", "HBL 100", "hobra-laser.json", "SwitchingThresholdA1", 1000, "07 24 1E 00 00 03 E8"},
-        {"Nessa", "IoLinkNessafamily", "NSL 100", "nessa-laser.json", "SwitchingThresholdA1", 1000, "07 24 1E 00 00 03 E8"},
-        {"Mehlo", "IoLinkMehlofamily", "MHL 50", "mehlo-laser.json", "SwitchingThresholdA1", 1000, "07 24 1E 00 00 03 E8"},
-
-        // The ring sensor without a chart: a counting period in milliseconds, all 32 bits of its field;
-        // its two values are editable only when their access entry says so (eight values to edit).
-        {"Iskel", "IoLinkIskelfamily", "IRK 30", "iskel-ring.json", "CounterPeriod", 70000,
-         "09 24 72 02 00 00 01 11 70", FewValues},
-        // The flow sensor, and the temperature-only model of its device file: flows in cm/s,
-        // temperatures in hundredths of a degree Celsius.
-        {"Vesto", "IoLinkVestofamily", "Vesto F 400", "vesto-flow.json", "ThresholdsFlow1A1", 300,
-         "07 24 52 00 00 01 2C"},
-        {"Vesto T", "IoLinkVestofamily", "Vesto T 150", "vesto-flow.json#temperature", "analogTemp10V", 120.0,
-         "07 24 59 00 00 2E E0"},
-        // The ultrasonic sensor whose tree is its catalogue entry's: a temperature in hundredths.
-        {"Ubrin", "IoLinkUbrinfamily", "Ubrin 1000", "ubrin-ultrasonic.json", "TemperatureValueSign", 12.3,
-         "07 24 41 00 00 04 CE"},
-    };
-    return rows;
+    return FamilyTableRows<FamilyRow>::all();
 }
 
 // The row of familyRows() named `name`; null when there is none.
@@ -390,117 +247,10 @@ inline const FamilyRow* poFamilyRow(const QString& name)
     return nullptr;
 }
 
-// What a family's user does in its tree, as a user does it (the real editors, typed into and
-// clicked): a number typed (`number`, as the tree shows it) writes `numberFrame` once, typed key
-// by key as well; a number beyond its limits is refused with a message; the tag `tag` takes
-// "Line A 7"; the entry `entry` picked from the list of `list` writes `listFrame`. An empty id:
-// the family has no such row (no number the user types, no tag it writes).
-struct UserRow
-{
-    QString name;  // of familyRows()
-    QString numberId;
-    QString number;
-    QString numberFrame;
-    QString tag;
-    QString list;
-    QString entry;
-    QString listFrame;
-};
-
+// Every family's user row (in its folder's TableRows.cpp).
 inline const QList<UserRow>& userRows()
 {
-    static const QList<UserRow> rows{
-        {"Eskar", "SwitchingThresholdA1", "123.456", "09 24 6C 00 00 00 01 E2 40", "AppSpecificTag", "Sensitivity", "High",
-         "06 24 47 00 00 04"},
-        {"Casto", "SwitchingThresholdA2", "12.5", "09 24 3D 00 00 00 00 30 D4", "AppSpecificTag", "ObjectInfo", "On",
-         "06 24 4B 00 00 01"},
-        // The light curtain has passwords, no tags.
-        {"Brena", "ResponseDelay", "456", "07 24 79 00 00 01 C8", "", "Strahlcodierung", "Code A", "06 24 45 00 00 01"},
-        {"Delvo2", "SwitchOnDelay", "55", "07 24 57 00 00 00 37", "AppSpecificTag", "ObjectInfo", "On", "06 24 4F 00 00 01"},
-        // The row of familyRows() names the choice by its position.
-        {"Garbo1", "OffDelay1", "456", "07 24 23 12 00 01 C8", "AppSpecificTag", "PinFunctionA3", "", "06 24 20 12 00 04"},
-        {"Irven", "OnDelay1", "456", "07 24 03 12 00 01 C8", "AppSpecificTag", "FilterSettings", "", "06 24 07 13 00 02"},
-        {"Adrel1", "OnDelay1", "456", "07 24 B8 04 00 01 C8", "AppSpecificTag", "DisplayOrientation", "Rotated",
-         "06 24 EB 03 00 01"},
-        {"Adrel2", "MasterHysteresisA1", "33", "07 24 6B 10 00 00 21", "AppSpecificTag", "DisplayOrientation", "Rotated",
-         "06 24 30 10 00 01"},
-        {"Kelba", "SwitchingThresholdA1", "300", "07 24 41 00 00 01 2C", "AppSpecificTag", "FilterSettings", "Strong",
-         "06 24 4A 00 00 02"},
-        {"Lumma", "SwitchingThresholdA1", "300", "07 24 41 00 00 01 2C", "AppSpecificTag", "FilterSettings", "Strong",
-         "06 24 4A 00 00 02"},
-        {"Marvo", "SwitchingThresholdA1", "300", "09 24 41 00 00 00 00 01 2C", "AppSpecificTag", "FilterSettings", "Strong",
-         "06 24 4A 00 00 02"},
-        // The record families: every write is the whole record; no tag is written.
-        {"Quenna", "SwitchingPoint", "120", "15 24 01 00 00 02 00 78 00 07 00 00 2A 00 00 00 00 00 30 39 00", "",
-         "SwitchOffDelay", "100 ms", "15 24 01 00 00 02 00 78 40 07 00 00 2A 00 00 00 00 00 30 39 00"},
-        {"Ulvar16", "SwitchingPoint", "120", "15 24 01 00 00 01 00 78 00 03 00 00 00 00 00 00 00 00 30 3A 00", "",
-         "SwitchOffDelay", "100 ms", "15 24 01 00 00 01 00 78 40 03 00 00 00 00 00 00 00 00 30 3A 00"},
-        {"Ulvar16Teach", "SwitchingPoint", "120", "15 24 01 00 00 01 00 78 00 03 00 00 00 00 00 00 00 00 30 3A 00", "",
-         "SwitchOffDelay", "100 ms", "15 24 01 00 00 01 00 78 40 03 00 00 00 00 00 00 00 00 30 3A 00"},
-        // Lirva has no number the user types.
-        {"Lirva", "", "", "", "", "EmittedLight", "Infrared",
-         "15 24 01 00 00 01 00 00 08 03 00 00 00 00 00 00 00 00 30 3A 00"},
-        {"UlvarSmall", "", "", "", "", "KeyLock", "Locked",
-         "15 24 01 00 00 01 00 60 00 07 00 00 00 00 00 00 00 00 30 39 00"},
-        {"Ostra", "Alarm1Threshold", "300", "11 24 42 00 00 01 00 00 01 2C 00 00 00 00 01 F4 01", "AppSpecificTag", "RSSI",
-         "Low", "09 24 40 00 00 01 01 02 01"},
-        {"Zarko", "OffDelay", "300", "07 24 44 00 00 01 2C", "ApplicationSpecificTag", "ResponseTime", "Slow",
-         "06 24 40 00 00 02"},
-        {"Josta", "SwitchingDelay", "300", "07 24 46 00 00 01 2C", "AppSpecificTag", "SensorParameterization", "On",
-         "06 24 41 00 00 0F"},
-        {"VestoxL", "FrequencyMin1", "12.3", "09 24 43 00 00 00 7B 03 84", "AppSpecificTag", "NONCA1", "Normally closed",
-         "07 24 45 00 00 01 02"},
-        // The level switch has no tag; its writes wait for the write action.
-        {"VestoPSL", "FrequencyMin1", "12", "07 24 40 00 00 0C 5A", "", "NONCA1", "Normally open", "08 24 42 00 00 00 02 05"},
-        {"Novra", "OffDelay", "300", "09 24 4D 00 00 00 00 01 2C", "AppSpecificTag", "SensorParameterization", "On",
-         "06 24 41 00 00 0F"},
-        {"Pelda", "SwitchingThresholdA1", "300", "07 24 3C 00 00 01 2C", "AppSpecificTag", "NONCA1", "Normally closed",
-         "06 24 44 00 00 01"},
-        {"Obrel", "1delayOn", "300", "07 24 7A 00 00 01 2C", "AppSpecificTag", "1operateOutputs", "Normally closed",
-         "06 24 78 00 00 01"},
-        {"Pirko", "SwitchingThresholdA1", "300", "07 24 3C 00 00 01 2C", "AppSpecificTag", "NONCA1", "Normally closed",
-         "06 24 45 00 00 01"},
-        {"Tervik", "SwitchingThresholdA2", "300", "07 24 43 00 00 01 2C", "AppSpecificTag", "PinFunctionA3",
-         "Push-pull output", "06 24 42 00 00 03"},
-        {"Urdon", "ZeroOffset", "12.34", "07 24 50 00 00 04 D2", "AppSpecificTag", "OperatingMode", "Fast",
-         "06 24 44 00 00 03"},
-        // Its keys' lock is one bit of a byte: the device's other bits (0x0B) go back with it.
-        {"Selva", "SwitchingPoint", "300", "07 24 3C 00 00 01 2C", "AppSpecificTag", "SensorParameterization", "On",
-         "06 24 3D 00 00 0F"},
-        {"Iskel", "CounterPeriod", "70000", "09 24 72 02 00 00 01 11 70", "AppSpecificTag", "SwitchingMode",
-         "Normally closed", "06 24 75 02 00 01"},
-        {"Vesto2Q", "ThresholdsPressure1A1", "2.5", "07 24 3C 00 00 61 A8", "AppSpecificTag", "NONCA1", "Normally closed",
-         "06 24 44 00 00 01"},
-        {"Vesto2P", "ThresholdsPressure1A1", "1.23", "07 24 3C 00 00 30 0C", "AppSpecificTag", "NONCA1", "Normally closed",
-         "06 24 44 00 00 01"},
-        {"Vesto5Q", "ThresholdsPressure1A1", "1.5", "07 24 3C 00 00 05 DC", "AppSpecificTag", "NONCA1", "Normally closed",
-         "06 24 44 00 00 01"},
-        {"Vesto5P", "ThresholdsPressure1A1", "1.5", "07 24 3C 00 00 05 DC", "AppSpecificTag", "NONCA1", "Normally closed",
-         "06 24 44 00 00 01"},
-        {"Ruvel", "SwitchingThresholdA2", "456", "07 24 4B 00 00 01 C8", "AppSpecificTag", "NONCA2", "Normally closed",
-         "06 24 4A 00 00 01"},
-        {"Kivra", "SwitchingThresholdA2", "456", "07 24 4B 00 00 01 C8", "AppSpecificTag", "NONCA2", "Normally closed",
-         "06 24 4A 00 00 01"},
-        {"Mokra", "SwitchingThresholdA2", "456", "07 24 4B 00 00 01 C8", "AppSpecificTag", "NONCA2", "Normally closed",
-         "06 24 4A 00 00 01"},
-        {"Nirvo", "SwitchingThresholdA2", "456", "07 24 4B 00 00 01 C8", "AppSpecificTag", "NONCA2", "Normally closed",
-         "06 24 4A 00 00 01"},
-        {"Pakso", "SwitchingThresholdA2", "456", "07 24 4B 00 00 01 C8", "AppSpecificTag", "NONCA2", "Normally closed",
-         "06 24 4A 00 00 01"},
-        {"Vesto", "ThresholdsFlow1A1", "300", "07 24 52 00 00 01 2C", "AppSpecificTag", "NONCA1", "Normally closed",
-         "06 24 42 00 00 01"},
-        {"Vesto T", "analogTemp10V", "120", "07 24 59 00 00 2E E0", "AppSpecificTag", "AnalogMode", "Voltage 0-10 V",
-         "06 24 45 00 00 00"},
-        // Its sensors have no tag.
-        {"Ubrin", "SwitchingPointA1", "300", "07 24 50 00 00 01 2C", "", "NONCA1", "Normally closed", "06 24 4C 00 00 01"},
-        {"Hobra", "SwitchingThresholdA1", "1000", "07 24 1E 00 00 03 E8", "AppSpecificTag", "NONCA1", "Normally closed",
-         "06 24 20 00 00 01"},
-        {"Nessa", "SwitchingThresholdA1", "1000", "07 24 1E 00 00 03 E8", "AppSpecificTag", "NONCA1", "Normally closed",
-         "06 24 20 00 00 01"},
-        {"Mehlo", "SwitchingThresholdA1", "1000", "07 24 1E 00 00 03 E8", "AppSpecificTag", "NONCA1", "Normally closed",
-         "06 24 20 00 00 01"},
-    };
-    return rows;
+    return FamilyTableRows<UserRow>::all();
 }
 
 // The write frames of `frames` to the address of `frame` (its index and sub-index).
