@@ -1,7 +1,9 @@
-// The rows of this folder's families in the tables of every family (tst_all_families, tst_busy_waits,
-// tst_connected_fit, tst_plugins_together, tst_iolink_families).
+// The rows of this folder's families in the tables of every family (tst_all_families,
+// tst_busy_waits, tst_connected_fit, tst_plugins_together, tst_mainwindow_catalogues,
+// tst_iolink_families).
 #include "AllFamilyRows.h"
 #include "FamilyActions.h"
+#include "FamilyCategoryRows.h"
 #include "IoLinkFamilyRows.h"
 
 namespace AllFamilies {
@@ -44,3 +46,12 @@ const FamilyTableRows<UserRow>::Add kUserRows{
 
 } // namespace
 } // namespace IoLinkFamilies
+
+namespace {
+
+// The top category of the device tree its models are listed under.
+const FamilyTableRows<FamilyCategory>::Add kCategories{
+    {"IoLinkUlvarSmallfamily", "Photoelectronic Sensors"},
+};
+
+} // namespace

@@ -1,7 +1,8 @@
-// The rows of this folder's families in the tables of every family (tst_all_families, tst_busy_waits,
-// tst_connected_fit, tst_plugins_together).
+// The rows of this folder's families in the tables of every family (tst_all_families,
+// tst_busy_waits, tst_connected_fit, tst_plugins_together, tst_mainwindow_catalogues).
 #include "AllFamilyRows.h"
 #include "FamilyActions.h"
+#include "FamilyCategoryRows.h"
 
 namespace AllFamilies {
 namespace {
@@ -24,3 +25,12 @@ const FamilyTableRows<FamilyActions::Entry>::Add kActions{
 
 } // namespace
 } // namespace AllFamilies
+
+namespace {
+
+// The top category of the device tree its models are listed under.
+const FamilyTableRows<FamilyCategory>::Add kCategories{
+    {"Tamsafamily", "Photoelectronic Sensors"},
+};
+
+} // namespace
