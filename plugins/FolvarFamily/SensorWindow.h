@@ -136,6 +136,9 @@ protected:
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
 
 private:
+    // The threshold of an output that holds its switching points.
+    static constexpr int kPointThreshold = 0;
+
     FolvarrSessionExchange::Commands oCommands();
     // The group at reply byte 42 and the type at 40 against the entry; keeps version and revision.
     SessionExchange::Identity eIdentifySensor(const FolvarrReply& reply);

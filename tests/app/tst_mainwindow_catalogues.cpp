@@ -2,6 +2,7 @@
 // and catalogue in it: each family loads without a message, and its device tree lists every
 // model of every catalogue (read here from the catalogue files themselves), by a search and
 // under its sub-category, within the top category of its kind of sensor, with its interface.
+#include "FamilyCategoryRows.h"
 #include "ProgramFolderTest.h"
 #include "RowShard.h"
 #include "ShippedCatalogue.h"
@@ -45,66 +46,18 @@ QStringList shippedFamilies()
     return families;
 }
 
-// The top category of the device tree each shipped family's models belong under.
-const QMap<QString, QString> kTopCategory = {
-    {QStringLiteral("Dovfamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("Fennofamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("amselsensors"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("Hestafamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("Ambofamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("Wessafamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("Orvanfamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("Hulmofamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("Hyvrafamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("Tornafamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("Kemofamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("FolvarFamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("Tamsafamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("Fyrnfamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkCastofamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkDelvo2family"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkEskarfamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkAdrel1family"), QStringLiteral("Ultrasonic Sensors")},
-    {QStringLiteral("IoLinkAdrel2family"), QStringLiteral("Ultrasonic Sensors")},
-    {QStringLiteral("IoLinkGarbo1family"), QStringLiteral("Ultrasonic Sensors")},
-    {QStringLiteral("IoLinkIrvenfamily"), QStringLiteral("Ultrasonic Sensors")},
-    {QStringLiteral("IoLinkKelbafamily"), QStringLiteral("Ultrasonic Sensors")},
-    {QStringLiteral("IoLinkLummafamily"), QStringLiteral("Ultrasonic Sensors")},
-    {QStringLiteral("IoLinkMarvofamily"), QStringLiteral("Ultrasonic Sensors")},
-    {QStringLiteral("IoLinkUbrinfamily"), QStringLiteral("Ultrasonic Sensors")},
-    {QStringLiteral("IoLinkBrenafamily"), QStringLiteral("Safety Technology")},
-    {QStringLiteral("IoLinkQuennafamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkUlvar16family"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkUlvar16Teachfamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkLirvafamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkUlvarSmallfamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkOstrafamily"), QStringLiteral("Industrial RFID")},
-    {QStringLiteral("IoLinkZarkofamily"), QStringLiteral("Safety Technology")},
-    {QStringLiteral("IoLinkJostafamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkVestoxLfamily"), QStringLiteral("Fluid sensors")},
-    {QStringLiteral("IoLinkVestoPSLfamily"), QStringLiteral("Fluid sensors")},
-    {QStringLiteral("IoLinkVesto2Qfamily"), QStringLiteral("Fluid sensors")},
-    {QStringLiteral("IoLinkVestofamily"), QStringLiteral("Fluid sensors")},
-    {QStringLiteral("IoLinkVesto2Pfamily"), QStringLiteral("Fluid sensors")},
-    {QStringLiteral("IoLinkVesto5Qfamily"), QStringLiteral("Fluid sensors")},
-    {QStringLiteral("IoLinkVesto5Pfamily"), QStringLiteral("Fluid sensors")},
-    {QStringLiteral("IoLinkNovrafamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkPeldafamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkObrelfamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkPirkofamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkTervikfamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkUrdonfamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkSelvafamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkRuvelfamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkKivrafamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkMokrafamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkNirvofamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkPaksofamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkHobrafamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkNessafamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkMehlofamily"), QStringLiteral("Photoelectronic Sensors")},
-    {QStringLiteral("IoLinkIskelfamily"), QStringLiteral("Inductive Sensors")},
-};
+// The top category of the device tree each shipped family's models belong under (each family's
+// test folder gives its own, in its TableRows.cpp).
+const QMap<QString, QString>& topCategory()
+{
+    static const QMap<QString, QString> categories = [] {
+        QMap<QString, QString> byFamily;
+        for (const FamilyCategory& row : FamilyTableRows<FamilyCategory>::all())
+            byFamily.insert(QLatin1String(row.name), QLatin1String(row.category));
+        return byFamily;
+    }();
+    return categories;
+}
 
 // The model rows the tree lists for a family (column 2 names the family), at any depth.
 QList<QTreeWidgetItem*> treeItems(QTreeWidget* tree, const QString& family)
@@ -176,7 +129,7 @@ void TestMainWindowCatalogues::everyModelListed_data()
     RowShard shard;
     for (const QString& family : families) {
         if (shard.bTakes())
-            QTest::newRow(qPrintable(family)) << family << kTopCategory.value(family);
+            QTest::newRow(qPrintable(family)) << family << topCategory().value(family);
     }
 }
 

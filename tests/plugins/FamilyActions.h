@@ -7,11 +7,20 @@
 //   u  shown and usable
 #pragma once
 
+#include "FamilyTableRows.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 namespace FamilyActions {
+
+// A row: the row's name (of AllFamilyRows) and its entries, "; " between them.
+struct Entry
+{
+    const char* name;
+    const char* actions;
+};
 
 // The entries of row `name`, or an empty list when the table has no row of that name.
 QStringList oExpected(const QString& name);

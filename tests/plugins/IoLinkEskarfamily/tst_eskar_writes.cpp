@@ -9,7 +9,6 @@
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "EskarWriteConversion.h"
 #include "morlix/Globals.h"
-#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
@@ -34,7 +33,6 @@
 
 using CorvelSensorPlugin::Core::IoLinkServiceFrames;
 using CorvelSensorPlugin::Core::EskarWriteConversion;
-using CorvelSensorPlugin::Core::IoLinkFrame;
 using EskarTest::Bench;
 using Kind = EskarWriteConversion::Kind;
 
@@ -158,10 +156,9 @@ private slots:
         // "ABC" into the location tag: the text, zero-filled to 32 bytes, under index 0x1A.
         const std::string tag = IoLinkServiceFrames::oTagFrame(QStringLiteral("LocationTag"), QStringLiteral("ABC"));
         QCOMPARE(int(tag.size()), 38);
-        const std::string data = std::string("\x1A\0\0ABC", 6) + std::string(29, '\0');
-        QCOMPARE(tag, IoLinkFrame::oBuild(0x24, data));
-        QCOMPARE(tag.substr(0, 3), std::string("\x25", 1) + char(0x40 | IoLinkFrame::nChecksum(0x24, data.data(), 35))
-                                       + '\x24');
+        QCOMPARE(hex(tag), QStringLiteral("25 4C 24 1A 00 00 41 42 43 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                                          "00 00 00 00 00 00 00 00 00 00 00 00"));
+        QCOMPARE(hex(tag.substr(0, 3)), QStringLiteral("25 4C 24"));
         QCOMPARE(quint8(IoLinkServiceFrames::oTagFrame(QStringLiteral("FunctionTag"), QString()).at(3)), quint8(0x19));
         QCOMPARE(quint8(IoLinkServiceFrames::oTagFrame(QStringLiteral("AppSpecificTag"), QString()).at(3)), quint8(0x18));
 

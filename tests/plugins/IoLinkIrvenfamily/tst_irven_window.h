@@ -12,7 +12,6 @@
 #include "IoLinkWindowBench.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -28,6 +27,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QHash>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -39,7 +39,6 @@
 
 #include <qwt_plot.h>
 
-using CorvelSensorPlugin::Core::IoLinkFrame;
 using CorvelSensorPlugin::Core::IoLinkServiceFrames;
 using CorvelSensorPlugin::Core::PropertyAccess;
 using CorvelSensorPlugin::Core::SensorWindow;
@@ -101,10 +100,15 @@ inline QString spaced(const std::string& frame)
     return QString::fromLatin1(QByteArray::fromStdString(frame).toHex(' ').toUpper());
 }
 
-// The read request of the parameter at index (sub-index 0), as logged.
+// The read request of the parameter at index (sub-index 0), as logged: those the tests look for.
 inline QString readOf(int index)
 {
-    return spaced(IoLinkFrame::oReadParameter(index, 0));
+    static const QHash<int, QString> frames{{21, QStringLiteral("05 75 26 15 00 00")},
+                                            {4615, QStringLiteral("05 75 26 07 12 00")},
+                                            {4616, QStringLiteral("05 75 26 08 12 00")},
+                                            {4617, QStringLiteral("05 64 26 09 12 00")},
+                                            {4674, QStringLiteral("05 6E 26 42 12 00")}};
+    return frames.value(index);
 }
 
 // Whether `wanted` occurs in `frames` in this order (other frames may lie between).

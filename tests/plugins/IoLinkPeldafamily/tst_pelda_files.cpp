@@ -7,7 +7,6 @@
 #include "TreeHands.h"
 #include "WhileUpdating.h"
 #include "morlix/Globals.h"
-#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -187,11 +186,9 @@ private slots:
         QVERIFY(bWaitWhileUpdating());
         const QStringList after = bench.received().mid(from);
         QVERIFY2(after.contains(QStringLiteral("06 6B 24 02 00 00 82")), qPrintable(after.join(" | ")));
-        const QString threshold =
-            QString::fromLatin1(QByteArray::fromStdString(IoLinkFrame::oReadParameter(60, 0)).toHex(' ').toUpper());
+        const QString threshold = QStringLiteral("05 62 26 3C 00 00");  // the read of index 60
         QVERIFY(PeldaBench::bInOrder(after, {"06 6B 24 02 00 00 82", threshold}));
-        const QString distanceUpdate =
-            QString::fromLatin1(QByteArray::fromStdString(IoLinkFrame::oReadParameter(83, 0)).toHex(' ').toUpper());
+        const QString distanceUpdate = QStringLiteral("05 5E 26 53 00 00");  // the read of index 83
         const QStringList reads = after.filter(QRegularExpression(QStringLiteral("^05 .. 26 ")));
         QVERIFY2(reads.count(distanceUpdate) == 2 && reads.last() == distanceUpdate, qPrintable(reads.join(" | ")));
         QCOMPARE(bench.value("SwitchingThresholdA1").toInt(), 120);

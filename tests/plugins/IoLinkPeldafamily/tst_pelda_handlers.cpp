@@ -47,10 +47,10 @@ QString writeFrame(int index, int frameSize, qint64 value)
     return hex(IoLinkFrame::oWriteParameter(index, 0, frameSize, value));
 }
 
-QString readFrame(int index)
-{
-    return hex(IoLinkFrame::oReadParameter(index, 0));
-}
+// The read frames of the indexes the tests look for, as the master receives them.
+const QString kRead19 = QStringLiteral("05 46 26 13 00 00");
+const QString kRead60 = QStringLiteral("05 62 26 3C 00 00");
+const QString kRead100 = QStringLiteral("05 4C 26 64 00 00");
 
 // The tag frame of text at the tag's index: the text's bytes zero-filled to 32.
 QString tagFrame(const QString& check, int index, const QByteArray& text)
@@ -144,10 +144,10 @@ private slots:
                                                        << QStringList{QStringLiteral("06 6B 24 41 00 00 02")} << QStringLiteral("06 6B 24 41 00 00 02") << "";
         // A teach input on the pin (code 4): the sensor may have moved the output's threshold.
         QTest::newRow("pin function 4 reads the threshold back")
-            << "PLD 30" << "PinFunctionA1" << "" << "Off" << QStringList() << QStringList{QStringLiteral("06 49 24 40 00 00 04"), readFrame(60)}
+            << "PLD 30" << "PinFunctionA1" << "" << "Off" << QStringList() << QStringList{QStringLiteral("06 49 24 40 00 00 04"), kRead60}
             << QStringLiteral("06 49 24 40 00 00 04") << "";
         QTest::newRow("simulation mode reads the measurement back")
-            << "PLD 30-S" << "SimulationMode" << "" << "On" << QStringList() << QStringList{QStringLiteral("06 6E 24 60 00 00 01"), readFrame(100)}
+            << "PLD 30-S" << "SimulationMode" << "" << "On" << QStringList() << QStringList{QStringLiteral("06 6E 24 60 00 00 01"), kRead100}
             << QStringLiteral("06 6E 24 60 00 00 01") << "";
         // The sensor takes the simulated contamination inside a download only.
         QTest::newRow("contamination inside its download")
@@ -332,7 +332,7 @@ private slots:
         QVERIFY(ShownBench::bRunUntil([&] { return bench.window->data()->poIntManager->value(bench.property("SwitchingThresholdA1")) == taught; },
                                  15000));
         const QStringList after = bench.received().mid(from);
-        QVERIFY2(ShownBench::bInOrder(after, {QStringLiteral("06 4A 24 4F 00 00 01"), readFrame(60)}), qPrintable(after.join(" | ")));
+        QVERIFY2(ShownBench::bInOrder(after, {QStringLiteral("06 4A 24 4F 00 00 01"), kRead60}), qPrintable(after.join(" | ")));
         QVERIFY(!bench.window->poTeachTimer()->bPending());
         QVERIFY(bench.messages(prompts).isEmpty());
     }
@@ -374,12 +374,12 @@ private slots:
         } else {
             QVERIFY2(hands.pick(id, picked), qPrintable(hands.problem()));
         }
-        QVERIFY(ShownBench::bRunUntil([&] { return bench.received().mid(from + 1).contains(readFrame(60))
-                                                   && bench.received().indexOf(readFrame(60), from) > bench.received().indexOf(write, from)
+        QVERIFY(ShownBench::bRunUntil([&] { return bench.received().mid(from + 1).contains(kRead60)
+                                                   && bench.received().indexOf(kRead60, from) > bench.received().indexOf(write, from)
                                                    && bench.received().indexOf(write, from) >= 0; }, 15000));
         QVERIFY(bench.bSettled());
         const QStringList after = bench.received().mid(from);
-        const TeachReadBackLog log = TeachReadBackLog::oOf(after, write, readFrame(60), 3, readFrame(19));
+        const TeachReadBackLog log = TeachReadBackLog::oOf(after, write, kRead60, 3, kRead19);
         QVERIFY2(log.nWrite >= 0 && log.nFirstRead >= 0, qPrintable(after.join(" | ")));
         QVERIFY2(log.bIdentified(), qPrintable(after.join(" | ")));
         QCOMPARE(panel, int(SensorWindow::ProgressTeachReadBack));
@@ -399,7 +399,7 @@ private slots:
         QVERIFY(ScreenClick::bClick(button));
         QVERIFY(ShownBench::bRunUntil([&] { return bench.received().mid(from).contains(QStringLiteral("06 5B 24 02 00 00 81")); }, 15000));
         QVERIFY(bench.bSettled());
-        QVERIFY(ShownBench::bRunUntil([&] { return bench.received().mid(from).contains(readFrame(60)); }, 30000));
+        QVERIFY(ShownBench::bRunUntil([&] { return bench.received().mid(from).contains(kRead60); }, 30000));
         QCOMPARE(writesTo(bench.received().mid(from), 2), 1);
         QVERIFY(bench.messages(prompts).isEmpty());
     }
@@ -422,7 +422,7 @@ private slots:
         }
         from = bench.received().size();
         QVERIFY(bClickCheckBox(all, 2));
-        const QString off = hex(IoLinkFrame::oBuild(0x23, std::string(1, '\0')));
+        const QString off = QStringLiteral("03 61 23 00");  // the output byte 0x00
         QVERIFY(ShownBench::bRunUntil([&] { return ShownBench::bInOrder(bench.received().mid(from), {off, "06 4C 24 00 00 01 98"}); }, 10000));
         QCOMPARE(bench.window->poProcessDataItem(10)->checkState(2), Qt::Checked);
         for (int row = 11; row <= 14; ++row) {

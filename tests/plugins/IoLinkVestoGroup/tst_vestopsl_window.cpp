@@ -9,7 +9,6 @@
 #include "VestoPSLWindow.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/widgets/IoLinkProgressDialog.h"
@@ -139,11 +138,8 @@ private slots:
         for (const auto& entry : expected)
             QVERIFY2(bench.intValue(entry.first) == entry.second, entry.first);
         // The outputs' reads carry the check octet of their own frame (index 66 and 67).
-        for (int index : {66, 67}) {
-            const QString read = QString::fromLatin1(
-                QByteArray::fromStdString(CorvelSensorPlugin::Core::IoLinkFrame::oReadParameter(index, 0)).toHex(' ').toUpper());
+        for (const QString& read : {QStringLiteral("05 5B 26 42 00 00"), QStringLiteral("05 4A 26 43 00 00")})
             QVERIFY2(bench.framesLogged().contains(read), qPrintable(read));
-        }
         // Process data 04 ck A2 00 05: output 1 on, output 2 off, the signal not OK.
         QVERIFY(Bench::bRunUntil([&] { return bench.row(0, 3) == QLatin1String("On"); }, 10000));
         QCOMPARE(bench.row(1, 3), QStringLiteral("Off"));

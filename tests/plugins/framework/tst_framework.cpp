@@ -475,9 +475,8 @@ void tst_framework::quickEditsWriteOnce()
     // One write, then the master's write result confirms it: nothing else.
     QCOMPARE(int(requests.size()), 2);
     // Index 65 (0x41), sub-index 1, size 7: two value bytes.
-    const std::string expected = IoLinkFrame::oWriteParameter(65, 1, 7, 30);
-    QCOMPARE(hex(requests.front()), hex(expected));
-    QCOMPARE(hex(requests.back()), hex(IoLinkFrame::oBuild(0x25)));
+    QCOMPARE(hex(requests.front()), QStringLiteral("07 5E 24 41 00 01 00 1E"));
+    QCOMPARE(hex(requests.back()), QStringLiteral("02 52 25"));
     QVERIFY(prompts.isEmpty());
 }
 

@@ -158,12 +158,13 @@ private slots:
         QTest::addColumn<QString>("frame");  // empty: refused
         QTest::newRow("size 6") << 67 << 6 << qint64(7) << "06 49 24 43 00 00 07";
         QTest::newRow("size 7: 300 at 70") << 70 << 7 << qint64(300) << "07 6D 24 46 00 00 01 2C";
-        QTest::newRow("size 9") << 72 << 9 << qint64(0x12345678) << "";
-        QTest::newRow("size 8: zero") << 73 << 8 << qint64(0) << "";
+        QTest::newRow("size 9") << 72 << 9 << qint64(0x12345678) << "09 5B 24 48 00 00 12 34 56 78";
+        QTest::newRow("size 8: zero") << 73 << 8 << qint64(0) << "08 68 24 49 00 00 00 00 00";
         QTest::newRow("size 8: anything else refused") << 73 << 8 << qint64(5) << "";
         QTest::newRow("size 11: triple") << 240 << 11 << qint64(0x001001FF03FFll) << "0B 76 24 F0 00 00 00 10 01 FF 03 FF";
         QTest::newRow("size 11: too wide") << 240 << 11 << (qint64(1) << 48) << "";
-        QTest::newRow("size 13: test bytes") << 69 << 13 << qint64(0x0001FF00000000FFll) << "";
+        QTest::newRow("size 13: test bytes") << 69 << 13 << qint64(0x0001FF00000000FFll)
+                                             << "0D 49 24 45 00 00 00 01 FF 00 00 00 00 FF";
         QTest::newRow("size 10: no layout") << 70 << 10 << qint64(1) << "";
         QTest::newRow("size 12: no layout") << 70 << 12 << qint64(1) << "";
         QTest::newRow("size 5: no layout") << 70 << 5 << qint64(0) << "";
@@ -183,16 +184,8 @@ private slots:
         const std::string written = JostaCodec::oWriteFrame(address, number, &error);
         QString expected = frame;
         const QByteArray tag = QTest::currentDataTag();
-        // Rows without a frame text: the value bytes follow from the number and the size.
         const bool refused = tag.contains("refused") || tag.contains("too wide") || tag.contains("layout");
-        if (expected.isEmpty() && !refused) {
-            const int valueBytes = size - 5;
-            QByteArray data;
-            data.append(char(index & 0xFF)).append(char(index >> 8)).append(char(0));
-            for (int i = valueBytes - 1; i >= 0; --i)
-                data.append(char((quint64(number) >> (8 * i)) & 0xFF));
-            expected = hex(IoLinkFrame::oBuild(IoLinkFrame::WriteParameter, data.toStdString()));
-        }
+        QCOMPARE(expected.isEmpty(), refused);
         if (refused) {
             QVERIFY(written.empty());
             QVERIFY(!error.isEmpty());

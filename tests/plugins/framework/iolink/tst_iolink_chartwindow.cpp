@@ -96,7 +96,7 @@ void tst_iolink_chartwindow::readBackAndPrinting()
             lastWrite = i;
     }
     QVERIFY(lastWrite >= 0);
-    const QString switchPointRead = spaced(IoLinkFrame::oReadParameter(65, 1));
+    const QString switchPointRead = QStringLiteral("05 7A 26 41 00 01");  // index 65, sub-index 1
     QCOMPARE(!lines.mid(lastWrite).filter(switchPointRead).isEmpty(), flags);
     QVERIFY(bench.bRunUntil([&]() { return window->nAnswers() > 0; }, 10000));
     const int identified = window->nIdentifications();

@@ -176,7 +176,7 @@ void tst_iolink_chartwindow::writeFrameHook_data()
                                 << QStringLiteral("07 4A 24 41 00 01 00 3D") << false << 60;
     QTest::newRow("refused by the layout") << int(HookWindow::Frames::Refusing) << QString() << true << 50;
     QTest::newRow("record") << int(HookWindow::Frames::Record)
-                            << spaced(IoLinkFrame::oWriteRecord({65, 1, 7}, QByteArray::fromHex("0041"))) << false
+                            << QStringLiteral("07 52 24 41 00 01 00 41") << false
                             << 60;
     QTest::newRow("nothing to write") << int(HookWindow::Frames::Nothing) << QString() << false << 60;
 }

@@ -128,7 +128,7 @@ void TestIoLinkKit::countdownSchedule()
         bool pause;
         int selectorAfter;
     } expected[] = {{IoLinkExchange::oPollFrame(), 0, true, 4},
-                    {IoLinkFrame::oReadParameter(4628, 1), 0, true, 3},
+                    {QByteArray::fromHex("054026141201").toStdString(), 0, true, 3},
                     {IoLinkExchange::oFetchFrame(), 200, true, 2},
                     {QByteArray::fromHex("06522412120001").toStdString(), 0, true, 1},
                     {IoLinkExchange::oPollFrame(), 0, true, 0},
@@ -163,7 +163,7 @@ void TestIoLinkKit::countdownTableConditions_data()
     QTest::addColumn<QStringList>("frames");
     const QString poll = hex(IoLinkExchange::oPollFrame());
     const QString fetch = hex(IoLinkExchange::oFetchFrame());
-    const QString read = hex(IoLinkFrame::oReadParameter(0x2690, 0));
+    const QString read = QStringLiteral("05 49 26 90 26 00");
     const QString write = QStringLiteral("06 52 24 12 12 00 01");
     QTest::newRow("both on") << true << true << QStringList{read, fetch, poll, write, poll, poll};
     QTest::newRow("exposure only") << true << false << QStringList{read, fetch, poll, poll, poll, poll};

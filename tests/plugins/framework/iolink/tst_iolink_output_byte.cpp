@@ -5,7 +5,6 @@
 // the command or falls silent is reported.
 #include "SimIoLinkMaster.h"
 
-#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 
@@ -33,11 +32,6 @@ QVector<bool> ticks(const char* pattern)
     for (const char* c = pattern; *c; ++c)
         ticked.append(*c == 'x');
     return ticked;
-}
-
-QString hexFrame(const std::string& frame)
-{
-    return QString::fromLatin1(QByteArray(frame.data(), int(frame.size())).toHex(' ').toUpper());
 }
 
 // The simulated master with the Eskar device file, with the schedule of the sends.
@@ -137,17 +131,21 @@ private slots:
     void sentToTheMaster_data()
     {
         QTest::addColumn<int>("value");
-        for (int value : {0x00, 0x01, 0x1A, 0x83, 0xFF})
-            QTest::newRow(qPrintable(QStringLiteral("0x%1").arg(value, 2, 16, QLatin1Char('0')))) << value;
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("0x00") << 0x00 << "03 61 23 00";
+        QTest::newRow("0x01") << 0x01 << "03 70 23 01";
+        QTest::newRow("0x1a") << 0x1A << "03 76 23 1A";
+        QTest::newRow("0x83") << 0x83 << "03 79 23 83";
+        QTest::newRow("0xff") << 0xFF << "03 61 23 FF";
     }
     void sentToTheMaster()
     {
         QFETCH(int, value);
+        QFETCH(QString, frame);
         Master master;
         QVERIFY(master.bStart());
         QVERIFY(IoLinkOutputByte::bSend(master.transport.get(), master.schedule, value, 10));
-        const std::string byte = IoLinkFrame::oBuild(0x23, std::string(1, char(value)));
-        const QStringList expected{"02 73 27", hexFrame(byte), "02 73 27", "06 4C 24 00 00 01 98", "02 52 25",
+        const QStringList expected{"02 73 27", frame, "02 73 27", "06 4C 24 00 00 01 98", "02 52 25",
                                    "02 73 27", "02 70 22"};
         QTRY_COMPARE(master.received(), expected);
     }

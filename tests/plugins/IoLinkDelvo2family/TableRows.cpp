@@ -1,0 +1,54 @@
+// The rows of this folder's families in the tables of every family (tst_all_families,
+// tst_busy_waits, tst_connected_fit, tst_plugins_together, tst_mainwindow_catalogues,
+// tst_iolink_families).
+#include "AllFamilyRows.h"
+#include "FamilyActions.h"
+#include "FamilyCategoryRows.h"
+#include "IoLinkFamilyRows.h"
+
+namespace AllFamilies {
+namespace {
+
+// The value given in its tree and what the simulator then logs.
+const FamilyTableRows<Row>::Add kRows{
+    ioLink("Delvo2", "IoLinkDelvo2family", "DLVX618", "delvo2-laser.json", "SwitchOnDelay", "55", "07 24 57 00 00 00 37"),
+};
+
+// Its tool-bar actions offline and connected.
+const FamilyTableRows<FamilyActions::Entry>::Add kActions{
+    {"Delvo2",
+         "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
+         "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u g; actionPrint - -; "
+         "actionPrint_chart_view - -; actionRead g u; actionRead_Thresholds - -; actionSave_Settings u u; "
+         "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u; actionWriting - -"},
+};
+
+} // namespace
+} // namespace AllFamilies
+
+namespace IoLinkFamilies {
+namespace {
+
+// Its window on its simulated device: the value written with its frame, how it departs from
+// the usual window.
+const FamilyTableRows<FamilyRow>::Add kRows{
+    {"Delvo2", "IoLinkDelvo2family", "DLVX618", "delvo2-laser.json", "SwitchOnDelay", 55,
+     "07 24 57 00 00 00 37"},
+};
+
+// What its user does in its tree.
+const FamilyTableRows<UserRow>::Add kUserRows{
+    {"Delvo2", "SwitchOnDelay", "55", "07 24 57 00 00 00 37", "AppSpecificTag", "ObjectInfo", "On", "06 24 4F 00 00 01"},
+};
+
+} // namespace
+} // namespace IoLinkFamilies
+
+namespace {
+
+// The top category of the device tree its models are listed under.
+const FamilyTableRows<FamilyCategory>::Add kCategories{
+    {"IoLinkDelvo2family", "Photoelectronic Sensors"},
+};
+
+} // namespace
