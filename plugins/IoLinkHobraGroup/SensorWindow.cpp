@@ -87,8 +87,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const HobraGroupFamily& fa
                                        {QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs}};
     // "PC -> Sensor" writes the tree straight away.
     policy.oConnect.bIdentificationBeforePcToSensor = false;
-    policy.oBulk.nReadPauseMs = ReadAllPauseMs;
-    policy.oBulk.nWritePauseMs = WriteAllPauseMs;
+    policy.oBulk.nReadPauseMs = 130;
+    policy.oBulk.nWritePauseMs = 400;
     // A settings file opened while connected goes to the sensor after the question.
     policy.oBulk.bOpenSettingsConnected = true;
     policy.oProgress.nConnectLength = family.nConnectProgress;
