@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugins/framework/session/SessionPolicy.h"
+
 #include <QList>
 #include <QObject>
 #include <QVariant>
@@ -59,7 +61,8 @@ public:
         std::function<void(bool)> fSettingsDelay;
     };
 
-    static constexpr int kSettingsDelayMs = 400;
+    // The device session's send delay, which the window's session keeps as it comes.
+    static constexpr int kSettingsDelayMs = SessionPolicy::Write{}.nSendDelayMs;
     static constexpr int kMaxRetries = 2;
 
     explicit DovDispatcher(Hooks hooks, QObject* parent = nullptr);

@@ -115,7 +115,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     // The connect's probe makes its two attempts itself, and identifies the sensor as it answers.
     policy.oConnect.nAttempts = 1;
     policy.oConnect.nIdentifyAttempts = 1;
-    policy.oWrite.nSendDelayMs = DovDispatcher::kSettingsDelayMs;
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
     // The session connects: the user's connect starts afresh, the window's probe (its reads
     // included) finds the sensor under the busy overlay, a sensor not found is told in the window's

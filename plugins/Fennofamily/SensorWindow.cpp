@@ -145,7 +145,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     policy.oWrite.nRetries = 2;
     // A status cycle every 20 ms; the third miss in a row checks the connection.
     policy.oTiming.nPollIntervalMs = 20;
-    policy.oTiming.nPollMisses = 2;
     policy.oTiming.bCheckWhenMissed = true;
     // A reset sensor starts again: everything is read once it is back.
     policy.oTiming.nResetReadPauseMs = 22000;

@@ -54,7 +54,6 @@ namespace {
 
 // The apply delay of an edit that does not wait for the send delay, and the poll cycle.
 constexpr int kEditDelayMs = 50;
-constexpr int kPollIntervalMs = 70;
 // The live chart's curve: its pen, and the brush under it (not filled).
 constexpr int kCurveWidth = 2;
 
@@ -220,7 +219,7 @@ void SensorWindow::vFillOutputChoice(const std::vector<int>& outputs)
 
 void SensorWindow::vAdaptPolicy(SessionPolicy* policy)
 {
-    policy->oTiming.nPollIntervalMs = kPollIntervalMs;
+    policy->oTiming.nPollIntervalMs = 70;
     // A reset the sensor confirmed: its settings read again after the pause it needs.
     policy->oTiming.nResetReadPauseMs = kResetPauseMs;
     policy->oTiming.bResetReadBackWhenDone = true;

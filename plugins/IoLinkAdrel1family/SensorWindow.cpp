@@ -53,13 +53,16 @@ IoLinkChartWindow::Policy adrel1Policy()
     policy.oTiming.nQueryIntervalMs = 85;
     policy.oProgress.nConnectLength = SensorWindow::ProgressSteps;
     policy.oProgress.nWriteAllLength = 460;
-    policy.oProgress.nSettingsFileLength = 280;
     policy.oBulk.nWritePauseMs = 80;
     policy.oProgress.nFactoryResetLength = SensorWindow::ProgressSteps;
     policy.oShell.nProgressSteps = SensorWindow::ProgressSteps;
     policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 100},
                               {QStringLiteral("SerialNumberReadOnly"), 100},
                               {QStringLiteral("SensorNumberReadOnly"), 100}};
+    // Signal values are whole numbers.
+    policy.oTree.nDoubleDecimals = 0;
+    policy.oTree.bSkipIncompleteNodes = true;
+    policy.oTree.bChoiceStrings = true;
     return policy;
 }
 
@@ -76,7 +79,6 @@ UltrasonicWindow::Traits adrel1Traits()
     // The first character as the catalogue id's, the fifth a "1".
     traits.oIdentityPositions = {0};
     traits.oIdentityCharacters = {qMakePair(4, QChar('1'))};
-    traits.nDistancePlot = 0;
     // One output row: its bit 0 is set while the row is not ticked.
     traits.oOutputs = {{0, true}};
     traits.nFirstOutputRow = SensorWindow::FirstOutputRow;
@@ -113,10 +115,6 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : UltrasonicWindow(sensor, adrel1Schedule(), adrel1Policy(), adrel1Traits())
 {
-    // Signal values are whole numbers.
-    m_oTreePolicy.nDoubleDecimals = 0;
-    m_oTreePolicy.bSkipIncompleteNodes = true;
-    m_oTreePolicy.bChoiceStrings = true;
     vSetupIoLinkWindow();
     vSetupUltrasonicWindow();
     Ui_SensorWindow* ui = m_poUi.get();

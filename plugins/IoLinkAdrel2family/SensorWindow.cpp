@@ -52,6 +52,14 @@ IoLinkChartWindow::Policy adrel2Policy()
     policy.oProgress.bCompact = true;
     policy.oShell.bClearChartOnRead = true;
     policy.oShell.nProgressSteps = 750;
+    // The catalogue's choice strings keep their choice across a language change; a node that
+    // lacks what the builder needs is left out with a log line rather than half built.
+    policy.oTree.bSkipIncompleteNodes = true;
+    policy.oTree.bChoiceStrings = true;
+    // The catalogue's numbers show whole units; they are written rounded, and so a typed decimal
+    // is rounded as the tree shows it.
+    policy.oTree.nDoubleDecimals = 0;
+    policy.oTree.bRoundTypedDecimals = true;
     return policy;
 }
 
@@ -101,14 +109,6 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, adrel2Schedule(), adrel2Policy())
 {
-    // The catalogue's choice strings keep their choice across a language change; a node that
-    // lacks what the builder needs is left out with a log line rather than half built.
-    m_oTreePolicy.bSkipIncompleteNodes = true;
-    m_oTreePolicy.bChoiceStrings = true;
-    // The catalogue's numbers show whole units; they are written rounded, and so a typed decimal
-    // is rounded as the tree shows it.
-    m_oTreePolicy.nDoubleDecimals = 0;
-    m_oTreePolicy.bRoundTypedDecimals = true;
     vSetupIoLinkWindow();
     // Its chart is not printed: the form's print button is not shown.
     m_poUi->actionPrint_chart_view->setVisible(false);

@@ -42,11 +42,8 @@ IoLinkSchedule BrenaRules::oSchedule()
     schedule.nPollCount = 2;
     schedule.nPollPauseMs = 70;
     schedule.nFetchPauseMs = 70;
-    schedule.nWritePauseMs = 100;
     schedule.nResultPauseMs = 70;
     schedule.dAnswerTimeoutMs = 3000.0;
-    schedule.nIdentityPolls = 2;
-    schedule.nIdentityPauseMs = 50;
     schedule.bIdentityLeadingFetch = true;
     schedule.nStartUpPauseMs = 50;
     return schedule;

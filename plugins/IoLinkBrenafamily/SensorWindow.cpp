@@ -62,9 +62,7 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 namespace {
 
 constexpr int TeachValuesMs = 1900;
-constexpr int QueryIntervalMs = 160;
 // One missed status answer is allowed; an answered one refills the allowance.
-constexpr int QueryMisses = 1;
 constexpr int FactoryResetPauseMs = 70;
 
 } // namespace
@@ -123,12 +121,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     policy.oConnect.nAttempts = 1;
     policy.oConnect.nIdentifyAttempts = 1;
     // The direction dialog is asked (it offers "Sensor -> PC" alone).
-    policy.oConnect.bOffersPcToSensor = true;
     // The connect's "updating..." pop-up is the window's, over the reads that follow it.
     policy.oConnect.nReadProgressLength = 0;
     policy.oConnect.nWriteProgressLength = 0;
-    policy.oTiming.nPollIntervalMs = QueryIntervalMs;
-    policy.oTiming.nPollMisses = QueryMisses;
+    policy.oTiming.nPollIntervalMs = 160;
+    policy.oTiming.nPollMisses = 1;
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
     // A silent master and another curtain are told alike.
     m_poSession->vSetNotFoundText([]() { return oMismatchText(); });

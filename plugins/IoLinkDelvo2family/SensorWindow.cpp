@@ -59,14 +59,11 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 
 namespace {
 
-// Pauses of the family's exchanges (scaled in tests).
-const int WriteAllPauseMs = 120;
-const int ReadAllPauseMs = 5;
+// The pause before the factory ranges are read back (scaled in tests).
+const int FactoryRangePauseMs = 200;
 const int OutputCheckColumn = 2;
 const int OutputRowRole = 99;
 const int DockHeightFactor = 260;
-const int IdentificationPauseMs = 120;
-const int FactoryRangePauseMs = 200;
 
 // The observation group of the dock trees (ChartSensorWindow).
 const int ObservationGroupItem = 3;
@@ -81,10 +78,7 @@ const int AnalogErrorItem = 12;
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
 {
-    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("SensorWindow"));
-    vSetupIoLinkWindow();
+    vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     vRetranslateDocks();
     connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
 
@@ -123,12 +117,7 @@ SensorWindow::~SensorWindow()
 IoLinkSchedule SensorWindow::oSchedule()
 {
     IoLinkSchedule schedule;
-    schedule.nReadPauseMs = 20;
-    schedule.nPollCount = 1;
-    schedule.nPollPauseMs = 0;
     schedule.nFetchPauseMs = 90;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
     return schedule;
 }
 
@@ -136,24 +125,16 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 {
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
-    policy.oTiming.nQueryMisses = QueryMisses;
-    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
-    policy.oConnect.nIdentifyAttempts = Resyncs;
-    policy.oConnect.oCheck.nDefaultBaudRate = 2;
     policy.oConnect.oCheck.dTimeoutMs = oSchedule().dAnswerTimeoutMs;
-    policy.oWrite.nTagPauseMs = 120;
-    policy.oWrite.nTagPreparePauseMs = 50;
-    policy.oWrite.nTagPollPauseMs = 100;
     policy.oWrite.bWritesAddressedTexts = true;
     policy.oWrite.bTextEditOnCurrentProperty = true;
     policy.oBulk.bRereadFailedReads = true;
-    policy.oBulk.nReadPauseMs = ReadAllPauseMs;
-    policy.oBulk.nRetryPauseMs = ReadAllPauseMs;
+    policy.oBulk.nRetryPauseMs = 5;
     // The device's own texts, read before "PC -> Sensor" writes the tree; one that fails is read
     // once more at the end.
     for (const char* id : {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
                            "HardwareRevisionReadOnly"})
-        policy.oConnect.oIdentification.append({QString::fromLatin1(id), IdentificationPauseMs});
+        policy.oConnect.oIdentification.append({QString::fromLatin1(id), 120});
     policy.oConnect.bRereadFailedIdentification = true;
     // The factory reset: the confirmed command, then two polls 50 ms apart.
     policy.oTiming.nResetPollPauseMs = 50;
@@ -167,8 +148,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oProgress.nReadActionLength = ProgressReadAll;
     policy.oBulk.nReadActionPauseMs = 0;
     policy.oProgress.nWriteAllLength = ProgressWriteAll;
-    policy.oProgress.nSettingsFileLength = ProgressSettingsFile;
-    policy.oBulk.nWritePauseMs = WriteAllPauseMs;
+    policy.oBulk.nWritePauseMs = 120;
     policy.oWrite.bPollAfterWrite = false;
     policy.oBulk.bCollectWriteProblems = false;
     policy.oBulk.bWriteAllOffline = false;

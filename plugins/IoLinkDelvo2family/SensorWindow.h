@@ -37,7 +37,7 @@ public:
     enum { ChartDocks = 3 };
     // The process-data rows of the speed and the intensity.
     enum { SpeedRow = 1, IntensityRow = 2 };
-    enum { QueryIntervalMs = 85, QueryMisses = 2, ConnectionChecks = 5, Resyncs = 10 };
+    enum { QueryIntervalMs = 85 };
 
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;
@@ -116,7 +116,7 @@ public:
 
     // Lengths of the progress form in steps of 10 ms.
     enum { ProgressDefault = 800, ProgressSensorToPc = 600, ProgressPcToSensor = 990, ProgressReadAll = 885,
-           ProgressWriteAll = 590, ProgressSettingsFile = 280, ProgressReadBack = 80 };
+           ProgressWriteAll = 590, ProgressReadBack = 80 };
 
     // Leaving the presentation mode shows only the docks the unit and the object information use.
     void vSetPresentationMode(bool on) override;

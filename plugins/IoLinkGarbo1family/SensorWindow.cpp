@@ -28,6 +28,11 @@ IoLinkChartWindow::Policy garbo1Policy()
     policy.oShell.nProgressSteps = 600;
     policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 100},
                               {QStringLiteral("SerialNumberReadOnly"), 100}};
+    // Fractional values keep the double editor's own precision; the crash counter is the
+    // sensor's, never an edit.
+    policy.oTree.oCounterIds = QStringList{QStringLiteral("CrashCounter")};
+    policy.oTree.bSkipIncompleteNodes = true;
+    policy.oTree.bChoiceStrings = true;
     return policy;
 }
 
@@ -36,8 +41,6 @@ UltrasonicWindow::Traits garbo1Traits()
     UltrasonicWindow::Traits traits;
     traits.oIdentityPositions = {0, 2, 3, 4};
     traits.bObjectRows = true;
-    traits.nDistancePlot = Garbo1ChartProfile::DistancePlot;
-    traits.nObjectPlot = Garbo1ChartProfile::ObjectPlot;
     // Row 10 switches its bit off while ticked; rows 11-14 set bits 1, 3, 4 and 7.
     traits.oOutputs = {{0, true}, {1, false}, {3, false}, {4, false}, {7, false}};
     traits.oDistanceIds = QStringList{"DetectionRangeNear", "DetectionRangeFar", "LowerThresholdA1",
@@ -70,11 +73,6 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : UltrasonicWindow(sensor, Garbo1QuerySchedule::oExchangeSchedule(), garbo1Policy(), garbo1Traits())
 {
-    // Fractional values keep the double editor's own precision; the crash counter is the
-    // sensor's, never an edit.
-    m_oTreePolicy.oCounterIds = QStringList{QStringLiteral("CrashCounter")};
-    m_oTreePolicy.bSkipIncompleteNodes = true;
-    m_oTreePolicy.bChoiceStrings = true;
     vSetupIoLinkWindow();
     vSetupUltrasonicWindow();
     for (const char* id : {"AnalogMode", "TeachStatus", "AnalogSubt", "MeasuringDataChannel", "AnalogOutputSettings"})

@@ -54,10 +54,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy(pluginFamily()))
     , m_oFamily(pluginFamily())
 {
-    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("SensorWindow"));
-    vSetupIoLinkWindow();
+    vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     vRestoreWindowState();
     if (m_poChart)
         m_poChart->setTimelineScale(0.0, TimelineTo);
@@ -83,22 +80,15 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const HobraGroupFamily& fa
 {
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
-    policy.oTiming.nQueryMisses = QueryMisses;
     policy.oTiming.nWatchdogMs = WatchdogMs;
-    policy.oTiming.nWatchdogIdentifications = WatchdogIdentifications;
-    policy.oTiming.nResetReadPauseMs = 100;
-    policy.oConnect.oCheck.nAttempts = 5;
-    policy.oConnect.oCheck.nDefaultBaudRate = 2;
-    policy.oConnect.oCheck.dTimeoutMs = 1000.0;
-    policy.oConnect.nIdentifyAttempts = 10;
     policy.oConnect.oIdentification = {{QStringLiteral("SensorNumberReadOnly"), IdentificationPauseMs},
                                        {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
                                        {QStringLiteral("HardwareRevisionReadOnly"), IdentificationPauseMs},
                                        {QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs}};
     // "PC -> Sensor" writes the tree straight away.
     policy.oConnect.bIdentificationBeforePcToSensor = false;
-    policy.oBulk.nReadPauseMs = ReadAllPauseMs;
-    policy.oBulk.nWritePauseMs = WriteAllPauseMs;
+    policy.oBulk.nReadPauseMs = 130;
+    policy.oBulk.nWritePauseMs = 400;
     // A settings file opened while connected goes to the sensor after the question.
     policy.oBulk.bOpenSettingsConnected = true;
     policy.oProgress.nConnectLength = family.nConnectProgress;
@@ -109,7 +99,6 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const HobraGroupFamily& fa
     policy.oProgress.bCompact = true;
     policy.bSavesWindowState = true;
     policy.oTeach.nReadBackMs = family.nTeachReadBackMs;
-    policy.oTeach.nReadPauseMs = TeachReadPauseMs;
     policy.oTeach.oRules = {{QStringLiteral("TEACHBUTTON1"), false, {QStringLiteral("SwitchingThresholdA1")}},
                             {QStringLiteral("TEACHBUTTON2"), false, {QStringLiteral("SwitchingThresholdA2")}},
                             {QStringLiteral("Test"), true, {QStringLiteral("TestE2ReadOnly")}}};

@@ -20,8 +20,7 @@ class SensorWindow : public IoLinkChartWindow
 {
     Q_OBJECT
 public:
-    enum { QueryIntervalMs = 85, QueryMisses = 2, WatchdogMs = 19000, WatchdogIdentifications = 11 };
-    enum { IdentificationPauseMs = 130, ReadAllPauseMs = 130, WriteAllPauseMs = 400, TeachReadPauseMs = 150 };
+    enum { QueryIntervalMs = 85, WatchdogMs = 19000, IdentificationPauseMs = 130 };
 
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;

@@ -73,6 +73,10 @@ IoLinkChartWindow::Policy irvenPolicy()
     policy.oShell.bPresentationHidesCharts = false;
     policy.oShell.bObservationDock = false;
     policy.oShell.nProgressSteps = 855;
+    policy.oTree.bSkipIncompleteNodes = true;
+    policy.oTree.bChoiceStrings = true;
+    // Numbers of the catalogue show whole units; the unit rules give the thresholds their decimals.
+    policy.oTree.nDoubleDecimals = 0;
     return policy;
 }
 
@@ -90,7 +94,6 @@ UltrasonicWindow::Traits irvenTraits()
 {
     UltrasonicWindow::Traits traits;
     traits.oIdentityPositions = {0};
-    traits.nDistancePlot = IrvenChartProfile::DistancePlot;
     // Rows 10-13 set bits 0 to 3 of the output byte.
     traits.oOutputs = {{0, false}, {1, false}, {2, false}, {3, false}};
     traits.oDistanceIds = QStringList{"LowerThresholdA1", "UpperThresholdA1", "SwitchingThresholdA1",
@@ -110,10 +113,6 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : UltrasonicWindow(sensor, irvenSchedule(), irvenPolicy(), irvenTraits())
 {
-    m_oTreePolicy.bSkipIncompleteNodes = true;
-    m_oTreePolicy.bChoiceStrings = true;
-    // Numbers of the catalogue show whole units; the unit rules give the thresholds their decimals.
-    m_oTreePolicy.nDoubleDecimals = 0;
     vSetupIoLinkWindow();
     vSetupUltrasonicWindow();
     vKeepProcessDataDockOnly();

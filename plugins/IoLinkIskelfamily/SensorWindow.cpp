@@ -34,7 +34,6 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 
 namespace {
 
-const int IdentificationPauseMs = 170;
 const int ValueColumn = 2;
 const int IoLinkAccessItem = 2;
 // The group item of the "Master to Device" rows (ChartSensorWindow).
@@ -45,12 +44,7 @@ const int OutputGroupItem = 2;
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
 {
-    // Counters and periods are whole numbers.
-    m_oTreePolicy.nDoubleDecimals = 0;
-    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("SensorWindow"));
-    vSetupIoLinkWindow();
+    vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     vShowInitialRows();
     vUpdateAccessDependencies();
     // The ring sensor takes no outputs from the master and has no output to choose.
@@ -70,15 +64,9 @@ SensorWindow::~SensorWindow() = default;
 IoLinkSchedule SensorWindow::oSchedule()
 {
     IoLinkSchedule schedule;
-    schedule.nReadPauseMs = 20;
     schedule.nPollCount = 2;
     schedule.nPollPauseMs = 20;
     schedule.nFetchPauseMs = 20;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
-    schedule.nIdentityIndex = 0x12;
-    schedule.nIdentityPolls = 2;
-    schedule.nIdentityPauseMs = 50;
     return schedule;
 }
 
@@ -87,10 +75,9 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     Policy policy;
     policy.oDevicePicture = QStringLiteral(":/newPrefix/icons/IskelRing.png");
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
-    policy.oTiming.nQueryMisses = QueryMisses;
     policy.oTiming.nResetPollPauseMs = 20;
     policy.oTiming.nResetReadPauseMs = 150;
-    policy.oConnect = IoLinkSerialConnect::oConnect(IdentificationPauseMs, IdentificationPauseMs);
+    policy.oConnect = IoLinkSerialConnect::oConnect(170, 170);
     policy.oConnect.bRereadFailedIdentification = true;
     policy.oBulk.bRereadFailedReads = true;
     policy.oBulk.nWritePauseMs = 250;
@@ -100,10 +87,9 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oProgress.nSettingsFileLength = ProgressSettingsFile;
     policy.oProgress.nFactoryResetLength = ProgressFactoryReset;
     policy.oProgress.bCompact = true;
-    policy.oWrite.nTagPauseMs = 120;
-    policy.oWrite.nTagPreparePauseMs = 50;
-    policy.oWrite.nTagPollPauseMs = 100;
     policy.bSavesWindowState = true;
+    // Counters and periods are whole numbers.
+    policy.oTree.nDoubleDecimals = 0;
     return policy;
 }
 

@@ -19,7 +19,7 @@ class SensorWindow : public IoLinkChartWindow
 {
     Q_OBJECT
 public:
-    enum { QueryIntervalMs = 40, QueryMisses = 2, IdentityCharacters = 2 };
+    enum { QueryIntervalMs = 40, IdentityCharacters = 2 };
     // Lengths of the progress panel in steps of 10 ms.
     enum { ProgressConnect = 400, ProgressReadAction = 330, ProgressWriteAll = 300, ProgressSettingsFile = 240,
            ProgressFactoryReset = 370, ProgressDeviceCommand = 420 };

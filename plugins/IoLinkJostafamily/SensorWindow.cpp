@@ -43,7 +43,6 @@ namespace Core {
 namespace {
 
 constexpr int RevisionExtraPolls = 5;
-constexpr int IdentificationPauseMs = 5;
 constexpr int ChannelCount = 8;
 constexpr int AnswerBytes = 12;
 // The process-data answer counted down to this is not shown.
@@ -109,7 +108,7 @@ IoLinkChartWindow::Policy SensorWindow::oJostaPolicy()
     policy.oProgress.nFactoryResetLength = 1050;
     for (const char* id : {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
                            "HardwareRevisionReadOnly", "VendorNameReadOnly"})
-        policy.oConnect.oIdentification.append({QLatin1String(id), IdentificationPauseMs});
+        policy.oConnect.oIdentification.append({QLatin1String(id), 5});
     // The colour shell: progress steps, live data left off after "PC -> Sensor", the channel
     // selector kept as it is across language changes.
     IoLinkShellVariant& shell = policy.oShell;
@@ -134,9 +133,6 @@ IoLinkDeviceCommand::Pacing SensorWindow::oCommandPacing(IoLinkServiceFrames::Sy
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oJostaPolicy())
 {
-    m_oTreePolicy.nDoubleDecimals = 3;
-    m_oTreePolicy.oSkippedIds = QStringList{QStringLiteral("CrashCounter")};
-    m_oTreePolicy.bMarkReadOnlyEnumerators = true;
     vSetupIoLinkWindow();
     m_poUi->actionPrint_chart_view->setVisible(false);
     // The colour window has no observation dock.

@@ -65,11 +65,7 @@ const KelbaGroupFamily& family()
 IoLinkSchedule groupSchedule()
 {
     IoLinkSchedule schedule;
-    schedule.nReadPauseMs = 20;
-    schedule.nPollCount = 1;
     schedule.nFetchPauseMs = 70;  // the poll's 20 ms, then 50 ms before the fetch
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
     return schedule;
 }
 
@@ -77,14 +73,11 @@ IoLinkChartWindow::Policy groupPolicy(const KelbaGroupFamily& family)
 {
     IoLinkChartWindow::Policy policy;
     policy.oTiming.nQueryIntervalMs = 85;
-    policy.oTiming.nQueryMisses = 2;  // the third missed answer in a row ends the connection
     policy.oProgress.nConnectLength = family.nReadAllProgress;
     policy.oProgress.nWriteAllLength = 460;
-    policy.oProgress.nSettingsFileLength = 280;
     policy.oProgress.nFactoryResetLength = family.nFactoryResetProgress;
     policy.oBulk.nReadPauseMs = family.nReadAllPauseMs;
     policy.oBulk.nWritePauseMs = 80;
-    policy.oTiming.nResetReadPauseMs = 100;
     policy.oProgress.bCompact = true;
     policy.oShell.nProgressSteps = family.nConnectProgress;
     policy.oShell.bPresentationHidesCharts = false;
@@ -92,6 +85,11 @@ IoLinkChartWindow::Policy groupPolicy(const KelbaGroupFamily& family)
     for (int k = 0; k < family.oIdentificationPauses.size() && k < int(std::size(IdentificationIds)); ++k)
         policy.oConnect.oIdentification.append(
             {QLatin1String(IdentificationIds[k]), family.oIdentificationPauses.at(k)});
+    policy.oTree.oCounterIds = QStringList{QStringLiteral("CrashCounter")};
+    policy.oTree.bSkipIncompleteNodes = true;
+    policy.oTree.bChoiceStrings = true;
+    // Numbers of the catalogue show whole units; the unit rules give the thresholds their decimals.
+    policy.oTree.nDoubleDecimals = 0;
     return policy;
 }
 
@@ -99,7 +97,6 @@ UltrasonicWindow::Traits groupTraits(const KelbaGroupFamily& family)
 {
     UltrasonicWindow::Traits traits;
     traits.oIdentityPositions = {0};
-    traits.nDistancePlot = DistancePlot;
     // Row 10 sets bit 0 while not ticked; rows 11 to 14 set bits 1, 3, 4 and 7.
     traits.oOutputs = {{0, true}, {family.bRow11Bit ? 1 : -1, false}, {3, false}, {4, false}, {7, false}};
     // The thresholds and the hysteresis show whole millimetres or inches with two decimals.
@@ -129,11 +126,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
                        groupPolicy(family()), groupTraits(family()))
     , m_oFamily(family())
 {
-    m_oTreePolicy.oCounterIds = QStringList{QStringLiteral("CrashCounter")};
-    m_oTreePolicy.bSkipIncompleteNodes = true;
-    m_oTreePolicy.bChoiceStrings = true;
-    // Numbers of the catalogue show whole units; the unit rules give the thresholds their decimals.
-    m_oTreePolicy.nDoubleDecimals = 0;
     vSetupIoLinkWindow();
     vSetupUltrasonicWindow();
     vKeepProcessDataDockOnly();

@@ -108,13 +108,7 @@ IoLinkChartWindow::Policy SensorWindow::oNovraPolicy()
     policy.oProgress.nSettingsFileLength = 240;
     policy.oProgress.nFactoryResetLength = 1350;
     policy.oProgress.nReadActionLength = 1250;
-    policy.oBulk.nReadPauseMs = 5;
     policy.oBulk.nWritePauseMs = 50;
-    policy.oBulk.nRetryPauseMs = 7;
-    policy.oWrite.nTagPauseMs = 120;
-    policy.oWrite.nTagPreparePauseMs = 50;
-    policy.oWrite.nTagPollPauseMs = 100;
-    policy.oWrite.nCheckStatePauseMs = 100;
     int read = 0;
     for (const char* id : kIdentification)
         policy.oConnect.oIdentification.append(
@@ -125,6 +119,10 @@ IoLinkChartWindow::Policy SensorWindow::oNovraPolicy()
     for (const char* bank : kBanks)
         shell.oDockSelectorItems << QLatin1String(bank);
     shell.bDockSelectorRetranslated = true;
+    policy.oTree.bMarkReadOnlyIntegers = true;
+    policy.oTree.bChoiceStrings = true;
+    policy.oTree.oFreeTextIds = QStringList{QStringLiteral("AppSpecificTag"), QStringLiteral("FunctionTag"),
+                                            QStringLiteral("LocationTag"), QStringLiteral("MemBankName")};
     return policy;
 }
 
@@ -132,13 +130,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oNovraPolicy())
     , m_oParameterization(NovraCodec::ParameterizationBit, NovraCodec::ParameterizationWidth)
 {
-    m_oTreePolicy.nDoubleDecimals = 3;
-    m_oTreePolicy.oSkippedIds = QStringList{QStringLiteral("CrashCounter")};
-    m_oTreePolicy.bMarkReadOnlyEnumerators = true;
-    m_oTreePolicy.bMarkReadOnlyIntegers = true;
-    m_oTreePolicy.bChoiceStrings = true;
-    m_oTreePolicy.oFreeTextIds = QStringList{QStringLiteral("AppSpecificTag"), QStringLiteral("FunctionTag"),
-                                             QStringLiteral("LocationTag"), QStringLiteral("MemBankName")};
     vSetupIoLinkWindow();
     m_poUi->actionPrint_chart_view->setVisible(false);
     // The colour window has no observation dock.

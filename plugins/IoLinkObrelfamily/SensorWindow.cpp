@@ -49,10 +49,7 @@ const double FractionScale = 0.01;
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
 {
-    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("SensorWindow"));
-    vSetupIoLinkWindow();
+    vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     if (m_poChart)
         m_poChart->setTimelineScale(TimelineFrom, TimelineTo);
     vShowInitialRows();
@@ -67,15 +64,9 @@ IoLinkSchedule SensorWindow::oSchedule()
 {
     IoLinkSchedule schedule;
     // A read: 20 ms, three polls 10 ms apart, 10 + 90 ms, the fetch.
-    schedule.nReadPauseMs = 20;
     schedule.nPollCount = 3;
     schedule.nPollPauseMs = 10;
     schedule.nFetchPauseMs = 100;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
-    schedule.nIdentityIndex = 0x12;
-    schedule.nIdentityPolls = 2;
-    schedule.nIdentityPauseMs = 50;
     schedule.oResendPausesMs = QVector<int>(ShortResends, ShortResendMs) + QVector<int>(LongResends, LongResendMs);
     return schedule;
 }
@@ -84,7 +75,6 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 {
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
-    policy.oTiming.nQueryMisses = QueryMisses;
     policy.oConnect = IoLinkSerialConnect::oConnect(IdentificationPauseMs, HardwareRevisionPauseMs);
     // Reading every parameter takes the identification texts in too.
     policy.oConnect.bIdentificationAfterRead = false;

@@ -16,7 +16,7 @@ class SensorWindow : public IoLinkChartWindow
 {
     Q_OBJECT
 public:
-    enum { QueryIntervalMs = 85, QueryMisses = 2, ConnectionChecks = 5, Resyncs = 10 };
+    enum { QueryIntervalMs = 85 };
     // Lengths of the progress panel in steps of 10 ms.
     enum { ProgressDefault = 780, ProgressPcToSensor = 750, ProgressWriteAll = 490, ProgressSettingsFile = 230 };
     // The chart's value scale and time line.

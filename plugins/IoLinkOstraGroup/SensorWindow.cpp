@@ -101,14 +101,8 @@ const OstraGroupFamily& family()
 IoLinkSchedule groupSchedule()
 {
     IoLinkSchedule schedule;
-    schedule.nReadPauseMs = 20;
-    schedule.nPollCount = 1;
-    schedule.nFetchPauseMs = 50;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
     // The product name: the start-up frames, its read, 500 ms, fifteen polls 50 ms apart, 500 ms.
     schedule.nIdentityPolls = 15;
-    schedule.nIdentityPauseMs = 50;
     schedule.nIdentityReadPauseMs = 500;
     schedule.nIdentityFetchPauseMs = 500;
     return schedule;
@@ -154,7 +148,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
     SessionPolicy policy;
     policy.oTiming.nResetReadPauseMs = kFactoryResetPauseMs;
-    policy.oTiming.nPollIntervalMs = kPollIntervalMs;
     policy.oTiming.nPollMisses = kPollMisses;
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
     vConnectThrough(m_poSession, [this]() {

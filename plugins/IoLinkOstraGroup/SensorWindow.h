@@ -45,7 +45,6 @@ public:
     // The poll cycle's countdown: the read of 0x43 and the fetch of its answer at these values;
     // the first cycle starts at CycleStart, every later one at CycleRestart (ten polls).
     enum { CycleStart = 20, CycleRestart = 9, TagReadStep = 9, TagFetchStep = 3 };
-    static constexpr int kPollIntervalMs = 55;
     static constexpr int kSendDelayMs = 500;
     static constexpr int kTagInformationBytes = 19;
 

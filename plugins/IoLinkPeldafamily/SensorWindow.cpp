@@ -45,8 +45,6 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 
 namespace {
 
-const int IdentificationPauseMs = 90;
-const int HardwareRevisionPauseMs = 200;
 const int SimulationThresholdMaximum = 1022;
 const int NpnItem = 2;
 const int DistancePlot = 0;
@@ -79,10 +77,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 {
     // The group is known before the tree is built: it chooses item lists and limits there.
     m_bSimulationGroup = PeldaModels::bSimulationGroup(QString::fromStdString(sensor.name()));
-    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("SensorWindow"));
-    vSetupIoLinkWindow();
+    vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     if (m_poChart)
         m_poChart->setTimelineScale(0.0, m_bSimulationGroup ? 1022.0 : 513.0);
     vShowInitialRows();
@@ -100,16 +95,11 @@ IoLinkSchedule SensorWindow::oSchedule()
 {
     IoLinkSchedule schedule;
     // A read: 20 ms before each of its two polls, 110 ms before its fetch.
-    schedule.nReadPauseMs = 20;
     schedule.nPollCount = 2;
     schedule.nPollPauseMs = 20;
     schedule.nFetchPauseMs = 110;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
     // The sensor tells its product ID at 0x13; the window compares it with the catalogue's id.
     schedule.nIdentityIndex = 0x13;
-    schedule.nIdentityPolls = 2;
-    schedule.nIdentityPauseMs = 50;
     return schedule;
 }
 
@@ -117,8 +107,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 {
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
-    policy.oTiming.nQueryMisses = QueryMisses;
-    policy.oConnect = IoLinkSerialConnect::oConnect(IdentificationPauseMs, HardwareRevisionPauseMs);
+    policy.oConnect = IoLinkSerialConnect::oConnect(90, 200);
     // "Sensor -> PC" reads the identification rows with every other parameter; only "PC -> Sensor"
     // reads them on their own.
     policy.oConnect.bIdentificationAfterRead = false;
@@ -129,14 +118,10 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oProgress.nSettingsFileLength = ProgressSettingsFile;
     policy.oProgress.nFactoryResetLength = ProgressFactoryReset;
     policy.oProgress.bCompact = true;
-    policy.oWrite.nTagPauseMs = 120;
-    policy.oWrite.nTagPreparePauseMs = 50;
-    policy.oWrite.nTagPollPauseMs = 100;
     policy.bSavesWindowState = true;
     // Its chart is printed from the chart tool bar (the shared form leaves that button hidden).
     policy.oShell.bPrintChartView = true;
     policy.oTeach.nReadBackMs = TeachReadBackMs;
-    policy.oTeach.nReadPauseMs = ReadBackPauseMs;
     policy.oTeach.oRules = {{QStringLiteral("TEACHBUTTON1"), false, {QStringLiteral("SwitchingThresholdA1")}},
                             {QStringLiteral("TEACHBUTTON2"), false, {QStringLiteral("SwitchingThresholdA2")}},
                             {QStringLiteral("Test"), true, {QStringLiteral("TestE2ReadOnly")}}};

@@ -22,7 +22,7 @@ class SensorWindow : public IoLinkChartWindow
 {
     Q_OBJECT
 public:
-    enum { QueryIntervalMs = 85, QueryMisses = 2, ConnectionChecks = 5, Resyncs = 10 };
+    enum { QueryIntervalMs = 85 };
     // The query countdown: the potentiometer's read and its fetch, one cycle every 48 polls.
     enum { CycleRestart = 47, PotentiometerRead = 9, PotentiometerFetch = 3, PotentiometerIndex = 0x251F };
     // Lengths of the progress panel in steps of 10 ms.

@@ -93,11 +93,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(pluginFamily()), oWindowPolicy(pluginFamily()))
     , m_oFamily(pluginFamily())
 {
-    m_oTreePolicy.bSkipIncompleteNodes = true;
-    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("SensorWindow"));
-    vSetupIoLinkWindow();
+    vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     if (m_poChart)
         m_poChart->setTimelineScale(m_oFamily.dTimelineFrom, m_oFamily.dTimelineTo);
     vShowInitialRows();
@@ -115,11 +111,6 @@ IoLinkSchedule SensorWindow::oSchedule(const PirkoGroupFamily& family)
     schedule.nPollCount = 2;
     schedule.nPollPauseMs = family.nPollPauseMs;
     schedule.nFetchPauseMs = family.nFetchPauseMs;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
-    schedule.nIdentityIndex = 0x12;
-    schedule.nIdentityPolls = 2;
-    schedule.nIdentityPauseMs = 50;
     return schedule;
 }
 
@@ -127,8 +118,6 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const PirkoGroupFamily& fa
 {
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
-    policy.oTiming.nQueryMisses = QueryMisses;
-    policy.oTiming.nResetReadPauseMs = 100;
     policy.oConnect = IoLinkSerialConnect::oConnect(IdentificationPauseMs, HardwareRevisionPauseMs);
     policy.oBulk.nReadPauseMs = family.nReadAllPauseMs;
     policy.oBulk.nWritePauseMs = 400;
@@ -142,13 +131,12 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const PirkoGroupFamily& fa
     policy.oProgress.bCompact = true;
     policy.bSavesWindowState = family.bSavesWindowState;
     policy.oTiming.nWatchdogMs = 19000;
-    policy.oTiming.nWatchdogIdentifications = 11;
     policy.oTeach.nReadBackMs = TeachReadBackMs;
-    policy.oTeach.nReadPauseMs = TeachReadPauseMs;
     policy.oTeach.oRules = oTeachRules(family);
     policy.oBulk.bOpenSettingsConnected = family.bOpenSettingsConnected;
     // Its chart is printed from the chart tool bar (the shared form leaves that button hidden).
     policy.oShell.bPrintChartView = true;
+    policy.oTree.bSkipIncompleteNodes = true;
     return policy;
 }
 

@@ -17,7 +17,7 @@ class SensorWindow : public IoLinkChartWindow
 {
     Q_OBJECT
 public:
-    enum { QueryIntervalMs = 85, QueryMisses = 2 };
+    enum { QueryIntervalMs = 85 };
     // The teach lock's own bit among the four the device keeps in "TeachLoked".
     enum { TeachLockBit = 2, TeachLockBits = 4 };
     // The teach's read-back: its period, the pause around each read, the progress steps.

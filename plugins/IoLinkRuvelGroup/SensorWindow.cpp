@@ -73,11 +73,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy(pluginFamily()))
     , m_oFamily(pluginFamily())
 {
-    m_poUi.reset(new Ui_SensorWindow(m_oFamily.bSharedForm ? Ui_SensorWindow::Layout::Shared
-                                                            : Ui_SensorWindow::Layout::WriteAll));
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("SensorWindow"));
-    vSetupIoLinkWindow();
+    vSetupIoLinkWindow(m_oFamily.bSharedForm ? Ui_SensorWindow::Layout::Shared : Ui_SensorWindow::Layout::WriteAll);
     if (!m_oFamily.oReadThresholdsIcon.isEmpty()) {
         QIcon icon;
         icon.addFile(m_oFamily.oReadThresholdsIcon, QSize(), QIcon::Normal, QIcon::Off);
@@ -105,11 +101,6 @@ IoLinkSchedule SensorWindow::oSchedule()
     schedule.nPollCount = 3;
     schedule.nPollPauseMs = 30;
     schedule.nFetchPauseMs = 30;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
-    schedule.nIdentityIndex = 0x12;
-    schedule.nIdentityPolls = 2;
-    schedule.nIdentityPauseMs = 50;
     return schedule;
 }
 
@@ -117,12 +108,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const RuvelGroupFamily& fa
 {
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
-    policy.oTiming.nQueryMisses = QueryMisses;
     policy.oTiming.bPollsWithLiveDataOff = true;
-    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
-    policy.oConnect.nIdentifyAttempts = Resyncs;
-    policy.oConnect.oCheck.nDefaultBaudRate = 2;
-    policy.oConnect.oCheck.dTimeoutMs = 1000.0;
     policy.oConnect.oIdentification = {{QStringLiteral("SensorNumberReadOnly"), IdentificationPauseMs},
                                        {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
                                        {QStringLiteral("HardwareRevisionReadOnly"), IdentificationPauseMs},
@@ -143,7 +129,6 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const RuvelGroupFamily& fa
     policy.oProgress.bCompact = true;
     policy.oTiming.oResetLeadCommands = family.oResetLeadCommands;
     policy.oTiming.nWatchdogMs = family.nWatchdogMs;
-    policy.oTiming.nWatchdogIdentifications = WatchdogIdentifications;
     policy.bSavesWindowState = true;
     // Every member prints its chart from the chart tool bar, Pakso's shared form too.
     policy.oShell.bPrintChartView = true;

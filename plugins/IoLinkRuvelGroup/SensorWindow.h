@@ -19,9 +19,8 @@ class SensorWindow : public IoLinkChartWindow
 {
     Q_OBJECT
 public:
-    enum { QueryIntervalMs = 100, QueryMisses = 2, ConnectionChecks = 5, Resyncs = 10, IdentificationPauseMs = 130 };
+    enum { QueryIntervalMs = 100, IdentificationPauseMs = 130 };
     enum { ProgressDefault = 400, ProgressFactoryReset = 420, ProgressSettingsFile = 230 };
-    enum { WatchdogIdentifications = 11 };
 
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;

@@ -87,15 +87,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
     , m_oParameterization(SelvaEncodings::ParameterizationBit, SelvaEncodings::ParameterizationWidth)
 {
-    m_oTreePolicy.nDoubleDecimals = 0;
-    m_oTreePolicy.oCounterIds = QStringList{QStringLiteral("CrashCounter")};
-    m_oTreePolicy.bMarkReadOnlyIntegers = true;
-    m_oTreePolicy.oFreeTextIds =
-        QStringList{QStringLiteral("AppSpecificTag"), QStringLiteral("FunctionTag"), QStringLiteral("LocationTag")};
-    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::SharedInfo));
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("SensorWindow"));
-    vSetupIoLinkWindow();
+    vSetupIoLinkWindow(Ui_SensorWindow::Layout::SharedInfo);
     if (m_poChart)
         m_poChart->setTimelineScale(0.0, ValueScaleMaximum + 1.0);
     m_poUi->actionPrint_chart_view->setVisible(false);
@@ -127,15 +119,7 @@ IoLinkSchedule SensorWindow::oSchedule()
 {
     IoLinkSchedule schedule;
     // A read: the request, 20 ms, one poll, 20 + 70 ms, the fetch.
-    schedule.nReadPauseMs = 20;
-    schedule.nPollCount = 1;
     schedule.nFetchPauseMs = 90;
-    schedule.nExtraPollPauseMs = 15;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
-    schedule.nIdentityIndex = 0x12;
-    schedule.nIdentityPolls = 2;
-    schedule.nIdentityPauseMs = 50;
     schedule.nIdentityFetchPauseMs = 60;
     return schedule;
 }
@@ -144,23 +128,22 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 {
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
-    policy.oTiming.nQueryMisses = QueryMisses;
     policy.oConnect = IoLinkSerialConnect::oConnect(IdentificationPauseMs, HardwareRevisionPauseMs);
-    policy.oBulk.nReadPauseMs = 5;
     policy.oBulk.nWritePauseMs = 80;
     policy.oBulk.nRetryPauseMs = 5;
     policy.oProgress.nConnectLength = ProgressConnect;
     policy.oProgress.nReadActionLength = ProgressReadAll;
     policy.oProgress.nWriteAllLength = ProgressWriteAll;
-    policy.oProgress.nSettingsFileLength = ProgressSettingsFile;
     policy.oProgress.nFactoryResetLength = ProgressFactoryReset;
     policy.oProgress.bCompact = true;
-    policy.oWrite.nTagPauseMs = 120;
-    policy.oWrite.nTagPreparePauseMs = 50;
-    policy.oWrite.nTagPollPauseMs = 100;
     policy.oShell.nProgressSteps = ProgressConnect;
     // Presentation mode hides the property dock only; the chart stays.
     policy.oShell.bPresentationHidesCharts = false;
+    policy.oTree.nDoubleDecimals = 0;
+    policy.oTree.oCounterIds = QStringList{QStringLiteral("CrashCounter")};
+    policy.oTree.bMarkReadOnlyIntegers = true;
+    policy.oTree.oFreeTextIds =
+        QStringList{QStringLiteral("AppSpecificTag"), QStringLiteral("FunctionTag"), QStringLiteral("LocationTag")};
     return policy;
 }
 

@@ -31,10 +31,10 @@ class SensorWindow : public IoLinkChartWindow
 {
     Q_OBJECT
 public:
-    enum { QueryIntervalMs = 65, QueryMisses = 2, ConnectionChecks = 5, Resyncs = 10 };
+    enum { QueryIntervalMs = 65 };
     // Lengths of the progress panel in steps of 10 ms.
-    enum { ProgressConnect = 550, ProgressReadAll = 650, ProgressWriteAll = 460, ProgressSettingsFile = 280,
-           ProgressFactoryReset = 550, ProgressDeviceCommand = 1080, ProgressTeachValues = 150,
+    enum { ProgressConnect = 550, ProgressReadAll = 650, ProgressWriteAll = 460, ProgressFactoryReset = 550,
+           ProgressDeviceCommand = 1080, ProgressTeachValues = 150,
            ProgressPinFunction = 130, ProgressSwitchingPoint = 70 };
     enum { ValuePlot = 0 };
 

@@ -111,12 +111,7 @@ const Default FactoryDefaults[] = {
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
 {
-    // Each sensor of the family has its own tree.
-    m_oTreePolicy.bEntryTree = true;
-    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("SensorWindow"));
-    vSetupIoLinkWindow();
+    vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     vCreateOutputLamps();
     vWentOffline();
     if (m_poChart)
@@ -137,11 +132,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 {
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
-    policy.oTiming.nQueryMisses = QueryMisses;
     policy.oTiming.nWatchdogMs = WatchdogMs;
-    policy.oTiming.nWatchdogIdentifications = WatchdogIdentifications;
-    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
-    policy.oConnect.nIdentifyAttempts = IdentifyAttempts;
     policy.oConnect.oIdentification = {{QStringLiteral("SensorNumberReadOnly"), ReadBackPauseMs},
                                        {QStringLiteral("SerialNumberReadOnly"), ReadBackPauseMs},
                                        {QStringLiteral("HardwareRevisionReadOnly"), ReadBackPauseMs},
@@ -159,6 +150,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oTeach.oRules = teachRules();
     policy.oWrite.nSendDelayMs = SendDelayMs;
     policy.bSavesWindowState = true;
+    // Each sensor of the family has its own tree.
+    policy.oTree.bEntryTree = true;
     return policy;
 }
 

@@ -20,8 +20,8 @@ class SensorWindow : public IoLinkChartWindow
 {
     Q_OBJECT
 public:
-    enum { QueryIntervalMs = 20, QueryMisses = 2, ConnectionChecks = 5, IdentifyAttempts = 10 };
-    enum { WatchdogMs = 19000, WatchdogIdentifications = 11, TeachReadBackMs = 1800, SendDelayMs = 320 };
+    enum { QueryIntervalMs = 20 };
+    enum { WatchdogMs = 19000, TeachReadBackMs = 1800, SendDelayMs = 320 };
     // Resends of an unanswered write: ten sends in all.
     enum { ShortResendMs = 170, ShortResends = 6, LongResendMs = 350, LongResends = 3 };
     // Lengths of the progress panel in steps of 10 ms.

@@ -36,10 +36,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
                        FluidUnits::Modes, &Vesto2QRules::oOutputs(),
                        {FluidUnits::Pressure, FluidUnits::Temperature}, Vesto2QProcessData::Output2Row})
 {
-    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("SensorWindow"));
-    vSetupIoLinkWindow();
+    vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     vRestoreWindowState();
     // The signal is fine until the process data tell otherwise.
     IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto2QProcessData::SignalRow), "OK",

@@ -47,9 +47,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
                       oTables(Vesto5Family::oThisPlugin()))
     , m_oFamily(Vesto5Family::oThisPlugin())
 {
-    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("SensorWindow"));
     // The catalogue ids are the product ID's first four characters: a longer one never matches.
     const QString id = QString::fromStdString(this->sensor().id());
     if (id.size() != IoLinkProductPrefix::Characters)
@@ -59,12 +56,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
                                     .arg(int(IoLinkProductPrefix::Characters));
     // The variants' ranges come from the entry's list (logged when it has none).
     SecondBuildEntry::poSensors(this->sensor());
-    m_oTreePolicy.bSkipIncompleteNodes = true;
-    // Numbers travel in one value byte (size 6) or two (size 7).
-    m_oTreePolicy.oNumberSizes = {6, 7};
-    m_oTreePolicy.bChoiceStrings = true;
-    m_oTreePolicy.bItemEditor = true;
-    vSetupIoLinkWindow();
+    vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     if (m_oFamily.bRestoresWindowState)
         vRestoreWindowState();
     vShowStartingRows();
@@ -100,6 +92,11 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const Vesto5Family& family
     policy.bSavesWindowState = true;
     policy.oShell.bPresentationHidesCharts = family.bPresentationHidesCharts;
     policy.oShell.bIdentifiesAfterPrinting = family.bIdentifiesAfterPrinting;
+    policy.oTree.bSkipIncompleteNodes = true;
+    // Numbers travel in one value byte (size 6) or two (size 7).
+    policy.oTree.oNumberSizes = {6, 7};
+    policy.oTree.bChoiceStrings = true;
+    policy.oTree.bItemEditor = true;
     return policy;
 }
 

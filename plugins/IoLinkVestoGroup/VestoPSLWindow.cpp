@@ -31,8 +31,6 @@ IoLinkChartWindow::Policy switchPolicy()
 {
     IoLinkChartWindow::Policy policy;
     policy.oTiming.nQueryIntervalMs = VestoPSLWindow::QueryIntervalMs;
-    policy.oConnect.oCheck.nAttempts = 5;
-    policy.oConnect.bOffersPcToSensor = true;
     policy.oShell.nProgressSteps = VestoPSLWindow::ProgressSteps;
     policy.oProgress.nReadActionLength = VestoPSLWindow::ProgressSteps;
     policy.oProgress.nWriteAllLength = VestoPSLWindow::WriteAllProgressSteps;

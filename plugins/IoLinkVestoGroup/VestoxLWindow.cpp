@@ -40,14 +40,14 @@ IoLinkChartWindow::Policy vestoPolicy()
     IoLinkChartWindow::Policy policy;
     policy.oTiming.nQueryIntervalMs = VestoxLWindow::QueryIntervalMs;
     policy.oWrite.nSendDelayMs = VestoxLWindow::SendDelayMs;
-    policy.oConnect.oCheck.nAttempts = 5;
-    policy.oConnect.bOffersPcToSensor = true;
     policy.oShell.nProgressSteps = VestoxLWindow::ProgressSteps;
     policy.oProgress.nReadActionLength = VestoxLWindow::ReadAllProgressSteps;
     policy.oProgress.nWriteAllLength = VestoxLWindow::WriteAllProgressSteps;
     policy.oProgress.nFactoryResetLength = VestoxLWindow::FactoryResetProgressSteps;
     for (const QString& id : VestoxLRecords::oIdentityIds())
         policy.oConnect.oIdentification.append({id, VestoxLRecords::IdentityPauseMs});
+    policy.oTree.bChoiceStrings = true;
+    policy.oTree.oFreeTextIds = QStringList{QStringLiteral("AppSpecificTag")};
     return policy;
 }
 
@@ -65,8 +65,6 @@ VestoxLWindow::VestoxLWindow(const Morlix::SensorBasic& sensor)
     : VestoRecordWindow(sensor, vestoPolicy(), VestoxLRecords::oLayout())
 {
     setObjectName(QStringLiteral("SensorWindow"));
-    m_oTreePolicy.bChoiceStrings = true;
-    m_oTreePolicy.oFreeTextIds = QStringList{QStringLiteral("AppSpecificTag")};
     vSetupIoLinkWindow();
     // The sweep chart is neither printed nor exported as a view from the tool bar.
     form()->actionPrint_chart_view->setVisible(false);

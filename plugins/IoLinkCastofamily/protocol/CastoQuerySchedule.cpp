@@ -1,6 +1,7 @@
 #include "plugins/IoLinkCastofamily/protocol/CastoQuerySchedule.h"
 
 #include "plugins/IoLinkCastofamily/protocol/CastoDecoder.h"
+#include "plugins/framework/iolink/IoLinkCurveParts.h"
 #include "plugins/framework/iolink/IoLinkFrame.h"
 
 namespace CorvelSensorPlugin {
@@ -38,24 +39,11 @@ const IoLinkCountdown::Entry<Needs> Steps[] = {
     {Needs::ObjectInfo, {2, CurveWaitMs, Frame::Fetch, 0, 0, 0}},
 };
 
-constexpr int PollAnswerBytes = 10;
-constexpr int ExposureSelector = 42;
-constexpr int ExposureAnswerBytes = 8;
-constexpr int CurveFirstSelector = 21;
-constexpr int CurveNarrowSelector = 11;
-constexpr int CurveLastSelector = 1;
-constexpr int CurvePartBytes = 230;
-constexpr int CurveNarrowPartBytes = 220;
-constexpr int PartHeaderBytes = 4;
-
 } // namespace
 
 IoLinkSchedule CastoQuerySchedule::oExchangeSchedule()
 {
-    IoLinkSchedule schedule;  // the kit's pauses, but for the fetch's
-    schedule.nFetchPauseMs = 70;
-    schedule.nFetchLeadBase = 5;
-    return schedule;
+    return IoLinkCurveParts::oSchedule();
 }
 
 int CastoQuerySchedule::nRestartValue() const
@@ -84,18 +72,17 @@ CastoQuerySchedule::Answer CastoQuerySchedule::oTakeAnswer(const QByteArray& ans
     const int s = m_oCountdown.nSelector();
     const int n = answer.size();
     result.oHex = CastoDecoder::oHexText(answer);
-    result.bProcessData = n == PollAnswerBytes && s != 1 && s != 27 && s != 32 && s != ExposureSelector;
-    result.bExposureTime = s == ExposureSelector && n == ExposureAnswerBytes;
+    result.bProcessData =
+        n == IoLinkCurveParts::PollAnswerBytes && s != 1 && s != 27 && s != 32 && s != IoLinkCurveParts::ExposureSelector;
+    result.bExposureTime = s == IoLinkCurveParts::ExposureSelector && n == IoLinkCurveParts::ExposureAnswerBytes;
     if (m_nObjectInfo != 1)
         return result;
-    const bool part = ((s == CurveFirstSelector || s == 16 || s == 6 || s == CurveLastSelector) && n > CurvePartBytes)
-        || (s == CurveNarrowSelector && n > CurveNarrowPartBytes);
-    if (!part)
+    if (!IoLinkCurveParts::bIsPart(s, n))
         return result;
-    if (s == CurveFirstSelector)
+    if (s == IoLinkCurveParts::FirstSelector)
         m_oCurve.clear();
-    m_oCurve += CastoDecoder::oHexText(answer.mid(PartHeaderBytes));
-    if (s == CurveLastSelector) {
+    m_oCurve += CastoDecoder::oHexText(answer.mid(IoLinkCurveParts::HeaderBytes));
+    if (s == IoLinkCurveParts::LastSelector) {
         result.bCurveReady = true;
         result.oCurve = m_oCurve;
     }

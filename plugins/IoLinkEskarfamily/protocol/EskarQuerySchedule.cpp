@@ -3,6 +3,7 @@
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkCurveParts.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -34,24 +35,12 @@ const IoLinkCountdown::Entry<Needs> Steps[] = {
     {Needs::Nothing, {2, 200, Frame::Fetch, 0, 0, 0}},
 };
 
-constexpr int PollAnswerBytes = 10;
-constexpr int ExposureSelector = 42;
-constexpr int ExposureAnswerBytes = 8;
 constexpr int LinearitySelector = 56;
-constexpr int ProfileFirstSelector = 21;
-constexpr int ProfileNarrowSelector = 11;
-constexpr int ProfileLastSelector = 1;
-constexpr int ProfileChunkBytes = 230;
-constexpr int ProfileNarrowChunkBytes = 220;
-constexpr int ChunkHeaderBytes = 4;
 } // namespace
 
 IoLinkSchedule EskarQuerySchedule::oExchangeSchedule()
 {
-    IoLinkSchedule schedule;  // the kit's pauses, but for the fetch's
-    schedule.nFetchPauseMs = 70;  // 20 ms after the poll, then 50 ms before the fetch
-    schedule.nFetchLeadBase = 5;
-    return schedule;
+    return IoLinkCurveParts::oSchedule();  // 20 ms after the poll, then 50 ms before the fetch
 }
 
 bool EskarQuerySchedule::bAnswerFits(const QByteArray& answer) const
@@ -90,22 +79,21 @@ EskarQuerySchedule::Answer EskarQuerySchedule::oTakeAnswer(const QByteArray& ans
     const int n = answer.size();
     result.oHex = EskarDecoder::oHexText(answer);
     // Only a poll's answer is process data.
-    result.bProcessData = n == PollAnswerBytes && IoLinkAnswer::bNames(answer, IoLinkFrame::Prepare) && c != 1 && c != 27 && c != 32 && c != ExposureSelector;
-    result.bExposureTime = c == ExposureSelector && n == ExposureAnswerBytes;
+    result.bProcessData = n == IoLinkCurveParts::PollAnswerBytes && IoLinkAnswer::bNames(answer, IoLinkFrame::Prepare)
+                          && c != 1 && c != 27 && c != 32 && c != IoLinkCurveParts::ExposureSelector;
+    result.bExposureTime = c == IoLinkCurveParts::ExposureSelector && n == IoLinkCurveParts::ExposureAnswerBytes;
     if (c == LinearitySelector) {
         m_bLinearityRequest = false;
         result.bLinearityDone = true;
         result.oLinearity = EskarDecoder::oLinearityRecord(answer);
     }
     if (m_nObjectInfo == 1) {
-        const bool chunk = ((c == ProfileFirstSelector || c == 16 || c == 6 || c == ProfileLastSelector)
-                            && n > ProfileChunkBytes)
-            || (c == ProfileNarrowSelector && n > ProfileNarrowChunkBytes);
-        if (c == ProfileFirstSelector && n > ProfileChunkBytes)
+        const bool chunk = IoLinkCurveParts::bIsPart(c, n);
+        if (c == IoLinkCurveParts::FirstSelector && n > IoLinkCurveParts::PartBytes)
             m_oProfile.clear();
         if (chunk) {
-            m_oProfile += EskarDecoder::oHexText(answer.mid(ChunkHeaderBytes));
-            if (c == ProfileLastSelector) {
+            m_oProfile += EskarDecoder::oHexText(answer.mid(IoLinkCurveParts::HeaderBytes));
+            if (c == IoLinkCurveParts::LastSelector) {
                 result.bProfileReady = true;
                 result.oProfile = m_oProfile;
             }

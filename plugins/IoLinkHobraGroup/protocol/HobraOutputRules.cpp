@@ -1,5 +1,7 @@
 #include "plugins/IoLinkHobraGroup/protocol/HobraOutputRules.h"
 
+#include "plugins/framework/iolink/IoLinkOutputRowIds.h"
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -107,22 +109,17 @@ void customOutput2(HobraOutputRules::Plan& plan)
 
 const QStringList& HobraOutputRules::oOutput1Ids()
 {
-    static const QStringList ids{"NONCA1",   "SwitchingThresholdA1", "HysteresisA1", "TeachInMode1", "TEACHBUTTON1",
-                                 "OnDelay1", "OffDelay1",            "InputMode1",   "PNPNPN1"};
-    return ids;
+    return IoLinkOutputRowIds::oOutput1();
 }
 
 const QStringList& HobraOutputRules::oOutput2Ids()
 {
-    static const QStringList ids{"NONCA2",   "SwitchingThresholdA2", "TeachInMode2", "TEACHBUTTON2",
-                                 "OnDelay2", "OffDelay2",            "InputMode2",   "PNPNPN2"};
-    return ids;
+    return IoLinkOutputRowIds::oOutput2();
 }
 
 const QStringList& HobraOutputRules::oTestIds()
 {
-    static const QStringList ids{"TestA1", "TestA2", "TestError", "TestContamination", "TestMessured"};
-    return ids;
+    return IoLinkOutputRowIds::oTests();
 }
 
 HobraOutputRules::Plan HobraOutputRules::oPlan(const Values& values)

@@ -1,5 +1,7 @@
 #include "plugins/IoLinkPirkoGroup/rules/PirkoGroupRules.h"
 
+#include "plugins/framework/iolink/IoLinkOutputRowIds.h"
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -9,8 +11,6 @@ QString oId(const char* name, int n)
 {
     return QLatin1String(name) + QString::number(n);
 }
-
-const QStringList kTestIds{"TestA1", "TestA2", "TestError", "TestContamination", "TestMessured"};
 
 } // namespace
 
@@ -97,9 +97,9 @@ PirkoGroupRules::Plan PirkoGroupRules::oTwoOutputs(const Value& value, int outpu
     }
 
     if (value(QStringLiteral("TestMode")) == 0)
-        disabled << kTestIds;
+        disabled << IoLinkOutputRowIds::oTests();
     else
-        plan.oEnabled << kTestIds;
+        plan.oEnabled << IoLinkOutputRowIds::oTests();
     disabled << QStringLiteral("TestE2ReadOnly");
     plan.oDisabled = disabled;
     return plan;

@@ -1,5 +1,7 @@
 #include "plugins/IoLinkRuvelGroup/protocol/RuvelOutputRules.h"
 
+#include "plugins/framework/iolink/IoLinkOutputRowIds.h"
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -62,22 +64,19 @@ QStringList output2Shown(RuvelOutputRules::Variant variant, int pinFunction)
 
 const QStringList& RuvelOutputRules::oOutput1Ids()
 {
-    static const QStringList ids{"NONCA1",   "SwitchingThresholdA1", "HysteresisA1", "TeachInMode1", "TEACHBUTTON1",
-                                 "OnDelay1", "OffDelay1",            "InputMode1",   "PNPNPN1",      "A1TeachInPercentage"};
+    // Output 1 of these sensors has its teach-in percentage besides.
+    static const QStringList ids = IoLinkOutputRowIds::oOutput1() + QStringList{"A1TeachInPercentage"};
     return ids;
 }
 
 const QStringList& RuvelOutputRules::oOutput2Ids()
 {
-    static const QStringList ids{"NONCA2", "SwitchingThresholdA2", "TeachInMode2", "TEACHBUTTON2",
-                                 "OnDelay2", "OffDelay2",          "InputMode2",   "PNPNPN2"};
-    return ids;
+    return IoLinkOutputRowIds::oOutput2();
 }
 
 const QStringList& RuvelOutputRules::oTestIds()
 {
-    static const QStringList ids{"TestA1", "TestA2", "TestError", "TestContamination", "TestMessured"};
-    return ids;
+    return IoLinkOutputRowIds::oTests();
 }
 
 RuvelOutputRules::Plan RuvelOutputRules::oPlan(const Values& values)

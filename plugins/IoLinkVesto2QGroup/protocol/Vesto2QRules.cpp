@@ -17,24 +17,7 @@ const FluidTreeUnits::Items& Vesto2QRules::oUnitItems()
 
 const FluidOutputRules& Vesto2QRules::oOutputs()
 {
-    using Role = FluidOutputRules::Role;
-    static const QStringList delays{"OnDelay2", "OffDelay2", "NONCA2"};
-    static const FluidOutputRules rules({
-        {"PinFunctionA1",
-         {{0, Role::Switching, TemperaturePlot, "SettingsPointsTemperatureA1", {}, "ThresholdsTemp1A1", "ThresholdsTemp2A1"},
-          {1, Role::Switching, PressurePlot, "SettingsPointsPressureA1", {}, "ThresholdsPressure1A1",
-           "ThresholdsPressure2A1"}}},
-        {"PinFunctionA2",
-         {{0, Role::Switching, TemperaturePlot, "SettingsPointsTemperatureA2", delays, "ThresholdsTemp1A2",
-           "ThresholdsTemp2A2"},
-          {1, Role::Switching, PressurePlot, "SettingsPointsPressureA2", delays, "ThresholdsPressure1A2",
-           "ThresholdsPressure2A2"},
-          {2, Role::Analogue, TemperaturePlot, "AnalogPointsTemperature", {"AnalogMode"}, "analogTemp0V", "analogTemp10V"},
-          {3, Role::Analogue, PressurePlot, "AnalogPointsPressure", {"AnalogMode"}, "analogPressure0V",
-           "analogPressure10V"},
-          {4, Role::Remote, -1, "", {"RemoteSwitchingOutput"}, "", ""},
-          {5, Role::Remote, -1, "", {"remoteAnalogValue", "AnalogMode"}, "", ""}}},
-    });
+    static const FluidOutputRules rules(FluidOutputRules::oTemperatureAndPressure(TemperaturePlot, PressurePlot));
     return rules;
 }
 

@@ -62,13 +62,7 @@ VestoWindow::VestoWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
     , m_eModel(VestoModel::eKind(QString::fromStdString(sensor.name())))
 {
-    m_oTreePolicy.nDoubleDecimals = 3;
-    // Each sensor of the family has its own tree.
-    m_oTreePolicy.bEntryTree = true;
-    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("SensorWindow"));
-    vSetupIoLinkWindow();
+    vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     m_poLamps = new VestoOutputLamps(m_poUi->sensorOperationsToolbar, m_eModel == VestoModel::Flow, this);
     if (m_eModel != VestoModel::Flow) {
         for (const int row : {int(VestoProcessData::FlowLowRow), int(VestoProcessData::FlowRow)}) {
@@ -110,16 +104,16 @@ IoLinkChartWindow::Policy VestoWindow::oWindowPolicy()
 {
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
-    policy.oTiming.nQueryMisses = QueryMisses;
     policy.oTiming.nWatchdogMs = WatchdogMs;
     policy.oTiming.nWatchdogIdentifications = WatchdogIdentifications;
-    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
-    policy.oConnect.nIdentifyAttempts = IdentifyAttempts;
     policy.oConnect.bTellsConnected = true;
     policy.oBulk.nReadPauseMs = 120;
     policy.oBulk.nWritePauseMs = 300;
     // An edit goes to the sensor 320 ms after the last change.
     policy.oWrite.nSendDelayMs = SendDelayMs;
+    policy.oTree.nDoubleDecimals = 3;
+    // Each sensor of the family has its own tree.
+    policy.oTree.bEntryTree = true;
     return policy;
 }
 

@@ -20,7 +20,7 @@ class VestoWindow : public IoLinkChartWindow
 {
     Q_OBJECT
 public:
-    enum { QueryIntervalMs = 20, QueryMisses = 2, ConnectionChecks = 5, IdentifyAttempts = 10 };
+    enum { QueryIntervalMs = 20 };
     // 19 s after the last identification the sensor is asked once more who it is, up to 7 times
     // (the session's identity watchdog).
     enum { WatchdogMs = 19000, WatchdogIdentifications = 7 };

@@ -34,10 +34,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
                        Vesto2PRules::UnitModes, &Vesto2PRules::oOutputs(), {FluidUnits::Pressure},
                        Vesto2PProcessData::Output2Row})
 {
-    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("SensorWindow"));
-    vSetupIoLinkWindow();
+    vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     vRestoreWindowState();
     // The signal is fine until the process data tell otherwise.
     IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto2PProcessData::SignalRow), "OK",

@@ -29,24 +29,8 @@ const FluidTreeUnits::Items& pItems()
 
 const FluidOutputRules& qOutputs()
 {
-    const int pressure = Vesto5Family::PressurePlot;
-    const int temperature = Vesto5Family::TemperaturePlot;
-    static const FluidOutputRules rules({
-        {"PinFunctionA1",
-         {{0, Role::Switching, temperature, "SettingsPointsTemperatureA1", {}, "ThresholdsTemp1A1", "ThresholdsTemp2A1"},
-          {1, Role::Switching, pressure, "SettingsPointsPressureA1", {}, "ThresholdsPressure1A1",
-           "ThresholdsPressure2A1"}}},
-        {"PinFunctionA2",
-         {{0, Role::Switching, temperature, "SettingsPointsTemperatureA2", kOutput2Extras, "ThresholdsTemp1A2",
-           "ThresholdsTemp2A2"},
-          {1, Role::Switching, pressure, "SettingsPointsPressureA2", kOutput2Extras, "ThresholdsPressure1A2",
-           "ThresholdsPressure2A2"},
-          {2, Role::Analogue, temperature, "AnalogPointsTemperature", {"AnalogMode"}, "analogTemp0V", "analogTemp10V"},
-          {3, Role::Analogue, pressure, "AnalogPointsPressure", {"AnalogMode"}, "analogPressure0V",
-           "analogPressure10V"},
-          {4, Role::Remote, -1, "", {"RemoteSwitchingOutput"}, "", ""},
-          {5, Role::Remote, -1, "", {"remoteAnalogValue", "AnalogMode"}, "", ""}}},
-    });
+    static const FluidOutputRules rules(
+        FluidOutputRules::oTemperatureAndPressure(Vesto5Family::TemperaturePlot, Vesto5Family::PressurePlot));
     return rules;
 }
 

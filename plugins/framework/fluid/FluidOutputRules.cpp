@@ -20,6 +20,28 @@ FluidOutputRules::FluidOutputRules(const QVector<Output>& outputs)
 {
 }
 
+QVector<FluidOutputRules::Output> FluidOutputRules::oTemperatureAndPressure(int temperaturePlot, int pressurePlot)
+{
+    const QStringList delays{"OnDelay2", "OffDelay2", "NONCA2"};
+    return {
+        {"PinFunctionA1",
+         {{0, Role::Switching, temperaturePlot, "SettingsPointsTemperatureA1", {}, "ThresholdsTemp1A1", "ThresholdsTemp2A1"},
+          {1, Role::Switching, pressurePlot, "SettingsPointsPressureA1", {}, "ThresholdsPressure1A1",
+           "ThresholdsPressure2A1"}}},
+        {"PinFunctionA2",
+         {{0, Role::Switching, temperaturePlot, "SettingsPointsTemperatureA2", delays, "ThresholdsTemp1A2",
+           "ThresholdsTemp2A2"},
+          {1, Role::Switching, pressurePlot, "SettingsPointsPressureA2", delays, "ThresholdsPressure1A2",
+           "ThresholdsPressure2A2"},
+          {2, Role::Analogue, temperaturePlot, "AnalogPointsTemperature", {"AnalogMode"}, "analogTemp0V",
+           "analogTemp10V"},
+          {3, Role::Analogue, pressurePlot, "AnalogPointsPressure", {"AnalogMode"}, "analogPressure0V",
+           "analogPressure10V"},
+          {4, Role::Remote, -1, "", {"RemoteSwitchingOutput"}, "", ""},
+          {5, Role::Remote, -1, "", {"remoteAnalogValue", "AnalogMode"}, "", ""}}},
+    };
+}
+
 QStringList FluidOutputRules::oAllItems() const
 {
     QStringList all;

@@ -67,6 +67,10 @@ public:
     };
 
     explicit FluidOutputRules(const QVector<Output>& outputs);
+    // The table of a sensor of temperature and pressure on two pins: each pin switches on either
+    // quantity (output 2 with its delays and its contact), and pin 2 gives either as an analogue
+    // output or follows the remote switching or analogue value.
+    static QVector<Output> oTemperatureAndPressure(int temperaturePlot, int pressurePlot);
 
     const QVector<Output>& oOutputs() const { return m_oOutputs; }
     // The plan for the pin function of each output (in the table's order) and the chosen output

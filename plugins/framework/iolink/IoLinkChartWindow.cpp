@@ -97,6 +97,7 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     , m_oTransport(this, [this]() { return m_bShowProgress; })
     , m_oParameters(this, this)
 {
+    m_oTreePolicy = policy.oTree;
     IoLinkSessionExchange::Hooks hooks;
     hooks.fIdentify = [this]() {
         m_bProductNameMissed = false;
@@ -241,6 +242,14 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
         // A close while it runs asks whether to stop the teach-in.
         work()->vAddTeachTimer(m_poTeachTimer->poTimer());
     }
+}
+
+void IoLinkChartWindow::vSetupIoLinkWindow(Ui_SensorWindow::Layout layout)
+{
+    m_poUi.reset(new Ui_SensorWindow(layout));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("SensorWindow"));
+    vSetupIoLinkWindow();
 }
 
 QWidget* IoLinkChartWindow::poCreateOwnCharts()

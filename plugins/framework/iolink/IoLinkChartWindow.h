@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 #include "plugins/framework/session/SessionBulkRun.h"
@@ -53,8 +54,9 @@ class IoLinkSessionExchange;
 // transactions) and its allowance of misses, and the lost sensor's one offline transition run
 // there; what a query asks and what its answer shows (the query cycle's host) are the window's.
 //
-// A family gives its schedule and policy values at construction, calls vSetupIoLinkWindow() in
-// its constructor (instead of vSetupChartWindow) and overrides the hooks where it has rules of
+// A family gives its schedule and policy values at construction (the tree policy among them),
+// each set only where it differs from the defaults or the kit's preset it starts from, calls
+// vSetupIoLinkWindow() in its constructor (instead of vSetupChartWindow) and overrides the hooks where it has rules of
 // its own: the query cycle's requests and answers, its identification, the decoding and
 // conversion of values, what write-all leaves out, its settings-file profile, and the rules
 // that follow reads and writes.
@@ -194,6 +196,9 @@ public:
         bool bSavesWindowState = false;
         // How the window's shell operations differ from the other families' windows.
         IoLinkShellVariant oShell;
+        // How the catalogue tree is built (the window's tree policy from its construction on;
+        // the kits of ultrasonic and fluid windows add their own rules to it).
+        TreeBuildPolicy oTree;
         // A window without a chart: the resource of the device picture that fills its centre
         // (IoLinkPictureCentre); empty: the chart profile's plots.
         QString oDevicePicture;
@@ -348,6 +353,9 @@ protected:
     // The chart window's construction (vSetupChartWindow) and the kit's: query cycle, actions,
     // progress timer. A family constructor calls it once, first.
     void vSetupIoLinkWindow();
+    // The same on a form of the given layout instead of the chart form (the window named
+    // "SensorWindow", as the form's texts are).
+    void vSetupIoLinkWindow(Ui_SensorWindow::Layout layout);
     // The dock and tool-bar layout from the family's window-state file ("<plug-in>.ini"), once
     // the docks are made; a missing file or key leaves the layout as built.
     void vRestoreWindowState();

@@ -24,11 +24,6 @@ IoLinkSchedule IoLinkSerialConnect::oSchedule()
     schedule.nPollCount = 3;
     schedule.nPollPauseMs = 70;
     schedule.nFetchPauseMs = 70;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
-    schedule.nIdentityIndex = 0x12;
-    schedule.nIdentityPolls = 2;
-    schedule.nIdentityPauseMs = 50;
     return schedule;
 }
 
