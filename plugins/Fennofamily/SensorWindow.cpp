@@ -79,8 +79,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 {
     setObjectName(QStringLiteral("SensorWindow"));
     // This family's catalogue has a form of its own.
-    *m_poSensor = FennoCatalogue::oReadSensor(sensor.name());
-    data()->oLanguage = m_poSensor->language();
+    writableSensor() = FennoCatalogue::oReadSensor(sensor.name());
+    data()->oLanguage = SensorWindowBase::sensor().language();
 
     AsciiSessionExchange::Port port;
     // While the write-all progress is shown, a request waits without a busy window of its own,

@@ -117,7 +117,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 {
     vSetupIoLinkWindow();
     vSetupUltrasonicWindow();
-    Ui_SensorWindow* ui = m_poUi.get();
+    Ui_SensorWindow* ui = form();
 
     m_poTeachTimer = new QTimer(this);
     m_poTeachTimer->setSingleShot(true);
@@ -151,9 +151,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         vSetPropertyVisible(QLatin1String(id), false);
     vRetranslateInfo();
     // The window has the process-data dock only.
-    if (m_poObservationDock) {
-        m_poObservationDock->toggleViewAction()->setVisible(false);
-        m_poObservationDock->hide();
+    if (observationDock()) {
+        observationDock()->toggleViewAction()->setVisible(false);
+        observationDock()->hide();
     }
     vUpdateParameterDependencies();
 }
@@ -161,8 +161,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 void SensorWindow::vSetPresentationMode(bool on)
 {
     UltrasonicWindow::vSetPresentationMode(on);
-    if (m_poObservationDock)
-        m_poObservationDock->hide();
+    if (observationDock())
+        observationDock()->hide();
 }
 
 SensorWindow::~SensorWindow()
@@ -197,8 +197,8 @@ ChartProfile SensorWindow::oChartProfile() const
 
 void SensorWindow::vConfigurePlots()
 {
-    Utils::Charts::GenericChartMultiBase* chart = m_poCurves->chart();
-    m_poCurves->vUseSignalLook(0, 10004.0);
+    Utils::Charts::GenericChartMultiBase* chart = curves()->chart();
+    curves()->vUseSignalLook(0, 10004.0);
     connect(chart, &Utils::Charts::GenericChartMultiBase::vZoomRectangle, this,
             [this](int) { vUpdateParameterDependencies(); });
     poThresholdWidget(0)->vSetRestrictionFactor(5);
@@ -236,8 +236,8 @@ void SensorWindow::vRetranslateInfo()
 
 void SensorWindow::vWindowActivated(bool active)
 {
-    if (active && m_poUi->actionEnable_live_data->isChecked())
-        m_poCurves->chart()->jumpToPlottingArea();
+    if (active && form()->actionEnable_live_data->isChecked())
+        curves()->chart()->jumpToPlottingArea();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -269,8 +269,8 @@ bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 
 void SensorWindow::vTakeAnswer(const QByteArray& answer)
 {
-    if (!m_poUi->chartToolbar->isEnabled())
-        m_poUi->chartToolbar->setEnabled(true);
+    if (!form()->chartToolbar->isEnabled())
+        form()->chartToolbar->setEnabled(true);
     switch (m_oCycle.eClassify(answer)) {
     case Adrel1PollCycle::Answer::ProcessData:
         vShowProcessData(answer);
@@ -290,7 +290,7 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
 void SensorWindow::vShowProcessData(const QByteArray& answer)
 {
     Adrel1PollCycle::ProcessData values;
-    if (!Adrel1PollCycle::bDecode(answer, &values) || !m_bStatusChecking || !isOnline())
+    if (!Adrel1PollCycle::bDecode(answer, &values) || !bStatusChecking() || !isOnline())
         return;
     const int shown[3] = {values.nSignal, values.nSsc1, values.nSsc2};
     for (int row = SignalRow; row <= Ssc2Row; ++row) {
@@ -298,7 +298,7 @@ void SensorWindow::vShowProcessData(const QByteArray& answer)
             item->setText(2, QString::number(shown[row]));
     }
     m_nSignalValue = values.nSignal;
-    m_poCurves->vAppend(0, {double(values.nSignal), double(values.nSsc1), double(values.nSsc2)}, m_dRequestTime);
+    curves()->vAppend(0, {double(values.nSignal), double(values.nSsc1), double(values.nSsc2)}, m_dRequestTime);
     // Bits 3 and 2 are the warnings of rows 3 and 4; bits 0 and 1 the outputs of rows 5 and 6.
     const int rows[4] = {FirstStatusRow + 2, FirstStatusRow + 3, FirstStatusRow + 1, FirstStatusRow};
     IoLinkStatusRows::vShow([this, rows](int bit) { return bit < 4 ? poProcessDataItem(rows[bit]) : nullptr; }, 0,
@@ -391,7 +391,7 @@ void SensorWindow::vAfterFactoryReset()
 
 void SensorWindow::vSettingsLoaded()
 {
-    m_poCurves->chart()->jumpToPlottingArea();
+    curves()->chart()->jumpToPlottingArea();
     UltrasonicWindow::vSettingsLoaded();
 }
 
@@ -433,7 +433,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         item = m_oParameterization.nTake(raw);
     }
     vSetPropertyValue(property, int(item));
-    m_oParameters.vAccept(id, int(item));
+    parameters().vAccept(id, int(item));
     return true;
 }
 
@@ -504,7 +504,7 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64)
         m_oTeachButton = id;
         const int seconds = PropertyAccess(this).nValue(numbered("SSC%1DynamicTeachDuration", dynamic), 0);
         PropertyAccess(this).vSetItem(numbered("SCC%1TeachStatusReadOnly", dynamic), 1);
-        m_poOutputCombo->setCurrentIndex(dynamic - 1);
+        outputCombo()->setCurrentIndex(dynamic - 1);
         m_poTeachTimer->stop();
         m_poDynamicTeachTimer->setInterval(Utils::Platform::Pause::scaled(seconds * 1000));
         m_poDynamicTeachTimer->start();
@@ -608,7 +608,7 @@ void SensorWindow::vUpdateTeachThresholds(const QString& id)
         ids << id;
     } else {
         const int output = id.contains(QLatin1String("A2")) ? 2 : 1;
-        m_poOutputCombo->setCurrentIndex(output - 1);
+        outputCombo()->setCurrentIndex(output - 1);
         ids << numbered("SwitchingThresholdA%1", output) << numbered("UpperThresholdA%1", output)
             << numbered("LowerThresholdA%1", output) << numbered("SCC%1TeachStatusReadOnly", output);
     }
@@ -658,7 +658,7 @@ void SensorWindow::vSetDynamicTeachLocked(const QString& button, bool locked)
 void SensorWindow::vApplyAnalogScale()
 {
     const PropertyAccess tree(this);
-    m_poCurves->chart()->setScale(0, tree.dValue(QStringLiteral("analog0V")), tree.dValue(QStringLiteral("analog10V")));
+    curves()->chart()->setScale(0, tree.dValue(QStringLiteral("analog0V")), tree.dValue(QStringLiteral("analog10V")));
     vUpdateParameterDependencies();
 }
 

@@ -55,12 +55,12 @@ const char* const SimulationIds[] = {"SimulationTestA1",         "SimulationTest
 
 void SensorWindow::vUpdateParameterDependencies()
 {
-    if (!m_poCurves)
+    if (!curves())
         return;
     enableTreeDataHandling(false);
     m_bSsc1Active = false;
     m_bSsc2Active = false;
-    Utils::Charts::GenericChartMultiBase* chart = m_poCurves->chart();
+    Utils::Charts::GenericChartMultiBase* chart = curves()->chart();
     const QColor none(0, 188, 0, 0);
     for (int curve : {2, 1})
         chart->setPlotColor(0, curve, none, false, none, 1);
@@ -73,12 +73,12 @@ void SensorWindow::vUpdateParameterDependencies()
     const PropertyAccess tree(this);
     vSetPropertyVisible(QStringLiteral("EmittingPowerNewCustm"),
                         m_bNewEmittingPower && tree.nValue(QStringLiteral("EmittingPowerNew"), 0) == 3);
-    const int selected = m_poOutputCombo ? m_poOutputCombo->currentIndex() + 1 : 1;
+    const int selected = outputCombo() ? outputCombo()->currentIndex() + 1 : 1;
     vApplyOutputRules(1, selected);
     vApplyOutputRules(2, selected);
     if (tree.bHas(QStringLiteral("TestMode"))) {
         vShowTestItems(tree.nValue(QStringLiteral("TestMode"), 0) != 0);
-        if (m_poUi->actionRead->isChecked())
+        if (form()->actionRead->isChecked())
             marks->setReadOnly(true);
     }
     chart->vDoReplot(true);
@@ -140,7 +140,7 @@ void SensorWindow::vApplyOutputRules(int output, int selected)
              true);
         if (drawn) {
             const QColor red(255, 75, 75);
-            m_poCurves->chart()->setPlotColor(0, output, red, false, red, 1);
+            curves()->chart()->setPlotColor(0, output, red, false, red, 1);
         }
         break;
     case 2:
@@ -193,7 +193,7 @@ void SensorWindow::vShowTestItems(bool on)
     for (const char* id : SimulationIds)
         vSetPropertyVisible(QLatin1String(id), on);
     if (on)
-        m_poCurves->chart()->jumpToPlottingArea();
+        curves()->chart()->jumpToPlottingArea();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -208,7 +208,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int type, d
 {
     if (chart != 0)
         return;
-    const int output = m_poOutputCombo->currentIndex() + 1;
+    const int output = outputCombo()->currentIndex() + 1;
     const PropertyAccess tree(this);
     QtProperty* switching = tree.poProperty(numbered("SwitchingThresholdA%1", output));
     if (!switching)
@@ -246,7 +246,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int type, d
     // The threshold model follows; the window moves the lower and upper lines, the middle one
     // stays where it was dropped.
     if (mark == 2)
-        m_poThresholdManager->setMiddle(unsigned(output - 1), 0, placed);
+        thresholdManager()->setMiddle(unsigned(output - 1), 0, placed);
     else
         vPlaceDraggedMark(0, output, mark, placed);
     DragScope drag(this);

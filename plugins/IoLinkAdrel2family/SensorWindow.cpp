@@ -111,7 +111,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 {
     vSetupIoLinkWindow();
     // Its chart is not printed: the form's print button is not shown.
-    m_poUi->actionPrint_chart_view->setVisible(false);
+    form()->actionPrint_chart_view->setVisible(false);
     vCreateSubUnitDock();
     m_poDynamicTeachTimer = new QTimer(this);
     m_poDynamicTeachTimer->setSingleShot(true);
@@ -125,8 +125,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     // A close while it runs asks whether to stop the teach-in.
     work()->vAddTeachTimer(m_poTeachTimer);
     // Everything the sensor reports has its row in the two process-data docks.
-    m_poObservationDock->hide();
-    m_poObservationDock->toggleViewAction()->setVisible(false);
+    observationDock()->hide();
+    observationDock()->toggleViewAction()->setVisible(false);
     setMinimumSize(850, 500);
     vShowSubUnit(0);
     // The window opens with its tree, as the other windows of the kit do; the program's
@@ -166,17 +166,17 @@ void SensorWindow::vSetPresentationMode(bool on)
 {
     IoLinkChartWindow::vSetPresentationMode(on);
     // Everything the sensor reports has its row in the two process-data docks.
-    m_poObservationDock->hide();
+    observationDock()->hide();
 }
 
 void SensorWindow::vConfigurePlots()
 {
-    m_poCurves->vUseSignalLook(0, 10004.0);
+    curves()->vUseSignalLook(0, 10004.0);
 }
 
 void SensorWindow::vSetSubUnitCurve(int k, const QColor& colour)
 {
-    m_poCurves->chart()->setPlotColor(0, nSubUnitCurve(k), colour, false, colour, 1);
+    curves()->chart()->setPlotColor(0, nSubUnitCurve(k), colour, false, colour, 1);
 }
 
 QColor SensorWindow::oSubUnitCurveColour(int k) const
@@ -222,7 +222,7 @@ void SensorWindow::vCreateSubUnitDock()
     m_poSubUnitDock->setAllowedAreas(Qt::AllDockWidgetAreas);
     m_poSubUnitDock->setStyleSheet(QStringLiteral("QWidget {border: 1px solid lightgray;}"));
     m_poSubUnitDock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Connection_image_new-01.svg")));
-    m_poUi->fileToolBar->addAction(m_poSubUnitDock->toggleViewAction());
+    form()->fileToolBar->addAction(m_poSubUnitDock->toggleViewAction());
     m_poSubUnitDock->setMinimumSize(SubUnitDockWidth, 370);
     auto* content = new QWidget(m_poSubUnitDock);
     auto* layout = new QGridLayout(content);
@@ -252,8 +252,8 @@ void SensorWindow::vCreateSubUnitDock()
     }
 
     // The catalogue gives 50 categories; the sub units' rows are made here, at their positions.
-    while (m_oProcessDataItems.size() < Rows)
-        m_oProcessDataItems.append(nullptr);
+    while (processDataItems().size() < Rows)
+        processDataItems().append(nullptr);
     for (int k = 1; k <= Adrel2ProcessData::SubUnits; ++k) {
         const int row = Adrel2ProcessData::nSubUnitSignalRow(k);
         auto* item = new QTreeWidgetItem(m_poSubMeasurement);
@@ -269,17 +269,17 @@ void SensorWindow::vCreateSubUnitDock()
         item->setData(0, 98, row);
         item->setData(1, 97, row);
         item->setHidden(true);
-        m_oProcessDataItems[row] = item;
+        processDataItems()[row] = item;
         for (int output = 1; output <= 2; ++output) {
             auto* state = new QTreeWidgetItem(m_oSubUnitItems.at(k - 1));
             state->setIcon(2, QIcon(QString::fromLatin1(":/newPrefix/icons/led_state_1_%1.svg").arg(output)));
             state->setSizeHint(2, QSize(36, 36));
-            m_oProcessDataItems[Adrel2ProcessData::nSubUnitOutputRow(k, output)] = state;
+            processDataItems()[Adrel2ProcessData::nSubUnitOutputRow(k, output)] = state;
         }
     }
     const QStringList ids = categoryMap().keys();
     for (int row = 9; row < 48; ++row) {
-        QTreeWidgetItem* item = m_oProcessDataItems.at(row);
+        QTreeWidgetItem* item = processDataItems().at(row);
         if (row < data()->oCategoryList.size())
             item->setText(0, data()->oCategoryList.at(row));
         if (row < ids.size())
@@ -307,11 +307,11 @@ void SensorWindow::vRetranslateDocks()
     m_poSubDeviceToMaster->setText(0, tr("Device to Master") + QString(19, QLatin1Char(' ')));
     for (int k = 1; k <= m_oSubUnitItems.size(); ++k)
         m_oSubUnitItems.at(k - 1)->setText(0, tr(SubUnitNames[k - 1]));
-    m_oStateTexts.vRetranslate({m_poSubDeviceToMaster}, 3);
+    stateTexts().vRetranslate({m_poSubDeviceToMaster}, 3);
     DockTreeWidth::vFit(m_poSubUnitDock, m_poSubUnitTree, SubUnitDockWidth);
     for (int row = 9; row < 48; ++row)
         if (row < data()->oCategoryList.size())
-            m_oProcessDataItems.at(row)->setText(0, data()->oCategoryList.at(row));
+            processDataItems().at(row)->setText(0, data()->oCategoryList.at(row));
 }
 
 void SensorWindow::vShowSubUnit(int k)
@@ -327,7 +327,7 @@ void SensorWindow::vShowSubUnit(int k)
     poProcessDataItem(Adrel2ProcessData::nSubUnitSignalRow(m_nSelectedSubUnit))->setCheckState(0, Qt::Checked);
     poSubUnitItem(m_nSelectedSubUnit)->setExpanded(true);
     vSetSubUnitCurve(m_nSelectedSubUnit, oSubUnitCurveColour(m_nSelectedSubUnit));
-    m_poCurves->chart()->jumpToPlottingArea();
+    curves()->chart()->jumpToPlottingArea();
 }
 
 void SensorWindow::updateCheckStateSignals(QTreeWidgetItem* item, int column)
@@ -344,7 +344,7 @@ void SensorWindow::updateCheckStateSignals(QTreeWidgetItem* item, int column)
             return;
         item->setBackground(1, colour);
         vSetSubUnitCurve(row - 8, colour);
-        m_poCurves->chart()->jumpToPlottingArea();
+        curves()->chart()->jumpToPlottingArea();
         return;
     }
     if (column != 0 || item->data(0, 98).toInt() <= 0)
@@ -352,7 +352,7 @@ void SensorWindow::updateCheckStateSignals(QTreeWidgetItem* item, int column)
     // The clicked sub unit is the selected one; its box says whether its curve and outputs show.
     const int k = item->data(0, 98).toInt() - 8;
     vSetSubUnitCurve(k, oSubUnitCurveColour(k));
-    m_poCurves->chart()->jumpToPlottingArea();
+    curves()->chart()->jumpToPlottingArea();
     if (k > 0)
         m_nSelectedSubUnit = k;
     if (QTreeWidgetItem* unit = poSubUnitItem(k))
@@ -562,8 +562,8 @@ bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 void SensorWindow::vTakeAnswer(const QByteArray& answer)
 {
     ++m_nPollsAnswered;
-    if (!m_poUi->chartToolbar->isEnabled())
-        m_poUi->chartToolbar->setEnabled(true);
+    if (!form()->chartToolbar->isEnabled())
+        form()->chartToolbar->setEnabled(true);
     const QString hex = QString::fromLatin1(answer.toHex());
     int phase = 0;
     switch (m_oCycle.eClassify(answer.size(), &phase)) {
@@ -655,7 +655,7 @@ void SensorWindow::vDecodeProcessData(const QString& hex)
     }
     m_nLastSignal = data.nWord(0);
     m_oLastSample = oSample(data);
-    m_poCurves->vAppend(0, m_oLastSample.oValues, -1.0, m_oLastSample.oStates, m_oLastSample.oColours);
+    curves()->vAppend(0, m_oLastSample.oValues, -1.0, m_oLastSample.oStates, m_oLastSample.oColours);
     for (const Adrel2ProcessData::StateRow& row : data.oStateRows())
         vShowState(row);
 }
@@ -691,8 +691,8 @@ void SensorWindow::vStartDynamicTeach(const QString& button)
     const int seconds = qMax(1, tree.nValue(prefix + QLatin1String("SSC") + n + QLatin1String("DynamicTeachDuration"), 1));
     enableTreeDataHandling(false);
     tree.vSetItem(prefix + QLatin1String("SCC") + n + QLatin1String("TeachStatusReadOnly"), 1);
-    if (m_poOutputCombo)
-        m_poOutputCombo->setCurrentIndex(output - 1);
+    if (outputCombo())
+        outputCombo()->setCurrentIndex(output - 1);
     enableTreeDataHandling(true);
     m_oTeachButton = button;
     m_poTeachTimer->stop();
@@ -735,8 +735,8 @@ void SensorWindow::slotUpdatingTeachValues()
     const int output = Adrel2UnitRules::nOutput(m_oTeachButton);
     if (output > 0) {
         const QString n = QString::number(output);
-        if (m_poOutputCombo)
-            m_poOutputCombo->setCurrentIndex(output - 1);
+        if (outputCombo())
+            outputCombo()->setCurrentIndex(output - 1);
         for (const QString& id : {prefix + QLatin1String("SwitchingThresholdA") + n, prefix + QLatin1String("HysteresisA") + n,
                                   prefix + QLatin1String("SCC") + n + QLatin1String("TeachStatusReadOnly")})
             bReadUnitEntry(id);

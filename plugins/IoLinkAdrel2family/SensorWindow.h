@@ -51,7 +51,7 @@ public:
     // Status requests sent and answers taken since the window was made; a poll in flight.
     int nPollsSent() const { return m_nPollsSent; }
     int nPollsAnswered() const { return m_nPollsAnswered; }
-    bool bPollInFlight() const { return m_poQueryCycle->bInFlight(); }
+    bool bPollInFlight() const { return queryCycle()->bInFlight(); }
     // The last chart sample (empty before the first answer).
     const Adrel2ProcessData::Sample& oLastSample() const { return m_oLastSample; }
 

@@ -135,7 +135,7 @@ void SensorWindow::vUpdateOutputDependencies()
     Adrel2OutputRules::State state;
     state.bCascadeMaster = m_bCascadeMaster;
     state.bNewEmittingPower = m_bNewEmittingPower;
-    state.nShownOutput = m_poOutputCombo && m_poOutputCombo->currentIndex() == 1 ? 2 : 1;
+    state.nShownOutput = outputCombo() && outputCombo()->currentIndex() == 1 ? 2 : 1;
     m_oDependencies = Adrel2OutputRules::oEvaluate(view, state);
     const Adrel2OutputRules::Result& result = m_oDependencies;
     for (const auto& decision : result.oVisibility)
@@ -149,13 +149,13 @@ void SensorWindow::vUpdateOutputDependencies()
             if (QTreeWidgetItem* item = poProcessDataItem(output))
                 item->setHidden(false);
         const QColor colour = result.abCurve[output - 1] ? DynamicThresholdCurve : HiddenCurve;
-        m_poCurves->chart()->setPlotColor(0, output, colour, false, colour, 1);
+        curves()->chart()->setPlotColor(0, output, colour, false, colour, 1);
     }
     m_oModes.bSsc1Jump = result.abJump[0];
     m_oModes.bSsc2Jump = result.abJump[1];
     m_oModes.bSsc1Dynamic = result.abDynamic[0];
     m_oModes.bSsc2Dynamic = result.abDynamic[1];
-    m_poCurves->chart()->jumpToPlottingArea();
+    curves()->chart()->jumpToPlottingArea();
     if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(0)) {
         const Adrel2OutputRules::Marks& m = result.oMarks;
         marks->showMiddleMark(m.bMiddle);
@@ -169,7 +169,7 @@ void SensorWindow::vUpdateOutputDependencies()
     if (!result.bStopped && result.bHasTestMode) {
         vSetTestMode(result.bTestMode);
         if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(0))
-            marks->setReadOnly(m_poUi->actionRead->isChecked());
+            marks->setReadOnly(form()->actionRead->isChecked());
     }
     enableTreeDataHandling(true);
 }
@@ -206,7 +206,7 @@ void SensorWindow::sendDelayValue()
 {
     // Buttons set the output they teach themselves; the simulated value belongs to neither.
     QtProperty* edited = data()->poCurrentProperty;
-    if (edited && bApplyDependencies() && m_nBulkRuns == 0) {
+    if (edited && bApplyDependencies() && !bBulkRunning()) {
         const QString id = edited->propertyId();
         if (!id.contains(QLatin1String("BUTTON")) && !id.contains(QLatin1String("SimulationMeasurementValue")))
             vShowEditedOutput(id);
@@ -332,8 +332,8 @@ void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
         && m_bNewEmittingPower)
         vSetPropertyVisible(id + QLatin1String("Custm"), value.toInt() == 3);
     // The master takes a new selection only between its sequence of polls.
-    if (id == QLatin1String("CascadeSelected") && isOnline() && m_poUi->actionWritePermanent->isChecked()
-        && !m_poUi->actionRead->isChecked())
+    if (id == QLatin1String("CascadeSelected") && isOnline() && form()->actionWritePermanent->isChecked()
+        && !form()->actionRead->isChecked())
         vSendPollSequence(true);
 }
 
@@ -424,13 +424,11 @@ void SensorWindow::vReadSelectedSensorParameters(bool selectedOnly)
 
 void SensorWindow::vReadCoupledIdentification()
 {
-    const bool readStrings = m_bReadStrings;
-    m_bReadStrings = true;
+    const ReadStringsScope texts(this);
     for (int k = 0; k < 4; ++k) {
         Utils::Platform::Pause::sleep(CoupledIdentityPausesMs[k]);
         bReadParameter(QLatin1String(CoupledIdentity[k]), false);
     }
-    m_bReadStrings = readStrings;
 }
 
 void SensorWindow::vReadOutput2Settings()
@@ -444,7 +442,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
         return;
     DragScope drag(this);
     const PropertyAccess tree(this);
-    const int output = m_poOutputCombo ? m_poOutputCombo->currentIndex() + 1 : 1;
+    const int output = outputCombo() ? outputCombo()->currentIndex() + 1 : 1;
     const QString prefix = Adrel2UnitRules::oPrefix(nCascadeSelected());
     const QString n = QString::number(output);
     const QString switching = prefix + QLatin1String("SwitchingThresholdA") + n;

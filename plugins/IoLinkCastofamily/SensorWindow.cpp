@@ -99,18 +99,18 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 {
     vSetupIoLinkWindow();
     // Its chart is not printed: the form's print button is not shown.
-    m_poUi->actionPrint_chart_view->setVisible(false);
+    form()->actionPrint_chart_view->setVisible(false);
     m_poTeachTimer = new QTimer(this);
     m_poTeachTimer->setSingleShot(true);
     m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(TeachReadBackMs));
     connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::vReadTaughtValues);
     // A close while it runs asks whether to stop the teach-in.
     work()->vAddTeachTimer(m_poTeachTimer);
-    Utils::Charts::GenericChart* chart = m_poChart;
+    Utils::Charts::GenericChart* chart = ChartSensorWindow::chart();
     chart->setScale(CastoChartProfile::CurvePlot, -1.0, 127.0);
     vSetPropertyVisible(QStringLiteral("AnalogSubt"), false);
     vApplyOutputRules();
-    connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
+    connect(processDataTree(), &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
 }
 
 ChartProfile SensorWindow::oChartProfile() const
@@ -272,7 +272,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     if (!number) {
         // Outside the identification a read-all leaves the sensor's own texts as they are; the
         // tags are always read.
-        if (kind == PropertyAccess::Kind::Text && !m_bReadStrings && !IoLinkServiceFrames::bIsTag(id))
+        if (kind == PropertyAccess::Kind::Text && !bReadsStrings() && !IoLinkServiceFrames::bIsTag(id))
             return true;
         if (kind == PropertyAccess::Kind::Double && fetched.bOk() && !fetched.oValue.isEmpty()) {
             const int decimals
@@ -282,7 +282,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         }
         if (kind == PropertyAccess::Kind::Double && fetched.bOk() && !fetched.oValue.isEmpty()
             && CastoRawValue::bKeepsFraction(id, rawNumber(fetched.oValue, address), m_oVariant.bReduced)) {
-            m_oParameters.vAccept(id, tree.oValue(property));
+            parameters().vAccept(id, tree.oValue(property));
             return true;  // answered, and the entry keeps its value
         }
         if (!IoLinkChartWindow::bTakeReading(property, address, fetched))
@@ -303,7 +303,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         if (mask == IoLinkStatusWords::Word::None || id != IoLinkStatusWords::oWordParameter(mask))
             return IoLinkChartWindow::bTakeReading(property, address, fetched);
         // The word as an unsigned number of its width: bit 31 is a flag like the others.
-        m_oParameters.vTakeStatusWord(mask, quint32(raw));
+        parameters().vTakeStatusWord(mask, quint32(raw));
         return true;
     }
     bool maximum = false;
@@ -318,7 +318,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
             vShowErrorOutputToolTip(property, value.toInt());
     }
     vSetPropertyValue(property, value);
-    m_oParameters.vAccept(id, value);
+    parameters().vAccept(id, value);
     return true;
 }
 
@@ -336,7 +336,7 @@ void SensorWindow::vTakeFileVariant(const QHash<QString, QString>& attributes)
         m_nMeasurementUnit = 0;
         m_oSchedule.vSetObjectInfo(0);
         m_oSchedule.vSetLongCycle(false);
-        m_poChart->setScale(CastoChartProfile::DistancePlot, 0.0, 1000.0);
+        chart()->setScale(CastoChartProfile::DistancePlot, 0.0, 1000.0);
         vSetModelSettingsVisible(false);
     } else if (!reduced.isEmpty()) {
         vSetModelSettingsVisible(true);
@@ -348,7 +348,7 @@ void SensorWindow::vTakeFileVariant(const QHash<QString, QString>& attributes)
     }
     // The reduced variant has neither the intensity nor the signal plot, nor a unit to show.
     for (int docked = 0; docked < 2; ++docked) {
-        if (QDockWidget* dock = m_poChart->getDockChartItem(docked))
+        if (QDockWidget* dock = chart()->getDockChartItem(docked))
             dock->toggleViewAction()->setEnabled(!m_oVariant.bReduced);
     }
     if (m_oVariant.bReduced) {
@@ -373,7 +373,7 @@ void SensorWindow::vSetModelSettingsVisible(bool visible)
             row->setHidden(!visible);
     }
     // The reduced variant measures a signal, not a distance.
-    m_poChart->setPlotTitle(CastoChartProfile::DistancePlot, (visible ? tr("Distance") : tr("Signal")).toStdString(),
+    chart()->setPlotTitle(CastoChartProfile::DistancePlot, (visible ? tr("Distance") : tr("Signal")).toStdString(),
                             true, std::string(), false);
 }
 
@@ -402,7 +402,7 @@ void SensorWindow::vSensorIdentified()
     {
         DeviceSession::PollPause paused(poSession());
         IoLinkExchange exchange = oExchange();
-        m_oCalibrationTable = IoLinkSignalCurve::oReadCalibrationTable(exchange, CalibrationIndex, m_bShowProgress);
+        m_oCalibrationTable = IoLinkSignalCurve::oReadCalibrationTable(exchange, CalibrationIndex, bShowProgress());
     }
     m_oSchedule.vSetSelector(CastoQuerySchedule::InitialSelector);
     m_bSpecialValueShown = false;
@@ -437,11 +437,11 @@ void SensorWindow::vApplySensorRanges()
     vSetPropertyVisible(QStringLiteral("PinFunctionA2"), !variant.bAnalog);
     vSetPropertyVisible(QStringLiteral("Output2Settings"), !variant.bAnalog);
     vApplyOutputRules();
-    m_poChart->setScale(CastoChartProfile::DistancePlot, variant.dMinRange, variant.dMaxRange);
+    chart()->setScale(CastoChartProfile::DistancePlot, variant.dMinRange, variant.dMaxRange);
     if (!variant.bReduced) {
         // The received-signal curve lies over the measuring range.
-        m_poChart->vSetXMax(CastoChartProfile::CurvePlot, variant.dMaxRange);
-        m_poChart->vSetXDefaultRange(CastoChartProfile::CurvePlot, 0.0, variant.dMaxRange);
+        chart()->vSetXMax(CastoChartProfile::CurvePlot, variant.dMaxRange);
+        chart()->vSetXDefaultRange(CastoChartProfile::CurvePlot, 0.0, variant.dMaxRange);
     }
 }
 
@@ -459,8 +459,8 @@ void SensorWindow::vFollowModes()
 
 void SensorWindow::vTakeAnswer(const QByteArray& received)
 {
-    if (!m_poUi->chartToolbar->isEnabled())
-        m_poUi->chartToolbar->setEnabled(true);
+    if (!form()->chartToolbar->isEnabled())
+        form()->chartToolbar->setEnabled(true);
     const CastoQuerySchedule::Answer answer = m_oSchedule.oTakeAnswer(received);
     if (answer.bProcessData)
         vShowProcessData(answer.oHex);
@@ -481,7 +481,7 @@ void SensorWindow::vShowSignalCurve(const QString& hex)
     Utils::ValueOverTime curve;
     for (const QPointF& point : points)
         curve.vAppend(point.y(), point.x());
-    m_poChart->vSetMyData(CastoChartProfile::CurvePlot, curve);
+    chart()->vSetMyData(CastoChartProfile::CurvePlot, curve);
 }
 
 void SensorWindow::vShowProcessData(const QString& hex)
@@ -490,8 +490,8 @@ void SensorWindow::vShowProcessData(const QString& hex)
     const CastoDecoder::Layout layout = eLayout();
     if (!CastoDecoder::bDecode(hex, layout, &reading))
         return;
-    if (m_bStatusChecking && isOnline()) {
-        Utils::Charts::GenericChart* chart = m_poChart;
+    if (bStatusChecking() && isOnline()) {
+        Utils::Charts::GenericChart* chart = ChartSensorWindow::chart();
         if (reading.bSecond) {
             if (m_nMeasurementUnit == 2) {
                 chart->vAppendData(CastoChartProfile::IntensityPlot, reading.nSecond, true, -65000.0, false, -1.0, -1.0);

@@ -172,8 +172,8 @@ void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
             continue;
         data()->poCurrentProperty = PropertyAccess(this).poProperty(QStringLiteral("TEACHBUTTON%1").arg(output));
         m_poTeachTimer->start(Utils::Platform::Pause::scaled(TeachRequestReadBackMs));
-        if (m_poOutputCombo)
-            m_poOutputCombo->setCurrentIndex(output - 1);
+        if (outputCombo())
+            outputCombo()->setCurrentIndex(output - 1);
     }
 }
 
@@ -209,7 +209,7 @@ void SensorWindow::vAfterReadAll()
 void SensorWindow::vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>& changes)
 {
     // Outside read mode the process-data view follows the measurement unit at once.
-    if (!m_poUi->actionRead->isChecked() && !m_oVariant.bReduced) {
+    if (!form()->actionRead->isChecked() && !m_oVariant.bReduced) {
         for (const auto& change : changes) {
             if (change.first->propertyId() == QLatin1String("MesurementUnit"))
                 m_nMeasurementUnit = change.second.toInt();
@@ -245,7 +245,7 @@ void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
     if (IoLinkErrorOutputs::bIsErrorOutput(id)) {
         vShowErrorOutputToolTip(property, value.toInt());
     } else if (id == QLatin1String("PinFunctionA2")) {
-        m_poChart->jumpToPlottingArea();
+        chart()->jumpToPlottingArea();
     } else if (CastoRawValue::bNoLimitSwitch(id, &maximum)) {
         if (value.toInt() != 0 && m_oVariant.bHasLimits)
             vTakeJumpHeightLimit(id.left(id.indexOf(QLatin1String("NoLimit"))), maximum);
@@ -266,7 +266,7 @@ void SensorWindow::sendDelayValue()
 {
     // The chart shows the output of the edited entry (the error outputs belong to neither).
     QtProperty* edited = data()->poCurrentProperty;
-    if (edited && bApplyDependencies() && m_nBulkRuns == 0)
+    if (edited && bApplyDependencies() && !bBulkRunning())
         vShowEditedOutput(edited->propertyId());
     IoLinkChartWindow::sendDelayValue();
 }
@@ -306,7 +306,7 @@ void SensorWindow::vUpdateAnalogPoints()
     TreeHandlingGuard guard(this);
     const IoLinkAnalogPoints::Plan plan = IoLinkAnalogPoints::oPlan(
         IoLinkAnalogPoints::oInput(tree, false, m_oVariant.dMinRange, m_oVariant.dMaxRange));
-    m_poChart->setScale(CastoChartProfile::DistancePlot, plan.dScaleFrom, plan.dScaleTo);
+    chart()->setScale(CastoChartProfile::DistancePlot, plan.dScaleFrom, plan.dScaleTo);
     IoLinkAnalogPoints::vApply(tree, plan);
 }
 
@@ -338,7 +338,7 @@ void SensorWindow::slotCurrentOutputChanged(int index)
 
 int SensorWindow::nShownOutput() const
 {
-    return (m_poOutputCombo ? qMax(0, m_poOutputCombo->currentIndex()) : 0) + 1;
+    return (outputCombo() ? qMax(0, outputCombo()->currentIndex()) : 0) + 1;
 }
 
 void SensorWindow::vDrawChartMarks()
@@ -373,7 +373,7 @@ void SensorWindow::vDrawChartMarks()
         if (output == 2 && tree.nValue(QStringLiteral("PinFunctionA2"), 0) >= 5)
             marks->showMiddleMark(false);
         // In read mode the marks are only shown.
-        marks->setReadOnly(m_poUi->actionRead->isChecked());
+        marks->setReadOnly(form()->actionRead->isChecked());
     }
     // A far limit beyond the measuring range means no far limit.
     QtProperty* far = tree.poProperty(QStringLiteral("DetectionRangeFar"));
@@ -471,7 +471,7 @@ void SensorWindow::vKeepDetectionWindow()
 void SensorWindow::vReadTaughtValues()
 {
     // A read-all running meanwhile reads the taught values itself.
-    if (!isOnline() || m_nBulkRuns > 0)
+    if (!isOnline() || bBulkRunning())
         return;
     // The read-back follows the entry edited last: the teach button, or what was edited since.
     const QtProperty* current = data()->poCurrentProperty;

@@ -80,10 +80,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 {
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     vRetranslateDocks();
-    connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
+    connect(processDataTree(), &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
 
-    connect(m_poUi->actionRead, &QAction::toggled, this, &SensorWindow::vApplyMarksReadOnly);
-    connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &SensorWindow::vPrintDocument);
+    connect(form()->actionRead, &QAction::toggled, this, &SensorWindow::vApplyMarksReadOnly);
+    connect(form()->actionPrint_chart_view, &QAction::triggered, this, &SensorWindow::vPrintDocument);
 
     connect(data()->poEnumManager, &QtEnumPropertyManager::valueChanged, this, [this](QtProperty* property, int value) {
         if (property->propertyId() == QLatin1String("MesurementUnit"))
@@ -103,9 +103,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vSetPresentationMode(Morlix::Globals::getPresentationMode());
     vUpdateUnitViews();
     vUpdateObjectInfoView();
-    m_poChart->vHideSignalText(DistancePlot, true);
+    chart()->vHideSignalText(DistancePlot, true);
     for (int plot : {SpeedPlot, IntensityPlot, DistancePlot})
-        m_poChart->vSetGraphNoText(plot, true);
+        chart()->vSetGraphNoText(plot, true);
 }
 
 SensorWindow::~SensorWindow()
@@ -221,35 +221,35 @@ void SensorWindow::vConfigurePlots()
 {
     // Speed, signal and intensity are docks; the distance plot is the chart's centre.
     for (int dock = 0; dock < ChartDocks; ++dock) {
-        if (QDockWidget* item = m_poChart->getDockChartItem(dock))
+        if (QDockWidget* item = chart()->getDockChartItem(dock))
             connect(item->toggleViewAction(), &QAction::triggered, this, &SensorWindow::actionDock);
     }
     // The plots' values, pens and pan room; the distance with one decimal, never below zero.
-    m_poChart->setCurrentValuePrecision(DistancePlot, 1);
-    m_poChart->setScale(IntensityPlot, 0.0, 255.0);
-    m_poChart->setScale(SpeedPlot, -4000.0, 4000.0);
-    m_poChart->setAllowNegativeValues(DistancePlot, false);
+    chart()->setCurrentValuePrecision(DistancePlot, 1);
+    chart()->setScale(IntensityPlot, 0.0, 255.0);
+    chart()->setScale(SpeedPlot, -4000.0, 4000.0);
+    chart()->setAllowNegativeValues(DistancePlot, false);
     const QColor distancePen(0, 0, 188, 255);
     const QColor valuePen(110, 110, 188, 255);
-    m_poChart->setPlotColor(DistancePlot, distancePen, false, QColor(0, 0, 188, 20), 1);
-    m_poChart->setPlotColor(SpeedPlot, valuePen, false, QColor(110, 110, 188, 20), 1);
-    m_poChart->setPlotColor(IntensityPlot, valuePen, false, QColor(110, 110, 188, 20), 1);
-    m_poChart->setMinPanOffset(DistancePlot, 160);
-    m_poChart->setMaxPanOffset(DistancePlot, 350);
+    chart()->setPlotColor(DistancePlot, distancePen, false, QColor(0, 0, 188, 20), 1);
+    chart()->setPlotColor(SpeedPlot, valuePen, false, QColor(110, 110, 188, 20), 1);
+    chart()->setPlotColor(IntensityPlot, valuePen, false, QColor(110, 110, 188, 20), 1);
+    chart()->setMinPanOffset(DistancePlot, 160);
+    chart()->setMaxPanOffset(DistancePlot, 350);
     // The signal plot: heights of the objects, never below zero, without a value marker.
-    m_poChart->setScale(SignalPlot, 0.0, 300.0);
-    m_poChart->setAllowNegativeValues(SignalPlot, false);
-    m_poChart->vSetMarkerVisible(SignalPlot, false);
+    chart()->setScale(SignalPlot, 0.0, 300.0);
+    chart()->setAllowNegativeValues(SignalPlot, false);
+    chart()->vSetMarkerVisible(SignalPlot, false);
     // Until a model is known the distance runs to 10 m.
-    m_poChart->setScale(DistancePlot, 0.0, 10005.0);
+    chart()->setScale(DistancePlot, 0.0, 10005.0);
     // Every status answer carries a distance; the speed comes only with some units.
-    m_poChart->setTimeSignal(DistancePlot);
-    m_poChart->setTimelineScale(2.0, 10500.0);
+    chart()->setTimeSignal(DistancePlot);
+    chart()->setTimelineScale(2.0, 10500.0);
 
     // Every mark waits for a connection before it can be dragged.
-    for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets)
+    for (Utils::ThresholdWindowWidgetUniversal* widget : thresholdWidgets())
         widget->setReadOnly(true);
-    m_poGenericThreshold = new Utils::ThresholdWindowWidgetGeneric(m_poChart->poPlot(DistancePlot), DistancePlot);
+    m_poGenericThreshold = new Utils::ThresholdWindowWidgetGeneric(chart()->poPlot(DistancePlot), DistancePlot);
     m_poGenericThreshold->allowOverlapping(true);
     m_poGenericThreshold->setWindowSizeVisible(false);
     m_poGenericThreshold->setReadOnly(true);
@@ -259,51 +259,51 @@ void SensorWindow::vConfigurePlots()
             [this](unsigned int mark, double value) { vWriteChartThreshold(DistancePlot, mark, value); });
 
     // The signal plot runs over the object distance, not over time.
-    m_poChart->setIndependentPlot(SignalPlot, true);
-    m_poChart->enableXAxisDisplayValue(SignalPlot, true);
-    m_poChart->setPlotAxisScale(SignalPlot, 0.0, 10001.0, 2000.0);
-    m_poChart->axisChanged();
-    m_oThresholdWidgets.at(SignalPlot)->setLeftMark(0, 1000.0);
-    m_oThresholdWidgets.at(SignalPlot)->setRightMark(0, 10001.0);
-    m_poChart->vCreateRectangles(SignalPlot, 4);
+    chart()->setIndependentPlot(SignalPlot, true);
+    chart()->enableXAxisDisplayValue(SignalPlot, true);
+    chart()->setPlotAxisScale(SignalPlot, 0.0, 10001.0, 2000.0);
+    chart()->axisChanged();
+    thresholdWidgets().at(SignalPlot)->setLeftMark(0, 1000.0);
+    thresholdWidgets().at(SignalPlot)->setRightMark(0, 10001.0);
+    chart()->vCreateRectangles(SignalPlot, 4);
 }
 
 void SensorWindow::vWindowActivated(bool active)
 {
-    if (active && m_poUi->actionEnable_live_data->isChecked())
-        m_poChart->jumpToPlottingArea();
+    if (active && form()->actionEnable_live_data->isChecked())
+        chart()->jumpToPlottingArea();
 }
 
 void SensorWindow::actionDock()
 {
     int visible = 0;
     for (int dock = 0; dock < ChartDocks; ++dock) {
-        QDockWidget* item = m_poChart->getDockChartItem(dock);
+        QDockWidget* item = chart()->getDockChartItem(dock);
         visible += item && item->toggleViewAction()->isChecked() ? 1 : 0;
     }
     if (visible > 0)
-        m_poChart->UpdateMinimumHeightsCustomDocksTervik(height(), width(), visible, DockHeightFactor);
+        chart()->UpdateMinimumHeightsCustomDocksTervik(height(), width(), visible, DockHeightFactor);
 }
 
 void SensorWindow::resizeEvent(QResizeEvent*)
 {
-    if (!m_poChart)
+    if (!chart())
         return;
-    m_poChart->UpdateMinimumHeightsCustomDocksTervik(height(), width(), 1, DockHeightFactor);
+    chart()->UpdateMinimumHeightsCustomDocksTervik(height(), width(), 1, DockHeightFactor);
     if (isOnline())
-        m_poChart->jumpToPlottingArea();
+        chart()->jumpToPlottingArea();
 }
 
 void SensorWindow::vSetChartTitles()
 {
-    if (!m_poChart)
+    if (!chart())
         return;
-    m_poChart->setPlotTitle(IntensityPlot, tr("Intensity").toStdString(), false, std::string(), false);
-    m_poChart->setPlotTitle(SpeedPlot, tr(" Speed").toStdString(), false, std::string(), false);
-    m_poChart->setPlotTitle(DistancePlot, tr("Distance").toStdString(), false, std::string(), false);
-    m_poChart->setPlotTitle(SignalPlot, tr("Signal").toStdString(), false,
+    chart()->setPlotTitle(IntensityPlot, tr("Intensity").toStdString(), false, std::string(), false);
+    chart()->setPlotTitle(SpeedPlot, tr(" Speed").toStdString(), false, std::string(), false);
+    chart()->setPlotTitle(DistancePlot, tr("Distance").toStdString(), false, std::string(), false);
+    chart()->setPlotTitle(SignalPlot, tr("Signal").toStdString(), false,
                             (Delvo2Units::bInches(m_nShownUnit) ? tr(" inch ") : tr(" mm")).toStdString(), false);
-    m_poChart->translateDockTitleBarTexts();
+    chart()->translateDockTitleBarTexts();
 }
 
 ChartProfile SensorWindow::oChartProfile() const
@@ -354,7 +354,7 @@ void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
 void SensorWindow::vRetranslateDocks()
 {
     IoLinkChartWindow::vRetranslateDocks();
-    if (QTreeWidgetItem* observation = m_apoGroupItems[ObservationGroupItem])
+    if (QTreeWidgetItem* observation = poGroupItem(ObservationGroupItem))
         observation->setText(0, tr("Object information"));
 }
 
@@ -366,7 +366,7 @@ void SensorWindow::vSetThresholdsReadOnly(bool readOnly)
 
 void SensorWindow::vApplyMarksReadOnly()
 {
-    vSetThresholdsReadOnly(m_poUi->actionRead->isChecked());
+    vSetThresholdsReadOnly(form()->actionRead->isChecked());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -403,8 +403,8 @@ void SensorWindow::vSensorIdentified()
 {
     vApplyModelSettings();
     vSetThresholdsReadOnly(!bThresholdsReadOnly(sensor()));
-    if (m_poLastThresholdWidget)
-        m_poLastThresholdWidget->setReadOnly(false);
+    if (lastThresholdWidget())
+        lastThresholdWidget()->setReadOnly(false);
 }
 
 void SensorWindow::vApplyModelSettings()
@@ -444,12 +444,12 @@ void SensorWindow::vApplyModelSettings()
         if (m_bLongRange)
             access.vShow(QStringLiteral("Sensitivity"), false);
         m_oRanges = Delvo2Model::oRanges(m_bLongRange);
-        m_poChart->setScale(DistancePlot, 0.0, m_oRanges.nMaxRange + 5.0);
+        chart()->setScale(DistancePlot, 0.0, m_oRanges.nMaxRange + 5.0);
         vApplyEnumTrims();
-        m_poChart->setPlotAxisScale(SignalPlot, 0.0, m_oRanges.nObjMaxRange,
+        chart()->setPlotAxisScale(SignalPlot, 0.0, m_oRanges.nObjMaxRange,
                                     Delvo2Model::dSignalAxisStep(m_oRanges.nObjMaxRange));
-        m_oThresholdWidgets.at(SignalPlot)->setLeftMark(0, 200.0);
-        m_oThresholdWidgets.at(SignalPlot)->setRightMark(0, m_oRanges.nObjMaxRange);
+        thresholdWidgets().at(SignalPlot)->setLeftMark(0, 200.0);
+        thresholdWidgets().at(SignalPlot)->setRightMark(0, m_oRanges.nObjMaxRange);
     }
     // The analog points' limits follow the unit they are shown in.
     vShowUnit(m_nShownUnit);
@@ -517,7 +517,7 @@ void SensorWindow::vApplyLoadedRules()
 
 QwtPlot* SensorWindow::poPrintedPlot() const
 {
-    return m_poChart->poPlot(DistancePlot);
+    return chart()->poPlot(DistancePlot);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -525,11 +525,11 @@ QwtPlot* SensorWindow::poPrintedPlot() const
 
 void SensorWindow::vSetLiveData(bool on)
 {
-    m_poUi->actionEnable_live_data->setChecked(on);
+    form()->actionEnable_live_data->setChecked(on);
     if (on && isOnline())
-        m_poQueryCycle->vStart();
+        queryCycle()->vStart();
     else
-        m_poQueryCycle->vStop();
+        queryCycle()->vStop();
 }
 
 int SensorWindow::nObjectInfo() const
@@ -539,7 +539,7 @@ int SensorWindow::nObjectInfo() const
 
 bool SensorWindow::bMayQuery() const
 {
-    return isOnline() && m_poUi->actionEnable_live_data->isChecked() && !bConnectPhase();
+    return isOnline() && form()->actionEnable_live_data->isChecked() && !bConnectPhase();
 }
 
 IoLinkQueryCycle::Request SensorWindow::oNextRequest()
@@ -560,8 +560,8 @@ bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 void SensorWindow::vTakeAnswer(const QByteArray& answer)
 {
     ++m_nStatusAnswers;
-    if (!m_poUi->chartToolbar->isEnabled())
-        m_poUi->chartToolbar->setEnabled(true);
+    if (!form()->chartToolbar->isEnabled())
+        form()->chartToolbar->setEnabled(true);
     if (answer.size() < 3)
         return;
     const QString data = QString::fromLatin1(answer.toHex());
@@ -587,13 +587,14 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
     PropertyAccess access(this);
     Delvo2Units::MarkChange change;
     if (chart == DistancePlot) {
-        const int output = (m_poOutputCombo ? qMax(0, m_poOutputCombo->currentIndex()) : 0) + 1;
+        const int output = (outputCombo() ? qMax(0, outputCombo()->currentIndex()) : 0) + 1;
         const double switching = data()->poDoubleManager->value(
             poFindSubProperty(data()->poRootProperty, QStringLiteral("SwitchingThresholdA%1").arg(output).toStdString()));
         change = Delvo2Units::oSwitchingMark(index, value, switching, output, m_oRanges.nMinRange,
                                              m_oRanges.nMaxRange, unit);
     } else if (chart == SignalPlot) {
-        change = Delvo2Units::oDetectionMark(index, value, m_poChart->getXMax(SignalPlot), m_oRanges.nObjMinRange, unit);
+        change = Delvo2Units::oDetectionMark(index, value, ChartSensorWindow::chart()->getXMax(SignalPlot),
+                                             m_oRanges.nObjMinRange, unit);
     }
     QtProperty* property = change.oId.isEmpty() ? nullptr : poFindSubProperty(data()->poRootProperty, change.oId.toStdString());
     if (!property)
@@ -609,7 +610,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
             m_poGenericThreshold->setUpperMark(change.dMark);
         else if (index == 2)
             m_poGenericThreshold->setMiddleMark(change.dMark);
-    } else if (Utils::ThresholdWindowWidgetUniversal* widget = m_oThresholdWidgets.value(int(chart))) {
+    } else if (Utils::ThresholdWindowWidgetUniversal* widget = thresholdWidgets().value(int(chart))) {
         if (index == 4)
             widget->setLeftMark(0, change.dMark);
         else if (index == 5)

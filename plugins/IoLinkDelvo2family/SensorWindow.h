@@ -78,8 +78,6 @@ public:
     bool bAnalogOutput() const { return m_bAnalogOutput; }
     bool bBluetooth() const { return m_bBluetooth; }
     const Delvo2StatusCycle& statusCycle() const { return m_oStatusCycle; }
-    IoLinkQueryCycle* queryCycle() const { return m_poQueryCycle; }
-    IoLinkProgressDialog* progressDialog() const { return m_poProgressDialog; }
     int nStatusAnswers() const { return m_nStatusAnswers; }
     // The decoder of the process-data answers (its zero-answer count and stored values).
     const Delvo2ProcessData& processData() const { return m_oProcessData; }

@@ -115,7 +115,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     const qint64 raw = IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false);
     if (statusWord) {
         // Unsigned: bit 31 does not touch the flags.
-        m_oParameters.vTakeStatusWord(word, quint32(raw));
+        parameters().vTakeStatusWord(word, quint32(raw));
         return true;
     }
     const int value = int(raw);
@@ -128,7 +128,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         m_nTeachLockWord = value;
     const int index = Delvo2Encodings::nFromDevice(id, value, Delvo2Encodings::bAnalogModel(m_oModelCode));
     vSetPropertyValue(property, index);
-    m_oParameters.vAccept(id, index);
+    parameters().vAccept(id, index);
     vShowErrorWarningTip(id, index);
     return true;
 }
@@ -156,15 +156,15 @@ void SensorWindow::vAfterReadAll()
         if (zeroVolt < MinimumAnalogLimit)
             bReadParameter(QStringLiteral("analog0V"), false);
     }
-    if (m_poOutputCombo)
-        m_poOutputCombo->setCurrentIndex(0);
+    if (outputCombo())
+        outputCombo()->setCurrentIndex(0);
 }
 
 bool SensorWindow::bWrittenByWriteAll(const QString& id) const
 {
     // Device values (marked "readOnly" in the tree) and status-word bits are never sent.
     QtProperty* property = PropertyAccess(this).poProperty(id);
-    return property && !bNeverWrittenInBulk(id) && !bNeverRead(id) && m_oParameters.bWritable(id)
+    return property && !bNeverWrittenInBulk(id) && !bNeverRead(id) && parameters().bWritable(id)
            && property->statusTip() != QLatin1String("readOnly")
            && (id != QLatin1String("Bluetooth") || m_bBluetooth);
 }
@@ -345,12 +345,12 @@ void SensorWindow::vShowUnit(int unit)
         connect(manager, &QtDoublePropertyManager::valueChanged, this, &SensorWindowBase::doubleValueChanged);
     m_bOwnChange = converting;
 
-    if (m_poChart) {
+    if (chart()) {
         const double objMax = m_oRanges.nObjMaxRange;
-        m_poChart->setScale(DistancePlot, 0.0,
+        chart()->setScale(DistancePlot, 0.0,
                             inches ? qRound(Delvo2Units::dConvert(objMax, false)) : m_oRanges.nMaxRange + 5.0);
         const double signalMax = inches ? qRound(Delvo2Units::dConvert(m_oRanges.nMaxRange, false)) : objMax;
-        m_poChart->setPlotAxisScale(SignalPlot, 0.0, signalMax, Delvo2Model::dSignalAxisStep(signalMax));
+        chart()->setPlotAxisScale(SignalPlot, 0.0, signalMax, Delvo2Model::dSignalAxisStep(signalMax));
         vSetChartTitles();
     }
     if (m_bAnalogOutput)
@@ -360,7 +360,7 @@ void SensorWindow::vShowUnit(int unit)
 
 void SensorWindow::vUpdateUnitViews()
 {
-    if (!m_poChart)
+    if (!chart())
         return;
     const int unit = nMeasurementUnit();
     const struct
@@ -374,7 +374,7 @@ void SensorWindow::vUpdateUnitViews()
             row->setHidden(!view.shown);
             row->setText(2, view.shown ? QStringLiteral("0") : QString());
         }
-        if (QDockWidget* dock = m_poChart->getDockChartItem(view.dock)) {
+        if (QDockWidget* dock = chart()->getDockChartItem(view.dock)) {
             dock->setVisible(view.shown);
             dock->toggleViewAction()->setVisible(view.shown);
         }
@@ -391,9 +391,9 @@ void SensorWindow::vUpdateObjectInfoView()
         m_oLiveView.vClearObjects();
     if (!m_oObjectDocks.bTake(info))
         return;
-    if (m_poObservationDock)
-        m_poObservationDock->setVisible(info == 1);
-    if (QDockWidget* signal = m_poChart ? m_poChart->getDockChartItem(SignalPlot) : nullptr)
+    if (observationDock())
+        observationDock()->setVisible(info == 1);
+    if (QDockWidget* signal = chart() ? chart()->getDockChartItem(SignalPlot) : nullptr)
         signal->setVisible(info == 1);
     actionDock();
 }
@@ -440,7 +440,7 @@ void SensorWindow::vUpdateOutputDependencies()
     state.second = output(2);
     state.nPinFunction3 = access.nValue(QStringLiteral("PinFunctionA3"), 0);
     state.bAnalogOutput = m_bAnalogOutput;
-    state.nSelected = m_poOutputCombo ? qMax(0, m_poOutputCombo->currentIndex()) : 0;
+    state.nSelected = outputCombo() ? qMax(0, outputCombo()->currentIndex()) : 0;
     state.nTestMode = access.nValue(QStringLiteral("TestMode"), 0);
     state.nSimulationDistance = access.nValue(QStringLiteral("SimulationDistanceValue"), 0);
     const QMap<QString, bool> shown = Delvo2OutputRules::oVisibility(state);
@@ -483,7 +483,7 @@ void SensorWindow::vApplyDetectionRange()
         access.vSetValue(far, limit);
         m_bOwnChange = ownChange;
     }
-    if (Utils::ThresholdWindowWidgetUniversal* signal = m_oThresholdWidgets.value(SignalPlot)) {
+    if (Utils::ThresholdWindowWidgetUniversal* signal = thresholdWidgets().value(SignalPlot)) {
         signal->setLeftMark(0, access.dValue(QStringLiteral("DetectionRangeNear")));
         signal->setRightMark(0, access.dValue(QStringLiteral("DetectionRangeFar")));
     }
@@ -500,7 +500,7 @@ void SensorWindow::slotUpdatingTeachValues()
     m_oTeachButton.clear();
     if (button.isEmpty() || !isOnline() || bConnectPhase())
         return;
-    const bool live = m_poUi->actionEnable_live_data->isChecked();
+    const bool live = form()->actionEnable_live_data->isChecked();
     vSetLiveData(false);
     vReadBackThresholds(Delvo2Teach::oReadBackIds(button));
     vUpdateOutputDependencies();
@@ -518,8 +518,8 @@ void SensorWindow::vReadBackThresholds(const QStringList& ids)
     if (thresholds) {
         vShowProgress(ProgressReadBack);
         Utils::Platform::Pause::sleep(ReadBackStartPauseMs);
-        m_oTransport.bSendFrame(IoLinkExchange::oFetchFrame(), false);
-        m_oTransport.bSendFrame(IoLinkExchange::oPollFrame(), false);
+        transport().bSendFrame(IoLinkExchange::oFetchFrame(), false);
+        transport().bSendFrame(IoLinkExchange::oPollFrame(), false);
         Utils::Platform::Pause::sleep(ReadBackPollPauseMs);
     }
     for (const QString& id : ids) {
@@ -547,14 +547,14 @@ void SensorWindow::vReadBackThresholds(const QStringList& ids)
 void SensorWindow::vUpdateAnalogScale()
 {
     PropertyAccess access(this);
-    if (m_poChart && access.bHas(QStringLiteral("analog0V")) && access.bHas(QStringLiteral("analog10V")))
-        m_poChart->setScale(DistancePlot, access.dValue(QStringLiteral("analog0V")),
+    if (chart() && access.bHas(QStringLiteral("analog0V")) && access.bHas(QStringLiteral("analog10V")))
+        chart()->setScale(DistancePlot, access.dValue(QStringLiteral("analog0V")),
                             access.dValue(QStringLiteral("analog10V")));
 }
 
 void SensorWindow::vStateChanged(int state)
 {
-    QtProperty* property = m_poSelectedProperty;
+    QtProperty* property = selectedProperty();
     if (!property || PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Bool)
         return;
     // Through the manager with the value handling on: the edit is queued, then sent at once.

@@ -75,7 +75,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, EskarQuerySchedule::oExchangeSchedule(), eskarPolicy())
 {
     vSetupIoLinkWindow();
-    Utils::Charts::GenericChart* chart = m_poChart;
+    Utils::Charts::GenericChart* chart = ChartSensorWindow::chart();
 
     chart->setTimelineScale(2.0, 1050.0);
     connect(chart, &Utils::Charts::GenericChart::vSignalZommResetForNoiseLine, this,
@@ -110,11 +110,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     data()->poCurrentProperty = nullptr;
     chart->vHideCurveFromTimeLine(1);
     vSetCoupledRanges();
-    connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &SensorWindow::vPrintDocument);
-    connect(m_poUi->actionPDF, &QAction::triggered, this, &SensorWindow::refreshPDF);
+    connect(form()->actionPrint_chart_view, &QAction::triggered, this, &SensorWindow::vPrintDocument);
+    connect(form()->actionPDF, &QAction::triggered, this, &SensorWindow::refreshPDF);
     vUpdateCalibrationAction();
 
-    connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
+    connect(processDataTree(), &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
     m_poTeachTimer = new QTimer(this);
     m_poTeachTimer->setSingleShot(true);
     m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(EskarTeach::TeachDelayMs));
@@ -157,7 +157,7 @@ void SensorWindow::vReadCalibrationTable()
     for (int v = 0; v < 4; ++v) {
         // A value without answer counts as 0.
         const IoLinkAnswer::Fetched fetched =
-            exchange.oRead({EskarFrames::CalibrationIndex + v, 0, 0}, m_bShowProgress);
+            exchange.oRead({EskarFrames::CalibrationIndex + v, 0, 0}, bShowProgress());
         if (fetched.bOk())
             values[v] = EskarDecoder::nCalibrationValue(fetched.oValue, v);
     }
@@ -185,14 +185,14 @@ void SensorWindow::vApplySensorRanges()
     m_dMaximumRange = m_oOptions.dMaximumRange;
     m_dMinimumRange = m_oOptions.dMinimumRange;
     // The calibration page waits for the linearity record, which the query reads once.
-    m_poUi->actionPDF->setEnabled(false);
+    form()->actionPDF->setEnabled(false);
     if (m_oOptions.nPdfAction >= 0)
-        m_poUi->actionPDF->setVisible(m_oOptions.nPdfAction == 1);
+        form()->actionPDF->setVisible(m_oOptions.nPdfAction == 1);
     if (m_oOptions.bWordList)
         m_oSchedule.vSetLinearityRequest(true);
-    m_poChart->setScale(0, 0.0, m_dMaximumRange);
-    m_poChart->vSetXMax(1, m_dMaximumRange);
-    m_poChart->vSetXDefaultRange(1, 0.0, m_dMaximumRange);
+    chart()->setScale(0, 0.0, m_dMaximumRange);
+    chart()->vSetXMax(1, m_dMaximumRange);
+    chart()->vSetXDefaultRange(1, 0.0, m_dMaximumRange);
     vSetCoupledRanges();
     if (m_oOptions.bBluetoothEntry0) {
         // Shown as off; set in the tree only, nothing is sent for it.
@@ -235,7 +235,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     const QString id = property->propertyId();
     const EskarReadRule::Kind kind = PropertyAccess(this).eKind(property);
     const EskarReadRule::Reading reading =
-        EskarReadRule::oDecode(kind, id, address, fetched, m_dMaximumRange, m_bReadStrings);
+        EskarReadRule::oDecode(kind, id, address, fetched, m_dMaximumRange, bReadsStrings());
     if (reading.nErrorCode != 0)
         qInfo() << "Reading" << id << "failed with IO-Link error" << IoLinkAnswer::oErrorText(reading.nErrorCode);
     if (reading.bRetry)
@@ -250,7 +250,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         d->poDoubleManager->setDecimals(property, reading.nDecimals);
     }
     vSetPropertyValue(property, reading.oValue);
-    m_oParameters.vAccept(id, reading.oValue);
+    parameters().vAccept(id, reading.oValue);
     if (reading.nTeachLockBits >= 0)
         m_nTeachLockBits = reading.nTeachLockBits;
 
@@ -274,7 +274,7 @@ void SensorWindow::vAfterReadAll()
     if (m_dMaximumRange == 1010.0 && poChannel()) {
         bIdentifySensor();
         vApplySensorRanges();
-        m_poChart->vSetXMax(1, m_dMaximumRange);
+        chart()->vSetXMax(1, m_dMaximumRange);
     }
 
     vSetLimits(EskarModelOptions::oEditingLimits(m_oOptions));

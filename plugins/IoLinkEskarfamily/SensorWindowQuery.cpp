@@ -82,8 +82,8 @@ const CalibrationRange& calibrationRange(const QString& code)
 
 void SensorWindow::vTakeAnswer(const QByteArray& received)
 {
-    if (!m_poUi->chartToolbar->isEnabled())
-        m_poUi->chartToolbar->setEnabled(true);
+    if (!form()->chartToolbar->isEnabled())
+        form()->chartToolbar->setEnabled(true);
     const EskarQuerySchedule::Answer answer = m_oSchedule.oTakeAnswer(received);
     if (answer.bProcessData)
         vShowProcessData(answer.oHex);
@@ -100,13 +100,13 @@ void SensorWindow::vTakeAnswer(const QByteArray& received)
 void SensorWindow::vShowProcessData(const QString& hex)
 {
     EskarDecoder::ProcessData process;
-    if (!m_bStatusChecking || !isOnline() || !EskarDecoder::bDecodeProcessData(hex, &process))
+    if (!bStatusChecking() || !isOnline() || !EskarDecoder::bDecodeProcessData(hex, &process))
         return;
     QTreeWidgetItem* distance = poProcessDataItem(EskarChartProfile::DistanceRow);
     const QString distanceText = tr("Distance");
     if (process.eKind != EskarDecoder::Distance::Value) {
-        if (!m_bSpecialCode) {
-            m_poChart->vAppendData(EskarChartProfile::DistancePlot, process.dDistance, true, -65000.0, false, -1.0,
+        if (!bSpecialCode()) {
+            chart()->vAppendData(EskarChartProfile::DistancePlot, process.dDistance, true, -65000.0, false, -1.0,
                                    -1.0);
             QString marker;
             switch (process.eKind) {
@@ -132,19 +132,19 @@ void SensorWindow::vShowProcessData(const QString& hex)
                 }
                 break;
             }
-            m_poChart->vSetValueMarkerCustomText(marker);
-            m_bSpecialCode = true;
-            m_poChart->doUpdate();
+            chart()->vSetValueMarkerCustomText(marker);
+            vSetSpecialCode(true);
+            chart()->doUpdate();
         }
     } else {
-        m_poChart->vSetValueMarkerCustomText(QString());
-        m_poChart->vAppendData(EskarChartProfile::DistancePlot, process.dDistance, true, -65000.0, false, -1.0, -1.0);
+        chart()->vSetValueMarkerCustomText(QString());
+        chart()->vAppendData(EskarChartProfile::DistancePlot, process.dDistance, true, -65000.0, false, -1.0, -1.0);
         if (distance) {
             distance->setText(0, distanceText);
             distance->setText(2, Utils::ShownNumber::oFixed(process.dDistance, 3));
             distance->setText(3, QStringLiteral(" mm"));
         }
-        m_bSpecialCode = false;
+        vSetSpecialCode(false);
     }
 
     // Status bits 7 ... 0 on the rows 9 ... 2.
@@ -177,7 +177,7 @@ void SensorWindow::vShowSignalProfile(const QString& hex)
     Utils::ValueOverTime profile;
     for (const QPointF& point : points)
         profile.vAppend(point.y(), point.x());
-    m_poChart->vSetMyData(EskarChartProfile::SignalPlot, profile);
+    chart()->vSetMyData(EskarChartProfile::SignalPlot, profile);
 }
 
 ChartProfile SensorWindow::oChartProfile() const
@@ -187,7 +187,7 @@ ChartProfile SensorWindow::oChartProfile() const
 
 void SensorWindow::vConfigurePlots()
 {
-    Utils::Charts::GenericChart* chart = m_poChart;
+    Utils::Charts::GenericChart* chart = ChartSensorWindow::chart();
     chart->setCurrentValuePrecision(EskarChartProfile::DistancePlot, 3);
     chart->setScale(EskarChartProfile::DistancePlot, 0.0, 10005.0);
     chart->setAllowNegativeValues(EskarChartProfile::DistancePlot, false);
@@ -233,7 +233,7 @@ void SensorWindow::vSetCoupledRanges()
 void SensorWindow::vUpdateCalibrationAction()
 {
     // The protocol needs the measuring range of a known model and the sensor's linearity record.
-    m_poUi->actionPDF->setEnabled(!m_oModelCode.isEmpty() && m_oLinearity.size() >= 3);
+    form()->actionPDF->setEnabled(!m_oModelCode.isEmpty() && m_oLinearity.size() >= 3);
 }
 
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString*)
@@ -248,12 +248,12 @@ void SensorWindow::resetIndependentPlotSlot(int chart)
 {
     if (chart != 1)
         return;
-    m_poChart->setPlotAxisScale(1, 0.0, m_dMaximumRange, m_dMaximumRange < 350.0 ? 50.0 : 100.0);
+    ChartSensorWindow::chart()->setPlotAxisScale(1, 0.0, m_dMaximumRange, m_dMaximumRange < 350.0 ? 50.0 : 100.0);
 }
 
 void SensorWindow::vZommResetForNoiseLine()
 {
-    if (!m_bRestartLiveData)
+    if (!bConnectPhase())
         slotCurrentOutputChanged(0);
 }
 
@@ -267,7 +267,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
         return;
     DragScope drag(this);
     SensorWindowData* d = data();
-    const int output = (m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0) + 1;
+    const int output = (outputCombo() ? outputCombo()->currentIndex() : 0) + 1;
     std::string id;
     double written = value;
     if (distanceMark) {
@@ -373,14 +373,14 @@ void SensorWindow::vUpdateObjectInfoCharts()
     m_oSchedule.vClearProfile();
     Utils::ValueOverTime empty;
     empty.vAppend(0.0, 0.0);
-    m_poChart->vSetMyData(1, empty);
+    chart()->vSetMyData(1, empty);
     const int mode = m_oSchedule.nObjectInfo();
     // A mode read again unchanged (a factory reset's read-back) leaves the docks as the user has
     // arranged them since.
     if ((mode != 0 && mode != 1) || !m_oObjectDocks.bTake(mode))
         return;
-    for (int i = 0; i < m_oChartDockIcons.size(); ++i) {
-        if (QDockWidget* dock = m_poChart->getDockChartItem(i))
+    for (int i = 0; i < chartDockIcons().size(); ++i) {
+        if (QDockWidget* dock = chart()->getDockChartItem(i))
             dock->setVisible(mode == 1);
     }
 }
@@ -411,7 +411,7 @@ void SensorWindow::slotCurrentOutputChanged(int)
 
 void SensorWindow::vFollowEditedOutput(const QString& id)
 {
-    if (m_bApplyDependencies)
+    if (bApplyDependencies())
         vShowEditedOutput(id);
 }
 
@@ -430,8 +430,8 @@ void SensorWindow::vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>
 {
     if (changes.isEmpty())
         return;
-    const bool readMode = m_poUi->actionRead->isChecked();
-    if (!readMode && m_poUi->actionWritePermanent->isChecked()) {
+    const bool readMode = form()->actionRead->isChecked();
+    if (!readMode && form()->actionWritePermanent->isChecked()) {
         // Offline in write mode: every edit has its follow-ups, nothing is sent.
         for (const auto& change : changes)
             vApplyWriteRules(change.first);
@@ -440,7 +440,7 @@ void SensorWindow::vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>
     const QString id = changes.last().first->propertyId();
     vFollowEditedOutput(id);
     if (readMode)
-        m_bApplyDependencies = true;
+        vSetApplyDependencies(true);
     vUpdateOutputDependencies(id);
 }
 
@@ -460,7 +460,7 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
             vUpdateObjectInfoCharts();
         static const QStringList dependent{"HysteresisA", "ThresholdA", "DetectionRange", "analog"};
         for (const QString& part : dependent)
-            update = update || (m_bApplyDependencies && id.contains(part));
+            update = update || (bApplyDependencies() && id.contains(part));
     } else if (item >= 0) {
         static const QRegularExpression noLimit(QStringLiteral("^(SSC[12]JumpHeight(Min|Max))NoLimit$"));
         static const QRegularExpression hysteresisMode(QStringLiteral("^HysteresisMode([12])$"));
@@ -471,7 +471,7 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
         } else if (hysteresis.hasMatch()) {
             vSetPropertyVisible(QStringLiteral("HysteresisA") + hysteresis.captured(1), item > 0);
         } else if (id == QLatin1String("SimulationDistanceValue") || id == QLatin1String("TestMode")) {
-            if (m_bApplyDependencies) {
+            if (bApplyDependencies()) {
                 enableTreeDataHandling(false);
                 vUpdateSimulationSettings(id == QLatin1String("TestMode") ? item != 0 : true);
                 enableTreeDataHandling(true);
@@ -479,31 +479,31 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
         } else if (id == QLatin1String("SensorMode")) {
             vUpdateSensorModeCoupling();
         } else if (id == QLatin1String("PinFunctionA2")) {
-            m_poChart->jumpToPlottingArea();
-            update = m_bApplyDependencies;
+            chart()->jumpToPlottingArea();
+            update = bApplyDependencies();
         } else if (id == QLatin1String("PinFunctionA1") || id == QLatin1String("PinFunctionA3")
                    || id.contains(QLatin1String("TeachInMode"))) {
-            update = m_bApplyDependencies;
+            update = bApplyDependencies();
         } else if (id == QLatin1String("ObjectInfo")) {
             m_oSchedule.vApplyObjectInfo(item);
             vUpdateObjectInfoCharts();
         } else if (id.contains(QLatin1String("ErrorWarning"))) {
             vShowErrorWarningToolTip(property);
-            update = m_bApplyDependencies;
+            update = bApplyDependencies();
         }
     }
     if (update)
         vUpdateOutputDependencies(id);
     // The analogue teach points follow the teach mode and the points themselves.
-    if (m_bApplyDependencies && m_oOptions.bAnalogOutput && id.contains(QLatin1String("analog")))
+    if (bApplyDependencies() && m_oOptions.bAnalogOutput && id.contains(QLatin1String("analog")))
         vUpdateAnalogPoints();
     if (id.contains(QLatin1String("SwitchPointCoupled"))) {
         vUpdateOutputDependencies(QString());
         // Each change of the combo runs the rules for the output it shows.
-        if (m_poOutputCombo) {
-            const int shown = m_poOutputCombo->currentIndex();
-            m_poOutputCombo->setCurrentIndex(shown == 0 ? 1 : 0);
-            m_poOutputCombo->setCurrentIndex(shown);
+        if (outputCombo()) {
+            const int shown = outputCombo()->currentIndex();
+            outputCombo()->setCurrentIndex(shown == 0 ? 1 : 0);
+            outputCombo()->setCurrentIndex(shown);
         }
     }
 }
@@ -514,7 +514,7 @@ void SensorWindow::vUpdateAnalogPoints()
     enableTreeDataHandling(false);
     const IoLinkAnalogPoints::Plan plan = IoLinkAnalogPoints::oPlan(
         IoLinkAnalogPoints::oInput(tree, m_oOptions.bAnalogTeach, m_dMinimumRange, m_dMaximumRange));
-    m_poChart->setScale(0, plan.dScaleFrom, plan.dScaleTo);
+    chart()->setScale(0, plan.dScaleFrom, plan.dScaleTo);
     IoLinkAnalogPoints::vApply(tree, plan);
     enableTreeDataHandling(true);
 }

@@ -94,8 +94,8 @@ ChartProfile SensorWindow::oChartProfile() const
 
 void SensorWindow::vConfigurePlots()
 {
-    m_poChart->setIndependentPlot(Garbo1ChartProfile::ObjectPlot, true);
-    m_poChart->enableXAxisDisplayValue(Garbo1ChartProfile::ObjectPlot, true);
+    chart()->setIndependentPlot(Garbo1ChartProfile::ObjectPlot, true);
+    chart()->enableXAxisDisplayValue(Garbo1ChartProfile::ObjectPlot, true);
     resetIndependentPlotSlot(Garbo1ChartProfile::ObjectPlot);
 }
 
@@ -145,7 +145,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         item = Garbo1RawValue::nItemFromDevice(id, raw, oModelCode());
     }
     vSetPropertyValue(property, item);
-    m_oParameters.vAccept(id, item);
+    parameters().vAccept(id, item);
     return true;
 }
 

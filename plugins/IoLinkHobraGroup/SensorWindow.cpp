@@ -56,8 +56,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 {
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     vRestoreWindowState();
-    if (m_poChart)
-        m_poChart->setTimelineScale(0.0, TimelineTo);
+    if (chart())
+        chart()->setTimelineScale(0.0, TimelineTo);
     vShowInitialRows();
     if (m_oFamily.bSensorListOptions) {
         vApplySensorListEntry();
@@ -127,10 +127,10 @@ ChartProfile SensorWindow::oChartProfile() const
 
 void SensorWindow::vConfigurePlots()
 {
-    m_poChart->setScale(ValuePlot, 0.0, m_oFamily.eLayout == HobraProcessData::Layout::Nessa ? 4000.0 : TimelineTo);
-    m_poChart->setAllowNegativeValues(ValuePlot, false);
-    m_poChart->setPlotColor(ValuePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
-    for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets) {
+    chart()->setScale(ValuePlot, 0.0, m_oFamily.eLayout == HobraProcessData::Layout::Nessa ? 4000.0 : TimelineTo);
+    chart()->setAllowNegativeValues(ValuePlot, false);
+    chart()->setPlotColor(ValuePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
+    for (Utils::ThresholdWindowWidgetUniversal* widget : thresholdWidgets()) {
         widget->setReadOnly(true);
         widget->setUpperMark(1999900.0);
         widget->setLowerMark(1999900.0);
@@ -221,7 +221,7 @@ void SensorWindow::vUpdateOutputDependencies()
     values.nPinFunction2 = tree.nValue(QStringLiteral("PinFunctionA2"), 0);
     values.nSourceSwitching = tree.nValue(QStringLiteral("SOURCESWITCHING"), 0);
     values.nTestMode = tree.nValue(QStringLiteral("TestMode"), 0);
-    values.nSelectedOutput = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    values.nSelectedOutput = outputCombo() ? outputCombo()->currentIndex() : 0;
     const HobraOutputRules::Plan plan = HobraOutputRules::oPlan(values);
 
     // What the rules set is the window's doing: nothing of it is written.
@@ -239,13 +239,13 @@ void SensorWindow::vUpdateOutputDependencies()
         tree.vShow(shown.first, shown.second);
     for (const auto& enabled : plan.oEnabled)
         tree.vEnable(enabled.first, enabled.second);
-    if (m_oThresholdWidgets.isEmpty())
+    if (thresholdWidgets().isEmpty())
         return;
-    Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();
+    Utils::ThresholdWindowWidgetUniversal* marks = thresholdWidgets().first();
     marks->showMiddleMark(!plan.oMarkThreshold.isEmpty());
     if (!plan.oMarkThreshold.isEmpty())
         marks->setMiddleMark(tree.nValue(plan.oMarkThreshold, 0));
-    marks->setReadOnly(m_poUi->actionRead->isChecked() || plan.bMarksLockedBySource || !isOnline());
+    marks->setReadOnly(form()->actionRead->isChecked() || plan.bMarksLockedBySource || !isOnline());
 }
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
@@ -282,7 +282,7 @@ bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 void SensorWindow::vTakeAnswer(const QByteArray& answer)
 {
     const HobraProcessData::Reading reading = HobraProcessData::oDecode(m_oFamily.eLayout, answer);
-    if (!reading.bValid || !isOnline() || !m_bLiveData)
+    if (!reading.bValid || !isOnline() || !bLiveData())
         return;
     vShowProcessData(reading.nValue, reading.nStatus);
 }
@@ -290,7 +290,7 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
 void SensorWindow::vShowProcessData(int value, quint8 status)
 {
     m_nLastValue = value;
-    m_poChart->vAppendData(ValuePlot, value, true, -65000.0, false, -1.0, -1.0);
+    chart()->vAppendData(ValuePlot, value, true, -65000.0, false, -1.0, -1.0);
     if (QTreeWidgetItem* row = poProcessDataItem(HobraProcessData::ValueRow))
         row->setText(2, oIndentText(QString::number(value)));
     const auto rowAt = [this](int row) { return poProcessDataItem(row); };
@@ -379,7 +379,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
 {
     if (chart != 0 || index != MiddleMark)
         return;
-    const int output = (m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0) + 1;
+    const int output = (outputCombo() ? outputCombo()->currentIndex() : 0) + 1;
     QtProperty* threshold = PropertyAccess(this).poProperty(QStringLiteral("SwitchingThresholdA") + QString::number(output));
     if (!threshold)
         return;

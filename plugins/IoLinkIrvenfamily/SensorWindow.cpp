@@ -116,7 +116,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vSetupIoLinkWindow();
     vSetupUltrasonicWindow();
     vKeepProcessDataDockOnly();
-    m_poUi->actionPrint_chart_view->setVisible(false);
+    form()->actionPrint_chart_view->setVisible(false);
     vCreateInputRow();
     m_poTeachTimer = new QTimer(this);
     m_poTeachTimer->setSingleShot(true);
@@ -125,7 +125,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     // A close while it runs asks whether to stop the teach-in.
     work()->vAddTeachTimer(m_poTeachTimer);
     // A zoomed chart shows the marks of the entries again.
-    connect(m_poChart, &Utils::Charts::GenericChart::vZoomRectangle, this, &SensorWindow::vZoomRectDone);
+    connect(chart(), &Utils::Charts::GenericChart::vZoomRectangle, this, &SensorWindow::vZoomRectDone);
     for (const char* id : {"MultiplexAddress", "MultiplexDevices", "AnalogMode", "AnalogMod"})
         vShow(id, false);
     vUpdateParameterDependencies();
@@ -173,7 +173,7 @@ UltrasonicWindow::AnswerKind SensorWindow::eAnswerKind(const QByteArray& answer)
 void SensorWindow::vCreateInputRow()
 {
     QTreeWidgetItem* row = poProcessDataItem(IrvenChartProfile::InputRow);
-    if (!row || !m_poProcessDataTree)
+    if (!row || !processDataTree())
         return;
     // A value the sensor takes instead of its own temperature: typed, not ticked.
     row->setData(2, Qt::CheckStateRole, QVariant());
@@ -189,7 +189,7 @@ void SensorWindow::vCreateInputRow()
                        "selection-background-color: #00619E;}"));
     m_poInputEdit->setMaximumHeight(28);
     m_poInputEdit->setToolTip(QStringLiteral("-30 ... 60"));
-    m_poProcessDataTree->setItemWidget(row, 2, m_poInputEdit);
+    processDataTree()->setItemWidget(row, 2, m_poInputEdit);
     connect(m_poInputEdit, &QLineEdit::returnPressed, this, &SensorWindow::onClicked);
 }
 
@@ -225,7 +225,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         if (id.contains(QLatin1String("SelfReadOnly"))) {
             const QString hours = QString::number(IoLinkAnswer::nNumber(fetched.oValue, 4, false));
             vSetPropertyValue(property, hours);
-            m_oParameters.vAccept(id, hours);
+            parameters().vAccept(id, hours);
             return true;
         }
         return UltrasonicWindow::bTakeReading(property, address, fetched);
@@ -248,7 +248,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         return UltrasonicWindow::bTakeReading(property, address, fetched);
     }
     vSetPropertyValue(property, value);
-    m_oParameters.vAccept(id, value);
+    parameters().vAccept(id, value);
     return true;
 }
 
@@ -394,7 +394,7 @@ void SensorWindow::vApplyChartScale()
         return;
     }
     const double range = m_oRanges.nMaxRange;
-    m_poChart->setScale(IrvenChartProfile::DistancePlot, 0.0,
+    chart()->setScale(IrvenChartProfile::DistancePlot, 0.0,
                         nTreeUnit() == UltrasonicUnits::Inches ? UltrasonicUnits::dToInches(range) : range);
 }
 
@@ -405,7 +405,7 @@ void SensorWindow::vApplyAnalogScale()
     const double low = tree.dValue(QStringLiteral("analog0V"));
     const double high = tree.dValue(QStringLiteral("analog10V"));
     if (low != high)
-        m_poChart->setScale(IrvenChartProfile::DistancePlot, qMin(low, high), qMax(low, high));
+        chart()->setScale(IrvenChartProfile::DistancePlot, qMin(low, high), qMax(low, high));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -506,7 +506,7 @@ bool SensorWindow::bSendDownloadCommand(IoLinkServiceFrames::SystemCommand comma
 {
     IoLinkExchange exchange = oExchange();
     const IoLinkExchange::Written written =
-        IoLinkDeviceCommand::oRun(exchange, m_oTransport, command, IoLinkParameterDownload::oPacing(command));
+        IoLinkDeviceCommand::oRun(exchange, transport(), command, IoLinkParameterDownload::oPacing(command));
     if (!written.bDone)
         vReportWriteProblem(written.nCode < 0 ? tr("The sensor did not confirm the parameter download.")
                                               : tr("The sensor refused the parameter download (error %1).")
@@ -538,7 +538,7 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
     UltrasonicWindow::vApplyWriteRules(property);
     if (nTreeUnit() != unitBefore) {
         // Values of the other unit would share the axis: the chart starts again.
-        m_poChart->clear();
+        chart()->clear();
         vApplyChartScale();
     }
     if (m_bAnalogOutput && property->propertyId().contains(QLatin1String("analog")))
@@ -577,16 +577,16 @@ void SensorWindow::vAfterWriteAllToSensor()
 
 void SensorWindow::vChooseChartOutput(const QString& id)
 {
-    if (!m_poOutputCombo || id.contains(QLatin1String("ErrorWarning")))
+    if (!outputCombo() || id.contains(QLatin1String("ErrorWarning")))
         return;
-    int entry = m_poOutputCombo->currentIndex();
+    int entry = outputCombo()->currentIndex();
     if (!id.contains(QLatin1String("BUTTON")))
         entry = id.contains(QLatin1Char('2')) ? 1 : 0;
     if (id.contains(QLatin1String("analog")))
         entry = 1;
-    const bool blocked = m_poOutputCombo->blockSignals(true);
-    m_poOutputCombo->setCurrentIndex(entry);
-    m_poOutputCombo->blockSignals(blocked);
+    const bool blocked = outputCombo()->blockSignals(true);
+    outputCombo()->setCurrentIndex(entry);
+    outputCombo()->blockSignals(blocked);
 }
 
 void SensorWindow::vShowErrorWarningTip(const QString& id, int item)

@@ -54,7 +54,7 @@ void SensorWindow::vUpdateParameterDependencies()
     TreeHandlingGuard guard(this);
     enableTreeDataHandling(false);
     const PropertyAccess tree(this);
-    const int chartOutput = m_poOutputCombo ? m_poOutputCombo->currentIndex() + 1 : 1;
+    const int chartOutput = outputCombo() ? outputCombo()->currentIndex() + 1 : 1;
     Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(IrvenChartProfile::DistancePlot);
     Utils::ThresholdMultiManager* manager = thresholdManager();
     ChartMarks::vHideAll(marks);
@@ -106,7 +106,7 @@ void SensorWindow::vUpdateParameterDependencies()
         const int test = nTreeValue("TestMode");
         vShowTestItems(test != 0);
         if (marksFollowRead && marks)
-            marks->setReadOnly(m_poUi->actionRead->isChecked());
+            marks->setReadOnly(form()->actionRead->isChecked());
     };
     const auto teachRules = [&](int output) {
         const QString k = QString::number(output);
@@ -257,8 +257,8 @@ void SensorWindow::slotUpdatingTeachValues()
         if (analog1 || id == QLatin1String("ANALOGTEACHBUTTON2")) {
             bReadParameter(analog1 ? QStringLiteral("analog0V") : QStringLiteral("analog10V"), false);
             vApplyAnalogScale();
-            if (m_poOutputCombo)
-                m_poOutputCombo->setCurrentIndex(1);
+            if (outputCombo())
+                outputCombo()->setCurrentIndex(1);
         }
         vShowDataFrameSenderUi(false);
     }
@@ -270,10 +270,10 @@ void SensorWindow::vUpdateTeachThresholds(const QString& id)
     const QString output = id.contains(QLatin1String("A2")) ? QStringLiteral("A2") : QStringLiteral("A1");
     vShowProgress(TeachProgressSteps);
     Utils::Platform::Pause::sleep(ThresholdLeadPauseMs);
-    if (m_poOutputCombo) {
-        const bool blocked = m_poOutputCombo->blockSignals(true);
-        m_poOutputCombo->setCurrentIndex(output == QLatin1String("A2") ? 1 : 0);
-        m_poOutputCombo->blockSignals(blocked);
+    if (outputCombo()) {
+        const bool blocked = outputCombo()->blockSignals(true);
+        outputCombo()->setCurrentIndex(output == QLatin1String("A2") ? 1 : 0);
+        outputCombo()->blockSignals(blocked);
     }
     // The switching point twice: the first read may still give the value before the teach.
     for (const QString& name : {QStringLiteral("SwitchingThreshold"), QStringLiteral("SwitchingThreshold"),

@@ -48,11 +48,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vShowInitialRows();
     vUpdateAccessDependencies();
     // The ring sensor takes no outputs from the master and has no output to choose.
-    if (m_apoGroupItems[OutputGroupItem])
-        m_apoGroupItems[OutputGroupItem]->setHidden(true);
-    if (m_poOutputCombo) {
-        for (QAction* action : m_poUi->fileToolBar->actions()) {
-            if (m_poUi->fileToolBar->widgetForAction(action) == m_poOutputCombo)
+    if (poGroupItem(OutputGroupItem))
+        poGroupItem(OutputGroupItem)->setHidden(true);
+    if (outputCombo()) {
+        for (QAction* action : form()->fileToolBar->actions()) {
+            if (form()->fileToolBar->widgetForAction(action) == outputCombo())
                 action->setVisible(false);
         }
     }
@@ -151,7 +151,7 @@ void SensorWindow::vSensorIdentified()
 IoLinkQueryCycle::Request SensorWindow::oNextRequest()
 {
     m_nAnsweredStep = m_oCountdown.nSelector();
-    const bool writeMode = m_poUi->actionWritePermanent->isChecked();
+    const bool writeMode = form()->actionWritePermanent->isChecked();
     return m_oCountdown.oNextOf(IskelPollCycle::oSteps(), [writeMode](bool inWriteMode) { return inWriteMode && writeMode; },
                                 IskelPollCycle::Restart);
 }
@@ -160,7 +160,7 @@ bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 {
     // Process data may answer any request of the cycle.
     return answer.size() == IskelProcessData::AnswerBytes
-           || m_oCountdown.bAnswerFits(answer, m_oExchangeSchedule.nFetchLeadBase);
+           || m_oCountdown.bAnswerFits(answer, oExchangeSchedule().nFetchLeadBase);
 }
 
 void SensorWindow::vTakeAnswer(const QByteArray& answer)
@@ -172,7 +172,7 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     }
     const IskelPollCycle::Fetched* fetched = IskelPollCycle::poFetchedAt(m_nAnsweredStep);
     qint64 value = 0;
-    if (!fetched || m_bValueSelected || !m_poUi->actionWritePermanent->isChecked()
+    if (!fetched || m_bValueSelected || !form()->actionWritePermanent->isChecked()
         || !IskelPollCycle::bDecode(*fetched, answer, &value))
         return;
     vTakeSensorValue(QLatin1String(fetched->pcId), value);

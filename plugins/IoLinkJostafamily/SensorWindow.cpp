@@ -134,29 +134,29 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oJostaPolicy())
 {
     vSetupIoLinkWindow();
-    m_poUi->actionPrint_chart_view->setVisible(false);
+    form()->actionPrint_chart_view->setVisible(false);
     // The colour window has no observation dock.
-    if (m_poObservationDock) {
-        m_poObservationDock->hide();
-        m_poObservationDock->toggleViewAction()->setVisible(false);
+    if (observationDock()) {
+        observationDock()->hide();
+        observationDock()->toggleViewAction()->setVisible(false);
     }
-    m_poColourTool = new ColourToolDock(this, m_poUi->fileToolBar);
+    m_poColourTool = new ColourToolDock(this, form()->fileToolBar);
 
     // The channel tool bar shows the eight channels in place of the outputs.
-    for (QAction* action : m_poUi->fileToolBar->actions()) {
-        if (m_poOutputCombo && m_poUi->fileToolBar->widgetForAction(action) == m_poOutputCombo)
+    for (QAction* action : form()->fileToolBar->actions()) {
+        if (outputCombo() && form()->fileToolBar->widgetForAction(action) == outputCombo())
             action->setVisible(false);
     }
     m_poChannelCombo = new QComboBox(this);
     m_poChannelCombo->setObjectName(QStringLiteral("channelSelection"));
     vFillChannelCombo();
-    m_poUi->outuptsComboToolBar->addWidget(m_poChannelCombo);
-    m_poUi->outuptsComboToolBar->setVisible(true);
+    form()->outuptsComboToolBar->addWidget(m_poChannelCombo);
+    form()->outuptsComboToolBar->setVisible(true);
     connect(m_poChannelCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SensorWindow::vChannelChosen);
 
     // Row 17 holds the channel selector of the output byte: no check box of its own.
     vPlaceDockSelector(JostaChartProfile::ChannelRow);
-    connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::vOutputRowClicked);
+    connect(processDataTree(), &QTreeWidget::itemClicked, this, &SensorWindow::vOutputRowClicked);
     if (QTreeWidgetItem* row = poProcessDataItem(JostaChartProfile::ColourSpaceRow))
         row->setText(IoLinkOutputByte::StateColumn, QStringLiteral("- / -"));
     vShowValueCaptions(false);
@@ -230,7 +230,7 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
     };
     profile.fTakeChartText = [this, charts, rgb](const Element& element, const std::string& text) {
         if (rgb(element) ? charts->bTakeRgbText(text) : charts->bTakeSecondText(text))
-            m_poUi->chartToolbar->setEnabled(true);
+            form()->chartToolbar->setEnabled(true);
     };
     return profile;
 }
@@ -340,7 +340,7 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     ++m_nAnswersTaken;
     if (!isOnline())
         return;
-    m_poUi->chartToolbar->setEnabled(true);
+    form()->chartToolbar->setEnabled(true);
     ColourSample sample;
     if (m_nAnswerCountdown != HiddenAnswer && ColourSample::bDecode(answer, AnswerBytes, &sample))
         vShowSample(sample);
@@ -372,7 +372,7 @@ void SensorWindow::vShowSample(const ColourSample& sample)
 
     if (m_nChartWarmUp > 0)
         --m_nChartWarmUp;
-    if (!m_bStatusChecking || m_nChartWarmUp > 0)
+    if (!bStatusChecking() || m_nChartWarmUp > 0)
         return;
     m_poColourTool->vShowColour(sample.oSwatch());
     const double now = double(QDateTime::currentMSecsSinceEpoch());
@@ -556,8 +556,8 @@ void SensorWindow::vApplyKeptEditRules(const Changes&)
 {
     vUpdateOutputDependencies();
     // Outside write mode the live data rests until it is switched on again or all is written.
-    if (isOnline() && !m_poUi->actionWritePermanent->isChecked() && m_poUi->actionEnable_live_data->isChecked())
-        m_poUi->actionEnable_live_data->trigger();
+    if (isOnline() && !form()->actionWritePermanent->isChecked() && form()->actionEnable_live_data->isChecked())
+        form()->actionEnable_live_data->trigger();
 }
 
 void SensorWindow::vAfterReadAll()
@@ -579,12 +579,12 @@ void SensorWindow::vRetranslateDocks()
         row->setText(IoLinkOutputByte::StateColumn, QString());
     vShowValueCaptions(m_nColorMode != 0);
     m_poColourTool->vRetranslate();
-    m_poProcessDataTree->resizeColumnToContents(0);
+    processDataTree()->resizeColumnToContents(0);
 }
 
 void SensorWindow::vWindowActivated(bool active)
 {
-    if (active && m_poUi->actionEnable_live_data->isChecked())
+    if (active && form()->actionEnable_live_data->isChecked())
         m_poColourCharts->rgbChart()->jumpToPlottingArea();
 }
 
@@ -685,7 +685,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
 {
     const QString id = property->propertyId();
     const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
-    if (kind == PropertyAccess::Kind::Text && !m_bReadStrings && !IoLinkServiceFrames::bIsTag(id))
+    if (kind == PropertyAccess::Kind::Text && !bReadsStrings() && !IoLinkServiceFrames::bIsTag(id))
         return true;  // the sensor's own texts are read with the identification
     if (!fetched.bOk() || fetched.oValue.isEmpty())
         return IoLinkChartWindow::bTakeReading(property, address, fetched);  // keeps the value, says why

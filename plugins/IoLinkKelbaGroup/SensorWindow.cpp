@@ -129,7 +129,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vSetupIoLinkWindow();
     vSetupUltrasonicWindow();
     vKeepProcessDataDockOnly();
-    m_poUi->actionPrint_chart_view->setVisible(!m_oFamily.bHidePrintAction);
+    form()->actionPrint_chart_view->setVisible(!m_oFamily.bHidePrintAction);
     poTeach()->vSetDelay(m_oFamily.nTeachTimeMs);
     // The ranges until a model is identified.
     for (const char* id : ThresholdIds)
@@ -141,7 +141,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     }
     for (const QString& id : m_oFamily.oHiddenIds)
         vSetPropertyVisible(id, false);
-    connect(m_poUi->actionRead, &QAction::toggled, this, [this]() { m_oRules.vFollowReadAction(); });
+    connect(form()->actionRead, &QAction::toggled, this, [this]() { m_oRules.vFollowReadAction(); });
 }
 
 ChartProfile SensorWindow::oChartProfile() const
@@ -271,7 +271,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     QVariant choice;
     if (m_oRules.bTreeValue(property, address, fetched, &choice)) {
         vSetPropertyValue(property, choice);
-        m_oParameters.vAccept(property->propertyId(), choice);
+        parameters().vAccept(property->propertyId(), choice);
         m_oRules.vAfterRead(property, m_bSecondOutput);
         return true;
     }
@@ -314,8 +314,8 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
         UltrasonicWindow::vTakeAnswer(answer);
         return;
     }
-    if (!m_poUi->chartToolbar->isEnabled())
-        m_poUi->chartToolbar->setEnabled(true);
+    if (!form()->chartToolbar->isEnabled())
+        form()->chartToolbar->setEnabled(true);
 }
 
 void SensorWindow::vBeforeDeviceWrite(QtProperty* property)

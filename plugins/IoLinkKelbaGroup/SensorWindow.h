@@ -114,7 +114,7 @@ private:
     IoLinkCountdown m_oCountdown{0};
     bool m_bSecondOutput = true;
     int m_nUnitBeforeWrite = 0;  // the tree's unit when the last write started
-    KelbaGroupWindowRules m_oRules{this, &m_oTransport, m_oFamily.oPluginName};
+    KelbaGroupWindowRules m_oRules{this, &transport(), m_oFamily.oPluginName};
 };
 
 } // namespace Core

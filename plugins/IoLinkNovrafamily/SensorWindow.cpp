@@ -131,15 +131,15 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     , m_oParameterization(NovraCodec::ParameterizationBit, NovraCodec::ParameterizationWidth)
 {
     vSetupIoLinkWindow();
-    m_poUi->actionPrint_chart_view->setVisible(false);
+    form()->actionPrint_chart_view->setVisible(false);
     // The colour window has no observation dock.
-    if (m_poObservationDock) {
-        m_poObservationDock->hide();
-        m_poObservationDock->toggleViewAction()->setVisible(false);
+    if (observationDock()) {
+        observationDock()->hide();
+        observationDock()->toggleViewAction()->setVisible(false);
     }
-    m_poColourTool = new ColourToolDock(this, m_poUi->fileToolBar);
+    m_poColourTool = new ColourToolDock(this, form()->fileToolBar);
     connect(this, &SensorWindow::sampleTaken, this, [this](int red, int green, int blue, int lightness, double timeMs) {
-        NovraColourChart::vShowSample(m_poCurves.get(), m_poColourTool, red, green, blue, lightness, timeMs);
+        NovraColourChart::vShowSample(curves(), m_poColourTool, red, green, blue, lightness, timeMs);
     });
     // The colour marks follow the visibility rules; a moved mark is written as a dragged one.
     m_poColourMarks = new NovraColourMarks(this);
@@ -152,7 +152,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         row->setText(StateTextColumn, QStringLiteral("- / -"));
         row->setText(IoLinkOutputByte::StateColumn, QString());
     }
-    connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::vOutputRowClicked);
+    connect(processDataTree(), &QTreeWidget::itemClicked, this, &SensorWindow::vOutputRowClicked);
 
     const auto timer = [this](bool singleShot, void (SensorWindow::*slot)()) {
         QTimer* made = new QTimer(this);
@@ -179,7 +179,7 @@ ChartProfile SensorWindow::oChartProfile() const
 
 void SensorWindow::vConfigurePlots()
 {
-    NovraColourChart::vConfigure(m_poCurves.get());
+    NovraColourChart::vConfigure(curves());
 }
 
 QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
@@ -224,7 +224,7 @@ bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 
 bool SensorWindow::bMayQuery() const
 {
-    return m_bLiveData && !bConnectPhase();
+    return bLiveData() && !bConnectPhase();
 }
 
 bool SensorWindow::bIdentifySensor()
@@ -241,7 +241,7 @@ bool SensorWindow::bIdentifySensor()
 void SensorWindow::vSensorIdentified()
 {
     // Connected: the teach and bank read-backs may run, texts are read.
-    m_bReadStrings = true;
+    vSetReadsStrings(true);
     // The name the identification read is shown as it came.
     if (QtProperty* product = PropertyAccess(this).poProperty(QStringLiteral("ProductNameReadOnly")))
         vSetPropertyValue(product, m_oProductName);
@@ -292,7 +292,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     const QString id = property->propertyId();
     const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
     if (kind == PropertyAccess::Kind::Text) {
-        if (!m_bReadStrings && !IoLinkServiceFrames::bIsTag(id))
+        if (!bReadsStrings() && !IoLinkServiceFrames::bIsTag(id))
             return true;  // the sensor's own texts are read with the identification
         // A text the sensor cannot give now is read once more at the end of the read-all.
         if (fetched.eStatus == IoLinkAnswer::Status::DeviceError
@@ -531,7 +531,7 @@ void SensorWindow::slotUpdatingBankMemValues()
         bIdentifySensor();
         Utils::Platform::Pause::sleep(RefreshPauseMs);
         bReadParameter(QStringLiteral("MemBankName"), false);
-        vShowProgress(m_oPolicy.oProgress.nReadActionLength);
+        vShowProgress(oPolicy().oProgress.nReadActionLength);
         bReadAllParameters();
     } else if (id == kTestMode) {
         vShowProgress(TestModeProgress);

@@ -60,7 +60,7 @@ const char* const kTeachInputOff = ":/newPrefix/icons/circle_grey.svg";
 
 void SensorWindow::vTakeAnswer(const QByteArray& answer)
 {
-    m_poUi->chartToolbar->setEnabled(true);
+    form()->chartToolbar->setEnabled(true);
     const bool fetch = NovraProcessData::bIsFetch(m_nPollCount);
     NovraProcessData::Sample sample;
     if (fetch)
@@ -111,7 +111,7 @@ void SensorWindow::vShowSample(const NovraProcessData::Sample& sample, double ti
     vTwoPointFollowUp();
     if (m_oTeach.nChartPause > 0)
         --m_oTeach.nChartPause;
-    if (!m_bStatusChecking || m_oTeach.nChartPause > 0 || m_oTeach.bDynamicRunning)
+    if (!bStatusChecking() || m_oTeach.nChartPause > 0 || m_oTeach.bDynamicRunning)
         return;
     emit sampleTaken(sample.anColour[0], sample.anColour[1], sample.anColour[2], sample.anColour[3], timeMs);
 }

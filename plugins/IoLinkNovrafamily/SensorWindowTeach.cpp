@@ -274,13 +274,13 @@ bool SensorWindow::bReadBackAllowed() const
 {
     // Not while the tree is read or written whole (texts are then left alone), nor while
     // connecting: the read-back would run inside that sequence.
-    return isOnline() && !bConnectPhase() && m_bReadStrings && !bApplyingPcSettings();
+    return isOnline() && !bConnectPhase() && bReadsStrings() && !bApplyingPcSettings();
 }
 
 void SensorWindow::vBeginReadBack()
 {
     enableTreeDataHandling(false);
-    m_poUi->actionEnable_live_data->setChecked(false);
+    form()->actionEnable_live_data->setChecked(false);
     enableStatusChecking(false);
 }
 
@@ -289,7 +289,7 @@ void SensorWindow::vEndReadBack()
     enableTreeDataHandling(true);
     if (!isOnline())
         return;
-    m_poUi->actionEnable_live_data->setChecked(true);
+    form()->actionEnable_live_data->setChecked(true);
     enableStatusChecking(true);
     m_poBankTimer->stop();
     m_poTeachTimer->stop();

@@ -50,12 +50,12 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
 {
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
-    if (m_poChart)
-        m_poChart->setTimelineScale(TimelineFrom, TimelineTo);
+    if (chart())
+        chart()->setTimelineScale(TimelineFrom, TimelineTo);
     vShowInitialRows();
     vApplyOutputRules();
     // No write button: every edit goes to the sensor as it is made (the write mode stays on).
-    m_poUi->actionWritePermanent->setVisible(false);
+    form()->actionWritePermanent->setVisible(false);
 }
 
 SensorWindow::~SensorWindow() = default;
@@ -121,10 +121,10 @@ ChartProfile SensorWindow::oChartProfile() const
 
 void SensorWindow::vConfigurePlots()
 {
-    m_poChart->setScale(DistancePlot, 0.0, ScaleTop);
-    m_poChart->setAllowNegativeValues(DistancePlot, false);
-    m_poChart->setPlotColor(DistancePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
-    for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets)
+    chart()->setScale(DistancePlot, 0.0, ScaleTop);
+    chart()->setAllowNegativeValues(DistancePlot, false);
+    chart()->setPlotColor(DistancePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
+    for (Utils::ThresholdWindowWidgetUniversal* widget : thresholdWidgets())
         widget->setReadOnly(true);
 }
 
@@ -161,8 +161,8 @@ void SensorWindow::vApplyOfflineEditRules(QtProperty* property)
 {
     // Offline the output combo follows the edited entry: the analogue ones belong to output 2.
     const QString id = property->propertyId();
-    if (id.contains(QLatin1String("analog")) && m_poOutputCombo)
-        m_poOutputCombo->setCurrentIndex(1);
+    if (id.contains(QLatin1String("analog")) && outputCombo())
+        outputCombo()->setCurrentIndex(1);
     else
         vShowEditedOutput(id);
     vApplyOutputRules();
@@ -180,7 +180,7 @@ void SensorWindow::vApplyOutputRules()
     values.nDisplayMode = tree.nValue(QStringLiteral("displayModus"), 0);
     values.nTestMode = tree.nValue(QStringLiteral("TestMode"), 0);
     values.nExpertMenu = tree.nValue(QStringLiteral("expertMenu"), 0);
-    values.nPage = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    values.nPage = outputCombo() ? outputCombo()->currentIndex() : 0;
     values.nLowerEndPoint = tree.nValue(QStringLiteral("analog0V"), 0);
     values.nUpperEndPoint = tree.nValue(QStringLiteral("analog10V"), 0);
     const ObrelOutputRules::Plan plan = ObrelOutputRules::oPlan(values);
@@ -196,8 +196,8 @@ void SensorWindow::vApplyOutputRules()
             upper->setPropertyName(texts.oEnd);
     }
 
-    if (!m_oThresholdWidgets.isEmpty()) {
-        Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();
+    if (!thresholdWidgets().isEmpty()) {
+        Utils::ThresholdWindowWidgetUniversal* marks = thresholdWidgets().first();
         marks->setReadOnly(true);
         // The values first: a mark given a value shows itself, so the plan's visibility comes
         // after them (output 1's limits stay off the analogue page).
@@ -209,26 +209,26 @@ void SensorWindow::vApplyOutputRules()
         marks->showLowerMark(plan.bMarks);
         marks->setWindowSizeVisible(plan.bWindowSize);
     }
-    if (!m_poChart)
+    if (!chart())
         return;
     const QString distance = tr("Distance");
-    m_poChart->vEnableYRightAxis(DistancePlot, plan.bRightAxis);
+    chart()->vEnableYRightAxis(DistancePlot, plan.bRightAxis);
     if (plan.bRightAxis)
-        m_poChart->setYRightAxisScale(DistancePlot, plan.nRightFrom, plan.nRightTo, 2.0);
-    m_poChart->vSetMarkerRightVisible(DistancePlot, plan.bRightMarker);
-    m_poChart->setRightMarkerVisible(DistancePlot, plan.bRightMarker);
-    m_poChart->setScale(DistancePlot, plan.dLeftFrom, plan.dLeftTo);
-    m_poChart->setCustomLabelsVisible(DistancePlot, plan.bCustomLabels, plan.bCustomLabels);
+        chart()->setYRightAxisScale(DistancePlot, plan.nRightFrom, plan.nRightTo, 2.0);
+    chart()->vSetMarkerRightVisible(DistancePlot, plan.bRightMarker);
+    chart()->setRightMarkerVisible(DistancePlot, plan.bRightMarker);
+    chart()->setScale(DistancePlot, plan.dLeftFrom, plan.dLeftTo);
+    chart()->setCustomLabelsVisible(DistancePlot, plan.bCustomLabels, plan.bCustomLabels);
     if (plan.bCustomLabels)
-        m_poChart->setCustomLabelsText(DistancePlot, texts.oAxisLabel, distance + QStringLiteral(" (mm)"));
+        chart()->setCustomLabelsText(DistancePlot, texts.oAxisLabel, distance + QStringLiteral(" (mm)"));
     const QString title = plan.bDistanceTitle ? distance + QStringLiteral("  (mm)") : QString();
-    m_poChart->setPlotTitle(DistancePlot, title.toStdString(), true, std::string(), true);
+    chart()->setPlotTitle(DistancePlot, title.toStdString(), true, std::string(), true);
 }
 
 double SensorWindow::dAnalogueSample(int measured) const
 {
     const PropertyAccess tree(this);
-    if (!m_poOutputCombo || m_poOutputCombo->currentIndex() < 1
+    if (!outputCombo() || outputCombo()->currentIndex() < 1
         || tree.nValue(QStringLiteral("PinFunctionA2"), 0) != ObrelOutputRules::AnalogueOutput)
         return NoExtraValue;
     const auto signal = tree.nValue(QStringLiteral("analogOutputMode"), 0) == 0 ? IoLinkAnalogPoints::Signal::Voltage
@@ -270,8 +270,8 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     if (!reading.bValid || !isOnline())
         return;
     m_nLastValue = reading.nValue;
-    if (m_bLiveData)
-        m_poChart->vAppendData(DistancePlot, reading.nValue, true, dAnalogueSample(reading.nValue), false, -1.0, -1.0);
+    if (bLiveData())
+        chart()->vAppendData(DistancePlot, reading.nValue, true, dAnalogueSample(reading.nValue), false, -1.0, -1.0);
     if (QTreeWidgetItem* row = poProcessDataItem(ObrelProcessData::ValueRow))
         row->setText(2, QStringLiteral("  ") + QString::number(reading.nValue));
     const auto rowAt = [this](int row) { return poProcessDataItem(row); };
@@ -352,15 +352,15 @@ IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property
 
 void SensorWindow::vAfterTaughtValues(const QString& startedBy)
 {
-    if (m_poOutputCombo)
-        m_poOutputCombo->setCurrentIndex(ObrelTeach::nPageOf(ObrelTeach::eGroupOf(startedBy)));
+    if (outputCombo())
+        outputCombo()->setCurrentIndex(ObrelTeach::nPageOf(ObrelTeach::eGroupOf(startedBy)));
     vApplyOutputRules();
     vSetLiveData(true);
 }
 
 void SensorWindow::vSetLiveData(bool on)
 {
-    m_poUi->actionEnable_live_data->setChecked(on);
+    form()->actionEnable_live_data->setChecked(on);
     actionEnableLiveData();
 }
 

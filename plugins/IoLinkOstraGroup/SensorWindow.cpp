@@ -46,6 +46,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <utility>
 #include <boost/property_tree/ptree.hpp>
 
 namespace CorvelSensorPlugin {
@@ -53,7 +54,6 @@ namespace Core {
 
 namespace {
 
-const QString PasswordId = QStringLiteral("Password");
 // The hex-data entries and the digits each takes.
 const QMap<QString, int> HexLengths{{QStringLiteral("CQ1SIODatatocompare"), 8},
                                     {QStringLiteral("Q2SIODatatocompare"), 8},
@@ -65,27 +65,12 @@ constexpr int DisconnectCommand = 0x05;  // 03 43 21 05: the head is let go
 constexpr int TagIndex = 0x43;
 constexpr int IdentifyAttempts = 10;
 constexpr int kFactoryResetPauseMs = 500;  // after the factory reset, before its read-back
-// The devices store their fractional entries (0 decimals in the tree) as whole numbers.
-constexpr double DeviceScale = 1.0;
 // What the window shows for the device's own texts while it is offline.
 const char* const DeviceTextIds[] = {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
                                      "HardwareRevisionReadOnly", "VendorNameReadOnly",   "UIDReadOnly",
                                      "DSFIDReadOnly",            "AFIReadOnly",          "BlockReadOnly",
                                      "MemoryReadOnly",           "RSSIReadOnly",         "ICManufacturerReadOnly",
                                      "ICReferenceReadOnly"};
-const QString TagInformationLead = QStringLiteral("UIDReadOnly");
-
-bool isTagInformation(const QString& id)
-{
-    static const QStringList ids = [] {
-        QStringList list;
-        for (const auto& entry : RfidProcessData::TagInformation().oProperties())
-            list << entry.first;
-        return list;
-    }();
-    return ids.contains(id);
-}
-
 // A catalogue text in the current language (English when it has none).
 QString nodeText(const boost::property_tree::ptree& node)
 {
@@ -129,7 +114,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     , m_oParameters(this, this)
     , m_oCountdown(CycleStart)
 {
-    m_poSessionExchange.reset(new OstraSessionExchange(&m_oTransport, &m_oSchedule, IoLinkSessionExchange::Hooks()));
+    IoLinkSessionExchange::Hooks exchange;
+    // Each edit is the session's write through the exchange: a button's command, or the value
+    // through the write path.
+    exchange.fWrite = [this](const QString& id, const QVariant& value) { return oWriteEdit(id, value); };
+    m_poSessionExchange.reset(new OstraSessionExchange(&m_oTransport, &m_oSchedule, std::move(exchange)));
     WindowSessionView::Hooks view;
     view.fCloseProgress = [this]() { m_poProgress->vStop(); };
     // The bar's cancel (its Escape) stops a bulk sequence after the request in flight.
@@ -158,7 +147,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         }
         bReadPass();
     });
-    m_poSession->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteEdit(id, value); });
     m_poSession->vSetResetQuestion([this]() {
         return Utils::Prompt::question(this, tr("Restore factory settings"),
                                        tr("The sensor's settings will be replaced by its factory settings. Continue?"))
@@ -779,172 +767,6 @@ void SensorWindow::vSetPropertyValue(QtProperty* property, const QVariant& value
 void SensorWindow::vReportWriteProblem(const QString& text)
 {
     Utils::Prompt::warning(this, windowTitle(), text);
-}
-
-} // namespace Core
-} // namespace CorvelSensorPlugin
-
-namespace CorvelSensorPlugin {
-namespace Core {
-
-// ---------------------------------------------------------------------------------------------
-// The RFID head's records, buttons and tag information
-
-bool SensorWindow::bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error)
-{
-    if (m_poZarko)
-        return m_poZarko->bDeviceRecord(property, value, data, error);
-    if (!m_poRfid)
-        return false;
-    const QString id = property->propertyId();
-    const IoLinkRecordLayout::Record* record = OstraRecords::poRecordOf(id);
-    if (!record) {
-        // The head keeps its settings in records only: anything else has no frame to go in.
-        qInfo("\"%s\" is in none of the head's records and is not written", qPrintable(id));
-        return true;
-    }
-    if (OstraRecords::bIsSecurity(id) && !m_oPendingPassword) {
-        *error = tr("Type the password to write the security settings.");
-        return true;
-    }
-    const PropertyAccess tree(this);
-    OstraRecords::bEncode(*record, [&](const QString& member) -> QVariant {
-        if (member == PasswordId)
-            return m_oPendingPassword.value_or(QString());
-        if (member == id)
-            return value;
-        return oTreeValue(tree.poProperty(member));
-    }, data, error);
-    return true;
-}
-
-bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                                const IoLinkAnswer::Fetched& fetched)
-{
-    if (m_poZarko)
-        return m_poZarko->bTakeRead(m_oParameters, property, address, fetched);
-    const QString id = property->propertyId();
-    const IoLinkRecordLayout::Record* record = m_poRfid ? OstraRecords::poRecordOf(id) : nullptr;
-    if (m_poRfid && isTagInformation(id)) {
-        if (!fetched.bOk())
-            return false;
-        const QByteArray answer = QByteArray(1, char(IoLinkAnswer::HeaderBytes + fetched.oValue.size() - 1))
-                                  + QByteArray(2, '\0') + fetched.oValue;
-        if (!RfidProcessData::oDecodeTagInformation(answer))
-            return false;
-        vShowTagInformation(answer);
-        return true;
-    }
-    if (!record)
-        return m_oParameters.bTakePlain(property, address, fetched, DeviceScale);
-    QMap<QString, QVariant> values;
-    // No answer, an error or an answer of another length: every member keeps what it shows.
-    if (!fetched.bOk() || !OstraRecords::bDecode(*record, fetched.oValue, &values))
-        return false;
-    const PropertyAccess tree(this);
-    for (auto value = values.constBegin(); value != values.constEnd(); ++value) {
-        if (QtProperty* member = tree.poProperty(value.key())) {
-            vSetTreeValue(member, value.value());
-            m_oParameters.vAccept(value.key(), oTreeValue(member));
-        }
-    }
-    if (OstraRecords::bIsSecurity(id))
-        vForgetPassword();
-    return true;
-}
-
-QVariant SensorWindow::oTreeValue(QtProperty* property) const
-{
-    if (!property)
-        return QVariant();
-    // The password and hex-data entries have managers of their own.
-    if (property->propertyManager() == m_poHexDataManager || property->propertyManager() == m_poPasswordManager)
-        return static_cast<QtStringPropertyManager*>(property->propertyManager())->value(property);
-    return PropertyAccess(this).oValue(property);
-}
-
-void SensorWindow::vSetTreeValue(QtProperty* property, const QVariant& value)
-{
-    if (property->propertyManager() == m_poHexDataManager || property->propertyManager() == m_poPasswordManager)
-        static_cast<QtStringPropertyManager*>(property->propertyManager())->setValue(property, value.toString());
-    else
-        vSetPropertyValueQuietly(property, value);
-}
-
-bool SensorWindow::bReadByReadAll(const QString& id) const
-{
-    if (!m_poRfid)
-        return true;
-    if (isTagInformation(id))
-        return id == TagInformationLead;
-    const IoLinkRecordLayout::Record* record = OstraRecords::poRecordOf(id);
-    return !record || record->oReadLead == id;
-}
-
-bool SensorWindow::bWrittenByWriteAll(const QString& id) const
-{
-    if (!m_poRfid)
-        return true;
-    const IoLinkRecordLayout::Record* record = OstraRecords::poRecordOf(id);
-    // The security record only with a password typed since the connection: else it would set
-    // the head's password to 0.
-    return record && record->oWriteLead == id && (!OstraRecords::bIsSecurity(id) || m_oPendingPassword);
-}
-
-void SensorWindow::vShowTagInformation(const QByteArray& answer)
-{
-    const std::optional<RfidProcessData::TagInformation> information = RfidProcessData::oDecodeTagInformation(answer);
-    if (!information || !m_poRfid)
-        return;
-    PropertyAccess tree(this);
-    for (const auto& entry : information->oProperties()) {
-        if (QtProperty* property = tree.poProperty(entry.first))
-            vSetPropertyValueQuietly(property, entry.second);
-    }
-}
-
-void SensorWindow::vHandleButton(const QString& id)
-{
-    const bool device = id == QLatin1String("DEVICEBUTTON");
-    const bool location = id == QLatin1String("LOCATIONBUTTON");
-    if (!isOnline() || (!device && !location))
-        return;
-    m_bButtonRunning = true;
-    DeviceSession::PollPause paused(poSession());
-    m_poProgress->vStart(device ? 420 : 100);
-    // A command the head did not take is told in the button's name; the restart, once taken, reads
-    // everything back (the window's read step) under the bar.
-    const QString name = PropertyAccess(this).poProperty(id)->propertyName();
-    poSession()->oRunCommand(device ? SessionExchange::Command::DeviceReset : SessionExchange::Command::LocatorOn, 0,
-                             device, [this, name](const SessionExchange::Reply&) {
-                                 return isOnline() ? IoLinkParameters::oRefusalText(
-                                                         name, m_poSessionExchange->oLastButtonWrite().nCode)
-                                                   : QString();
-                             });
-    m_poProgress->vStop();
-    m_bButtonRunning = false;
-}
-
-void SensorWindow::vWriteModeToggled(bool on)
-{
-    // Writing switched back on: what was edited meanwhile goes to the head, every record whole.
-    if (!on || !isOnline())
-        return;
-    m_poProgress->vStart(m_oFamily.nWriteAllProgress);
-    bTransferAll(true);
-    m_poProgress->vStop();
-}
-
-void SensorWindow::vRestoreFactorySettings()
-{
-    // The session asks (in the window's words, set with the session).
-    if (!isOnline() || !poSession()->bAskFactoryReset())
-        return;
-    DeviceSession::PollPause paused(poSession());
-    m_poProgress->vStart(m_oFamily.nFactoryResetProgress);
-    // The master's factory reset, the pause, every parameter read back (whatever the answer).
-    poSession()->bFactoryResetConfirmed();
-    m_poProgress->vStop();
 }
 
 } // namespace Core

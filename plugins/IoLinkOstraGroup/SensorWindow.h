@@ -13,6 +13,7 @@
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
 #include <QByteArray>
+#include <QString>
 #include <memory>
 #include <optional>
 
@@ -47,6 +48,10 @@ public:
     enum { CycleStart = 20, CycleRestart = 9, TagReadStep = 9, TagFetchStep = 3 };
     static constexpr int kSendDelayMs = 500;
     static constexpr int kTagInformationBytes = 19;
+    // The password's entry, a member of the security record.
+    static inline const QString PasswordId = QStringLiteral("Password");
+    // The devices store their fractional entries (0 decimals in the tree) as whole numbers.
+    static constexpr double DeviceScale = 1.0;
 
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;

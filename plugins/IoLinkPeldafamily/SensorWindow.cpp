@@ -78,12 +78,12 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     // The group is known before the tree is built: it chooses item lists and limits there.
     m_bSimulationGroup = PeldaModels::bSimulationGroup(QString::fromStdString(sensor.name()));
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
-    if (m_poChart)
-        m_poChart->setTimelineScale(0.0, m_bSimulationGroup ? 1022.0 : 513.0);
+    if (chart())
+        chart()->setTimelineScale(0.0, m_bSimulationGroup ? 1022.0 : 513.0);
     vShowInitialRows();
     vApplyModelOptions();
     vUpdateOutputDependencies();
-    connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::vProcessDataClicked);
+    connect(processDataTree(), &QTreeWidget::itemClicked, this, &SensorWindow::vProcessDataClicked);
     if (m_poSwitchingMark)
         connect(m_poSwitchingMark, &Utils::ThresholdWindowWidget::emitValueChanged, this,
                 &SensorWindow::vSwitchingMarkMoved);
@@ -148,9 +148,9 @@ ChartProfile SensorWindow::oChartProfile() const
 
 void SensorWindow::vConfigurePlots()
 {
-    m_poChart->setScale(DistancePlot, 0.0, m_bSimulationGroup ? 1022.0 : 512.0);
-    m_poChart->setAllowNegativeValues(DistancePlot, false);
-    m_poChart->setPlotColor(DistancePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
+    chart()->setScale(DistancePlot, 0.0, m_bSimulationGroup ? 1022.0 : 512.0);
+    chart()->setAllowNegativeValues(DistancePlot, false);
+    chart()->setPlotColor(DistancePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
     // The switching point alone: the middle mark, no window.
     m_poSwitchingMark = poSwitchingPointMarks(DistancePlot);
     if (m_poSwitchingMark)
@@ -199,8 +199,8 @@ void SensorWindow::vRetranslateDocks()
     IoLinkChartWindow::vRetranslateDocks();
     vShowInitialRows();
     // The simulation models show output 1 only.
-    if (m_bSimulationGroup && m_poOutputCombo)
-        m_poOutputCombo->setCurrentIndex(0);
+    if (m_bSimulationGroup && outputCombo())
+        outputCombo()->setCurrentIndex(0);
 }
 
 void SensorWindow::vApplyModelOptions()
@@ -229,12 +229,12 @@ void SensorWindow::vApplyModelOptions()
         row->setHidden(m_bSimulationGroup);
     if (QTreeWidgetItem* row = poProcessDataItem(PeldaProcessData::Output2Row))
         row->setHidden(m_bSimulationGroup);
-    if (m_apoGroupItems[OutputGroupItem])
-        m_apoGroupItems[OutputGroupItem]->setHidden(!m_bSimulationGroup);
-    if (m_poOutputCombo) {
+    if (poGroupItem(OutputGroupItem))
+        poGroupItem(OutputGroupItem)->setHidden(!m_bSimulationGroup);
+    if (outputCombo()) {
         if (m_bSimulationGroup)
-            m_poOutputCombo->setCurrentIndex(0);
-        m_poOutputCombo->setEnabled(!m_bSimulationGroup);
+            outputCombo()->setCurrentIndex(0);
+        outputCombo()->setEnabled(!m_bSimulationGroup);
     }
 }
 
@@ -273,7 +273,7 @@ IoLinkQueryCycle::Request SensorWindow::oNextRequest()
 bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 {
     // Process data may answer any request of the cycle.
-    return answer.size() == PeldaProcessData::AnswerBytes || m_oCountdown.bAnswerFits(answer, m_oExchangeSchedule.nFetchLeadBase);
+    return answer.size() == PeldaProcessData::AnswerBytes || m_oCountdown.bAnswerFits(answer, oExchangeSchedule().nFetchLeadBase);
 }
 
 void SensorWindow::vTakeAnswer(const QByteArray& answer)
@@ -301,8 +301,8 @@ void SensorWindow::vShowProcessData(const QByteArray& answer)
     if (!isOnline())
         return;
     if (reading.nDistance < PeldaProcessData::NoMeasurement) {
-        if (m_bLiveData)
-            m_poChart->vAppendData(DistancePlot, reading.nDistance, true, -65000.0, false, -1.0, 0.0);
+        if (bLiveData())
+            chart()->vAppendData(DistancePlot, reading.nDistance, true, -65000.0, false, -1.0, 0.0);
         if (QTreeWidgetItem* row = poProcessDataItem(PeldaProcessData::DistanceRow))
             row->setText(2, oIndentText(QString::number(reading.nDistance)));
     }
@@ -358,10 +358,10 @@ void SensorWindow::vUpdateOutputDependencies(const QString&)
     in.nThreshold1 = value("SwitchingThresholdA1");
     in.nThreshold2 = value("SwitchingThresholdA2");
     in.nPotentiometer = value("PotidReadOnlyA1");
-    in.nOutput = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    in.nOutput = outputCombo() ? outputCombo()->currentIndex() : 0;
     in.bCustomFields = m_bCustomFields;
     in.bSimulationGroup = m_bSimulationGroup;
-    in.bReadMode = m_poUi->actionRead->isChecked();
+    in.bReadMode = form()->actionRead->isChecked();
     in.nLastDistance = m_nLastDistance;
     const PeldaOutputRules::Outcome out = PeldaOutputRules::oApply(in);
 
@@ -502,7 +502,7 @@ void SensorWindow::vBeforeDeviceWrite(QtProperty* property)
     // The simulated contamination is taken inside a block parameterization only.
     if (property->propertyId() == QLatin1String("SimulationContamination")) {
         IoLinkExchange exchange = oExchange();
-        IoLinkParameterDownload::oOpen(exchange, m_oTransport, IoLinkParameterDownload::Bracket());
+        IoLinkParameterDownload::oOpen(exchange, transport(), IoLinkParameterDownload::Bracket());
     }
 }
 
@@ -510,7 +510,7 @@ void SensorWindow::vAfterDeviceWrite(QtProperty* property)
 {
     if (property->propertyId() == QLatin1String("SimulationContamination")) {
         IoLinkExchange exchange = oExchange();
-        IoLinkParameterDownload::oEnd(exchange, m_oTransport, IoLinkParameterDownload::Bracket());
+        IoLinkParameterDownload::oEnd(exchange, transport(), IoLinkParameterDownload::Bracket());
     }
 }
 
@@ -622,7 +622,7 @@ void SensorWindow::vSwitchingMarkMoved(unsigned int marker, double value)
 {
     if (marker != Utils::ThresholdWindowWidget::MiddleMark)
         return;
-    const int output = (m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0) + 1;
+    const int output = (outputCombo() ? outputCombo()->currentIndex() : 0) + 1;
     QtProperty* threshold = PropertyAccess(this).poProperty(QStringLiteral("SwitchingThresholdA") + QString::number(output));
     if (!threshold)
         return;

@@ -94,11 +94,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     , m_oFamily(pluginFamily())
 {
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
-    if (m_poChart)
-        m_poChart->setTimelineScale(m_oFamily.dTimelineFrom, m_oFamily.dTimelineTo);
+    if (chart())
+        chart()->setTimelineScale(m_oFamily.dTimelineFrom, m_oFamily.dTimelineTo);
     vShowInitialRows();
     vUpdateOutputDependencies();
-    connect(m_poUi->actionRead, &QAction::toggled, this, [this]() { vUpdateThresholdsReadOnly(); });
+    connect(form()->actionRead, &QAction::toggled, this, [this]() { vUpdateThresholdsReadOnly(); });
 }
 
 SensorWindow::~SensorWindow() = default;
@@ -175,14 +175,14 @@ ChartProfile SensorWindow::oChartProfile() const
 void SensorWindow::vConfigurePlots()
 {
     const PirkoGroupFamily& group = pluginFamily();
-    m_poChart->setCurrentValuePrecision(DistancePlot, group.nValuePrecision);
-    m_poChart->setScale(DistancePlot, 0.0, group.dScaleTop);
-    m_poChart->setAllowNegativeValues(DistancePlot, false);
-    m_poChart->setPlotColor(DistancePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
-    for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets)
+    chart()->setCurrentValuePrecision(DistancePlot, group.nValuePrecision);
+    chart()->setScale(DistancePlot, 0.0, group.dScaleTop);
+    chart()->setAllowNegativeValues(DistancePlot, false);
+    chart()->setPlotColor(DistancePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
+    for (Utils::ThresholdWindowWidgetUniversal* widget : thresholdWidgets())
         widget->setReadOnly(true);
-    if (m_poThresholdManager)
-        m_poThresholdManager->setOutputs(2);
+    if (thresholdManager())
+        thresholdManager()->setOutputs(2);
     // No mark is shown before the output rules place those of the chosen output.
     if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(DistancePlot)) {
         marks->showLowerMark(false);
@@ -220,7 +220,7 @@ void SensorWindow::vUpdateOutputDependencies()
 {
     const PropertyAccess tree(this);
     const PirkoGroupRules::Value value = [&tree](const QString& id) { return tree.nValue(id, 0); };
-    const int output = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    const int output = outputCombo() ? outputCombo()->currentIndex() : 0;
     const bool oneWindow = m_oFamily.eRules == PirkoGroupFamily::Rules::OneWindow;
     const PirkoGroupRules::Plan plan =
         oneWindow ? PirkoGroupRules::oOneWindow(value, output) : PirkoGroupRules::oTwoOutputs(value, output);
@@ -246,10 +246,10 @@ void SensorWindow::vUpdateOutputDependencies()
                 property->setEnabled(false);
         }
     }
-    if (m_oThresholdWidgets.isEmpty())
+    if (thresholdWidgets().isEmpty())
         return;
     const PirkoGroupRules::Marks& marks = plan.oMarks;
-    Utils::ThresholdWindowWidgetUniversal* widget = m_oThresholdWidgets.first();
+    Utils::ThresholdWindowWidgetUniversal* widget = thresholdWidgets().first();
     widget->showLowerMark(marks.bLower);
     widget->showUpperMark(marks.bUpper);
     widget->showMiddleMark(marks.bMiddle || (marks.bWindow && !oneWindow));
@@ -278,8 +278,8 @@ void SensorWindow::vUpdateOutputDependencies()
 void SensorWindow::vAfterReadAction()
 {
     if (m_oFamily.bReadStaysChecked && isOnline()) {
-        m_poUi->actionRead->setChecked(true);
-        m_poUi->actionWritePermanent->setChecked(false);
+        form()->actionRead->setChecked(true);
+        form()->actionWritePermanent->setChecked(false);
     }
     vUpdateOutputDependencies();
 }
@@ -344,7 +344,7 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     const bool stateOnly = m_nStatusSkips > 0;
     if (stateOnly)
         --m_nStatusSkips;
-    if (!m_bLiveData)
+    if (!bLiveData())
         return;
     const int type = m_nProcessDataType;
     const double cap = m_oFamily.dValueCap > 0.0 ? m_oFamily.dValueCap : double(m_nMaxRange);
@@ -360,7 +360,7 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     }
     if (stateOnly)
         return;
-    m_poChart->vAppendData(DistancePlot, reading.dValue, true, -65000.0, false, -1.0, -1.0);
+    chart()->vAppendData(DistancePlot, reading.dValue, true, -65000.0, false, -1.0, -1.0);
     if (!reading.bValueRow)
         return;
     if (QTreeWidgetItem* row = poProcessDataItem(0))
@@ -386,9 +386,9 @@ void SensorWindow::vApplySensorRanges()
     if (!ranges.bTake(sensor().tree(), m_oProductName.right(ModelCodeCharacters)))
         return;
     m_nMaxRange = ranges.nMaxRange;
-    if (m_poChart) {
-        m_poChart->setScale(DistancePlot, 0.0, m_nMaxRange + ScaleMargin);
-        m_poChart->setTimelineScale(TimelineFrom, m_nMaxRange + TimelineMargin);
+    if (chart()) {
+        chart()->setScale(DistancePlot, 0.0, m_nMaxRange + ScaleMargin);
+        chart()->setTimelineScale(TimelineFrom, m_nMaxRange + TimelineMargin);
     }
     const PropertyAccess tree(this);
     QVector<IoLinkParameterLimit> limits;
@@ -412,7 +412,7 @@ void SensorWindow::vCheckThresholdWindow(bool send)
 {
     if (m_oFamily.eRules != PirkoGroupFamily::Rules::TwoOutputs)
         return;
-    const int output = (m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0) + 1;
+    const int output = (outputCombo() ? outputCombo()->currentIndex() : 0) + 1;
     const PropertyAccess tree(this);
     QtProperty* upper = tree.poProperty(thresholdId("UpperThresholdA", output));
     QtProperty* lower = tree.poProperty(thresholdId("LowerThresholdA", output));
@@ -443,12 +443,12 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
 
 void SensorWindow::vUpdateThresholdsReadOnly()
 {
-    vSetThresholdsReadOnly(!isOnline() || m_poUi->actionRead->isChecked());
+    vSetThresholdsReadOnly(!isOnline() || form()->actionRead->isChecked());
 }
 
 void SensorWindow::vSetLiveData(bool on)
 {
-    m_poUi->actionEnable_live_data->setChecked(on);
+    form()->actionEnable_live_data->setChecked(on);
     actionEnableLiveData();
 }
 
@@ -477,15 +477,15 @@ void SensorWindow::vAfterTaughtValues(const QString& startedBy)
 void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
 {
     enum { LowerMark = 0, UpperMark = 1, SwitchingMark = 2 };
-    if (chart != 0 || index > SwitchingMark || m_oThresholdWidgets.isEmpty())
+    if (chart != 0 || index > SwitchingMark || thresholdWidgets().isEmpty())
         return;
-    const int output = (m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0) + 1;
+    const int output = (outputCombo() ? outputCombo()->currentIndex() : 0) + 1;
     const PropertyAccess tree(this);
     static const char* const names[] = {"LowerThresholdA", "UpperThresholdA", "SwitchingThresholdA"};
     QtProperty* property = tree.poProperty(thresholdId(names[index], output));
     if (!property)
         return;
-    Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();
+    Utils::ThresholdWindowWidgetUniversal* marks = thresholdWidgets().first();
     // Halves away from zero.
     int position = int(std::round(value));
     int written = position;
@@ -498,17 +498,17 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
         const int point = tree.nValue(thresholdId("SwitchingThresholdA", output), 0);
         if (index == UpperMark) {
             position = qMax(position, 0);
-            m_poThresholdManager->setHigh(unsigned(output), 0, position);
+            thresholdManager()->setHigh(unsigned(output), 0, position);
             marks->setUpperMark(position);
             written = qAbs(position - point);
         } else if (index == LowerMark) {
             position = qMax(position, 0);
-            m_poThresholdManager->setLow(unsigned(output), 0, position);
+            thresholdManager()->setLow(unsigned(output), 0, position);
             marks->setLowerMark(position);
             written = qAbs(point - position);
         } else {
             written = qMax(position, int(LeastDraggedSwitchingPoint));
-            m_poThresholdManager->setMiddle(unsigned(output), 0, written);
+            thresholdManager()->setMiddle(unsigned(output), 0, written);
             marks->setMiddleMark(written);
             if (m_bWindowMode1 || m_bWindowMode2) {
                 vSetPropertyValue(property, written);

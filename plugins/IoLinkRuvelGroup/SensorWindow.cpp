@@ -77,12 +77,12 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     if (!m_oFamily.oReadThresholdsIcon.isEmpty()) {
         QIcon icon;
         icon.addFile(m_oFamily.oReadThresholdsIcon, QSize(), QIcon::Normal, QIcon::Off);
-        m_poUi->actionRead_Thresholds->setIcon(icon);
+        form()->actionRead_Thresholds->setIcon(icon);
     }
     if (m_oFamily.bRestoresLayout)
         vRestoreWindowState();
-    if (m_poChart)
-        m_poChart->setTimelineScale(0.0, TimelineTo);
+    if (chart())
+        chart()->setTimelineScale(0.0, TimelineTo);
     vShowInitialRows();
     bApplySensorConfiguration(QString::fromStdString(sensor.name()));
     if (m_oFamily.bHidesDisplayMode)
@@ -157,17 +157,17 @@ ChartProfile SensorWindow::oChartProfile() const
 
 void SensorWindow::vConfigurePlots()
 {
-    m_poChart->setScale(ValuePlot, 0.0, TimelineTo);
-    m_poChart->setAllowNegativeValues(ValuePlot, false);
-    m_poChart->setPlotColor(ValuePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
-    m_poChart->setMinPanOffset(ValuePlot, 160);
-    m_poChart->setMaxPanOffset(ValuePlot, 350);
+    chart()->setScale(ValuePlot, 0.0, TimelineTo);
+    chart()->setAllowNegativeValues(ValuePlot, false);
+    chart()->setPlotColor(ValuePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
+    chart()->setMinPanOffset(ValuePlot, 160);
+    chart()->setMaxPanOffset(ValuePlot, 350);
     // The switching point travels beside the signal as the chart's extra curve.
-    m_poChart->vAddExtraCurveLines(1, ValuePlot);
-    for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets)
+    chart()->vAddExtraCurveLines(1, ValuePlot);
+    for (Utils::ThresholdWindowWidgetUniversal* widget : thresholdWidgets())
         widget->setReadOnly(true);
-    if (!m_oThresholdWidgets.isEmpty()) {
-        Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();
+    if (!thresholdWidgets().isEmpty()) {
+        Utils::ThresholdWindowWidgetUniversal* marks = thresholdWidgets().first();
         marks->vSetRestrictionFactor(5);
         marks->vSetMiddleThresholdPen(QPen(QBrush(QColor(255, 175, 175, 220)), 3, Qt::SolidLine));
     }
@@ -246,15 +246,15 @@ void SensorWindow::vUpdateOutputDependencies()
     tree.vEnable(QStringLiteral("TestE2ReadOnly"), false);
     const bool readjusting = tree.nValue(QStringLiteral("DynamicReadjustment"), 0) != 0;
     // A readjusting switching point is drawn as the chart's extra curve; otherwise it is invisible.
-    if (m_poChart)
-        m_poChart->vSetExtraCurveLinePen(!readjusting);
-    if (!m_oThresholdWidgets.isEmpty()) {
+    if (chart())
+        chart()->vSetExtraCurveLinePen(!readjusting);
+    if (!thresholdWidgets().isEmpty()) {
         // The switching threshold of output 1 as the chart's middle mark, unless it readjusts itself.
-        Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();
+        Utils::ThresholdWindowWidgetUniversal* marks = thresholdWidgets().first();
         marks->showMiddleMark(!readjusting);
         if (!readjusting)
             marks->setMiddleMark(tree.nValue(QStringLiteral("SwitchingThresholdA1"), 0));
-        marks->setReadOnly(m_poUi->actionRead->isChecked());
+        marks->setReadOnly(form()->actionRead->isChecked());
     }
 }
 
@@ -284,20 +284,20 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     if (!reading.bValid)
         return;
     m_oLastReading = reading;
-    if (!m_bLiveData || !isOnline())
+    if (!bLiveData() || !isOnline())
         return;
     m_nLastValue = reading.nSignal;
     // Every eighth status the captions' column follows its texts.
     if (++m_nStatusRefreshes >= 8) {
         m_nStatusRefreshes = 0;
-        if (m_poProcessDataTree)
-            m_poProcessDataTree->resizeColumnToContents(0);
+        if (processDataTree())
+            processDataTree()->resizeColumnToContents(0);
     }
     if (QTreeWidgetItem* row = poProcessDataItem(RuvelProcessData::ValueRow))
         row->setText(2, QStringLiteral("  ") + QString::number(reading.nSignal));
     if (QTreeWidgetItem* row = poProcessDataItem(RuvelProcessData::ThresholdRow))
         row->setText(2, QStringLiteral("  ") + QString::number(reading.nSwitchingPoint));
-    m_poChart->vAppendData(ValuePlot, reading.nSignal, true, -65000.0, false, reading.nSwitchingPoint, -1.0);
+    chart()->vAppendData(ValuePlot, reading.nSignal, true, -65000.0, false, reading.nSwitchingPoint, -1.0);
     for (const RuvelProcessData::RowState& state : RuvelProcessData::oStateRows(reading.nBits, m_bOutput1Led)) {
         QTreeWidgetItem* row = poProcessDataItem(state.nRow);
         if (!row)
@@ -327,14 +327,14 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
     // One element with both curves: the signal and the switching point.
     profile.oCharts = {{QStringLiteral("chartdata"), ValuePlot}};
     profile.fChartText = [this](const ChartSettingsFile::ChartElement&) {
-        return m_poChart ? m_poChart->dataToStringCurves() : std::string();
+        return chart() ? chart()->dataToStringCurves() : std::string();
     };
     profile.fChartReadable = [](const ChartSettingsFile::ChartElement&, const std::string&) { return true; };
     profile.fTakeChartText = [this](const ChartSettingsFile::ChartElement&, const std::string& samples) {
-        if (!m_poChart)
+        if (!chart())
             return;
-        m_poChart->clear();
-        m_poChart->setDataFromStringCurves(samples, ';', ChartCurves);
+        chart()->clear();
+        chart()->setDataFromStringCurves(samples, ';', ChartCurves);
     };
     return profile;
 }
@@ -347,7 +347,7 @@ QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
 const Utils::ValueOverTime* SensorWindow::poExportSamples(const ChartProfile::ExportColumn& column) const
 {
     if (column.plot == SwitchingPointColumn)
-        return m_poChart ? m_poChart->getDataCustomCurve(ValuePlot) : nullptr;
+        return chart() ? chart()->getDataCustomCurve(ValuePlot) : nullptr;
     return IoLinkChartWindow::poExportSamples(column);
 }
 
@@ -401,13 +401,13 @@ void SensorWindow::vAfterWriteAllToSensor()
             bReadParameter(id, false);
     }
     vReadSetAside();
-    m_oRetryList.clear();
+    retryList().clear();
 }
 
 void SensorWindow::vReadSetAside()
 {
-    const QStringList ids = m_oRetryList;
-    m_oRetryList.clear();
+    const QStringList ids = retryList();
+    retryList().clear();
     for (int i = ids.size() - 1; i >= 0 && isOnline(); --i) {
         if (ids.at(i).contains(QLatin1String("RevisionReadOnly")))
             continue;
@@ -493,7 +493,7 @@ void SensorWindow::vAfterTaughtValues(const QString& startedBy)
     const bool resumes = !startedBy.contains(QLatin1String("Test"))
                          && (m_oFamily.bReadsThresholdAfterPinFunction || !ownExchange);
     if (resumes && isOnline()) {
-        m_poUi->actionEnable_live_data->setChecked(true);
+        form()->actionEnable_live_data->setChecked(true);
         actionEnableLiveData();
     }
 }
@@ -507,8 +507,8 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
     const int rounded = int(std::floor(value + 0.5));
     DragScope drag(this);
     vWriteDraggedValue(property, rounded);
-    if (!m_oThresholdWidgets.isEmpty())
-        m_oThresholdWidgets.first()->setMiddleMark(rounded);
+    if (!thresholdWidgets().isEmpty())
+        thresholdWidgets().first()->setMiddleMark(rounded);
 }
 
 bool SensorWindow::bHasParameter(const QString& id) const

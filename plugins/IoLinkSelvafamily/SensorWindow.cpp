@@ -88,14 +88,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     , m_oParameterization(SelvaEncodings::ParameterizationBit, SelvaEncodings::ParameterizationWidth)
 {
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::SharedInfo);
-    if (m_poChart)
-        m_poChart->setTimelineScale(0.0, ValueScaleMaximum + 1.0);
-    m_poUi->actionPrint_chart_view->setVisible(false);
-    connect(m_poUi->actionRead_Thresholds, &QAction::triggered, this, &SensorWindow::vReadInfoSensor);
+    if (chart())
+        chart()->setTimelineScale(0.0, ValueScaleMaximum + 1.0);
+    form()->actionPrint_chart_view->setVisible(false);
+    connect(form()->actionRead_Thresholds, &QAction::triggered, this, &SensorWindow::vReadInfoSensor);
     // Without a product page in the catalogue there is nothing to show.
-    m_poUi->actionRead_Thresholds->setEnabled(oProductPage().isValid());
-    if (m_poProcessDataTree)
-        connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
+    form()->actionRead_Thresholds->setEnabled(oProductPage().isValid());
+    if (processDataTree())
+        connect(processDataTree(), &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
 
     m_poTeachTimer = new QTimer(this);
     m_poTeachTimer->setSingleShot(true);
@@ -171,13 +171,13 @@ ChartProfile SensorWindow::oChartProfile() const
 
 void SensorWindow::vConfigurePlots()
 {
-    m_poChart->setCurrentValuePrecision(ValuePlot, 0);
-    m_poChart->setScale(ValuePlot, 0.0, ValueScaleMaximum);
-    m_poChart->setAllowNegativeValues(ValuePlot, false);
-    m_poChart->setPlotColor(ValuePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
-    m_poChart->setMinPanOffset(ValuePlot, 160);
-    m_poChart->setMaxPanOffset(ValuePlot, 350);
-    m_poChart->vHideSignalText(ValuePlot, true);
+    chart()->setCurrentValuePrecision(ValuePlot, 0);
+    chart()->setScale(ValuePlot, 0.0, ValueScaleMaximum);
+    chart()->setAllowNegativeValues(ValuePlot, false);
+    chart()->setPlotColor(ValuePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
+    chart()->setMinPanOffset(ValuePlot, 160);
+    chart()->setMaxPanOffset(ValuePlot, 350);
+    chart()->vHideSignalText(ValuePlot, true);
     // The switching point: the middle mark alone, dragged to write it.
     m_poSwitchingMark = poSwitchingPointMarks(ValuePlot);
     if (m_poSwitchingMark)
@@ -252,12 +252,12 @@ IoLinkQueryCycle::Request SensorWindow::oNextRequest()
 
 bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 {
-    return m_oCycle.bFits(answer, m_oExchangeSchedule.nFetchLeadBase);
+    return m_oCycle.bFits(answer, oExchangeSchedule().nFetchLeadBase);
 }
 
 void SensorWindow::vTakeAnswer(const QByteArray& answer)
 {
-    m_poUi->chartToolbar->setEnabled(true);
+    form()->chartToolbar->setEnabled(true);
     switch (m_oCycle.eClassify(answer)) {
     case SelvaStatusCycle::Answer::ProcessData:
         vShowProcessData(answer);
@@ -279,13 +279,13 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
 void SensorWindow::vShowProcessData(const QByteArray& answer)
 {
     const SelvaProcessData::Reading reading = SelvaProcessData::oDecode(answer);
-    if (!reading.bValid || !isOnline() || !m_bStatusChecking)
+    if (!reading.bValid || !isOnline() || !bStatusChecking())
         return;
     m_nLastValue = reading.nValue;
     if (QTreeWidgetItem* row = poProcessDataItem(SelvaProcessData::ValueRow))
         row->setText(3, QString::number(reading.nValue));
-    if (m_bLiveData && m_poChart)
-        m_poChart->vAppendData(ValuePlot, reading.nValue, true, -65000.0, false, -1.0, -1.0);
+    if (bLiveData() && chart())
+        chart()->vAppendData(ValuePlot, reading.nValue, true, -65000.0, false, -1.0, -1.0);
     const auto rowAt = [this](int row) { return poProcessDataItem(row); };
     IoLinkStatusRows::bShow(rowAt, SelvaProcessData::oStatusTable(), reading.nStatus);
     m_bOutputState = reading.bSwitched();
@@ -519,7 +519,7 @@ void SensorWindow::vUpdateOutputDependencies()
     if (access.bHas(QStringLiteral("TestMode")))
         vShowSimulationItems(access.nValue(QStringLiteral("TestMode"), 0) != 0);
     if (m_poSwitchingMark)
-        m_poSwitchingMark->setReadOnly(m_poUi->actionRead->isChecked() || !isOnline());
+        m_poSwitchingMark->setReadOnly(form()->actionRead->isChecked() || !isOnline());
 }
 
 void SensorWindow::vShowSimulationItems(bool show)

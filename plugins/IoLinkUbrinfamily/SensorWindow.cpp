@@ -114,8 +114,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     vCreateOutputLamps();
     vWentOffline();
-    if (m_poChart)
-        m_poChart->setTimelineScale(TimelineFrom, TimelineTo);
+    if (chart())
+        chart()->setTimelineScale(TimelineFrom, TimelineTo);
     vApplyOutputRules();
 }
 
@@ -242,11 +242,11 @@ ChartProfile SensorWindow::oChartProfile() const
 void SensorWindow::vConfigurePlots()
 {
     const auto& entry = sensor().tree();
-    m_poChart->setScale(DistancePlot, entry.get<int>("chartsettings.range.min", 0),
+    chart()->setScale(DistancePlot, entry.get<int>("chartsettings.range.min", 0),
                         entry.get<int>("chartsettings.range.max", 0));
-    m_poChart->setAllowNegativeValues(DistancePlot, false);
-    m_poChart->setPlotColor(DistancePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
-    for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets)
+    chart()->setAllowNegativeValues(DistancePlot, false);
+    chart()->setPlotColor(DistancePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
+    for (Utils::ThresholdWindowWidgetUniversal* widget : thresholdWidgets())
         widget->setReadOnly(true);
 }
 
@@ -257,12 +257,12 @@ void SensorWindow::vCreateOutputLamps()
         lamp->setObjectName(QStringLiteral("actionOutput_%1").arg(output + 1));
         // A lamp is lit (enabled) while its output is switched.
         lamp->setEnabled(false);
-        m_poUi->sensorOperationsToolbar->addAction(lamp);
+        form()->sensorOperationsToolbar->addAction(lamp);
         m_poOutputLamps[output] = lamp;
         vNameLamp(output);
         connect(lamp, &QAction::triggered, this, [this, output]() {
-            if (m_poOutputCombo && output < 2 && m_poUi->outuptsComboToolBar->isVisible())
-                m_poOutputCombo->setCurrentIndex(output);
+            if (outputCombo() && output < 2 && form()->outuptsComboToolBar->isVisible())
+                outputCombo()->setCurrentIndex(output);
         });
     }
 }
@@ -326,35 +326,35 @@ void SensorWindow::vApplyOutputRules()
         m_poOutputLamps[2]->setVisible(plan.bOutput3Lamp);
     }
     vShowLampIcons(tree.nValue(QString::fromLatin1(ProcessDataType), 0));
-    m_poUi->outuptsComboToolBar->setVisible(plan.bOutputChoice);
-    if (m_poOutputCombo && !plan.bOutputChoice && m_poOutputCombo->currentIndex() != 0) {
-        const QSignalBlocker quiet(m_poOutputCombo);
-        m_poOutputCombo->setCurrentIndex(0);
+    form()->outuptsComboToolBar->setVisible(plan.bOutputChoice);
+    if (outputCombo() && !plan.bOutputChoice && outputCombo()->currentIndex() != 0) {
+        const QSignalBlocker quiet(outputCombo());
+        outputCombo()->setCurrentIndex(0);
     }
     vShowMarks();
-    if (!m_poChart)
+    if (!chart())
         return;
-    const int output = m_poOutputCombo ? m_poOutputCombo->currentIndex() + 1 : 1;
+    const int output = outputCombo() ? outputCombo()->currentIndex() + 1 : 1;
     if (UbrinRules::bSwitchingChart(values.nOperatingMode, values.bAnalog)) {
-        m_poChart->setScale(DistancePlot, -0.01, 1.01);
-        m_poChart->setPlotTitle(DistancePlot, (ChartSensorWindow::tr("Output") + QStringLiteral(" %1").arg(output)).toStdString(), true,
+        chart()->setScale(DistancePlot, -0.01, 1.01);
+        chart()->setPlotTitle(DistancePlot, (ChartSensorWindow::tr("Output") + QStringLiteral(" %1").arg(output)).toStdString(), true,
                                 std::string(), true);
     } else {
         const auto& entry = sensor().tree();
-        m_poChart->setScale(DistancePlot, entry.get<int>("chartsettings.range.min", 0),
+        chart()->setScale(DistancePlot, entry.get<int>("chartsettings.range.min", 0),
                             entry.get<int>("chartsettings.range.max", 0));
-        m_poChart->setPlotTitle(DistancePlot, (ChartSensorWindow::tr("Distance") + QStringLiteral("  (mm)")).toStdString(), true,
+        chart()->setPlotTitle(DistancePlot, (ChartSensorWindow::tr("Distance") + QStringLiteral("  (mm)")).toStdString(), true,
                                 std::string(), true);
     }
 }
 
 void SensorWindow::vShowMarks()
 {
-    if (m_oThresholdWidgets.isEmpty())
+    if (thresholdWidgets().isEmpty())
         return;
-    Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();
+    Utils::ThresholdWindowWidgetUniversal* marks = thresholdWidgets().first();
     marks->setReadOnly(!isOnline());
-    const int chosen = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    const int chosen = outputCombo() ? outputCombo()->currentIndex() : 0;
     // The analog model's pin 2 has no marks: they stay as they were.
     if (chosen > 0 && bAnalogVariant())
         return;
@@ -405,7 +405,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
 {
     if (chart != 0)
         return;
-    const int chosen = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    const int chosen = outputCombo() ? outputCombo()->currentIndex() : 0;
     if (chosen > 0 && bAnalogVariant())
         return;
     const QString n = QString::number(chosen > 0 ? 2 : 1);
@@ -474,15 +474,15 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
             return;
         }
         m_dLastDistance = reading.dDistanceMm;
-        if (m_bLiveData)
-            m_poChart->vAppendData(DistancePlot, reading.dDistanceMm, true, NoExtraValue, false, -1.0, -1.0);
+        if (bLiveData())
+            chart()->vAppendData(DistancePlot, reading.dDistanceMm, true, NoExtraValue, false, -1.0, -1.0);
         if (QTreeWidgetItem* row = poProcessDataItem(ValueRow))
             row->setText(2, QStringLiteral("  ") + Utils::ShownNumber::oFixed(reading.dDistanceMm, 1));
     } else if (UbrinRules::bSwitchingChart(mode, bAnalogVariant())) {
         m_dLastDistance = -1.0;
-        const int bit = m_poOutputCombo && m_poOutputCombo->currentIndex() > 0 ? 1 : 0;
-        if (m_bLiveData)
-            m_poChart->vAppendData(DistancePlot, (reading.nWord >> bit) & 1 ? 1.0 : 0.0, true, NoExtraValue, false,
+        const int bit = outputCombo() && outputCombo()->currentIndex() > 0 ? 1 : 0;
+        if (bLiveData())
+            chart()->vAppendData(DistancePlot, (reading.nWord >> bit) & 1 ? 1.0 : 0.0, true, NoExtraValue, false,
                                    -1.0, -1.0);
     }
 }
@@ -656,8 +656,8 @@ void SensorWindow::vApplyOfflineEditRules(QtProperty* property)
 
 void SensorWindow::vAfterReadAll()
 {
-    if (m_poOutputCombo)
-        m_poOutputCombo->setCurrentIndex(0);
+    if (outputCombo())
+        outputCombo()->setCurrentIndex(0);
     vApplyOperatingMode(false, false);
 }
 

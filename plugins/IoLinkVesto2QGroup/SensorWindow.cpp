@@ -120,7 +120,7 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
         return;
     const double pressure = FluidUnits::dFromBase(FluidUnits::Pressure, nUnitMode(), reading.dPressureBar);
     const double temperature = FluidUnits::dFromBase(FluidUnits::Temperature, nUnitMode(), reading.dTemperatureCelsius);
-    if (m_bLiveData) {
+    if (bLiveData()) {
         // The analogue output's signal goes with the value of its plot; no signal, no value.
         double pressureSignal = NoAnalogueValue;
         double temperatureSignal = NoAnalogueValue;
@@ -128,8 +128,8 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
             pressureSignal = NoAnalogueValue;
         if (!bAnalogueValue(TemperaturePlot, temperature, &temperatureSignal))
             temperatureSignal = NoAnalogueValue;
-        m_poChart->vAppendData(PressurePlot, pressure, true, pressureSignal, false, -1.0, 0.0);
-        m_poChart->vAppendData(TemperaturePlot, temperature, true, temperatureSignal, false, -1.0, 0.0);
+        chart()->vAppendData(PressurePlot, pressure, true, pressureSignal, false, -1.0, 0.0);
+        chart()->vAppendData(TemperaturePlot, temperature, true, temperatureSignal, false, -1.0, 0.0);
     }
     if (QTreeWidgetItem* row = poProcessDataItem(Vesto2QProcessData::PressureRow))
         row->setText(2, QStringLiteral("  ") + Utils::ShownNumber::oSignificant(pressure));

@@ -228,7 +228,7 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     if (!reading.bValid || !isOnline())
         return;
     // With the live data off the rows and the plots stay as they are.
-    if (!m_bLiveData || !m_poUi->actionEnable_live_data->isChecked())
+    if (!bLiveData() || !form()->actionEnable_live_data->isChecked())
         return;
     const double pressure = FluidUnits::dFromBase(FluidUnits::Pressure, nUnitMode(), reading.dPressureBar);
     const double temperature = FluidUnits::dFromBase(FluidUnits::Temperature, nUnitMode(), reading.dTemperatureCelsius);
@@ -236,12 +236,12 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     double pressureSignal = NoAnalogueValue;
     if (!bAnalogueValue(Vesto5Family::PressurePlot, pressure, &pressureSignal))
         pressureSignal = NoAnalogueValue;
-    m_poChart->vAppendData(Vesto5Family::PressurePlot, pressure, true, pressureSignal, false, -1.0, 0.0);
+    chart()->vAppendData(Vesto5Family::PressurePlot, pressure, true, pressureSignal, false, -1.0, 0.0);
     if (m_oFamily.oPlots.size() > 1) {
         double temperatureSignal = NoAnalogueValue;
         if (!bAnalogueValue(Vesto5Family::TemperaturePlot, temperature, &temperatureSignal))
             temperatureSignal = NoAnalogueValue;
-        m_poChart->vAppendData(Vesto5Family::TemperaturePlot, temperature, true, temperatureSignal, false, -1.0,
+        chart()->vAppendData(Vesto5Family::TemperaturePlot, temperature, true, temperatureSignal, false, -1.0,
                                0.0);
     }
     if (QTreeWidgetItem* row = poProcessDataItem(m_oFamily.nPressureRow))

@@ -214,7 +214,7 @@ void VestoPSLWindow::vRunFactoryReset()
         pacing.nPauseBeforeMs = FramePauseMs;
         pacing.nPauseAfterMs = FramePauseMs;
         IoLinkExchange exchange = oExchange();
-        written = IoLinkDeviceCommand::oRun(exchange, m_oTransport, IoLinkServiceFrames::SystemCommand::FactoryReset,
+        written = IoLinkDeviceCommand::oRun(exchange, transport(), IoLinkServiceFrames::SystemCommand::FactoryReset,
                                             pacing);
         bSendFrame(IoLinkFrame::oBuild(ResetCloseCommand), false);
         Utils::Platform::Pause::sleep(FramePauseMs);
@@ -233,7 +233,7 @@ void VestoPSLWindow::vRunFactoryReset()
 
 IoLinkQueryCycle::Request VestoPSLWindow::oNextRequest()
 {
-    return m_oQuery.oNextRequest(form()->actionEnable_live_data->isChecked() && m_nBulkRuns == 0);
+    return m_oQuery.oNextRequest(form()->actionEnable_live_data->isChecked() && !bBulkRunning());
 }
 
 bool VestoPSLWindow::bAnswerFits(const QByteArray& answer) const

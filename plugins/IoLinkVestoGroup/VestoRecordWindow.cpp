@@ -63,7 +63,7 @@ bool VestoRecordWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Ad
     for (auto value = values.constBegin(); value != values.constEnd(); ++value) {
         if (QtProperty* member = tree.poProperty(value.key())) {
             vSetPropertyValue(member, value.value());
-            m_oParameters.vAccept(value.key(), tree.oValue(member));
+            parameters().vAccept(value.key(), tree.oValue(member));
         }
     }
     return true;

@@ -130,7 +130,7 @@ double VestoxLWindow::dScale(const QString& id) const
 
 IoLinkQueryCycle::Request VestoxLWindow::oNextRequest()
 {
-    return m_oQuery.oNextRequest(form()->actionEnable_live_data->isChecked() && m_nBulkRuns == 0);
+    return m_oQuery.oNextRequest(form()->actionEnable_live_data->isChecked() && !bBulkRunning());
 }
 
 bool VestoxLWindow::bAnswerFits(const QByteArray& answer) const
@@ -218,7 +218,7 @@ QVector<QPointF> VestoxLWindow::oReadSweepHalf(bool second)
         bSendFrame(IoLinkExchange::oPollFrame(), false);
     Utils::Platform::Pause::sleep(SweepReadPauseMs);
     const QByteArray answer =
-        m_oTransport.oSendFrameAndRead(IoLinkExchange::oFetchFrame(), m_oExchangeSchedule.dAnswerTimeoutMs, false);
+        transport().oSendFrameAndRead(IoLinkExchange::oFetchFrame(), oExchangeSchedule().dAnswerTimeoutMs, false);
     // As the cycle takes a half: the sensor's 125 samples after the master's header.
     return VestoxLQuery::oSweepHalf(answer, second);
 }
@@ -283,8 +283,8 @@ bool VestoxLWindow::bIdentityMatches()
     const IoLinkAnswer::Fetched name = oReadProductName();
     if (name.bOk() && IoLinkIdentity::bNamed(sensor().tree(), IoLinkAnswer::oText(name.oValue)))
         return true;
-    const QByteArray deviceBytes = m_oTransport.oSendFrameAndRead(IoLinkIdentity::oDeviceBytesFrame(),
-                                                                  m_oExchangeSchedule.dAnswerTimeoutMs, false);
+    const QByteArray deviceBytes = transport().oSendFrameAndRead(IoLinkIdentity::oDeviceBytesFrame(),
+                                                                  oExchangeSchedule().dAnswerTimeoutMs, false);
     return IoLinkIdentity::bSameKind(sensor().tree(), deviceBytes);
 }
 
@@ -300,10 +300,9 @@ bool VestoxLWindow::bMayWriteAll()
 
 void VestoxLWindow::vTextEditFinished()
 {
-    if (!m_bTextEdited)
+    if (!bTakeTextEdited())
         return;
-    m_bTextEdited = false;
-    QtProperty* tag = m_poSelectedProperty;
+    QtProperty* tag = selectedProperty();
     const QString text = data()->oEditedText;
     QByteArray bytes;
     QString error;

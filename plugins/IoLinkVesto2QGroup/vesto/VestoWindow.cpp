@@ -63,7 +63,7 @@ VestoWindow::VestoWindow(const Morlix::SensorBasic& sensor)
     , m_eModel(VestoModel::eKind(QString::fromStdString(sensor.name())))
 {
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
-    m_poLamps = new VestoOutputLamps(m_poUi->sensorOperationsToolbar, m_eModel == VestoModel::Flow, this);
+    m_poLamps = new VestoOutputLamps(form()->sensorOperationsToolbar, m_eModel == VestoModel::Flow, this);
     if (m_eModel != VestoModel::Flow) {
         for (const int row : {int(VestoProcessData::FlowLowRow), int(VestoProcessData::FlowRow)}) {
             if (QTreeWidgetItem* item = poProcessDataItem(row))
@@ -151,28 +151,28 @@ ChartProfile VestoWindow::oChartProfile() const
 void VestoWindow::vConfigurePlots()
 {
     const int mode = VestoRules::nUnitMode(m_nTemperatureUnit);
-    m_poChart->setScale(TemperaturePlot, FluidUnits::dFromBase(Temperature, mode, -50.0),
+    chart()->setScale(TemperaturePlot, FluidUnits::dFromBase(Temperature, mode, -50.0),
                         FluidUnits::dFromBase(Temperature, mode, 150.0));
-    m_poChart->setPlotTitle(TemperaturePlot,
+    chart()->setPlotTitle(TemperaturePlot,
                             (tr("Temperature") + FluidUnits::oTemperatureCaption(mode)).toStdString(), false, "", true);
     if (m_eModel == VestoModel::Flow) {
-        m_poChart->setScale(FlowPlot, 0.0, VestoRules::FlowMaximum);
-        m_poChart->setPlotTitle(FlowPlot, (tr("Flow") + QStringLiteral("  (cm/s)")).toStdString(), false, "", true);
+        chart()->setScale(FlowPlot, 0.0, VestoRules::FlowMaximum);
+        chart()->setPlotTitle(FlowPlot, (tr("Flow") + QStringLiteral("  (cm/s)")).toStdString(), false, "", true);
     }
     // Blue curves without a filling; each plot pans as far as its own offsets.
     const QColor pen(0, 0, 188, 255);
     const QColor brush(0, 0, 188, 20);
-    m_poChart->setPlotColor(TemperaturePlot, pen, false, brush, 1);
-    m_poChart->setMinPanOffset(TemperaturePlot, 160);
-    m_poChart->setMaxPanOffset(TemperaturePlot, 350);
+    chart()->setPlotColor(TemperaturePlot, pen, false, brush, 1);
+    chart()->setMinPanOffset(TemperaturePlot, 160);
+    chart()->setMaxPanOffset(TemperaturePlot, 350);
     if (m_eModel == VestoModel::Flow) {
-        m_poChart->setPlotColor(FlowPlot, pen, false, brush, 1);
-        m_poChart->setMinPanOffset(FlowPlot, 100);
-        m_poChart->setMaxPanOffset(FlowPlot, 500);
+        chart()->setPlotColor(FlowPlot, pen, false, brush, 1);
+        chart()->setMinPanOffset(FlowPlot, 100);
+        chart()->setMaxPanOffset(FlowPlot, 500);
     }
-    m_poChart->setTimelineScale(-60.0, 420.0);
+    chart()->setTimelineScale(-60.0, 420.0);
     vDrawMarksAndAxes();
-    m_poChart->translateDockTitleBarTexts();
+    chart()->translateDockTitleBarTexts();
 }
 
 QList<ChartProfile::ExportColumn> VestoWindow::oExportColumns() const
@@ -201,10 +201,10 @@ void VestoWindow::vDrawMarksAndAxes()
     texts.oVoltageEnd = voltage.oEnd;
     texts.oCurrentStart = current.oStart;
     texts.oCurrentEnd = current.oEnd;
-    FluidChartOutputs::vShow(m_poChart, m_oThresholdWidgets, plan, tree, texts,
+    FluidChartOutputs::vShow(chart(), thresholdWidgets(), plan, tree, texts,
                              tree.nValue(QStringLiteral("AnalogMode"), 0) != 0);
-    if (m_poUi->outuptsComboToolBar)
-        m_poUi->outuptsComboToolBar->setVisible(plan.bChoiceShown);
+    if (form()->outuptsComboToolBar)
+        form()->outuptsComboToolBar->setVisible(plan.bChoiceShown);
 }
 
 void VestoWindow::slotCurrentOutputChanged(int)
@@ -291,7 +291,7 @@ void VestoWindow::vCaptionTemperatureGroups()
 ChartSettingsFile::Profile VestoWindow::oSettingsProfile()
 {
     ChartSettingsFile::Profile profile = IoLinkChartWindow::oSettingsProfile();
-    ChartSettingsFile::vWholeChart(profile, QStringLiteral("chartdata"), [this] { return m_poChart; });
+    ChartSettingsFile::vWholeChart(profile, QStringLiteral("chartdata"), [this] { return chart(); });
     // Texts are neither written nor taken.
     profile.fSaved = [this](QtProperty* property) {
         return PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Text;
@@ -321,13 +321,13 @@ void VestoWindow::vConvertTree(int from)
                                                           VestoRules::nUnitMode(from),
                                                           VestoRules::nUnitMode(m_nTemperatureUnit), 0.0, 0.0));
     vCaptionTemperatureGroups();
-    if (m_poChart)
+    if (chart())
         vConfigurePlots();
 }
 
 FluidOutputRules::Plan VestoWindow::oOutputPlan() const
 {
-    const int chosen = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    const int chosen = outputCombo() ? outputCombo()->currentIndex() : 0;
     return VestoRules::oOutputs().oPlan(VestoRules::oPinFunctions(m_eModel, PropertyAccess(this)), chosen);
 }
 
@@ -362,7 +362,7 @@ void VestoWindow::vApplyRules()
     const FluidOutputRules::Plan plan = oOutputPlan();
     tree.vShow(plan.oHidden, false);
     tree.vShow(plan.oShown, true);
-    if (m_poChart)
+    if (chart())
         vConfigurePlots();
     m_poLamps->vShowOutput2(plan.oSwitching.value(1, false));
 }
@@ -443,14 +443,14 @@ bool VestoWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address&
         const double celsius = FluidDeviceValue::dFromDevice(Temperature, IoLinkAnswer::nNumber(fetched.oValue, width, true));
         const double shown = FluidUnits::dFromBase(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), celsius);
         vSetPropertyValue(property, shown);
-        m_oParameters.vAccept(id, shown);
+        parameters().vAccept(id, shown);
         return true;
     }
     if (id != QLatin1String(UnitId))
         return IoLinkChartWindow::bTakeReading(property, address, fetched);
     const int unit = int(IoLinkAnswer::nNumber(fetched.oValue, width, false));
     vSetPropertyValue(property, unit);
-    m_oParameters.vAccept(id, unit);
+    parameters().vAccept(id, unit);
     if ((unit == 0 || unit == 1) && unit != m_nTemperatureUnit) {
         // The temperatures read before it are shown in the sensor's unit.
         const int previous = m_nTemperatureUnit;
@@ -516,12 +516,12 @@ void VestoWindow::vTakeAnswer(const QByteArray& answer)
         return;
     const double temperature =
         FluidUnits::dFromBase(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), reading.dTemperatureCelsius);
-    if (m_bLiveData) {
+    if (bLiveData()) {
         // The analogue signal is that of the sensor's value, in Celsius.
-        m_poChart->vAppendData(TemperaturePlot, temperature, true,
+        chart()->vAppendData(TemperaturePlot, temperature, true,
                                dAnalogueSample(TemperaturePlot, reading.dTemperatureCelsius), false, -1.0, -1.0);
         if (reading.bHasFlow)
-            m_poChart->vAppendData(FlowPlot, reading.nFlow, true, dAnalogueSample(FlowPlot, reading.nFlow), false, -1.0,
+            chart()->vAppendData(FlowPlot, reading.nFlow, true, dAnalogueSample(FlowPlot, reading.nFlow), false, -1.0,
                                    -1.0);
     }
     // The readings show in the chart and the lamps on the tool bar; the window has no

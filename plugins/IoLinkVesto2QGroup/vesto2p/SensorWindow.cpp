@@ -101,12 +101,12 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     const double pressure = nUnitMode() == FluidUnits::BaseMode
                                 ? reading.dPressureBar
                                 : FluidUnits::dFromBase(FluidUnits::Pressure, nUnitMode(), reading.dPressureBar);
-    if (m_bLiveData) {
+    if (bLiveData()) {
         // The analogue output's signal goes with the pressure; no signal, no value.
         double signal = NoAnalogueValue;
         if (!bAnalogueValue(PressurePlot, pressure, &signal))
             signal = NoAnalogueValue;
-        m_poChart->vAppendData(PressurePlot, pressure, true, signal, false, -1.0, 0.0);
+        chart()->vAppendData(PressurePlot, pressure, true, signal, false, -1.0, 0.0);
     }
     if (QTreeWidgetItem* row = poProcessDataItem(Vesto2PProcessData::PressureRow))
         row->setText(2, QStringLiteral("  ") + Utils::ShownNumber::oSignificant(pressure));

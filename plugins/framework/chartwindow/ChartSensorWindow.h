@@ -47,6 +47,14 @@ class StateOfDeviceMyDelegate;
 // re-translation of all of it. The family's chart profile (oChartProfile) says how many plots
 // the chart has, what each shows and how the dock rows are made; the family derives from it and
 // sets its chart scales and parameter rules.
+//
+// What a family overrides: its chart (oChartProfile, vConfigurePlots, vSetChartTitles,
+// poCreateOwnCharts with vClearOwnCharts and vJumpOwnCharts, bHasCalibrationProtocol), the
+// chart export (oExportColumns, poExportSamples, nExportPrecision), the dragged marks
+// (vWriteChartThreshold, chartThresholdChanged, vSetThresholdsReadOnly) and the moments of its
+// docks and chart (vRetranslateDocks, vHistoryCleared, slotCurrentOutputChanged,
+// resetIndependentPlotSlot). The window's parts are private: form(), chart(), curves(),
+// outputCombo(), processDataTree(), thresholdWidgets() and the other accessors reach them.
 class ChartSensorWindow : public SensorWindowBase, public SettingsFileChart
 {
     Q_OBJECT
@@ -89,6 +97,13 @@ public:
     // upper one, so the one that makes room moves first.
     static void vShowWindowMarks(Utils::ThresholdWindowWidget* marks, double lower, double upper);
     QComboBox* outputCombo() const { return m_poOutputCombo; }
+    // The universal threshold widgets of the plots, in plot order.
+    const QList<Utils::ThresholdWindowWidgetUniversal*>& thresholdWidgets() const { return m_oThresholdWidgets; }
+    // The group item of a dock tree (measurement, device to master, master to device,
+    // observation); null when the dock has none.
+    QTreeWidgetItem* poGroupItem(int group) const { return m_apoGroupItems[group]; }
+    QTreeWidget* processDataTree() const { return m_poProcessDataTree; }
+    QDockWidget* observationDock() const { return m_poObservationDock; }
 
     // The process-data row at position (rows of every kind, catalogue order); null when the
     // catalogue has no such row.
@@ -199,8 +214,29 @@ protected:
     // The catalogue document as read at construction.
     const Tree& catalogue() const { return *m_poCatalogue; }
 
-    ChartProfile m_oProfile;
+    // The window's parts a family works with (the chart, marks, docks and rows it made).
+    Utils::ThresholdWindowWidgetUniversal* lastThresholdWidget() const { return m_poLastThresholdWidget; }
+    const QStringList& chartDockIcons() const { return m_oChartDockIcons; }
+    QDockWidget* processDataDock() const { return m_poProcessDataDock; }
+    QTreeWidget* observationTree() const { return m_poObservationTree; }
+    // The process-data rows, catalogue order; a family with rows of its own puts them here.
+    QList<QTreeWidgetItem*>& processDataItems() { return m_oProcessDataItems; }
+    Utils::ConnectionStatus* connectionStatus() const { return m_poConnectionStatus; }
+    QTimer* blinkTimer() const { return m_poBlinkTimer; }
+    // The tree's property the user selected last (null: none).
+    QtProperty* selectedProperty() const { return m_poSelectedProperty; }
+    void vSetSelectedProperty(QtProperty* property) { m_poSelectedProperty = property; }
+    // A special process-data code is being shown (a family's live data decides).
+    bool bSpecialCode() const { return m_bSpecialCode; }
+    void vSetSpecialCode(bool on) { m_bSpecialCode = on; }
+    DockStateTexts& stateTexts() { return m_oStateTexts; }
+
+    // The form, set once by the constructor's preamble (a family chooses its layout there);
+    // everything else reaches it through form().
     std::unique_ptr<Ui_SensorWindow> m_poUi;
+
+private:
+    ChartProfile m_oProfile;
     Utils::Charts::GenericChart* m_poChart = nullptr;
     std::unique_ptr<MultiCurveChart> m_poCurves;
     std::unique_ptr<Utils::ThresholdMultiManager> m_poThresholdManager;
@@ -224,7 +260,6 @@ protected:
     // The "On"/"Off" texts of the dock rows, put into a new language at its switch.
     DockStateTexts m_oStateTexts;
 
-private:
     // The chart of a profile without curves: its plots' docks in a main window of their own
     // inside a scroll area, the window's central widget.
     void vSetupPlotChart();

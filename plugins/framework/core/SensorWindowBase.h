@@ -46,7 +46,15 @@ struct SensorWindowData;
 // The shared part of every family's sensor window (CorvelSensorPlugin::Core::SensorWindow derives
 // from it): the parameter tree built from the catalogue, request sending through the channel,
 // the value slots that turn edits into delayed writes, port-list handling and the connect path.
-// A family adds its own form and requests and overrides the hooks where it differs.
+// A family adds its own form and requests and overrides the hooks where it differs:
+//  - the tree: oTreeDocumentPath, poTreeGuiNodes, vTreeNodeBuilt, vTreeNodeRetranslated,
+//    poStringManagerFor, vAdjustEnumeratorNames, vTreeLoaded, vHideCategoryItem;
+//  - the connection: bConnectSensor (its identification), bReadAllFromSensor,
+//    bWriteAllToSensor, bOffersPcToSensor, nChooseConnectionDirection, vLeavingDevice;
+//  - the edits: prepareForDelayChange and sendDelayValue (its rules after a change);
+//  - the window: oWindowTitle, vPreparePortSettings, the dock widths, oTimedWork.
+// The window's state is private; a family reads it through data(), sensor() and the catalogue
+// accessors, and sets its tree policy (m_oTreePolicy) before the tree is built.
 class SensorWindowBase : public QMainWindow
 {
     Q_OBJECT
@@ -294,19 +302,16 @@ protected:
     void vConnectThrough(DeviceSession* session, std::function<void()> resetReadAll = {},
                          std::function<bool()> liveRule = {});
 
-    std::unique_ptr<SensorWindowData> m_poData;
-    std::unique_ptr<Sensor> m_poSensor;
-    std::unique_ptr<Tree> m_poDocument;
-    QMap<QString, QString> m_oAddressMap;
-    QMap<QString, QStringList> m_oPropertyItems;
+    // What a family or a test changes of the window's catalogue state before the tree is built
+    // (the entry read from a family catalogue of its own, a document or categories of its own).
+    Sensor& writableSensor() { return *m_poSensor; }
+    Tree& writableDocument() { return *m_poDocument; }
+    QMap<QString, int>& writableCategoryMap() { return m_oCategoryMap; }
+    QMap<QString, QStringList>& writablePropertyItems() { return m_oPropertyItems; }
+    QHash<QString, ParameterAddress>& writableAddresses() { return m_oAddresses; }
+
     // Set by the family before the tree is built.
     TreeBuildPolicy m_oTreePolicy;
-    QMap<QString, const Tree*> m_oNodeMap;
-    EnumeratorRealInts m_oRealInts;
-    QHash<QString, ParameterAddress> m_oAddresses;
-    QMap<QString, int> m_oCategoryMap;
-    QMap<QString, QString> m_oStatusDescriptions;
-    QMap<QString, QString> m_oStatusNotices;
 
 private:
     // A number typed beyond a property's limits was refused by its editor: the user is told.
@@ -331,6 +336,18 @@ private:
     bool bConnectChosenPort(int direction, bool transfer);
     // The family's connect; once it found the device the window is online on the chosen port.
     bool bFindChosenDevice();
+
+    std::unique_ptr<SensorWindowData> m_poData;
+    std::unique_ptr<Sensor> m_poSensor;
+    std::unique_ptr<Tree> m_poDocument;
+    QMap<QString, QString> m_oAddressMap;
+    QMap<QString, QStringList> m_oPropertyItems;
+    QMap<QString, const Tree*> m_oNodeMap;
+    EnumeratorRealInts m_oRealInts;
+    QHash<QString, ParameterAddress> m_oAddresses;
+    QMap<QString, int> m_oCategoryMap;
+    QMap<QString, QString> m_oStatusDescriptions;
+    QMap<QString, QString> m_oStatusNotices;
 
     struct PendingWait
     {

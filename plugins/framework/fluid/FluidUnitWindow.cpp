@@ -116,17 +116,17 @@ QString FluidUnitWindow::oQuantityCaption(int plot) const
 void FluidUnitWindow::vConfigurePlots()
 {
     FluidUnits::Scales scales;
-    if (!m_poChart || !FluidUnits::bScales(m_nUnitMode, m_oRange.dMinimum, m_oRange.dMaximum, &scales))
+    if (!chart() || !FluidUnits::bScales(m_nUnitMode, m_oRange.dMinimum, m_oRange.dMaximum, &scales))
         return;
     for (int plot = 0; plot < m_oTables.oPlots.size(); ++plot) {
         if (m_oTables.oPlots.at(plot) == FluidUnits::Temperature)
-            m_poChart->setScale(plot, scales.dTemperatureFrom, scales.dTemperatureTo);
+            chart()->setScale(plot, scales.dTemperatureFrom, scales.dTemperatureTo);
         else
-            m_poChart->setScale(plot, scales.dPressureFrom, scales.dPressureTo);
-        m_poChart->setPlotTitle(plot, oQuantityCaption(plot).toStdString(), false, "", true);
+            chart()->setScale(plot, scales.dPressureFrom, scales.dPressureTo);
+        chart()->setPlotTitle(plot, oQuantityCaption(plot).toStdString(), false, "", true);
     }
-    m_poChart->setTimelineScale(scales.dTimelineFrom, scales.dTimelineTo);
-    m_poChart->translateDockTitleBarTexts();
+    chart()->setTimelineScale(scales.dTimelineFrom, scales.dTimelineTo);
+    chart()->translateDockTitleBarTexts();
     vShowOutputsOnChart();
 }
 
@@ -143,7 +143,7 @@ void FluidUnitWindow::vShowOutputsOnChart()
     texts.oCurrentEnd = tr("20 mA");
     const PropertyAccess tree(this);
     TreeHandlingGuard guard(this);
-    FluidChartOutputs::vShow(m_poChart, m_oThresholdWidgets, m_oPlan, tree, texts,
+    FluidChartOutputs::vShow(chart(), thresholdWidgets(), m_oPlan, tree, texts,
                              tree.nValue(QStringLiteral("AnalogMode"), 0) != 0);
 }
 
@@ -172,7 +172,7 @@ bool FluidUnitWindow::bAnalogueValue(int plot, double value, double* signal) con
 void FluidUnitWindow::vApplyRules()
 {
     const PropertyAccess tree(this);
-    const int chosen = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    const int chosen = outputCombo() ? outputCombo()->currentIndex() : 0;
     const FluidOutputRules& rules = *m_oTables.poOutputs;
     m_oPlan = rules.oPlan(rules.oPinFunctions(tree), chosen);
     tree.vShow(m_oPlan.oHidden, false);
@@ -184,8 +184,8 @@ void FluidUnitWindow::vApplyRules()
     else
         IoLinkStatusRows::vShowRow(poProcessDataItem(m_oTables.nOutput2Row), " ", ":/newPrefix/icons/circle_grey.svg");
     // The output choice matters only when both outputs switch on one quantity.
-    m_poUi->outuptsComboToolBar->setVisible(m_oPlan.bChoiceShown);
-    if (m_poChart)
+    form()->outuptsComboToolBar->setVisible(m_oPlan.bChoiceShown);
+    if (chart())
         vConfigurePlots();
 }
 
@@ -243,7 +243,7 @@ void FluidUnitWindow::vApplyRange()
         const PropertyAccess tree(this);
         for (const QString& id : m_oTables.poItems->oPressureIds) {
             if (QtProperty* property = tree.poProperty(id))
-                m_poData->poDoubleManager->setDecimals(property, decimals);
+                data()->poDoubleManager->setDecimals(property, decimals);
         }
     }
     vConvertTree(m_nUnitMode);
@@ -255,7 +255,7 @@ void FluidUnitWindow::vConvertTree(int from)
     const FluidTreeUnits::Items& items = *m_oTables.poItems;
     FluidTreeUnits::vApply(tree, FluidTreeUnits::oConvert(items, FluidTreeUnits::oValues(tree, items), from,
                                                           m_nUnitMode, m_oRange.dMinimum, m_oRange.dMaximum));
-    if (m_poChart)
+    if (chart())
         vConfigurePlots();
 }
 
@@ -364,7 +364,7 @@ bool FluidUnitWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Addr
                                                           dStep(quantity));
         const double shown = FluidUnits::dFromBase(quantity, m_nUnitMode, base);
         vSetPropertyValue(property, shown);
-        m_oParameters.vAccept(id, shown);
+        parameters().vAccept(id, shown);
         return true;
     }
     if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Enum)
@@ -374,7 +374,7 @@ bool FluidUnitWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Addr
     // The values read before the unit mode are shown in the sensor's units of the new mode.
     if (id == m_oTables.oUnitId)
         vTakeUnitMode(item);
-    m_oParameters.vAccept(id, item);
+    parameters().vAccept(id, item);
     return true;
 }
 

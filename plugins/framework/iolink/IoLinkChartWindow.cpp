@@ -202,7 +202,7 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
     // parameter transactions), counts the misses (the policy's allowance) and takes the window
     // offline; the window says what a request is and takes its answers.
     m_poQueryCycle = new IoLinkQueryCycle(this, this, m_poSession, [this]() { return oQueryLostText(); });
-    Ui_SensorWindow* ui = m_poUi.get();
+    Ui_SensorWindow* ui = form();
     connect(ui->actionEnable_live_data, &QAction::triggered, this, &IoLinkChartWindow::actionEnableLiveData);
     connect(ui->actionRead, &QAction::triggered, this, &IoLinkChartWindow::vReadAllFromToolbar);
     connect(ui->writeModeAction(), &QAction::triggered, this, &IoLinkChartWindow::vWriteAllSettings);
@@ -221,7 +221,7 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
         ui->actionPrint_chart_view->setEnabled(true);
         connect(ui->actionPrint_chart_view, &QAction::triggered, this, &IoLinkChartWindow::vPrintDocument);
     }
-    QWidget* dockContent = m_poProcessDataDock ? m_poProcessDataDock->widget() : nullptr;
+    QWidget* dockContent = processDataDock() ? processDataDock()->widget() : nullptr;
     if (!shell.oDockSelectorItems.isEmpty() && dockContent) {
         m_poDockSelector = new IoLinkDockSelector(dockContent, shell.oDockSelectorItems, shell.bDockSelectorRetranslated);
         if (auto* grid = qobject_cast<QGridLayout*>(dockContent->layout()))
@@ -257,7 +257,7 @@ QWidget* IoLinkChartWindow::poCreateOwnCharts()
     if (m_oPolicy.oDevicePicture.isEmpty())
         return nullptr;
     IoLinkPictureCentre::vFitPicture(poCreateDevicePicture(m_oPolicy.oDevicePicture));
-    IoLinkPictureCentre::vHideChartActions(m_poUi.get());
+    IoLinkPictureCentre::vHideChartActions(form());
     // The chart window makes it the centre once more: here it leaves its place first.
     return takeCentralWidget();
 }
@@ -315,7 +315,7 @@ bool IoLinkChartWindow::bConnectToSensor()
     }
     vSensorIdentified();
     if (!m_oPolicy.oBulk.bOpenSettingsConnected)
-        m_poUi->actionOpen_Settings->setEnabled(false);
+        form()->actionOpen_Settings->setEnabled(false);
     return true;
 }
 
@@ -432,7 +432,7 @@ void IoLinkChartWindow::vAfterConnectTransfer(bool read)
     if (read && shell.bClearChartOnRead)
         vClearChart();
     if (shell.bThresholdsWritableOnConnect) {
-        for (Utils::ThresholdWindowWidgetUniversal* marks : m_oThresholdWidgets)
+        for (Utils::ThresholdWindowWidgetUniversal* marks : thresholdWidgets())
             marks->setReadOnly(false);
     }
 }
@@ -452,18 +452,18 @@ void IoLinkChartWindow::vSetPresentationMode(bool on)
     }
     // Only the tree goes; the chart and the process data stay, the measured value open.
     data()->poPropertyDock->setVisible(!on);
-    if (QTreeWidgetItem* measurement = m_apoGroupItems[0])
+    if (QTreeWidgetItem* measurement = poGroupItem(0))
         measurement->setExpanded(true);
     vSetObservationGroupsExpanded(!on);
 }
 
 void IoLinkChartWindow::vRetranslateDocks()
 {
-    const QString observation = m_poObservationDock ? m_poObservationDock->windowTitle() : QString();
+    const QString observation = observationDock() ? observationDock()->windowTitle() : QString();
     ChartSensorWindow::vRetranslateDocks();
     // A window without the observation dock leaves its title alone.
-    if (!m_oPolicy.oShell.bObservationDock && m_poObservationDock)
-        m_poObservationDock->setWindowTitle(observation);
+    if (!m_oPolicy.oShell.bObservationDock && observationDock())
+        observationDock()->setWindowTitle(observation);
     if (m_poDockSelector) {
         m_poDockSelector->vRetranslate();
         // Its entries in the new language may be longer.
@@ -475,7 +475,7 @@ void IoLinkChartWindow::vPlaceDockSelector(int position)
 {
     if (!m_poDockSelector)
         return;
-    m_poDockSelector->vPlaceInRow(m_poProcessDataTree, poProcessDataItem(position), IoLinkOutputByte::CheckColumn);
+    m_poDockSelector->vPlaceInRow(processDataTree(), poProcessDataItem(position), IoLinkOutputByte::CheckColumn);
     vFitDocksToRows();
 }
 
@@ -540,13 +540,13 @@ void IoLinkChartWindow::vGoOffline()
     if (m_poTeachTimer)
         m_poTeachTimer->vStop();
     vWentOffline();
-    m_poUi->sensorOperationsToolbar->setEnabled(false);
-    m_poUi->actionOpen_Settings->setEnabled(true);
+    form()->sensorOperationsToolbar->setEnabled(false);
+    form()->actionOpen_Settings->setEnabled(true);
     m_bStatusChecking = false;
-    m_poUi->actionEnable_live_data->setChecked(false);
+    form()->actionEnable_live_data->setChecked(false);
     m_bReadStrings = true;
     vDisconnect();
-    m_poConnectionStatus->setConnected(false);
+    connectionStatus()->setConnected(false);
     updateWindowTitle();
 }
 
@@ -560,9 +560,9 @@ void IoLinkChartWindow::vStartLiveData()
 {
     m_bLiveData = true;
     m_bStatusChecking = true;
-    m_poUi->actionEnable_live_data->setChecked(true);
-    m_poUi->sensorOperationsToolbar->setEnabled(true);
-    m_poConnectionStatus->setConnected(true);
+    form()->actionEnable_live_data->setChecked(true);
+    form()->sensorOperationsToolbar->setEnabled(true);
+    connectionStatus()->setConnected(true);
     m_poSession->vTimePoll();
 }
 
@@ -614,19 +614,19 @@ bool IoLinkChartWindow::bReadAllFromSensor()
 void IoLinkChartWindow::vReadIdentification()
 {
     enableTreeDataHandling(false);
-    const bool readStrings = m_bReadStrings;
-    m_bReadStrings = true;
-    QList<DeviceSession::Read> reads;
-    for (const auto& text : m_oPolicy.oConnect.oIdentification)
-        reads.append({text.first, text.second, 0});
-    QStringList failed;
-    m_poSession->bReadEach(reads, &failed);
-    // The last failed first, each followed by the retry pause.
-    QList<DeviceSession::Read> rereads;
-    for (int i = failed.size() - 1; m_oPolicy.oConnect.bRereadFailedIdentification && i >= 0; --i)
-        rereads.append({failed.at(i), 0, m_oPolicy.oBulk.nRetryPauseMs});
-    m_poSession->bReadEach(rereads);
-    m_bReadStrings = readStrings;
+    {
+        const ReadStringsScope texts(this);
+        QList<DeviceSession::Read> reads;
+        for (const auto& text : m_oPolicy.oConnect.oIdentification)
+            reads.append({text.first, text.second, 0});
+        QStringList failed;
+        m_poSession->bReadEach(reads, &failed);
+        // The last failed first, each followed by the retry pause.
+        QList<DeviceSession::Read> rereads;
+        for (int i = failed.size() - 1; m_oPolicy.oConnect.bRereadFailedIdentification && i >= 0; --i)
+            rereads.append({failed.at(i), 0, m_oPolicy.oBulk.nRetryPauseMs});
+        m_poSession->bReadEach(rereads);
+    }
     enableTreeDataHandling(true);
 }
 
@@ -664,9 +664,9 @@ bool IoLinkChartWindow::bWriteAllToSensor()
         // Connected with the live data off: the user switches it on.
         m_bLiveData = true;
         m_bStatusChecking = m_oPolicy.oTiming.bPollsWithLiveDataOff;
-        m_poUi->actionEnable_live_data->setChecked(false);
-        m_poUi->sensorOperationsToolbar->setEnabled(true);
-        m_poConnectionStatus->setConnected(true);
+        form()->actionEnable_live_data->setChecked(false);
+        form()->sensorOperationsToolbar->setEnabled(true);
+        connectionStatus()->setConnected(true);
     }
     m_bApplyDependencies = true;
     return true;

@@ -56,10 +56,25 @@ class IoLinkSessionExchange;
 //
 // A family gives its schedule and policy values at construction (the tree policy among them),
 // each set only where it differs from the defaults or the kit's preset it starts from, calls
-// vSetupIoLinkWindow() in its constructor (instead of vSetupChartWindow) and overrides the hooks where it has rules of
-// its own: the query cycle's requests and answers, its identification, the decoding and
-// conversion of values, what write-all leaves out, its settings-file profile, and the rules
-// that follow reads and writes.
+// vSetupIoLinkWindow(layout) in its constructor (instead of vSetupChartWindow) and overrides the
+// hooks where it has rules of
+// its own, in four groups (each declared below under its name):
+//  - identification: bIdentifySensor, vSensorIdentified, bHasParameter (and the policy's
+//    identification texts);
+//  - value codec: dScale, bDeviceNumber, oWriteFrame, bTakeReading, bWritesTextAsValue, the
+//    read pacing nExtraPolls, nFetchPauseMs, nReadAllPauseMs;
+//  - rules after a change: bRefuseEdit, vApplyConversion, vBefore/AfterPendingWrites,
+//    bTakesPendingChanges, eWritePendingChange, vApplyWriteRules, vApplyKeptEditRules,
+//    vApplyOfflineEditRules, vAfterWrite, vBefore/AfterDeviceWrite, vApplyRules,
+//    vApplyLoadedRules, vBefore/AfterReadAll, vAfterWriteAll(ToSensor), vAfterTaughtValues,
+//    and what the bulk sequences take (bReadByReadAll, bCountedByReadAll, bWrittenByWriteAll,
+//    oWrittenFirst, oWrittenLast, bMayWriteAll);
+//  - query cycle (IoLinkQueryCycle::Host): oNextRequest, bAnswerFits, vTakeAnswer,
+//    vRestartQueryCountdown, oQueryLostText.
+// Its settings-file profile (oSettingsProfile), the printed plots and the connection's
+// moments (vBeforeAutoConnect, vWentOffline, vAfterFactoryReset) are its own besides. The
+// window's state is its own: a family reaches it through the accessors (transport(),
+// parameters(), queryCycle(), bBulkRunning(), ReadStringsScope, ...).
 class IoLinkChartWindow : public ChartSensorWindow,
                           protected IoLinkParameters::Host,
                           protected IoLinkQueryCycle::Host,
@@ -244,6 +259,11 @@ public:
     bool bReadAllParameters();
 
     bool bLiveData() const { return m_bLiveData; }
+    // A bulk sequence (read all, write all, a loaded file's write) runs.
+    bool bBulkRunning() const { return m_nBulkRuns > 0; }
+    // The query cycle of the live data, and the progress dialog (null until it was shown).
+    IoLinkQueryCycle* queryCycle() const { return m_poQueryCycle; }
+    IoLinkProgressDialog* progressDialog() const { return m_poProgressDialog; }
     // No further query until the cycle is started again.
     void vStopQuery() { m_poSession->vStopPollTimer(); }
     // Cleared while a write-all runs: edits then trigger no dependent updates.
@@ -624,6 +644,43 @@ protected:
         IoLinkChartWindow* m_poWindow;
     };
 
+    // Texts are read only while this is set (the identification, single reads); not during a
+    // read-all. A family that reads texts for a while holds a ReadStringsScope.
+    bool bReadsStrings() const { return m_bReadStrings; }
+    // From now on (the connection identified) texts are read, until the window changes it again.
+    void vSetReadsStrings(bool on) { m_bReadStrings = on; }
+    class ReadStringsScope
+    {
+    public:
+        explicit ReadStringsScope(IoLinkChartWindow* window, bool read = true);
+        ~ReadStringsScope();
+        ReadStringsScope(const ReadStringsScope&) = delete;
+        ReadStringsScope& operator=(const ReadStringsScope&) = delete;
+
+    private:
+        IoLinkChartWindow* m_poWindow;
+        bool m_bBefore;
+    };
+
+    // The window's parts the families' own requests and rules go through.
+    IoLinkWindowTransport& transport() { return m_oTransport; }
+    IoLinkParameters& parameters() { return m_oParameters; }
+    const IoLinkParameters& parameters() const { return m_oParameters; }
+    // Status checking is on (the live data, or the policy's poll without it).
+    bool bStatusChecking() const { return m_bStatusChecking; }
+    // The live data is shown (as the query cycle's answers come) or not, the action aside.
+    void vSetShowsLiveData(bool on) { m_bLiveData = on; }
+    // The re-reads queued for the end of the running read-all.
+    QStringList& retryList() { return m_oRetryList; }
+    // A text was typed into the tag editor since its last finished edit; taken, it is cleared.
+    bool bTakeTextEdited()
+    {
+        const bool edited = m_bTextEdited;
+        m_bTextEdited = false;
+        return edited;
+    }
+
+private:
     IoLinkSchedule m_oExchangeSchedule;
     Policy m_oPolicy;
     IoLinkWindowTransport m_oTransport;
@@ -667,7 +724,6 @@ protected:
     std::unique_ptr<IoLinkSessionExchange> m_poSessionExchange;
     DeviceSession* m_poSession = nullptr;
 
-private:
     // The family's window-state file.
     static QString oWindowStatePath(const QString& pluginName);
     // The session exchange's write of an edit of the send delay: the family's write of it and the

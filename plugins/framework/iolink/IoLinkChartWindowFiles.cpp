@@ -79,7 +79,7 @@ void IoLinkChartWindow::vPrintDocument()
 
 QwtPlot* IoLinkChartWindow::poPrintedPlot() const
 {
-    return m_poChart ? m_poChart->poPlot(0) : nullptr;
+    return chart() ? chart()->poPlot(0) : nullptr;
 }
 
 bool IoLinkChartWindow::bOpenSettings()
@@ -105,7 +105,7 @@ bool IoLinkChartWindow::bOpenSettings(QString fileName)
 
 void IoLinkChartWindow::vWriteLoadedSettings(bool complete)
 {
-    QAction* live = m_poUi->actionEnable_live_data;
+    QAction* live = form()->actionEnable_live_data;
     const bool liveData = live->isChecked();
     if (m_oPolicy.oBulk.bPauseLiveDataWhileLoading) {
         live->setChecked(false);
@@ -130,7 +130,7 @@ void IoLinkChartWindow::vWriteLoadedTree(bool complete)
         m_bApplyDependencies = false;
         writeAllSettings();
         m_bApplyDependencies = applyDependencies;
-        m_poUi->sensorOperationsToolbar->setEnabled(true);
+        form()->sensorOperationsToolbar->setEnabled(true);
         enableTreeDataHandling(true);
         return isOnline();
     });
@@ -252,14 +252,14 @@ IoLinkChartWindow::BulkScope::~BulkScope()
 void IoLinkChartWindow::vRestartLiveData()
 {
     // The automatic connect leaves the live-data action to this point.
-    QAction* live = m_poUi->actionEnable_live_data;
+    QAction* live = form()->actionEnable_live_data;
     if (m_bCheckLiveData)
         live->setChecked(true);
     m_bRestartLiveData = false;
     data()->nPreviousPortIndex = data()->poPortCombo->currentIndex();
     vResumeStatusChecking(live->isChecked());
     if (isOnline())
-        m_poUi->chartToolbar->setEnabled(true);
+        form()->chartToolbar->setEnabled(true);
 }
 
 } // namespace Core

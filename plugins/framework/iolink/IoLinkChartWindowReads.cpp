@@ -92,6 +92,18 @@ void IoLinkChartWindow::vQueueRetry(const QString& id)
         m_oRetryList.append(id);
 }
 
+IoLinkChartWindow::ReadStringsScope::ReadStringsScope(IoLinkChartWindow* window, bool read)
+    : m_poWindow(window)
+    , m_bBefore(window->m_bReadStrings)
+{
+    m_poWindow->m_bReadStrings = read;
+}
+
+IoLinkChartWindow::ReadStringsScope::~ReadStringsScope()
+{
+    m_poWindow->m_bReadStrings = m_bBefore;
+}
+
 bool IoLinkChartWindow::bReadAllParameters()
 {
     BulkScope bulk(this);
@@ -154,7 +166,7 @@ bool IoLinkChartWindow::bMayQuery() const
 bool IoLinkChartWindow::bShowsAnswers() const
 {
     // Where the poll goes on without the live data, the action stops only the display.
-    return !m_oPolicy.oTiming.bPollsWithLiveDataOff || m_poUi->actionEnable_live_data->isChecked();
+    return !m_oPolicy.oTiming.bPollsWithLiveDataOff || form()->actionEnable_live_data->isChecked();
 }
 
 void IoLinkChartWindow::vResumeStatusChecking(bool liveData)
@@ -175,27 +187,27 @@ void IoLinkChartWindow::enableStatusChecking(bool on)
 
 void IoLinkChartWindow::actionEnableLiveData()
 {
-    vResumeStatusChecking(m_poUi->actionEnable_live_data->isChecked());
+    vResumeStatusChecking(form()->actionEnable_live_data->isChecked());
 }
 
 void IoLinkChartWindow::vReadAllFromToolbar()
 {
     // The read action reads; it is no mode. The live data pauses during the read; afterwards the
     // window is in write mode, so that the next edits go to the sensor at once.
-    m_poUi->actionRead->setChecked(false);
+    form()->actionRead->setChecked(false);
     if (isOnline()) {
-        m_poUi->actionEnable_live_data->setChecked(false);
+        form()->actionEnable_live_data->setChecked(false);
         enableStatusChecking(false);
         enableTreeDataHandling(false);
         Utils::Platform::Pause::sleep(m_oPolicy.oBulk.nReadActionPauseMs);
-        m_poUi->writeModeAction()->setChecked(false);
+        form()->writeModeAction()->setChecked(false);
         vShowProgress(m_oPolicy.oProgress.nReadActionLength > 0 ? m_oPolicy.oProgress.nReadActionLength
                                                                 : DefaultProgressLength);
         if (bReadAllParameters()) {
-            m_poUi->actionEnable_live_data->setChecked(true);
-            m_poUi->writeModeAction()->setChecked(true);
+            form()->actionEnable_live_data->setChecked(true);
+            form()->writeModeAction()->setChecked(true);
         }
-        vResumeStatusChecking(m_poUi->actionEnable_live_data->isChecked());
+        vResumeStatusChecking(form()->actionEnable_live_data->isChecked());
         enableTreeDataHandling(true);
     }
     vAfterReadAction();

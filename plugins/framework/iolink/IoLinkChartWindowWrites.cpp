@@ -80,11 +80,11 @@ void IoLinkChartWindow::sendDelayValue()
     data()->poSendDelayTimer->stop();
     vBeforePendingWrites(changes);
     // During the connect phase, and outside write mode, edits stay in the tree only.
-    if (m_bRestartLiveData || !isOnline() || m_poUi->actionRead->isChecked()
-        || !m_poUi->writeModeAction()->isChecked()) {
+    if (m_bRestartLiveData || !isOnline() || form()->actionRead->isChecked()
+        || !form()->writeModeAction()->isChecked()) {
         if (!m_bRestartLiveData) {
             // Outside write mode the write action flashes; offline the conversion still runs.
-            if (m_poUi->actionRead->isChecked() || !m_poUi->writeModeAction()->isChecked())
+            if (form()->actionRead->isChecked() || !form()->writeModeAction()->isChecked())
                 signalWriteModeIcon(true);
             else
                 for (const auto& change : changes)
@@ -186,17 +186,17 @@ void IoLinkChartWindow::vWriteDraggedValue(QtProperty* property, double value)
 
 void IoLinkChartWindow::vShowEditedOutput(const QString& id)
 {
-    if (m_poOutputCombo && !id.contains(QLatin1String("ErrorWarning")))
-        m_poOutputCombo->setCurrentIndex(id.contains(QLatin1Char('2')) ? 1 : 0);
+    if (outputCombo() && !id.contains(QLatin1String("ErrorWarning")))
+        outputCombo()->setCurrentIndex(id.contains(QLatin1Char('2')) ? 1 : 0);
 }
 
 void IoLinkChartWindow::signalWriteModeIcon(bool signalIcon)
 {
     m_oWriteModeIcon = signalIcon ? QStringLiteral(":/icons/icons/schreiben2cerc.svg")
                                   : QStringLiteral(":/icons/icons/schreiben.svg");
-    m_poUi->writeModeAction()->setIcon(QIcon(m_oWriteModeIcon));
+    form()->writeModeAction()->setIcon(QIcon(m_oWriteModeIcon));
     if (signalIcon)
-        m_poBlinkTimer->start();
+        blinkTimer()->start();
 }
 
 void IoLinkChartWindow::vTakeSensorValue(const QString& id, const QVariant& value)
@@ -235,10 +235,10 @@ void IoLinkChartWindow::writeAllSettings()
     d->oCurrentValue = -1;
     d->poSendDelayTimer->stop();
     oTakePendingChanges();
-    if (m_poUi->actionRead->isChecked())
-        m_poUi->actionRead->setChecked(false);
-    if (!m_poUi->writeModeAction()->isChecked())
-        m_poUi->writeModeAction()->setChecked(true);
+    if (form()->actionRead->isChecked())
+        form()->actionRead->setChecked(false);
+    if (!form()->writeModeAction()->isChecked())
+        form()->writeModeAction()->setChecked(true);
 
     const bool online = isOnline();
     if (online && !bMayWriteAll())
@@ -286,14 +286,14 @@ void IoLinkChartWindow::vWriteAllSettings(bool checked)
 {
     // A button that writes at every click (the write-all form's, or the policy's) stays down: it
     // is the write mode too.
-    if (m_poUi->layout() == Ui_SensorWindow::Layout::WriteAll || m_oPolicy.oBulk.bWriteButtonWritesAtEveryClick) {
-        m_poUi->writeModeAction()->setChecked(true);
+    if (form()->layout() == Ui_SensorWindow::Layout::WriteAll || m_oPolicy.oBulk.bWriteButtonWritesAtEveryClick) {
+        form()->writeModeAction()->setChecked(true);
         checked = true;
     }
     if (!checked || (!isOnline() && !m_oPolicy.oBulk.bWriteAllOffline))
         return;
     vShowProgress(m_oPolicy.oProgress.nWriteAllLength);
-    QAction* live = m_poUi->actionEnable_live_data;
+    QAction* live = form()->actionEnable_live_data;
     const bool liveData = live->isChecked();
     live->setChecked(false);
     enableStatusChecking(false);
@@ -319,7 +319,7 @@ bool IoLinkChartWindow::bFactoryReset()
         DeviceSession::PollPause paused(m_poSession);
         done = m_poSession->bFactoryResetConfirmed();
     }
-    m_poUi->actionEnable_live_data->setChecked(true);
+    form()->actionEnable_live_data->setChecked(true);
     enableTreeDataHandling(true);
     return done;
 }
@@ -333,7 +333,7 @@ void IoLinkChartWindow::vRestoreFactorySettings()
 {
     if (!isOnline() || !bConfirmFactoryRestore())
         return;
-    QAction* live = m_poUi->actionEnable_live_data;
+    QAction* live = form()->actionEnable_live_data;
     live->setChecked(false);
     enableStatusChecking(false);
     m_poSession->vStopPollTimer();
@@ -372,7 +372,7 @@ void IoLinkChartWindow::vTextEditFinished()
     QtProperty* property = PropertyAccess(this).poProperty(m_oEditedTextId);
     m_oEditedTextId.clear();
     if (!property)
-        property = m_poSelectedProperty;
+        property = selectedProperty();
     if (!property && m_oPolicy.oWrite.bTextEditOnCurrentProperty) {
         property = data()->poCurrentProperty;
         if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Text)
@@ -485,7 +485,7 @@ void IoLinkChartWindow::vSetCompleteName(QString str)
 void IoLinkChartWindow::closeEvent(QCloseEvent* event)
 {
     // No more queries, offline, then the announcement.
-    m_poUi->actionEnable_live_data->setChecked(false);
+    form()->actionEnable_live_data->setChecked(false);
     enableStatusChecking(false);
     m_poSession->vEndPolls();
     vGoOffline();

@@ -158,8 +158,8 @@ void RecordSensorWindow::vApplySubEntryItems()
         if (entry.oId3 != id3 || !property)
             continue;
         // The row keeps its position (in a new language too).
-        const int position = m_oPropertyItems.value(entry.oId).indexOf(PropertyAccess(this).oValue(property).toString());
-        m_oPropertyItems.insert(entry.oId, entry.oItems);
+        const int position = propertyItems().value(entry.oId).indexOf(PropertyAccess(this).oValue(property).toString());
+        writablePropertyItems().insert(entry.oId, entry.oItems);
         if (data()->poItemDelegate)
             data()->poItemDelegate->vSetItems(entry.oId, entry.oItems);
         if (position >= 0)

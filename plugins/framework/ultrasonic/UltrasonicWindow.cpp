@@ -81,24 +81,24 @@ void UltrasonicWindow::vSetupUltrasonicWindow()
     connect(m_poTeach, &UltrasonicTeach::readBackDue, this, &UltrasonicWindow::vReadTaughtValues);
     // A close while the teach-in waits asks whether to stop it.
     work()->vAddTeachTimer(m_poTeach->poTimer());
-    connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &UltrasonicWindow::vPrintDocument);
-    if (m_poChart)
-        connect(m_poChart, &Utils::Charts::GenericChart::IndependentPlotDoubleClick, this,
+    connect(form()->actionPrint_chart_view, &QAction::triggered, this, &UltrasonicWindow::vPrintDocument);
+    if (chart())
+        connect(chart(), &Utils::Charts::GenericChart::IndependentPlotDoubleClick, this,
                 &UltrasonicWindow::resetIndependentPlotSlot);
     // One vertical line per object on the objects plot; the object data moves them.
-    if (m_oTraits.bObjectRows && m_poChart)
-        m_poChart->vCreateRectangles(m_oTraits.nObjectPlot, Objects);
+    if (m_oTraits.bObjectRows && chart())
+        chart()->vCreateRectangles(m_oTraits.nObjectPlot, Objects);
     vApplyObjectInfo();
     vAdoptUnit();
     vApplyModelRange();
-    if (!m_oTraits.oOutputs.isEmpty() && m_poProcessDataTree)
-        connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &UltrasonicWindow::updateCheckState);
+    if (!m_oTraits.oOutputs.isEmpty() && processDataTree())
+        connect(processDataTree(), &QTreeWidget::itemClicked, this, &UltrasonicWindow::updateCheckState);
 }
 
 void UltrasonicWindow::vKeepProcessDataDockOnly()
 {
-    m_poObservationDock->hide();
-    m_poUi->fileToolBar->removeAction(m_poObservationDock->toggleViewAction());
+    observationDock()->hide();
+    form()->fileToolBar->removeAction(observationDock()->toggleViewAction());
 }
 
 void UltrasonicWindow::updateCheckState(QTreeWidgetItem* item, int column)
@@ -141,12 +141,12 @@ void UltrasonicWindow::vScaleDistanceAxes()
         return;
     m_oScaledAxes = axes;
     // A multi-curve chart keeps the scale its family gives it.
-    if (m_poChart) {
+    if (chart()) {
         const QPair<double, double> signal = oDistanceScale(m_nTreeUnit, m_bUnitConverted);
-        m_poChart->setScale(m_oTraits.nDistancePlot, signal.first, signal.second);
+        chart()->setScale(m_oTraits.nDistancePlot, signal.first, signal.second);
         const QPair<double, double> timeline = oTimelineScale(m_nTreeUnit, m_bUnitConverted);
         if (timeline.first < timeline.second)
-            m_poChart->setTimelineScale(timeline.first, timeline.second);
+            chart()->setTimelineScale(timeline.first, timeline.second);
     }
     vScaleObjectAxis();
     vApplyAnalogScale();
@@ -168,8 +168,8 @@ void UltrasonicWindow::vScaleObjectAxis()
     const double millimetres = m_oModel.nObjMaxRange;
     const double end = m_nTreeUnit == UltrasonicUnits::Inches ? double(qRound(UltrasonicUnits::dToInches(millimetres)))
                                                               : millimetres;
-    m_poChart->vSetXMax(m_oTraits.nObjectPlot, end);
-    m_poChart->setPlotAxisScale(m_oTraits.nObjectPlot, 0.0, end, 0.0);
+    chart()->vSetXMax(m_oTraits.nObjectPlot, end);
+    chart()->setPlotAxisScale(m_oTraits.nObjectPlot, 0.0, end, 0.0);
 }
 
 void UltrasonicWindow::vApplyAnalogScale()
@@ -182,7 +182,7 @@ void UltrasonicWindow::vApplyAnalogScale()
     const double start = tree.dValue(QStringLiteral("analog0V"));
     const double end = tree.dValue(QStringLiteral("analog10V"));
     if (start != end)
-        m_poChart->setScale(m_oTraits.nDistancePlot, start, end);
+        chart()->setScale(m_oTraits.nDistancePlot, start, end);
 }
 
 void UltrasonicWindow::vTrimChoices(const QStringList& ids, const QList<int>& removed)
@@ -274,7 +274,7 @@ void UltrasonicWindow::slotCurrentOutputChanged(int index)
 void UltrasonicWindow::vDrawThresholdMarks()
 {
     const PropertyAccess tree(this);
-    const int output = (m_poOutputCombo ? qMax(0, m_poOutputCombo->currentIndex()) : 0) + 1;
+    const int output = (outputCombo() ? qMax(0, outputCombo()->currentIndex()) : 0) + 1;
     const auto id = [output](const char* name) { return QLatin1String(name) + QString::number(output); };
     if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(m_oTraits.nDistancePlot)) {
         ChartMarks::vHideAll(marks);
@@ -312,7 +312,7 @@ void UltrasonicWindow::vWriteChartThreshold(unsigned int chart, unsigned int ind
     UltrasonicDrag::Result result;
     const int plot = int(chart);
     if (plot == m_oTraits.nDistancePlot) {
-        const int output = (m_poOutputCombo ? qMax(0, m_poOutputCombo->currentIndex()) : 0) + 1;
+        const int output = (outputCombo() ? qMax(0, outputCombo()->currentIndex()) : 0) + 1;
         const QString switching = QStringLiteral("SwitchingThresholdA") + QString::number(output);
         if (!tree.bHas(switching)
             || !UltrasonicDrag::bThreshold(int(index), value, output, tree.dValue(switching), m_nTreeUnit,
@@ -329,7 +329,7 @@ void UltrasonicWindow::vWriteChartThreshold(unsigned int chart, unsigned int ind
         return;
     }
     if (plot != m_oTraits.nObjectPlot || !m_oTraits.bObjectRows
-        || !UltrasonicDrag::bDetection(int(index), value, m_poChart->getXMax(plot), m_nTreeUnit,
+        || !UltrasonicDrag::bDetection(int(index), value, ChartSensorWindow::chart()->getXMax(plot), m_nTreeUnit,
                                        m_oModel.nObjMinRange, &result))
         return;
     QtProperty* property = tree.poProperty(result.oId);
@@ -482,7 +482,7 @@ void UltrasonicWindow::vRetranslateDocks()
 
 void UltrasonicWindow::vCreateObjectRows()
 {
-    QTreeWidget* tree = m_poObservationTree;
+    QTreeWidget* tree = observationTree();
     QTreeWidgetItem* group = tree && tree->topLevelItemCount() > 0 ? tree->topLevelItem(0) : nullptr;
     if (!group)
         return;
@@ -648,8 +648,8 @@ void UltrasonicWindow::vApplyConversion(QtProperty* property, const QVariant& va
 
 void UltrasonicWindow::vTakeAnswer(const QByteArray& answer)
 {
-    if (!m_poUi->chartToolbar->isEnabled())
-        m_poUi->chartToolbar->setEnabled(true);
+    if (!form()->chartToolbar->isEnabled())
+        form()->chartToolbar->setEnabled(true);
     switch (eAnswerKind(answer)) {
     case AnswerKind::ProcessData:
         vShowProcessData(answer);
@@ -673,9 +673,9 @@ void UltrasonicWindow::vShowProcessData(const QByteArray& answer)
                                                : UltrasonicProcessData::bDecode(answer, nUnitMode() == 1, &reading);
     if (!decoded)
         return;
-    if (!m_bStatusChecking || !isOnline())
+    if (!bStatusChecking() || !isOnline())
         return;
-    Utils::Charts::GenericChart* chart = m_poChart;
+    Utils::Charts::GenericChart* chart = ChartSensorWindow::chart();
     const int plot = m_oTraits.nDistancePlot;
     QTreeWidgetItem* row = poProcessDataItem(DistanceRow);
     const bool heldOff = m_nDisplayHoldOff > 0;
@@ -740,8 +740,8 @@ void UltrasonicWindow::vShowObjectData(const QByteArray& answer)
         distances << object.dDistance;
         seconds << object.nSecond;
     }
-    m_poChart->vUpdateXLines(m_oTraits.nObjectPlot, distances, seconds);
-    m_poChart->vSetXLinesPen(reading.nSelected, Highlight);
+    chart()->vUpdateXLines(m_oTraits.nObjectPlot, distances, seconds);
+    chart()->vSetXLinesPen(reading.nSelected, Highlight);
     for (int k = 0; k < Objects && k < reading.oObjects.size(); ++k) {
         if (QTreeWidgetItem* distance = poObjectRow(k, 0))
             distance->setText(3, UltrasonicObjectData::oDistanceText(reading.oObjects.at(k), oUnit()));
@@ -789,17 +789,17 @@ void UltrasonicWindow::vApplyObjectInfo()
     const bool on = info == 1;
     if (!on) {
         QList<double> zeros{0.0, 0.0, 0.0, 0.0};
-        m_poChart->vUpdateXLines(m_oTraits.nObjectPlot, zeros, zeros);
+        chart()->vUpdateXLines(m_oTraits.nObjectPlot, zeros, zeros);
         for (int k = 0; k < Objects; ++k) {
             for (QTreeWidgetItem* row : m_aoObjectRows[k])
                 row->setText(3, QString());
         }
         vPaintObjectRows(-1);
     }
-    if (m_poObservationDock)
-        m_poObservationDock->setVisible(on);
-    for (int plot = 0; plot < m_oProfile.plots.size(); ++plot) {
-        if (QDockWidget* dock = m_poChart->getDockChartItem(plot))
+    if (observationDock())
+        observationDock()->setVisible(on);
+    for (int plot = 0; plot < chartProfile().plots.size(); ++plot) {
+        if (QDockWidget* dock = chart()->getDockChartItem(plot))
             dock->setVisible(on);
     }
 }

@@ -54,7 +54,7 @@ public:
     {
     }
     int nAskConnectionDirection() override { return nDirection; }
-    void vSelect(QtProperty* property) { m_poSelectedProperty = property; }
+    void vSelect(QtProperty* property) { vSetSelectedProperty(property); }
     // The user released a mark (0 lower, 1 upper, 2 middle, 4 left, 5 right) of a plot's widget;
     // the distance plot's marks are those of its switching window.
     void vDragMark(int plot, unsigned int mark, double value)
@@ -62,7 +62,7 @@ public:
         if (plot == DistancePlot)
             emit switchingMarks()->emitValueChanged(mark, value);
         else
-            emit m_oThresholdWidgets.at(plot)->emitValueChanged(mark, value);
+            emit thresholdWidgets().at(plot)->emitValueChanged(mark, value);
     }
     // Whether the distance plot's marks (switching point and window) may be dragged.
     bool bMarksMovable() const
@@ -74,7 +74,6 @@ public:
         }
         return true;
     }
-    QDockWidget* observationDock() const { return m_poObservationDock; }
     // Called once every parameter is read and the family's rules ran, still inside the read.
     std::function<void()> fAfterReadAll;
     int nDirection = 1;

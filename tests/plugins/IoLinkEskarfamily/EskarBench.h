@@ -37,11 +37,11 @@ public:
     // No further process-data query; true once the one in flight (if any) has finished.
     bool bStopQuery()
     {
-        m_bLiveData = false;
-        m_poQueryCycle->vStop();
-        return QTest::qWaitFor([this]() { return !m_poQueryCycle->bInFlight(); }, 5000);
+        vSetShowsLiveData(false);
+        queryCycle()->vStop();
+        return QTest::qWaitFor([this]() { return !queryCycle()->bInFlight(); }, 5000);
     }
-    bool bQueryInFlight() const { return m_poQueryCycle->bInFlight(); }
+    bool bQueryInFlight() const { return queryCycle()->bInFlight(); }
 };
 
 Morlix::SensorBasic eskarSensor()

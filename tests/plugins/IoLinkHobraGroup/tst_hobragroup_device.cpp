@@ -49,7 +49,7 @@ public:
     using SensorWindow::SensorWindow;
     int nAskConnectionDirection() override { return nDirection; }
     int nDirection = 1;
-    Utils::ThresholdWindowWidgetUniversal* marks() const { return m_oThresholdWidgets.value(0); }
+    Utils::ThresholdWindowWidgetUniversal* marks() const { return thresholdWidgets().value(0); }
 };
 
 struct Plugin

@@ -38,7 +38,6 @@ class DeviceWindow : public SensorWindow
 public:
     using SensorWindow::SensorWindow;
     int nAskConnectionDirection() override { return 1; }
-    using SensorWindow::m_poUi;
     using SensorWindow::bWriteTag;
     using SensorWindow::oWriteFrame;
 };
@@ -118,14 +117,14 @@ private slots:
         QCOMPARE(centre->objectName(), QStringLiteral("devicePicture"));
         QLabel* picture = centre->findChild<QLabel*>();
         QVERIFY(picture && !picture->pixmap(Qt::ReturnByValue).isNull());
-        QVERIFY(!window.m_poUi->actionEnable_live_data->isVisible());
-        QVERIFY(window.m_poUi->chartToolbar->isHidden());
+        QVERIFY(!window.form()->actionEnable_live_data->isVisible());
+        QVERIFY(window.form()->chartToolbar->isHidden());
         // No output group, no output choice.
         QVERIFY(window.poProcessDataItem(0)->parent()->treeWidget()->topLevelItem(2)->isHidden());
         QComboBox* outputs = window.findChild<QComboBox*>(QStringLiteral("outputSelection"));
         QVERIFY(outputs);
-        for (QAction* action : window.m_poUi->fileToolBar->actions()) {
-            if (window.m_poUi->fileToolBar->widgetForAction(action) == outputs)
+        for (QAction* action : window.form()->fileToolBar->actions()) {
+            if (window.form()->fileToolBar->widgetForAction(action) == outputs)
                 QVERIFY(!action->isVisible());
         }
         for (int row = 0; row < 3; ++row)
@@ -384,12 +383,12 @@ private slots:
         QVERIFY(bench.bConnected());
         QVERIFY(bench.bCommand("readerror 25 0 20"));
         const int from = bench.nFramesReceived();
-        bench.window->m_poUi->actionRead->trigger();
-        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown() && bench.window->m_poUi->actionWritePermanent->isChecked(); },
+        bench.window->form()->actionRead->trigger();
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown() && bench.window->form()->actionWritePermanent->isChecked(); },
                                 60000));
         QCOMPARE(bench.framesReceived(from).count(QStringLiteral("05 26 19 00 00")), 2);
-        QVERIFY(bench.window->m_poUi->actionWritePermanent->isChecked());
-        QVERIFY(!bench.window->m_poUi->actionRead->isChecked());
+        QVERIFY(bench.window->form()->actionWritePermanent->isChecked());
+        QVERIFY(!bench.window->form()->actionRead->isChecked());
         QtProperty* tag = bench.property("FunctionTag");
         QCOMPARE(static_cast<QtStringPropertyManager*>(tag->propertyManager())->value(tag), QStringLiteral("***"));
         QVERIFY(bench.window->isOnline());

@@ -74,7 +74,7 @@ public:
     using SensorWindow::SensorWindow;
     using SensorWindow::updateCheckState;
     // A catalogue size the frames do not carry, put into the window's address.
-    void vSetFrameSize(const QString& id, int size) { m_oAddresses[id].nSize = size; }
+    void vSetFrameSize(const QString& id, int size) { writableAddresses()[id].nSize = size; }
 };
 
 struct Bench : KelbaGroupBench<TestWindow>

@@ -47,8 +47,6 @@ public:
     using SensorWindow::SensorWindow;
     int nAskConnectionDirection() override { return m_nDirection; }
     int m_nDirection = 1;  // 1 "Sensor -> PC", 2 "PC -> Sensor"
-    using SensorWindow::m_poChart;
-    using SensorWindow::m_oThresholdWidgets;
 };
 
 Morlix::SensorBasic obrelSensor()
@@ -105,7 +103,7 @@ struct Bench : SensorWindowBench<DeviceWindow>
     // The last value drawn on the distance plot; -1 before the first.
     double lastDrawn() const
     {
-        const Utils::ValueOverTime* samples = window->m_poChart ? window->m_poChart->getData(0) : nullptr;
+        const Utils::ValueOverTime* samples = window->chart() ? window->chart()->getData(0) : nullptr;
         return samples && samples->size() > 0 ? samples->pyData()[samples->size() - 1] : -1.0;
     }
 };
@@ -347,7 +345,7 @@ private slots:
         QVERIFY(hands.row(QStringLiteral("analogOutputMode")));
         QVERIFY(!hands.row(QStringLiteral("2teach")));
         bench.window->outputCombo()->setCurrentIndex(1);
-        QwtPlot* plot = bench.window->m_poChart->poPlot(0);
+        QwtPlot* plot = bench.window->chart()->poPlot(0);
         QVERIFY(plot->axisEnabled(QwtPlot::yRight));
         QCOMPARE(plot->axisInterval(QwtPlot::yRight).maxValue(), rightTop);
         QCOMPARE(plot->axisInterval(QwtPlot::yLeft).minValue(), 200.0);
@@ -404,7 +402,7 @@ private slots:
             QVERIFY2(Bench::bRunUntil([&]() { return hands.row(id) != nullptr; }, 2000), qPrintable(id));
         for (const QString& id : hidden)
             QVERIFY2(!hands.row(id), qPrintable(id));
-        Utils::ThresholdWindowWidgetUniversal* marks = window.m_oThresholdWidgets.first();
+        Utils::ThresholdWindowWidgetUniversal* marks = window.thresholdWidgets().first();
         QCOMPARE(marks->isUpperMarkVisible(), upperMark >= 0.0);
         QCOMPARE(marks->isLowerMarkVisible(), lowerMark >= 0.0);
         if (upperMark >= 0.0) {

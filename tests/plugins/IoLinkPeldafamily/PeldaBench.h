@@ -17,7 +17,6 @@ public:
     using SensorWindow::SensorWindow;
     int nAskConnectionDirection() override { return m_nDirection; }
     int m_nDirection = 1;
-    using SensorWindow::m_apoGroupItems;
 };
 
 inline Morlix::SensorBasic peldaSensor(const char* name)

@@ -72,8 +72,8 @@ private slots:
         QCOMPARE(bench.window->nProcessDataItemCount(), 15);
         QCOMPARE(bench.window->chart()->plotTitle(0), QStringLiteral("Diagramm"));
         QCOMPARE(bench.window->bSimulationGroup(), simulation);
-        QVERIFY(bench.window->m_apoGroupItems[2]);
-        QCOMPARE(bench.window->m_apoGroupItems[2]->isHidden(), !simulation);
+        QVERIFY(bench.window->poGroupItem(2));
+        QCOMPARE(bench.window->poGroupItem(2)->isHidden(), !simulation);
         bench.vConnect();
         QVERIFY2(bench.window->isOnline(), qPrintable(bench.messages(prompts).join(" | ")));
         QVERIFY2(bench.received().contains(QStringLiteral("05 46 26 13 00 00")), qPrintable(bench.received().join(" | ")));

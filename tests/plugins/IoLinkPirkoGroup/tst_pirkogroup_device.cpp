@@ -216,7 +216,7 @@ void TestPirkoGroupDevice::windowTeachMarks()
     Bench bench;
     QVERIFY(bench.bConnectWithStored(sets));
     QVERIFY(bench.window->bWindowMode1());
-    Utils::ThresholdWindowWidgetUniversal* marks = bench.window->m_oThresholdWidgets.first();
+    Utils::ThresholdWindowWidgetUniversal* marks = bench.window->thresholdWidgets().first();
     QVERIFY(marks->isLowerMarkVisible());
     QVERIFY(marks->isUpperMarkVisible());
     QCOMPARE(marks->getLowerMark(), lower);

@@ -90,7 +90,6 @@ public:
     using SensorWindow::SensorWindow;
     int nAskConnectionDirection() override { return m_nDirection; }
     int m_nDirection = 1;
-    using SensorWindow::m_oThresholdWidgets;
 };
 
 inline Morlix::SensorBasic familySensor()

@@ -241,7 +241,7 @@ void TestPirkoGroupDevice::draggedSwitchingMark()
     QVERIFY(bench.bStart(oneWindow ? familyDevice() + QStringList{"--set", "73:0=00"} : familyDevice()));
     QVERIFY(bench.bConnectShown());
     QVERIFY(bench.bWriteMode());
-    Utils::ThresholdWindowWidgetUniversal* marks = bench.window->m_oThresholdWidgets.first();
+    Utils::ThresholdWindowWidgetUniversal* marks = bench.window->thresholdWidgets().first();
     QWidget* mark = marks->poMark(Utils::ThresholdWindowWidget::MiddleMark);
     QVERIFY(mark && mark->isVisible());
     QVERIFY(qobject_cast<Utils::PlotMarkerBase*>(mark)->bMovable());

@@ -54,7 +54,7 @@ public:
     int nDirection = 1;
     Utils::ThresholdWindowWidgetUniversal* marks() const
     {
-        return m_oThresholdWidgets.isEmpty() ? nullptr : m_oThresholdWidgets.first();
+        return thresholdWidgets().isEmpty() ? nullptr : thresholdWidgets().first();
     }
 };
 

@@ -50,7 +50,7 @@ public:
     }
     Utils::ThresholdWindowWidgetUniversal* marks() const
     {
-        return m_oThresholdWidgets.isEmpty() ? nullptr : m_oThresholdWidgets.first();
+        return thresholdWidgets().isEmpty() ? nullptr : thresholdWidgets().first();
     }
 };
 

@@ -43,7 +43,6 @@ public:
     using SensorWindow::SensorWindow;
     int nAskConnectionDirection() override { return m_nDirection; }
     int m_nDirection = 1;
-    using SensorWindow::m_apoGroupItems;
 };
 
 Morlix::SensorBasic selvaSensor(const char* name)
@@ -489,9 +488,9 @@ private slots:
         bench.window->vSensorUpdate(on);
         QCOMPARE(bench.window->data()->poPropertyDock->isVisible(), !on);
         QVERIFY(bench.window->centralWidget()->isVisible());
-        QVERIFY(bench.window->m_apoGroupItems[0]->isExpanded());
-        QCOMPARE(bench.window->m_apoGroupItems[1]->isExpanded(), !on);
-        QCOMPARE(bench.window->m_apoGroupItems[2]->isExpanded(), !on);
+        QVERIFY(bench.window->poGroupItem(0)->isExpanded());
+        QCOMPARE(bench.window->poGroupItem(1)->isExpanded(), !on);
+        QCOMPARE(bench.window->poGroupItem(2)->isExpanded(), !on);
     }
 
     // The info action opens the product page with the sensor number as one path segment.

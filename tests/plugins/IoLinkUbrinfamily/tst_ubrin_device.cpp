@@ -50,7 +50,7 @@ public:
     QVector<bool> m_oDrawn;
     void vTakeAnswer(const QByteArray& answer) override
     {
-        const Utils::ValueOverTime* samples = m_poChart ? m_poChart->getData(0) : nullptr;
+        const Utils::ValueOverTime* samples = chart() ? chart()->getData(0) : nullptr;
         const quint64 before = samples ? samples->revision() : 0;
         SensorWindow::vTakeAnswer(answer);
         m_oDrawn << (samples && samples->revision() != before);
@@ -58,13 +58,11 @@ public:
     // The entry as one without port delays.
     void vDropPortDelays()
     {
-        if (auto port = m_poSensor->tree().get_child_optional("portsettings")) {
+        if (auto port = writableSensor().tree().get_child_optional("portsettings")) {
             port->erase("characterdelay");
             port->erase("linedelay");
         }
     }
-    using SensorWindow::m_poChart;
-    using SensorWindow::m_oThresholdWidgets;
     using SensorWindow::vWriteChartThreshold;
 };
 
@@ -106,7 +104,7 @@ struct Bench : SensorWindowBench<DeviceWindow>
     // The last value drawn on the distance plot; -1 before the first.
     double lastDrawn() const
     {
-        const Utils::ValueOverTime* samples = window->m_poChart ? window->m_poChart->getData(0) : nullptr;
+        const Utils::ValueOverTime* samples = window->chart() ? window->chart()->getData(0) : nullptr;
         return samples && samples->size() > 0 ? samples->pyData()[samples->size() - 1] : -1.0;
     }
     // Connected "Sensor -> PC", the window shown for the user's hands.
@@ -624,7 +622,7 @@ private slots:
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnectShown());
         const int from = bench.nFramesReceived();
-        Utils::ThresholdWindowWidgetUniversal* marks = bench.window->m_oThresholdWidgets.first();
+        Utils::ThresholdWindowWidgetUniversal* marks = bench.window->thresholdWidgets().first();
         QVERIFY(QMetaObject::invokeMethod(marks, "emitValueChanged", Q_ARG(unsigned int, 1u), Q_ARG(double, 812.5)));
         // Written within the call, before the send delay could run.
         QCOMPARE(bench.item("SwitchingPointA1"), 813);

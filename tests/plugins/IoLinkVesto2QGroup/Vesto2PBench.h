@@ -20,7 +20,7 @@ class Vesto2PWindow : public SensorToPcWindow<CorvelSensorPlugin::Core::SensorWi
 public:
     using SensorToPcWindow<CorvelSensorPlugin::Core::SensorWindow>::SensorToPcWindow;
     using CorvelSensorPlugin::Core::SensorWindow::vWriteChartThreshold;
-    int nPlots() const { return m_poChart ? m_poChart->count() : 0; }
+    int nPlots() const { return chart() ? chart()->count() : 0; }
 };
 
 struct Vesto2PBench : IoLinkWindowBench<Vesto2PWindow>

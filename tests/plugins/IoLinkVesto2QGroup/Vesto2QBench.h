@@ -21,7 +21,7 @@ public:
     using SensorToPcWindow<CorvelSensorPlugin::Core::SensorWindow>::SensorToPcWindow;
     using CorvelSensorPlugin::Core::SensorWindow::vPrintDocument;
     using CorvelSensorPlugin::Core::SensorWindow::vWriteChartThreshold;
-    int nPlots() const { return m_poChart ? m_poChart->count() : 0; }
+    int nPlots() const { return chart() ? chart()->count() : 0; }
 };
 
 struct Vesto2QBench : IoLinkWindowBench<Vesto2QWindow>

@@ -55,7 +55,7 @@ class DeviceWindow : public SensorToPcWindow<VestoWindow>
 {
 public:
     using SensorToPcWindow<VestoWindow>::SensorToPcWindow;
-    int nPlots() const { return m_poChart ? m_poChart->count() : 0; }
+    int nPlots() const { return chart() ? chart()->count() : 0; }
     // Whether a plot shows both switching-point marks, and them.
     bool bMarks(int plot) const
     {
@@ -67,20 +67,20 @@ public:
         const auto* widget = poThresholdWidget(plot);
         return {widget->getLowerMark(), widget->getUpperMark()};
     }
-    bool bRightAxis(int plot) const { return m_poChart->isRightAxisEnabled(plot); }
+    bool bRightAxis(int plot) const { return chart()->isRightAxisEnabled(plot); }
     // The last number a plot's value box paints; empty while it shows none.
     QString oShownValue(int plot) const
     {
         static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?"));
         QString last;
-        for (auto found = number.globalMatch(plotValueBoxText(m_poChart->poPlot(plot), false)); found.hasNext();)
+        for (auto found = number.globalMatch(plotValueBoxText(chart()->poPlot(plot), false)); found.hasNext();)
             last = found.next().captured(0);
         return last;
     }
     // Whether the tool bar's lamp of an output (1, 2) or of the flow strength (3) is lit.
     bool bLampLit(int lamp) const
     {
-        const auto* action = m_poUi->sensorOperationsToolbar->findChild<QAction*>(QStringLiteral("actionOutput_%1").arg(lamp));
+        const auto* action = form()->sensorOperationsToolbar->findChild<QAction*>(QStringLiteral("actionOutput_%1").arg(lamp));
         return action && action->isEnabled();
     }
     // What the rows of the process-data dock, which the window keeps off the screen, hold.
@@ -94,7 +94,7 @@ public:
         return texts;
     }
     // The output choice as the user sees it (on whichever bar it lies).
-    bool bChoiceShown() const { return m_poOutputCombo && m_poOutputCombo->isVisibleTo(this); }
+    bool bChoiceShown() const { return outputCombo() && outputCombo()->isVisibleTo(this); }
     // A mark dragged to value on plot (0 lower, 1 upper).
     void vDrag(int plot, unsigned int mark, double value) { emit poThresholdWidget(plot)->emitValueChanged(mark, value); }
 };

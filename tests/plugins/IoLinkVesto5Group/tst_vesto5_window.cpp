@@ -44,7 +44,7 @@ class Window : public SensorWindow
 public:
     using SensorWindow::SensorWindow;
     QtProperty* property(const char* id) const { return poFindSubProperty(data()->poRootProperty, id); }
-    int nPlots() const { return m_poChart ? m_poChart->count() : 0; }
+    int nPlots() const { return chart() ? chart()->count() : 0; }
     // A read's fetched answer (the whole frame the master returns) into the parameter id.
     bool bTake(const char* id, const QByteArray& answer)
     {

@@ -46,9 +46,9 @@ public:
     explicit ConfigurationWindow(const QString& sensorsXml)
         : SensorWindowBase(Morlix::SensorBasic())
     {
-        m_poSensor->tree() = parse(QStringLiteral("<sensors>") + sensorsXml + QStringLiteral("</sensors>"));
-        *m_poDocument = parse(QLatin1String(Document));
-        m_oCategoryMap = {{QStringLiteral("Status"), 0}, {QStringLiteral("Outputs"), 1}, {QStringLiteral("Teach"), 2}};
+        writableSensor().tree() = parse(QStringLiteral("<sensors>") + sensorsXml + QStringLiteral("</sensors>"));
+        writableDocument() = parse(QLatin1String(Document));
+        writableCategoryMap() = {{QStringLiteral("Status"), 0}, {QStringLiteral("Outputs"), 1}, {QStringLiteral("Teach"), 2}};
     }
     void vSetPropertyVisible(QString id, bool visible) override { m_oRows.append({id, visible}); }
     void vHideCategoryItem(int position) override { m_oHidden.append(position); }

@@ -104,7 +104,7 @@ public:
     }
     // A choice as the user makes it in the tree.
     void vPick(const char* id, int item) { data()->poEnumManager->setValue(property(id), item); }
-    bool bChoiceShown() const { return m_poUi->outuptsComboToolBar->isVisibleTo(this); }
+    bool bChoiceShown() const { return form()->outuptsComboToolBar->isVisibleTo(this); }
 
 protected:
     QString oTreeDocumentPath() const override { return m_oCatalogue; }

@@ -56,7 +56,7 @@ public:
     Frames eFrames = Frames::Kit;
     bool bTakeEdits = false;
     QStringList oLog;
-    using IoLinkChartWindow::m_nBulkRuns;
+    using IoLinkChartWindow::BulkScope;
 
 protected:
     std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,

@@ -1,5 +1,7 @@
 #include "tst_iolink_chartwindow.h"
 
+#include <optional>
+
 // A read-all of a family that reads failed parameters again: "PasswordChange" (index 90),
 // which the device answers with an error code, is read once more at the end; otherwise once.
 // The same for the identification texts read after the connect.
@@ -272,8 +274,9 @@ void tst_iolink_chartwindow::editsWaitWhileBusy()
     Bench bench;
     HookWindow* window = bench.poConnectedHooks(&prompts, policy);
     QVERIFY(window);
+    std::optional<HookWindow::BulkScope> bulkRun;
     if (bulk)
-        ++window->m_nBulkRuns;
+        bulkRun.emplace(window);
     else
         window->vSetConnectPhase(true);
     const QString frame = QStringLiteral("07 5B 24 41 00 01 00 3C");
@@ -283,7 +286,7 @@ void tst_iolink_chartwindow::editsWaitWhileBusy()
     QVERIFY(!bench.writes().contains(frame));
     QCOMPARE(window->data()->poSendDelayTimer->isActive(), wait);
     if (bulk)
-        --window->m_nBulkRuns;
+        bulkRun.reset();
     else
         window->vSetConnectPhase(false);
     if (wait)

@@ -28,7 +28,6 @@ class PictureWindow : public TestfamilyChartWindow
 {
 public:
     using TestfamilyChartWindow::TestfamilyChartWindow;
-    using TestfamilyChartWindow::m_poUi;
     using TestfamilyChartWindow::poChartPlot;
 };
 
@@ -81,17 +80,17 @@ private slots:
         } else {
             QVERIFY(window.poChartPlot(0));
         }
-        QCOMPARE(window.m_poUi->chartToolbar->isHidden(), picture);
-        const QList<QAction*> chartActions = IoLinkPictureCentre::oChartActions(*window.m_poUi);
-        QVERIFY(chartActions.contains(window.m_poUi->actionEnable_live_data));
+        QCOMPARE(window.form()->chartToolbar->isHidden(), picture);
+        const QList<QAction*> chartActions = IoLinkPictureCentre::oChartActions(*window.form());
+        QVERIFY(chartActions.contains(window.form()->actionEnable_live_data));
         if (picture) {
             for (QAction* action : chartActions)
                 QVERIFY2(!action->isVisible(), qPrintable(action->objectName()));
         } else {
-            QVERIFY(window.m_poUi->actionEnable_live_data->isVisible());
+            QVERIFY(window.form()->actionEnable_live_data->isVisible());
         }
         // The settings actions and the process-data dock are the same either way.
-        QVERIFY(window.m_poUi->actionSave_Settings->isVisible());
+        QVERIFY(window.form()->actionSave_Settings->isVisible());
         QTreeWidget* rows = window.findChild<QTreeWidget*>(QStringLiteral("processdataTree"));
         QVERIFY(rows && rows->topLevelItemCount() > 0);
     }
