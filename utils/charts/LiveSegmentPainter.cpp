@@ -7,6 +7,7 @@
 
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
 #include <qwt_plot_directpainter.h>
 #include <qwt_scale_map.h>
 
@@ -52,32 +53,52 @@ void LiveSegmentPainter::vDraw(CustomCurve* curve, int from, int to)
         // As the plot draws it (qwt declares this public on the series item).
         static_cast<const QwtPlotSeriesItem*>(curve)->drawSeries(&painter, xMap, yMap, canvasRect, from, to);
     }
-    // The samples' time span on the canvas, widened by the pen (its joins and antialiasing);
-    // a filled curve reaches its baseline, so the strip is as high as the canvas.
+    // The samples' span on the canvas, widened by the pen (its joins and antialiasing). A filled
+    // curve (or one of sticks) reaches its baseline; one with symbols may reach anywhere, so its
+    // strip is as high as the canvas. Only the rows that changed are copied to the window: a
+    // strip of a few pixels' width costs a copy per row.
+    const double* py = curve->pyData();
     double left = px[from];
     double right = px[from];
+    double low = py ? py[from] : 0;
+    double high = low;
     for (int i = from + 1; i <= to; ++i) {
         left = qMin(left, px[i]);
         right = qMax(right, px[i]);
+        if (py) {
+            low = qMin(low, py[i]);
+            high = qMax(high, py[i]);
+        }
     }
+    const bool toBaseline = curve->brush().style() != Qt::NoBrush || curve->style() == QwtPlotCurve::Sticks;
+    if (toBaseline) {
+        low = qMin(low, curve->baseline());
+        high = qMax(high, curve->baseline());
+    }
+    const bool fullHeight = !py || curve->orientation() != Qt::Vertical || curve->symbol();
     double x0 = xMap.transform(left);
     double x1 = xMap.transform(right);
-    if (!std::isfinite(x0) || !std::isfinite(x1)) {
+    double y0 = fullHeight ? canvas->rect().top() : yMap.transform(high);
+    double y1 = fullHeight ? canvas->rect().bottom() : yMap.transform(low);
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) {
         canvas->update();
         return;
     }
     if (x0 > x1)
         std::swap(x0, x1);
+    if (y0 > y1)
+        std::swap(y0, y1);
     const int margin = int(std::ceil(qMax(1.0, curve->pen().widthF()))) + 2;
-    // Samples far off the canvas (a sweep's x values on a time axis) map to pixels no int holds:
-    // only the part on the canvas is repainted anyway.
-    const double first = canvas->rect().left() - margin;
-    const double last = canvas->rect().right() + margin;
-    x0 = qBound(first, x0, last);
-    x1 = qBound(first, x1, last);
-    const QRect strip(QPoint(int(std::floor(x0)) - margin, canvas->rect().top()),
-                      QPoint(int(std::ceil(x1)) + margin, canvas->rect().bottom()));
-    canvas->update(strip & canvas->rect());
+    // Samples far off the canvas (a sweep's x values on a time axis, a baseline far below) map
+    // to pixels no int holds: only the part on the canvas is repainted anyway.
+    const QRect area = canvas->rect();
+    x0 = qBound(double(area.left() - margin), x0, double(area.right() + margin));
+    x1 = qBound(double(area.left() - margin), x1, double(area.right() + margin));
+    y0 = qBound(double(area.top() - margin), y0, double(area.bottom() + margin));
+    y1 = qBound(double(area.top() - margin), y1, double(area.bottom() + margin));
+    const QRect strip(QPoint(int(std::floor(x0)) - margin, int(std::floor(y0)) - margin),
+                      QPoint(int(std::ceil(x1)) + margin, int(std::ceil(y1)) + margin));
+    canvas->update(strip & area);
 }
 
 } // namespace Utils
