@@ -766,12 +766,15 @@ void GenericChart::dataUpdated()
     if (now - m_dLastDirectDraw <= drawInterval || m_bDrawingPaused)
         return;
 
+    // The overview's curves share its canvas: one painter and one repaint for all of them.
+    QVector<LiveSegmentPainter::Segment> overviewSegments;
     for (int k = 0; k < count(); ++k) {
         const ValueOverTime* s = d->series[k];
         CustomCurve* curve = d->poTimelineCurve(k);
         if (curve && s->size() > 0)
-            d->livePainter->vDraw(curve, qBound(0, int(d->drawnFrom[k]), s->size() - 1), s->size() - 1);
+            overviewSegments.append({curve, qBound(0, int(d->drawnFrom[k]), s->size() - 1), s->size() - 1});
     }
+    d->livePainter->vDraw(overviewSegments);
     if (d->timelineReplots < 10) {
         overview.replot();
         ++d->timelineReplots;

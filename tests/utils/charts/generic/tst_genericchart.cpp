@@ -395,8 +395,8 @@ QImage paintedPixels(QWidget* widget)
 } // namespace
 
 // Live samples are drawn piece by piece and the value box is shown at its own pace, over the
-// curve: what the window shows of the plot is what the plot paints whole, and the box shows the
-// curve running under it.
+// curve: what the window shows of the plot and of the overview is what they paint whole, and the
+// box shows the curve running under it.
 void TestGenericChart::liveWindowShowsWhatThePlotPaints()
 {
     auto chart = shownChart(1);
@@ -418,6 +418,9 @@ void TestGenericChart::liveWindowShowsWhatThePlotPaints()
     }
     QWidget* canvas = plot->canvas();
     QTRY_COMPARE(shownPixels(canvas), paintedPixels(canvas));
+    // The overview below draws the same samples piece by piece on its own canvas.
+    QWidget* overview = timelineOf(chart.get())->poPlot().canvas();
+    QTRY_COMPARE(shownPixels(overview), paintedPixels(overview));
     const QImage shown = shownPixels(canvas);
     const QRect place = box->geometry() & canvas->rect();
     int curvePixels = 0;
