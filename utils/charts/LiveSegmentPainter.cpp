@@ -7,9 +7,11 @@
 
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
 #include <qwt_plot_directpainter.h>
 #include <qwt_scale_map.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Utils {
@@ -25,16 +27,44 @@ LiveSegmentPainter::~LiveSegmentPainter() = default;
 
 void LiveSegmentPainter::vDraw(CustomCurve* curve, int from, int to)
 {
-    QwtPlot* plot = curve ? curve->plot() : nullptr;
-    if (!plot || from < 0 || to < from || size_t(to) >= curve->dataSize())
+    vDraw(QVector<Segment>{Segment{curve, from, to}});
+}
+
+void LiveSegmentPainter::vDraw(const QVector<Segment>& segments)
+{
+    // Segments that follow one another on one canvas share its painter and one repaint.
+    int first = 0;
+    while (first < segments.size()) {
+        const CustomCurve* curve = segments[first].curve;
+        const QwtPlot* plot = curve ? curve->plot() : nullptr;
+        int end = first + 1;
+        while (end < segments.size() && plot && segments[end].curve && segments[end].curve->plot() == plot)
+            ++end;
+        vDrawOnCanvas(segments.mid(first, end - first));
+        first = end;
+    }
+}
+
+void LiveSegmentPainter::vDrawOnCanvas(const QVector<Segment>& segments)
+{
+    QVector<Segment> drawn;
+    for (const Segment& segment : segments) {
+        const CustomCurve* curve = segment.curve;
+        if (curve && curve->plot() && segment.from >= 0 && segment.to >= segment.from
+            && size_t(segment.to) < curve->dataSize())
+            drawn.append(segment);
+    }
+    if (drawn.isEmpty())
         return;
+    QwtPlot* plot = drawn.first().curve->plot();
     auto* canvas = qobject_cast<QwtPlotCanvas*>(plot->canvas());
     // The canvas's own picture, as its next paint shows it (qwt hands it out read-only; its
     // direct painter draws into it the same way).
     auto* store = canvas ? const_cast<QPixmap*>(canvas->backingStore()) : nullptr;
-    const double* px = curve->pxData();
-    if (!store || !canvas->testPaintAttribute(QwtPlotCanvas::BackingStore) || !px) {
-        m_poFallback->drawSeries(curve, from, to);
+    const bool arrays = std::all_of(drawn.cbegin(), drawn.cend(), [](const Segment& s) { return s.curve->pxData(); });
+    if (!store || !canvas->testPaintAttribute(QwtPlotCanvas::BackingStore) || !arrays) {
+        for (const Segment& segment : drawn)
+            m_poFallback->drawSeries(segment.curve, segment.from, segment.to);
         return;
     }
     if (store->isNull() || store->size() != canvas->size() * store->devicePixelRatio()) {
@@ -44,40 +74,84 @@ void LiveSegmentPainter::vDraw(CustomCurve* curve, int from, int to)
         return;
     }
     const QRect canvasRect = canvas->contentsRect();
-    const QwtScaleMap xMap = plot->canvasMap(curve->xAxis());
-    const QwtScaleMap yMap = plot->canvasMap(curve->yAxis());
+    QRect changed;
+    bool placed = true;
     {
         QPainter painter(store);
-        painter.setRenderHint(QPainter::Antialiasing, curve->testRenderHint(QwtPlotItem::RenderAntialiased));
-        // As the plot draws it (qwt declares this public on the series item).
-        static_cast<const QwtPlotSeriesItem*>(curve)->drawSeries(&painter, xMap, yMap, canvasRect, from, to);
+        for (const Segment& segment : drawn) {
+            CustomCurve* curve = segment.curve;
+            const QwtScaleMap xMap = plot->canvasMap(curve->xAxis());
+            const QwtScaleMap yMap = plot->canvasMap(curve->yAxis());
+            // Each curve from the painter's first state, as the plot draws it (qwt declares this
+            // public on the series item).
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing, curve->testRenderHint(QwtPlotItem::RenderAntialiased));
+            static_cast<const QwtPlotSeriesItem*>(curve)->drawSeries(&painter, xMap, yMap, canvasRect, segment.from,
+                                                                      segment.to);
+            painter.restore();
+            QRect rows;
+            placed = placed && bChangedRows(canvas, segment, xMap, yMap, rows);
+            changed |= rows;
+        }
     }
-    // The samples' time span on the canvas, widened by the pen (its joins and antialiasing);
-    // a filled curve reaches its baseline, so the strip is as high as the canvas.
+    if (placed)
+        canvas->update(changed);
+    else
+        canvas->update();
+}
+
+bool LiveSegmentPainter::bChangedRows(const QWidget* canvas, const Segment& segment, const QwtScaleMap& xMap,
+                                      const QwtScaleMap& yMap, QRect& rows)
+{
+    const CustomCurve* curve = segment.curve;
+    const int from = segment.from;
+    const int to = segment.to;
+    const double* px = curve->pxData();
+    // The samples' span on the canvas, widened by the pen (its joins and antialiasing). A filled
+    // curve (or one of sticks) reaches its baseline; one with symbols may reach anywhere, so its
+    // strip is as high as the canvas. Only the rows that changed are copied to the window: a
+    // strip of a few pixels' width costs a copy per row.
+    const double* py = curve->pyData();
     double left = px[from];
     double right = px[from];
+    double low = py ? py[from] : 0;
+    double high = low;
     for (int i = from + 1; i <= to; ++i) {
         left = qMin(left, px[i]);
         right = qMax(right, px[i]);
+        if (py) {
+            low = qMin(low, py[i]);
+            high = qMax(high, py[i]);
+        }
     }
+    const bool toBaseline = curve->brush().style() != Qt::NoBrush || curve->style() == QwtPlotCurve::Sticks;
+    if (toBaseline) {
+        low = qMin(low, curve->baseline());
+        high = qMax(high, curve->baseline());
+    }
+    const bool fullHeight = !py || curve->orientation() != Qt::Vertical || curve->symbol();
     double x0 = xMap.transform(left);
     double x1 = xMap.transform(right);
-    if (!std::isfinite(x0) || !std::isfinite(x1)) {
-        canvas->update();
-        return;
-    }
+    double y0 = fullHeight ? canvas->rect().top() : yMap.transform(high);
+    double y1 = fullHeight ? canvas->rect().bottom() : yMap.transform(low);
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
+        return false;
     if (x0 > x1)
         std::swap(x0, x1);
+    if (y0 > y1)
+        std::swap(y0, y1);
     const int margin = int(std::ceil(qMax(1.0, curve->pen().widthF()))) + 2;
-    // Samples far off the canvas (a sweep's x values on a time axis) map to pixels no int holds:
-    // only the part on the canvas is repainted anyway.
-    const double first = canvas->rect().left() - margin;
-    const double last = canvas->rect().right() + margin;
-    x0 = qBound(first, x0, last);
-    x1 = qBound(first, x1, last);
-    const QRect strip(QPoint(int(std::floor(x0)) - margin, canvas->rect().top()),
-                      QPoint(int(std::ceil(x1)) + margin, canvas->rect().bottom()));
-    canvas->update(strip & canvas->rect());
+    // Samples far off the canvas (a sweep's x values on a time axis, a baseline far below) map
+    // to pixels no int holds: only the part on the canvas is repainted anyway.
+    const QRect area = canvas->rect();
+    x0 = qBound(double(area.left() - margin), x0, double(area.right() + margin));
+    x1 = qBound(double(area.left() - margin), x1, double(area.right() + margin));
+    y0 = qBound(double(area.top() - margin), y0, double(area.bottom() + margin));
+    y1 = qBound(double(area.top() - margin), y1, double(area.bottom() + margin));
+    const QRect strip(QPoint(int(std::floor(x0)) - margin, int(std::floor(y0)) - margin),
+                      QPoint(int(std::ceil(x1)) + margin, int(std::ceil(y1)) + margin));
+    rows = strip & area;
+    return true;
 }
 
 } // namespace Utils

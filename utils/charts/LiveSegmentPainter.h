@@ -3,10 +3,14 @@
 #include "utils/UtilsGlobal.h"
 
 #include <QObject>
+#include <QRect>
+#include <QVector>
 
 #include <memory>
 
 class QwtPlotDirectPainter;
+class QwtScaleMap;
+class QWidget;
 
 namespace Utils {
 
@@ -25,10 +29,27 @@ public:
     explicit LiveSegmentPainter(QObject* parent = nullptr);
     ~LiveSegmentPainter() override;
 
-    // Draws the curve's samples from..to (indexes into its data, to included).
+    // The samples from..to (indexes into the curve's data, to included) of one curve.
+    struct Segment
+    {
+        CustomCurve* curve = nullptr;
+        int from = 0;
+        int to = 0;
+    };
+
+    // Draws the curve's samples from..to.
     void vDraw(CustomCurve* curve, int from, int to);
+    // Draws the segments in turn; those that follow one another on one canvas share its painter
+    // and one repaint of the rows they changed.
+    void vDraw(const QVector<Segment>& segments);
 
 private:
+    void vDrawOnCanvas(const QVector<Segment>& segments);
+    // The canvas rows and columns a drawn segment changed; false where its samples lie where no
+    // pixel can say (not finite).
+    static bool bChangedRows(const QWidget* canvas, const Segment& segment, const QwtScaleMap& xMap,
+                             const QwtScaleMap& yMap, QRect& rows);
+
     std::unique_ptr<QwtPlotDirectPainter> m_poFallback;
 };
 
