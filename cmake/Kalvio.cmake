@@ -236,20 +236,6 @@ function(kalvio_test_functions source functions_var data_var)
   set(${data_var} ${data} PARENT_SCOPE)
 endfunction()
 
-# What makes a library of ours quick to load: optimised symbol hash tables (-O1) and one mapping
-# for code and read-only data instead of three (noseparate-code: fewer mappings to make, fewer
-# pages to touch), with only the libraries it uses recorded as needed.
-set(KALVIO_LOAD_LINK_OPTIONS -Wl,-O1 -Wl,-z,noseparate-code -Wl,--as-needed)
-
-# kalvio_shared_library(<target>): a shared library of the program folder (the contract, the
-# support library, the property browser, the framework). Its own calls of its functions bind
-# inside it (-Bsymbolic-functions): the loader does not look them up at start, and no plug-in or
-# test program that defines a function of the same name takes the library's place. Data keep
-# their one address for the whole process (the program may hold copies of them).
-function(kalvio_shared_library target)
-  target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions ${KALVIO_LOAD_LINK_OPTIONS})
-endfunction()
-
 # kalvio_plugin_target(<target> <output-dir>): a loadable plug-in library named exactly
 # after the plug-in (no "lib" prefix), hidden symbols except its extern "C" entry points. The
 # plug-in's own calls of those entry points (its name) bind inside it (-Bsymbolic): another
@@ -260,7 +246,7 @@ function(kalvio_plugin_target target outdir)
     LIBRARY_OUTPUT_DIRECTORY ${outdir}
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
-  target_link_options(${target} PRIVATE -Wl,-Bsymbolic ${KALVIO_LOAD_LINK_OPTIONS})
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic)
 endfunction()
 
 # kalvio_add_subdirs([EXCEPT <folder>...]): adds every immediate sub-folder of the current
