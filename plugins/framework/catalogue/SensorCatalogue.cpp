@@ -9,7 +9,6 @@
 #include <QFile>
 #include <boost/property_tree/xml_parser.hpp>
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -32,12 +31,12 @@ std::stringstream entryStream(const pt::ptree& entry)
 // nests deeper (the refusal is logged).
 bool readDocumentText(const QString& path, std::string* text)
 {
-    std::ifstream file(QFile::encodeName(path).constData(), std::ios::in | std::ios::binary);
-    if (!file)
+    // Read in one piece (a catalogue is read at every start).
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    std::stringstream stream;
-    stream << file.rdbuf();
-    *text = stream.str();
+    const QByteArray content = file.readAll();
+    text->assign(content.constData(), std::size_t(content.size()));
     if (!Morlix::XmlNesting::bWithinLimit(*text)) {
         qWarning().noquote() << QString::fromStdString(Morlix::XmlNesting::oRefusal(QFile::encodeName(path).toStdString()));
         return false;
@@ -57,14 +56,14 @@ bool readCatalogueHead(const QString& path, pt::ptree& tree)
     std::string text;
     if (!readDocumentText(path, &text))
         return false;
-    std::vector<char> buffer(text.begin(), text.end());
-    buffer.push_back('\0');
+    // Parsed in place: the text's own terminating zero ends the document.
+    char* const buffer = &text[0];
     const auto named = [](const rx::xml_node<char>* node, const char* name) {
         return node->type() == rx::node_element && std::string(node->name(), node->name_size()) == name;
     };
     try {
         rx::xml_document<char> document;
-        document.parse<rx::parse_normalize_whitespace | rx::parse_trim_whitespace>(buffer.data());
+        document.parse<rx::parse_normalize_whitespace | rx::parse_trim_whitespace>(buffer);
         for (rx::xml_node<char>* top = document.first_node(); top; top = top->next_sibling()) {
             if (!named(top, "document"))
                 continue;
