@@ -462,7 +462,7 @@ public:
         // The tree policy the window holds, set in its constructor.
         Values tree;
         m_oKits.bDefaults(QStringLiteral("TreeBuildPolicy"), &tree);
-        vFollow(all, 0, QStringLiteral("m_oTreePolicy"), tree, file, text, constants, &out, true);
+        vFollow(all, 0, QStringLiteral("treePolicy()"), tree, file, text, constants, &out, true);
         for (int i = 0; i < all.size(); ++i) {
             const QRegularExpressionMatch m = declaration.match(all.at(i).first);
             if (!m.hasMatch())
@@ -719,8 +719,8 @@ void tst_family_presets::aMadeUpFamilysRepeatsAreFound()
                  "SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)\n"
                  "    : IoLinkChartWindow(sensor, madeUpSchedule(), madeUpPolicy(5))\n"
                  "{\n"
-                 "    m_oTreePolicy.bSkipIncompleteNodes = false;\n"       // line 32: the default
-                 "    m_oTreePolicy.bItemEditor = true;\n"
+                 "    treePolicy().bSkipIncompleteNodes = false;\n"       // line 32: the default
+                 "    treePolicy().bItemEditor = true;\n"
                  "}\n"
                  "} // namespace CorvelSensorPlugin\n");
     family.close();

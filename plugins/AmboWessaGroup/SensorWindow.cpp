@@ -66,9 +66,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_oSet.oFields = m_oFamily.oInitialFields;
     // Teach and potentiometer buttons: "Button" unless the language names one, then the English
     // caption or "action".
-    m_oTreePolicy.bButtonNodes = true;
-    m_oTreePolicy.oActionCaptionDefault = QStringLiteral("action");
-    m_oTreePolicy.oLanguageCaptionDefault = QStringLiteral("Button");
+    treePolicy().bButtonNodes = true;
+    treePolicy().oActionCaptionDefault = QStringLiteral("action");
+    treePolicy().oLanguageCaptionDefault = QStringLiteral("Button");
     vCreateForm();
     m_poThresholdManager = std::make_unique<Utils::ThresholdDataManager>();
     m_poThresholdManager->setOutputs(1);

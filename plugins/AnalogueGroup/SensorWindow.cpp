@@ -49,8 +49,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     , m_oFamily(AnalogueFamily::oFor(QString::fromUtf8(pcVarnholtKalvioPluginName())))
 {
     // Teach and potentiometer buttons ("action"); their caption defaults to "action".
-    m_oTreePolicy.bButtonNodes = true;
-    m_oTreePolicy.oActionCaptionDefault = QStringLiteral("action");
+    treePolicy().bButtonNodes = true;
+    treePolicy().oActionCaptionDefault = QStringLiteral("action");
     vSetFirmwareTitlePrefix(QStringLiteral(" - fw: "));
     vCreateForm();
 

@@ -62,9 +62,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 {
     // The catalogue's nodes borrow texts and items by id, items carry device values, and
     // buttons start device actions.
-    m_oTreePolicy.bLinkedNodes = true;
-    m_oTreePolicy.bRealInts = true;
-    m_oTreePolicy.bButtonNodes = true;
+    treePolicy().bLinkedNodes = true;
+    treePolicy().bRealInts = true;
+    treePolicy().bButtonNodes = true;
     vCreateForm();
 
     // The next status cycle 10 ms after the last; three misses in a row are allowed, the fourth

@@ -169,10 +169,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poHexDataManager = new QtStringPropertyManager(this);
     m_poHexDataManager->setObjectName(QStringLiteral("hexDataManager"));
 
-    m_oTreePolicy.oCounterIds = QStringList{QStringLiteral("CrashCounter")};
-    m_oTreePolicy.nDoubleDecimals = 0;
-    m_oTreePolicy.bSkipIncompleteNodes = true;
-    m_oTreePolicy.bChoiceStrings = true;
+    treePolicy().oCounterIds = QStringList{QStringLiteral("CrashCounter")};
+    treePolicy().nDoubleDecimals = 0;
+    treePolicy().bSkipIncompleteNodes = true;
+    treePolicy().bChoiceStrings = true;
     data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(kSendDelayMs));
     vInitialiseWindow();
 

@@ -79,7 +79,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SecondBuildSerialWindow(sensor, nullptr)
 {
     // Doubles show the decimals their catalogue numbers are written with.
-    m_oTreePolicy.bDecimalsAsWritten = true;
+    treePolicy().bDecimalsAsWritten = true;
     vSetupSecondBuildWindow();
     if (bDigital()) {
         for (const char* id : kOutputRows)

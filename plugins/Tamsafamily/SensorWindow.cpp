@@ -92,7 +92,7 @@ constexpr int kSpanHighPauseMs = 250;
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SecondBuildSerialWindow(sensor, nullptr)
 {
-    m_oTreePolicy.bDecimalsAsWritten = true;
+    treePolicy().bDecimalsAsWritten = true;
     vSetupSecondBuildWindow();
     vCreateHeader();
     vSetExpertMode(false);

@@ -75,8 +75,8 @@ SecondBuildSerialWindow::SecondBuildSerialWindow(const Morlix::SensorBasic& sens
     , m_bDigital(SecondBuildEntry::bIsDigital(this->sensor()))
     , m_poThresholdData(std::make_unique<Utils::ThresholdDataManager>())
 {
-    m_oTreePolicy.bWholeNumberBools = true;
-    m_oTreePolicy.oActionCaptionDefault = QStringLiteral("action");
+    treePolicy().bWholeNumberBools = true;
+    treePolicy().oActionCaptionDefault = QStringLiteral("action");
 }
 
 SecondBuildSerialWindow::~SecondBuildSerialWindow()

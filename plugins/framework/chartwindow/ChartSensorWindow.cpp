@@ -77,6 +77,11 @@ ChartSensorWindow::ChartSensorWindow(const Morlix::SensorBasic& sensor, const QS
     bReadXmlDocument(oCataloguePath(pluginName), *m_poCatalogue);
 }
 
+void ChartSensorWindow::vSetForm(std::unique_ptr<Ui_SensorWindow> form)
+{
+    m_poUi = std::move(form);
+}
+
 ChartSensorWindow::~ChartSensorWindow()
 {
     // The threshold widgets observe marks on the chart's plots: they go first, then the chart,

@@ -231,11 +231,12 @@ protected:
     void vSetSpecialCode(bool on) { m_bSpecialCode = on; }
     DockStateTexts& stateTexts() { return m_oStateTexts; }
 
-    // The form, set once by the constructor's preamble (a family chooses its layout there);
-    // everything else reaches it through form().
-    std::unique_ptr<Ui_SensorWindow> m_poUi;
+    // The form of the layout a family chose, set once by the constructor's preamble before the
+    // window is set up; everything else reaches it through form().
+    void vSetForm(std::unique_ptr<Ui_SensorWindow> form);
 
 private:
+    std::unique_ptr<Ui_SensorWindow> m_poUi;
     ChartProfile m_oProfile;
     Utils::Charts::GenericChart* m_poChart = nullptr;
     std::unique_ptr<MultiCurveChart> m_poCurves;

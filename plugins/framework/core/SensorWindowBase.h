@@ -54,7 +54,7 @@ struct SensorWindowData;
 //  - the edits: prepareForDelayChange and sendDelayValue (its rules after a change);
 //  - the window: oWindowTitle, vPreparePortSettings, the dock widths, oTimedWork.
 // The window's state is private; a family reads it through data(), sensor() and the catalogue
-// accessors, and sets its tree policy (m_oTreePolicy) before the tree is built.
+// accessors, and sets its tree policy (treePolicy()) before the tree is built.
 class SensorWindowBase : public QMainWindow
 {
     Q_OBJECT
@@ -311,9 +311,10 @@ protected:
     QHash<QString, ParameterAddress>& writableAddresses() { return m_oAddresses; }
 
     // Set by the family before the tree is built.
-    TreeBuildPolicy m_oTreePolicy;
+    TreeBuildPolicy& treePolicy() { return m_oTreePolicy; }
 
 private:
+    TreeBuildPolicy m_oTreePolicy;
     // A number typed beyond a property's limits was refused by its editor: the user is told.
     void vRefuseTypedValue(QtProperty* property, const QString& typed, const QString& minimum, const QString& maximum);
     // A number typed with more decimals than its property holds (none for an integer) was refused.

@@ -27,7 +27,7 @@ FluidUnitWindow::FluidUnitWindow(const Morlix::SensorBasic& sensor, const IoLink
     : IoLinkChartWindow(sensor, schedule, policy, pluginName)
     , m_oTables(tables)
 {
-    m_oTreePolicy.nDoubleDecimals = 3;
+    treePolicy().nDoubleDecimals = 3;
     m_oRange.dDivisor = tables.dPressureDivisor;
     m_oRange.bTakeEntry(this->sensor().tree());
 }

@@ -97,7 +97,7 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     , m_oTransport(this, [this]() { return m_bShowProgress; })
     , m_oParameters(this, this)
 {
-    m_oTreePolicy = policy.oTree;
+    treePolicy() = policy.oTree;
     IoLinkSessionExchange::Hooks hooks;
     hooks.fIdentify = [this]() {
         m_bProductNameMissed = false;
@@ -246,7 +246,7 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
 
 void IoLinkChartWindow::vSetupIoLinkWindow(Ui_SensorWindow::Layout layout)
 {
-    m_poUi.reset(new Ui_SensorWindow(layout));
+    vSetForm(std::make_unique<Ui_SensorWindow>(layout));
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();

@@ -154,7 +154,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
             vReloadParameterRecord();
     });
 
-    m_oTreePolicy = recordTreePolicy(family);
+    treePolicy() = recordTreePolicy(family);
     m_poUi->setupUi(this);
     auto* spacer = new QLabel;
     spacer->setFixedWidth(10);

@@ -64,7 +64,7 @@ UltrasonicWindow::UltrasonicWindow(const Morlix::SensorBasic& sensor, const IoLi
     m_dMaxRange = traits.nUnknownMaxRange;
     // Distances go to the sensor rounded to whole millimetres: a typed decimal is rounded as the
     // tree shows it, not refused.
-    m_oTreePolicy.bRoundTypedDecimals = true;
+    treePolicy().bRoundTypedDecimals = true;
 }
 
 void UltrasonicWindow::vSetupUltrasonicWindow()

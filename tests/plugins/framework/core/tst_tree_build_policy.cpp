@@ -30,7 +30,7 @@ public:
     explicit PolicyWindow(const TreeBuildPolicy& policy)
         : SensorWindowBase(Morlix::SensorBasic())
     {
-        m_oTreePolicy = policy;
+        treePolicy() = policy;
         data()->oLanguage = "en";
         data()->poRootProperty = data()->poGroupManager->addProperty(QStringLiteral("root"));
         data()->poRootProperty->setPropertyId(QStringLiteral("root"));
@@ -42,7 +42,7 @@ public:
     {
         std::istringstream stream("<tree>" + xml + "</tree>");
         boost::property_tree::read_xml(stream, m_oTree, boost::property_tree::xml_parser::no_comments);
-        if (m_oTreePolicy.bLinkedNodes)
+        if (treePolicy().bLinkedNodes)
             vMapTreeNodes(m_oTree.get_child("tree"), std::string());
         for (const auto& child : m_oTree.get_child("tree"))
             vBuildTreeGui(child.second, data()->poRootProperty, true);

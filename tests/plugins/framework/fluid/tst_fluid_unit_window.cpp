@@ -89,7 +89,7 @@ public:
                           {&items(), &codes(), QStringLiteral("PressureUnit"), 4, &outputs(), {FluidUnits::Pressure}, 1})
         , m_oCatalogue(catalogue)
     {
-        m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
+        vSetForm(std::make_unique<Ui_SensorWindow>(Ui_SensorWindow::Layout::Shared));
         setObjectName(QStringLiteral("SensorWindow"));
         vSetupIoLinkWindow();
         vApplyRules();
