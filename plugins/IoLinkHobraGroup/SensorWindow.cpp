@@ -115,13 +115,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const HobraGroupFamily& fa
 
 ChartProfile SensorWindow::oChartProfile() const
 {
-    ChartProfile profile;
-    profile.plots = {{QStringLiteral("value"), "Measured value", false}};
-    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
-    profile.observationDock = false;
+    ChartProfile profile = ChartProfile::oMeasuredValue();
     profile.ownCategoryTips = true;
-    profile.rowRules = {ChartProfile::oRule("n", ChartProfile::RowKind::Value),
-                        ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg")};
     return profile;
 }
 

@@ -144,14 +144,9 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const RuvelGroupFamily& fa
 
 ChartProfile SensorWindow::oChartProfile() const
 {
-    ChartProfile profile;
-    profile.plots = {{QStringLiteral("value"), "Measured value", false}};
-    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
-    profile.observationDock = false;
+    ChartProfile profile = ChartProfile::oMeasuredValue();
     // The chart shows output 1's switching threshold alone: no choice of the output.
     profile.outputChoice = false;
-    profile.rowRules = {ChartProfile::oRule("n", ChartProfile::RowKind::Value),
-                        ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg")};
     return profile;
 }
 

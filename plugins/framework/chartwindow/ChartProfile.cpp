@@ -67,16 +67,31 @@ ChartProfile::PlotSpec ChartProfile::oBluePlot(const QString& signal, int decima
     return plot;
 }
 
+namespace {
+
+// One plot, the value row of rule and a status-bit row; no observation dock.
+ChartProfile oOnePlot(const QString& signal, const char* title, const ChartProfile::RowRule& value)
+{
+    ChartProfile profile;
+    profile.plots = {{signal, title, false}};
+    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
+    profile.observationDock = false;
+    profile.rowRules = {value, ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg")};
+    return profile;
+}
+
+} // namespace
+
 ChartProfile ChartProfile::oDistance()
 {
     RowRule distance = oRule("n", RowKind::Value);
     distance.unit = QStringLiteral("mm ");
-    ChartProfile profile;
-    profile.plots = {{QStringLiteral("distance"), "Distance", false}};
-    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
-    profile.observationDock = false;
-    profile.rowRules = {distance, oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg")};
-    return profile;
+    return oOnePlot(QStringLiteral("distance"), "Distance", distance);
+}
+
+ChartProfile ChartProfile::oMeasuredValue()
+{
+    return oOnePlot(QStringLiteral("value"), "Measured value", oRule("n", RowKind::Value));
 }
 
 QList<ChartProfile::CurveSpec> ChartProfile::oSignalCurves(int plot)

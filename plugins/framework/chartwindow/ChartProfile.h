@@ -153,6 +153,8 @@ struct ChartProfile
     static PlotSpec oBluePlot(const QString& signal, int decimals, int minPan, int maxPan);
     // One distance plot in mm, its value row and a status-bit row; no observation dock.
     static ChartProfile oDistance();
+    // One plot of the measured value, its value row and a status-bit row; no observation dock.
+    static ChartProfile oMeasuredValue();
 
     // A signal's curve (dark blue) and two light red curves beside it (its thresholds or signal
     // jumps), on plot.
