@@ -22,6 +22,18 @@ set(KALVIO_TEST_ENV
   "KALVIO_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
   "KALVIO_TEST_PLUGIN_DIR=${KALVIO_TEST_PLUGIN_DIR}")
 
+# The leak suppressions of the test programs that keep whole stacks (WHOLE_STACKS, WHOLE_STACKS_OF
+# of kalvio_add_test): tests/lsan.supp without its entry for the offscreen platform plug-in's
+# module, which only frame-pointer stacks need (the file says why).
+set(KALVIO_LSAN_WHOLE_STACKS ${CMAKE_BINARY_DIR}/tests/lsan-whole-stacks.supp)
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/lsan.supp)
+file(READ ${CMAKE_SOURCE_DIR}/tests/lsan.supp lsan_entries)
+string(REPLACE "\nleak:libqoffscreen.so\n" "\n" lsan_whole_stacks "${lsan_entries}")
+if(lsan_whole_stacks STREQUAL lsan_entries)
+  message(FATAL_ERROR "tests/lsan.supp has no line \"leak:libqoffscreen.so\" to leave out of ${KALVIO_LSAN_WHOLE_STACKS}")
+endif()
+file(WRITE ${KALVIO_LSAN_WHOLE_STACKS} "${lsan_whole_stacks}")
+
 # kalvio_layer_include(<target> <PUBLIC|PRIVATE|INTERFACE> <folder>)
 # Sources include from the top of the tree ("morlix/X.h", "plugins/framework/Y.h"). A target
 # (and, with PUBLIC, its users) sees <folder> (relative to the source root) and nothing else of
@@ -107,7 +119,8 @@ function(kalvio_add_test name)
     set(T_TIMEOUT 300)
   endif()
   # (No scan of dynamic thread-local blocks, as kalvio.sh sets for every other program.)
-  set(whole_stacks "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0:intercept_tls_get_addr=0")
+  set(whole_stacks "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0:intercept_tls_get_addr=0"
+                   "LSAN_OPTIONS=suppressions=${KALVIO_LSAN_WHOLE_STACKS}:print_suppressions=0")
   if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
     set(whole_stacks)
   endif()

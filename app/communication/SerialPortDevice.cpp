@@ -378,6 +378,11 @@ bool SerialPortDevice::bWaitForReadyRead(int msecs)
     return ready;
 }
 
+bool SerialPortDevice::bWaitForInput(int msecs)
+{
+    return bWaitForReadyRead(msecs);
+}
+
 void SerialPortDevice::vDiscardInput()
 {
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "morlix/AbstractDevice.h"
+#include "morlix/DeviceInputWait.h"
 
 // Serial byte transport for connection types 0 and 3, on the terminal interface of the
 // system (termios) so that it is not tied to one thread: it may be created on one thread,
@@ -12,7 +13,8 @@
 //   device.vSetPortSettings(settings);   // reconfigures an open port, keeps a closed one closed
 //   if (device.bOpen()) { device.nWriteData(request); std::string answer = device.oReadData(); }
 //
-// Reads never wait; bWaitForReadyRead waits for input with a time-out. A peer hang-up
+// Reads never wait; bWaitForReadyRead waits for input with a time-out (offered to the plug-ins'
+// probes as DeviceInputWait::bWaitForInput). A peer hang-up
 // (pseudo-terminal master closed, adapter unplugged) closes the port on the first failing read.
 namespace Morlix {
 class PortSettings;
@@ -23,7 +25,7 @@ namespace Communication {
 
 class SerialPortDevicePrivate;
 
-class SerialPortDevice : public AbstractDevice
+class SerialPortDevice : public AbstractDevice, public DeviceInputWait
 {
 public:
     SerialPortDevice();
@@ -46,6 +48,7 @@ public:
     // Waits up to msecs for input to read (true), or returns false on time-out, when the
     // port is closed or closes meanwhile (vClose from another thread wakes the wait).
     bool bWaitForReadyRead(int msecs);
+    bool bWaitForInput(int msecs) override;
     // Discards what has arrived and not been read.
     void vDiscardInput();
     // Closes the port for good: every later open fails. A probe that a stopped search still runs

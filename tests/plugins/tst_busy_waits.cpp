@@ -165,7 +165,8 @@ void TestBusyWaits::escapeEndsEveryProtocolsWait()
         if (silent)
             QVERIFY(bSilent(each, sim, true));
         const int requests = silent ? 1 : 3;
-        vWhen(&context, [&] { return watch.last && watch.last->isVisible() && received(sim) >= before + requests; },
+        // The count by value: the check runs from the event loop after this block has ended.
+        vWhen(&context, [&, requests] { return watch.last && watch.last->isVisible() && received(sim) >= before + requests; },
               [&] { act(watch.last); });
     }
     if (each.read) {

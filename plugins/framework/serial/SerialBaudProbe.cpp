@@ -1,10 +1,13 @@
 #include "plugins/framework/serial/SerialBaudProbe.h"
 
 #include "morlix/AbstractDevice.h"
+#include "morlix/DeviceInputWait.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/ascii/AsciiFrame.h"
 #include "utils/platform/Pause.h"
+
+#include <QDeadlineTimer>
 
 #include <algorithm>
 #include <functional>
@@ -17,6 +20,27 @@ namespace {
 
 using AppCore::Communication::AbstractDevice;
 
+// What arrives within waitMs (scaled), read as it comes: the wait ends once `whole` holds for
+// what arrived so far and no byte follows for quietMs. A device without a wait for input is
+// given the whole time and read once.
+QByteArray awaitAnswer(AbstractDevice* port, int waitMs, int quietMs, const std::function<bool(const QByteArray&)>& whole)
+{
+    auto* input = dynamic_cast<AppCore::Communication::DeviceInputWait*>(port);
+    if (!input) {
+        Utils::Platform::Pause::sleep(waitMs);
+        return port->oReadBytes();
+    }
+    const QDeadlineTimer deadline(Utils::Platform::Pause::scaled(waitMs));
+    QByteArray received = port->oReadBytes();
+    for (;;) {
+        qint64 slice = deadline.remainingTime();
+        if (whole(received))
+            slice = std::min<qint64>(slice, quietMs);
+        if (slice <= 0 || !input->bWaitForInput(int(slice)))
+            return received;
+        received += port->oReadBytes();
+    }
+}
 
 // Every attempt: the device closed, given the attempt's rate, opened (its result does not
 // matter: a device that fails to open reads nothing), asked; the first record read wins.
@@ -45,16 +69,21 @@ Morlix::SensorBasic* scan(AbstractDevice* device, const std::vector<int>& indice
     return record.release();
 }
 
-// One attempt of the version query: "." and, a moment later, the "0V" request; what arrived
-// within waitMs is read.
+// One attempt of the version query: "." and, a moment later, the "0V" request; what arrives
+// within waitMs is read, up to the first text that passes (more bytes never change what a
+// passing text gives: its fields stand behind its first "/").
 std::function<bool(AbstractDevice*, Morlix::SensorBasic&)> versionQuery(int waitMs)
 {
     return [waitMs](AbstractDevice* port, Morlix::SensorBasic& record) {
         port->nWriteData(".");
         Utils::Platform::Pause::sleep(SerialBaudProbe::VersionQueryGapMs);
         port->nWriteData(AsciiFrame::oEncode("0V"));
-        Utils::Platform::Pause::sleep(waitMs);
-        return SerialBaudProbe::bReadVersionAnswer(port->oReadData(), record);
+        const auto text = [](const QByteArray& bytes) { return std::string(bytes.constData(), std::size_t(bytes.size())); };
+        const QByteArray answer = awaitAnswer(port, waitMs, 0, [&text](const QByteArray& received) {
+            Morlix::SensorBasic ignored;
+            return SerialBaudProbe::bReadVersionAnswer(text(received), ignored);
+        });
+        return SerialBaudProbe::bReadVersionAnswer(text(answer), record);
     };
 }
 
@@ -126,8 +155,11 @@ Morlix::SensorBasic* SerialBaudProbe::poScanBinaryRequest(AbstractDevice* device
 {
     return scan(device, oBinaryRequestIndices(), [waitMs](AbstractDevice* port, Morlix::SensorBasic& record) {
         port->nWriteBytes(oBinaryRequest());
-        Utils::Platform::Pause::sleep(waitMs);
-        return bReadBinaryAnswer(port->oReadBytes(), record);
+        const QByteArray answer = awaitAnswer(port, waitMs, BinaryQuietMs, [](const QByteArray& received) {
+            Morlix::SensorBasic ignored;
+            return bReadBinaryAnswer(received, ignored);
+        });
+        return bReadBinaryAnswer(answer, record);
     });
 }
 

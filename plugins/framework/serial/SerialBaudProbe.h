@@ -18,9 +18,11 @@ namespace Core {
 
 // The baud-rate probe of the RS-232 families, run by the program's probe thread of a port. It
 // tries a fixed list of rate indices (Morlix::PortSettings::vSetBaudrateDefault), sends the
-// probe request at each, waits a fixed time (Utils::Platform::Pause) and reads what arrived; the
-// first answer that passes gives a new record (group, type and, for the version query, the
-// firmware) the caller owns. Nothing is kept between calls; the device is left closed.
+// probe request at each and reads what arrives until the answer is whole or the attempt's time
+// (scaled as every pause, Utils::Platform::Pause) is up, woken by the port's bytes where the
+// device offers a wait for input (DeviceInputWait; elsewhere it pauses the whole time and reads
+// once); the first answer that passes gives a new record (group, type and, for the version query,
+// the firmware) the caller owns. Nothing is kept between calls; the device is left closed.
 //
 // Two forms:
 //   - the version query: "." and then the slash-framed "0V" request, six attempts over the
@@ -28,23 +30,27 @@ namespace Core {
 //     group and type stand at fixed places behind its first "/". A family that listens at one
 //     rate only asks at that rate a number of times, with a wait of its own;
 //   - the binary request: a fixed 32-byte request, five attempts over the indices 4 down to 0
-//     (57600, 19200, 115200, 38400, 9600 Bd), 3000 ms each unless the family waits otherwise; an answer of 101 to 109 bytes starting with 0x24 carries the type at byte 40
-//     and the group at byte 42.
+//     (57600, 19200, 115200, 38400, 9600 Bd), 3000 ms each unless the family waits otherwise; an
+//     answer of 101 to 109 bytes starting with 0x24 carries the type at byte 40 and the group at
+//     byte 42. It is whole once it passes and no byte follows for BinaryQuietMs (about a hundred
+//     bytes' time at 9600 Bd), so that a longer one is still refused.
 class SerialBaudProbe
 {
 public:
     static constexpr int VersionQueryWaitMs = 1000;
     static constexpr int VersionQueryGapMs = 10;
     static constexpr int BinaryRequestWaitMs = 3000;
+    // Not scaled: it is the line's own timing.
+    static constexpr int BinaryQuietMs = 100;
     static constexpr const char* VersionQueryDescription = "CorvelResponse";
     static constexpr const char* BinaryRequestDescription = "FolvarResponse";
 
     // Null for a null device or when no attempt passes.
     static Morlix::SensorBasic* poScanVersionQuery(AppCore::Communication::AbstractDevice* device);
-    // waitMs: the wait after each request before what arrived is read.
+    // waitMs: the longest wait for the answer to each request.
     static Morlix::SensorBasic* poScanBinaryRequest(AppCore::Communication::AbstractDevice* device,
                                                     int waitMs = BinaryRequestWaitMs);
-    // The version query at one rate index only, `attempts` times, waiting waitMs after each request.
+    // The version query at one rate index only, `attempts` times, waiting at most waitMs for each answer.
     static Morlix::SensorBasic* poScanVersionQueryAt(AppCore::Communication::AbstractDevice* device, int rateIndex,
                                                      int attempts, int waitMs);
 

@@ -461,6 +461,9 @@ void tst_quenna_device::typedSwitchingPointReachesTheSensor()
     Bench bench;
     QVERIFY(bConnected(bench, prompts, {kManualSource}));
     RecordSensorWindow* window = bench.window.get();
+    // The program's own send delay, not the tests' tenth of it: 40 ms could pass on a loaded
+    // sanitizer build between the editor's commit and the look at the timer.
+    window->data()->poSendDelayTimer->setInterval(kSendDelayMs);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     TreeHands hands = TreeHands::of(window);

@@ -24,6 +24,7 @@
 #include "plugins/framework/recordwindow/RecordImageWriter.h"
 #include "plugins/framework/recordwindow/RecordProgressPopup.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
+#include "plugins/framework/recordwindow/RecordSensorWindowTiming.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"

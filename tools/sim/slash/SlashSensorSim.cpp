@@ -290,9 +290,8 @@ void SlashSensorSim::vAnswerBinary()
     answer[0] = 0x24;
     answer[40] = char(m_oModel.m_nBinaryType);
     answer[42] = char(m_oModel.m_nBinaryGroup);
-    vLog(QStringLiteral("TX BINARY %1 bytes").arg(answer.size()));
-    const ssize_t written = ::write(m_nMaster, answer.constData(), size_t(answer.size()));
-    Q_UNUSED(written)
+    vLog(QStringLiteral("TX BINARY %1 bytes%2").arg(answer.size()).arg(m_oKnobs.bSplit ? QStringLiteral(" SPLIT") : QString()));
+    vWriteAsKnobsSay(answer);
 }
 
 void SlashSensorSim::vOnBytes(const QByteArray& bytes)
@@ -327,10 +326,15 @@ void SlashSensorSim::vOnBytes(const QByteArray& bytes)
 
 void SlashSensorSim::vSend(const QByteArray& answer)
 {
+    vLog(QStringLiteral("TX %1%2").arg(QString::fromLatin1(answer), m_oKnobs.bSplit ? QStringLiteral(" SPLIT") : QString()));
+    vWriteAsKnobsSay(answer);
+}
+
+void SlashSensorSim::vWriteAsKnobsSay(const QByteArray& answer)
+{
     if (m_oKnobs.nLateMs > 0)
         ::usleep(useconds_t(m_oKnobs.nLateMs) * 1000);
     const int first = m_oKnobs.bSplit ? answer.size() / 2 : answer.size();
-    vLog(QStringLiteral("TX %1%2").arg(QString::fromLatin1(answer), m_oKnobs.bSplit ? QStringLiteral(" SPLIT") : QString()));
     ssize_t written = ::write(m_nMaster, answer.constData(), size_t(first));
     if (first < answer.size()) {
         // The rest after the first half has been read on its own.

@@ -33,8 +33,8 @@ public:
         bool bBadChecksum = false;
         bool bRefuseWrites = false;  // writes keep the old value (answered with it)
         QByteArray oLeading;         // bytes sent in front of every answer
-        bool bSplit = false;         // every answer in two writes, its first half a moment early
-        int nLateMs = 0;             // every answer this long after its request
+        bool bSplit = false;         // every answer (the binary one too) in two writes, its first half a moment early
+        int nLateMs = 0;             // every answer (the binary one too) this long after its request
         // Requests of these payloads left unanswered, with how many are still to go.
         QMap<QByteArray, int> oMuted;
         // The status character of the teach answers ("1": the two signals were too close).
@@ -65,8 +65,10 @@ private:
     void vOnBytes(const QByteArray& bytes);
     // Answers a binary identity request held in the input, and takes it out.
     void vAnswerBinary();
-    // Writes one answer as the knobs say (late, in two writes).
+    // Logs one answer and writes it as the knobs say (late, in two writes).
     void vSend(const QByteArray& answer);
+    // Writes answer bytes as the knobs say (late, in two writes).
+    void vWriteAsKnobsSay(const QByteArray& answer);
     int nTerminalRate() const;
     QByteArray oFramed(const QByteArray& payload) const;
     static QByteArray oChecksum(const QByteArray& text);

@@ -2,9 +2,11 @@
 //
 //   kalvio-sim-slash --device FILE.json [--rate N] [--firmware XX] [--group N] [--type N]
 //                    [--silent] [--bad-checksum] [--leading TEXT] [--no-ascii] [--split] [--late MS]
+//                    [--binary-rate N] [--binary-size N]
 //
 // The first line on standard output is the device side of the pseudo-terminal; the log follows
-// (SlashSensorSim.h). Lines on standard input change the knobs while it runs: "rate N",
+// (SlashSensorSim.h). --binary-rate and --binary-size override the device file's rate and answer
+// size of the binary identity request. Lines on standard input change the knobs while it runs: "rate N",
 // "firmware XX", "group N", "type N", "silent 0|1", "ascii 0|1" (the version request answered),
 // "badck 0|1", "refuse 0|1" (writes kept back), "split 0|1" (answers in two writes), "late MS", "leading TEXT", "mute PAYLOAD N" (the next N
 // requests of that payload go unanswered), "teach C" (the status character of the teach answers),
@@ -32,7 +34,8 @@ int main(int argc, char* argv[])
             devicePath = next;
             ++i;
         } else if (arg == QLatin1String("--rate") || arg == QLatin1String("--firmware")
-                   || arg == QLatin1String("--group") || arg == QLatin1String("--type")) {
+                   || arg == QLatin1String("--group") || arg == QLatin1String("--type")
+                   || arg == QLatin1String("--binary-rate") || arg == QLatin1String("--binary-size")) {
             overrides << arg.mid(2) << next;
             ++i;
         } else if (arg == QLatin1String("--leading")) {
@@ -68,6 +71,10 @@ int main(int argc, char* argv[])
             model.m_oFirmware = value;
         else if (key == QLatin1String("group"))
             model.m_nGroup = value.toInt();
+        else if (key == QLatin1String("binary-rate"))
+            model.m_nBinaryRate = value.toInt();
+        else if (key == QLatin1String("binary-size"))
+            model.m_nBinaryAnswerSize = qMax(43, value.toInt());
         else
             model.m_nType = value.toInt();
     }

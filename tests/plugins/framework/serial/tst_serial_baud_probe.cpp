@@ -1,6 +1,6 @@
 // The baud-rate probe of the RS-232 families: the answers each form accepts, and the version
 // query against the simulated sensor on a pseudo-terminal (the rates in order, the sensor found
-// at its own rate, nothing attached).
+// at its own rate, nothing attached), and each answer taken as soon as it is whole.
 #include "ProbeRecordFields.h"
 #include "SimProcess.h"
 
@@ -8,7 +8,9 @@
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/serial/SerialBaudProbe.h"
+#include "utils/platform/Pause.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 #include <memory>
 
@@ -47,6 +49,8 @@ private slots:
     void versionQueryOnTheSimulator();
     void binaryRequestOnTheSimulator_data();
     void binaryRequestOnTheSimulator();
+    void answerTakenOnceWhole_data();
+    void answerTakenOnceWhole();
 };
 
 void TestSerialBaudProbe::versionAnswer_data()
@@ -191,6 +195,58 @@ void TestSerialBaudProbe::binaryRequestOnTheSimulator()
     for (const QString& line : sensor.oLines(QStringLiteral("RX BINARY")))
         seen << line.section(QLatin1Char('@'), 1).section(QLatin1Char(' '), 0, 0);
     QCOMPARE(seen, rates);
+    sensor.vWrite("quit");
+}
+
+void TestSerialBaudProbe::answerTakenOnceWhole_data()
+{
+    QTest::addColumn<bool>("binary");  // the binary request (else the version query at 38400 Bd)
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("waitMs");  // the longest wait per attempt
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("atOnce");  // found before the first attempt's time is up
+    const QStringList wessa{"--device", SimProcess::oDeviceFile(QStringLiteral("wessa-switch.json")), "--no-ascii",
+                            "--binary-rate", "57600"};
+    const QStringList tamsa{"--device", SimProcess::oDeviceFile(QStringLiteral("tamsa-temperature.json"))};
+    QTest::newRow("version answer") << false << tamsa << 20000 << "CorvelResponse|26|43|3" << true;
+    QTest::newRow("version answer in two writes") << false << tamsa + QStringList{"--split"} << 20000
+                                                  << "CorvelResponse|26|43|3" << true;
+    QTest::newRow("late version answer") << false << tamsa + QStringList{"--late", "400"} << 20000
+                                         << "CorvelResponse|26|43|3" << true;
+    QTest::newRow("binary answer") << true << wessa << 20000 << "FolvarResponse|7|200|" << true;
+    QTest::newRow("binary answer in two writes") << true << wessa + QStringList{"--split"} << 20000
+                                                 << "FolvarResponse|7|200|" << true;
+    QTest::newRow("late binary answer") << true << wessa + QStringList{"--late", "400"} << 20000
+                                        << "FolvarResponse|7|200|" << true;
+    QTest::newRow("109 binary bytes") << true << wessa + QStringList{"--binary-size", "109"} << 20000
+                                      << "FolvarResponse|7|200|" << true;
+    // Its first write alone would pass: the rest that follows still makes it too long.
+    QTest::newRow("202 binary bytes in two writes") << true << wessa + QStringList{"--binary-size", "202", "--split"}
+                                                    << 3000 << "null" << false;
+}
+
+void TestSerialBaudProbe::answerTakenOnceWhole()
+{
+    QFETCH(bool, binary);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, waitMs);
+    QFETCH(QString, found);
+    QFETCH(bool, atOnce);
+    SimProcess sensor;
+    QVERIFY(sensor.bStart(QStringLiteral("kalvio-sim-slash"), arguments));
+    AppCore::Communication::SerialPortDevice port;
+    Morlix::PortSettings settings;
+    settings.oPortName = sensor.oFirstLine();
+    port.vSetPortSettings(settings);
+    QElapsedTimer clock;
+    clock.start();
+    const std::unique_ptr<Morlix::SensorBasic> record(binary ? SerialBaudProbe::poScanBinaryRequest(&port, waitMs)
+                                                             : SerialBaudProbe::poScanVersionQueryAt(&port, 1, 1, waitMs));
+    const qint64 took = clock.elapsed();
+    QCOMPARE(fields(record.get()), found);
+    if (atOnce)
+        QVERIFY2(took < Utils::Platform::Pause::scaled(waitMs),
+                 qPrintable(QStringLiteral("%1 ms of %2").arg(took).arg(Utils::Platform::Pause::scaled(waitMs))));
     sensor.vWrite("quit");
 }
 
