@@ -13,6 +13,19 @@
 
 namespace Utils {
 
+namespace {
+// The waits running now, the one the innermost event loop serves on top.
+int g_nWaiting = 0;
+
+struct WaitCount
+{
+    WaitCount() { ++g_nWaiting; }
+    ~WaitCount() { --g_nWaiting; }
+    WaitCount(const WaitCount&) = delete;
+    WaitCount& operator=(const WaitCount&) = delete;
+};
+} // namespace
+
 struct ProgressBarUiPrivate
 {
     explicit ProgressBarUiPrivate(QWidget* parentWidget) : m_poParent(parentWidget) {}
@@ -56,6 +69,11 @@ bool ProgressBarUi::bFinished() const
     return d->m_bFinished;
 }
 
+bool ProgressBarUi::bAnyWaiting()
+{
+    return g_nWaiting > 0;
+}
+
 int ProgressBarUi::exec(int identifier)
 {
     d->m_nAwaited = identifier;
@@ -69,6 +87,7 @@ int ProgressBarUi::exec(int identifier)
     }
     // One waiter serves one wait: it stays running once its wait has ended.
     d->m_bRunning = true;
+    const WaitCount counted;
 
     if (!d->m_bShowUi) {
         // The events are worked here pass by pass until the finish has come. The finish ends the

@@ -35,6 +35,8 @@ public:
 
     // True when the last wait ended because its finish came.
     bool bFinished() const;
+    // True while any waiter of the program waits for its finish (in the event loop it runs).
+    static bool bAnyWaiting();
 
     bool event(QEvent* event) override;
 

@@ -4,8 +4,10 @@
 // sensor (inside the test's own network namespace), the colour, capacitive, temperature and
 // analogue sensors that answer the switching sensors' version query, and the register sensor.
 // Each device is listed exactly once, under its own family; a double click on a listed device
-// opens its own family's window, which talks to that device.
+// opens its own family's window, which talks to that device. "Connect to all" opens a window for
+// every listed device and connects each; closing the program then leaves every device idle.
 #include "ProgramFolderTest.h"
+#include "PromptScript.h"
 #include "ShippedCatalogue.h"
 #include "SimProcess.h"
 
@@ -18,7 +20,12 @@
 #include "morlix/SensorBasic.h"
 #include "utils/TSingleton.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QMdiArea>
 #include <QProcess>
 #include <QPushButton>
@@ -26,8 +33,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 using AppCore::DeviceManagerSystem::DeviceDetectedGui;
 using AppCore::DeviceManagerSystem::DeviceManager;
@@ -70,6 +79,12 @@ const std::array<Device, 17> kDevices{{
     {"networked", "kalvio-sim-dov", "dov-tesk.json", {"--address", kSensorAddress}, false, "Dovfamily"},
 }};
 
+// The requests the device has been sent so far.
+int nAsked(SimProcess& sim)
+{
+    return sim.oLines().filter(QRegularExpression(QStringLiteral("^(RX|REQ) "))).size();
+}
+
 bool bNetworked(const Device& device)
 {
     return QLatin1String(device.pcSimulator) == QLatin1String("kalvio-sim-dov");
@@ -87,6 +102,7 @@ private slots:
     void oneSearchListsEachUnderItsFamily();
     void eachOpensItsOwnFamily_data();
     void eachOpensItsOwnFamily();
+    void connectAllThenCloseLeavesEachIdle();
 
 private:
     QTreeWidget* poFound() const { return m_poWindow->poDetectedDock()->poUi()->treeWidget; }
@@ -218,6 +234,79 @@ void TestAllFamiliesSearch::eachOpensItsOwnFamily()
              qPrintable(model));
     QTRY_VERIFY_WITH_TIMEOUT(sim.oLines().mid(before).filter(QRegularExpression(QStringLiteral("^(RX|REQ) "))).size() > 0,
                              30000);
+}
+
+// "Connect to all" in the search's list: one window per listed device, each connected to its
+// device and talking to it. The program closed ("Yes" to its question) with all of them
+// connected: every channel is let go, the networked sensor's stream stopped, and no device is
+// asked anything any more.
+void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
+{
+    std::vector<std::size_t> listed;
+    for (std::size_t i = 0; i < kDevices.size(); ++i) {
+        if (bPresent(i) && kDevices[i].pcOwner)
+            listed.push_back(i);
+    }
+    std::array<int, kDevices.size()> before{};
+    for (std::size_t i : listed)
+        before[i] = nAsked(m_aoSims[i]);
+    // Each window that asks the direction of its connection is told "Sensor -> PC".
+    QTimer direction;
+    QList<QPointer<QDialog>> seen;
+    connect(&direction, &QTimer::timeout, this, [&seen] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(top);
+            if (!dialog || !dialog->isVisible() || dialog->objectName() != QLatin1String("connectionSwitchingDialog"))
+                continue;
+            if (!seen.contains(dialog)) {
+                seen << dialog;
+                continue;
+            }
+            if (auto* button = dialog->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
+                QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+        }
+    });
+    direction.start(10);
+
+    QPushButton* all = m_poWindow->poDetectedDock()->poUi()->pushButtonConnectAll;
+    QTRY_VERIFY(all->isEnabled());
+    QTest::mouseClick(all, Qt::LeftButton);
+    QMdiArea* area = m_poWindow->mdiArea();
+    QTRY_COMPARE_WITH_TIMEOUT(area->subWindowList().size(), int(listed.size()), 120000);
+    DeviceManager* manager = TSingleton<DeviceManager>::instance();
+    // Each listed device's record tells that its window holds a connection.
+    const auto allConnected = [manager] {
+        const DeviceManager::SensorMap found = manager->oDiscoveredSensors();
+        return std::all_of(found.cbegin(), found.cend(),
+                           [](const Morlix::SensorBasic& sensor) { return sensor.sensorStaus() == "Connected"; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allConnected(), 60000);
+    for (std::size_t i : listed) {
+        QTRY_VERIFY2_WITH_TIMEOUT(nAsked(m_aoSims[i]) > before[i],
+                                  qPrintable(QLatin1String(kDevices[i].pcName) + QStringLiteral(" was not asked")), 30000);
+    }
+    direction.stop();
+
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Yes);
+    QVERIFY(m_poWindow->close());
+    QTRY_VERIFY_WITH_TIMEOUT(!TSingleton<DeviceManager>::exists(), 30000);
+    QCOMPARE(prompts.requests.size(), 1);
+    for (std::size_t i : listed) {
+        if (!bNetworked(kDevices[i]))
+            continue;
+        SimProcess& sim = m_aoSims[i];
+        QTRY_VERIFY_WITH_TIMEOUT(sim.oLines(QStringLiteral("DISCONNECTED")).size() > 0, 10000);
+        QCOMPARE(sim.oLines(QStringLiteral("STREAM STOP")).size(), sim.oLines(QStringLiteral("STREAM START")).size());
+    }
+    // Idle: nothing asked of any device for longer than the slowest poll of any window.
+    std::array<int, kDevices.size()> closed{};
+    for (std::size_t i : listed)
+        closed[i] = nAsked(m_aoSims[i]);
+    QTest::qWait(3000);
+    for (std::size_t i : listed)
+        QVERIFY2(nAsked(m_aoSims[i]) == closed[i],
+                 qPrintable(QLatin1String(kDevices[i].pcName) + QStringLiteral(" is still asked after the program closed")));
 }
 
 QTEST_MAIN(TestAllFamiliesSearch)

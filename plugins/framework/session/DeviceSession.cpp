@@ -2,6 +2,7 @@
 
 #include "plugins/framework/session/SessionBulkReport.h"
 #include "plugins/framework/session/SessionWork.h"
+#include "utils/ProgressBarUi.h"
 #include "utils/platform/Pause.h"
 
 #include <QPointer>
@@ -756,8 +757,11 @@ void DeviceSession::vPoll()
 {
     if (!m_bOnline || !m_bLiveData || m_bPollsEnded || m_nPollPauses > 0)
         return;
-    // No poll slips between the requests of other work; it goes on after it.
-    if (m_poWork && m_poWork->bRunning()) {
+    // No poll slips between the requests of other work; it goes on after it. Nor does it start
+    // inside the wait of any window's request: a poll begun there holds that wait until the poll
+    // ends, and with several windows polling, their polls stack up on each other's waits and the
+    // request below (a connection's reading, for one) may never get its turn again.
+    if ((m_poWork && m_poWork->bRunning()) || Utils::ProgressBarUi::bAnyWaiting()) {
         m_poPollTimer->start();
         return;
     }
