@@ -1,4 +1,6 @@
 #include "app/MainWindow.h"
+#include "app/MainWindowParts.h"
+#include "app/MainWindowPrivate.h"
 
 #include "app/AboutDialog.h"
 #include "app/LanguageMenu.h"
@@ -81,65 +83,13 @@ const int kMdiAreaMinimumWidth = 800;
 const int kMdiAreaMinimumHeight = 520;
 // Set on a sub-window once it was fitted into the area the user sees.
 const char* const kFittedProperty = "kalvioFittedToArea";
+// The part of the area a sub-window was fitted to, and the size the program last gave it.
+const char* const kRoomProperty = "kalvioRoomInArea";
+const char* const kGivenProperty = "kalvioGivenSize";
 // How often a program close waiting for its device windows looks again.
 const int kCloseCheckMs = 20;
 
-DeviceManagerSystem::DeviceManager* manager()
-{
-    return TSingleton<DeviceManagerSystem::DeviceManager>::instance();
-}
-
-Morlix::PluginManager* plugins()
-{
-    return TSingleton<Morlix::PluginManager>::instance();
-}
-
-RecentsManager* recents()
-{
-    return TSingleton<RecentsManager>::instance();
-}
-
-// The value of an attribute `name="value"` of a settings file, matched case-insensitively and
-// minimally; empty when absent.
-QString oSettingsAttribute(const QString& text, const QString& name)
-{
-    QRegExp pattern(QStringLiteral("(") + name + QStringLiteral(")=(\"(.*)\")"), Qt::CaseInsensitive);
-    pattern.setMinimal(true);
-    if (pattern.indexIn(text) < 0)
-        return QString();
-    return pattern.cap(3);
-}
-
 } // namespace
-
-struct MainWindow::Private
-{
-    StartScreen* poStartScreen = nullptr;
-    QShortcut* poLogShortcut = nullptr;
-    QAction* poCloseAction = nullptr;
-    QAction* poCloseAllAction = nullptr;
-    QAction* poTabbedAction = nullptr;
-    QAction* poPresentationAction = nullptr;
-    QAction* poTileAction = nullptr;
-    QAction* poCascadeAction = nullptr;
-    QAction* poNextAction = nullptr;
-    QAction* poPreviousAction = nullptr;
-    QAction* poSeparatorAction = nullptr;
-    QAction* poExitAction = nullptr;
-    QSignalMapper* poWindowMapper = nullptr;
-    // Opens the operating instructions; one at a time.
-    Utils::Platform::DocumentOpener* poManualOpener = nullptr;
-    QComboBox* poMasterSelector = nullptr;
-    QLabel* poMasterLabel = nullptr;
-    QLabel* poMasterIndicator = nullptr;
-    QList<QSerialPortInfo> oMasterPorts;
-    QStringList oMasterPortNames;
-    bool bFirstFocus = true;
-    bool bMasterReachable = false;
-    bool bClosed = false;
-    // The user confirmed closing the program; its windows are still closing.
-    bool bCloseConfirmed = false;
-};
 
 MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     : QMainWindow(parent)
@@ -642,19 +592,29 @@ void MainWindow::vFitMdiAreaToWindows()
             minimum = minimum.expandedTo(content->minimumSizeHint().expandedTo(content->minimumSize())
                                          + (window->size() - content->size()));
         const bool placed = !window->isMaximized() && !window->isMinimized();
+        const bool first = !window->property(kFittedProperty).toBool();
+        // Still at the size the program gave it (the user has not resized it since).
+        const bool given = first || window->size() == window->property(kGivenProperty).toSize();
         if (placed && window->minimumSize() != minimum)
             window->setMinimumSize(minimum);
         // A window new to the area fits the part of it the user sees, as far as its minimum
-        // allows: its docks share that room (more scrolls).
-        if (placed && !window->property(kFittedProperty).toBool()) {
-            window->setProperty(kFittedProperty, true);
-            const QSize fitted = window->size().boundedTo(seen).expandedTo(minimum);
+        // allows: its docks share that room (more scrolls). A minimum that grew for a while (a
+        // language change on the way) and shrinks again gives that room back.
+        if (placed && given) {
+            if (first) {
+                window->setProperty(kFittedProperty, true);
+                window->setProperty(kRoomProperty, window->size().boundedTo(seen));
+            }
+            const QSize fitted = window->property(kRoomProperty).toSize().expandedTo(minimum);
             if (fitted != window->size())
                 window->resize(fitted);
-            const QPoint inside(qMax(0, qMin(window->x(), seen.width() - window->width())),
-                                qMax(0, qMin(window->y(), seen.height() - window->height())));
-            if (inside != window->pos())
-                window->move(inside);
+            window->setProperty(kGivenProperty, window->size());
+            if (first) {
+                const QPoint inside(qMax(0, qMin(window->x(), seen.width() - window->width())),
+                                    qMax(0, qMin(window->y(), seen.height() - window->height())));
+                if (inside != window->pos())
+                    window->move(inside);
+            }
         }
         // A window's minimum may grow later (another language): it says so with a layout request.
         window->installEventFilter(this);
@@ -684,230 +644,6 @@ void MainWindow::connectDeviceClickedSlot()
     const bool show = !m_poDeviceTreeDock->isVisible();
     m_poDeviceTreeDock->setVisible(show);
     m_poDetectedDock->setVisible(show);
-}
-
-// ---- forwarded commands ----------------------------------------------------------------------
-
-bool MainWindow::vOpenSensorSettings()
-{
-    QObject* origin = sender();
-    auto* action = qobject_cast<QAction*>(origin);
-    qDebug() << "Open Recent File: " << (action ? action->text() : QString());
-
-    // A recent-file entry is known by the action that the recents manager made for it; it opens
-    // its file without asking. Every other sender (the Open action, the start screen) asks.
-    QString path = recents()->oPathOfAction(origin);
-    if (path.isEmpty()) {
-        path = Utils::Prompt::getOpenFileName(this, tr("Open"), QString(), tr("Sensor Settings (*.wts)"));
-        if (path.isEmpty())
-            return false;
-    }
-    // A FIFO, a device or a folder is no settings file, and no recent file either.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        vRefuseIrregularFile(path);
-        return false;
-    }
-    recents()->vAddRecent(path);
-    vRebuildRecentMenus();
-    vOpenSettingsFile(path);
-    return true;
-}
-
-void MainWindow::vRebuildRecentMenus()
-{
-    vFillStartScreenOpen();
-    vFillRecentFileMenu();
-}
-
-// The start screen's Open button: the form's Open action, then one action per recent file.
-void MainWindow::vFillStartScreenOpen()
-{
-    if (m_poPrivate->poStartScreen)
-        m_poPrivate->poStartScreen->setToolButtonActions(QStringLiteral("Open"), QList<QAction*>()
-                                                                                    << m_poUi->actionOpen
-                                                                                    << recents()->oRecentActions(this));
-}
-
-// The File menu's part from the recent files to its end: Exit and the separator before it come
-// off, then everything after the last separator; the new recent-file actions, a separator and
-// Exit go back on. While the menu is first built there is no Exit yet.
-void MainWindow::vFillRecentFileMenu()
-{
-    QMenu* menu = m_poUi->menuFile;
-    QAction* exit = m_poPrivate->poExitAction;
-    auto removeLast = [menu] {
-        QAction* last = menu->actions().last();
-        menu->removeAction(last);
-        if (last->isSeparator() && last->parent() == menu)
-            delete last;
-    };
-    if (exit && menu->actions().contains(exit)) {
-        menu->removeAction(exit);
-        if (!menu->actions().isEmpty() && menu->actions().last()->isSeparator())
-            removeLast();
-    }
-    while (!menu->actions().isEmpty() && !menu->actions().last()->isSeparator())
-        removeLast();
-    menu->addActions(recents()->oRecentActions(this));
-    if (exit) {
-        menu->addSeparator();
-        menu->addAction(exit);
-    }
-}
-
-void MainWindow::vRefuseIrregularFile(const QString& path)
-{
-    Utils::Prompt::warning(this, tr("Opening file..."),
-                           tr("\"%1\" is not a regular file and cannot be opened as a settings file.")
-                               .arg(QDir::toNativeSeparators(path)));
-}
-
-void MainWindow::vOpenSettingsFile(const QString& path)
-{
-    // Only a regular file is read: opening or reading a FIFO or a device would hold up the
-    // window until some other program writes to it. A file that has gone opens nothing.
-    const QFileInfo info(path);
-    if (!info.exists())
-        return;
-    if (!info.isFile()) {
-        vRefuseIrregularFile(path);
-        return;
-    }
-    // Opened without waiting and checked again, in case the name was replaced meanwhile.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    struct stat status;
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        vRefuseIrregularFile(path);
-        return;
-    }
-    QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return;
-    }
-    const QString text = QString::fromUtf8(file.readAll());
-    const QString pluginId = oSettingsAttribute(text, QStringLiteral("pluginid"));
-    const QString sensorId = oSettingsAttribute(text, QStringLiteral("sensorid"));
-    if (pluginId.isEmpty() || sensorId.isEmpty()) {
-        Utils::Prompt::information(this, tr("Opening file..."), tr("The selected file is corrupted and cannot be loaded"));
-        return;
-    }
-    Morlix::SensorBasic sensor;
-    sensor.setName(sensorId.toLatin1().toStdString());
-    Morlix::PluginInterface* instance = plugins()->poCreateInstance(pluginId, sensor);
-    if (!instance)
-        return;
-    manager()->vRegisterPlugin(instance);
-    file.close();
-    instance->vActionOpen(path);
-}
-
-void MainWindow::vExporData()
-{
-    auto* window = qobject_cast<Morlix::MdiSubWindow*>(m_poMdiArea->activeSubWindow());
-    if (window && window->poInterface())
-        window->poInterface()->vActionExport(QString());
-}
-
-void MainWindow::vSubWindowActivated(QMdiSubWindow* window)
-{
-    m_poUi->actionExport_Graphic_Data->setEnabled(qobject_cast<Morlix::MdiSubWindow*>(window) != nullptr);
-    if (!m_poPrivate->poTabbedAction->isChecked())
-        return;
-    for (QMdiSubWindow* sub : m_poMdiArea->subWindowList(QMdiArea::CreationOrder)) {
-        auto* pluginWindow = qobject_cast<Morlix::MdiSubWindow*>(sub);
-        if (pluginWindow && pluginWindow->poInterface())
-            pluginWindow->poInterface()->setWindowActive(sub->isActiveWindow());
-    }
-}
-
-void MainWindow::vStartSensorSearch()
-{
-    if (m_poPrivate->bClosed)
-        return;
-    const int ports = manager()->oAvailablePorts().size();
-    manager()->poPortInventory()->vRescan();
-    vRefreshIoLinkMasters();
-    manager()->vClearAllList();
-    m_poDetectedDock->vPrepareSearch(ports);
-    m_poDetectedDock->poUi()->pushButtonConnectAll->setEnabled(false);
-    m_poDetectedDock->poUi()->pushButtonDeleteAll->setEnabled(false);
-    m_poDetectedDock->vUpdateSensorList();
-}
-
-void MainWindow::vStopSearch()
-{
-    if (m_poPrivate->bClosed)
-        return;
-    manager()->vStopSensorScan();
-    manager()->vSetSearching(false);
-    m_poDetectedDock->vUpdateButtons();
-    manager()->vReportUnknownIoLinkSensors();
-}
-
-void MainWindow::vConnectToAll()
-{
-    if (m_poPrivate->bClosed)
-        return;
-    manager()->vConnectDirectToSesnsor(true, QString(), QString());
-}
-
-void MainWindow::vClearAll()
-{
-    if (Utils::Prompt::information(this, tr("Detected Devices"), tr("Are you sure you want to clear the sensors list ?"),
-                                   QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-    m_poDetectedDock->poUi()->treeWidget->clear();
-    if (!m_poPrivate->bClosed)
-        manager()->vClearAllList();
-    m_poDetectedDock->poUi()->pushButtonConnectAll->setEnabled(false);
-    m_poDetectedDock->poUi()->pushButtonDeleteAll->setEnabled(false);
-}
-
-void MainWindow::setConnectAllButtonState()
-{
-    m_poDetectedDock->vUpdateButtons();
-}
-
-void MainWindow::updateDiscoveredSensorsList()
-{
-    m_poDetectedDock->vUpdateSensorList();
-}
-
-void MainWindow::displayMessageBox()
-{
-    Utils::Prompt::information(this, tr("Changing settings"),
-                               tr("The settings will be active only after manually restarting the sensor, and make a new scan"));
-}
-
-void MainWindow::visibilityChanged(bool visible)
-{
-    if (visible)
-        QTimer::singleShot(1000, this, &MainWindow::startAuto);
-}
-
-void MainWindow::startAuto()
-{
-    m_poDetectedDock->vResetAutoSearch();
-    m_poDetectedDock->poUi()->connectionType->setCurrentIndex(0);
-    vStartSensorSearch();
-}
-
-void MainWindow::vSlotUpdateSensorsSearched(QMap<QString, QString> sensors)
-{
-    QString text;
-    if (!sensors.isEmpty()) {
-        if (sensors.first().contains(QLatin1String("VARNHOLT")))
-            text = tr("The connected Varnholt Sensor is not included in Kalvio yet. Please contact our Support-Team.");
-        else
-            text = tr("An unknown IO-Link device was detected that is not supported by Kalvio.");
-    }
-    Utils::Prompt::message(this, QMessageBox::Information, tr("Detected IO-Link Sensor"), text, QMessageBox::Ok);
 }
 
 // ---- closing ---------------------------------------------------------------------------------
@@ -983,130 +719,6 @@ void MainWindow::vRetranslateTabCloseButtons()
             }
         }
     }
-}
-
-// ---- languages, settings, style sheets, help and dialogs -------------------------------------
-
-void MainWindow::vCreateLanguageMenu()
-{
-    m_poLanguages = new LanguageMenu(m_poUi->menuSettings, this);
-    m_poLanguages->vCreate(ProgramFolder::oTranslationsFolder());
-    connect(m_poLanguages->poGroup(), &QActionGroup::triggered, this, &MainWindow::menuLanguageChanged,
-            Qt::UniqueConnection);
-}
-
-void MainWindow::menuLanguageChanged(QAction* action)
-{
-    m_poLanguages->bLoadLanguage(LanguageMenu::oCodeOfAction(action));
-    vRetranslateActions();
-}
-
-void MainWindow::vReadSettings()
-{
-    Private* d = m_poPrivate;
-    d->poTabbedAction->setChecked(WindowSettings::bSavedTabbed());
-    WindowSettings::vRestorePlacement(this);
-    m_poLanguages->bLoadLanguage(WindowSettings::oSavedLanguage());
-    vViewTabbedWindowsMode();
-    d->poPresentationAction->setChecked(WindowSettings::bSavedPresentationMode());
-    vPresentationMode();
-}
-
-void MainWindow::vWriteSettings()
-{
-    WindowSettings::vSave(this, m_poPrivate->poTabbedAction->isChecked(), m_poLanguages->oCurrentLanguage(),
-                          m_poPrivate->poPresentationAction->isChecked());
-}
-
-// The device tree dock gives way to the device windows; the flag reaches the plug-ins twice: as
-// the process-wide setting they read and as vUpdate on every registered instance.
-void MainWindow::vPresentationMode()
-{
-    const bool on = m_poPrivate->poPresentationAction->isChecked();
-    m_poDeviceTreeDock->setVisible(!on);
-    m_poDetectedDock->show();
-    Morlix::Globals::vSetPresentationMode(on);
-    if (!m_poPrivate->bClosed)
-        manager()->vUpdatePlugins(QVariant(on));
-}
-
-void MainWindow::vLoadStyleSheet()
-{
-    vLoadStyle(StyleSheetLoader::oAskStyleFile(this));
-}
-
-void MainWindow::vLoadStyle(QString fileName)
-{
-    StyleSheetLoader::vApply(fileName);
-}
-
-// The manual of the current language (else the English one) in the desktop's PDF viewer. When
-// nothing can show it, the user learns where the file is, to open it some other way.
-void MainWindow::vShowHelpIndex()
-{
-    const QString path = ManualLocator::oManualPath(m_poLanguages->oCurrentLanguage());
-    switch (m_poPrivate->poManualOpener->eOpen(path)) {
-    case Utils::Platform::DocumentOpener::Result::Started:
-    case Utils::Platform::DocumentOpener::Result::Busy:
-        return;
-    case Utils::Platform::DocumentOpener::Result::Missing:
-        Utils::Prompt::warning(
-            this, tr("Operating instructions"),
-            tr("The operating instructions were not found:\n%1").arg(QDir::toNativeSeparators(path)));
-        return;
-    case Utils::Platform::DocumentOpener::Result::NoOpener:
-        vReportManualNotShown(path);
-        return;
-    }
-}
-
-void MainWindow::vReportManualNotShown(const QString& path)
-{
-    Utils::Prompt::warning(this, tr("Operating instructions"),
-                           tr("No program to show PDF documents was found. The operating instructions are in the "
-                              "file:\n%1")
-                               .arg(QDir::toNativeSeparators(path)));
-}
-
-// The opener forgets its own process when it ends.
-void MainWindow::processClosed(int exitCode, QProcess::ExitStatus exitStatus)
-{
-    Q_UNUSED(exitCode);
-    Q_UNUSED(exitStatus);
-}
-
-void MainWindow::vShowPluginManagerWindow()
-{
-    PluginSystem::PluginManagerGui dialog(plugins(), this);
-    dialog.exec();
-}
-
-void MainWindow::vShowAboutDialog()
-{
-    AboutDialog dialog(this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
-    dialog.exec();
-}
-
-void MainWindow::vViewActiveWindows()
-{
-    WindowManager dialog(m_poMdiArea);
-    dialog.exec();
-}
-
-void MainWindow::vInteractiveHelp()
-{
-}
-
-void MainWindow::vShowHelpContents()
-{
-}
-
-void MainWindow::toggleLogWindow()
-{
-}
-
-void MainWindow::closeLogWindow()
-{
 }
 
 } // namespace AppCore

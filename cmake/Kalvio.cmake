@@ -73,7 +73,8 @@ endfunction()
 
 # kalvio_add_test(<name> SOURCES ... [LIBS ...] [ENV ...] [TIMEOUT s] [COMMAND_PREFIX ...] [LABELS ...]
 #                  [CATALOGUES <family>...] [DEPENDS <target>...]
-#                  [SPLIT <shards> [SPLIT_OF <function>=<shards>...]] [WHOLE_STACKS])
+#                  [SPLIT <shards> [SPLIT_OF <function>=<shards>...] [WHOLE_STACKS_OF <function>...]]
+#                  [WHOLE_STACKS])
 # Builds one QtTest executable and registers it with CTest, headless. CATALOGUES puts those
 # families' catalogues next to the test programs (see kalvio_family_catalogue); DEPENDS names
 # what must be built before the test runs (simulators, plug-ins), defined before or after.
@@ -86,10 +87,12 @@ endfunction()
 # WHOLE_STACKS: in the address sanitizer's build the program's allocations keep whole stacks
 # (fast_unwind_on_malloc=0), for the leak suppressions that match a frame deep inside Qt's own
 # libraries, which have no frame pointers (Qt Quick's image cache, see tests/lsan.supp). Every
-# other program unwinds by frame pointers, several times faster.
+# other program unwinds by frame pointers, several times faster. WHOLE_STACKS_OF gives whole stacks
+# to the entries of the functions named only (a split program whose other functions never show
+# Qt Quick).
 function(kalvio_add_test name)
-  cmake_parse_arguments(T "WHOLE_STACKS" "TIMEOUT;SPLIT" "SOURCES;LIBS;ENV;COMMAND_PREFIX;LABELS;CATALOGUES;DEPENDS;SPLIT_OF"
-                        ${ARGN})
+  cmake_parse_arguments(T "WHOLE_STACKS" "TIMEOUT;SPLIT"
+                        "SOURCES;LIBS;ENV;COMMAND_PREFIX;LABELS;CATALOGUES;DEPENDS;SPLIT_OF;WHOLE_STACKS_OF" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KALVIO_TEST_BIN_DIR})
@@ -103,9 +106,13 @@ function(kalvio_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  if(T_WHOLE_STACKS AND CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
-    # (No scan of dynamic thread-local blocks, as kalvio.sh sets for every other program.)
-    list(APPEND T_ENV "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0:intercept_tls_get_addr=0")
+  # (No scan of dynamic thread-local blocks, as kalvio.sh sets for every other program.)
+  set(whole_stacks "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0:intercept_tls_get_addr=0")
+  if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+    set(whole_stacks)
+  endif()
+  if(T_WHOLE_STACKS AND whole_stacks)
+    list(APPEND T_ENV ${whole_stacks})
   endif()
   kalvio_test_kind(kind ${T_SOURCES})
   if(NOT T_LABELS MATCHES "(^|;)(unit|window|device)(;|$)")
@@ -120,8 +127,12 @@ function(kalvio_add_test name)
   kalvio_test_functions(${source} functions data_driven)
   set(sharded)
   foreach(function ${functions})
+    set(env ${T_ENV})
+    if(function IN_LIST T_WHOLE_STACKS_OF AND whole_stacks)
+      list(APPEND env ${whole_stacks})
+    endif()
     if(NOT function IN_LIST data_driven)
-      kalvio_register_test(${name}.${function} "${T_TIMEOUT}" "${T_LABELS}" "${T_ENV}"
+      kalvio_register_test(${name}.${function} "${T_TIMEOUT}" "${T_LABELS}" "${env}"
                            ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}> ${function})
       continue()
     endif()
@@ -134,7 +145,7 @@ function(kalvio_add_test name)
     list(APPEND sharded ${function}=${shards})
     foreach(k RANGE 1 ${shards})
       kalvio_register_test(${name}.${function}.${k}of${shards} "${T_TIMEOUT}" "${T_LABELS}"
-                           "${T_ENV};KALVIO_ROW_SHARD=${k}/${shards}" ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}> ${function})
+                           "${env};KALVIO_ROW_SHARD=${k}/${shards}" ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}> ${function})
     endforeach()
   endforeach()
   string(REPLACE ";" "," listed "${functions}")

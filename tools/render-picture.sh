@@ -1,10 +1,12 @@
 #!/bin/sh
-# Renders a device picture drawn as SVG (our own drawings in the families' icons/ folders) into the
-# JPEG their resources carry, on white. Needs a C++ compiler and the Qt 5 SVG development files.
-#   tools/render-picture.sh <in.svg> <out.jpg>
+# Renders a picture drawn as SVG (our own drawings: the families' device pictures in their icons/
+# folders, the program's small icons in app/resources/icon-drawings) into the JPEG (on white) or the
+# PNG (on transparent ground) the resources carry, at the drawing's size or `width` pixels wide.
+# Needs a C++ compiler and the Qt 5 SVG development files.
+#   tools/render-picture.sh <in.svg> <out.jpg|out.png> [width]
 set -eu
-if [ $# -ne 2 ]; then
-    echo "usage: $0 <in.svg> <out.jpg>" >&2
+if [ $# -ne 2 ] && [ $# -ne 3 ]; then
+    echo "usage: $0 <in.svg> <out.jpg|out.png> [width]" >&2
     exit 2
 fi
 work=$(mktemp -d)
@@ -24,13 +26,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "render: %s is no SVG drawing\n", argv[1]);
         return 1;
     }
-    QImage image(svg.defaultSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    const bool png = out.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    QSize size = svg.defaultSize();
+    if (argc > 3)
+        size = size.scaled(QString::fromLocal8Bit(argv[3]).toInt(), 1 << 20, Qt::KeepAspectRatio);
+    QImage image(size, png ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(png ? Qt::transparent : Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     svg.render(&painter);
     painter.end();
-    if (!image.save(QString::fromLocal8Bit(argv[2]), "JPG", 92)) {
+    if (!(png ? image.save(out, "PNG") : image.save(out, "JPG", 92))) {
         std::fprintf(stderr, "render: cannot write %s\n", argv[2]);
         return 1;
     }
@@ -39,4 +46,4 @@ int main(int argc, char** argv)
 CPP
 # shellcheck disable=SC2046  # pkg-config's flags are meant to split
 g++ -std=c++17 -fPIC -o "$work/render" "$work/render.cpp" $(pkg-config --cflags --libs Qt5Svg Qt5Gui)
-QT_QPA_PLATFORM=offscreen "$work/render" "$1" "$2"
+QT_QPA_PLATFORM=offscreen "$work/render" "$@"

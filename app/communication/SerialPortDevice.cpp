@@ -120,11 +120,14 @@ public:
     mutable QReadWriteLock lock;
     int fd = -1;
     int wakeFd = -1;
+    bool retired = false;  // vRetire: no open any more
     Morlix::PortSettings lineSettings;  // what the port is configured with
     Morlix::PortSettings settings;      // the copy handed out by poPortSettings
 
     bool bOpenLocked();
     void vCloseLocked();
+    // A wake-up left over from an earlier close or reconfiguration must not end the next wait.
+    void vDrainWakeLocked() const;
     // Reads everything available; sets *hungUp when the peer is gone.
     QByteArray oReadLocked(bool* hungUp) const;
 };
@@ -133,7 +136,7 @@ bool SerialPortDevicePrivate::bOpenLocked()
 {
     if (fd >= 0)
         return true;
-    if (lineSettings.oPortName.isEmpty())
+    if (retired || lineSettings.oPortName.isEmpty())
         return false;
     const QByteArray path = oDevicePath(lineSettings.oPortName);
     const int handle = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -155,11 +158,15 @@ bool SerialPortDevicePrivate::bOpenLocked()
     int lines = TIOCM_DTR | TIOCM_RTS;
     (void)::ioctl(handle, TIOCMBIS, &lines);
     fd = handle;
-    // A wake-up left over from an earlier close must not end the next wait.
+    vDrainWakeLocked();
+    return true;
+}
+
+void SerialPortDevicePrivate::vDrainWakeLocked() const
+{
     eventfd_t drained;
     while (::eventfd_read(wakeFd, &drained) == 0) {
     }
-    return true;
 }
 
 void SerialPortDevicePrivate::vCloseLocked()
@@ -219,11 +226,26 @@ void SerialPortDevice::vSetPortSettings(const Morlix::PortSettings& settings)
     (void)::eventfd_write(m_poPrivate->wakeFd, 1);
     QWriteLocker locker(&m_poPrivate->lock);
     const bool wasOpen = m_poPrivate->fd >= 0;
-    m_poPrivate->vCloseLocked();
+    const QString portName = QString::fromLatin1(settings.oPortName.toLatin1());
+    // The same port, open: the new line settings go onto the open port. Closing it would let go
+    // of the lock that keeps other programs off it, and the open after it could find the port
+    // taken meanwhile (or, on a pseudo-terminal whose other end has gone, another one under the
+    // same name): the window would lose the port it holds just for changing its baud rate.
+    const bool samePort = wasOpen && portName == m_poPrivate->lineSettings.oPortName;
+    if (!samePort)
+        m_poPrivate->vCloseLocked();
     m_poPrivate->lineSettings = settings;
-    m_poPrivate->lineSettings.oPortName = QString::fromLatin1(settings.oPortName.toLatin1());
-    if (wasOpen)
+    m_poPrivate->lineSettings.oPortName = portName;
+    if (samePort) {
+        if (bApplyLineSettings(m_poPrivate->fd, m_poPrivate->lineSettings)) {
+            m_poPrivate->vDrainWakeLocked();
+        } else {
+            qWarning() << "SerialPortDevice: cannot configure" << oDevicePath(portName);
+            m_poPrivate->vCloseLocked();
+        }
+    } else if (wasOpen) {
         m_poPrivate->bOpenLocked();
+    }
     m_poPrivate->settings = settings;
 }
 
@@ -236,6 +258,14 @@ bool SerialPortDevice::bOpen()
 {
     QWriteLocker locker(&m_poPrivate->lock);
     return m_poPrivate->bOpenLocked();
+}
+
+void SerialPortDevice::vRetire()
+{
+    (void)::eventfd_write(m_poPrivate->wakeFd, 1);
+    QWriteLocker locker(&m_poPrivate->lock);
+    m_poPrivate->retired = true;
+    m_poPrivate->vCloseLocked();
 }
 
 void SerialPortDevice::vClose()

@@ -48,6 +48,10 @@ public:
     bool bWaitForReadyRead(int msecs);
     // Discards what has arrived and not been read.
     void vDiscardInput();
+    // Closes the port for good: every later open fails. A probe that a stopped search still runs
+    // must not take the port again (it may be another program's device by now, or one the user
+    // is about to connect to).
+    void vRetire();
 
 private:
     SerialPortDevicePrivate* m_poPrivate;

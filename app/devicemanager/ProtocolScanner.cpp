@@ -94,6 +94,10 @@ void ProtocolScanner::vCreateDevice()
 void ProtocolScanner::vStop()
 {
     m_bActive = false;
+    // A plug-in's probe may go on for a while (round after round, each opening the port again):
+    // from now on its opens fail and it reads nothing.
+    if (m_poDevice)
+        m_poDevice->vRetire();
     quit();
 }
 

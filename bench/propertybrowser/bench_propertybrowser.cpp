@@ -10,7 +10,6 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QTest>
 #include <cstdio>
 
 namespace {
@@ -88,8 +87,8 @@ int main(int argc, char** argv)
         return 1;
     view->viewport()->installEventFilter(&rows);
     browser.show();
-    if (!QTest::qWaitForWindowExposed(&browser))
-        return 1;
+    // Waited for as the floor waits (floor_tree): the rows' first paint, the events handled as
+    // they come. A wait for the window's exposure first would sleep in steps of 10 ms.
     QDeadlineTimer deadline(5000);
     while (!rows.bPainted && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);

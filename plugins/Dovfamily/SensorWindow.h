@@ -199,6 +199,11 @@ protected:
     void vWindowClosing() override;
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     bool bOffersPcToSensor() const override { return true; }
+    // The parameter tree's dock is at most 680 pixels wide (wider only where its rows need it);
+    // beside the three plots in a row it gives way down to 300 pixels, its rows scrolling
+    // sideways, so that the plots keep their titles whole beside the detected-devices dock.
+    int nPropertyDockMinimumWidth() const override { return 300; }
+    int nPropertyDockMaximumWidth() const override { return 680; }
 
 private:
     // The status poll.

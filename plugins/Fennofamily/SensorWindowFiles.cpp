@@ -8,12 +8,13 @@
 #include "FennoWindowParts.h"
 #include "HSLManager.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/CodedTree.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "utils/ConnectionStatus.h"
@@ -117,38 +118,38 @@ bool SensorWindow::bOpenSettings(QString fileName)
         return false;
     }
     m_bLoadingSettings = true;
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
-    for (const auto& entry : file.oEntries) {
-        if (!m_poTree->poProperty(entry.first))
-            continue;
-        if (entry.first == FennoTreeTable::ExpertMenu)
-            m_nOperationMode = entry.second;
-        if (m_poTree->bIsEnum(entry.first) || m_poTree->bIsInt(entry.first))
-            m_poTree->vSetValue(entry.first, entry.second);
-    }
-    if (file.bChartData) {
-        const std::pair<Utils::Charts::GenericChart*, const char*> charts[] = {
-            {m_poCharts->hslExpertChart(), "data_hsl"}, {m_poCharts->rgbChart(), "data_rgb"}, {m_poCharts->hslChart(), "data_hsl_simple"}};
-        for (const auto& chart : charts) {
-            chart.first->clear();
-            const QString text = file.oCharts.value(QLatin1String(chart.second));
-            if (!text.isEmpty())
-                chart.first->setDataFromString(text.toStdString(), ';');
+    {
+        TreeHandlingGuard guard(this);
+        for (const auto& entry : file.oEntries) {
+            if (!m_poTree->poProperty(entry.first))
+                continue;
+            if (entry.first == FennoTreeTable::ExpertMenu)
+                m_nOperationMode = entry.second;
+            if (m_poTree->bIsEnum(entry.first) || m_poTree->bIsInt(entry.first))
+                m_poTree->vSetValue(entry.first, entry.second);
         }
-        m_poChartBar->setEnabled(true);
-        for (const auto& threshold : file.oThresholds) {
-            for (int component = 1; component <= 8; ++component) {
-                for (int output = 1; output <= 3; ++output) {
-                    for (bool upper : {false, true}) {
-                        if (FennoSettingsFile::oThresholdName(component, upper, output) == threshold.first)
-                            m_poCharts->vSetStored(component, upper, output, threshold.second);
+        if (file.bChartData) {
+            const std::pair<Utils::Charts::GenericChart*, const char*> charts[] = {
+                {m_poCharts->hslExpertChart(), "data_hsl"}, {m_poCharts->rgbChart(), "data_rgb"}, {m_poCharts->hslChart(), "data_hsl_simple"}};
+            for (const auto& chart : charts) {
+                chart.first->clear();
+                const QString text = file.oCharts.value(QLatin1String(chart.second));
+                if (!text.isEmpty())
+                    chart.first->setDataFromString(text.toStdString(), ';');
+            }
+            m_poChartBar->setEnabled(true);
+            for (const auto& threshold : file.oThresholds) {
+                for (int component = 1; component <= 8; ++component) {
+                    for (int output = 1; output <= 3; ++output) {
+                        for (bool upper : {false, true}) {
+                            if (FennoSettingsFile::oThresholdName(component, upper, output) == threshold.first)
+                                m_poCharts->vSetStored(component, upper, output, threshold.second);
+                        }
                     }
                 }
             }
         }
     }
-    enableTreeDataHandling(handling);
     updateTreeStructure();
     vSetEntryValue(FennoTreeTable::OperationMode, m_nOperationMode);
     m_poChartSelector->setTabEnabled(kHslTab, m_nOperationMode == 0);

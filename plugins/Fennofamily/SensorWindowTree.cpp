@@ -8,12 +8,13 @@
 #include "FennoWindowParts.h"
 #include "HSLManager.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/CodedTree.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "utils/ConnectionStatus.h"
@@ -77,10 +78,8 @@ void SensorWindow::vSetEntryValue(int entry, const QVariant& value)
 {
     if (!m_poTree)
         return;
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard guard(this);
     m_poTree->vSetValue(entry, value.toInt());
-    enableTreeDataHandling(handling);
 }
 
 void SensorWindow::vSetModeItems()
@@ -98,10 +97,8 @@ void SensorWindow::vSetModeItems()
                 items << QLatin1String(item);
         }
     }
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard guard(this);
     m_poTree->vSetItems(FennoTreeTable::OperationMode, items, translated);
-    enableTreeDataHandling(handling);
 }
 
 void SensorWindow::vSetHslPage(bool advanced)
@@ -329,12 +326,10 @@ bool SensorWindow::bRgbDetection() const
 
 void SensorWindow::vSetQuietly(const QList<QPair<int, int>>& values)
 {
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard guard(this);
     for (const auto& value : values)
         m_poTree->vSetValue(value.first, value.second);
     updateTreeStructure();
-    enableTreeDataHandling(handling);
 }
 
 SessionExchange::Reply SensorWindow::applyPropertyChange(int entry, const QVariant& value)
@@ -611,8 +606,7 @@ bool SensorWindow::bWriteExpertMenu(int on)
 void SensorWindow::vApplyOperationMode(int mode)
 {
     using Component = Utils::ThresholdsData::Component;
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard guard(this);
     if (mode == 0) {
         for (int c = 0; c < 3; ++c) {
             Utils::ThresholdWindowWidget* marks = m_poCharts->poMarks(Utils::ThresholdsData::Red + c);
@@ -645,7 +639,6 @@ void SensorWindow::vApplyOperationMode(int mode)
         }
     }
     updateTreeStructure();
-    enableTreeDataHandling(handling);
 }
 
 void SensorWindow::vSendPendingThresholds()

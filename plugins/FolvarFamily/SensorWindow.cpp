@@ -24,11 +24,12 @@
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
-#include "utils/charts/variants/SimpleTimeChart.h"
+#include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/Prompt.h"
-#include "utils/thresholds/ThresholdDataManager.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
 
 #include <QAction>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -61,8 +62,10 @@ constexpr int kHysteresisRepeatOffset = 30;
 // The widest window a dragged mark keeps, and where a mark that is not shown waits.
 constexpr double kWidestWindow = 1000.0;
 constexpr double kHiddenMark = 1000000.0;
-// The thresholds of an output that hold its switching points.
-constexpr auto kPointComponent = Utils::ThresholdsData::Saturation;
+// The threshold of an output that holds its switching points.
+constexpr int kPointThreshold = 0;
+// The live chart's curve: its pen, and the brush under it (not filled).
+constexpr int kCurveWidth = 2;
 
 } // namespace
 
@@ -85,6 +88,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
         channel->vSetPortSettings(settings);
     };
     m_poFolvarr = std::make_unique<FolvarrSessionExchange>(std::move(port), oCommands());
+    // One switching point or window per output, its values as they are (no offset constant).
+    m_poThresholds = std::make_unique<Utils::ThresholdMultiManager>(1);
+    m_poThresholds->setOutputs(3);
+    for (int output = 1; output <= 3; ++output) {
+        m_poThresholds->setHasWindows(output, kPointThreshold, true);
+        m_poThresholds->setThresholdConstant(output, kPointThreshold, 0);
+    }
     vSetupSecondBuildWindow();
     session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
     if (auto* reset = findChild<QAction*>(QStringLiteral("actionDefaultSettings")))
@@ -323,9 +333,61 @@ int SensorWindow::nEditDelayMs() const
 
 void SensorWindow::vSetThresholdMarks(Utils::ThresholdWindowWidget* window)
 {
-    const double lower = FolvarModels::dLowerMark(QString::fromStdString(sensor().id()));
-    window->setLowerMark(lower);
-    thresholdData()->setOutputs(3);
+    window->setWindowSizeVisible(false);
+    window->showLowerMark(true);
+    window->setLowerMark(FolvarModels::dLowerMark(QString::fromStdString(sensor().id())));
+    window->setReadOnly(false);
+}
+
+QWidget* SensorWindow::poCreateChart(QWidget* parent)
+{
+    const Sensor& entry = sensor();
+    m_poLiveChart = new Utils::Charts::GenericChart(1, parent, nullptr, false, false);
+    m_poLiveChart->setScale(0, entry.chartRangeMin(), entry.chartRangeMax());
+    m_poLiveChart->setPlotColor(0, QColor(0, 97, 158), false, QColor(0, 0, 0, 20), kCurveWidth);
+    m_poLiveChart->setAllowNegativeValues(0, true);
+    m_poLiveChart->setTimelineScale(0.0, entry.chartRangeMax());
+    m_poLiveChart->AddLayoutRow(1);
+    m_poLiveChart->UpdateLayout();
+    m_poLiveChart->setEnabled(false);
+    return m_poLiveChart;
+}
+
+QwtPlot* SensorWindow::poChartPlot() const
+{
+    return m_poLiveChart ? m_poLiveChart->poPlot(0) : nullptr;
+}
+
+void SensorWindow::vPlotSample(double value)
+{
+    if (!m_poLiveChart)
+        return;
+    m_poLiveChart->vAppendData(0, value, true, -65000.0, false, -1.0, -1.0);
+    if (!m_bChartPositioned) {
+        m_poLiveChart->jumpToPlottingArea();
+        m_bChartPositioned = true;
+    }
+}
+
+void SensorWindow::vClearChart()
+{
+    if (m_poLiveChart)
+        m_poLiveChart->clear();
+}
+
+bool SensorWindow::bChartFromText(const std::string& text)
+{
+    return m_poLiveChart && m_poLiveChart->setDataFromString(text, ';');
+}
+
+const Utils::ValueOverTime* SensorWindow::poChartData() const
+{
+    return m_poLiveChart ? m_poLiveChart->getData(0) : nullptr;
+}
+
+QString SensorWindow::oSettingsChartText() const
+{
+    return m_poLiveChart ? QString::fromStdString(m_poLiveChart->dataToString()) : QString();
 }
 
 bool SensorWindow::bDeferredEdit(const QString& id) const
@@ -682,22 +744,22 @@ void SensorWindow::vFollowOutput(quint16 index)
 
 double SensorWindow::dLow(int index) const
 {
-    return thresholdData()->low(unsigned(index + 1), kPointComponent);
+    return m_poThresholds->low(unsigned(index + 1), kPointThreshold);
 }
 
 double SensorWindow::dHigh(int index) const
 {
-    return thresholdData()->high(unsigned(index + 1), kPointComponent);
+    return m_poThresholds->high(unsigned(index + 1), kPointThreshold);
 }
 
 void SensorWindow::vSetLow(int index, double value)
 {
-    thresholdData()->setLow(unsigned(index + 1), kPointComponent, value, true, false);
+    m_poThresholds->setLow(unsigned(index + 1), kPointThreshold, value);
 }
 
 void SensorWindow::vSetHigh(int index, double value)
 {
-    thresholdData()->setHigh(unsigned(index + 1), kPointComponent, value, true, false);
+    m_poThresholds->setHigh(unsigned(index + 1), kPointThreshold, value);
 }
 
 bool SensorWindow::bReadRequest(const QString& id, FolvarrSessionExchange::Read* read) const
@@ -861,10 +923,19 @@ bool SensorWindow::bReadAll()
     if (!self)
         return false;
     const bool completed = session()->bReport(SessionBulkRun::Kind::Read, outcome);
-    if (completed && m_nCutReplies > 0)
+    if (completed && m_nCutReplies > 0) {
         Utils::Prompt::warning(this, tr("Reading parameters"),
                                tr("The sensor's reply was cut short: the values it carried were not changed."),
                                QMessageBox::Ok);
+    } else if (completed && !outcome.oFailed.isEmpty()) {
+        // A read the sensor left unanswered while it still answered its connection check.
+        QStringList names;
+        for (const QString& step : outcome.oFailed)
+            names << (step == QLatin1String("analogOutputs")   ? tr("the analogue outputs")
+                      : step == QLatin1String("configuration") ? tr("the configuration")
+                                                               : tr("the switching and output parameters"));
+        Utils::Prompt::warning(this, tr("Reading parameters"), SessionBulkRun::oNotReadText(names), QMessageBox::Ok);
+    }
     return completed;
 }
 
@@ -1048,9 +1119,9 @@ bool SensorWindow::bOpenSettings(QString fileName)
         vApplyTreeValues(text);
         vUpdateOutputGroups();
     }
-    if (file.bHasChartData(chartElement) && chart()) {
-        chart()->clear();
-        chart()->setDataFromString(file.chartData(chartElement).toStdString(), ';');
+    if (file.bHasChartData(chartElement) && m_poLiveChart) {
+        vClearChart();
+        bChartFromText(file.chartData(chartElement).toStdString());
         if (auto* bar = findChild<QToolBar*>(QStringLiteral("chartToolbar")))
             bar->setEnabled(true);
     }

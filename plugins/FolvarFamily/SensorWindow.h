@@ -12,6 +12,13 @@
 #include <memory>
 #include <vector>
 
+namespace Utils {
+class ThresholdMultiManager;
+namespace Charts {
+class GenericChart;
+}
+}
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -36,6 +43,10 @@ public:
     int nDeviceRevision() const { return m_nDeviceRevision; }
     // The outputs the output choice offers now (1 to 3).
     const std::vector<int>& outputs() const { return m_oOutputs; }
+    // The live chart: one signal over the entry's chart range, negative values allowed.
+    Utils::Charts::GenericChart* liveChart() const { return m_poLiveChart; }
+    // The switching points of outputs 1 to 3 (one threshold each, index 0) the marks show.
+    Utils::ThresholdMultiManager* thresholds() const { return m_poThresholds.get(); }
 
     // The three reads of a read-all, each its request and its reply's values in the tree; true
     // when answered and used. A reply cut short changes nothing.
@@ -102,6 +113,14 @@ protected:
     SessionExchange::Reply oPollOnce() override;
     int nEditDelayMs() const override;
     void vSetThresholdMarks(Utils::ThresholdWindowWidget* window) override;
+    QWidget* poCreateChart(QWidget* parent) override;
+    QwtPlot* poChartPlot() const override;
+    // A sample plotted; the first one brings the chart's view to the newest data.
+    void vPlotSample(double value) override;
+    void vClearChart() override;
+    bool bChartFromText(const std::string& text) override;
+    const Utils::ValueOverTime* poChartData() const override;
+    QString oSettingsChartText() const override;
     bool bDeferredEdit(const QString& id) const override;
     const Tree* poTreeGuiNodes() override;
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
@@ -185,6 +204,10 @@ private:
     std::array<int, 3> oOutputFunctions() const;
 
     std::unique_ptr<FolvarrSessionExchange> m_poFolvarr;
+    Utils::Charts::GenericChart* m_poLiveChart = nullptr;
+    std::unique_ptr<Utils::ThresholdMultiManager> m_poThresholds;
+    // Whether the chart's view was brought to the newest data since the chart was made.
+    bool m_bChartPositioned = false;
     std::unique_ptr<Tree> m_poEmptyTree;
     std::vector<int> m_oOutputs;
     int m_nDeviceVersion = 0;

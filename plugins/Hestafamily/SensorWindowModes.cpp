@@ -5,6 +5,7 @@
 #include "CommandDescription.h"
 #include "HestaChartPages.h"
 #include "HestaOutputLeds.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -137,8 +138,7 @@ void SensorWindow::vShowColourPageAfterReset()
 
 void SensorWindow::vApplyOperationMode()
 {
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard guard(this);
     const int expert = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt();
     const int mode = WindowSessionView::oTreeValue(this, oOperationModeId()).toInt();
     const int count = m_poCharts->nComponents();
@@ -220,7 +220,6 @@ void SensorWindow::vApplyOperationMode()
     }
     vUpdateOutputVisibility();
     vUpdateChartTitles();
-    enableTreeDataHandling(handling);
 }
 
 void SensorWindow::vUpdateChartTitles()

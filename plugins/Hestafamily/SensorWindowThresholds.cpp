@@ -5,6 +5,7 @@
 #include "CommandDescription.h"
 #include "HestaChartPages.h"
 #include "HestaOutputLeds.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -702,14 +703,14 @@ void SensorWindow::vCoupledWindowChanged(int own, int other, unsigned int mark, 
             return;
         const int half = int((manager->high(output, own) - manager->low(output, own)) / 2);
         const QString id = QStringLiteral("WindowsSizeA%1").arg(output);
-        const bool handling = isTreeDataHandling();
-        enableTreeDataHandling(false);
-        if (QtProperty* custom = poFindSubProperty(data()->poRootProperty, (id + QStringLiteral("Custom")).toStdString()))
-            vSetPropertyValueQuietly(custom, half / 16);
-        vSetPropertyVisible(id + QStringLiteral("Custom"), true);
-        if (QtProperty* size = poFindSubProperty(data()->poRootProperty, id.toStdString()))
-            vSetPropertyValueQuietly(size, 7);
-        enableTreeDataHandling(handling);
+        {
+            TreeHandlingGuard guard(this);
+            if (QtProperty* custom = poFindSubProperty(data()->poRootProperty, (id + QStringLiteral("Custom")).toStdString()))
+                vSetPropertyValueQuietly(custom, half / 16);
+            vSetPropertyVisible(id + QStringLiteral("Custom"), true);
+            if (QtProperty* size = poFindSubProperty(data()->poRootProperty, id.toStdString()))
+                vSetPropertyValueQuietly(size, 7);
+        }
         // The coupled window keeps its centre; its low end stops at 0.
         const double otherLow = manager->low(output, other);
         const int centre = int(otherLow + (manager->high(output, other) - otherLow) / 2);

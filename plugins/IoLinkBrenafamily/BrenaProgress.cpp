@@ -1,6 +1,6 @@
 #include "plugins/IoLinkBrenafamily/BrenaProgress.h"
 
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "utils/platform/Pause.h"
 
 #include <QCoreApplication>

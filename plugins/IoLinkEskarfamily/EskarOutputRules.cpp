@@ -47,7 +47,7 @@ EskarOutputRules::EskarOutputRules(ChartSensorWindow* window)
 
 void EskarOutputRules::vSetHandlers(bool on)
 {
-    m_poWindow->vSetTreeDataHandling(on);
+    m_poWindow->enableTreeDataHandling(on);
 }
 
 void EskarOutputRules::vUpdateOutputDependencies(const Model& model, DetectionRange* range)

@@ -2,6 +2,7 @@
 
 #include "plugins/IoLinkGarbo1family/Garbo1ChartProfile.h"
 #include "plugins/IoLinkGarbo1family/protocol/Garbo1RawValue.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
@@ -251,8 +252,7 @@ void SensorWindow::vLockSynchronisedPin()
     tree.vEnable(second, true);
     // The synchronisation input takes both pins: the other one is reset to its first choice
     // (the sensor does so itself) and locked. Whoever turned the tree's handlers off keeps them off.
-    const bool handling = isTreeDataHandling();
-    vSetTreeDataHandling(false);
+    TreeHandlingGuard guard(this);
     for (const auto& pins : {qMakePair(first, second), qMakePair(second, first)}) {
         if (tree.nValue(pins.first, 0) != SyncInput)
             continue;
@@ -260,7 +260,6 @@ void SensorWindow::vLockSynchronisedPin()
             tree.vSetItem(pins.second, 0);
         tree.vEnable(pins.second, false);
     }
-    vSetTreeDataHandling(handling);
 }
 
 void SensorWindow::vShowOutputSettings(int output)

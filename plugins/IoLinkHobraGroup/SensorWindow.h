@@ -43,8 +43,6 @@ public:
 protected:
     ChartProfile oChartProfile() const override;
     void vConfigurePlots() override;
-    // Wide enough for the German names and their values side by side.
-    int nPropertyDockMinimumWidth() const override { return 440; }
     // The catalogue's texts count as written, blanks included.
     bool bTrimsTreeDocument() const override { return false; }
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;

@@ -309,7 +309,7 @@ void SensorWindow::vOutputRowClicked(QTreeWidgetItem* item, int)
 {
     if (!IoLinkOutputByte::bIsOutputRow(item))
         return;
-    vSetTreeDataHandling(false);
+    enableTreeDataHandling(false);
     const int value = nOutputValue();
     if (isOnline())
         vSendCheckStateFrames(value);
@@ -320,7 +320,7 @@ void SensorWindow::vOutputRowClicked(QTreeWidgetItem* item, int)
         m_poTeachTimer->start();
         vChooseChannel(m_nChannel);
     }
-    vSetTreeDataHandling(true);
+    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vTeachReadBack()
@@ -329,14 +329,14 @@ void SensorWindow::vTeachReadBack()
     m_nTeachChannel = 0;
     if (!isOnline() || channel < 1)
         return;
-    vSetTreeDataHandling(false);
+    enableTreeDataHandling(false);
     const QString colour = m_nColorMode == 1 ? QStringLiteral("HSLColorHue") : QStringLiteral("RGBColorRed");
     bReadParameter(colour + QString::number(channel), false);
     Utils::Platform::Pause::sleep(50);
     if (PropertyAccess(this).poProperty(QStringLiteral("TeachStatusReadOnly")))
         bReadParameter(QStringLiteral("TeachStatusReadOnly"), false);
     vChooseChannel(channel);
-    vSetTreeDataHandling(true);
+    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vTakeAnswer(const QByteArray& answer)
@@ -508,10 +508,10 @@ void SensorWindow::vSetSimulationLimits()
 void SensorWindow::vResetTestValues()
 {
     const PropertyAccess tree(this);
-    vSetTreeDataHandling(false);
+    enableTreeDataHandling(false);
     for (const auto& entry : JostaRules::oTestValueReset())
         tree.vSetItem(entry.first, entry.second);
-    vSetTreeDataHandling(true);
+    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vApplyOfflineEditRules(QtProperty* property)

@@ -179,7 +179,7 @@ void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
 
 void SensorWindow::vSwitchAllOutputs(bool on)
 {
-    vSetTreeDataHandling(false);
+    enableTreeDataHandling(false);
     for (int row = kFirstOutputRow; row <= AllOutputsRow; ++row) {
         QTreeWidgetItem* item = poProcessDataItem(row);
         if (!item)
@@ -190,7 +190,7 @@ void SensorWindow::vSwitchAllOutputs(bool on)
     }
     if (isOnline())
         vSendCheckStateFrames(on ? AllOutputsByte : 0);
-    vSetTreeDataHandling(true);
+    enableTreeDataHandling(true);
 }
 
 bool SensorWindow::bIdentifySensor()

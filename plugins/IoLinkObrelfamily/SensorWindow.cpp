@@ -5,11 +5,12 @@
 #include "plugins/IoLinkObrelfamily/protocol/ObrelProcessData.h"
 #include "plugins/IoLinkObrelfamily/protocol/ObrelTeach.h"
 
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
-#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
+#include "plugins/framework/core/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkSerialConnect.h"
@@ -56,6 +57,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         m_poChart->setTimelineScale(TimelineFrom, TimelineTo);
     vShowInitialRows();
     vApplyOutputRules();
+    // No write button: every edit goes to the sensor as it is made (the write mode stays on).
+    m_poUi->actionWritePermanent->setVisible(false);
 }
 
 SensorWindow::~SensorWindow() = default;
@@ -192,16 +195,16 @@ void SensorWindow::vApplyOutputRules()
     values.nUpperEndPoint = tree.nValue(QStringLiteral("analog10V"), 0);
     const ObrelOutputRules::Plan plan = ObrelOutputRules::oPlan(values);
 
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
-    tree.vShow(plan.oHidden, false);
-    tree.vShow(plan.oShown, true);
     const IoLinkAnalogPoints::SignalTexts texts = IoLinkAnalogPoints::oSignalTexts(plan.eSignal);
-    if (QtProperty* lower = tree.poProperty(QStringLiteral("analog0V")))
-        lower->setPropertyName(texts.oStart);
-    if (QtProperty* upper = tree.poProperty(QStringLiteral("analog10V")))
-        upper->setPropertyName(texts.oEnd);
-    enableTreeDataHandling(handling);
+    {
+        TreeHandlingGuard guard(this);
+        tree.vShow(plan.oHidden, false);
+        tree.vShow(plan.oShown, true);
+        if (QtProperty* lower = tree.poProperty(QStringLiteral("analog0V")))
+            lower->setPropertyName(texts.oStart);
+        if (QtProperty* upper = tree.poProperty(QStringLiteral("analog10V")))
+            upper->setPropertyName(texts.oEnd);
+    }
 
     if (!m_oThresholdWidgets.isEmpty()) {
         Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();

@@ -10,7 +10,8 @@ namespace Core {
 // The Obrel sensor window: the kit's IO-Link chart window with one distance plot. Connected, it
 // checks the product name (index 0x12) against the catalogue entry's id by its first, third and
 // fourth characters, reads or writes every parameter and polls the process-data word every 85 ms.
-// A teach write pauses the live data; 2.5 s later the taught values are read back.
+// A teach write pauses the live data; 2.5 s later the taught values are read back. It offers no
+// write button: every edit is written as it is made.
 class SensorWindow : public IoLinkChartWindow
 {
     Q_OBJECT

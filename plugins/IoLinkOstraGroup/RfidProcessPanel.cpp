@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -40,6 +42,9 @@ QTreeWidgetItem* heading(QTreeWidget* tree)
     auto* item = new QTreeWidgetItem(tree);
     for (int column = 0; column < 2; ++column)
         item->setBackground(column, HeadingColour);
+    // Across both columns: the captions alone set the width of the first, the widgets beside
+    // them keep the rest.
+    item->setFirstColumnSpanned(true);
     item->setExpanded(true);
     return item;
 }
@@ -58,8 +63,9 @@ RfidProcessPanel::RfidProcessPanel(QWidget* parent)
     m_poOutputTree->setFrameShadow(QFrame::Plain);
     m_poInputTree = processTree(this);
     m_poInputTree->setObjectName(QStringLiteral("inputTree"));
-    layout->addWidget(m_poOutputTree);
-    layout->addWidget(m_poInputTree);
+    // What the user composes gets the room the returned bytes do not need.
+    layout->addWidget(m_poOutputTree, 0);
+    layout->addWidget(m_poInputTree, 1);
     m_poOutputHeading = heading(m_poOutputTree);
     m_poInputHeading = heading(m_poInputTree);
 
@@ -171,9 +177,25 @@ void RfidProcessPanel::vRetranslate()
     // The columns measured again once the buttons and lists have laid out their new texts: the
     // buttons, lists and captions of the new language whole.
     QTimer::singleShot(0, this, [this] {
-        for (QTreeWidget* tree : {m_poOutputTree, m_poInputTree})
-            tree->header()->resizeSections(QHeaderView::ResizeToContents);
+        vFitTree(m_poOutputTree, m_poOutputHeading);
+        vFitTree(m_poInputTree, m_poInputHeading);
     });
+}
+
+// A tree is never narrower than its heading and its columns need: the scroll area around the
+// panel scrolls rather than a button or list being squeezed. The last column takes what is left.
+void RfidProcessPanel::vFitTree(QTreeWidget* tree, const QTreeWidgetItem* heading)
+{
+    QHeaderView* header = tree->header();
+    header->setStretchLastSection(false);
+    header->resizeSections(QHeaderView::ResizeToContents);
+    const int headingWidth = tree->indentation() + tree->fontMetrics().horizontalAdvance(heading->text(0))
+                             + 2 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 4;
+    tree->setMinimumWidth(qMax(header->length(), headingWidth) + 2 * tree->frameWidth()
+                          + tree->verticalScrollBar()->sizeHint().width());
+    header->setStretchLastSection(true);
+    // The lists, editors and buttons moved to where their column now begins.
+    tree->doItemsLayout();
 }
 
 QByteArray RfidProcessPanel::oInput(bool selectEmpty)

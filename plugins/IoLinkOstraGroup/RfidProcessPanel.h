@@ -53,6 +53,7 @@ signals:
 
 private:
     static QString oDataRowLabel(int n);
+    static void vFitTree(QTreeWidget* tree, const QTreeWidgetItem* heading);
     void vFillCombos();
 
     QTreeWidget* m_poOutputTree = nullptr;

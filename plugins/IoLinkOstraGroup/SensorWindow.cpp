@@ -21,7 +21,7 @@
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkTimedProgress.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 #include "plugins/framework/settingsfile/SettingsLoadFlow.h"
@@ -234,7 +234,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         };
         m_poZarko = new ZarkoWindowPart(this, hooks);
     }
-    vSensorUpdate(Morlix::Globals::getPresentationMode());
+    // The RFID head's window opens on its panel: its tree's dock stays closed until the user
+    // opens it from the tool bar, presentation mode or not.
+    const bool presentation = Morlix::Globals::getPresentationMode();
+    if (m_poRfid && !presentation)
+        vSetObservationGroupsExpanded(true);
+    else
+        vSensorUpdate(presentation);
 }
 
 void SensorWindow::vSetObservationGroupsExpanded(bool expanded)
@@ -248,6 +254,7 @@ void SensorWindow::vSetObservationGroupsExpanded(bool expanded)
 void SensorWindow::vCreateProcessDataPanel()
 {
     m_poRfid = new RfidProcessControl(this, m_poSession, [this]() { return !m_bButtonRunning && !m_bConnecting; });
+    data()->poPropertyDock->hide();
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);

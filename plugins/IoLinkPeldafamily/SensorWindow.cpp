@@ -381,7 +381,7 @@ void SensorWindow::vUpdateOutputDependencies(const QString&)
     const PeldaOutputRules::Outcome out = PeldaOutputRules::oApply(in);
 
     TreeHandlingGuard guard(this);
-    vSetTreeDataHandling(false);
+    enableTreeDataHandling(false);
     if (out.nPin1 != in.nPin1)
         vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("PinFunctionA1")), out.nPin1);
     if (out.nPin2 != in.nPin2)
@@ -619,7 +619,7 @@ void SensorWindow::vProcessDataClicked(QTreeWidgetItem* item, int column)
         return;
     // All outputs on: every row ticked; off: the laser stays on, the others go off.
     const bool all = item->checkState(IoLinkOutputByte::CheckColumn) == Qt::Checked;
-    vSetTreeDataHandling(false);
+    enableTreeDataHandling(false);
     for (int row = PeldaProcessData::FirstMasterRow; row <= PeldaProcessData::AllRow; ++row) {
         QTreeWidgetItem* output = poProcessDataItem(row);
         if (!output)
@@ -630,7 +630,7 @@ void SensorWindow::vProcessDataClicked(QTreeWidgetItem* item, int column)
     }
     if (isOnline())
         vSendCheckStateFrames(all ? int(AllOutputsByte) : 0);
-    vSetTreeDataHandling(true);
+    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vSwitchingMarkMoved(unsigned int marker, double value)

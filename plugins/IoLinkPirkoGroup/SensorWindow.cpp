@@ -169,6 +169,11 @@ QVector<IoLinkTeachTimer::Rule> SensorWindow::oTeachRules(const PirkoGroupFamily
 // ---------------------------------------------------------------------------------------------
 // Chart and docks
 
+int SensorWindow::nPropertyDockMinimumWidth() const
+{
+    return pluginFamily().bChartInInnerWindow ? IoLinkChartWindow::nPropertyDockMinimumWidth() : 330;
+}
+
 ChartProfile SensorWindow::oChartProfile() const
 {
     ChartProfile profile = ChartProfile::oDistance();

@@ -56,6 +56,10 @@ protected slots:
     void slotCurrentOutputChanged(int index) override;
 
 protected:
+    // With the chart in the window itself, between the tree and the process data: the tree's
+    // dock gives way by 20 pixels (its rows scroll sideways) so that the chart keeps its plot's
+    // title whole in the room beside the detected-devices dock.
+    int nPropertyDockMinimumWidth() const override;
     ChartProfile oChartProfile() const override;
     void vConfigurePlots() override;
     void vRetranslateDocks() override;

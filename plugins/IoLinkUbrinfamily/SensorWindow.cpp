@@ -3,6 +3,7 @@
 #include "plugins/IoLinkUbrinfamily/protocol/UbrinProcessData.h"
 #include "plugins/IoLinkUbrinfamily/protocol/UbrinRules.h"
 
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
@@ -192,11 +193,9 @@ void SensorWindow::vApplyFirmware(const QString& firmware)
     QtProperty* property = PropertyAccess(this).poProperty(QString::fromLatin1(Filter));
     if (!node || !property)
         return;
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard guard(this);
     data()->poIntManager->setRange(property, node->get<int>("min", 0),
                                    UbrinRules::nFilterMaximum(firmware, node->get<int>("max", 0)));
-    enableTreeDataHandling(handling);
 }
 
 QStringList SensorWindow::oAnalogItems(const QString& id) const
@@ -219,21 +218,21 @@ void SensorWindow::vApplyVariant(UbrinVariant::Kind kind)
 {
     m_eVariant = kind;
     const PropertyAccess tree(this);
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
-    for (const char* id : {PinFunction2, OperatingMode}) {
-        QtProperty* property = tree.poProperty(QString::fromLatin1(id));
-        auto* manager = property ? qobject_cast<QtEnumPropertyManager*>(property->propertyManager()) : nullptr;
-        if (!manager)
-            continue;
-        const int item = manager->value(property);
-        const QStringList items = UbrinVariant::oItems(QString::fromLatin1(id), kind,
-                                                       oCatalogueItems(QString::fromLatin1(id)),
-                                                       oAnalogItems(QString::fromLatin1(id)));
-        manager->setEnumNames(property, items);
-        manager->setValue(property, item >= 0 && item < items.size() ? item : 0);
+    {
+        TreeHandlingGuard guard(this);
+        for (const char* id : {PinFunction2, OperatingMode}) {
+            QtProperty* property = tree.poProperty(QString::fromLatin1(id));
+            auto* manager = property ? qobject_cast<QtEnumPropertyManager*>(property->propertyManager()) : nullptr;
+            if (!manager)
+                continue;
+            const int item = manager->value(property);
+            const QStringList items = UbrinVariant::oItems(QString::fromLatin1(id), kind,
+                                                           oCatalogueItems(QString::fromLatin1(id)),
+                                                           oAnalogItems(QString::fromLatin1(id)));
+            manager->setEnumNames(property, items);
+            manager->setValue(property, item >= 0 && item < items.size() ? item : 0);
+        }
     }
-    enableTreeDataHandling(handling);
     vApplyOutputRules();
 }
 
@@ -321,13 +320,13 @@ void SensorWindow::vApplyOutputRules()
     values.nOperatingMode = tree.nValue(QString::fromLatin1(OperatingMode), 0);
     const UbrinRules::Plan plan = UbrinRules::oPlan(values);
 
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
-    tree.vShow(plan.oHidden, false);
-    tree.vShow(plan.oShown, true);
-    tree.vEnable(QString::fromLatin1(SwitchingType), !UbrinRules::bSynchronous(values.nOperatingMode, values.bAnalog));
-    tree.vEnable(QString::fromLatin1(PinFunction2), !UbrinRules::bPinTwoTaken(values.nOperatingMode, values.bAnalog));
-    enableTreeDataHandling(handling);
+    {
+        TreeHandlingGuard guard(this);
+        tree.vShow(plan.oHidden, false);
+        tree.vShow(plan.oShown, true);
+        tree.vEnable(QString::fromLatin1(SwitchingType), !UbrinRules::bSynchronous(values.nOperatingMode, values.bAnalog));
+        tree.vEnable(QString::fromLatin1(PinFunction2), !UbrinRules::bPinTwoTaken(values.nOperatingMode, values.bAnalog));
+    }
 
     if (m_poOutputLamps[0]) {
         m_poOutputLamps[1]->setVisible(plan.bOutput2Lamp);

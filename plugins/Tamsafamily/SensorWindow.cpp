@@ -117,6 +117,10 @@ void SensorWindow::chartThresholdChanged(unsigned int mark, double value)
     const int output = mark == 0 ? 1 : 2;
     const TamsaCommands::Limits limits = TamsaCommands::oLimits(m_nUnit);
     value = qBound(limits.dLow, value, limits.dHigh);
+    // The tree and the mark show the point as it goes out: in tenths of a degree Celsius (a value
+    // in Fahrenheit comes there through its conversion).
+    if (m_nUnit != 1)
+        value = TamsaCommands::dOneDecimal(value);
     const auto show = [this, output](double celsius) { vShowSwitchingPoint(output, celsius); };
     show(m_nUnit == 1 ? TamsaCommands::dToCelsius(value) : value);
     if (!bConnected())

@@ -10,11 +10,6 @@ namespace Core {
 
 namespace {
 
-double dOneDecimal(double value)
-{
-    return std::round(value * 10.0) / 10.0;
-}
-
 // A request with the entry's character delay, or one of 1 ms.
 AsciiRequest oCommand(const std::string& payload, const std::string& pattern, bool oneMs = false)
 {
@@ -42,6 +37,11 @@ std::string oDigit(int value)
 TamsaCommands::Limits TamsaCommands::oLimits(int unit)
 {
     return unit == 1 ? Limits{-13.0, 662.0} : Limits{-25.0, 350.0};
+}
+
+double TamsaCommands::dOneDecimal(double value)
+{
+    return std::round(value * 10.0) / 10.0;
 }
 
 std::string TamsaCommands::oTenthsText(double celsius)

@@ -23,6 +23,8 @@ public:
     };
     static Limits oLimits(int unit);
 
+    // A value at the tenth the sensor keeps (halves away from zero).
+    static double dOneDecimal(double value);
     // v rounded to one decimal, as the four characters of its tenths.
     static std::string oTenthsText(double celsius);
     // °C to °F and back, rounded to one decimal.

@@ -1,4 +1,5 @@
 #include "plugins/Tornafamily/SensorWindow.h"
+#include "TornaWindowParts.h"
 
 #include "plugins/Tornafamily/TornaDeviceTypes.h"
 #include "plugins/Tornafamily/TornaSenderUi.h"
@@ -20,6 +21,7 @@
 #include "plugins/framework/session/SessionPolicy.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "plugins/framework/widgets/DockWidth.h"
 #include "plugins/framework/widgets/EnumComboBoxItemDelegate.h"
 #include "plugins/framework/widgets/HelpPageBox.h"
 #include "morlix/Globals.h"
@@ -67,49 +69,28 @@ const char* const kActionNames[] = {
 
 // The reader's poll runs every 100 ms; 120 polls in a row without an answer lose the reader.
 constexpr int kPollIntervalMs = 100;
+// The info box: its width where there is room, the least a page without tool bars gives way to,
+// the dock's frame around its tool bars, its least height.
+constexpr int kInfoBoxWidth = 550;
+constexpr int kNarrowInfoBoxWidth = 300;
+constexpr int kInfoBoxFrame = 12;
+constexpr int kInfoBoxHeight = 300;
 constexpr int kPollMisses = 120;
 // From the last edit to its write.
 constexpr int kSendDelayMs = 300;
-// The command register's codes: the block was written; restore the factory settings.
-constexpr int kClosingCode = 1;
-constexpr int kFactoryResetCode = 4;
-// The keys of the pins' function lists in the choice editor: headings at entries 1 and 6; a
-// sensor with the extra pin functions (wake on the BZ pin) cannot take entry 3 either.
-const char kPinFunctionKey[] = "Tornix";
-const char kExtraPinFunctionKey[] = "PinFunctionExtra";
-constexpr int kBlinkCode = 3;
-constexpr int kUpdateCode = 5;
-constexpr int kUpdatePauseMs = 500;
-// The factory reset is done once the command register's answer byte reads 0; it is read this
-// often.
-constexpr int kFactoryResetReads = 3;
 // From the factory reset's last answer to the block's read-back.
 constexpr int kFactoryResetPauseMs = 1500;
-// A block that does not come whole is read this often before the read gives up.
-constexpr int kBlockReads = 4;
 // The family's model numbers: nine in a row, three wiring pictures.
 constexpr int kFirstModel = 4710;
 constexpr int kModels = 9;
 constexpr int kModelsPerPicture = 3;
-// On a sensor whose potentiometer sets a parameter, read mode takes that parameter again every
-// so many polls with the tag in reach (the sensor told to take the potentiometer's value first):
-// the count after the device type was applied, after read mode was chosen, and between re-reads.
-constexpr int kTypeCountdown = 7;
 constexpr int kReadModeCountdown = 20;
-constexpr int kReloadCountdown = 30;
-// writeAllProperties: each property's rules, then this pause.
-constexpr int kReplayPauseMs = 100;
-// A block read first reads the tag's identity again, this often until it comes.
-constexpr int kIdentityReads = 3;
 // The help pages of the info box.
 const char kHelpFolder[] = ":/icons/HTMLfiles/";
-const char kDefaultPage[] = "default";
 // The plug-in a settings file must name.
 const char kPluginId[] = "Tornafamily";
 // After the open action's file, before the wake-on row is hidden.
 constexpr int kLoadSettlePauseMs = 200;
-// The model variant without block forwarding (and with a pin code of its own).
-const char kOwnPinCodeModel[] = "7305";
 // The wiring picture shown before a model has been read: the first group's.
 const char kDefaultWiringPicture[] = ":/torna/icons/wiring_1.svg";
 
@@ -341,8 +322,15 @@ void SensorWindow::vCreateInfoBox()
     }
     inner->setCentralWidget(m_poInfoBox);
     m_poInfoDock->setWidget(inner);
-    m_poInfoDock->setMinimumSize(550, 300);
+    m_poInfoDock->setMinimumHeight(kInfoBoxHeight);
     addDockWidget(Qt::RightDockWidgetArea, m_poInfoDock);
+    // 550 pixels wide where the window has the room. In a narrower window (one given the room
+    // beside the detected-devices dock) the page gives way down to its tool bars in one row, its
+    // text wrapping, and the parameter tree beside it keeps its width.
+    int bars = 0;
+    for (QToolBar* bar : inner->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        bars += bar->sizeHint().width();
+    DockWidth::vOffer(m_poInfoDock, kInfoBoxWidth, qMin(kInfoBoxWidth, qMax(kNarrowInfoBoxWidth, bars + kInfoBoxFrame)));
     bLoadHelpPage(QLatin1String(kDefaultPage));
 }
 
@@ -535,493 +523,6 @@ void SensorWindow::vOnTagArrived()
     } else {
         bReadParameterBlock();
     }
-}
-
-TornaParameterBlock::Context SensorWindow::oBlockContext() const
-{
-    TornaParameterBlock::Context context;
-    context.nDeviceType = m_nDeviceType;
-    context.oModelNumber = m_poExchange->oModelNumber();
-    context.bPotiDevice = TornaDeviceTypes::bPotiDevice(context.nDeviceType);
-    context.bWakeOnBzPin = m_bWakeOnBzPin;
-    context.fValue = [this](const QString& id) { return PropertyAccess(this).nValue(id); };
-    context.fShown = [this](const QString& id) { return bIsPropertyVisible(id); };
-    // The whole tree's gated steps follow the visibility map (a settings file's, or 1 for every
-    // row built), not what the rows show now.
-    context.fGated = [this](const QString& id) { return m_oVisibilityMap.value(id, 0) > 0; };
-    return context;
-}
-
-void SensorWindow::vApplyEffects(const TornaParameterBlock::Effects& effects)
-{
-    const PropertyAccess tree(this);
-    for (auto it = effects.oValues.constBegin(); it != effects.oValues.constEnd(); ++it) {
-        if (QtProperty* property = tree.poProperty(it.key()))
-            vSetPropertyValueQuietly(property, it.value());
-    }
-    if (effects.oValues.contains(QStringLiteral("pinWakeOnBzPin")))
-        m_bWakeOnBzPin = effects.oValues.value(QStringLiteral("pinWakeOnBzPin")) != 0;
-    for (auto it = effects.oShown.constBegin(); it != effects.oShown.constEnd(); ++it) {
-        if (tree.bHas(it.key()))
-            vSetPropertyVisible(it.key(), it.value());
-    }
-    for (auto it = effects.oEnabled.constBegin(); it != effects.oEnabled.constEnd(); ++it)
-        tree.vEnable(it.key(), it.value());
-    if (effects.bBrakingLock)
-        vApplyBreakingModeLock();
-}
-
-bool SensorWindow::bReadParameterBlock()
-{
-    if (!m_bConnected)
-        return false;
-    SessionWork::Scope working(work(), SessionWork::oReading());
-    // The tag on the reader may be another one since the last read: its identity first.
-    if (!bReadIdentityAgain())
-        return false;
-    QByteArray block;
-    for (int read = 0; read < kBlockReads && block.size() != TornaParameterBlock::nSize; ++read) {
-        if (work() && work()->bStopRequested())
-            return false;
-        block = m_poBlock->oRead();
-    }
-    // A block that did not come whole leaves the tree as it was.
-    if (block.size() != TornaParameterBlock::nSize || !m_bConnected)
-        return false;
-    QStringList order;
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty))
-        order << property->propertyId();
-    vApplyEffects(TornaParameterBlock::oDecode(block, order, oBlockContext()));
-    // Block forwarding keeps the jam monitoring off: a tag holding both gets it cleared.
-    const PropertyAccess tree(this);
-    if (tree.nValue(QStringLiteral("blockForwarding")) > 0 && tree.nValue(QStringLiteral("jamMonitoring")) > 0) {
-        vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("jamMonitoring")), 0);
-        tree.vEnable(QStringLiteral("jamMonitoring"), false);
-        if (poAction("actionWrite_Mode")->isChecked())
-            m_poSession->eWrite(QStringLiteral("jamMonitoring"), 0);
-    }
-    vApplyPotiFunction();
-    return true;
-}
-
-bool SensorWindow::bReadIdentityAgain()
-{
-    bool identified = false;
-    for (int read = 0; read < kIdentityReads && !identified; ++read) {
-        if ((work() && work()->bStopRequested()) || !m_bConnected)
-            return false;
-        identified = m_poExchange->bReadIdentity(nullptr);
-    }
-    if (!identified)
-        return false;
-    if (m_poExchange->nDeviceType() != m_nDeviceType) {
-        m_nDeviceType = m_poExchange->nDeviceType();
-        if (!m_bSettingsLoaded)
-            vApplySensorType(m_nDeviceType);
-        updateWindowTitle();
-    }
-    return true;
-}
-
-SessionExchange::Reply SensorWindow::oWriteParameter(const QString& id, const QVariant& value)
-{
-    SessionExchange::Reply reply;
-    TornaParameterBlock::Context context = oBlockContext();
-    const int jamBefore = m_nJamBeforeForwarding;
-    m_nJamBeforeForwarding = -1;
-    if (id == QLatin1String("blockForwarding") && jamBefore > 0) {
-        const auto treeValue = context.fValue;
-        context.fValue = [treeValue, jamBefore](const QString& key) {
-            return key == QLatin1String("jamMonitoring") ? jamBefore : treeValue(key);
-        };
-    }
-    // Nothing lies on the reader: the change waits for the next tag (its whole write takes the
-    // tree's jam monitoring time of 0).
-    if (!m_bTagPresent) {
-        reply.eResult = SessionExchange::Result::Done;
-        return reply;
-    }
-    const QScopedValueRollback<bool> noWaiter(m_bRunnerUi, false);
-    vStartWriting();
-    QByteArray block = m_poBlock->oRead();
-    TornaParameterBlock::Effects effects;
-    if (block.size() != TornaParameterBlock::nSize) {
-        reply.eResult = SessionExchange::Result::Unanswered;
-        vTransferDone(false);
-        return reply;
-    }
-    if (!TornaParameterBlock::bApplyEdit(id, value.toInt(), context, &block, &effects, &reply.oProblem)) {
-        reply.eResult = SessionExchange::Result::Refused;
-        vTransferDone(false);
-        return reply;
-    }
-    TornaParameterBlock::vSetCrc(&block);
-    const NfcRegisterBlock::Outcome outcome = m_poBlock->eWrite(block, true, kClosingCode);
-    vApplyEffects(effects);
-    vTransferDone(outcome == NfcRegisterBlock::Outcome::Done);
-    if (outcome == NfcRegisterBlock::Outcome::Done) {
-        reply.eResult = SessionExchange::Result::Done;
-    } else {
-        reply.eResult = SessionExchange::Result::Refused;
-        reply.oProblem = outcome == NfcRegisterBlock::Outcome::Failed
-                             ? tr("the reader could not write the tag.")
-                             : tr("the sensor did not confirm the transmission.");
-    }
-    return reply;
-}
-
-bool SensorWindow::bWriteAllParameters()
-{
-    if (!m_bConnected || !m_bTagPresent)
-        return false;
-    SessionWork::Scope working(work(), SessionWork::oWriting());
-    const QScopedValueRollback<bool> noWaiter(m_bRunnerUi, false);
-    m_poSender->vSetCompletionText(QString());
-    m_poSender->vShowWriting();
-    QByteArray block = m_poBlock->oRead();
-    // The tag's type decides the block's steps: read again once the block has come.
-    if (block.size() == TornaParameterBlock::nSize)
-        bReadIdentityAgain();
-    const PropertyAccess tree(this);
-    QMap<QString, int> values;
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        const PropertyAccess::Kind kind = tree.eKind(property);
-        if (kind == PropertyAccess::Kind::Bool || kind == PropertyAccess::Kind::Int || kind == PropertyAccess::Kind::Enum)
-            values.insert(property->propertyId(), tree.nValue(property));
-    }
-    TornaParameterBlock::Effects effects;
-    QString problem;
-    bool confirmed = false;
-    if (block.size() != TornaParameterBlock::nSize) {
-        problem = tr("The sensor's parameters could not be read from the tag.");
-    } else if (TornaParameterBlock::bApplyAll(values, oBlockContext(), &block, &effects, &problem)) {
-        TornaParameterBlock::vSetCrc(&block);
-        const NfcRegisterBlock::Outcome outcome = m_poBlock->eWrite(block, false, kClosingCode);
-        confirmed = outcome == NfcRegisterBlock::Outcome::Done;
-        vApplyEffects(effects);
-        if (!confirmed)
-            problem = outcome == NfcRegisterBlock::Outcome::Failed ? tr("The reader could not write the tag.")
-                                                                   : tr("The sensor did not confirm the transmission.");
-    }
-    vTransferDone(confirmed);
-    if (!confirmed) {
-        m_poView->vTell(SessionView::Note::Warning, tr("The parameters were not written: %1").arg(problem));
-        return false;
-    }
-    if (effects.bReadBack)
-        bReadParameterBlock();
-    return true;
-}
-
-void SensorWindow::vTransferDone(bool confirmed)
-{
-    if (!confirmed) {
-        m_poSender->vHideNow();
-        m_oCompletionText.clear();
-        m_pcCompletionSource = nullptr;
-        statusBar()->clearMessage();
-        return;
-    }
-    m_bChangePending = false;
-    m_pcCompletionSource = QT_TR_NOOP("Transmission successfully");
-    m_oCompletionText = tr(m_pcCompletionSource);
-    m_poSender->vSetCompletionText(m_oCompletionText);
-    statusBar()->showMessage(m_oCompletionText);
-    ++m_nSuccessSounds;
-    QApplication::beep();
-}
-
-void SensorWindow::vStartWriting()
-{
-    m_pcCompletionSource = QT_TR_NOOP("writing...");
-    m_oCompletionText = tr(m_pcCompletionSource);
-    m_poSender->vSetCompletionText(QString());
-    m_poSender->vShowWriting();
-}
-
-SessionExchange::Reply SensorWindow::oCommand(SessionExchange::Command command)
-{
-    SessionExchange::Reply reply;
-    if (command != SessionExchange::Command::FactoryReset) {
-        reply.eResult = SessionExchange::Result::Refused;
-        reply.oProblem = tr("the sensor knows no such command");
-        return reply;
-    }
-    // Success only when one of the command register's answers reads the reset as done; the block
-    // is read back after the session's pause either way.
-    const QScopedValueRollback<bool> noWaiter(m_bRunnerUi, false);
-    vStartWriting();
-    const bool done = m_poBlock->bCommand(kFactoryResetCode, true, 0, kFactoryResetReads);
-    reply.eResult = done ? SessionExchange::Result::Done : SessionExchange::Result::Unanswered;
-    vTransferDone(done);
-    return reply;
-}
-
-void SensorWindow::vAutoConnect(QString port)
-{
-    const QPointer<SensorWindow> self(this);
-    SensorWindowBase::vAutoConnect(port);
-    if (self && m_bConnected)
-        bReadAfterConnect();
-}
-
-bool SensorWindow::sendBlinkLed()
-{
-    if (!m_bConnected)
-        return false;
-    m_poBlock->bCommand(kBlinkCode, false);
-    m_poBlock->nCommandAnswer();
-    return true;
-}
-
-bool SensorWindow::bUpdateProp()
-{
-    if (!m_bConnected)
-        return false;
-    m_poBlock->bCommand(kUpdateCode, false);
-    m_poBlock->nCommandAnswer();
-    Utils::Platform::Pause::sleep(kUpdatePauseMs);
-    return true;
-}
-
-bool SensorWindow::bUpdatePropAndReload()
-{
-    if (!m_bConnected || (work() && work()->bRunning()))
-        return false;
-    bUpdateProp();
-    vReadPotiValues();
-    return true;
-}
-
-void SensorWindow::vReadPotiValues()
-{
-    if (!m_bConnected)
-        return;
-    SessionWork::Scope working(work(), SessionWork::oReading());
-    QByteArray block;
-    for (int read = 0; read < kBlockReads && block.size() != TornaParameterBlock::nSize; ++read) {
-        if ((work() && work()->bStopRequested()) || !m_bConnected)
-            return;
-        block = m_poBlock->oRead();
-    }
-    if (block.size() != TornaParameterBlock::nSize || !m_bConnected)
-        return;
-    QStringList order;
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty))
-        order << property->propertyId();
-    // Only what the potentiometer sets: its function, the distance and the delays (the braking
-    // delay with its braking-mode row).
-    const QStringList taken = QStringList{QStringLiteral("potiFunction"), QStringLiteral("switchingDistance")}
-                              + TornaParameterBlock::oDelayIds();
-    const TornaParameterBlock::Effects all = TornaParameterBlock::oDecode(block, order, oBlockContext());
-    TornaParameterBlock::Effects effects;
-    for (const QString& id : taken) {
-        if (all.oValues.contains(id))
-            effects.oValues.insert(id, all.oValues.value(id));
-    }
-    const QString braking = QStringLiteral("breakingMode");
-    if (all.oShown.contains(braking))
-        effects.oShown.insert(braking, all.oShown.value(braking));
-    vApplyEffects(effects);
-    vApplyPotiFunction();
-}
-
-void SensorWindow::writeAllProperties()
-{
-    const PropertyAccess tree(this);
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        const PropertyAccess::Kind kind = tree.eKind(property);
-        if (kind != PropertyAccess::Kind::Enum && kind != PropertyAccess::Kind::Int
-            && kind != PropertyAccess::Kind::Double && kind != PropertyAccess::Kind::Bool)
-            continue;
-        vApplyRules(property->propertyId(), tree.nValue(property));
-        Utils::Platform::Pause::sleep(kReplayPauseMs);
-    }
-}
-
-bool SensorWindow::bRestoreFactorySettings()
-{
-    if (!m_bConnected)
-        return false;
-    if (!m_bTagPresent) {
-        Utils::Prompt::information(this, windowTitle(),
-                                   tr("Please place the sensor on the reader: the factory settings were not restored."));
-        return false;
-    }
-    m_nCountdown = kReloadCountdown;
-    // Neither the reset nor its read-back shows the busy waiter over the progress window.
-    const QScopedValueRollback<bool> noWaiter(m_bRunnerUi, false);
-    return m_poSession->bFactoryReset();
-}
-
-void SensorWindow::vApplyRules(const QString& id, int value)
-{
-    const PropertyAccess tree(this);
-    if (id == QLatin1String("brakingDelay")) {
-        vSetPropertyVisible(QStringLiteral("breakingMode"), value > 0);
-    } else if (id == QLatin1String("pin2Function") || id == QLatin1String("pin4Function")) {
-        // The pin's rows by its function: none for 0, the input mode for 1 to 5, the output mode
-        // above 5; sensor linking for 5 (on type 2 only while the other pin links as well).
-        const QString pin = id.left(4);
-        const QString other = id == QLatin1String("pin2Function") ? QStringLiteral("pin4Function")
-                                                                 : QStringLiteral("pin2Function");
-        const bool linking = value == 5 && !(m_nDeviceType == 2 && tree.nValue(other) != 5);
-        vSetPropertyVisible(pin + QStringLiteral("SensorLinking"), linking);
-        vSetPropertyVisible(pin + QStringLiteral("Mode"), value >= 1 && value <= 5);
-        vSetPropertyVisible(pin + QStringLiteral("ModeOutput"), value > 5);
-    } else if (id == QLatin1String("blockForwarding")) {
-        QtProperty* jam = tree.poProperty(QStringLiteral("jamMonitoring"));
-        if (!jam)
-            return;
-        if (value > 0) {
-            if (tree.nValue(jam) > 0) {
-                jam->setEnabled(false);
-                vSetPropertyValueQuietly(jam, 0);
-            }
-        } else {
-            jam->setEnabled(true);
-        }
-    }
-}
-
-void SensorWindow::vApplySensorType(int deviceType)
-{
-    const QMap<QString, bool> rows = TornaDeviceTypes::oRows(deviceType);
-    for (auto it = rows.constBegin(); it != rows.constEnd(); ++it)
-        vSetPropertyVisible(it.key(), it.value());
-    if (m_poExchange->oModelNumber() == QLatin1String(kOwnPinCodeModel)) {
-        vApplyBreakingModeLock();
-        vSetPropertyVisible(QStringLiteral("blockForwarding"), false);
-    } else {
-        vSetPropertyVisible(QStringLiteral("blockForwarding"), true);
-    }
-    m_nCountdown = kTypeCountdown;
-    vApplyPotiFunction();
-    vItemSelected(nullptr);
-}
-
-bool SensorWindow::bPotiDevice() const
-{
-    return TornaDeviceTypes::bPotiDevice(m_nDeviceType);
-}
-
-void SensorWindow::vEnableTreeProperties(bool enabled)
-{
-    const PropertyAccess tree(this);
-    const bool jamLocked = tree.nValue(QStringLiteral("blockForwarding")) > 0;
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        const QString id = property->propertyId();
-        const bool locked = m_oReadOnlyIds.contains(id) || (jamLocked && id == QLatin1String("jamMonitoring"));
-        property->setEnabled(enabled && !locked);
-    }
-}
-
-void SensorWindow::vApplyPotiFunction()
-{
-    static const char* const taken[] = {"potiFunction", "switchingDistance", "switchOnDelay",
-                                        "brakingDelay", "loadingDelay",     "offloadingDelay"};
-    const PropertyAccess tree(this);
-    const bool readMode = poAction("actionRead_Mode")->isChecked();
-    if (!bPotiDevice()) {
-        for (const char* id : taken)
-            tree.vEnable(QLatin1String(id), !readMode);
-        return;
-    }
-    // The lock (and with it the re-read of the potentiometer's value in read mode) is taken in
-    // write mode and given up when no function is chosen.
-    if (!readMode) {
-        for (const char* id : taken)
-            tree.vEnable(QLatin1String(id), true);
-        m_bPotiLock = true;
-    }
-    // Entries 1 to 5: the potentiometer sets that parameter.
-    const int function = tree.nValue(QStringLiteral("potiFunction"));
-    if (function == 0)
-        m_bPotiLock = false;
-    if (function >= 1 && function <= 5 && !(function == 2 && readMode))
-        tree.vEnable(QLatin1String(taken[function]), false);
-}
-
-void SensorWindow::vApplyBreakingModeLock()
-{
-    QtProperty* braking = PropertyAccess(this).poProperty(QStringLiteral("breakingMode"));
-    if (!braking)
-        return;
-    if (m_bWakeOnBzPin)
-        vSetPropertyValueQuietly(braking, 0);
-    braking->setEnabled(!m_bWakeOnBzPin && !m_oReadOnlyIds.contains(QStringLiteral("breakingMode")));
-}
-
-void SensorWindow::vChoiceMade(int index)
-{
-    QtProperty* property = PropertyAccess(this).poProperty(m_poChoiceEditors->lastPropertyId());
-    if (property && index >= 0)
-        data()->poEnumManager->setValue(property, index);
-}
-
-void SensorWindow::vItemSelected(QtBrowserItem* item)
-{
-    vEnableTreeProperties(true);
-    if (!item || !item->property()) {
-        bLoadHelpPage(QLatin1String(kDefaultPage));
-        return;
-    }
-    QtProperty* property = item->property();
-    const QString id = property->propertyId();
-    // A pin's functions: its own entries (in the tree's language), the inputs' heading at 1 and
-    // the outputs' at 6, under the key of the sensor's pin functions. Any other choice: the
-    // property's entries as they are.
-    if (m_poChoiceEditors) {
-        const bool pinFunction = id == QLatin1String("pin2Function") || id == QLatin1String("pin4Function");
-        const QString key = QLatin1String(m_bWakeOnBzPin ? kExtraPinFunctionKey : kPinFunctionKey);
-        if (pinFunction)
-            m_poChoiceEditors->setItems(key, data()->poEnumManager->enumNames(property));
-        m_poChoiceEditors->setCurrentKey(pinFunction ? key : QString());
-    }
-    // The parameter's page (or a shorter id's); an item without one shows the overview and is
-    // not locked (the root and the categories hold no parameter).
-    const bool page = bLoadHelpPage(id) || bLoadHelpPage(id.left(id.size() - 3));
-    if (!page)
-        bLoadHelpPage(QLatin1String(kDefaultPage));
-    if (!page || PropertyAccess(this).eKind(property) == PropertyAccess::Kind::None) {
-    } else if (poAction("actionRead_Mode")->isChecked()) {
-        data()->poPropertyBrowser->setStyleSheet(QStringLiteral(
-            " QTreeView {selection-color: black; selection-background-color: transparent; show-decoration-selected: 0;}"));
-        property->setEnabled(false);
-        m_poBlink->vStart();
-    } else {
-        if (id == QLatin1String("jamMonitoring") && PropertyAccess(this).nValue(QStringLiteral("blockForwarding")) > 0) {
-            property->setEnabled(false);
-            return;
-        }
-        data()->poPropertyBrowser->setStyleSheet(
-            QStringLiteral(" QTreeView {selection-background-color:  #00619E; show-decoration-selected: 1;}"));
-    }
-    vShowValveExplanation(id);
-    if (bPotiDevice())
-        vApplyPotiFunction();
-    if (m_bWakeOnBzPin)
-        vApplyBreakingModeLock();
-}
-
-void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
-{
-    if (!property || data()->bLoading)
-        return;
-    const QString id = property->propertyId();
-    vShowValveExplanation(id);
-    const bool writes = m_bConnected && poAction("actionWrite_Mode")->isChecked();
-    // Block forwarding clears the jam monitoring time in the tree at once; its write clears the
-    // tag's byte only while it knows the time the tree held before.
-    if (writes && id == QLatin1String("blockForwarding")) {
-        const int jam = PropertyAccess(this).nValue(QStringLiteral("jamMonitoring"));
-        if (jam > 0)
-            m_nJamBeforeForwarding = jam;
-    }
-    vApplyRules(id, value.toInt());
-    m_bChangePending = true;
-    if (writes)
-        m_poSession->vEdit(id, value);
 }
 
 void SensorWindow::vSensorUpdate(QVariant on)

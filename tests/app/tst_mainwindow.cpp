@@ -33,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -78,6 +79,7 @@ private slots:
     void clearingTheList();
     void windowFitsTheAreaShown_data();
     void windowFitsTheAreaShown();
+    void cascadedWindowsReachable();
     void closing();
 
 private:
@@ -483,18 +485,22 @@ void TestMainWindow::windowFitsTheAreaShown_data()
     QTest::addColumn<int>("named");   // the minimum width the window names for itself
     QTest::addColumn<int>("docks");   // what its two docks and its centre need side by side
     QTest::addColumn<bool>("fits");   // whether that is within the area beside the dock
-    QTest::newRow("room for all") << 850 << 3 * 200 << true;
-    QTest::newRow("docks wider than its own minimum") << 850 << 3 * 330 << false;
+    QTest::addColumn<int>("later");   // what they need once shown (0: the same)
+    QTest::newRow("room for all") << 850 << 3 * 200 << true << 0;
+    QTest::newRow("docks wider than its own minimum") << 850 << 3 * 330 << false << 0;
+    QTest::newRow("docks wider for a while") << 850 << 3 * 330 << false << 3 * 200;
 }
 
 // A window opened beside the detected-devices dock: as large as it asks when that fits the part
 // of the area the user sees, else that part; never narrower than its docks and centre need (its
-// own smaller minimum notwithstanding), so that no dock lies over another; more scrolls.
+// own smaller minimum notwithstanding), so that no dock lies over another; more scrolls. Docks
+// that needed more for a while and then less again give the window back the part it was given.
 void TestMainWindow::windowFitsTheAreaShown()
 {
     QFETCH(int, named);
     QFETCH(int, docks);
     QFETCH(bool, fits);
+    QFETCH(int, later);
     m_poWindow->resize(1280, 1024);
     m_poWindow->poDetectedDock()->show();
     auto* content = new QMainWindow;
@@ -526,9 +532,74 @@ void TestMainWindow::windowFitsTheAreaShown()
                      qPrintable(QStringLiteral("%1 <= %2").arg(sub->width()).arg(seen)));
     QTRY_VERIFY(!sides.at(0)->geometry().intersects(centre->geometry()));
     QVERIFY(!sides.at(1)->geometry().intersects(centre->geometry()));
+    if (later > 0) {
+        centre->setMinimumWidth(later / 3);
+        for (QDockWidget* dock : sides)
+            dock->setMinimumWidth(later / 3);
+        QTRY_VERIFY2(sub->width() <= seen, qPrintable(QStringLiteral("%1 > %2").arg(sub->width()).arg(seen)));
+        QTRY_VERIFY(!sides.at(0)->geometry().intersects(centre->geometry()));
+    }
     QPointer<QMdiSubWindow> closing(sub);
     sub->close();
     QTRY_VERIFY(closing.isNull());
+    m_poWindow->poDetectedDock()->hide();
+}
+
+// Two windows almost as large as the area the user sees, cascaded from the Window menu: the one
+// placed further down and right reaches beyond the part shown; the area holds it whole and the
+// scroll area around it reaches its far corner.
+void TestMainWindow::cascadedWindowsReachable()
+{
+    m_poWindow->resize(1280, 1024);
+    m_poWindow->poDetectedDock()->show();
+    QMdiArea* area = m_poWindow->mdiArea();
+    auto* scroll = qobject_cast<QScrollArea*>(m_poWindow->centralWidget());
+    QVERIFY(scroll);
+    // Each as large as the part of the area the user sees, less a little.
+    const QSize large = scroll->viewport()->size() - QSize(4, 4);
+    QList<QPointer<QMdiSubWindow>> subs;
+    for (int k = 0; k < 2; ++k) {
+        auto* content = new QMainWindow;
+        content->setMinimumSize(large);
+        content->setCentralWidget(new QWidget(content));
+        QMdiSubWindow* sub = area->addSubWindow(content);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->show();
+        subs << sub;
+    }
+    area->setActiveSubWindow(subs.last());
+    QMenuBar* bar = m_poWindow->menuBar();
+    QMenu* menu = m_poWindow->poUi()->windowMenu;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QAction* cascade = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().remove(QLatin1Char('&')) == QLatin1String("Cascade"))
+            cascade = action;
+    }
+    QVERIFY(cascade && cascade->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(cascade).center());
+    QTRY_VERIFY(!menu->isVisible());
+    // The window furthest down and right.
+    QMdiSubWindow* last = subs.first();
+    for (QMdiSubWindow* sub : qAsConst(subs)) {
+        if (sub->x() + sub->y() > last->x() + last->y())
+            last = sub;
+    }
+    QWidget* viewport = area->viewport();
+    // Larger than the part the user sees once cascaded (the check is not idle).
+    QVERIFY2(!scroll->viewport()->rect().contains(last->geometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(last->x()).arg(last->y()).arg(last->width()).arg(last->height())));
+    // The area grows to hold it, far corner and all, and the scroll area around it scrolls there:
+    // the whole window with its title bar's close button is within the user's reach.
+    QTRY_VERIFY2(viewport->rect().contains(last->geometry().bottomRight())
+                     && scroll->horizontalScrollBar()->maximum() + scroll->viewport()->width() >= last->geometry().right()
+                     && scroll->verticalScrollBar()->maximum() + scroll->viewport()->height() >= last->geometry().bottom(),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                .arg(last->x()).arg(last->y()).arg(last->width()).arg(last->height())
+                                .arg(viewport->width()).arg(viewport->height())));
+    area->closeAllSubWindows();
+    QTRY_VERIFY(subs.first().isNull() && subs.last().isNull());
     m_poWindow->poDetectedDock()->hide();
 }
 

@@ -3,6 +3,7 @@
 // by a piece of the input (pieces separated by 0xFF; a missing piece is a silent sensor). What must
 // hold whatever the sensor sends: one reply per request, nothing sent after an unanswered request
 // that the next one depends on, and an outcome that says done only when every reply matched.
+#include "FuzzAmselTraits.h"
 #include "FuzzArrival.h"
 #include "FuzzCheck.h"
 
@@ -27,21 +28,6 @@ using CorvelSensorPlugin::Core::SessionExchange;
 namespace {
 
 const std::size_t kMaxInput = 400;
-
-AmselTraits oTraits(uint8_t kind)
-{
-    AmselTraits traits;
-    traits.nCycle = kind & 0x03 ? int(kind & 0x03) * 5 : 1;
-    traits.bWindowMode = kind & 0x04;
-    traits.bThreshold = kind & 0x08;
-    traits.bFilter = kind & 0x10;
-    traits.bExtendedTeach = kind & 0x20;
-    traits.bTimeTeach = kind & 0x40;
-    traits.bOwnTeachPath = kind & 0x80;
-    traits.bDefaultsEndWithTeach = kind & 0x01;
-    traits.bAllowOverlapping = kind & 0x02;
-    return traits;
-}
 
 // The requests of one operation the window can start, chosen by a byte.
 AmselOperations::Requests oOperation(const AmselTraits& traits, uint8_t choice, int value)
@@ -131,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 3 || size > kMaxInput)
         return 0;
-    const AmselTraits traits = oTraits(data[0]);
+    const AmselTraits traits = oAmselTraits(data[0], 1);
     const uint8_t choice = data[1];
     const int value = data[2];
     FakeSensor sensor(oPieces(data + 3, size - 3));

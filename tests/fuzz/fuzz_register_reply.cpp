@@ -2,6 +2,7 @@
 // from text that may be anything, and the register sensors' decoders of those replies and of what
 // the sensor streams by itself. Input: a byte choosing the pattern and the sensor's kind, then the
 // bytes the sensor sends, arriving in two reads split at every offset.
+#include "FuzzAmselTraits.h"
 #include "FuzzArrival.h"
 #include "FuzzCheck.h"
 
@@ -16,7 +17,6 @@
 
 using AmselSensorPlugin::Core::AmselRegisterDecoder;
 using AmselSensorPlugin::Core::AmselStreamDecoder;
-using AmselSensorPlugin::Core::AmselTraits;
 using CorvelSensorPlugin::Core::RegisterReply;
 
 namespace {
@@ -33,21 +33,9 @@ const char* const kPatterns[] = {
     "/A\\.",
 };
 
-AmselTraits oTraits(uint8_t kind)
-{
-    AmselTraits traits;
-    traits.nCycle = kind & 0x03 ? int(kind & 0x03) * 5 : 0;
-    traits.bWindowMode = kind & 0x04;
-    traits.bThreshold = kind & 0x08;
-    traits.bFilter = kind & 0x10;
-    traits.bExtendedTeach = kind & 0x20;
-    traits.bTimeTeach = kind & 0x40;
-    return traits;
-}
-
 void vDecode(const QString& text, const QString& match, uint8_t kind)
 {
-    AmselRegisterDecoder decoder(oTraits(kind));
+    AmselRegisterDecoder decoder(oAmselTraits(kind, 0));
     const AmselRegisterDecoder::Values values = decoder.oDecode(text);
     KALVIO_FUZZ_CHECK(!values.oOutputMode || (*values.oOutputMode >= 0 && *values.oOutputMode <= 3));
     AmselRegisterDecoder::Teach teach;

@@ -131,7 +131,7 @@ const QHash<QString, const char*>& table()
              "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
              "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u g; actionPrint - -; "
              "actionPrint_chart_view g u; actionRead g u; actionRead_Thresholds - -; actionSave_Settings u u; "
-             "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u; actionWriting - -"},
+             "actionSettings - -; actionSupported_sensors - -; actionWritePermanent - -; actionWriting - -"},
         {"Pirko",
              "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
              "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u u; actionPrint - -; "
@@ -153,24 +153,24 @@ const QHash<QString, const char*>& table()
              "actionPrint_chart_view - -; actionRead g u; actionRead_Thresholds g u; actionSave_Settings u u; "
              "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u; actionWriting - -"},
         {"Vesto2Q",
-             "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
-             "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u g; actionPrint - -; "
-             "actionPrint_chart_view g u; actionRead g u; actionRead_Thresholds - -; actionSave_Settings u u; "
+             "actionClear_History u u; actionDefaultSettings g u; actionEnable_live_data g u; "
+             "actionExportChartData - -; actionExport_chart_view u u; actionOpen_Settings u g; actionPrint - -; "
+             "actionPrint_chart_view u u; actionRead g u; actionRead_Thresholds - -; actionSave_Settings u u; "
              "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u; actionWriting - -"},
         {"Vesto2P",
-             "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
-             "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u g; actionPrint - -; "
-             "actionPrint_chart_view g u; actionRead g u; actionRead_Thresholds - -; actionSave_Settings u u; "
+             "actionClear_History u u; actionDefaultSettings g u; actionEnable_live_data g u; "
+             "actionExportChartData - -; actionExport_chart_view u u; actionOpen_Settings u g; actionPrint - -; "
+             "actionPrint_chart_view u u; actionRead g u; actionRead_Thresholds - -; actionSave_Settings u u; "
              "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u; actionWriting - -"},
         {"Vesto5Q",
-             "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
-             "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u g; actionPrint - -; "
-             "actionPrint_chart_view g u; actionRead g u; actionRead_Thresholds - -; actionSave_Settings u u; "
+             "actionClear_History u u; actionDefaultSettings g u; actionEnable_live_data g u; "
+             "actionExportChartData - -; actionExport_chart_view u u; actionOpen_Settings u g; actionPrint - -; "
+             "actionPrint_chart_view u u; actionRead g u; actionRead_Thresholds - -; actionSave_Settings u u; "
              "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u; actionWriting - -"},
         {"Vesto5P",
-             "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
-             "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u g; actionPrint - -; "
-             "actionPrint_chart_view g u; actionRead g u; actionRead_Thresholds - -; actionSave_Settings u u; "
+             "actionClear_History u u; actionDefaultSettings g u; actionEnable_live_data g u; "
+             "actionExportChartData - -; actionExport_chart_view u u; actionOpen_Settings u g; actionPrint - -; "
+             "actionPrint_chart_view u u; actionRead g u; actionRead_Thresholds - -; actionSave_Settings u u; "
              "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u; actionWriting - -"},
         {"Ruvel",
              "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "

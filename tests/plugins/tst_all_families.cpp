@@ -16,6 +16,7 @@
 #include "LanguagePick.h"
 #include "ProgramInFolder.h"
 #include "RowShard.h"
+#include "SanitizedDeadline.h"
 #include "ScreenClick.h"
 #include "ShippedCatalogue.h"
 #include "ShownDialogs.h"
@@ -178,6 +179,9 @@ private:
     QMdiSubWindow* poOpen(const Row& row);
     SimProcess* poSim(const Row& row);
     QWidget* poOpenThroughFileMenu();
+    // A click on the window's "Print chart view" opens the print dialog (cancelled) or asks the
+    // user (the calibration protocol's file).
+    bool bPrintActs(QWidget* window);
 
     QTemporaryDir m_oRoot;
     std::map<QString, std::unique_ptr<SimProcess>> m_oSims;  // by row name
@@ -763,7 +767,8 @@ void TestAllFamilies::everyToolButtonClicked()
             clicked << button->defaultAction()->objectName();
             m_poWindow->mdiArea()->setActiveSubWindow(sub);
             QTest::mouseClick(button, Qt::LeftButton);
-            QVERIFY2(bWaitWhileUpdating(60000), qPrintable(clicked.last()));
+            // (A factory reset's writes take minutes in the sanitizer's build with whole stacks.)
+            QVERIFY2(bWaitWhileUpdating(nDeadlineMs(60000)), qPrintable(clicked.last()));
             QTest::qWait(50);
         }
         QVERIFY2(window && sub, qPrintable(QStringLiteral("the window went with %1 (%2)").arg(clicked.join(QLatin1Char(',')), when)));
@@ -854,6 +859,8 @@ void TestAllFamilies::actionsOfEachWindow()
     };
     QHash<QString, QChar> offline;
     static_cast<void>(QTest::qWaitFor([&] { return (offline = actionStates(window)) == column(1); }, 5000));
+    if (offline.value(QStringLiteral("actionPrint_chart_view")) == QLatin1Char('u'))
+        QVERIFY2(bPrintActs(window), "Print chart view offline opened no print dialog and asked nothing");
     QString problem;
     QVERIFY2(AllFamilies::bConnect(row, window, *sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
     QVERIFY(bWaitWhileUpdating(60000));
@@ -875,21 +882,23 @@ void TestAllFamilies::actionsOfEachWindow()
     QVERIFY2(differing.isEmpty(), qPrintable(QStringLiteral("%1:\n%2\nall seen:\n%3")
                                                  .arg(QLatin1String(row.name), differing.join(QLatin1Char('\n')),
                                                       seen.join(QLatin1Char('\n')))));
-    // A print button shown is one that acts: its click opens the print dialog (cancelled) or
-    // asks the user (the calibration protocol's file).
-    if (connected.value(QStringLiteral("actionPrint_chart_view")) == QLatin1Char('u')) {
-        const int asked = m_oMessages.size();
-        int dialogs = 0;
-        Utils::PlotDocument::setPrintDialogHandler([&dialogs](QPrinter*) {
-            ++dialogs;
-            return false;
-        });
-        const bool click = clicked(window, "actionPrint_chart_view");
-        QVERIFY(bWaitWhileUpdating(30000));
-        Utils::PlotDocument::setPrintDialogHandler(nullptr);
-        QVERIFY(click);
-        QVERIFY2(dialogs > 0 || m_oMessages.size() > asked, "Print chart view opened no print dialog and asked nothing");
-    }
+    // A print button shown is one that acts.
+    if (connected.value(QStringLiteral("actionPrint_chart_view")) == QLatin1Char('u'))
+        QVERIFY2(bPrintActs(window), "Print chart view opened no print dialog and asked nothing");
+}
+
+bool TestAllFamilies::bPrintActs(QWidget* window)
+{
+    const int asked = m_oMessages.size();
+    int dialogs = 0;
+    Utils::PlotDocument::setPrintDialogHandler([&dialogs](QPrinter*) {
+        ++dialogs;
+        return false;
+    });
+    const bool click = clicked(window, "actionPrint_chart_view");
+    const bool settled = bWaitWhileUpdating(30000);
+    Utils::PlotDocument::setPrintDialogHandler(nullptr);
+    return click && settled && (dialogs > 0 || m_oMessages.size() > asked);
 }
 
 void TestAllFamilies::cleanup()

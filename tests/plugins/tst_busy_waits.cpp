@@ -20,6 +20,9 @@
 #include "app/devicemanager/DeviceManagerGui.h"
 #include "app/devicemanager/DeviceManagerUi.h"
 #include "utils/FilterLineEdit.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
@@ -213,6 +216,20 @@ struct Program
     {
         return poOpenFromDeviceTree(window.get(), QLatin1String(each.family), QLatin1String(each.model));
     }
+    // A family's window opened from the device tree, with its row and simulator.
+    struct Opened
+    {
+        const Row& each;
+        SimProcess& sim;
+        QPointer<QMdiSubWindow> sub;
+        QPointer<QWidget> window;
+    };
+    Opened oOpen(const QString& family)
+    {
+        const Row& each = row(family);
+        QMdiSubWindow* opened = poOpen(each);
+        return Opened{each, sim(family), opened, opened ? opened->widget() : nullptr};
+    }
 
     // The simulator's port picked in the window's list, the direction dialog answered
     // "Sensor -> PC"; returns at once (the connect runs from the event loop).
@@ -289,6 +306,8 @@ private slots:
     void escapeEndsAWaitSafely();
     void escapeEndsEveryProtocolsWait_data();
     void escapeEndsEveryProtocolsWait();
+    void lateAnswerIsNotTheNextRequests_data();
+    void lateAnswerIsNotTheNextRequests();
     void escapeCancelsAnIoLinkRead_data();
     void escapeCancelsAnIoLinkRead();
     void closeWhileWorkRuns_data();
@@ -504,6 +523,118 @@ void TestBusyWaits::escapeEndsEveryProtocolsWait()
              qPrintable(sim.oLines().mid(sim.oLines().size() - 12).join(QLatin1String(" / "))));
     QVERIFY(bWaitWhileUpdating(60000));
     QVERIFY2(window && bHolds(each, window), qPrintable(program.told.join(QLatin1String(" | "))));
+}
+
+// Every row of the window's parameter trees as "name = value", in tree order.
+QStringList treeShown(QWidget* sensorWindow)
+{
+    QStringList rows;
+    std::function<void(QtBrowserItem*, const QString&)> walk = [&](QtBrowserItem* item, const QString& path) {
+        const QString name = path + QLatin1Char('/') + item->property()->propertyName();
+        rows << name + QStringLiteral(" = ") + item->property()->valueText();
+        for (QtBrowserItem* child : item->children())
+            walk(child, name);
+    };
+    for (QtTreePropertyBrowser* browser : sensorWindow->findChildren<QtTreePropertyBrowser*>()) {
+        for (QtBrowserItem* item : browser->topLevelItems())
+            walk(item, QString());
+    }
+    return rows;
+}
+
+// The window's read of every value, clicked on its tool bar, and done.
+bool bReadAll(QWidget* sensorWindow, const QString& name, SimProcess& sim)
+{
+    QAction* read = sensorWindow->findChild<QAction*>(name);
+    if (!read || !QTest::qWaitFor([read] { return read->isEnabled(); }, 10000))
+        return false;
+    const int before = received(sim);
+    QTimer::singleShot(0, read, [read] { ScreenClick::bClickAction(read); });
+    return QTest::qWaitFor([&] { return received(sim) > before; }, 10000) && bWaitWhileUpdating(60000);
+}
+
+// A request whose wait the user ended (Escape on its pop-up) is answered late, while the read
+// the user starts at once waits for its first answer: that answer is the new request's own. The
+// sensor's value changes between the two answers, so a late answer taken for the new request
+// shows the old value where a clean read shows the new one. Per protocol: the register sensor
+// (one request reads every register), the networked sensor (one request per value, each answer
+// naming its value; the simulator answers in order, the held answer first).
+void TestBusyWaits::lateAnswerIsNotTheNextRequests_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("read");    // the read-all action
+    QTest::addColumn<QString>("late");    // the simulator's knob that holds one answer back
+    QTest::addColumn<QString>("change");  // the simulator's knob that changes the value meanwhile
+    QTest::addColumn<QString>("held");    // the simulator's log line that tells an answer held
+    QTest::newRow("register") << QStringLiteral("Amsel") << QStringLiteral("actionReadAll")
+                              << QStringLiteral("late 900") << QStringLiteral("set 22 C8") << QStringLiteral("TX /W");
+    QTest::newRow("network") << QStringLiteral("Dov") << QStringLiteral("actionRead") << QStringLiteral("late 900 avg_filter_cnt")
+                             << QStringLiteral("set avg_filter_cnt 32") << QStringLiteral("LATE ");
+}
+
+void TestBusyWaits::lateAnswerIsNotTheNextRequests()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, read);
+    QFETCH(QString, late);
+    QFETCH(QString, change);
+    QFETCH(QString, held);
+    const Program::Opened opened = m_poProgram->oOpen(family);
+    QVERIFY(opened.window);
+    QPointer<QWidget> window = opened.window;
+    SimProcess& sim = opened.sim;
+    QString problem;
+    QVERIFY2(AllFamilies::bConnect(opened.each, window, sim, &problem), qPrintable(problem));
+    QVERIFY(bWaitWhileUpdating(60000));
+    QVERIFY(bReadAll(window, read, sim));
+    const QStringList before = treeShown(window);
+    QVERIFY(!before.isEmpty());
+
+    // One answer held back; the user ends its wait and reads again at once.
+    QVERIFY(bKnob(sim, late));
+    const auto heldLines = [&] {
+        int count = 0;
+        for (const QString& line : sim.oLines())
+            count += line.startsWith(held) && line.contains(QLatin1String("LATE")) ? 1 : 0;
+        return count;
+    };
+    const int heldBefore = heldLines();
+    QObject context;
+    PopupWatch watch;
+    bool acted = false;
+    qint64 readAgainAfter = -1;
+    QElapsedTimer sinceHeld;
+    vWhen(&context, [&] { return watch.last && watch.last->isVisible() && heldLines() > heldBefore; }, [&] {
+        sinceHeld.start();
+        sim.vWrite(change.toLatin1());
+        vEndWait(QStringLiteral("Escape on the pop-up"), watch.last, window);
+        acted = true;
+        // The next read, as soon as its button takes a click.
+        QAction* again = window->findChild<QAction*>(read);
+        vWhen(&context, [again] { return again && again->isEnabled(); }, [&, again] {
+            readAgainAfter = sinceHeld.elapsed();
+            ScreenClick::bClickAction(again);
+        });
+    });
+    QAction* first = window->findChild<QAction*>(read);
+    QVERIFY(first && first->isEnabled());
+    QTimer::singleShot(0, first, [first] { ScreenClick::bClickAction(first); });
+    QVERIFY2(QTest::qWaitFor([&] { return acted; }, 30000),
+             qPrintable(sim.oLines().mid(sim.oLines().size() - 12).join(QLatin1String(" / "))));
+    QVERIFY(QTest::qWaitFor([&] { return readAgainAfter >= 0; }, 10000));
+    // The new read began while the held answer was still on its way.
+    QVERIFY2(readAgainAfter < 700, qPrintable(QString::number(readAgainAfter)));
+    QVERIFY(sim.bWaitForLine(QStringLiteral("CMD %1 OK").arg(change), 10000));
+    QVERIFY(bWaitWhileUpdating(60000));
+    const QStringList after = treeShown(window);
+
+    // A clean read shows the sensor's new value; the read after the ended wait showed the same.
+    QVERIFY(bReadAll(window, read, sim));
+    const QStringList clean = treeShown(window);
+    QVERIFY2(clean != before, qPrintable(QStringLiteral("the changed value is shown nowhere in the tree: ")
+                                             + clean.join(QLatin1String(" ; "))));
+    QCOMPARE(after, clean);
+    QVERIFY(opened.window && opened.sub);
 }
 
 // The IO-Link window's read of every value under its "updating..." panel: Escape on the panel

@@ -1,7 +1,8 @@
 // What a newcomer sees: every shipped plug-in's window opened in the program's main window of
 // 1280 x 1024 with the detected-devices dock open beside it (as after a search), connected to
 // its simulated device "Sensor -> PC" in German (so the busy window on the way shows German),
-// then checked in English and in German. Nothing of it is cut, laid over something else or out
+// then checked in English and in German; the families whose docks and charts gave way least
+// once more in a main window of 1600 x 1000. Nothing of it is cut, laid over something else or out
 // of the area the user sees (FitCheck); neither is the busy
 // window shown on the way, nor the start screen without a window. Run with QT_SCALE_FACTOR=2
 // the same holds at double scale, and each button's icon is drawn from the screen's pixels (the
@@ -35,6 +36,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSet>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -207,18 +209,29 @@ void TestConnectedFit::startScreenWhole()
 void TestConnectedFit::connectedWindowFits_data()
 {
     QTest::addColumn<int>("index");
+    QTest::addColumn<QSize>("size");  // the main window's
+    // The families whose docks and charts gave way least, once more in a main window of
+    // 1600 x 1000.
+    static const QSet<QString> wider{QStringLiteral("Casto"), QStringLiteral("Adrel2"), QStringLiteral("Garbo1"),
+                                     QStringLiteral("Novra"), QStringLiteral("Ostra"), QStringLiteral("Lirva"),
+                                     QStringLiteral("Josta"), QStringLiteral("Zarko")};
     RowShard shard;
     for (int index : oOnePerPlugin()) {
+        const QString name = QLatin1String(AllFamilies::rows().at(index).name);
         if (shard.bTakes())
-            QTest::newRow(AllFamilies::rows().at(index).name) << index;
+            QTest::newRow(qPrintable(name)) << index << QSize(1280, 1024);
+        if (wider.contains(name) && shard.bTakes())
+            QTest::newRow(qPrintable(name + QStringLiteral(" at 1600 x 1000"))) << index << QSize(1600, 1000);
     }
 }
 
 void TestConnectedFit::connectedWindowFits()
 {
     QFETCH(int, index);
+    QFETCH(QSize, size);
     const Row& row = AllFamilies::rows().at(index);
     m_oMessages.clear();
+    m_poWindow->resize(size);
     // Its simulated device, listed as a port plugged in now: the port list is scanned again.
     SimProcess sim;
     QVERIFY2(sim.bStart(QLatin1String(row.simulator), AllFamilies::simArguments(row)), row.name);
@@ -289,6 +302,7 @@ void TestConnectedFit::connectedWindowFits()
 
 void TestConnectedFit::cleanup()
 {
+    m_poWindow->resize(1280, 1024);
     vPickLanguage(m_poWindow.get(), QStringLiteral("en"));
     m_poWindow->mdiArea()->closeAllSubWindows();
     QTRY_VERIFY2_WITH_TIMEOUT(m_poWindow->mdiArea()->subWindowList().isEmpty(),

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -30,6 +31,7 @@
 #include <qwt_plot_picker.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_widget.h>
+#include <qwt_text_label.h>
 
 namespace Utils {
 
@@ -44,6 +46,7 @@ public:
     KPlotPanner* m_poPanner = nullptr;
     int m_nPanMinOffset = 0;
     int m_nPanMaxOffset = 0;
+    int m_nNarrowest = 0;
     bool m_bEnabled = true;
     // The zoom bar and its container live in the window that shows the plot and can go before
     // the plot does.
@@ -607,6 +610,51 @@ void Plot::resizeEvent(QResizeEvent* event)
 {
     QwtPlot::resizeEvent(event);
     emit axisChanged();
+}
+
+void Plot::vSetNarrowestWidth(int width)
+{
+    d->m_nNarrowest = width;
+    updateGeometry();
+}
+
+QSize Plot::minimumSizeHint() const
+{
+    QSize hint = QwtPlot::minimumSizeHint();
+    if (d->m_nNarrowest <= 0)
+        return hint;
+    int width = d->m_nNarrowest;
+    const QwtTextLabel* label = titleLabel();
+    const QwtText& title = label->text();
+    if (!title.isEmpty()) {
+        const QFontMetrics metrics(title.usedFont(label->font()));
+        int word = 0;
+        for (const QString& part : title.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            word = qMax(word, metrics.horizontalAdvance(part));
+        // The title stands above the canvas alone; the value axes beside the canvas come on top
+        // (as the plot is laid out now, or as wide as they ask before it is).
+        int beside = 0;
+        if (label->width() > 0 && this->width() > label->width()) {
+            beside = this->width() - label->width();
+        } else {
+            for (int axis : {int(QwtPlot::yLeft), int(QwtPlot::yRight)}) {
+                if (axisEnabled(axis))
+                    beside += axisWidget(axis)->sizeHint().width();
+            }
+        }
+        width = qMax(width, word + beside);
+    }
+    hint.setWidth(width);
+    return hint;
+}
+
+bool Plot::event(QEvent* event)
+{
+    // A new title (another language, another mode) may need another width: the layout around
+    // the plot asks again.
+    if (event->type() == QEvent::LayoutRequest && d->m_nNarrowest > 0)
+        updateGeometry();
+    return QwtPlot::event(event);
 }
 
 void Plot::changeEvent(QEvent* event)

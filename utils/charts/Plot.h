@@ -48,6 +48,12 @@ public:
     void setPanMaxOffset(int offset);
     void setMinimumZoomLevel(double level);
 
+    // The narrowest the plot gets in its layout where it gives way to what lies beside it: at
+    // least `width` and wide enough for its title's longest word above the canvas (0: the
+    // plot's own minimum, that of its axes' labels).
+    void vSetNarrowestWidth(int width);
+    QSize minimumSizeHint() const override;
+
     void setEnabled(bool on);
     bool isPlotEnabled() const;
     void setEnableNegativeValues(bool on);
@@ -115,6 +121,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void translateElements();

@@ -27,6 +27,18 @@
         <translation>Parameter lesen</translation>
     </message>
     <message>
+        <source>the analogue outputs</source>
+        <translation>die Analogausgänge</translation>
+    </message>
+    <message>
+        <source>the configuration</source>
+        <translation>die Konfiguration</translation>
+    </message>
+    <message>
+        <source>the switching and output parameters</source>
+        <translation>die Schalt- und Ausgangsparameter</translation>
+    </message>
+    <message>
         <source>The sensor's reply was cut short: the values it carried were not changed.</source>
         <translation>Die Antwort des Sensors war unvollständig: die Werte, die sie enthielt, wurden nicht geändert.</translation>
     </message>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/framework/iolink/IoLinkParameterLimit.h"
+#include "plugins/framework/core/IoLinkParameterLimit.h"
 
 #include <QPair>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
+#include "plugins/framework/core/IoLinkAnalogPoints.h"
 
 #include <QString>
 #include <QStringList>

@@ -15,11 +15,10 @@
 #include "plugins/framework/fluid/FluidChartOutputs.h"
 #include "plugins/framework/fluid/FluidDeviceValue.h"
 #include "plugins/framework/fluid/FluidUnits.h"
-#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
+#include "plugins/framework/core/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkSerialConnect.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
-#include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -247,8 +246,7 @@ void VestoWindow::vRetranslateDocks()
     vConfigurePlots();
     vNameOutput2Functions();
     vCaptionTemperatureGroups();
-    if (m_poLamps)
-        m_poLamps->vRetranslate();
+    m_poLamps->vRetranslate();
 }
 
 void VestoWindow::vTreeLoaded()
@@ -372,12 +370,7 @@ void VestoWindow::vApplyRules()
     tree.vShow(plan.oShown, true);
     if (m_poChart)
         vConfigurePlots();
-    m_bOutput2Switching = plan.oSwitching.value(1, false);
-    if (m_poLamps)
-        m_poLamps->vShowOutput2(m_bOutput2Switching);
-    if (!m_bOutput2Switching)
-        IoLinkStatusRows::vShowRow(poProcessDataItem(VestoProcessData::Output2Row), " ",
-                                   ":/newPrefix/icons/led_state_1_2.svg");
+    m_poLamps->vShowOutput2(plan.oSwitching.value(1, false));
 }
 
 void VestoWindow::vApplyLoadedRules()
@@ -537,18 +530,9 @@ void VestoWindow::vTakeAnswer(const QByteArray& answer)
             m_poChart->vAppendData(FlowPlot, reading.nFlow, true, dAnalogueSample(FlowPlot, reading.nFlow), false, -1.0,
                                    -1.0);
     }
-    if (QTreeWidgetItem* row = poProcessDataItem(VestoProcessData::TemperatureRow))
-        row->setText(2, oIndentText(Utils::ShownNumber::oSignificant(temperature)));
-    if (reading.bHasFlow) {
-        if (QTreeWidgetItem* row = poProcessDataItem(VestoProcessData::FlowRow))
-            row->setText(2, oIndentText(QString::number(reading.nFlow)));
-    }
+    // The readings show in the chart and the lamps on the tool bar; the window has no
+    // process-data dock on screen, so nothing else is filled.
     m_poLamps->vShow(reading.nBits);
-    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
-    IoLinkStatusRows::bShow(rowAt, VestoProcessData::oRows(m_eModel), reading.nBits);
-    if (!m_bOutput2Switching)
-        IoLinkStatusRows::vShowRow(poProcessDataItem(VestoProcessData::Output2Row), " ",
-                                   ":/newPrefix/icons/led_state_1_2.svg");
 }
 
 } // namespace Core

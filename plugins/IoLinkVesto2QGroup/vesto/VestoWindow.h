@@ -98,7 +98,6 @@ private:
 
     VestoModel::Kind m_eModel;
     int m_nTemperatureUnit = 0;
-    bool m_bOutput2Switching = true;
     // Parameters whose last read gave no value.
     QSet<QString> m_oUnread;
     // The outputs' lamps and the flow strength on the tool bar (the window's child).

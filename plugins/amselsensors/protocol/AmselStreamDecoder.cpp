@@ -69,7 +69,10 @@ AmselStreamDecoder::Parsed AmselStreamDecoder::oParseBuffer(QString* buffer, boo
     static const QRegularExpression frame(oFramePattern(), QRegularExpression::InvertedGreedinessOption);
     static const QRegularExpression switching(QStringLiteral("/S[01]."), QRegularExpression::InvertedGreedinessOption);
     static const QRegularExpression command(QStringLiteral("/(.*)\\.{1,}"), QRegularExpression::InvertedGreedinessOption);
-    static const QRegularExpression wCommand(QStringLiteral("/W(.*){1,}\\."), QRegularExpression::InvertedGreedinessOption);
+    // The "/W" replies: the same text as "/W(.*){1,}\\." finds, without the repeated group whose
+    // ways of splitting a reply cut by a line end the engine tries one by one (seconds for a
+    // buffer of noise).
+    static const QRegularExpression wCommand(QStringLiteral("/W(.*)\\."), QRegularExpression::InvertedGreedinessOption);
     Parsed parsed;
     if (buffer->isEmpty())
         return parsed;

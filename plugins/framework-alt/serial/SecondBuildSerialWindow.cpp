@@ -13,6 +13,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/WindowFlagGuard.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionPolicy.h"
@@ -278,11 +279,23 @@ void SecondBuildSerialWindow::vCreateForm()
 
 void SecondBuildSerialWindow::vCreateChart()
 {
-    const Sensor& entry = sensor();
     auto* layout = new QVBoxLayout(m_poFrame);
-    m_poChart = new Utils::SimpleTimeChart(m_poFrame);
-    m_poChart->setObjectName(QStringLiteral("chart"));
-    layout->addWidget(m_poChart);
+    m_poChartWidget = poCreateChart(m_poFrame);
+    m_poChartWidget->setObjectName(QStringLiteral("chart"));
+    layout->addWidget(m_poChartWidget);
+    if (!m_bDigital)
+        return;
+    const Sensor& entry = sensor();
+    m_poThresholdWindow = std::make_unique<Utils::ThresholdWindowWidget>(poChartPlot(), -1);
+    m_poThresholdWindow->allowOverlapping(SecondBuildEntry::bThresholdsOverlapping(entry));
+    m_poThresholdWindow->setReadOnly(SecondBuildEntry::bThresholdsReadOnly(entry));
+    vSetThresholdMarks(m_poThresholdWindow.get());
+}
+
+QWidget* SecondBuildSerialWindow::poCreateChart(QWidget* parent)
+{
+    const Sensor& entry = sensor();
+    m_poChart = new Utils::SimpleTimeChart(parent);
     m_poChart->setCurrendValuePrecision(2);
     m_poChart->setAllowNegativeValues(true);
     m_poChart->vSetYScale(entry.chartRangeMin() - 2, entry.chartRangeMax() + 2);
@@ -293,12 +306,35 @@ void SecondBuildSerialWindow::vCreateChart()
         m_poChart->setOffMarkerRange(entry.chartRangeMin(), entry.chartRangeMax());
         m_poChart->vSetOnMarker(double(entry.chartRangeMin()));
         m_poChart->vSetOffMarker(double(entry.chartRangeMax()));
-        return;
     }
-    m_poThresholdWindow = std::make_unique<Utils::ThresholdWindowWidget>(m_poChart->poPlot(), -1);
-    m_poThresholdWindow->allowOverlapping(SecondBuildEntry::bThresholdsOverlapping(entry));
-    m_poThresholdWindow->setReadOnly(SecondBuildEntry::bThresholdsReadOnly(entry));
-    vSetThresholdMarks(m_poThresholdWindow.get());
+    return m_poChart;
+}
+
+QwtPlot* SecondBuildSerialWindow::poChartPlot() const
+{
+    return m_poChart ? m_poChart->poPlot() : nullptr;
+}
+
+void SecondBuildSerialWindow::vPlotSample(double value)
+{
+    if (m_poChart)
+        m_poChart->vAppend(value, dSampleSecondValue(value));
+}
+
+void SecondBuildSerialWindow::vClearChart()
+{
+    if (m_poChart)
+        m_poChart->clear();
+}
+
+bool SecondBuildSerialWindow::bChartFromText(const std::string& text)
+{
+    return m_poChart && m_poChart->setDataFromString(text, ';');
+}
+
+const Utils::ValueOverTime* SecondBuildSerialWindow::poChartData() const
+{
+    return m_poChart ? m_poChart->poData() : nullptr;
 }
 
 void SecondBuildSerialWindow::vRetranslateForm()
@@ -558,11 +594,12 @@ void SecondBuildSerialWindow::vAutoConnect(QString port)
 {
     vShowOffline();
     QPointer<SecondBuildSerialWindow> self(this);
-    m_bAutoConnecting = true;
-    SerialSensorWindow::vAutoConnect(port);
+    {
+        const WindowFlagGuard autoConnecting(this, &m_bAutoConnecting);
+        SerialSensorWindow::vAutoConnect(port);
+    }
     if (!self)
         return;
-    m_bAutoConnecting = false;
     if (isOnline())
         bShowConnected(bReadAll(), false);
     else
@@ -661,12 +698,8 @@ SessionExchange::Reply SecondBuildSerialWindow::oPollOnce()
 
 SessionExchange::Reply SecondBuildSerialWindow::oPollBesideTheUser()
 {
-    QPointer<SecondBuildSerialWindow> self(this);
-    m_bPolling = true;
-    const SessionExchange::Reply reply = oPollOnce();
-    if (self)
-        m_bPolling = false;
-    return reply;
+    const WindowFlagGuard polling(this, &m_bPolling);
+    return oPollOnce();
 }
 
 void SecondBuildSerialWindow::vSendSessionFrame(Morlix::CommunicationInterface::DataFrame* frame)
@@ -690,7 +723,7 @@ bool SecondBuildSerialWindow::bReadBackValue(const QString& id)
 
 void SecondBuildSerialWindow::vAppendSample(double value)
 {
-    m_poChart->vAppend(value, dSampleSecondValue(value));
+    vPlotSample(value);
     m_poChartBar->setEnabled(true);
 }
 
@@ -810,8 +843,8 @@ bool SecondBuildSerialWindow::bOpenSettings(QString fileName)
     vApplyTreeValues(text);
     const QString samples = file.chartData(QStringLiteral("chartdata"));
     if (!samples.isEmpty()) {
-        m_poChart->clear();
-        m_poChart->setDataFromString(samples.toStdString(), ';');
+        vClearChart();
+        bChartFromText(samples.toStdString());
         m_poChartBar->setEnabled(true);
     }
     vSettingsLoaded();
@@ -822,7 +855,7 @@ bool SecondBuildSerialWindow::bOpenSettings(QString fileName)
 
 void SecondBuildSerialWindow::vExportDocument()
 {
-    const QList<const Utils::ValueOverTime*> series = {m_poChart->poData()};
+    const QList<const Utils::ValueOverTime*> series = {poChartData()};
     const QList<QString> headers = {tr("Time"), tr("Signal")};
     Utils::ExportDialog dialog(&series, &headers, this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     dialog.setPrecision(2);
@@ -835,7 +868,7 @@ void SecondBuildSerialWindow::vClearHistory()
                                QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    m_poChart->clear();
+    vClearChart();
     m_poChartBar->setEnabled(false);
 }
 

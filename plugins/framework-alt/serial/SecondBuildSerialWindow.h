@@ -2,7 +2,7 @@
 
 #include "plugins/framework/ascii/AsciiAnswer.h"
 #include "plugins/framework/ascii/AsciiRequest.h"
-#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
+#include "plugins/framework/core/IoLinkAnalogPoints.h"
 #include "plugins/framework/serial/SerialSensorWindow.h"
 #include "plugins/framework/session/SessionExchange.h"
 
@@ -18,6 +18,7 @@ class QAction;
 class QComboBox;
 class QFrame;
 class QToolBar;
+class QwtPlot;
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -65,7 +66,10 @@ public:
     const std::string& identification() const { return m_oIdentification; }
 
     QComboBox* outputCombo() const { return m_poOutputCombo; }
+    // The one-signal time chart the window shows by default (null when the family shows its own).
     Utils::SimpleTimeChart* chart() const { return m_poChart; }
+    // The live chart shown in the chart frame, whichever it is.
+    QWidget* chartWidget() const { return m_poChartWidget; }
     Utils::ThresholdWindowWidget* thresholdWindow() const { return m_poThresholdWindow.get(); }
     Utils::ThresholdDataManager* thresholdData() const { return m_poThresholdData.get(); }
     Utils::ConnectionStatus* connectionStatus() const { return m_poConnectionStatus; }
@@ -201,6 +205,19 @@ protected:
     static SessionExchange::Reply oReplyOf(const AsciiAnswer& answer);
     // A sample for the chart (the chart tool bar is enabled), with the family's second value.
     void vAppendSample(double value);
+    // The live chart, made once in the chart frame: by default the one-signal time chart
+    // (chart()) over the entry's chart range, with on and off markers for an analogue model.
+    virtual QWidget* poCreateChart(QWidget* parent);
+    // The plot the threshold marks stand on.
+    virtual QwtPlot* poChartPlot() const;
+    // One sample plotted on the live chart.
+    virtual void vPlotSample(double value);
+    // Every sample of the live chart removed.
+    virtual void vClearChart();
+    // The live chart filled from a settings file's samples (";" closes each); false when refused.
+    virtual bool bChartFromText(const std::string& text);
+    // The samples of the live chart's signal.
+    virtual const Utils::ValueOverTime* poChartData() const;
     // The value shown beside a sample (an analogue output's, on the right axis); -1: none.
     virtual double dSampleSecondValue(double sample) const { Q_UNUSED(sample) return -1.0; }
     // Every value of the tree (choices, numbers, switches) written through the session, once, in
@@ -278,6 +295,7 @@ private:
     QFrame* m_poFrame = nullptr;
     QComboBox* m_poOutputCombo = nullptr;
     Utils::SimpleTimeChart* m_poChart = nullptr;
+    QWidget* m_poChartWidget = nullptr;
     std::unique_ptr<Utils::ThresholdWindowWidget> m_poThresholdWindow;
     std::unique_ptr<Utils::ThresholdDataManager> m_poThresholdData;
 };

@@ -10,6 +10,7 @@
 #include <boost/property_tree/xml_parser.hpp>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace pt = boost::property_tree;
 
@@ -26,9 +27,63 @@ std::stringstream entryStream(const pt::ptree& entry)
     return stream;
 }
 
+// The text of a document whose nesting stays within the limit; false when it cannot be read or
+// nests deeper (the refusal is logged).
+bool readDocumentText(const QString& path, std::string* text)
+{
+    std::ifstream file(QFile::encodeName(path).constData(), std::ios::in | std::ios::binary);
+    if (!file)
+        return false;
+    std::stringstream stream;
+    stream << file.rdbuf();
+    *text = stream.str();
+    if (!Morlix::XmlNesting::bWithinLimit(*text)) {
+        qWarning().noquote() << QString::fromStdString(Morlix::XmlNesting::oRefusal(QFile::encodeName(path).toStdString()));
+        return false;
+    }
+    return true;
+}
+
+// A catalogue's identity and sensor list, as the tree of the whole document holds them
+// (document.documentId, document.sensorList): the whole text is parsed and checked as for the
+// whole tree, but the rest of the document (its parameter trees, most of a catalogue) is made no
+// tree of. What the program reads at its start from every catalogue is just these two.
+bool readCatalogueHead(const QString& path, pt::ptree& tree)
+{
+    namespace rx = pt::detail::rapidxml;
+    const int flags = pt::xml_parser::trim_whitespace | pt::xml_parser::no_comments;
+    tree.clear();
+    std::string text;
+    if (!readDocumentText(path, &text))
+        return false;
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back('\0');
+    const auto named = [](const rx::xml_node<char>* node, const char* name) {
+        return node->type() == rx::node_element && std::string(node->name(), node->name_size()) == name;
+    };
+    try {
+        rx::xml_document<char> document;
+        document.parse<rx::parse_normalize_whitespace | rx::parse_trim_whitespace>(buffer.data());
+        for (rx::xml_node<char>* top = document.first_node(); top; top = top->next_sibling()) {
+            if (!named(top, "document"))
+                continue;
+            pt::ptree& head = tree.push_back(std::make_pair(std::string("document"), pt::ptree()))->second;
+            for (rx::xml_node<char>* part = top->first_node(); part; part = part->next_sibling()) {
+                if (named(part, "documentId") || named(part, "sensorList"))
+                    pt::xml_parser::read_xml_node(part, head, flags);
+            }
+        }
+        return true;
+    } catch (const std::exception& error) {
+        qDebug() << "XML document" << path << "not read:" << error.what();
+        tree.clear();
+        return false;
+    }
+}
+
 bool readCatalogue(const QString& path, const std::string& pluginName, pt::ptree& tree)
 {
-    if (!bReadXmlDocument(path, tree))
+    if (!readCatalogueHead(path, tree))
         return false;
     const auto id = tree.get_optional<std::string>("document.documentId");
     return id && *id == pluginName;
@@ -55,15 +110,10 @@ QString oCataloguePathIn(const QString& folder, const QString& pluginName)
 bool bReadXmlDocument(const QString& path, pt::ptree& tree, bool trimWhiteSpace)
 {
     tree.clear();
-    std::ifstream file(QFile::encodeName(path).constData(), std::ios::in | std::ios::binary);
-    if (!file)
+    std::string document;
+    if (!readDocumentText(path, &document))
         return false;
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!Morlix::XmlNesting::bWithinLimit(text.str())) {
-        qWarning().noquote() << QString::fromStdString(Morlix::XmlNesting::oRefusal(QFile::encodeName(path).toStdString()));
-        return false;
-    }
+    std::istringstream text(document);
     try {
         pt::read_xml(text, tree, (trimWhiteSpace ? pt::xml_parser::trim_whitespace : 0) | pt::xml_parser::no_comments);
         return true;

@@ -11,12 +11,22 @@ namespace Core {
 
 void ChartGiveWay::vApply(Utils::Charts::GenericChart* chart, QMainWindow* host)
 {
-    for (int k = 0; k < chart->count(); ++k)
-        chart->poPlot(k)->setMinimumWidth(kNarrowPlotWidth);
+    // A plot keeps its title's words whole: its least width is that of its longest word above
+    // the canvas where that is more (no width set by hand, which would count alone).
+    for (int k = 0; k < chart->count(); ++k) {
+        QwtPlot* plot = chart->poPlot(k);
+        plot->setMinimumSize(0, plot->minimumHeight());
+        if (auto* own = qobject_cast<Utils::Plot*>(plot))
+            own->vSetNarrowestWidth(kNarrowPlotWidth);
+        else
+            plot->setMinimumWidth(kNarrowPlotWidth);
+    }
     // A plot's dock as narrow as its plot and the plot's buttons beside it (the host's other
-    // docks, a parameter tree beside the chart, keep theirs).
+    // docks, a parameter tree beside the chart, keep theirs). The dock's width is then its
+    // content's alone: a width set by hand would stay the dock's floor, and the dock's layout
+    // would keep the widest its content ever needed (the plots' minimums before they gave way).
     for (int k = 0; QDockWidget* dock = chart->getDockChartItem(k); ++k)
-        dock->setMinimumWidth(0);
+        dock->setMinimumSize(0, dock->minimumHeight());
     for (QDockWidget* dock : host->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (host->dockWidgetArea(dock) == Qt::BottomDockWidgetArea && dock->widget())
             dock->widget()->setMinimumWidth(kNarrowTimelineWidth);

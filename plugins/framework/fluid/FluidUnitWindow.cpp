@@ -5,9 +5,10 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/fluid/FluidChartOutputs.h"
 #include "plugins/framework/fluid/FluidDeviceValue.h"
-#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
+#include "plugins/framework/core/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
@@ -61,8 +62,9 @@ IoLinkChartWindow::Policy FluidUnitWindow::oFluidPolicy(int watchdogIdentificati
     // The product ID is checked again every 19 s; a silent sensor is lost sooner by the poll.
     policy.oTiming.nWatchdogMs = 19000;
     policy.oTiming.nWatchdogIdentifications = watchdogIdentifications;
-    // Their charts are printed from the chart tool bar.
+    // Their charts are printed from the chart tool bar, which is usable from the start.
     policy.oShell.bPrintChartView = true;
+    policy.oShell.bChartBarFromStart = true;
     policy.oConnect.oCheck.nAttempts = 5;
     policy.oConnect.nIdentifyAttempts = 10;
     policy.oConnect.oIdentification = {{QStringLiteral("SensorNumberReadOnly"), 120},
@@ -140,11 +142,9 @@ void FluidUnitWindow::vShowOutputsOnChart()
     texts.oCurrentStart = tr("4 mA");
     texts.oCurrentEnd = tr("20 mA");
     const PropertyAccess tree(this);
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard guard(this);
     FluidChartOutputs::vShow(m_poChart, m_oThresholdWidgets, m_oPlan, tree, texts,
                              tree.nValue(QStringLiteral("AnalogMode"), 0) != 0);
-    enableTreeDataHandling(handling);
 }
 
 void FluidUnitWindow::vRetranslateDocks()
@@ -216,8 +216,7 @@ void FluidUnitWindow::vPlacePressurePoints(double firstShare, double secondShare
 {
     const PropertyAccess tree(this);
     const double maximum = m_oRange.dMaximum;
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard guard(this);
     // A point the sensor's field cannot hold (beyond its signed value bytes) is not placed: the
     // entry keeps the catalogue's value.
     const auto place = [&](const char* id, double value) {
@@ -233,7 +232,6 @@ void FluidUnitWindow::vPlacePressurePoints(double firstShare, double secondShare
         place(id, FluidUnits::dRound(maximum * secondShare));
     place("analogPressure0V", m_oRange.dMinimum);
     place("analogPressure10V", maximum);
-    enableTreeDataHandling(handling);
 }
 
 void FluidUnitWindow::vApplyRange()

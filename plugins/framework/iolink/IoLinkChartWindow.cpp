@@ -18,7 +18,7 @@
 #include "plugins/framework/iolink/IoLinkDockSelector.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkPictureCentre.h"
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkSessionExchange.h"
 #include "plugins/framework/iolink/IoLinkTextFrame.h"
@@ -53,9 +53,6 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 namespace {
-constexpr int DefaultProgressLength = 1000;
-constexpr int ProgressStepMs = 10;
-constexpr int LiveDataRestartStep = 1002;  // reached only by the connect's dialog
 
 // The session's share of the family's policy.
 SessionPolicy oSessionPolicy(const IoLinkChartWindow::Policy& policy)
@@ -73,7 +70,7 @@ SessionPolicy oSessionPolicy(const IoLinkChartWindow::Policy& policy)
     session.oBulk.nReadPauseMs = policy.oBulk.nReadPauseMs;
     session.oBulk.nWritePauseMs = policy.oBulk.nWritePauseMs;
     session.oBulk.nReadProgressLength =
-        policy.oProgress.nReadActionLength > 0 ? policy.oProgress.nReadActionLength : DefaultProgressLength;
+        policy.oProgress.nReadActionLength > 0 ? policy.oProgress.nReadActionLength : IoLinkChartWindow::DefaultProgressLength;
     session.oBulk.nWriteProgressLength = policy.oProgress.nWriteAllLength;
     session.oBulk.nSettingsFileProgressLength = policy.oProgress.nSettingsFileLength;
     // The progress dialog's bar is timed: it runs to its end (and waits for the write's).
@@ -83,7 +80,7 @@ SessionPolicy oSessionPolicy(const IoLinkChartWindow::Policy& policy)
     session.oTiming.nPollIntervalMs = policy.oTiming.nQueryIntervalMs;
     session.oTiming.nPollMisses = policy.oTiming.nQueryMisses;
     session.oTiming.nResetProgressLength =
-        policy.oProgress.nFactoryResetLength > 0 ? policy.oProgress.nFactoryResetLength : DefaultProgressLength;
+        policy.oProgress.nFactoryResetLength > 0 ? policy.oProgress.nFactoryResetLength : IoLinkChartWindow::DefaultProgressLength;
     session.oTiming.nResetReadPauseMs = policy.oTiming.nResetReadPauseMs;
     session.oWatchdog.nPeriodMs = policy.oTiming.nWatchdogMs;
     session.oWatchdog.nIdentifications = policy.oTiming.nWatchdogIdentifications;
@@ -120,6 +117,10 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
             reply.eResult = SessionExchange::Result::Refused;
         return reply;
     };
+    // Each edit is the session's write through this exchange: the family's write of it (which
+    // reports and reads back what the sensor did not take), then the rules that follow it. A sensor
+    // lost at an earlier edit leaves the rest in the tree.
+    hooks.fWrite = [this](const QString& id, const QVariant& value) { return oWriteEdit(id, value); };
     hooks.fPacing = [this](IoLinkServiceFrames::SystemCommand) { return m_oCommandPacing; };
     hooks.fBeforeCommand = [this](SessionExchange::Command command) {
         if (command != SessionExchange::Command::FactoryReset)
@@ -149,10 +150,6 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     delete data()->poSendDelayTimer;
     data()->poSendDelayTimer = m_poSession->poSendDelayTimer();
     m_poSession->vSetSendDelayStep([this]() { sendDelayValue(); });
-    // Each edit is the session's write; the family's write of it (which reports and reads back what
-    // the sensor did not take) and the rules that follow it are its write hook. A sensor lost at
-    // an earlier edit leaves the rest in the tree.
-    m_poSession->vSetWriteHook(oEditWriteHook());
     // The factory reset's question in the texts of the form's context ("SensorWindow"), where their
     // translations are.
     m_poSession->vSetResetQuestion([this]() {
@@ -161,20 +158,18 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     });
 }
 
-DeviceSession::WriteHook IoLinkChartWindow::oEditWriteHook()
+SessionExchange::Reply IoLinkChartWindow::oWriteEdit(const QString& id, const QVariant& value)
 {
-    return [this](const QString& id, const QVariant& value) {
-        const auto sending = std::find_if(m_oSending.cbegin(), m_oSending.cend(),
-                                          [&id](const QPair<QtProperty*, QVariant>& change) {
-                                              return change.first->propertyId() == id;
-                                          });
-        QtProperty* property = sending != m_oSending.cend() ? sending->first : PropertyAccess(this).poProperty(id);
-        if (!property || !poChannel())
-            return IoLinkParameters::oEditReply(IoLinkParameters::Outcome::NotWritable);
-        const IoLinkParameters::Outcome outcome = eWritePendingChange(property, value);
-        vApplyWriteRules(property);
-        return IoLinkParameters::oEditReply(outcome);
-    };
+    const auto sending = std::find_if(m_oSending.cbegin(), m_oSending.cend(),
+                                      [&id](const QPair<QtProperty*, QVariant>& change) {
+                                          return change.first->propertyId() == id;
+                                      });
+    QtProperty* property = sending != m_oSending.cend() ? sending->first : PropertyAccess(this).poProperty(id);
+    if (!property || !poChannel())
+        return IoLinkParameters::oEditReply(IoLinkParameters::Outcome::NotWritable);
+    const IoLinkParameters::Outcome outcome = eWritePendingChange(property, value);
+    vApplyWriteRules(property);
+    return IoLinkParameters::oEditReply(outcome);
 }
 
 IoLinkChartWindow::~IoLinkChartWindow()
@@ -218,6 +213,8 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
     m_poProgressTimer->setSingleShot(true);
     connect(m_poProgressTimer, &QTimer::timeout, this, &IoLinkChartWindow::vUpdateProgressBar);
     const IoLinkShellVariant& shell = m_oPolicy.oShell;
+    if (shell.bChartBarFromStart)
+        ui->chartToolbar->setEnabled(true);
     if (shell.bPrintChartView) {
         ui->actionPrint_chart_view->setVisible(true);
         ui->actionPrint_chart_view->setEnabled(true);
@@ -501,7 +498,7 @@ bool IoLinkChartWindow::bRunDeviceCommand(IoLinkServiceFrames::SystemCommand com
     {
         DeviceSession::PollPause paused(m_poSession);
         TreeHandlingGuard guard(this);
-        vSetTreeDataHandling(false);
+        enableTreeDataHandling(false);
         m_oCommandPacing = pacing;
         reply = m_poSession->oRunCommand(sessionCommand, reset ? progressSteps : 0, reset);
     }
@@ -607,7 +604,7 @@ bool IoLinkChartWindow::bReadAllFromSensor()
 
 void IoLinkChartWindow::vReadIdentification()
 {
-    vSetTreeDataHandling(false);
+    enableTreeDataHandling(false);
     const bool readStrings = m_bReadStrings;
     m_bReadStrings = true;
     QList<DeviceSession::Read> reads;
@@ -621,7 +618,7 @@ void IoLinkChartWindow::vReadIdentification()
         rereads.append({failed.at(i), 0, m_oPolicy.oBulk.nRetryPauseMs});
     m_poSession->bReadEach(rereads);
     m_bReadStrings = readStrings;
-    vSetTreeDataHandling(true);
+    enableTreeDataHandling(true);
 }
 
 bool IoLinkChartWindow::bWriteAllToSensor()
@@ -777,802 +774,6 @@ void IoLinkChartWindow::vShowOnline(bool online)
     data()->nPreviousPortIndex = 0;
     m_bRestartLiveData = false;
     vGoOffline();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Parameters
-
-bool IoLinkChartWindow::bReadParameter(const QString& id, bool showUi)
-{
-    m_bLastReadMissed = false;
-    QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
-    const IoLinkFrame::Address* address = poAddress(id);
-    if (!property || !address)
-        return false;  // never read without a complete address
-    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
-    if (kind == PropertyAccess::Kind::Button || kind == PropertyAccess::Kind::None || !bHasParameter(id))
-        return true;  // nothing to read
-    DeviceSession::PollPause paused(m_poSession);
-    IoLinkExchange exchange = oExchange();
-    exchange.vSetExtraPolls(nExtraPolls(id));
-    exchange.vSetFetchPauseMs(nFetchPauseMs(id));
-    const IoLinkAnswer::Fetched fetched = exchange.oRead(*address, showUi);
-    m_bLastReadMissed = fetched.eStatus == IoLinkAnswer::Status::Missed;
-    return bTakeReading(property, *address, fetched);
-}
-
-bool IoLinkChartWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                                     const IoLinkAnswer::Fetched& fetched)
-{
-    return m_oParameters.bTakePlain(property, address, fetched, dScale(property->propertyId()));
-}
-
-double IoLinkChartWindow::dScale(const QString&) const
-{
-    return 0.0;
-}
-
-void IoLinkChartWindow::vQueueRetry(const QString& id)
-{
-    if (!m_oRetryList.contains(id))
-        m_oRetryList.append(id);
-}
-
-bool IoLinkChartWindow::bReadAllParameters()
-{
-    BulkScope bulk(this);
-    DeviceSession::PollPause paused(m_poSession);
-    // Every value is read now: a pending teach read-back has nothing left to do.
-    if (m_poTeachTimer)
-        m_poTeachTimer->vStop();
-    const bool readStrings = m_bReadStrings;
-    m_bReadStrings = false;
-    vBeforeReadAll();
-    DeviceSession* session = poSession();
-    const SessionBulkRun::Outcome outcome = session->oRunSteps(SessionBulkRun::Kind::Read, oReadIds(), [this](const QString& id) {
-        if (!bReadByReadAll(id))
-            return SessionBulkRun::Step::Done;
-        Utils::Platform::Pause::sleep(nReadAllPauseMs(id));
-        if (bReadParameter(id, false))
-            return SessionBulkRun::Step::Done;
-        if (m_oPolicy.oBulk.bRereadFailedReads) {
-            vQueueRetry(id);
-            return SessionBulkRun::Step::Unanswered;
-        }
-        return m_bLastReadMissed ? SessionBulkRun::Step::Unanswered : SessionBulkRun::Step::Failed;
-    });
-    if (outcome.eEnd == SessionBulkRun::End::Lost || outcome.eEnd == SessionBulkRun::End::Aborted) {
-        m_bReadStrings = readStrings;
-        m_oRetryList.clear();
-        session->bReport(SessionBulkRun::Kind::Read, outcome);
-        return false;
-    }
-    // A cancelled read skips its retries; the family's rules still apply.
-    const QStringList retries = outcome.bCompleted() ? m_oRetryList : QStringList();
-    m_oRetryList.clear();
-    for (int i = retries.size() - 1; i >= 0 && poChannel(); --i) {
-        bReadParameter(retries.at(i), false);
-        Utils::Platform::Pause::sleep(m_oPolicy.oBulk.nRetryPauseMs);
-    }
-    m_oRetryList.clear();
-    vAfterReadAll();
-    m_bReadStrings = readStrings;
-    // A cancel is told once the family's rules have run.
-    session->bReport(SessionBulkRun::Kind::Read, outcome);
-    return true;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Live data
-
-void IoLinkChartWindow::queryChartData()
-{
-    m_poQueryCycle->vQuery();
-}
-
-bool IoLinkChartWindow::bMayQuery() const
-{
-    // Only while status checking is on (the live data, or the policy's poll without it); not
-    // during the connect phase: the progress dialog restarts the cycle when it ends.
-    return m_bLiveData && m_bStatusChecking && !m_bRestartLiveData;
-}
-
-bool IoLinkChartWindow::bShowsAnswers() const
-{
-    // Where the poll goes on without the live data, the action stops only the display.
-    return !m_oPolicy.oTiming.bPollsWithLiveDataOff || m_poUi->actionEnable_live_data->isChecked();
-}
-
-void IoLinkChartWindow::vResumeStatusChecking(bool liveData)
-{
-    enableStatusChecking(liveData || (m_oPolicy.oTiming.bPollsWithLiveDataOff && isOnline()));
-}
-
-QString IoLinkChartWindow::oQueryLostText() const
-{
-    return tr("The sensor did not respond, please make sure it is properly connected.");
-}
-
-void IoLinkChartWindow::enableStatusChecking(bool on)
-{
-    m_bStatusChecking = on;
-    m_poSession->vTimePoll();
-}
-
-void IoLinkChartWindow::actionEnableLiveData()
-{
-    vResumeStatusChecking(m_poUi->actionEnable_live_data->isChecked());
-}
-
-void IoLinkChartWindow::vReadAllFromToolbar()
-{
-    // The read action reads; it is no mode. The live data pauses during the read; afterwards the
-    // window is in write mode, so that the next edits go to the sensor at once.
-    m_poUi->actionRead->setChecked(false);
-    if (isOnline()) {
-        m_poUi->actionEnable_live_data->setChecked(false);
-        enableStatusChecking(false);
-        vSetTreeDataHandling(false);
-        Utils::Platform::Pause::sleep(m_oPolicy.oBulk.nReadActionPauseMs);
-        m_poUi->writeModeAction()->setChecked(false);
-        vShowProgress(m_oPolicy.oProgress.nReadActionLength > 0 ? m_oPolicy.oProgress.nReadActionLength
-                                                                : DefaultProgressLength);
-        if (bReadAllParameters()) {
-            m_poUi->actionEnable_live_data->setChecked(true);
-            m_poUi->writeModeAction()->setChecked(true);
-        }
-        vResumeStatusChecking(m_poUi->actionEnable_live_data->isChecked());
-        vSetTreeDataHandling(true);
-    }
-    vAfterReadAction();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Writes
-
-void IoLinkChartWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
-{
-    // The sensor's own values (counters, ...) are never written back.
-    const IoLinkFrame::Address* address = property ? poAddress(property->propertyId()) : nullptr;
-    if (address && address->bReadOnly)
-        return;
-    if (property && bRefuseEdit(property, value))
-        return;
-    ChartSensorWindow::prepareForDelayChange(property, value);
-    if (property && !isOnline() && !data()->bLoading)
-        vApplyOfflineEditRules(property);
-}
-
-void IoLinkChartWindow::sendDelayValue()
-{
-    if (m_oPolicy.oWrite.bEditsWaitWhileBusy && (m_bRestartLiveData || m_nBulkRuns > 0)) {
-        data()->poSendDelayTimer->start();
-        return;
-    }
-    const Changes changes = oTakePendingChanges();
-    data()->poSendDelayTimer->stop();
-    vBeforePendingWrites(changes);
-    // During the connect phase, and outside write mode, edits stay in the tree only.
-    if (m_bRestartLiveData || !isOnline() || m_poUi->actionRead->isChecked()
-        || !m_poUi->writeModeAction()->isChecked()) {
-        if (!m_bRestartLiveData) {
-            // Outside write mode the write action flashes; offline the conversion still runs.
-            if (m_poUi->actionRead->isChecked() || !m_poUi->writeModeAction()->isChecked())
-                signalWriteModeIcon(true);
-            else
-                for (const auto& change : changes)
-                    vApplyConversion(change.first, change.second);
-            vApplyKeptEditRules(changes);
-        }
-        return;
-    }
-    if (bTakesPendingChanges(changes))
-        return;
-    DeviceSession::PollPause paused(m_poSession);
-    QList<QPair<QString, QVariant>> edits;
-    for (const auto& change : changes)
-        edits.append(qMakePair(change.first->propertyId(), change.second));
-    m_oSending = changes;
-    m_poSession->bSendEdits(edits);
-    m_oSending.clear();
-    if (poChannel() && isOnline())
-        vAfterPendingWrites(changes);
-}
-
-bool IoLinkChartWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    return IoLinkValue::bToDevice(PropertyAccess(this).eKind(property), value, dScale(property->propertyId()),
-                                  number, error);
-}
-
-IoLinkParameters::Outcome IoLinkChartWindow::eWriteParameter(QtProperty* property, const QVariant& value)
-{
-    vApplyConversion(property, value);
-    if (!isOnline())
-        return IoLinkParameters::Outcome::NotWritable;
-    IoLinkExchange exchange = oExchange();
-    vBeforeDeviceWrite(property);
-    const IoLinkParameters::Outcome outcome = m_oParameters.eWrite(exchange, property, value);
-    if (isOnline())
-        vAfterDeviceWrite(property);
-    if (outcome == IoLinkParameters::Outcome::NotWritable || outcome == IoLinkParameters::Outcome::Unanswered)
-        return outcome;
-    // A write (an edit or a dragged mark) restarts the query countdown.
-    vRestartQueryCountdown();
-    qint64 number = 0;
-    bDeviceNumber(property, value, &number, nullptr);
-    if (m_oPolicy.oWrite.bPollAfterWrite)
-        bSendFrame(IoLinkExchange::oPollFrame(), false);
-    vAfterWrite(property, number);
-    // A teach-in the sensor took: its values are read back once the sensor has taught them.
-    if (m_poTeachTimer && m_bApplyDependencies && outcome == IoLinkParameters::Outcome::Written)
-        m_poTeachTimer->bStart(property->propertyId());
-    return outcome;
-}
-
-void IoLinkChartWindow::vReadTaughtValues(const QString& startedBy, const QStringList& ids)
-{
-    // During a bulk sequence, the connect phase or offline every value is read anyway, or none.
-    if (!isOnline() || m_bRestartLiveData || m_nBulkRuns > 0)
-        return;
-    vRunTaughtValues(startedBy, ids);
-}
-
-void IoLinkChartWindow::vRunTaughtValues(const QString& startedBy, const QStringList& ids)
-{
-    if (!isOnline())
-        return;
-    {
-        DeviceSession::PollPause paused(m_poSession);
-        TreeHandlingGuard guard(this);
-        vBeforeTaughtValues(startedBy);
-        // The session reads them, each into the tree through the family's decoding.
-        if (!isOnline() || !m_poSession->bReadBack(ids, m_oPolicy.oTeach.nReadPauseMs))
-            return;
-    }
-    vAfterTaughtValues(startedBy);
-}
-
-IoLinkChartWindow::DragScope::DragScope(IoLinkChartWindow* window)
-    : m_poWindow(window)
-    , m_oPaused(window->m_poSession)
-{
-}
-
-IoLinkChartWindow::DragScope::~DragScope()
-{
-    IoLinkChartWindow* window = m_poWindow;
-    if (window->isOnline())
-        QTimer::singleShot(0, window, [window]() {
-            if (window->isOnline())
-                window->vStartLiveData();
-        });
-}
-
-void IoLinkChartWindow::vWriteDraggedValue(QtProperty* property, double value)
-{
-    vSetPropertyValue(property, value);
-    prepareForDelayChange(property, PropertyAccess(this).oValue(property));
-    if (isOnline())
-        sendDelayValue();
-}
-
-void IoLinkChartWindow::vShowEditedOutput(const QString& id)
-{
-    if (m_poOutputCombo && !id.contains(QLatin1String("ErrorWarning")))
-        m_poOutputCombo->setCurrentIndex(id.contains(QLatin1Char('2')) ? 1 : 0);
-}
-
-void IoLinkChartWindow::signalWriteModeIcon(bool signalIcon)
-{
-    m_oWriteModeIcon = signalIcon ? QStringLiteral(":/icons/icons/schreiben2cerc.svg")
-                                  : QStringLiteral(":/icons/icons/schreiben.svg");
-    m_poUi->writeModeAction()->setIcon(QIcon(m_oWriteModeIcon));
-    if (signalIcon)
-        m_poBlinkTimer->start();
-}
-
-void IoLinkChartWindow::vTakeSensorValue(const QString& id, const QVariant& value)
-{
-    if (QtProperty* property = PropertyAccess(this).poProperty(id)) {
-        vSetPropertyValue(property, value);
-        m_oParameters.vAccept(id, value);
-    }
-}
-
-void IoLinkChartWindow::vSetPropertyValue(QtProperty* property, const QVariant& value)
-{
-    vSetPropertyValueQuietly(property, value);
-}
-
-void IoLinkChartWindow::vReportWriteProblem(const QString& text)
-{
-    if (m_bCollectWriteProblems)
-        m_oWriteProblems << text;
-    else
-        Utils::Prompt::warning(this, windowTitle(), text);
-}
-
-bool IoLinkChartWindow::bWrittenByWriteAll(const QString& id) const
-{
-    // Never the sensor's own values, never a parameter without a complete address; texts other
-    // than the tags and buttons carry no value to write.
-    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(PropertyAccess(this).poProperty(id));
-    return m_oParameters.bWritable(id) && kind != PropertyAccess::Kind::None && kind != PropertyAccess::Kind::Button
-           && (kind != PropertyAccess::Kind::Text || IoLinkServiceFrames::bIsTag(id));
-}
-
-void IoLinkChartWindow::writeAllSettings()
-{
-    SensorWindowData* d = data();
-    d->oCurrentValue = -1;
-    d->poSendDelayTimer->stop();
-    oTakePendingChanges();
-    if (m_poUi->actionRead->isChecked())
-        m_poUi->actionRead->setChecked(false);
-    if (!m_poUi->writeModeAction()->isChecked())
-        m_poUi->writeModeAction()->setChecked(true);
-
-    const bool online = isOnline();
-    if (online && !bMayWriteAll())
-        return;
-    BulkScope bulk(this);
-    const bool collecting = m_bCollectWriteProblems;
-    m_bCollectWriteProblems = collecting || m_oPolicy.oBulk.bCollectWriteProblems;
-    const auto step = [&](const QString& id) {
-        const PropertyAccess tree(this);
-        QtProperty* property = tree.poProperty(id);
-        IoLinkParameters::Outcome written;
-        if (tree.eKind(property) == PropertyAccess::Kind::Text && !bWritesTextAsValue(id)) {
-            written = eWriteText(property, tree.oValue(property).toString());
-        } else {
-            d->poCurrentProperty = property;
-            d->oCurrentValue = tree.oValue(property);
-            written = eWriteParameter(property, d->oCurrentValue);
-            if (online)
-                Utils::Platform::Pause::sleep(m_oPolicy.oBulk.nWritePauseMs);
-        }
-        if (written == IoLinkParameters::Outcome::Written)
-            return SessionBulkRun::Step::Done;
-        return written == IoLinkParameters::Outcome::Unanswered ? SessionBulkRun::Step::Unanswered
-                                                                 : SessionBulkRun::Step::Failed;
-    };
-    // Offline the values only go through their conversions, all of them (where the policy says so).
-    // The problems collected are told once at the end (by an enclosing write-all, if one collects).
-    const SessionBulkRun::Outcome outcome = poSession()->oWriteAllBy(oWriteIds(), step, [this, collecting]() {
-        QStringList problems;
-        if (!collecting)
-            problems.swap(m_oWriteProblems);
-        return problems;
-    });
-    m_bCollectWriteProblems = collecting;
-    if (outcome.eEnd == SessionBulkRun::End::Lost) {
-        // One message: what was not written, and that the window is offline.
-        m_oWriteProblems.clear();
-        return;
-    }
-    if (online)
-        vAfterWriteAll();
-}
-
-void IoLinkChartWindow::vWriteAllSettings(bool checked)
-{
-    // A button that writes at every click (the write-all form's, or the policy's) stays down: it
-    // is the write mode too.
-    if (m_poUi->layout() == Ui_SensorWindow::Layout::WriteAll || m_oPolicy.oBulk.bWriteButtonWritesAtEveryClick) {
-        m_poUi->writeModeAction()->setChecked(true);
-        checked = true;
-    }
-    if (!checked || (!isOnline() && !m_oPolicy.oBulk.bWriteAllOffline))
-        return;
-    vShowProgress(m_oPolicy.oProgress.nWriteAllLength);
-    QAction* live = m_poUi->actionEnable_live_data;
-    const bool liveData = live->isChecked();
-    live->setChecked(false);
-    enableStatusChecking(false);
-    vSetTreeDataHandling(false);
-    m_bApplyDependencies = false;
-    writeAllSettings();
-    m_bApplyDependencies = true;
-    // A sensor lost meanwhile leaves the window offline without live data.
-    const bool restore = liveData && isOnline();
-    live->setChecked(restore);
-    vResumeStatusChecking(restore);
-    vApplyRules();
-    vSetTreeDataHandling(true);
-}
-
-bool IoLinkChartWindow::bFactoryReset()
-{
-    if (!isOnline())
-        return false;
-    vSetTreeDataHandling(false);
-    bool done = false;
-    {
-        DeviceSession::PollPause paused(m_poSession);
-        done = m_poSession->bFactoryResetConfirmed();
-    }
-    m_poUi->actionEnable_live_data->setChecked(true);
-    vSetTreeDataHandling(true);
-    return done;
-}
-
-bool IoLinkChartWindow::bConfirmFactoryRestore()
-{
-    return m_poSession->bAskFactoryReset();
-}
-
-void IoLinkChartWindow::vRestoreFactorySettings()
-{
-    if (!isOnline() || !bConfirmFactoryRestore())
-        return;
-    QAction* live = m_poUi->actionEnable_live_data;
-    live->setChecked(false);
-    enableStatusChecking(false);
-    m_poSession->vStopPollTimer();
-    vRestartQueryCountdown();
-    vSetTreeDataHandling(false);
-    m_bLiveData = false;
-    m_bReadStrings = false;
-
-    bFactoryReset();
-
-    m_bApplyDependencies = true;
-    vApplyRules();
-    m_bReadStrings = true;
-    m_bLiveData = true;
-    live->setChecked(true);
-    enableStatusChecking(true);
-    vSetTreeDataHandling(true);
-    vAfterFactoryReset();
-    m_poSession->vTimePoll();
-}
-
-void IoLinkChartWindow::textEdited(QString text)
-{
-    SensorWindowBase::textEdited(text);
-    m_bTextEdited = true;
-    // The text belongs to the property whose editor is open, whichever row is selected when the
-    // editing ends (a click on another row ends it after that row became the selected one).
-    m_oEditedTextId = data()->poItemDelegate ? data()->poItemDelegate->lastPropertyId() : QString();
-}
-
-void IoLinkChartWindow::vTextEditFinished()
-{
-    if (!m_bTextEdited)
-        return;
-    m_bTextEdited = false;
-    QtProperty* property = PropertyAccess(this).poProperty(m_oEditedTextId);
-    m_oEditedTextId.clear();
-    if (!property)
-        property = m_poSelectedProperty;
-    if (!property && m_oPolicy.oWrite.bTextEditOnCurrentProperty) {
-        property = data()->poCurrentProperty;
-        if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Text)
-            return;
-    }
-    if (property)
-        bWriteTag(property, data()->oEditedText);
-}
-
-bool IoLinkChartWindow::bWriteTag(QtProperty* tag, const QString& text)
-{
-    return eWriteText(tag, text) == IoLinkParameters::Outcome::Written;
-}
-
-IoLinkParameters::Outcome IoLinkChartWindow::eWriteText(QtProperty* tag, const QString& text)
-{
-    // Offline, and while a connect still looks for the sensor, the text goes into the tree only.
-    if (!m_poSession->bOnline())
-        return eWriteTag(tag, text);
-    // Connected, the text is the session's write; the kit's write of it (which reports and reads
-    // back what the sensor did not take) is its write hook meanwhile.
-    IoLinkParameters::Outcome outcome = IoLinkParameters::Outcome::NotWritable;
-    m_poSession->vSetWriteHook([this, tag, &outcome](const QString&, const QVariant& value) {
-        outcome = eWriteTag(tag, value.toString());
-        return IoLinkParameters::oEditReply(outcome);
-    });
-    m_poSession->eWrite(tag->propertyId(), text);
-    m_poSession->vSetWriteHook(oEditWriteHook());
-    return outcome;
-}
-
-IoLinkParameters::Outcome IoLinkChartWindow::eWriteTag(QtProperty* tag, const QString& text)
-{
-    const QString id = tag->propertyId();
-    const bool isTag = IoLinkServiceFrames::bIsTag(id);
-    // Another text with an address of its own, where the family writes those.
-    const IoLinkFrame::Address* address = !isTag && m_oPolicy.oWrite.bWritesAddressedTexts ? poAddress(id) : nullptr;
-    if (!isTag && m_oPolicy.oWrite.bWritesAddressedTexts && (!address || address->bReadOnly))
-        return IoLinkParameters::Outcome::NotWritable;
-    QString error;
-    const std::string frame =
-        address ? IoLinkTextFrame::oBuild(*address, text, &error) : IoLinkServiceFrames::oTagFrame(id, text, &error);
-    if (frame.empty() && (isTag || address)) {
-        // Never cut: the tag keeps its text.
-        vReportWriteProblem(DeviceSession::oNotWrittenText(tag->propertyName(), error));
-        return IoLinkParameters::Outcome::Refused;
-    }
-    DeviceSession::PollPause paused(m_poSession);
-    Utils::Platform::Pause::sleep(m_oPolicy.oWrite.nTagPauseMs);
-    vSetPropertyValue(tag, text);
-    if (frame.empty() || !isOnline() || m_bRestartLiveData)
-        return IoLinkParameters::Outcome::NotWritable;  // offline the text is written with the next write-all
-    bSendFrame(IoLinkServiceFrames::oTagPrepareFrame(), false);
-    Utils::Platform::Pause::sleep(m_oPolicy.oWrite.nTagPreparePauseMs);
-    const IoLinkExchange::Written written = oExchange().oWrite(frame);
-    vRestartQueryCountdownAfterTag();
-    Utils::Platform::Pause::sleep(m_oPolicy.oWrite.nTagPollPauseMs);
-    bSendFrame(IoLinkExchange::oPollFrame(), false);
-    Utils::Platform::Pause::sleep(m_oPolicy.oWrite.nTagPreparePauseMs);
-    bSendFrame(IoLinkExchange::oPollFrame(), false);
-    if (!written.bDone) {
-        m_oParameters.vReadBackRefused(tag, IoLinkParameters::oRefusalText(tag->propertyName(), written.nCode),
-                                       written.nCode >= 0 || oExchange().bCheckConnection());
-        return written.nCode < 0 ? IoLinkParameters::Outcome::Unanswered : IoLinkParameters::Outcome::Refused;
-    }
-    m_oParameters.vAccept(id, text);
-    return IoLinkParameters::Outcome::Written;
-}
-
-void IoLinkChartWindow::vSendCheckStateFrames(int value)
-{
-    if (!isOnline())
-        return;
-    DeviceSession::PollPause paused(m_poSession);
-    if (!IoLinkOutputByte::bSend(&m_oTransport, m_oExchangeSchedule, value, m_oPolicy.oWrite.nCheckStatePauseMs))
-        Utils::Prompt::warning(this, windowTitle(), IoLinkOutputByte::oNotTakenText());
-}
-
-void IoLinkChartWindow::vSetLimits(const QVector<IoLinkParameterLimit>& limits)
-{
-    SensorWindowData* d = data();
-    vSetTreeDataHandling(false);
-    for (const IoLinkParameterLimit& limit : limits) {
-        QtProperty* property = poFindSubProperty(d->poRootProperty, limit.oId.toStdString());
-        if (!property)
-            continue;
-        if (limit.bInt)
-            d->poIntManager->setRange(property, int(limit.dMinimum), int(limit.dMaximum));
-        else
-            d->poDoubleManager->setRange(property, limit.dMinimum, limit.dMaximum);
-    }
-    vSetTreeDataHandling(true);
-}
-
-void IoLinkChartWindow::vTakeOutputClick(const IoLinkOutputByte& outputs, QTreeWidgetItem* item, int column,
-                                         int firstRow)
-{
-    // Only the output rows act, and only their check boxes change anything.
-    if (!IoLinkOutputByte::bIsOutputRow(item) || column != IoLinkOutputByte::CheckColumn)
-        return;
-    vSetTreeDataHandling(false);
-    QVector<QTreeWidgetItem*> rows;
-    for (int row = firstRow; row < firstRow + outputs.nOutputs(); ++row)
-        rows.append(poProcessDataItem(row));
-    const int value = outputs.nFromRows(rows);
-    if (isOnline())
-        vSendCheckStateFrames(value);
-    vSetTreeDataHandling(true);
-}
-
-void IoLinkChartWindow::vSetCompleteName(QString str)
-{
-    data()->oCompleteName = str;
-}
-
-void IoLinkChartWindow::closeEvent(QCloseEvent* event)
-{
-    // No more queries, offline, then the announcement.
-    m_poUi->actionEnable_live_data->setChecked(false);
-    enableStatusChecking(false);
-    m_poSession->vEndPolls();
-    vGoOffline();
-    m_bShowProgress = false;
-    ChartSensorWindow::closeEvent(event);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Settings files
-
-void IoLinkChartWindow::vSaveSettings()
-{
-    ChartSettingsFile(this, oSettingsProfile()).bSave();
-}
-
-void IoLinkChartWindow::vPrintDocument()
-{
-    for (QwtPlot* plot : oPrintedPlots())
-        Utils::PlotDocument(plot).vPrintDocument();
-    // The sensor is asked once more who it is (where the family does so); offline there is
-    // nobody to ask.
-    if (isOnline() && m_oPolicy.oShell.bIdentifiesAfterPrinting)
-        bIdentifySensor();
-}
-
-QwtPlot* IoLinkChartWindow::poPrintedPlot() const
-{
-    return m_poChart ? m_poChart->poPlot(0) : nullptr;
-}
-
-bool IoLinkChartWindow::bOpenSettings()
-{
-    return bOpenSettings(QString());
-}
-
-ChartSettingsFile::Profile IoLinkChartWindow::oSettingsProfile()
-{
-    ChartSettingsFile::Profile profile;
-    profile.oPluginId = oPluginName();
-    return profile;
-}
-
-bool IoLinkChartWindow::bOpenSettings(QString fileName)
-{
-    ChartSettingsFile file(this, oSettingsProfile());
-    bool complete = false;
-    if (bLoadSettingsFile(file, fileName, [this] { vApplyLoadedRules(); }, &complete))
-        vWriteLoadedSettings(complete);
-    return complete;
-}
-
-void IoLinkChartWindow::vWriteLoadedSettings(bool complete)
-{
-    QAction* live = m_poUi->actionEnable_live_data;
-    const bool liveData = live->isChecked();
-    if (m_oPolicy.oBulk.bPauseLiveDataWhileLoading) {
-        live->setChecked(false);
-        m_poSession->vStopPollTimer();
-    }
-    vWriteLoadedTree(complete);
-    if (m_oPolicy.oBulk.bPauseLiveDataWhileLoading && isOnline()) {
-        live->setChecked(liveData);
-        if (liveData || m_oPolicy.oTiming.bPollsWithLiveDataOff)
-            m_poSession->vTimePoll();
-    }
-}
-
-void IoLinkChartWindow::vWriteLoadedTree(bool complete)
-{
-    // The session applies the file: connected, the tree goes out under the file's progress.
-    m_poSession->bApplySettingsFile(complete, [this]() {
-        vSetTreeDataHandling(false);
-        enableStatusChecking(true);
-        // The file's values are written as they are: no dependent updates between them.
-        const bool applyDependencies = m_bApplyDependencies;
-        m_bApplyDependencies = false;
-        writeAllSettings();
-        m_bApplyDependencies = applyDependencies;
-        m_poUi->sensorOperationsToolbar->setEnabled(true);
-        vSetTreeDataHandling(true);
-        return isOnline();
-    });
-}
-
-void IoLinkChartWindow::vLoadSettings()
-{
-    vOpenSettingsFile(QString());
-}
-
-void IoLinkChartWindow::vOpenSettingsFile(const QString& fileName)
-{
-    bOpenSettings(fileName);
-    vJumpToPlottingArea();
-    vSettingsLoaded();
-}
-
-void IoLinkChartWindow::vSettingsLoaded()
-{
-    if (isOnline())
-        bIdentifySensor();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Progress dialog
-
-void IoLinkChartWindow::vShowDataFrameSenderUi(bool show)
-{
-    if (!show) {
-        vEndProgress();
-        return;
-    }
-    m_bShowProgress = false;
-    if (!m_poProgressDialog) {
-        m_poProgressDialog = new IoLinkProgressDialog(this);
-        if (m_oPolicy.oProgress.bCompact)
-            m_poProgressDialog->vSetCompact();
-    }
-    m_poProgressDialog->vStart(m_nProgressLength);
-    // One chain of steps at a time: a dialog shown again starts its bar over.
-    if (!m_bProgressStepping) {
-        m_bProgressStepping = true;
-        QTimer::singleShot(0, this, &IoLinkChartWindow::vUpdateProgressBar);
-    }
-}
-
-void IoLinkChartWindow::vShowProgress(int length)
-{
-    vSetProgressLength(length);
-    vShowDataFrameSenderUi(true);
-}
-
-void IoLinkChartWindow::vSetProgressLength(int length)
-{
-    m_nProgressLength = length;
-    if (m_poProgressDialog && m_poProgressDialog->isVisible())
-        m_poProgressDialog->vSetMaximum(length);
-}
-
-bool IoLinkChartWindow::bProgressShown() const
-{
-    return m_poProgressDialog && m_poProgressDialog->isVisible();
-}
-
-void IoLinkChartWindow::vEndProgress()
-{
-    m_nProgressLength = m_oPolicy.oShell.nProgressSteps > 0 ? m_oPolicy.oShell.nProgressSteps : DefaultProgressLength;
-    if (m_poProgressDialog)
-        m_poProgressDialog->hide();
-    m_bShowProgress = true;
-}
-
-void IoLinkChartWindow::vUpdateProgressBar()
-{
-    IoLinkProgressDialog* dialog = m_poProgressDialog;
-    const int value = dialog ? dialog->nValue() : 0;
-    if (dialog && value < dialog->nMaximum()) {
-        if (value == LiveDataRestartStep && m_bRestartLiveData)
-            vRestartLiveData();
-        dialog->vSetValue(value + 1);
-        m_poProgressTimer->start(Utils::Platform::Pause::scaled(ProgressStepMs));
-        return;
-    }
-    m_bProgressStepping = false;
-    // A full bar while a bulk sequence still runs: the dialog (and its Cancel) stays to its end.
-    if (m_nBulkRuns > 0) {
-        m_bProgressEndPending = true;
-        return;
-    }
-    vFinishProgress();
-}
-
-void IoLinkChartWindow::vFinishProgress()
-{
-    m_bProgressEndPending = false;
-    vEndProgress();
-    if (m_bRestartLiveData)
-        vRestartLiveData();
-    if (m_bTellConnected && !m_bRestartLiveData) {
-        m_bTellConnected = false;
-        if (isOnline())
-            Utils::Prompt::information(this, tr("Connecting to sensor"), tr("Successfuly connected to sensor"),
-                                       QMessageBox::Ok);
-    }
-}
-
-IoLinkChartWindow::BulkScope::BulkScope(IoLinkChartWindow* window)
-    : m_poWindow(window)
-{
-    ++m_poWindow->m_nBulkRuns;
-}
-
-IoLinkChartWindow::BulkScope::~BulkScope()
-{
-    if (--m_poWindow->m_nBulkRuns == 0 && m_poWindow->m_bProgressEndPending)
-        m_poWindow->vFinishProgress();
-}
-
-void IoLinkChartWindow::vRestartLiveData()
-{
-    // The automatic connect leaves the live-data action to this point.
-    QAction* live = m_poUi->actionEnable_live_data;
-    if (m_bCheckLiveData)
-        live->setChecked(true);
-    m_bRestartLiveData = false;
-    data()->nPreviousPortIndex = data()->poPortCombo->currentIndex();
-    vResumeStatusChecking(live->isChecked());
-    if (isOnline())
-        m_poUi->chartToolbar->setEnabled(true);
 }
 
 } // namespace Core

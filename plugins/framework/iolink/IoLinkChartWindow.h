@@ -6,7 +6,7 @@
 #include "plugins/framework/session/SessionBulkRun.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
-#include "plugins/framework/iolink/IoLinkParameterLimit.h"
+#include "plugins/framework/core/IoLinkParameterLimit.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
@@ -65,6 +65,9 @@ class IoLinkChartWindow : public ChartSensorWindow,
 {
     Q_OBJECT
 public:
+    // The steps of a progress dialog whose length the policy leaves open.
+    static constexpr int DefaultProgressLength = 1000;
+
     // What a family decides about its window beyond the exchange's schedule, by concern.
     // Progress lengths count steps of the progress dialog; pauses go through the platform's
     // sleep helper.
@@ -262,11 +265,11 @@ public:
     // a message; a text the sensor refuses is read back. True when the sensor took it. With the
     // policy's bWritesAddressedTexts any other writable text goes the same way through its address.
     bool bWriteTag(QtProperty* tag, const QString& text);
-    // The text through the device session while it is connected (its write, the kit's tag write
-    // its write hook meanwhile); otherwise eWriteTag() alone.
+    // The text while the device session is connected (its polls paused meanwhile); otherwise
+    // eWriteTag() alone, into the tree.
     IoLinkParameters::Outcome eWriteText(QtProperty* tag, const QString& text);
-    // The kit's write of one text: the session's write hook of eWriteText(), and the family's
-    // write of a text edit of its own.
+    // The kit's write of one text: eWriteText()'s, and the family's write of a text edit of its
+    // own.
     IoLinkParameters::Outcome eWriteTag(QtProperty* tag, const QString& text);
     // The process-data output byte to the sensor; a failure is reported.
     void vSendCheckStateFrames(int value);
@@ -659,9 +662,9 @@ protected:
 private:
     // The family's window-state file.
     static QString oWindowStatePath(const QString& pluginName);
-    // The session's write of an edit of the send delay: the family's write of it and the rules
-    // that follow it (the tree's property of the edit's id).
-    DeviceSession::WriteHook oEditWriteHook();
+    // The session exchange's write of an edit of the send delay: the family's write of it and the
+    // rules that follow it (the tree's property of the edit's id).
+    SessionExchange::Reply oWriteEdit(const QString& id, const QVariant& value);
 };
 
 } // namespace Core

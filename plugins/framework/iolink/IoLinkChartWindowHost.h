@@ -35,7 +35,7 @@ public:
         m_poWindow->enableStatusChecking(on);
     }
     void vStopQueryTimer() override { m_poWindow->vStopQuery(); }
-    void vSetTreeHandling(bool on) override { m_poWindow->vSetTreeDataHandling(on); }
+    void vSetTreeHandling(bool on) override { m_poWindow->enableTreeDataHandling(on); }
     void vShowProgress(int length) override { m_poWindow->vShowProgress(length); }
     void vSendFrame(const std::string& frame) override { m_poWindow->bSendFrame(frame, false); }
     bool bReadParameter(const QString& id) override { return m_poWindow->bReadParameter(id, false); }

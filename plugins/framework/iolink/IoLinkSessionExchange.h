@@ -40,7 +40,9 @@ public:
         // The family's pacing of the other device commands (polls, pauses around the command);
         // empty: the command's own (IoLinkDeviceCommand::oPacing).
         std::function<IoLinkDeviceCommand::Pacing(IoLinkServiceFrames::SystemCommand)> fPacing;
-        // One parameter read into the window's tree, or written from it.
+        // One parameter read into the window's tree, or written from it: the session's write of an
+        // edit runs here, through the family's conversion and write frame, then the window's rules
+        // after it (a value not written is told and read back there already).
         std::function<Reply(const QString& id)> fRead;
         std::function<Reply(const QString& id, const QVariant& value)> fWrite;
         // The window's own connection check; empty: the kit's.

@@ -36,6 +36,10 @@ struct IoLinkShellVariant
     // The chart tool bar's "Print chart view" is shown and prints the family's printed plots,
     // each through its print dialog; otherwise the form keeps it hidden.
     bool bPrintChartView = false;
+    // The chart tool bar is usable from the window's opening on, offline too (an empty chart
+    // prints and exports empty); otherwise it waits for the first answered query. Clearing the
+    // history greys it either way until the next answer.
+    bool bChartBarFromStart = false;
     // The selector below the process-data tree (a colour window's channel or memory bank): its
     // item texts, untranslated (in the context of IoLinkDockSelector); none when empty. A language change rebuilds
     // its items in the new language (true) or leaves them as they are.

@@ -52,6 +52,8 @@ SessionBulkRun::Outcome SessionBulkRun::oRun(const QStringList& ids, const std::
         ++outcome.nHandled;
         if (result == Step::Done)
             ++outcome.nDone;
+        else
+            outcome.oFailed << id;
     }
     return outcome;
 }
@@ -73,6 +75,12 @@ QString SessionBulkRun::oLostText(Kind kind, const Outcome& outcome)
 bool SessionBulkRun::bTellsCancel(Kind kind, const Outcome& outcome)
 {
     return outcome.eEnd == End::Cancelled && !(outcome.bClosing && kind == Kind::Read);
+}
+
+QString SessionBulkRun::oNotReadText(const QStringList& names)
+{
+    return tr("The sensor did not give these values; they show their previous values: %1.")
+        .arg(names.join(QStringLiteral(", ")));
 }
 
 QString SessionBulkRun::oCancelledText(Kind kind, const Outcome& outcome)

@@ -41,6 +41,9 @@ public:
         // Cancelled because the user chose to close the window: nothing more need be said of
         // what was not read.
         bool bClosing = false;
+        // The ids whose request was made but not done (refused, unusable, or unanswered while the
+        // sensor still answered its connection check), in order.
+        QStringList oFailed = QStringList();
         int nNotDone() const { return nTotal - nDone; }
         bool bCompleted() const { return eEnd == End::Completed; }
     };
@@ -66,6 +69,8 @@ public:
     // "The sensor stopped answering while its parameters were read: 12 of 40 ..." and the like.
     static QString oLostText(Kind kind, const Outcome& outcome);
     static QString oCancelledText(Kind kind, const Outcome& outcome);
+    // A completed read whose named values could not be read: they keep their previous values.
+    static QString oNotReadText(const QStringList& names);
     // Whether a cancelled sequence is told to the user: a read cancelled by closing the window is
     // not (what was written stays written and is said so).
     static bool bTellsCancel(Kind kind, const Outcome& outcome);

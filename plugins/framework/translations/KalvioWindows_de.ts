@@ -79,6 +79,10 @@
         <translation>Der Sensor antwortete nicht mehr, während seine Parameter geschrieben wurden: %1 von %2 Parametern wurden nicht geschrieben; die %3 zuvor geschriebenen bleiben im Sensor gespeichert. Bitte prüfen Sie, ob er richtig angeschlossen ist.</translation>
     </message>
     <message>
+        <source>The sensor did not give these values; they show their previous values: %1.</source>
+        <translation>Diese Werte hat der Sensor nicht geliefert; sie zeigen ihre bisherigen Werte: %1.</translation>
+    </message>
+    <message>
         <source>Reading was cancelled: %1 of %2 parameters were not read; they show their previous values.</source>
         <translation>Das Lesen wurde abgebrochen: %1 von %2 Parametern wurden nicht gelesen; sie zeigen ihre bisherigen Werte.</translation>
     </message>

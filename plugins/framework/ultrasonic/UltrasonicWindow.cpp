@@ -188,7 +188,7 @@ void UltrasonicWindow::vApplyAnalogScale()
 void UltrasonicWindow::vTrimChoices(const QStringList& ids, const QList<int>& removed)
 {
     QtEnumPropertyManager* enums = data()->poEnumManager;
-    vSetTreeDataHandling(false);
+    enableTreeDataHandling(false);
     for (const QString& id : ids) {
         QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
         if (!property || property->propertyManager() != enums)
@@ -201,7 +201,7 @@ void UltrasonicWindow::vTrimChoices(const QStringList& ids, const QList<int>& re
         enums->setEnumNames(property, names);
         enums->setValue(property, UltrasonicChoices::nKeptChoice(choice, names.size()));
     }
-    vSetTreeDataHandling(true);
+    enableTreeDataHandling(true);
 }
 
 void UltrasonicWindow::vAdjustEnumeratorNames(QtProperty* property, QStringList& names)
@@ -244,7 +244,7 @@ void UltrasonicWindow::vReadBack(const QStringList& ids, bool thresholds)
     }
     {
         DeviceSession::PollPause paused(poSession());
-        vSetTreeDataHandling(false);
+        enableTreeDataHandling(false);
         for (const QString& id : ids) {
             if (!poChannel())
                 break;
@@ -254,7 +254,7 @@ void UltrasonicWindow::vReadBack(const QStringList& ids, bool thresholds)
             else
                 bReadParameter(id, false);
         }
-        vSetTreeDataHandling(true);
+        enableTreeDataHandling(true);
     }
     // Read in the unit shown; the limits of that unit again.
     vApplyUnitLimits();
@@ -408,7 +408,7 @@ void UltrasonicWindow::vFollowUnit()
     if (unit != m_nTreeUnit) {
         // Values are set within wide limits; the unit's own limits follow.
         QtDoublePropertyManager* doubles = data()->poDoubleManager;
-        vSetTreeDataHandling(false);
+        enableTreeDataHandling(false);
         for (const auto& distance : oDistances()) {
             QtProperty* property = distance.first;
             const double value = dConvertedValue(
@@ -418,7 +418,7 @@ void UltrasonicWindow::vFollowUnit()
         }
         m_nTreeUnit = unit;
         m_bUnitConverted = true;
-        vSetTreeDataHandling(true);
+        enableTreeDataHandling(true);
     }
     vApplyUnitLimits();
     vApplyParameterDependencies();
@@ -439,7 +439,7 @@ void UltrasonicWindow::vAdoptUnit()
 void UltrasonicWindow::vApplyUnitLimits()
 {
     QtDoublePropertyManager* doubles = data()->poDoubleManager;
-    vSetTreeDataHandling(false);
+    enableTreeDataHandling(false);
     for (const auto& distance : oDistances()) {
         QtProperty* property = distance.first;
         const QPair<double, double> limits =
@@ -449,7 +449,7 @@ void UltrasonicWindow::vApplyUnitLimits()
             doubles->setDecimals(property, m_nTreeUnit == UltrasonicUnits::Inches ? 2 : 0);
         property->setPropertyName(UltrasonicUnits::oRecaption(property->propertyName(), m_nTreeUnit));
     }
-    vSetTreeDataHandling(true);
+    enableTreeDataHandling(true);
     vScaleDistanceAxes();
 }
 
@@ -595,19 +595,19 @@ bool UltrasonicWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Add
     // The sensor answers in millimetres; the tree shows inches.
     QtDoublePropertyManager* doubles = data()->poDoubleManager;
     const QPair<double, double> limits = m_oMillimetreLimits.value(property->propertyId());
-    vSetTreeDataHandling(false);
+    enableTreeDataHandling(false);
     doubles->setRange(property, limits.first, limits.second);
     const double before = UltrasonicUnits::dToMillimetres(doubles->value(property));
     doubles->setValue(property, before);
-    vSetTreeDataHandling(true);
+    enableTreeDataHandling(true);
     const bool taken = IoLinkChartWindow::bTakeReading(property, address, fetched);
-    vSetTreeDataHandling(false);
+    enableTreeDataHandling(false);
     const double millimetres = doubles->value(property);
     const QPair<double, double> shown =
         oShownLimits(property->propertyId(), limits, UltrasonicUnits::Inches, m_bUnitConverted);
     doubles->setRange(property, shown.first, shown.second);
     doubles->setValue(property, UltrasonicUnits::dToInches(millimetres));
-    vSetTreeDataHandling(true);
+    enableTreeDataHandling(true);
     return taken;
 }
 

@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
+#include <QStyle>
 #include <QTextCodec>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -31,11 +33,23 @@ QString pagePath(const QString& folder, const QString& key, const QString& langu
     return folder + key + QLatin1Char('_') + language + QLatin1String(kPageSuffix);
 }
 
+// A 16 x 16 swatch of the colour in the middle of a tool bar's icon box, drawn at the box's size
+// and at twice it, so that a screen of twice the pixels shows it sharp and as large.
 QIcon swatch(const QColor& colour)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(colour);
-    return QIcon(pixmap);
+    constexpr int kSide = 16;
+    const int box = qMax(kSide, QApplication::style()->pixelMetric(QStyle::PM_ToolBarIconSize));
+    QIcon icon;
+    for (int scale : {1, 2}) {
+        QPixmap pixmap(box * scale, box * scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        const int edge = (box - kSide) / 2 * scale;
+        painter.fillRect(edge, edge, kSide * scale, kSide * scale, colour);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 } // namespace

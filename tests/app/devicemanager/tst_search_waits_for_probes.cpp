@@ -91,6 +91,11 @@ void TestSearchWaitsForProbes::stopEndsAtOnce()
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(stopped.wait(5000));
     QCOMPARE(button->accessibleName(), QStringLiteral("Start"));
+    // Stopped: the probe that still runs (round after round) no longer takes the port, and the
+    // sensor is asked nothing more.
+    const int asked = m_oSensor.oLines(QStringLiteral("RX")).size();
+    QVERIFY2(!QTest::qWaitFor([&]() { return m_oSensor.oLines(QStringLiteral("RX")).size() > asked; }, 4000),
+             qPrintable(m_oSensor.oLines(QStringLiteral("RX")).mid(asked).join(QLatin1String(" | "))));
 }
 
 QTEST_MAIN(TestSearchWaitsForProbes)

@@ -6,6 +6,7 @@
 // reset.
 #include "FolvarRig.h"
 #include "DirectionDialogAnswer.h"
+#include "MarkPointerDrag.h"
 #include "PromptScript.h"
 #include "ScreenClick.h"
 #include "SensorWindow.h"
@@ -19,19 +20,20 @@
 #include "plugins/framework/session/DeviceSession.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
-#include "utils/thresholds/ThresholdDataManager.h"
-#include "utils/charts/variants/SimpleTimeChart.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QLoggingCategory>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidgetItem>
 #include <QtTest>
+#include <qwt_plot.h>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -61,27 +63,25 @@ struct Rig : FolvarRig
 };
 
 // A threshold mark dragged down by `pixels` and released, as the user's mouse does it: pressed
-// where the screen shows the mark (nothing else may lie there), moved, released; the
-// value the chart reported for it (NaN: none, or something covers the mark).
+// on the plot where its scale map draws the mark (nothing else may lie there), moved with the
+// button held, released; the value the chart reported for it (NaN: none, or something covers the
+// mark).
 double dDragMark(Rig& rig, int mark, int pixels)
 {
     Utils::ThresholdWindowWidget* marks = rig.window->thresholdWindow();
     QWidget* handle = marks->poMark(mark);
+    QwtPlot* plot = rig.window->liveChart()->poPlot(0);
     if (!handle || !handle->isVisible())
         return qQNaN();
-    const QPoint start = handle->rect().center();
-    QWidget* reached = ScreenClick::poWidgetAt(handle, start);
+    const double value = mark == Utils::ThresholdWindowWidget::LowerMark ? marks->getLowerMark() : marks->getUpperMark();
+    QWidget* reached = MarkPointerDrag::poWidgetAt(plot, value);
     if (reached != handle && !handle->isAncestorOf(reached)) {
         qWarning("the mark lies under %s", reached ? reached->metaObject()->className() : "nothing");
         return qQNaN();
     }
     QSignalSpy released(marks, &Utils::ThresholdWindowWidget::emitValueChanged);
-    const QPoint end = start + QPoint(0, pixels);
-    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, start);
-    // The button held, as the pointer's moves carry it.
-    QMouseEvent move(QEvent::MouseMove, end, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(handle, &move);
-    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, end);
+    if (!MarkPointerDrag::bDrag(plot, value, pixels))
+        return qQNaN();
     if (released.isEmpty() && !released.wait(5000))
         return qQNaN();
     return released.first().at(1).toDouble();
@@ -97,7 +97,7 @@ bool bShownLarge(Rig& rig)
     if (!sub)
         return false;
     sub->showMaximized();
-    return QTest::qWaitFor([&rig]() { return rig.window->chart()->height() > 300; }, 5000);
+    return QTest::qWaitFor([&rig]() { return rig.window->liveChart()->height() > 300; }, 5000);
 }
 
 bool bConnect(Rig& rig, PromptScript& prompts, const QString& button = QStringLiteral("sensorToPc"))
@@ -145,6 +145,7 @@ private slots:
     void baudRateWrite_data();
     void baudRateWrite();
     void factoryReset();
+    void factoryResetWhileBusy();
     void liveData_data();
     void liveData();
     void liveDataUnanswered();
@@ -591,6 +592,37 @@ void TestFolvarDevice::factoryReset()
     QVERIFY(rig.window->bConnected());
 }
 
+// A reset after which the sensor is still busy: its analogue outputs' read goes unanswered while
+// it answers the connection check. The rest is read, the analogue values keep what they showed
+// and the window names them.
+void TestFolvarDevice::factoryResetWhileBusy()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const int analogue = rig.nValue("analog10V");
+    rig.sim.vWrite("busy 1");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD busy 1 OK"), 10000));
+    const int reads = rig.sim.oLines(QStringLiteral("RX 0A/01")).size();
+    const int told = prompts.messages().size();
+    prompts.answerButton(QMessageBox::Ok);
+    prompts.answerButton(QMessageBox::Ok);
+    rig.window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/01")).size() > reads, 20000);
+    const int reset = rig.nLine(QStringLiteral("RESET"));
+    QVERIFY(rig.nLine(QStringLiteral("RX 0A/05"), reset) > reset);
+    QVERIFY(rig.sim.oLines().mid(reset).filter(QStringLiteral("RX 0A/05")).first().endsWith(QLatin1String(" BUSY")));
+    const QStringList named = {QStringLiteral("All settings will be restored to factory defaults, continue ?"),
+                               QStringLiteral("The sensor did not give these values; they show their previous values: "
+                                              "the analogue outputs.")};
+    QTRY_VERIFY2_WITH_TIMEOUT(prompts.messages().mid(told) == named,
+                              qPrintable(prompts.messages().mid(told).join(QLatin1String(" | "))), 20000);
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Reading parameters"));
+    QCOMPARE(rig.nValue("analog10V"), analogue);
+    QVERIFY(rig.window->bConnected());
+}
+
 QTEST_MAIN(TestFolvarDevice)
 void TestFolvarDevice::liveData_data()
 {
@@ -631,7 +663,7 @@ void TestFolvarDevice::liveData()
     // On since the connect, without a click: the process-data polls go on after the new sample.
     QVERIFY(live->isChecked());
     const int polled = rig.sim.oLines(QStringLiteral("RX 0A/00")).size();
-    const Utils::ValueOverTime* data = rig.window->chart()->poData();
+    const Utils::ValueOverTime* data = rig.window->liveChart()->getData(0);
     QTRY_VERIFY_WITH_TIMEOUT(data->size() >= 1 && rig.sim.oLines(QStringLiteral("RX 0A/00")).size() >= polled + 3, 20000);
     QCOMPARE(data->oLast().y(), plotted);
     // Each LED offered lit when its state differs from its output's type (-1 for an output the
@@ -680,7 +712,7 @@ void TestFolvarDevice::liveDataUnanswered()
     auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(live));
     QVERIFY(button);
     QVERIFY(live->isChecked());
-    QTRY_VERIFY_WITH_TIMEOUT(rig.window->chart()->poData()->size() >= 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window->liveChart()->getData(0)->size() >= 1, 20000);
     rig.sim.vWrite("silent 1");
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD silent 1 OK"), 10000));
     QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isOnline(), 60000);
@@ -945,6 +977,12 @@ void TestFolvarDevice::dragNotConfirmed()
     QVERIFY(bConnect(rig, prompts));
     QVERIFY(bShownLarge(rig));
     rig.window->outputCombo()->setCurrentIndex(1);
+    // Live data switched off first, with its button: its polls of the silent sensor would count as
+    // misses and could take the window offline before the drag's write is made.
+    auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    QVERIFY(live->isChecked());
+    QVERIFY(ScreenClick::bClickAction(live, rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"))));
+    QTRY_VERIFY(!live->isChecked() && !rig.window->session()->bPollTimed());
     rig.sim.vWrite("silent 1");
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD silent 1 OK"), 10000));
     prompts.answerButton(QMessageBox::Ok);
@@ -953,7 +991,11 @@ void TestFolvarDevice::dragNotConfirmed()
     QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(
                                  QStringLiteral("The sensor did not confirm the switching point of output 2.")),
                              20000);
-    QCOMPARE(prompts.requests.last().title, QStringLiteral("Switching points"));
+    // Told under its own title (a connection check of the silent sensor may follow it).
+    const auto told = std::find_if(prompts.requests.begin(), prompts.requests.end(), [](const auto& request) {
+        return request.text == QLatin1String("The sensor did not confirm the switching point of output 2.");
+    });
+    QCOMPARE(told->title, QStringLiteral("Switching points"));
     QCOMPARE(rig.window->thresholdWindow()->getLowerMark(), 1000.0);
     QCOMPARE(rig.nValue("2Upper"), 1000);
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX 03/01")).size(), 1);
@@ -980,7 +1022,7 @@ void TestFolvarDevice::marksOfOutputWithoutSwitching()
     QVERIFY(!marks->isLowerMarkVisible());
     QVERIFY(!marks->isUpperMarkVisible());
     QCOMPARE(marks->getLowerMark(), 1000000.0);
-    QCOMPARE(rig.window->thresholdData()->high(3, Utils::ThresholdsData::Saturation), 1000000.0);
+    QCOMPARE(rig.window->thresholds()->high(3, 0), 1000000.0);
 }
 
 void TestFolvarDevice::repeatTeach_data()

@@ -8,7 +8,7 @@
 #include "morlix/Globals.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
 #include "utils/charts/ValueOverTime.h"
-#include "utils/charts/variants/SimpleTimeChart.h"
+#include "utils/charts/generic/GenericChart.h"
 
 #include <QAction>
 #include <QDate>
@@ -244,8 +244,8 @@ void TestFolvarOutputs::settingsRoundTrip()
         // Its points as such a read leaves them: 30 apart.
         offline.window->vSetPropertyValueQuietly(offline.property("1Lower"), 100);
         offline.window->vSetPropertyValueQuietly(offline.property("1Upper"), 130);
-        offline.window->chart()->vAppend(120);
-        offline.window->chart()->vAppend(340);
+        offline.window->liveChart()->vAppendData(0, 120);
+        offline.window->liveChart()->vAppendData(0, 340);
         PromptScript prompts;
         prompts.answerFile(path);
         offline.window->findChild<QAction*>(QStringLiteral("actionSave_Settings"))->trigger();
@@ -286,7 +286,7 @@ void TestFolvarOutputs::settingsRoundTrip()
     QCOMPARE(prompts.requests.at(asked + 1).text, QLatin1String(kOverride));
     QCOMPARE(rig.nValue("1teach"), 2);
     QCOMPARE(rig.nValue("1windowWidth"), 30);
-    QVERIFY(rig.window->chart()->poData()->size() >= 2);
+    QVERIFY(rig.window->liveChart()->getData(0)->size() >= 2);
     // Written with live data off, which is on again afterwards.
     QCOMPARE(rig.nValue("2delayOn"), 77);
     QCOMPARE(rig.sim.oLines(QStringLiteral("WRITE 0A/0E p1=1 p2=0 p3=0 value=77")).size(), 1);

@@ -14,7 +14,10 @@
 #include "plugins/framework/plugin/PluginExports.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
 #include "utils/platform/ConfigFolder.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 
@@ -29,6 +32,9 @@
 #include <QToolBar>
 #include <QTranslator>
 #include <QtTest>
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_scale_div.h>
 #include <memory>
 
 using namespace CorvelSensorPlugin::Core;
@@ -68,6 +74,8 @@ private slots:
     void exports();
     void offline_data();
     void offline();
+    void liveChart_data();
+    void liveChart();
     void tree();
     void teachRowsOffline();
     void modelMissing();
@@ -150,6 +158,50 @@ void TestFolvarWindow::offline()
     QCOMPARE(third->isVisible(), thirdOutput);
     QVERIFY(!third->isEnabled() && !error->isEnabled());
     QCOMPARE(error->toolTip(), QStringLiteral("Output error led"));
+}
+
+void TestFolvarWindow::liveChart_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("type 6") << "FV 60-3";
+    QTest::newRow("two outputs") << "FV 80-2";
+}
+
+// The chart in the window's frame: one signal drawn in blue at width 2 without filling, over the
+// catalogue's chart range, negative samples kept; the marks with no window size; outputs 1 to 3
+// with one window each.
+void TestFolvarWindow::liveChart()
+{
+    QFETCH(QString, model);
+    std::unique_ptr<SensorWindow> window = newWindow(model);
+    const double highest = window->sensor().chartRangeMax();
+    QVERIFY(highest > 0);
+    Utils::Charts::GenericChart* chart = window->liveChart();
+    QVERIFY(chart);
+    QCOMPARE(window->findChild<QWidget*>(QStringLiteral("chart")), chart);
+    QCOMPARE(chart->count(), 1);
+    QwtPlot* plot = chart->poPlot(0);
+    QVERIFY(plot);
+    QCOMPARE(plot->axisScaleDiv(QwtPlot::yLeft).upperBound(), highest);
+    QwtPlotCurve* curve = nullptr;
+    for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotCurve)) {
+        if (!curve)
+            curve = static_cast<QwtPlotCurve*>(item);
+    }
+    QVERIFY(curve);
+    QCOMPARE(curve->pen().color(), QColor(0, 97, 158));
+    QCOMPARE(curve->pen().width(), 2);
+    QCOMPARE(curve->brush().style(), Qt::NoBrush);
+    chart->vAppendData(0, -25.0);
+    QCOMPARE(chart->getData(0)->oLast().y(), -25.0);
+    Utils::ThresholdWindowWidget* marks = window->thresholdWindow();
+    QVERIFY(marks);
+    QVERIFY(!marks->getWindowSizeVisible());
+    Utils::ThresholdMultiManager* thresholds = window->thresholds();
+    QCOMPARE(thresholds->outputs(), 3);
+    QCOMPARE(thresholds->getComponentCount(), 1);
+    for (int output = 1; output <= 3; ++output)
+        QVERIFY(thresholds->hasWindows(output, 0));
 }
 
 void TestFolvarWindow::tree()

@@ -9,6 +9,7 @@
 
 #include "morlix/Globals.h"
 #include "plugins/framework/ascii/AsciiFrame.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "utils/charts/ValueOverTime.h"
@@ -93,6 +94,7 @@ private slots:
     void readAll();
     void edits_data();
     void edits();
+    void outputEnabledReadBack();
     void failedReadAlls();
     void liveData_data();
     void liveData();
@@ -288,6 +290,32 @@ void TestFyrnDevice::edits()
     QCOMPARE(rig.window->bNormallyClosed(1), closed[0]);
     QCOMPARE(rig.window->bNormallyClosed(2), closed[1]);
     QCOMPARE(rig.window->bNormallyClosed(3), closed[2]);
+    QVERIFY(rig.window->bConnected());
+}
+
+// Output 3 switched on in the tree of an older sensor: read again ("Offline", then "Sensor -> PC"),
+// the output configuration tells it on, and the tree shows it so.
+void TestFyrnDevice::outputEnabledReadBack()
+{
+    Rig rig;
+    QVERIFY(bConnect(rig));
+    rig.area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QCOMPARE(treeInt(rig.window.data(), "Out3Enabled"), 0);
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("Out3Enabled"), QStringLiteral("On")), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("RX /040B02065D.")).isEmpty(), 20000);
+    const int configurations = rig.sim.oLines(rx("0d")).size();
+    PromptScript prompts;
+    rig.combo()->setCurrentIndex(0);
+    emit rig.combo()->activated(0);
+    QTRY_VERIFY(!rig.window->bConnected());
+    // The tree keeps the choice offline; the read below sets it from the sensor's answer.
+    rig.window->vSetPropertyValueQuietly(rig.window->poFindSubProperty(rig.window->data()->poRootProperty, "Out3Enabled"), 0);
+    prompts.answerButton(QMessageBox::Ok);
+    rig.vPickPort(QStringLiteral("sensorToPc"));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window->bConnected() && rig.sim.oLines(rx("0d")).size() > configurations, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(treeInt(rig.window.data(), "Out3Enabled"), 1, 20000);
     QVERIFY(rig.window->bConnected());
 }
 

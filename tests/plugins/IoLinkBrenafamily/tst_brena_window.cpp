@@ -7,7 +7,7 @@
 #include "BrenaDeviceView.h"
 #include "BrenaPopups.h"
 #include "BrenaProgress.h"
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "PromptScript.h"
 #include "TestFiles.h"
 #include "ScreenClick.h"

@@ -116,7 +116,7 @@ public:
         ++calls;
         SensorWindow::prepareForDelayChange(property, value);
     }
-    using SensorWindow::vSetTreeDataHandling;
+    using SensorWindow::enableTreeDataHandling;
     // A model and a linearity record as the identification and the query path leave them.
     void vSetCalibration(const QString& code, const std::vector<short>& linearity)
     {
@@ -579,14 +579,14 @@ private slots:
         auto* data = window.data();
         QtProperty* hysteresis = window.poFindSubProperty(data->poRootProperty, "HysteresisA1");
         QVERIFY(hysteresis);
-        window.vSetTreeDataHandling(true);
-        window.vSetTreeDataHandling(true);
+        window.enableTreeDataHandling(true);
+        window.enableTreeDataHandling(true);
         data->poDoubleManager->setValue(hysteresis, 2.5);
         QCOMPARE(window.calls, 1);
-        window.vSetTreeDataHandling(false);
+        window.enableTreeDataHandling(false);
         data->poDoubleManager->setValue(hysteresis, 3.0);
         QCOMPARE(window.calls, 1);
-        window.vSetTreeDataHandling(true);
+        window.enableTreeDataHandling(true);
         data->poDoubleManager->setValue(hysteresis, 3.5);
         QCOMPARE(window.calls, 2);
     }

@@ -72,14 +72,14 @@ QString tagValue(SensorWindow& window)
 void vFillWindow(SensorWindow& window)
 {
     SensorWindowData* d = window.data();
-    window.vSetTreeDataHandling(false);
+    window.enableTreeDataHandling(false);
     d->poEnumManager->setValue(prop(window, "SensorMode"), 1);
     d->poBoolManager->setValue(prop(window, "TeachLoked"), true);
     d->poIntManager->setValue(prop(window, "OnDelay1"), 1234);
     d->poDoubleManager->setValue(prop(window, "SwitchingThresholdA1"), 412.345);
     QtProperty* tag = prop(window, "FunctionTag");
     static_cast<QtStringPropertyManager*>(tag->propertyManager())->setValue(tag, kTag);
-    window.vSetTreeDataHandling(true);
+    window.enableTreeDataHandling(true);
     window.chart()->setDataFromString(0, kSamples, ';');
 }
 

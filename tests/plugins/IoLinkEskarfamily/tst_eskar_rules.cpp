@@ -89,7 +89,7 @@ bool shown(const SensorWindow& window, const QString& id)
 void vSetValues(SensorWindow& window, const QString& values)
 {
     const CorvelSensorPlugin::Core::PropertyAccess tree(&window);
-    window.vSetTreeDataHandling(false);
+    window.enableTreeDataHandling(false);
     for (const QString& pair : values.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString id = pair.section(QLatin1Char('='), 0, 0);
         const double value = pair.section(QLatin1Char('='), 1).toDouble();
@@ -100,7 +100,7 @@ void vSetValues(SensorWindow& window, const QString& values)
             QFAIL(qPrintable(id + QStringLiteral(" has no value")));
         tree.vSetValue(found, value);  // bool: not 0; int and enum item: the whole number given
     }
-    window.vSetTreeDataHandling(true);
+    window.enableTreeDataHandling(true);
 }
 
 int item(const SensorWindow& window, const char* id)
@@ -475,16 +475,16 @@ private slots:
     {
         SensorWindow window(EskarTest::eskarSensor());
         const CorvelSensorPlugin::Core::SensorWindowData* d = window.data();
-        window.vSetTreeDataHandling(false);
+        window.enableTreeDataHandling(false);
         for (const char* id : {"SimulationMeasurementValue", "SimulaionAnalogCurrent", "SimulaionAnalogVoltage"})
             d->poDoubleManager->setRange(treeProperty(window, QLatin1String(id)), -100.0, 10001.0);
-        window.vSetTreeDataHandling(true);
+        window.enableTreeDataHandling(true);
         vSetValues(window, QStringLiteral("SimulationMeasurementValue=2000;SimulaionAnalogCurrent=15;"
                                           "SimulaionAnalogVoltage=1"));
         // As its callers do: with the value handlers disconnected.
-        window.vSetTreeDataHandling(false);
+        window.enableTreeDataHandling(false);
         window.vUpdateSimulationSettings(true);
-        window.vSetTreeDataHandling(true);
+        window.enableTreeDataHandling(true);
         QCOMPARE(number(window, "SimulationMeasurementValue"), 1010.0);
         QCOMPARE(d->poDoubleManager->minimum(treeProperty(window, "SimulationMeasurementValue")), 50.0);
         QCOMPARE(number(window, "SimulaionAnalogCurrent"), 10.0);

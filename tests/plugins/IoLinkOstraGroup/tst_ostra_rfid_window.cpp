@@ -3,7 +3,10 @@
 // information in the tree, the records written whole through the confirmed write path (SIO,
 // tags, password), write-all without the security record, read mode, and what a language
 // change does to a check box.
+#include "FitCheck.h"
+#include "GermanCatalogue.h"
 #include "OstraGroupBench.h"
+#include "ScreenClick.h"
 #include "RfidProcessControl.h"
 #include "RfidProcessPanel.h"
 #include "RfidStatusDock.h"
@@ -19,11 +22,22 @@
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+#include <QTranslator>
+#include <QTreeWidget>
 #include <QtTest>
 #include <boost/property_tree/xml_parser.hpp>
+#include <memory>
 #include <sstream>
 
 using CorvelSensorPlugin::Core::ComboBoxItemDelegate;
@@ -383,6 +397,63 @@ private slots:
         QCOMPARE(window.rfid()->dock()->oRowCaption(0), QStringLiteral("Tag vorhanden"));
         QCOMPARE(window.rfid()->panel()->poCombo(RfidProcessPanel::CommandRow)->currentIndex(), 5);
         Morlix::Globals::setLanguage("en");
+    }
+
+    // Connected in German in a window as narrow as the room beside the detected devices: the
+    // window opens on its panel with the tree's dock closed (its tool-bar toggle opens it);
+    // nothing of the panel is cut, "Alle setzen" and "Alle löschen" whole; the panel scrolls
+    // sideways, and scrolled to, the input side's buttons, lists and editors are in sight whole.
+    void panelWholeInGerman()
+    {
+        QTranslator ostra;
+        QVERIFY(ostra.load(QDir(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"))
+                               .filePath(QStringLiteral("KalvioOstra_de.qm"))));
+        QCoreApplication::installTranslator(&ostra);
+        const auto removed = qScopeGuard([&ostra] { QCoreApplication::removeTranslator(&ostra); });
+        // Opened and connected in German, then switched to English and back with the window open.
+        auto german = std::make_unique<GermanCatalogue>();
+        QVERIFY(german->bLoaded);
+        Bench bench;
+        PromptScript prompts;
+        QVERIFY(bench.bOnline(&prompts));
+        SensorWindow* window = bench.window.get();
+        window->resize(880, 900);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        german.reset();
+        QCoreApplication::processEvents();
+        german = std::make_unique<GermanCatalogue>();
+        QCoreApplication::processEvents();
+        QDockWidget* treeDock = window->data()->poPropertyDock;
+        QVERIFY(treeDock->isHidden());
+        RfidProcessPanel* panel = window->rfid()->panel();
+        QCOMPARE(panel->poSetAll()->text(), QStringLiteral("Alle setzen"));
+        QCOMPARE(panel->poClearAll()->text(), QString::fromUtf8("Alle l\u00f6schen"));
+        QStringList found;
+        QVERIFY2(QTest::qWaitFor([&] { return (found = FitCheck::oFindings(window)).isEmpty(); }, 2000),
+                 qPrintable(found.join(QLatin1Char('\n'))));
+        auto* scroll = qobject_cast<QScrollArea*>(window->centralWidget());
+        QVERIFY(scroll);
+        QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+        QList<QWidget*> inputs{panel->poSetAll(), panel->poClearAll()};
+        for (int row = RfidProcessPanel::StartRow; row <= RfidProcessPanel::CommandRow; ++row)
+            inputs << panel->poCombo(row);
+        inputs << panel->poEditor(RfidProcessPanel::BlockRow) << panel->poEditor(RfidProcessPanel::InputAddressRow);
+        for (QWidget* input : qAsConst(inputs)) {
+            QVERIFY(input->width() >= input->sizeHint().width() || qobject_cast<QLineEdit*>(input));
+            scroll->ensureWidgetVisible(input, 0, 0);
+            const QRect shown(input->mapTo(scroll->viewport(), QPoint(0, 0)), input->size());
+            QVERIFY2(QTest::qWaitFor([&] {
+                         return scroll->viewport()->rect().contains(
+                             QRect(input->mapTo(scroll->viewport(), QPoint(0, 0)), input->size()));
+                     }, 1000),
+                     qPrintable(input->objectName() + QStringLiteral(" at %1,%2").arg(shown.x()).arg(shown.y())));
+        }
+        // The tool bar's toggle opens the tree's dock, once no busy window keeps the input.
+        QVERIFY(bWaitWhileUpdating());
+        QVERIFY(ScreenClick::bClickAction(treeDock->toggleViewAction(), window->ui()->fileToolBar));
+        QTRY_VERIFY(treeDock->isVisible());
+        QVERIFY(warnings(prompts).isEmpty());
     }
 
     // The window as a user sees it, connected, after a read.

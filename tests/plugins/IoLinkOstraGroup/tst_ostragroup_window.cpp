@@ -19,7 +19,7 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkTimedProgress.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -574,7 +574,8 @@ private slots:
 
     // Presentation mode, set before the window opens or switched while it polls: the tree's dock
     // hidden and the process-data headings collapsed; the poll goes on. Switched off, the dock
-    // and the headings come back.
+    // and the headings come back. The RFID head's window opens on its panel with the tree's dock
+    // closed, presentation mode or not.
     void presentationMode_data()
     {
         QTest::addColumn<bool>("atOpening");
@@ -591,7 +592,7 @@ private slots:
         Morlix::Globals::vSetPresentationMode(false);
         QVERIFY(started);
         SensorWindow* window = bench.window.get();
-        QCOMPARE(window->data()->poPropertyDock->isHidden(), atOpening);
+        QCOMPARE(window->data()->poPropertyDock->isHidden(), atOpening || expected().bTagCycle);
         QCOMPARE(headingsExpanded(*window), QVector<bool>(headings, !atOpening).toList());
         PromptScript prompts;
         QVERIFY(bench.bConnected(&prompts));

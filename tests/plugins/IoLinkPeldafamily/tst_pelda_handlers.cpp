@@ -11,7 +11,7 @@
 #include "WhileUpdating.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/iolink/IoLinkFrame.h"
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkTeachTimer.h"

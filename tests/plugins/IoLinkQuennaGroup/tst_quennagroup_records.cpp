@@ -11,7 +11,7 @@
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/recordwindow/RecordProgressPopup.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
 #include "propertybrowser/QtBoolPropertyManager.h"

@@ -3,6 +3,7 @@
 // device bytes, the page read into bit fields, edits and the write of all settings as whole pages
 // (temporary and permanent), the rows from the poll's last byte, the question on closing, the
 // factory reset by the model's reset value, the language change and the settings file.
+#include "AppLoopRun.h"
 #include "PromptScript.h"
 #include "ScreenClick.h"
 #include "SensorWindowBench.h"
@@ -90,11 +91,16 @@ bool bConnect(Bench& bench, PromptScript& prompts)
 {
     RecordSensorWindow* window = bench.window.get();
     prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
-    window->data()->poPortCombo->setCurrentIndex(2);
-    QMetaObject::invokeMethod(window, "actionConnectSensor", Q_ARG(int, 2));
-    const bool done = Bench::bRunUntil(
-        [&] { return !window->bConnecting() && !window->progress()->bShown() && (window->isOnline() || !messages(prompts).isEmpty()); },
-        30000);
+    // From the application's loop, so the direction dialog's answer reaches its own loop.
+    const bool done = AppLoopRun::nRun([&] {
+        window->data()->poPortCombo->setCurrentIndex(2);
+        QMetaObject::invokeMethod(window, "actionConnectSensor", Q_ARG(int, 2));
+        return Bench::bRunUntil(
+                   [&] { return !window->bConnecting() && !window->progress()->bShown() && (window->isOnline() || !messages(prompts).isEmpty()); },
+                   30000)
+                   ? 1
+                   : 0;
+    }) == 1;
     if (QTimer* watchdog = window->findChild<QTimer*>(QStringLiteral("continuousDataTimer")))
         watchdog->stop();
     return done && window->isOnline();
@@ -300,11 +306,12 @@ private slots:
             return;
         }
         TreeHands hands = TreeHands::of(window);
+        // The page goes out once the send delay has passed: the delay has run out by the time
+        // the simulator has the page (however long the pick itself took).
+        QSignalSpy delayed(sendDelay, &QTimer::timeout);
         QVERIFY2(hands.pick(id, entry), qPrintable(hands.problem()));
-        // The page goes out once the send delay has passed.
-        QVERIFY(sendDelay->isActive());
-        QVERIFY(pageWrites(bench).isEmpty());
         QVERIFY(Bench::bRunUntil([&] { return !pageWrites(bench).isEmpty(); }, 20000));
+        QVERIFY(!delayed.isEmpty());
         QVERIFY(bIdle(window));
         QCOMPARE(pageWrites(bench), QStringList{frame});
         QVERIFY(messages(prompts).isEmpty());

@@ -6,7 +6,7 @@
 #include "PlotReading.h"
 #include "PromptScript.h"
 #include "ScreenClick.h"
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/ValueMarker.h"
 #include "utils/platform/Pause.h"

@@ -10,10 +10,12 @@
 #include "SensorToPcWindow.h"
 #include "ScreenClick.h"
 #include "TreeHands.h"
+#include "Vesto2Sequences.h"
 #include "WhileUpdating.h"
 #include "morlix/Globals.h"
 #include "plugins/IoLinkVesto2QGroup/vesto/VestoWindow.h"
 #include "plugins/IoLinkVesto2QGroup/vesto/protocol/VestoModel.h"
+#include "plugins/IoLinkVesto2QGroup/vesto/protocol/VestoProcessData.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "utils/charts/ValueOverTime.h"
@@ -63,6 +65,31 @@ public:
         return {widget->getLowerMark(), widget->getUpperMark()};
     }
     bool bRightAxis(int plot) const { return m_poChart->isRightAxisEnabled(plot); }
+    // The last number a plot's value box paints; empty while it shows none.
+    QString oShownValue(int plot) const
+    {
+        static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?"));
+        QString last;
+        for (auto found = number.globalMatch(plotValueBoxText(m_poChart->poPlot(plot), false)); found.hasNext();)
+            last = found.next().captured(0);
+        return last;
+    }
+    // Whether the tool bar's lamp of an output (1, 2) or of the flow strength (3) is lit.
+    bool bLampLit(int lamp) const
+    {
+        const auto* action = m_poUi->sensorOperationsToolbar->findChild<QAction*>(QStringLiteral("actionOutput_%1").arg(lamp));
+        return action && action->isEnabled();
+    }
+    // What the rows of the process-data dock, which the window keeps off the screen, hold.
+    QStringList oHiddenDockTexts() const
+    {
+        QStringList texts;
+        for (int row = 0; row < VestoProcessData::RowCount; ++row) {
+            const QTreeWidgetItem* item = poProcessDataItem(row);
+            texts << (item ? item->text(2) + QLatin1Char('|') + item->text(3) : QStringLiteral("<none>"));
+        }
+        return texts;
+    }
     // The output choice as the user sees it (on whichever bar it lies).
     bool bChoiceShown() const { return m_poOutputCombo && m_poOutputCombo->isVisibleTo(this); }
     // A mark dragged to value on plot (0 lower, 1 upper).
@@ -227,18 +254,18 @@ private slots:
     }
 
     // "Sensor -> PC": the master's start frames once the check is answered, then the product
-    // name's read at 18; the poll's word on the rows.
+    // name's read at 18; the poll's word on the chart's value boxes and the tool bar's lamps. The
+    // process-data dock, which the window keeps off the screen, is left as it was built.
     void connectsAndPolls_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("simulated");
-        QTest::addColumn<QString>("flow");     // the flow row, empty: none
-        QTest::addColumn<QString>("flowLow");  // the flow-low row's state
+        QTest::addColumn<QString>("flow");  // the flow plot's value, empty: no such plot
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("flow") << VestoModel::oFlowName() << "flow" << "3" << "Flow too low"
+        QTest::newRow("flow") << VestoModel::oFlowName() << "flow" << "3"
                               << QStringList{"SettingsPointsFlowA1", "AnalogPointsCurrent", "AnalogMode"};
         // The temperature model's function 1 of output 2 is the analogue temperature output.
-        QTest::newRow("temperature") << VestoModel::oTemperatureName() << "temperature" << "" << ""
+        QTest::newRow("temperature") << VestoModel::oTemperatureName() << "temperature" << ""
                                      << QStringList{"AnalogPointsTemperature", "AnalogMode"};
     }
     void connectsAndPolls()
@@ -246,23 +273,23 @@ private slots:
         QFETCH(QString, model);
         QFETCH(QString, simulated);
         QFETCH(QString, flow);
-        QFETCH(QString, flowLow);
         QFETCH(QStringList, shown);
         PromptScript prompts;
         Bench bench(model);
         QVERIFY(bench.bStartShown(simulated));
+        const QStringList dock = bench.window->oHiddenDockTexts();
         bench.vConnect();
         QVERIFY2(bench.window->isOnline(), qPrintable(messages(prompts).join(" | ")));
         const int start = bench.nSequenceAt(kStartFrames);
         QVERIFY2(start >= 0, qPrintable(bench.received().join(" | ")));
         QVERIFY2(bench.received().indexOf(QStringLiteral("05 57 26 12 00 00"), start) > start,
                  qPrintable(bench.received().join(" | ")));
-        QVERIFY(bench.bRunUntil([&]() { return bench.row(3, 2).trimmed() == QLatin1String("25"); }, 5000));
-        QCOMPARE(bench.row(0, 3), QStringLiteral("On"));
-        if (!flow.isEmpty()) {
-            QCOMPARE(bench.row(4, 2).trimmed(), flow);
-            QCOMPARE(bench.row(2, 3), flowLow);
-        }
+        QVERIFY2(bench.bRunUntil([&]() { return bench.window->oShownValue(0).toDouble() == 25.0; }, 5000),
+                 qPrintable(plotValueBoxText(bench.window->chart()->poPlot(0), false)));
+        QVERIFY(bench.window->bLampLit(1));
+        if (!flow.isEmpty())
+            QCOMPARE(bench.window->oShownValue(1).toDouble(), flow.toDouble());
+        QCOMPARE(bench.window->oHiddenDockTexts(), dock);
         for (const QString& id : shown)
             QVERIFY2(bench.isShown(id.toLatin1().constData()), qPrintable(id));
         QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
@@ -486,9 +513,10 @@ private slots:
         bench.vConnect();
         QVERIFY(bench.window->isOnline());
         QVERIFY(bench.bCommand("pollanswer 00FF9C0000"));
-        QVERIFY(bench.bRunUntil([&]() { return bench.row(3, 2).trimmed() == QLatin1String("-10"); }, 5000));
-        QCOMPARE(bench.row(4, 2).trimmed(), QStringLiteral("0"));
-        QCOMPARE(bench.row(0, 3), QStringLiteral("Off"));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.window->oShownValue(0).toDouble() == -10.0; }, 5000),
+                 qPrintable(plotValueBoxText(bench.window->chart()->poPlot(0), false)));
+        QCOMPARE(bench.window->oShownValue(1).toDouble(), 0.0);
+        QVERIFY(!bench.window->bLampLit(1));
     }
 
     // Fahrenheit in write mode: typed temperatures go out in hundredths of a degree Celsius,

@@ -77,8 +77,9 @@ private slots:
         QVERIFY(dir.isValid());
     }
 
-    // Fahrenheit picked, 280 F typed (above the Celsius limit as a number), samples on both
-    // plots, saved from the tool bar; a window in Celsius reads it back as it was.
+    // Fahrenheit picked, 280 F typed (above the Celsius limit as a number) and settled on the
+    // sensor's step, samples on both plots, saved from the tool bar; a window in Celsius reads it
+    // back as it was.
     void fahrenheitFileReloadsUnchanged()
     {
         const QString path = dir.filePath(QStringLiteral("fahrenheit.wts"));
@@ -91,6 +92,11 @@ private slots:
             QVERIFY2(hands.pick(QStringLiteral("PinFunctionA1"), QStringLiteral("Temperature switching output")),
                      qPrintable(hands.problem()));
             QVERIFY2(hands.type(QStringLiteral("ThresholdsTemp1A1"), QStringLiteral("280")), qPrintable(hands.problem()));
+            // The edit settles before the user reaches the tool bar: the tree shows it on the
+            // sensor's step (137.78 degrees Celsius), and so does the file.
+            QTimer* sendDelay = bench.window->data()->poSendDelayTimer;
+            QVERIFY(Bench::bRunUntil([sendDelay] { return !sendDelay->isActive(); }, 10000));
+            QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), 280.004);
             for (int k = 0; k < 3; ++k) {
                 bench.window->chart()->vAppendDataRealTime(0, 30.0 + k, 1000.0 + k);
                 bench.window->chart()->vAppendDataRealTime(1, 100.0 + k, 1000.0 + k);
@@ -105,7 +111,7 @@ private slots:
         const QByteArray content = file.readAll();
         QVERIFY2(content.contains("pluginid=\"IoLinkVestofamily\""), content.constData());
         QVERIFY2(content.contains("TemperatureSettings=1;"), content.constData());
-        QVERIFY2(content.contains("ThresholdsTemp1A1=280.000000;"), content.constData());
+        QVERIFY2(content.contains("ThresholdsTemp1A1=280.004000;"), content.constData());
         QVERIFY2(content.contains("<chartdata ") && !content.contains("<chartdata1"), content.constData());
         // Texts stay out of the file.
         QVERIFY2(!content.contains("AppSpecificTag="), content.constData());
@@ -116,7 +122,7 @@ private slots:
         QCOMPARE(bench.window->nTemperatureUnit(), 0);
         QVERIFY2(bench.window->bOpenSettings(path), qPrintable(messages(prompts).join(" | ")));
         QCOMPARE(bench.window->nTemperatureUnit(), 1);
-        QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), 280.0);
+        QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), 280.004);
         QCOMPARE(bench.limits("ThresholdsTemp1A1"), qMakePair(-58.0, 302.0));
         QCOMPARE(bench.samples(0), 3);
         QCOMPARE(bench.samples(1), 3);

@@ -4,6 +4,7 @@
 // (last to first), the title with the firmware letter, the refusals, the exposure-time rule.
 #include "DirectionDialogAnswer.h"
 #include "ChartInSettingsFile.h"
+#include "MarkPointerDrag.h"
 #include "PromptScript.h"
 #include "ScreenClick.h"
 #include "SensorWindow.h"
@@ -26,6 +27,7 @@
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "utils/ButtonManager.h"
+#include "utils/charts/Plot.h"
 #include "utils/charts/PlotMarkerBase.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "propertybrowser/QtProperty.h"
@@ -44,6 +46,7 @@
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QtTest>
+#include <qwt_plot.h>
 #include <memory>
 #include <vector>
 
@@ -438,15 +441,15 @@ void TestKemoDevice::typedWrite_data()
     QTest::addColumn<QString>("shown");  // the row after the sensor is read again (empty: not checked)
     QTest::newRow("hysteresis") << "1hysteresis" << "9" << 3 << rx("0H100009") << rx("0WV1") << "0H1 00009" << "9";
     QTest::newRow("switching point") << "2switchingOn" << "10.01" << 1 << rx("0S201001") << rx("0WT2") << "0S2 01001"
-                                     << QString();
+                                     << "10.01";
     // Output 1 normally closed as read.
     QTest::newRow("output type") << "1type" << "Normally open" << 1 << rx("0A10") << QString() << "0A1 0" << "0";
     QTest::newRow("delay") << "1delayOn" << "7" << 1 << rx("0Y107") << QString() << "0Y1 07" << "7";
     // Output 1 is a window (490 ... 510 as read): its centre, then its width.
     QTest::newRow("window switching-off point") << "1switchingOff" << "530" << 1 << rx("0S551001") << rx("0S7040000")
-                                                << "0S7 040000" << QString();
+                                                << "0S7 040000" << "530";
     QTest::newRow("window switching-on point") << "1switchingOn" << "495.5" << 1 << rx("0S550276") << rx("0S7014500")
-                                               << "0S7 014500" << QString();
+                                               << "0S7 014500" << "495.5";
 }
 
 void TestKemoDevice::typedWrite()
@@ -535,8 +538,16 @@ void TestKemoDevice::writeAll()
     rig.sim.vWrite("get 0H1");
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 0H1 00005")));
     QVERIFY(rig.window->bConnected());
+    // The points and the window as the tree sent them.
+    QStringList points;
+    for (const char* id : {"2switchingOn", "1switchingOn", "1switchingOff"})
+        points << WindowSessionView::oTreeValue(rig.window.data(), QLatin1String(id)).toString();
     // Read again, the tree shows what the sensor took.
     QVERIFY(bReadAgain(rig, prompts));
+    QStringList read;
+    for (const char* id : {"2switchingOn", "1switchingOn", "1switchingOff"})
+        read << WindowSessionView::oTreeValue(rig.window.data(), QLatin1String(id)).toString();
+    QCOMPARE(read, points);
     const QVariantMap written{{"1hysteresis", 5}, {"2hysteresis", 5}, {"1type", 0},    {"2type", 0},
                               {"1delayOn", 0},    {"2delayOff", 0}};
     for (auto it = written.constBegin(); it != written.constEnd(); ++it)
@@ -593,6 +604,18 @@ void TestKemoDevice::settingsFile()
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 0T1 6")));
     rig.sim.vWrite("get 0H1");
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 0H1 00005")));
+    // Read again, the tree shows the file's values the sensor took: the hysteresis and output 1's
+    // window.
+    QStringList window;
+    for (const char* id : {"1switchingOn", "1switchingOff"})
+        window << WindowSessionView::oTreeValue(rig.window.data(), QLatin1String(id)).toString();
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(bReadAgain(rig, prompts));
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1hysteresis")).toInt(), 5);
+    QStringList windowRead;
+    for (const char* id : {"1switchingOn", "1switchingOff"})
+        windowRead << WindowSessionView::oTreeValue(rig.window.data(), QLatin1String(id)).toString();
+    QCOMPARE(windowRead, window);
 
     // Another sensor's file: refused, nothing sent.
     SettingsFile other(QStringLiteral("Kemofamily"), QString::fromLatin1(kAnalog));
@@ -893,8 +916,8 @@ void TestKemoDevice::dragMarks()
     QVERIFY(rig.window->bConnected());
 }
 
-// A mark of the threshold window dragged as the user does it: pressed where the screen shows it
-// (nothing else lies there), moved and released with the mouse, three times, up and down. Each
+// A mark of the threshold window dragged as the user does it: pressed where the plot's scale map
+// draws it (nothing else lies there), moved and released with the mouse, three times, up and down. Each
 // release writes its value (a window's centre, a switching point) and reads the output again.
 void TestKemoDevice::dragMarksWithThePointer_data()
 {
@@ -924,17 +947,16 @@ void TestKemoDevice::dragMarksWithThePointer()
     QString write = rx(qPrintable(written + QStringLiteral("00000")));
     write = write.left(write.indexOf(written) + written.size());
     const QString read = rx(output == 1 ? "0WT1" : "0WT2");
+    QwtPlot* plot = rig.window->chart()->poPlot();
     for (int drag = 0; drag < 3; ++drag) {
         const int from = rig.sim.oLines().size();
-        const QPoint at = line->rect().center();
-        QWidget* reached = ScreenClick::poWidgetAt(line, at);
+        // Where the plot's scale map draws the mark's value.
+        const double value = line->value();
+        QWidget* reached = MarkPointerDrag::poWidgetAt(plot, value);
         QVERIFY2(reached == line || line->isAncestorOf(reached),
                  qPrintable(QStringLiteral("the mark lies under %1").arg(reached ? reached->metaObject()->className() : "nothing")));
         const int step = drag % 2 == 0 ? -8 : 8;
-        QTest::mousePress(line, Qt::LeftButton, {}, at);
-        for (int i = 1; i <= 3; ++i)
-            QTest::mouseMove(line, at + QPoint(0, step));
-        QTest::mouseRelease(line, Qt::LeftButton, {}, at + QPoint(0, step));
+        QVERIFY(MarkPointerDrag::bDrag(plot, value, step));
         QTRY_VERIFY2_WITH_TIMEOUT(bInOrder(oReceived(rig, from, {write, read}), {write, read}),
                                   qPrintable(rig.sim.oLines().mid(from).join(QLatin1String(" | "))), 20000);
     }

@@ -3,6 +3,7 @@
 // message boxes answered. The identification at 38400 Bd only, up to twelve times; the poll (the
 // temperature four times, then the outputs' state), the chart and the LEDs.
 #include "ChartInSettingsFile.h"
+#include "MarkPointerDrag.h"
 #include "PromptScript.h"
 #include "PropertyShown.h"
 #include "TreeHands.h"
@@ -12,6 +13,7 @@
 #include "plugins/framework/ascii/AsciiFrame.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/core/WindowSessionView.h"
+#include "utils/charts/Plot.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 #include "utils/charts/thresholdwidgets/CustomWidget.h"
@@ -24,7 +26,10 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest>
+#include <qwt_plot.h>
 
 using namespace CorvelSensorPlugin::Core;
 
@@ -63,6 +68,8 @@ private slots:
     void chartInFile();
     void dragMark_data();
     void dragMark();
+    void dragMarkWithThePointer_data();
+    void dragMarkWithThePointer();
     void factoryReset();
     void pinFunction_data();
     void pinFunction();
@@ -629,6 +636,68 @@ void TestTamsaDevice::dragMark()
     }
     QTRY_COMPARE_WITH_TIMEOUT(WindowSessionView::oTreeValue(rig.window.data(), point).toDouble(), shown, 20000);
     QCOMPARE(prompts.requests.size() > told, !taken);
+    QVERIFY(rig.window->bConnected());
+}
+
+// A mark dragged with the mouse: pressed where the plot's scale map draws its line, moved with
+// the button held and released. Its output's switching point goes out at once, in tenths of a
+// degree, and the tree shows what was sent.
+void TestTamsaDevice::dragMarkWithThePointer_data()
+{
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<int>("pixels");  // the move, positive downwards
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<double>("before");
+    QTest::newRow("lower mark up") << 0 << -12 << QStringLiteral("1switchingOn") << 25.0;
+    QTest::newRow("upper mark down") << 1 << 12 << QStringLiteral("2switchingOn") << 50.0;
+}
+
+void TestTamsaDevice::dragMarkWithThePointer()
+{
+    QFETCH(int, mark);
+    QFETCH(int, pixels);
+    QFETCH(QString, point);
+    QFETCH(double, before);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    Utils::ThresholdWindowWidget* marks = rig.window->thresholdWindow();
+    QVERIFY(marks);
+    QwtPlot* plot = rig.window->chart()->poPlot();
+    QTRY_VERIFY(marks->poMark(mark)->isVisible());
+    const double value = mark == 0 ? marks->getLowerMark() : marks->getUpperMark();
+    QCOMPARE(value, before);
+    QWidget* reached = MarkPointerDrag::poWidgetAt(plot, value);
+    QVERIFY2(reached == marks->poMark(mark) || marks->poMark(mark)->isAncestorOf(reached),
+             reached ? reached->metaObject()->className() : "nothing");
+    QSignalSpy released(marks, &Utils::ThresholdWindowWidget::emitValueChanged);
+    const int from = rig.sim.oLines().size();
+    const int told = prompts.requests.size();
+    QVERIFY(MarkPointerDrag::bDrag(plot, value, pixels));
+    QTRY_VERIFY(!released.isEmpty());
+    QCOMPARE(released.first().at(0).toUInt(), unsigned(mark));
+    const double dragged = released.first().at(1).toDouble();
+    QVERIFY(pixels < 0 ? dragged > before : dragged < before);
+    // The write of the output's point, whatever the value; then the tree shows what it carried.
+    const QRegularExpression write(QStringLiteral("^RX /[0-9A-F]{2}0S%1(-?[0-9]{3,4})").arg(mark + 1));
+    QString sent;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&]() {
+            for (const QString& line : rig.sim.oLines().mid(from)) {
+                const QRegularExpressionMatch match = write.match(line);
+                if (match.hasMatch()) {
+                    sent = match.captured(1);
+                    return true;
+                }
+            }
+            return false;
+        }(),
+        20000);
+    QTRY_COMPARE_WITH_TIMEOUT(WindowSessionView::oTreeValue(rig.window.data(), point).toDouble(), sent.toInt() / 10.0,
+                              20000);
+    QVERIFY(qAbs(sent.toInt() / 10.0 - dragged) < 0.1 + 1e-9);
+    QCOMPARE(prompts.requests.size(), told);
     QVERIFY(rig.window->bConnected());
 }
 

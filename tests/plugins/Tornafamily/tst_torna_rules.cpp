@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QLabel>
 #include <QTranslator>
 #include <QtTest>
@@ -44,6 +45,19 @@ std::unique_ptr<SensorWindow> shownWindow()
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
     return window;
+}
+
+// The info box's dock: 300 pixels high at least, as wide as its two tool bars in one row at
+// least, and at least 550 pixels wide only where the window has the room.
+void vInfoBoxSizes(SensorWindow* window)
+{
+    int bars = 0;
+    for (QToolBar* bar : window->infoDock()->findChildren<QToolBar*>())
+        bars += bar->sizeHint().width();
+    QVERIFY(bars > 0);
+    QCOMPARE(window->infoDock()->minimumHeight(), 300);
+    QVERIFY2(window->infoDock()->minimumWidth() >= bars, qPrintable(QString::number(window->infoDock()->minimumWidth())));
+    QVERIFY2(window->infoDock()->minimumWidth() < 550, qPrintable(QString::number(window->infoDock()->minimumWidth())));
 }
 
 void select(SensorWindow* window, const QString& id)
@@ -308,8 +322,28 @@ private slots:
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(window.get(), &change);
         QCOMPARE(window->infoBox()->oShownPage(), QStringLiteral(":/icons/HTMLfiles/loadingDelay_de.htm"));
-        QCOMPARE(window->infoDock()->minimumSize(), QSize(550, 300));
+        vInfoBoxSizes(window.get());
         QCOMPARE(window->wiringDock()->minimumSize(), QSize(156, 105));
+    }
+
+    // Beside the detected-devices dock (a window of 899 pixels) the info box gives way to the
+    // parameter tree, down to its tool bars in one row, and fills its 550 pixels again in a
+    // window with the room.
+    void infoBoxGivesWay()
+    {
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        vInfoBoxSizes(window.get());
+        window->resize(899, 700);
+        QTRY_VERIFY(window->width() <= 899);
+        QVERIFY(window->data()->poPropertyDock->width() >= 400);
+        for (QToolBar* bar : window->infoDock()->findChildren<QToolBar*>()) {
+            QVERIFY2(bar->width() >= bar->sizeHint().width(), qPrintable(bar->objectName()));
+            const QList<QToolButton*> extension = bar->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            QVERIFY(extension.isEmpty() || !extension.first()->isVisible());
+        }
+        window->resize(1400, 700);
+        QTRY_VERIFY(window->infoDock()->width() >= 550);
     }
 
     // While the interconnected valves are shown, the valve wiring and the output function show

@@ -2,6 +2,7 @@
 // read round by round into chart values, LED states and other frames.
 #include "plugins/amselsensors/protocol/AmselStreamDecoder.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace AmselSensorPlugin::Core;
@@ -71,6 +72,25 @@ private slots:
         QTEST(parsed.oLeds, "leds");
         QTEST(parsed.oCommands, "commands");
         QTEST(buffer, "left");
+    }
+
+    // Noise in which a "/W" reply never ends before its line does (found by fuzzing): a buffer
+    // full of it is read at once, not after seconds in which the window stands still.
+    void noiseIsReadAtOnce()
+    {
+        static const char noise[] = "\r5A0~1\n/[0./W21:20\0\0\0IC0,23:1:00,29:64\x0f\x0f\r5A25A\r\n1\n"
+                                    ",62:12,F7*.03F\rF\n/%:30.";
+        const QString piece = QString::fromLatin1(noise, int(sizeof noise) - 1);
+        QCOMPARE(piece.size(), 73);
+        QString buffer = piece.repeated(128);
+        QElapsedTimer clock;
+        clock.start();
+        const AmselStreamDecoder::Parsed parsed = AmselStreamDecoder::oParseBuffer(&buffer, true);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        // Each piece holds two replies ("/[0." and "/%:30."), and nothing is left.
+        QCOMPARE(parsed.oCommands.size(), 256);
+        QVERIFY(parsed.oChart.isEmpty());
+        QVERIFY(buffer.isEmpty());
     }
 
     // What is left over beyond 10000 characters is dropped.

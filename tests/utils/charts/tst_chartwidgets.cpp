@@ -26,11 +26,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <qwt_text.h>
+#include <qwt_text_label.h>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -141,6 +144,7 @@ private slots:
     void markerRestrictionBoundsTheDrag();
     void fixedMarkerReportsNothing();
     void hoverWidensThePenOnce();
+    void narrowPlotKeepsItsTitleWords();
     void nonNegativeMarkerReportsZero();
     void hintKeepsItsPrefix();
     void noTimeMarkerReportsEveryIndex();
@@ -620,6 +624,36 @@ void TestChartWidgets::fixedMarkerReportsNothing()
     QCOMPARE(observer.m_count, 0);
     QCOMPARE(marker.y(), top);
     QCOMPARE(marker.value(), 100.0);
+}
+
+// A plot that gives way to what lies beside it gets no narrower than its least width and its
+// title's longest word above the canvas, also after a new title; without a least width it keeps
+// the minimum of its axes.
+void TestChartWidgets::narrowPlotKeepsItsTitleWords()
+{
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    auto* plot = new Utils::Plot(&row, true);
+    layout->addWidget(plot);
+    const int axes = plot->minimumSizeHint().width();
+    QwtText title(QStringLiteral("Temperature measured"));
+    title.setRenderFlags(Qt::AlignCenter | Qt::TextWordWrap);
+    plot->setTitle(title);
+    plot->vSetNarrowestWidth(60);
+    row.resize(40, 300);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    const auto whole = [plot](const QString& word) {
+        const QFontMetrics metrics(plot->titleLabel()->text().usedFont(plot->titleLabel()->font()));
+        return plot->titleLabel()->width() >= metrics.horizontalAdvance(word);
+    };
+    QTRY_VERIFY2(whole(QStringLiteral("Temperature")), qPrintable(QString::number(plot->titleLabel()->width())));
+    QVERIFY(plot->width() >= 60);
+    title.setText(QStringLiteral("Extraordinarily long"));
+    plot->setTitle(title);
+    QTRY_VERIFY2(whole(QStringLiteral("Extraordinarily")), qPrintable(QString::number(plot->titleLabel()->width())));
+    plot->vSetNarrowestWidth(0);
+    QCOMPARE(plot->minimumSizeHint().width(), axes);
 }
 
 void TestChartWidgets::hoverWidensThePenOnce()

@@ -48,6 +48,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -150,12 +151,14 @@ void ScreenTour::vSkip(const QString& name, const QString& why)
 
 bool ScreenTour::bStartSimulators()
 {
-    const auto start = [](std::unique_ptr<SimProcess>& simulator, const QString& program,
+    const auto start = [this](std::unique_ptr<SimProcess>& simulator, const QString& program,
                           const QStringList& arguments) {
         simulator = std::make_unique<SimProcess>();
         if (!simulator->bStart(program, arguments)) {
             std::fprintf(stderr, "kalvio-screens: %s did not start\n", qPrintable(program));
             simulator.reset();
+        } else {
+            m_oSimulators << simulator.get();
         }
     };
     const auto device = [this](const char* name) {
@@ -177,58 +180,86 @@ bool ScreenTour::bStartSimulators()
 
 void ScreenTour::vWatchDialogs()
 {
+    // The dialog up now: the direction dialog of a connection when there is one, found among
+    // the windows shown or not (one closed before its own event loop ran still waits in it), else
+    // the modal dialog.
     struct Watched
     {
         QPointer<QWidget> dialog;
         QElapsedTimer up;
+        bool answered = false;
         bool told = false;
     };
     auto watched = std::make_shared<Watched>();
     auto* watch = new QTimer(this);
-    // The direction dialog of a connection, shown or not (on the offscreen platform a dialog in
-    // its own event loop is at times no active modal widget), answered once it has waited 10 s.
-    auto direction = std::make_shared<std::pair<QPointer<QDialog>, QElapsedTimer>>();
-    connect(watch, &QTimer::timeout, this, [this, direction] {
-        QDialog* found = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QDialog*>(top);
-            if (dialog && dialog->objectName() == QLatin1String("connectionSwitchingDialog"))
-                found = dialog;
-        }
-        if (found != direction->first) {
-            direction->first = found;
-            direction->second.start();
-            return;
-        }
-        if (!found || direction->second.elapsed() < 10000)
-            return;
-        if (auto* button = found->findChild<QPushButton*>(QStringLiteral("sensorToPc"))) {
-            std::fprintf(stderr, "kalvio-screens: the direction dialog waited unanswered (%.1f s into the tour), "
-                                 "answered \"Sensor -> PC\"\n",
-                         m_oClock.elapsed() / 1000.0);
-            button->click();
-        }
-        direction->second.start();
-    });
     connect(watch, &QTimer::timeout, this, [this, watched] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != watched->dialog) {
-            watched->dialog = modal;
+        QWidget* dialog = QApplication::activeModalWidget();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog*>(top) && top->objectName() == QLatin1String("connectionSwitchingDialog"))
+                dialog = top;
+        }
+        if (dialog != watched->dialog) {
+            watched->dialog = dialog;
             watched->up.start();
+            watched->answered = false;
             watched->told = false;
             return;
         }
-        if (!modal)
+        if (!dialog)
             return;
+        const bool direction = dialog->objectName() == QLatin1String("connectionSwitchingDialog");
         const double seconds = watched->up.elapsed() / 1000.0;
-        if (seconds > 30 && !watched->told && modal->objectName() != QLatin1String("connectionSwitchingDialog")) {
+        // A direction dialog the tour did not expect is answered once it has waited 10 s.
+        if (direction && seconds >= 10 && !watched->answered) {
+            watched->answered = true;
+            if (auto* button = dialog->findChild<QPushButton*>(QStringLiteral("sensorToPc"))) {
+                std::fprintf(stderr, "kalvio-screens: the direction dialog waited unanswered (%.1f s into the tour), "
+                                     "answered \"Sensor -> PC\"\n",
+                             m_oClock.elapsed() / 1000.0);
+                button->click();
+            }
+            return;
+        }
+        if (!direction && seconds >= 30 && !watched->told) {
             std::fprintf(stderr, "kalvio-screens: %s \"%s\" (%s) up for 30 s (%.1f s into the tour)\n",
-                         modal->metaObject()->className(), qPrintable(modal->objectName()),
-                         qPrintable(modal->windowTitle()), m_oClock.elapsed() / 1000.0);
+                         dialog->metaObject()->className(), qPrintable(dialog->objectName()),
+                         qPrintable(dialog->windowTitle()), m_oClock.elapsed() / 1000.0);
             watched->told = true;
         }
+        // Still there: nothing the tour does can end it, and every later picture would wait on it.
+        // (A window's "updating..." pop-up ends with its work, which waits for answers in time.)
+        const bool busy = dialog->objectName() == QLatin1String("DataFrameSenderUi");
+        if (!busy && seconds >= (direction ? 30 : 50))
+            vStopAt(dialog, seconds);
     });
     watch->start(1000);
+}
+
+void ScreenTour::vStopAt(QWidget* dialog, double seconds)
+{
+    QString window = QStringLiteral("no sensor window");
+    if (m_poWindow) {
+        QMdiArea* area = m_poWindow->mdiArea();
+        QMdiSubWindow* sub = area->activeSubWindow();
+        if (!sub && !area->subWindowList().isEmpty())
+            sub = area->subWindowList(QMdiArea::CreationOrder).last();
+        if (sub)
+            window = QStringLiteral("the window \"%1\"").arg(sub->windowTitle());
+    }
+    std::fprintf(stderr,
+                 "kalvio-screens: the tour stops at %s (%.1f s into the tour): %s waits on its dialog %s \"%s\" "
+                 "(%s), %s, unanswered for %.0f s; the pictures after %s are not taken\n",
+                 qPrintable(m_oAt), m_oClock.elapsed() / 1000.0, qPrintable(window), dialog->metaObject()->className(),
+                 qPrintable(dialog->objectName()), qPrintable(dialog->windowTitle()),
+                 dialog->isVisible() ? "shown" : "no longer shown but still in its own event loop", seconds,
+                 qPrintable(m_oAt));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    for (const QPointer<SimProcess>& simulator : m_oSimulators)
+        if (simulator)
+            simulator->vWrite("quit");
+    // The dialog's loop holds the tour's own steps beneath it: nothing unwinds them.
+    std::_Exit(3);
 }
 
 void ScreenTour::vRun()
@@ -313,6 +344,7 @@ void ScreenTour::vDeviceTree()
 
 void ScreenTour::vSearch()
 {
+    m_oAt = QStringLiteral("search");
     AppCore::DeviceManagerSystem::DeviceDetectedUi* dock = m_poWindow->poDetectedDock()->poUi();
     dock->connectionType->setCurrentIndex(m_poDiscovery ? 0 : 2);
     QTest::mouseClick(dock->pushButtonStartSearching, Qt::LeftButton);
@@ -372,6 +404,7 @@ int ScreenTour::nPortIndex(QWidget* window, const QString& port)
 
 void ScreenTour::vChartWindow()
 {
+    m_oAt = QStringLiteral("chart-window");
     const QStringList names = {QStringLiteral("presentation"), QStringLiteral("chart-window"),
                                QStringLiteral("direction")};
     if (!m_poEskar) {
@@ -419,6 +452,7 @@ void ScreenTour::vChartWindow()
 
 void ScreenTour::vRecordWindow()
 {
+    m_oAt = QStringLiteral("record-window");
     if (!m_poQuenna)
         return vSkip(QStringLiteral("record-window"), QStringLiteral("no simulated Quenna sensor"));
     vShowDocks(true);
@@ -434,6 +468,7 @@ void ScreenTour::vRecordWindow()
 // The networked sensor's window from the device tree, connected to the address typed in.
 void ScreenTour::vNetworkWindow()
 {
+    m_oAt = QStringLiteral("dov-window");
     if (!m_poDov)
         return vSkip(QStringLiteral("dov-window"), QStringLiteral("no simulated networked sensor"));
     const QString address = m_poDov->oFirstLine().mid(6).section(QLatin1Char(':'), 0, 0);
@@ -496,6 +531,7 @@ void ScreenTour::vFamilyWindows()
             vSkip(name, QStringLiteral("%1 did not start").arg(QLatin1String(screen.engine)));
             continue;
         }
+        m_oSimulators << &simulator;
         // Listed as a port plugged in now: the port list is scanned again.
         qputenv("KALVIO_EXTRA_PORTS", ports.isEmpty() ? simulator.oFirstLine().toLocal8Bit()
                                                       : ports + ',' + simulator.oFirstLine().toLocal8Bit());
@@ -533,6 +569,7 @@ void ScreenTour::vEveryPlugin()
             vSkip(name, QStringLiteral("%1 did not start").arg(QLatin1String(row.simulator)));
             continue;
         }
+        m_oSimulators << &simulator;
         if (!row.bNetwork()) {
             const QByteArray port = (simulator.oFirstLine() + (row.bFtdi() ? QStringLiteral("=FTDI") : QString())).toLocal8Bit();
             qputenv("KALVIO_EXTRA_PORTS", ports.isEmpty() ? port : ports + ',' + port);
@@ -635,6 +672,7 @@ bool ScreenTour::bConnectFamily(QWidget* window, const FamilyScreen& screen)
 void ScreenTour::vFamilyWindow(const FamilyScreen& screen)
 {
     const QString& name = screen.name;
+    m_oAt = name;
     vShowDocks(true);
     auto* filter = m_poWindow->poDeviceTreeDock()->findChild<QLineEdit*>();
     QTreeWidget* tree = m_poWindow->poDeviceTreeDock()->poUi()->SensorFamily;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -107,8 +108,13 @@ private:
                const std::function<void(const QString& language)>& taken = nullptr);
     void vSkip(const QString& name, const QString& why);
     // Keeps the tour going past a dialog that nobody answers: a direction dialog still up after
-    // its answer was due is answered "Sensor -> PC", any other dialog up for long is told.
+    // its answer was due is answered "Sensor -> PC", any other dialog up for long is told. A
+    // dialog that stays all the same (a direction dialog 30 s, any other but an "updating..."
+    // pop-up 50 s) stops the tour.
     void vWatchDialogs();
+    // Names the step, the window and `dialog` that has waited `seconds`, and ends the program
+    // (exit code 3) with its simulators.
+    [[noreturn]] void vStopAt(QWidget* dialog, double seconds);
     // Runs the event loop until done() holds, at most `ms`; done()'s last result.
     static bool bWaitFor(const std::function<bool()>& done, int ms);
     // Lets the windows draw for `ms` (live charts filling).
@@ -127,5 +133,7 @@ private:
     QStringList m_oSaved;
     QStringList m_oMissing;
     QPointer<QTimer> m_poDirectionPoll;
+    QString m_oAt = QStringLiteral("main-window"); // the picture the tour is at, for its log
+    QList<QPointer<SimProcess>> m_oSimulators;     // every simulator started, told to quit at a stop
     std::unique_ptr<MissedTranslations> m_poMissed;
 };

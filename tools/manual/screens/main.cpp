@@ -8,7 +8,9 @@
 // the texts that another language's window still shows in English.
 // The simulators are taken from tools/ beside the program folder. Runs offscreen unless a
 // platform is set (QT_QPA_PLATFORM=xcb under Xvfb shows what a user sees). Exits with 1 when a
-// picture is missing, after taking all it could.
+// picture is missing, after taking all it could; with 3 when it stops at a dialog that stays
+// unanswered (named in its output).
+#include "AppLoopRun.h"
 #include "ScreenTour.h"
 #include "ScreensFolder.h"
 
@@ -89,7 +91,10 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QDir(bin).filePath(QStringLiteral("../config")).toUtf8());
     qputenv("KALVIO_BIN_DIR", options.oProgram.toUtf8());
     options.oProgram = bin;
+    // The tour runs from the application's event loop, as the program's windows always do.
     ScreenTour tour(options);
-    tour.vRun();
-    return tour.oMissing().isEmpty() ? 0 : 1;
+    return AppLoopRun::nRun([&tour] {
+        tour.vRun();
+        return tour.oMissing().isEmpty() ? 0 : 1;
+    });
 }

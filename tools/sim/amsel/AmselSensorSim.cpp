@@ -246,7 +246,14 @@ void AmselSensorSim::vOnBytes(const QByteArray& bytes)
             continue;
         }
         vLog(seen);
-        vLog(QStringLiteral("TX %1").arg(QString::fromLatin1(answer)));
+        if (m_oKnobs.nLateMs > 0) {
+            // Taken as it stands now; what changes meanwhile is the next request's.
+            vLog(QStringLiteral("TX %1 LATE %2").arg(QString::fromLatin1(answer)).arg(m_oKnobs.nLateMs));
+            ::usleep(useconds_t(m_oKnobs.nLateMs) * 1000);
+            m_oKnobs.nLateMs = 0;
+        } else {
+            vLog(QStringLiteral("TX %1").arg(QString::fromLatin1(answer)));
+        }
         const ssize_t written = ::write(m_nMaster, answer.constData(), size_t(answer.size()));
         Q_UNUSED(written)
     }
@@ -273,6 +280,8 @@ bool AmselSensorSim::bOnCommand(const QString& line)
         m_oKnobs.nOutput = argument.toInt() != 0 ? 1 : 0;
     } else if (verb == QLatin1String("silentafter")) {
         m_oKnobs.nAnswersLeft = argument.toInt();
+    } else if (verb == QLatin1String("late")) {
+        m_oKnobs.nLateMs = argument.toInt();
     } else if (verb == QLatin1String("drop")) {
         m_oKnobs.nUnanswered = argument.toInt();
     } else if (verb == QLatin1String("dropstores")) {

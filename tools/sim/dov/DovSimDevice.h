@@ -37,6 +37,8 @@ public:
     // The "Tolk" status packet (461 bytes, marker 0x2302).
     QByteArray oTolkStatus() const;
     QString value(const QString& key) const { return m_oValues.value(key); }
+    // A value the sensor holds from now on (standard input's "set KEY VALUE").
+    void vSetValue(const QString& key, const QString& value) { m_oValues[key] = value; }
     // Identity knobs given on the command line.
     void vSetFirmware(const QString& firmware) { m_oFirmware = firmware; }
     void vSetProduct(const QString& product) { m_oProduct = product; }

@@ -193,13 +193,34 @@ void DovSimServer::vAnswer(const QByteArray& request)
         std::printf("REFUSED %s\n", oPrintable(request).constData());
         std::fflush(stdout);
     }
-    vSend(answer);
+    vSend(answer, request);
 }
 
-void DovSimServer::vSend(const QByteArray& bytes)
+void DovSimServer::vSend(const QByteArray& bytes, const QByteArray& request)
 {
-    if (m_poSocket && !bytes.isEmpty())
-        m_poSocket->write(bytes);
+    if (!m_poSocket || bytes.isEmpty())
+        return;
+    // A sensor answers in order: what comes after a held answer waits behind it.
+    if (m_bHolding) {
+        m_oHeldBack += bytes;
+        return;
+    }
+    if (m_nLateMs > 0 && !request.isEmpty() && request.contains(m_oLateRequest)) {
+        std::printf("LATE %d\n", m_nLateMs);
+        std::fflush(stdout);
+        m_bHolding = true;
+        m_oHeldBack = bytes;
+        QPointer<QTcpSocket> socket = m_poSocket;
+        QTimer::singleShot(m_nLateMs, this, [this, socket] {
+            m_bHolding = false;
+            if (socket)
+                socket->write(m_oHeldBack);
+            m_oHeldBack.clear();
+        });
+        m_nLateMs = 0;
+        return;
+    }
+    m_poSocket->write(bytes);
 }
 
 void DovSimServer::vSetStream(int packetsPerSecond, int segment, int count)

@@ -30,13 +30,22 @@ public:
     void vSetGarbage(bool on) { m_bGarbage = on; }
     // A silent sensor takes requests (and logs them) but answers none.
     void vSetSilent(bool on) { m_bSilent = on; }
+    // The answer to the next request that holds `request` (any request when empty) is written
+    // this long after it, the answers that follow behind it (what changes meanwhile is the next
+    // requests'); once.
+    void vSetLate(int ms, const QByteArray& request)
+    {
+        m_nLateMs = ms;
+        m_oLateRequest = request;
+    }
 
 private:
     void vAccept();
     void vRead();
     void vWork(bool flush);
     void vAnswer(const QByteArray& request);
-    void vSend(const QByteArray& bytes);
+    // Bytes to the client; the answer to `request` may be held back (vSetLate).
+    void vSend(const QByteArray& bytes, const QByteArray& request = QByteArray());
     void vStream();
     void vContinuous();
     void vStopContinuous();
@@ -54,6 +63,10 @@ private:
     int m_nPacketsPerSecond = 200;
     bool m_bGarbage = false;
     bool m_bSilent = false;
+    int m_nLateMs = 0;
+    QByteArray m_oLateRequest;
+    bool m_bHolding = false;   // an answer is held back; the answers after it wait behind it
+    QByteArray m_oHeldBack;
     int m_nSegment = 0;
     quint32 m_nContinuousSent = 0;
     quint32 m_nContinuousLimit = 0;

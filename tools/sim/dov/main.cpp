@@ -20,7 +20,9 @@
 // sensor stop answering (requests are still logged), printing SILENT, and "silent 0" makes it
 // answer again, printing ANSWERING; "outputs switching" and
 // "outputs steady" switch the stream's output states as the option does from the next packet
-// on, printing OUTPUTS SWITCHING / OUTPUTS STEADY; "quit" ends it.
+// on, printing OUTPUTS SWITCHING / OUTPUTS STEADY; "late MS [TEXT]" holds the answer to the next request
+// (holding TEXT) back MS ms, printing LATE MS as it does; "set KEY VALUE" changes a value the sensor holds; both print
+// "CMD <line> OK"; "quit" ends it.
 #include "DovSimServer.h"
 
 #include <QCoreApplication>
@@ -127,6 +129,17 @@ int main(int argc, char* argv[])
             } else if (line == "outputs switching" || line == "outputs steady") {
                 device.vSetSwitchingOutputs(line == "outputs switching");
                 std::printf("%s\n", device.bSwitchingOutputs() ? "OUTPUTS SWITCHING" : "OUTPUTS STEADY");
+                std::fflush(stdout);
+            } else if (line.startsWith("late ")) {
+                const QList<QByteArray> words = line.mid(5).trimmed().split(' ');
+                server.vSetLate(words.at(0).toInt(), words.value(1));
+                std::printf("CMD %s OK\n", line.constData());
+                std::fflush(stdout);
+            } else if (line.startsWith("set ")) {
+                const QList<QByteArray> words = line.mid(4).trimmed().split(' ');
+                if (words.size() == 2)
+                    device.vSetValue(QString::fromLatin1(words.at(0)), QString::fromLatin1(words.at(1)));
+                std::printf("CMD %s OK\n", line.constData());
                 std::fflush(stdout);
             } else if (line.startsWith("value ")) {
                 const QString key = QString::fromLatin1(line.mid(6)).trimmed();

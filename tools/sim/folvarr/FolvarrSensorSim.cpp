@@ -189,6 +189,11 @@ void FolvarrSensorSim::vOnRequest(const QByteArray& frame)
         vLog(seen + QStringLiteral(" SILENT"));
         return;
     }
+    if (command == 0x0A && sub != 0x00 && m_nBusyLeft > 0) {
+        --m_nBusyLeft;
+        vLog(seen + QStringLiteral(" BUSY"));
+        return;
+    }
     vLog(seen);
     if (command == 0x00) {
         vSend(oReply(command, sub, oIdentification()), 0, false);
@@ -222,6 +227,7 @@ void FolvarrSensorSim::vOnRequest(const QByteArray& frame)
         m_oModel.m_oConfiguration = m_oFile.m_oConfiguration;
         vLog(QStringLiteral("RESET"));
         vSend(oReply(command, sub, QByteArray()), 0, false);
+        m_nBusyLeft = m_oKnobs.nBusyAfterReset;
         return;
     }
     vSend(oReply(command, sub, QByteArray()), 0, false);
@@ -333,6 +339,8 @@ bool FolvarrSensorSim::bOnCommand(const QString& line)
         m_oKnobs.nChunk = argument;
     else if (verb == QLatin1String("late"))
         m_oKnobs.nLateMs = argument;
+    else if (verb == QLatin1String("busy"))
+        m_oKnobs.nBusyAfterReset = argument;
     else if (verb == QLatin1String("sample") && words.size() == 3 && bSetSample(words.at(1).toInt(), words.at(2)))
         ;
     else {

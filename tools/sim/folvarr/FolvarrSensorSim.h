@@ -15,7 +15,7 @@
 // image of the file.
 //
 // Log on standard output: "RX <cc>/<ss> p1=<n> p2=<n> p3=<n> value=<n> @<rate>" plus " IGNORED"
-// (another rate), " SILENT" or " BAD-CHECKSUM"; "TX <cc>/<ss> <n> bytes" (" CUT" when cut short,
+// (another rate), " SILENT", " BUSY" (after a reset) or " BAD-CHECKSUM"; "TX <cc>/<ss> <n> bytes" (" CUT" when cut short,
 // " IN <k>" when written in k pieces); "WRITE <cc>/<ss> p1=<n> p2=<n> p3=<n> value=<n>";
 // "BAUD <rate>"; "RESET"; "CMD <line> OK"; " LATE <ms>" ends the TX line of a reply held back.
 // Command "sample <value> <hex>": the process data's value (signed, block bytes 8 to 11) and the
@@ -38,6 +38,9 @@ public:
         // Process-data replies written this many milliseconds after their request (0: at once);
         // the sensor reads nothing meanwhile.
         int nLateMs = 0;
+        // After a factory reset the sensor is busy for this many parameter reads: it leaves them
+        // unanswered and answers the identification and the process data.
+        int nBusyAfterReset = 0;
     };
 
     FolvarrSensorSim(const FolvarrDeviceModel& model, const Knobs& knobs);
@@ -64,6 +67,8 @@ private:
     FolvarrDeviceModel m_oModel;
     Knobs m_oKnobs;
     bool m_bGone = false;
+    // Requests still left unanswered since the last reset (Knobs::nBusyAfterReset).
+    int m_nBusyLeft = 0;
     int m_nMaster = -1;
     int m_nSlave = -1;
     QString m_oDevicePath;

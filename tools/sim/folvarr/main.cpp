@@ -6,7 +6,8 @@
 // The first line on standard output is the device side of the pseudo-terminal; the log follows
 // (FolvarrSensorSim.h). Lines on standard input change the knobs while it runs: "rate N",
 // "group N", "type N", "silent 0|1", "cut N" (all-parameters replies cut after N bytes, 0: whole),
-// "chunk N", "late MS" (process-data replies held back MS milliseconds, 0: at once), "quit".
+// "chunk N", "late MS" (process-data replies held back MS milliseconds, 0: at once), "busy N"
+// (after a reset N parameter reads go unanswered), "quit".
 #include "FolvarrSensorSim.h"
 
 #include <QCoreApplication>

@@ -64,7 +64,18 @@ bool SlashDeviceModel::bLoad(const QString& path, QString* error)
     for (auto it = follows.begin(); it != follows.end(); ++it)
         m_oReadsFollow.insert(it.key(), it.value().toString());
     const QJsonObject statusFollows = root.value(QStringLiteral("statusFollows")).toObject();
-    for (auto it = statusFollows.begin(); it != statusFollows.end(); ++it)
-        m_oStatusFollows.insert(it.key(), it.value().toString());
+    for (auto it = statusFollows.begin(); it != statusFollows.end(); ++it) {
+        if (!it.value().isObject()) {
+            m_oStatusFollows.insert(it.key(), it.value().toString());
+            continue;
+        }
+        const QJsonObject follow = it.value().toObject();
+        NumberFollow number;
+        number.oFrom = follow.value(QStringLiteral("from")).toString();
+        number.nDivide = qMax(1, follow.value(QStringLiteral("divide")).toInt(1));
+        number.nLess = follow.value(QStringLiteral("less")).toInt(0);
+        number.nDigits = follow.value(QStringLiteral("digits")).toInt(0);
+        m_oStatusNumberFollows.insert(it.key(), number);
+    }
     return true;
 }

@@ -21,7 +21,11 @@
 // payload ("0MH1"); a refusing sensor answers "0E" instead.
 // "statusFollows": status requests whose answer ends with what a write stored under another key
 // ("0WV1": "0H1", the hysteresis read after "0H1" wrote it), its last characters in place of the
-// answer's last ones; the fixed answer until that key is written.
+// answer's last ones; the fixed answer until that key is written. A follow given as an object
+// ({"from": "0S2", "divide": 10, "less": 1, "digits": 5}) takes the stored characters as a number
+// (its digits from the first one), divides it, takes `less` away and puts it, zero-padded, into
+// the answer's last `digits` characters: a sensor that reads a point back in other units or
+// counted from another origin than it was written.
 // "readsFollow": registers whose read answers another register's value ("0M0": "1N", a mode
 // query that tells what the mode register holds, however that was set).
 class SlashDeviceModel
@@ -49,6 +53,14 @@ public:
     QMap<QString, QString> m_oWriteOverlays;
     QMap<QString, QString> m_oReadsFollow;
     QMap<QString, QString> m_oStatusFollows;
+    struct NumberFollow
+    {
+        QString oFrom;
+        long nDivide = 1;
+        long nLess = 0;
+        int nDigits = 0;
+    };
+    QMap<QString, NumberFollow> m_oStatusNumberFollows;
     // "teachPadding": characters behind every teach answer (a sensor whose answers are longer).
     QByteArray m_oTeachPadding;
     // "resetAnswer": the answer to the factory reset "0R", its frames between "|" (one "0M0R"

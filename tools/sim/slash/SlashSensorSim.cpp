@@ -224,6 +224,19 @@ QByteArray SlashSensorSim::oReadValue(const QString& head) const
 QByteArray SlashSensorSim::oStatusAnswer(const QString& request) const
 {
     QByteArray answer = m_oModel.m_oStatus.value(request).toLatin1();
+    if (m_oModel.m_oStatusNumberFollows.contains(request)) {
+        const SlashDeviceModel::NumberFollow follow = m_oModel.m_oStatusNumberFollows.value(request);
+        if (!m_oModel.m_oRegisters.contains(follow.oFrom) || follow.nDigits <= 0 || follow.nDigits > answer.size())
+            return answer;
+        bool number = false;
+        const long stored = m_oModel.m_oRegisters.value(follow.oFrom).toLong(&number);
+        if (!number)
+            return answer;
+        const long shown = qMax(0L, stored / follow.nDivide - follow.nLess);
+        answer.replace(answer.size() - follow.nDigits, follow.nDigits,
+                       QByteArray::number(qlonglong(shown)).rightJustified(follow.nDigits, '0').right(follow.nDigits));
+        return answer;
+    }
     const QString source = m_oModel.m_oStatusFollows.value(request);
     if (source.isEmpty() || !m_oModel.m_oRegisters.contains(source))
         return answer;

@@ -7,8 +7,6 @@ namespace Core {
 
 namespace {
 constexpr double CelsiusPerStep = 0.1;
-constexpr const char* kSteady = ":/newPrefix/icons/Check_box_albastru_50_Negru_mare.svg";
-constexpr const char* kLow = ":/newPrefix/icons/signal-strentgh_low_mare.svg";
 
 quint32 nWord(const QByteArray& answer, int bytes)
 {
@@ -47,17 +45,6 @@ VestoProcessData::Reading VestoProcessData::oDecode(VestoModel::Kind model, cons
         reading.nBits = quint8(word & 0x03);
     }
     return reading;
-}
-
-const QVector<IoLinkStatusRows::Bit>& VestoProcessData::oRows(VestoModel::Kind model)
-{
-    static const QVector<IoLinkStatusRows::Bit> flow{
-        {Output1Bit, Output1Row, "On", ":/newPrefix/icons/led_state_2_1.svg", "Off", ":/newPrefix/icons/led_state_1_1.svg", false},
-        {Output2Bit, Output2Row, "On", ":/newPrefix/icons/led_state_2_2.svg", "Off", ":/newPrefix/icons/led_state_1_2.svg", false},
-        {FlowLowBit, FlowLowRow, "Flow too low", kLow, "Steady", kSteady, true},
-    };
-    static const QVector<IoLinkStatusRows::Bit> outputs{flow.at(0), flow.at(1)};
-    return model == VestoModel::Flow ? flow : outputs;
 }
 
 } // namespace Core

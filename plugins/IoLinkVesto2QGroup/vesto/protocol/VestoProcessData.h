@@ -1,10 +1,8 @@
 #pragma once
 
 #include "plugins/IoLinkVesto2QGroup/vesto/protocol/VestoModel.h"
-#include "plugins/framework/iolink/IoLinkStatusRows.h"
 
 #include <QByteArray>
-#include <QVector>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -34,8 +32,6 @@ public:
     static int nShortestAnswer(VestoModel::Kind model);
     // Nothing is decoded for a model of another name, nor from an answer that is too short.
     static Reading oDecode(VestoModel::Kind model, const QByteArray& answer);
-    // The output rows, and on the flow model the flow-low row.
-    static const QVector<IoLinkStatusRows::Bit>& oRows(VestoModel::Kind model);
 };
 
 } // namespace Core

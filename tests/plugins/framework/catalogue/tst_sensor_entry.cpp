@@ -165,6 +165,18 @@ void TestSensorEntry::readers_data()
                                     << "S1" << 0 << false;
     QTest::newRow("not well-formed") << "<document><documentId>Serialfamily</documentId><sensorList>" << "S1" << 0
                                      << false;
+    // Only the identity and the list become a tree; the rest of the document is parsed all the same.
+    QTest::newRow("parts before and after the list")
+        << "<document><treeGui><group><name>S1</name></group></treeGui><sensorList>" + two
+               + "</sensorList><!-- the end --><guiCategory a=\"1\"/><documentId>Serialfamily</documentId></document>"
+        << "S2" << 2 << true;
+    QTest::newRow("broken after the list") << "<document><documentId>Serialfamily</documentId><sensorList>" + two
+                                                  + "</sensorList><treeGui><group></treeGui></document>"
+                                           << "S1" << 0 << false;
+    QTest::newRow("entity and comment in an entry")
+        << "<document><documentId>Serialfamily</documentId><sensorList><sensor><name> S&amp;1<!-- x --></name>"
+               "<type>31</type></sensor></sensorList></document>"
+        << "S&1" << 1 << true;
     QTest::newRow("entry without type left out")
         << "<document><documentId>Serialfamily</documentId><sensorList><sensor><name>S0</name></sensor>" + two
                + "</sensorList></document>"

@@ -119,6 +119,21 @@ private slots:
         QCOMPARE(asked, QStringList{QStringLiteral("Offset")});
         // No write hook: nothing is written, nothing counts as done.
         QCOMPARE(exchange.oWrite(QStringLiteral("Offset"), 3).eResult, Result::Unanswered);
+        // The window's write of an edit: it gets the edit's id and value, its reply is the exchange's.
+        QStringList written;
+        hooks.fWrite = [&written](const QString& id, const QVariant& value) {
+            written << id + QLatin1Char('=') + value.toString();
+            SessionExchange::Reply reply;
+            reply.eResult = value.toInt() > 5 ? Result::Refused : Result::Done;
+            reply.bReported = !reply.bDone();
+            return reply;
+        };
+        IoLinkSessionExchange editing(nullptr, &schedule, hooks);
+        QCOMPARE(editing.oWrite(QStringLiteral("Offset"), 3).eResult, Result::Done);
+        const SessionExchange::Reply refused = editing.oWrite(QStringLiteral("Gain"), 7);
+        QCOMPARE(refused.eResult, Result::Refused);
+        QVERIFY(refused.bReported);
+        QCOMPARE(written, (QStringList{QStringLiteral("Offset=3"), QStringLiteral("Gain=7")}));
     }
 };
 

@@ -1,6 +1,6 @@
 // The timed progress bar of IO-Link windows without charts: it runs its steps by itself, hides
 // and reports its end, returns to the default length after every end, and can be stopped early.
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkTimedProgress.h"
 
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // small button hidden), its run of 10 ms steps up to the length it was shown with, its end
 // (hidden, completed(), the default length for the next run) and an early hide.
 #include "utils/BusyInputGuard.h"
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/recordwindow/RecordProgressPopup.h"
 #include "utils/platform/Pause.h"
 

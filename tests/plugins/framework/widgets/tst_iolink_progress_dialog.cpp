@@ -3,7 +3,7 @@
 // sensor window's close button; its texts in the language installed after it was made.
 #include "ScreenClick.h"
 #include "SubWindowClose.h"
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 
 #include <QLabel>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 // The analogue teach points of a laser sensor: which entries each teach mode shows, the limits
 // over the measuring range and the chart scale that goes with them.
-#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
+#include "plugins/framework/core/IoLinkAnalogPoints.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
 
 #include "utils/BusyInputGuard.h"
 

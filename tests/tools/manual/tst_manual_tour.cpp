@@ -1,0 +1,77 @@
+// The manual's pictures are taken by walking through the program (kalvio-screens): the walk runs
+// from within the application's event loop, as the program runs, so that a direction dialog
+// answered as soon as it shows ends its own event loop. The tests connect their windows the same
+// way (AppLoopRun), answering the dialog with answerWindowDialog.
+#include "AppLoopRun.h"
+#include "PromptScript.h"
+#include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using CorvelSensorPlugin::Core::ConnectionSwitchDialog;
+
+class TestManualTour : public QObject
+{
+    Q_OBJECT
+private slots:
+    void directionDialogAnsweredAsItShows();
+    void directionDialogAnsweredDuringAWindowsWait();
+};
+
+// A window's timer that comes due as the dialog shows clicks "Sensor -> PC", as the walk does
+// once it sees the dialog up. The dialog returns that answer; a dialog closed before its own
+// loop ran would still be waiting when the guard comes (and is let go by it).
+void TestManualTour::directionDialogAnsweredAsItShows()
+{
+    bool stuck = false;
+    int answer = -1;
+    const int walked = AppLoopRun::nRun([&answer, &stuck] {
+        ConnectionSwitchDialog dialog;
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            if (dialog.isVisible())
+                dialog.sensorToPcButton()->click();
+        });
+        QTimer::singleShot(5000, &dialog, [&dialog, &stuck] {
+            stuck = true;
+            dialog.show();
+            dialog.done(0);
+        });
+        answer = dialog.exec();
+        return 7;
+    });
+    QCOMPARE(walked, 7);
+    QVERIFY2(!stuck, "the dialog's own event loop did not end on its answer");
+    QCOMPARE(answer, 1);
+}
+
+// The tests' answer to the dialog (answerWindowDialog) while a window's own request waits in a
+// loop of its own as the dialog shows, as a request to the sensor does: the answer may come
+// within that wait, and the dialog still returns it.
+void TestManualTour::directionDialogAnsweredDuringAWindowsWait()
+{
+    bool stuck = false;
+    int answer = -1;
+    AppLoopRun::vRun([&answer, &stuck] {
+        ConnectionSwitchDialog dialog;
+        answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"), {}, &dialog);
+        QTimer::singleShot(0, &dialog, [] {
+            QEventLoop wait;
+            QTimer::singleShot(100, &wait, &QEventLoop::quit);
+            wait.exec();
+        });
+        QTimer::singleShot(5000, &dialog, [&dialog, &stuck] {
+            stuck = true;
+            dialog.show();
+            dialog.done(0);
+        });
+        answer = dialog.exec();
+    });
+    QVERIFY2(!stuck, "the dialog's own event loop did not end on its answer");
+    QCOMPARE(answer, 1);
+}
+
+QTEST_MAIN(TestManualTour)
+#include "tst_manual_tour.moc"
