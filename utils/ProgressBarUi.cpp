@@ -7,9 +7,12 @@
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
+#include <QList>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
+
+#include <utility>
 
 namespace Utils {
 
@@ -17,10 +20,38 @@ namespace {
 // The waits running now, the one the innermost event loop serves on top.
 int g_nWaiting = 0;
 
+struct AfterWaits
+{
+    QPointer<QObject> poContext;
+    std::function<void()> fRun;
+};
+
+// What runs once the last wait has ended, in the order it was asked for.
+QList<AfterWaits>& oAfterWaits()
+{
+    static QList<AfterWaits> after;
+    return after;
+}
+
+void vRunAfterWaits()
+{
+    // Queued, each in its turn: the first may wait again, and those after it ask anew then, behind
+    // the ones still to come: none is put off for ever.
+    const QList<AfterWaits> due = std::exchange(oAfterWaits(), QList<AfterWaits>());
+    for (const AfterWaits& after : due) {
+        if (after.poContext)
+            QMetaObject::invokeMethod(after.poContext.data(), after.fRun, Qt::QueuedConnection);
+    }
+}
+
 struct WaitCount
 {
     WaitCount() { ++g_nWaiting; }
-    ~WaitCount() { --g_nWaiting; }
+    ~WaitCount()
+    {
+        if (--g_nWaiting == 0)
+            vRunAfterWaits();
+    }
     WaitCount(const WaitCount&) = delete;
     WaitCount& operator=(const WaitCount&) = delete;
 };
@@ -72,6 +103,13 @@ bool ProgressBarUi::bFinished() const
 bool ProgressBarUi::bAnyWaiting()
 {
     return g_nWaiting > 0;
+}
+
+void ProgressBarUi::vAfterWaits(QObject* context, std::function<void()> run)
+{
+    oAfterWaits().append(AfterWaits{context, std::move(run)});
+    if (g_nWaiting == 0)
+        vRunAfterWaits();
 }
 
 int ProgressBarUi::exec(int identifier)

@@ -33,7 +33,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
-#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -275,12 +274,20 @@ void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
     QTRY_COMPARE_WITH_TIMEOUT(area->subWindowList().size(), int(listed.size()), 120000);
     DeviceManager* manager = TSingleton<DeviceManager>::instance();
     // Each listed device's record tells that its window holds a connection.
-    const auto allConnected = [manager] {
+    const auto notConnected = [manager] {
+        QStringList names;
         const DeviceManager::SensorMap found = manager->oDiscoveredSensors();
-        return std::all_of(found.cbegin(), found.cend(),
-                           [](const Morlix::SensorBasic& sensor) { return sensor.sensorStaus() == "Connected"; });
+        for (auto it = found.cbegin(); it != found.cend(); ++it) {
+            if (it->sensorStaus() != "Connected")
+                names << QStringLiteral("%1 at %2 (%3)")
+                             .arg(QString::fromStdString(it->name()), QString::fromStdString(it->comPort()),
+                                  QString::fromStdString(it->sensorStaus()));
+        }
+        return names;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(allConnected(), 60000);
+    QTRY_VERIFY2_WITH_TIMEOUT(notConnected().isEmpty(),
+                              qPrintable(QStringLiteral("not connected: ") + notConnected().join(QStringLiteral(", "))),
+                              60000);
     for (std::size_t i : listed) {
         QTRY_VERIFY2_WITH_TIMEOUT(nAsked(m_aoSims[i]) > before[i],
                                   qPrintable(QLatin1String(kDevices[i].pcName) + QStringLiteral(" was not asked")), 30000);
