@@ -19,6 +19,7 @@
 #include "app/devicemanager/DeviceManager.h"
 #include "app/devicemanager/DeviceManagerGui.h"
 #include "app/devicemanager/DeviceManagerUi.h"
+#include "app/devicemanager/ProtocolScanner.h"
 #include "app/pluginsystem/PluginManagerGui.h"
 #include "morlix/Globals.h"
 #include "morlix/MdiSubWindow.h"
@@ -222,6 +223,10 @@ MainWindow::~MainWindow()
     delete m_poPrivate->poMasterIndicator;
     delete m_poDeviceTreeDock;
     delete m_poDetectedDock;
+    // No probe may still run a plug-in's code, nor look up the plug-in list, once the plug-ins go.
+    if (TSingleton<DeviceManagerSystem::DeviceManager>::exists())
+        manager()->vEndProbes();
+    DeviceManagerSystem::ProtocolScanner::vEndReleasedProbes();
     TSingleton<Morlix::PluginManager>::deleteInstance();
     delete m_poPrivate->poLogShortcut;
     delete m_poPrivate->poStartScreen;

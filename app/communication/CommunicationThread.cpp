@@ -17,6 +17,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <memory>
 
 namespace AppCore {
 namespace Communication {
@@ -73,6 +74,21 @@ public:
     int m_nReconnectDelayMs = 0;
     QElapsedTimer m_oSinceAttempt;
     bool m_bTcpUp = false;
+    // Worker only: the matcher of the last expected answer. A window that polls asks for the
+    // same answer request after request; its pattern is looked at and compiled once.
+    std::unique_ptr<AnswerMatcher> m_poMatcher;
+    std::string m_oMatcherPattern;
+
+    // Worker only: the matcher for `pattern` with the given framing.
+    AnswerMatcher& oMatcher(const std::string& pattern, int lengthAt, int overhead)
+    {
+        if (!m_poMatcher || m_oMatcherPattern != pattern) {
+            m_poMatcher = std::make_unique<AnswerMatcher>(pattern);
+            m_oMatcherPattern = pattern;
+        }
+        m_poMatcher->vSetFraming(lengthAt, overhead, MaxAnswerBytes);
+        return *m_poMatcher;
+    }
 
     // Worker only. Connects the socket when it is down and wanted; true when it is connected.
     // Continuous mode reconnects on its own and keeps a pause between attempts that doubles
@@ -423,8 +439,7 @@ void CommunicationThread::vWorkFrame(DataFrame* frame, const QElapsedTimer* sent
         }
         bool matched = false;
         if (sequence.dTimeout != 0.0) {
-            AnswerMatcher matcher(sequence.oExpectedAnswer);
-            matcher.vSetFraming(sequence.nLengthAt, sequence.nFrameOverhead, MaxAnswerBytes);
+            AnswerMatcher& matcher = d->oMatcher(sequence.oExpectedAnswer, sequence.nLengthAt, sequence.nFrameOverhead);
             std::string buffer;
             bool full = false;
             // Keeps the new bytes (up to the bound) and tells whether the answer is there now.

@@ -79,6 +79,8 @@ DeviceManager::~DeviceManager()
     m_poData = nullptr;
     disconnect(m_poNetworkScanner, &SensorScanner::sensorDiscovered, this, &DeviceManager::sensorDicovered);
     delete m_poNetworkScanner;
+    // The probes were released with the data; none may outlive the manager in plug-in code.
+    ProtocolScanner::vEndReleasedProbes();
 }
 
 // ---- port list -------------------------------------------------------------------------------
@@ -388,6 +390,12 @@ void DeviceManager::vReleaseProbes()
     m_poData->m_oProbes.clear();
     for (ProtocolScanner* probe : probes)
         probe->vRelease();
+}
+
+void DeviceManager::vEndProbes()
+{
+    vReleaseProbes();
+    ProtocolScanner::vEndReleasedProbes();
 }
 
 void DeviceManager::vProbeFound(QString port, Morlix::SensorBasic sensor)

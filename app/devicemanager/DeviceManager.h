@@ -97,6 +97,8 @@ public slots:
     QString oGetCompleteName();
     void vClearSensorDiscoveredMap();
     void vClearAllList();
+    // Stops the serial probes and waits until none runs a plug-in's code any more.
+    void vEndProbes();
 
 private slots:
     void vProbeFound(QString port, Morlix::SensorBasic sensor);

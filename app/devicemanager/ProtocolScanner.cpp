@@ -19,7 +19,7 @@ namespace {
 const char* const TcpPortName = "TCPIP";
 
 // Probes released but not yet deleted. Their deletion waits for their thread and for the owner's
-// event loop; when the program ends first, the application's teardown deletes what is left.
+// event loop; vEndReleasedProbes, or the application's teardown, deletes what is left.
 QSet<ProtocolScanner*>& releasedProbes()
 {
     static QSet<ProtocolScanner*> probes;
@@ -52,6 +52,12 @@ ProtocolScanner::ProtocolScanner(const std::string& portName, const QList<ScanFu
         return;
     m_oPortName = portName;
     vStart();
+}
+
+void ProtocolScanner::vEndReleasedProbes()
+{
+    // Each deletion stops its probe and waits for the plug-in code that runs in it.
+    vDeleteReleasedProbes();
 }
 
 void ProtocolScanner::vStart()

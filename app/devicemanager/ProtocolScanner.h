@@ -55,6 +55,9 @@ public:
     void vStop();
     // Disconnects every receiver, stops, and deletes the probe once its thread has finished.
     void vRelease();
+    // Stops every released probe and waits until its thread has ended: no plug-in code runs in
+    // a probe afterwards (called before the plug-ins go).
+    static void vEndReleasedProbes();
 
 signals:
     void sensorDiscovered(QString port, Morlix::SensorBasic sensor);

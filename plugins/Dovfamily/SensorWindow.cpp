@@ -38,6 +38,7 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/csvexport/ExportDialog.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -200,16 +201,18 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(m_poNetworkButton, &QPushButton::clicked, this, [this]() { m_poNetworkSettings->vOpen(); });
     m_poSettingsFile = std::make_unique<DovSettingsFile>(this);
     m_poSaveAction = new QAction(icon("file_save.svg"), QString(), this);
-    m_poSaveAction->setObjectName(QStringLiteral("actionSave"));
+    m_poSaveAction->setObjectName(QStringLiteral("actionSave_Settings"));
     connect(m_poSaveAction, &QAction::triggered, this, [this]() { m_poSettingsFile->bSave(); });
     m_poOpenAction = new QAction(icon("file_open.svg"), QString(), this);
-    m_poOpenAction->setObjectName(QStringLiteral("actionOpen"));
+    m_poOpenAction->setObjectName(QStringLiteral("actionOpen_Settings"));
     connect(m_poOpenAction, &QAction::triggered, this, [this]() { bOpenSettings(QString()); });
     m_poFileBar->insertActions(m_poFileBar->actions().value(0), {m_poOpenAction, m_poSaveAction});
     m_poRestoreAction = new QAction(icon("Reset.svg"), QString(), this);
-    m_poRestoreAction->setObjectName(QStringLiteral("actionRestore_factory_defaults"));
+    m_poRestoreAction->setObjectName(QStringLiteral("actionDefaultSettings"));
     connect(m_poRestoreAction, &QAction::triggered, this, [this]() { m_poSettingsFile->bRestoreFactorySettings(); });
-    m_poOperationsBar->addAction(m_poRestoreAction);
+    m_poOperationsBar->insertAction(m_poLiveDataAction, m_poRestoreAction);
+    // Only the TESK sensor takes the factory reset.
+    m_poRestoreAction->setVisible(m_eModel == DovModel::Tesk);
     vRetranslateForm();
     vAddConnectionStatus();
     statusBar()->addPermanentWidget(new QLabel(this));
@@ -241,6 +244,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
             enableStatusChecking(on);
     });
     connect(m_poChart.get(), &DovChart::intensityTimelineChanged, this, [this](int mode) {
+        // The series are exported in the peak mode only.
+        m_poExportAction->setVisible(mode == 1);
         m_poLive->vSetIntensityProfile(mode == 1);
         vWriteLogHeader();
     });
@@ -348,6 +353,20 @@ void SensorWindow::vCreateForm()
     m_poOutputLamps = new DovOutputLamps(m_oOutputActions, this);
     m_poOperationsBar->setEnabled(false);
 
+    m_poClearAction = new QAction(icon("Verlauf_Loeschen.svg"), QString(), this);
+    m_poClearAction->setObjectName(QStringLiteral("actionClear_History"));
+    connect(m_poClearAction, &QAction::triggered, this, &SensorWindow::vClearHistory);
+    m_poChartBar->addAction(m_poClearAction);
+    // The window has nothing to print: the action stays out of sight.
+    auto* print = new QAction(icon("file_print.svg"), QString(), this);
+    print->setObjectName(QStringLiteral("actionPrint_chart_view"));
+    print->setEnabled(false);
+    print->setVisible(false);
+    m_poChartBar->addAction(print);
+    m_poExportAction = new QAction(icon("Export.svg"), QString(), this);
+    m_poExportAction->setObjectName(QStringLiteral("actionExport_chart_view"));
+    connect(m_poExportAction, &QAction::triggered, this, &SensorWindow::vExportChartData);
+    m_poChartBar->addAction(m_poExportAction);
     m_poReadAction = new QAction(icon("lesen.svg"), QString(), this);
     m_poReadAction->setObjectName(QStringLiteral("actionRead"));
     m_poReadAction->setEnabled(false);
@@ -411,6 +430,10 @@ void SensorWindow::vRetranslateForm()
         m_oOutputActions.at(i)->setText(tr("Output %1").arg(i + 1));
         m_oOutputActions.at(i)->setToolTip(tr("Output %1 led").arg(i + 1));
     }
+    m_poClearAction->setText(tr("Clear History"));
+    m_poClearAction->setToolTip(tr("Clear chart history"));
+    m_poExportAction->setText(tr("Export chart view"));
+    m_poExportAction->setToolTip(tr("Export current chart view"));
     m_poReadAction->setText(tr("read"));
     m_poConnectButton->setText(connectionStatus() && connectionStatus()->isConnected() ? tr("Disconnect")
                                                                                           : tr("Connect"));
@@ -449,6 +472,37 @@ void SensorWindow::vStepOverlay()
         return;
     }
     vShowOverlay(false);
+}
+
+void SensorWindow::vClearHistory()
+{
+    const QMessageBox::StandardButton answer =
+        Utils::Prompt::message(this, QMessageBox::Warning, tr("Clear chart history"),
+                               tr("Do you really want to clear chart history ?"), QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    m_poChart->chart()->clear();
+    if (m_poLog)
+        m_poLog->vTruncate();
+    m_poChartBar->setEnabled(false);
+}
+
+void SensorWindow::vExportChartData()
+{
+    if (m_poChart->acquisitionMode() != DovChart::PeakLine)
+        return;
+    Utils::Charts::GenericChart* chart = m_poChart->chart();
+    QList<const Utils::ValueOverTime*> series;
+    QList<QString> headers{tr("Time")};
+    for (int plot = 0; plot < chart->count(); ++plot) {
+        series << chart->getData(plot);
+        headers << chart->getChartName(plot);
+    }
+    Utils::ExportDialog dialog(&series, &headers, this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    dialog.setPrecision(3);
+    dialog.setModal(true);
+    dialog.exec();
 }
 
 void SensorWindow::vLogFileOpen()

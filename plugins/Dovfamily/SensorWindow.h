@@ -192,6 +192,10 @@ public slots:
     void slotCurrentOutputChanged(int index);
     void refreshAllProp();
     void refreshDataTimer();
+    // Asks, then empties the charts and the measurement log.
+    void vClearHistory();
+    // The series of every plot as a table file (in the peak mode).
+    void vExportChartData();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -296,6 +300,8 @@ private:
     QAction* m_poSaveAction = nullptr;
     QAction* m_poOpenAction = nullptr;
     QAction* m_poRestoreAction = nullptr;
+    QAction* m_poClearAction = nullptr;
+    QAction* m_poExportAction = nullptr;
     QList<QAction*> m_oOutputActions;
     DovOutputLamps* m_poOutputLamps = nullptr;
     QLineEdit* m_poIpEdit = nullptr;

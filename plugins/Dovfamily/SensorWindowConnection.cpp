@@ -169,6 +169,8 @@ bool SensorWindow::bProbeOnce()
         if (!DovPacket::bIsMeasurement(packet))
             return false;
         vIdentifyTesk(packet);
+        // A settings file is opened while the sensor is disconnected only.
+        m_poOpenAction->setEnabled(false);
         return true;
     }
     case DovModel::Tolk:
@@ -340,6 +342,7 @@ void SensorWindow::vDisconnectSensor()
     m_poChart->chart()->updateChart(false);
     m_poReadAction->setEnabled(false);
     m_poChartBar->setEnabled(false);
+    m_poOpenAction->setEnabled(true);
     m_bShowRequestWaiter = false;
     if (Morlix::CommunicationInterface* channel = poChannel())
         channel->vCloseConnection();

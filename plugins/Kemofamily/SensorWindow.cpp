@@ -153,8 +153,8 @@ void SensorWindow::vIdentified(const AsciiAnswer&)
 SessionExchange::Reply SensorWindow::oPollOnce()
 {
     SessionExchange::Reply reply;
-    const double chartMin = sensor().chartRangeMin();
     if (!bDigital()) {
+        const double chartMin = sensor().chartRangeMin();
         const AsciiAnswer answer = exchange()->oExchange(KemoStatus::oAnalogRequest());
         if (!answer.bMatched())
             return reply;
@@ -174,7 +174,7 @@ SessionExchange::Reply SensorWindow::oPollOnce()
     reply.eResult = SessionExchange::Result::Done;
     if (leds)
         updateLeds(KemoStatus::nLedStatus(answer));
-    else if (const std::optional<double> sample = KemoStatus::oDigitalSample(answer, chartMin))
+    else if (const std::optional<double> sample = KemoStatus::oDigitalSample(answer, sensor().chartRangeMin()))
         reply.oValue = *sample;
     return reply;
 }

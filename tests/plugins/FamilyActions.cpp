@@ -304,9 +304,10 @@ const QHash<QString, const char*>& table()
              "actionOutput_1 g u; actionOutput_2 g u; actionOutput_3 g u; actionRead_Thresholds - -; "
              "actionReset g g; actionSave_Settings u u; actionSwitch_to_Fyrn g u; actionWhiteCalibration g u"},
         {"Dov",
-             "actionEnable_live_data g u; actionOpen u u; actionOutput_1 g u; actionOutput_2 g g; "
-             "actionOutput_3 g u; actionOutput_4 g g; actionRead g u; actionRestore_factory_defaults g u; "
-             "actionSave u u"},
+             "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
+             "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u g; "
+             "actionOutput_1 g u; actionOutput_2 g g; actionOutput_3 g u; actionOutput_4 g g; "
+             "actionPrint_chart_view - -; actionRead g u; actionSave_Settings u u"},
     };
     return rows;
 }

@@ -1,9 +1,9 @@
 // What a newcomer sees: every shipped plug-in's window opened in the program's main window of
 // 1280 x 1024 with the detected-devices dock open beside it (as after a search), connected to
 // its simulated device "Sensor -> PC" in German (so the busy window on the way shows German),
-// then checked in English and in German; the families whose docks and charts gave way least
-// once more in a main window of 1600 x 1000. Nothing of it is cut, laid over something else or out
-// of the area the user sees (FitCheck); neither is the busy
+// then checked in English and in German, and maximised in the window area; the families whose
+// docks and charts gave way least once more in a main window of 1600 x 1000. Nothing of it is
+// cut, laid over something else or out of the area the user sees (FitCheck); neither is the busy
 // window shown on the way, nor the start screen without a window. Run with QT_SCALE_FACTOR=2
 // the same holds at double scale, and each button's icon is drawn from the screen's pixels (the
 // entries "atDoubleScale" of CTest, English only: KALVIO_FIT_LANGUAGES names the languages).
@@ -283,6 +283,16 @@ void TestConnectedFit::connectedWindowFits()
         if (!shots.isEmpty())
             m_poWindow->grab().save(QDir(shots).filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(row.name), language)));
     }
+    // Maximised in the window area, in the language last picked.
+    sub->showMaximized();
+    QTRY_VERIFY(sub->isMaximized() && sub->size() == m_poWindow->mdiArea()->viewport()->size());
+    {
+        QStringList found;
+        (void)QTest::qWaitFor([&] { return (found = oFindings(sub)).isEmpty(); }, 2500);
+        for (const QString& line : found)
+            report << QStringLiteral("maximised ") + line;
+    }
+    sub->showNormal();
     vPickLanguage(m_poWindow.get(), QStringLiteral("en"));
     watch.stop();
     popups.removeDuplicates();

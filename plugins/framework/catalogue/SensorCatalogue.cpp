@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <boost/property_tree/xml_parser.hpp>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -133,6 +134,14 @@ std::string oText(const pt::ptree& tree, const std::string& path)
 int nInteger(const pt::ptree& tree, const std::string& path)
 {
     const std::string text = oText(tree, path);
+    // Most catalogue numbers are a few plain digits: read them without the round trip through
+    // QString (the digits are few enough that they cannot overflow).
+    if (!text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int value = 0;
+        for (char c : text)
+            value = value * 10 + (c - '0');
+        return value;
+    }
     bool ok = false;
     const int value = QString::fromStdString(text).trimmed().toInt(&ok);
     return ok ? value : 0;

@@ -6,7 +6,7 @@
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
-#include "utils/platform/Pause.h"
+#include "plugins/framework/iolink/IoLinkProbeAsk.h"
 
 #include <algorithm>
 #include <atomic>
@@ -116,16 +116,12 @@ Morlix::SensorBasic IoLinkMasterProbe::oIoLinkRecord(const std::string& answer)
 
 std::string IoLinkMasterProbe::oExchange(AppCore::Communication::AbstractDevice* device, const std::string& request)
 {
-    device->nWriteData(request);
-    Utils::Platform::Pause::sleep(WaitMs);
-    return device->oReadData();
+    return IoLinkProbeAsk::oAsk(device, request, WaitMs);
 }
 
 std::string IoLinkMasterProbe::oExchange(AppCore::Communication::AbstractDevice* device, const Step& step)
 {
-    device->nWriteData(step.oFrame);
-    Utils::Platform::Pause::sleep(step.nWaitMs);
-    return device->oReadData();
+    return IoLinkProbeAsk::oAsk(device, step.oFrame, step.nWaitMs);
 }
 
 const std::vector<IoLinkMasterProbe::Step>& IoLinkMasterProbe::oTableStart()

@@ -3,7 +3,7 @@
 #include "morlix/AbstractDevice.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
-#include "utils/platform/Pause.h"
+#include "plugins/framework/iolink/IoLinkProbeAsk.h"
 
 #include <algorithm>
 #include <cctype>
@@ -46,9 +46,7 @@ std::string oReadParameter(int index)
 
 std::string oExchange(AppCore::Communication::AbstractDevice* device, const IoLinkNamingProbe::Step& step)
 {
-    device->nWriteData(step.oFrame);
-    Utils::Platform::Pause::sleep(step.nWaitMs);
-    return device->oReadData();
+    return IoLinkProbeAsk::oAsk(device, step.oFrame, step.nWaitMs);
 }
 
 std::string oRun(AppCore::Communication::AbstractDevice* device, const std::vector<IoLinkNamingProbe::Step>& steps)

@@ -107,6 +107,14 @@
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
+        <source>Do you really want to clear chart history ?</source>
+        <translation>Möchten Sie den Diagrammverlauf wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
         <source>Save Settings</source>
         <translation>Einstellungen speichern</translation>
     </message>

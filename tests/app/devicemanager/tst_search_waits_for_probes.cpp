@@ -1,6 +1,7 @@
 // The device search with a plug-in whose serial probe lasts longer than the search's bar: when
 // the bar is full the search waits for the port's probe, and the sensor that answers it then is
-// listed; the user's stop ends the search at once.
+// listed; the user's stop ends the search at once; closing the program mid-search ends the
+// probes before the plug-ins go.
 #include "ProgramFolderTest.h"
 #include "SimProcess.h"
 
@@ -10,7 +11,10 @@
 #include "app/devicemanager/DeviceManager.h"
 #include "morlix/SensorBasic.h"
 #include "utils/TSingleton.h"
+#include "utils/platform/Prompt.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
@@ -29,6 +33,7 @@ private slots:
     void cleanupTestCase();
     void fullBarWaitsForTheProbe();
     void stopEndsAtOnce();
+    void closingMidSearchEndsTheProbes();
 
 private:
     DeviceDetectedGui* poDock() const { return m_poWindow->poDetectedDock(); }
@@ -52,8 +57,24 @@ void TestSearchWaitsForProbes::initTestCase()
     m_poWindow->connectDeviceClickedSlot();
 }
 
+namespace {
+// The probe threads of this process still alive (a thread carries its object's name).
+int nProbeThreads()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "ProtocolScanner")
+            ++count;
+    }
+    return count;
+}
+} // namespace
+
 void TestSearchWaitsForProbes::cleanupTestCase()
 {
+    Utils::Prompt::setHandler(nullptr);
     // A probe left running after the stop finds the sensor and ends.
     m_oSensor.vWrite("silent 0");
     m_poWindow.reset();
@@ -96,6 +117,27 @@ void TestSearchWaitsForProbes::stopEndsAtOnce()
     const int asked = m_oSensor.oLines(QStringLiteral("RX")).size();
     QVERIFY2(!QTest::qWaitFor([&]() { return m_oSensor.oLines(QStringLiteral("RX")).size() > asked; }, 4000),
              qPrintable(m_oSensor.oLines(QStringLiteral("RX")).mid(asked).join(QLatin1String(" | "))));
+}
+
+void TestSearchWaitsForProbes::closingMidSearchEndsTheProbes()
+{
+    m_oSensor.vWrite("silent 1");
+    QSignalSpy stopped(poDock(), &DeviceDetectedGui::vStopSearch);
+    QTRY_VERIFY_WITH_TIMEOUT(!stopped.isEmpty() || !TSingleton<DeviceManager>::instance()->bSearching(), 10000);
+    QTest::mouseClick(poDock()->poUi()->pushButtonStartSearching, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(TSingleton<DeviceManager>::instance()->bProbing(), 30000);
+    QVERIFY(nProbeThreads() > 0);
+    Utils::Prompt::setHandler([](const Utils::Prompt::Request& request) {
+        Utils::Prompt::Answer answer;
+        answer.button = request.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+        answer.accepted = true;
+        return answer;
+    });
+    // The user closes the program while the plug-in's probe still asks the silent sensor.
+    QVERIFY(m_poWindow->close());
+    m_poWindow.reset();
+    // No plug-in code runs any more once the window, and with it the plug-ins, are gone.
+    QCOMPARE(nProbeThreads(), 0);
 }
 
 QTEST_MAIN(TestSearchWaitsForProbes)

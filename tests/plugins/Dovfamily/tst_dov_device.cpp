@@ -368,6 +368,52 @@ void TestDovDevice::peakPolling()
         QVERIFY(!output->isEnabled());
 }
 
+// The chart tool bar's "Clear History" asks; "No" keeps the charts and the log, "Yes" empties both
+// and greys the chart tool bar until the next measurement. Settings files wait while connected.
+void TestDovDevice::clearHistoryAsksFirst()
+{
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
+    SensorWindow* window = bench.window();
+    window->resize(1000, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* open = window->findChild<QAction*>(QStringLiteral("actionOpen_Settings"));
+    QVERIFY(open && open->isEnabled());
+    QVERIFY(connectSensorToPc(window, bench.address));
+    QVERIFY(!open->isEnabled());
+    Utils::Charts::GenericChart* chart = window->chartPanel()->chart();
+    QTRY_VERIFY(chart->getData(3)->size() >= 3);
+    auto* clear = window->findChild<QAction*>(QStringLiteral("actionClear_History"));
+    QVERIFY(clear);
+    auto* bar = window->findChild<QToolBar*>(QStringLiteral("chartToolbar"));
+    QTRY_VERIFY(bar->isEnabled());
+    window->liveDataAction()->setChecked(false);
+    QTRY_VERIFY(!window->bStatusChecking());
+    QTest::qWait(300);
+    QFile log(window->oLogFileName());
+    QVERIFY(log.size() > 0);
+
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::No);
+    QVERIFY(ScreenClick::bClickAction(clear));
+    QTRY_COMPARE(prompts.messages(), QStringList{QStringLiteral("Do you really want to clear chart history ?")});
+    QVERIFY(chart->getData(3)->size() >= 3);
+    QVERIFY(log.size() > 0);
+    QVERIFY(bar->isEnabled());
+
+    prompts.answerButton(QMessageBox::Yes);
+    QVERIFY(ScreenClick::bClickAction(clear));
+    QTRY_COMPARE(prompts.messages().size(), 2);
+    QCOMPARE(chart->getData(3)->size(), 0);
+    QCOMPARE(log.size(), qint64(0));
+    QVERIFY(!bar->isEnabled());
+
+    window->actionConnectSensor();
+    QTRY_VERIFY(!window->isSensorConnected());
+    QVERIFY(open->isEnabled());
+}
+
 void TestDovDevice::peakPollLostGoesOffline()
 {
     // The sensor stops answering the peak polls: the misses allowed used up, it is probed again,

@@ -12,6 +12,7 @@
 #include "DovLiveData.h"
 #include "DovPackets.h"
 #include "PromptScript.h"
+#include "ScreenClick.h"
 
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
@@ -114,6 +115,7 @@ private slots:
     void autoConnectRefusesNonIpv4();
     void peakPolling();
     void peakPollLostGoesOffline();
+    void clearHistoryAsksFirst();
     void continuousStream_data();
     void continuousStream();
     void switchingOutputsEndAsTheLastPacket_data();

@@ -105,6 +105,25 @@ bool bConnect(Rig& rig, PromptScript& prompts, const QString& button = QStringLi
     return rig.bConnect(prompts, button);
 }
 
+// Every message the program logs while a test runs, handed on to the handler before.
+QStringList g_oLogged;
+QtMessageHandler g_pPreviousHandler = nullptr;
+void vKeepLogged(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    g_oLogged << message;
+    if (g_pPreviousHandler)
+        g_pPreviousHandler(type, context, message);
+}
+
+// A connect in either direction ends with live data on: the action checked, and the
+// process-data request polled without a click.
+void vLiveDataAfterConnect(Rig& rig)
+{
+    QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
+    const int polled = rig.sim.oLines(QStringLiteral("RX 0A/00")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX 0A/00")).size() >= polled + 2, 20000);
+}
+
 // The tree's button of id clicked where it is on screen.
 bool bClickButton(TreeHands& hands, const QString& id)
 {
@@ -201,6 +220,7 @@ void TestFolvarDevice::sensorToPc()
     QCOMPARE(rig.nValue("laser"), 1);
     QCOMPARE(rig.nValue("baudrate"), 2);
     QCOMPARE(rig.window->nDeviceVersion(), 4);
+    vLiveDataAfterConnect(rig);
 }
 
 // The program's own connect (a device search's find): identified and read, nothing asked.
@@ -311,6 +331,8 @@ void TestFolvarDevice::writeAll()
         QVERIFY2(rig.sim.oLines(QLatin1String(left)).isEmpty(), left);
     QVERIFY(rig.sim.oLines(QStringLiteral("RX 0A/01")).isEmpty());
     QVERIFY(rig.window->bConnected());
+    QTRY_VERIFY(prompts.messages().contains(QStringLiteral("Successfuly connected ... ")));
+    vLiveDataAfterConnect(rig);
 }
 
 void TestFolvarDevice::connectRefused_data()
@@ -482,6 +504,9 @@ void TestFolvarDevice::passwordTyped()
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     QVERIFY(rig.bShown());
+    g_oLogged.clear();
+    g_pPreviousHandler = qInstallMessageHandler(vKeepLogged);
+    const auto restore = qScopeGuard([]() { qInstallMessageHandler(g_pPreviousHandler); });
     TreeHands hands = TreeHands::of(rig.window);
     QVERIFY2(hands.type(id, QStringLiteral("4711")), qPrintable(hands.problem()));
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 10000);
@@ -491,6 +516,18 @@ void TestFolvarDevice::passwordTyped()
     // The row keeps no password, so no settings file can hold it.
     const QString kept = rig.property(qPrintable(id))->valueText();
     QVERIFY2(!kept.contains(QLatin1String("4711")), qPrintable(kept));
+    // Nor does a settings file saved now, nor anything the program logged.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("password.wts"));
+    prompts.answerFile(path);
+    rig.window->findChild<QAction*>(QStringLiteral("actionSave_Settings"))->trigger();
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    QVERIFY(text.contains("FolvarFamily"));
+    QVERIFY2(!text.contains("4711"), text.constData());
+    for (const QString& line : g_oLogged)
+        QVERIFY2(!line.contains(QLatin1String("4711")), qPrintable(line));
 }
 
 // A typed value goes out once the send delay has passed, in one request. A teach picked goes out

@@ -61,6 +61,7 @@ private slots:
     void typeLimits();
     void analogCaptions();
     void settingsRoundTrip();
+    void settingsReadBack();
     void settingsRefused_data();
     void settingsRefused();
     void settingsIncomplete_data();
@@ -297,6 +298,39 @@ void TestFolvarOutputs::settingsRoundTrip()
     QCOMPARE(toggled.size(), 2);
     QVERIFY(live->isChecked());
     QVERIFY(rig.window->bConnected());
+}
+
+// A file's switching point (output 1 a single point) opened into a connected window is what the
+// sensor then holds: the point write, output 1's teach and the output functions go out, and a new
+// connect reads the file's point back.
+void TestFolvarOutputs::settingsReadBack()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("point.wts"));
+    QVERIFY(bWriteFile(path, QStringLiteral("FolvarFamily"), QLatin1String(kModel), QStringLiteral("1teach=0;1Upper=800;")));
+    FolvarRig rig;
+    QVERIFY(rig.bStart(QLatin1String(kModel), QLatin1String(kDevice)));
+    PromptScript prompts;
+    QVERIFY(rig.bConnect(prompts));
+    QVERIFY(rig.bShown());
+    QVERIFY(rig.nValue("1Upper") != 800);
+    prompts.answerFile(path);
+    prompts.answerButton(QMessageBox::Ok);
+    rig.window->findChild<QAction*>(QStringLiteral("actionOpen_Settings"))->trigger();
+    QCOMPARE(rig.nValue("1Upper"), 800);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("WRITE 03/01 p1=0")).isEmpty(), 20000);
+    QVERIFY2(rig.sim.oLines(QStringLiteral("WRITE 03/01 p1=0")).last().endsWith(QLatin1String("value=800")),
+             qPrintable(rig.sim.oLines(QStringLiteral("WRITE 03/01")).join(QLatin1Char('\n'))));
+    // Output 1's teach as a single point (01/00), the output functions (0A/10).
+    for (const char* write : {"WRITE 01/00 p1=0", "WRITE 0A/10 p1=0", "WRITE 0A/10 p1=1", "WRITE 0A/10 p1=2"})
+        QVERIFY2(!rig.sim.oLines(QLatin1String(write)).isEmpty(), write);
+    QVERIFY(rig.window->bConnected());
+    // "Offline" chosen in the port list, then "Sensor -> PC" once more.
+    rig.combo()->setCurrentIndex(0);
+    emit rig.combo()->activated(0);
+    QTRY_VERIFY(!rig.window->bConnected());
+    QVERIFY(rig.bConnect(prompts));
+    QTRY_COMPARE(rig.nValue("1Upper"), 800);
 }
 
 void TestFolvarOutputs::settingsRefused_data()

@@ -167,6 +167,12 @@ void TestFyrnDevice::identification()
     QCOMPARE(rig.window->bNewDeviceGeneration(), newGeneration);
     QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 fw: %2 (%3 - Baud 19200)").arg(kDigital, firmware, rig.port()));
     QVERIFY(rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"))->isEnabled());
+    // Either direction ends with live data on, the action checked and the status polled
+    // without a click.
+    QTRY_VERIFY(prompts.messages().contains(QStringLiteral("Successfuly connected ... ")));
+    QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(received(rig, "0D00").size() >= 2, 20000);
+    QVERIFY(received(rig, "0D00").contains(rx("0D00")));
 }
 
 bool TestFyrnDevice::bConnect(Rig& rig, const QStringList& knobs)
@@ -489,6 +495,28 @@ void TestFyrnDevice::factoryReset()
     QTRY_COMPARE(rig.sim.oLines(rx("0s")).size(), readAlls);
     QVERIFY(rig.window->bConnected());
     QCOMPARE(prompts.messages().mid(1), told);
+    if (!resets)
+        return;
+    // The reset, then (confirmed) the read-all, then the connection check after the restart.
+    const QStringList lines = rig.sim.oLines();
+    const auto last = [&lines](const QString& prefix) {
+        for (int i = lines.size() - 1; i >= 0; --i)
+            if (lines.at(i).startsWith(prefix))
+                return i;
+        return -1;
+    };
+    const int resetAt = last(rx("0R"));
+    const int check = last(QStringLiteral("RX /000V49. @19200"));
+    QVERIFY(resetAt >= 0 && check > resetAt);
+    if (told.isEmpty()) {
+        const int readAll = [&lines, resetAt]() {
+            for (int i = resetAt; i < lines.size(); ++i)
+                if (lines.at(i).startsWith(rx("0s")))
+                    return i;
+            return -1;
+        }();
+        QVERIFY2(readAll > resetAt && readAll < check, qPrintable(lines.mid(resetAt).join(QLatin1Char('\n'))));
+    }
 }
 
 // A settings file opened while connected asks first, then writes every value it set.

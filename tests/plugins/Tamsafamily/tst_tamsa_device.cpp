@@ -282,10 +282,11 @@ void TestTamsaDevice::identification_data()
     QTest::addColumn<QStringList>("knobs");
     QTest::addColumn<bool>("connects");
     QTest::addColumn<int>("requests");
-    QTest::newRow("answers") << QStringList{} << true << 1;
+    QTest::addColumn<bool>("repeated");  // the second attempt logged
+    QTest::newRow("answers") << QStringList{} << true << 1 << false;
     // A connect chosen in the port list identifies twice, twelve requests each.
-    QTest::newRow("silent") << QStringList{"--silent"} << false << 24;
-    QTest::newRow("another group") << QStringList{"--group", "27"} << false << 1;
+    QTest::newRow("silent") << QStringList{"--silent"} << false << 24 << true;
+    QTest::newRow("another group") << QStringList{"--group", "27"} << false << 1 << false;
 }
 
 void TestTamsaDevice::identification()
@@ -293,6 +294,9 @@ void TestTamsaDevice::identification()
     QFETCH(QStringList, knobs);
     QFETCH(bool, connects);
     QFETCH(int, requests);
+    QFETCH(bool, repeated);
+    if (repeated)
+        QTest::ignoreMessage(QtDebugMsg, "Connecting repetated");
     Rig rig;
     QVERIFY(rig.bStart(QStringLiteral("tamsa-temperature.json"), kModel, knobs));
     PromptScript prompts;

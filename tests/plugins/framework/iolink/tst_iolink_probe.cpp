@@ -104,24 +104,41 @@ struct ScaleGuard
     const double m_dOld = Utils::Platform::Pause::timeScale();
 };
 
+// Hands everything to the real serial device; the test devices below change one operation.
+class ForwardingDevice : public AppCore::Communication::AbstractDevice
+{
+public:
+    explicit ForwardingDevice(SerialPortDevice* device)
+        : m_poDevice(device)
+    {
+    }
+    void vSetPortSettings(const Morlix::PortSettings& settings) override { m_poDevice->vSetPortSettings(settings); }
+    Morlix::PortSettings* poPortSettings() override { return m_poDevice->poPortSettings(); }
+    bool bOpen() override { return m_poDevice->bOpen(); }
+    void vClose() override { m_poDevice->vClose(); }
+    int nHardwareDevicesCount() override { return m_poDevice->nHardwareDevicesCount(); }
+    qint64 nWriteData(const std::string& data) override { return m_poDevice->nWriteData(data); }
+    qint64 nWriteBytes(const QByteArray& data) override { return m_poDevice->nWriteBytes(data); }
+    std::string oReadData() override { return m_poDevice->oReadData(); }
+    QByteArray oReadBytes() override { return m_poDevice->oReadBytes(); }
+
+protected:
+    SerialPortDevice* m_poDevice;
+};
+
 // A serial device that stops the probe's thread before it writes one request, until the test
-// lets it go on; everything else goes to the real device.
-class GatedDevice : public AppCore::Communication::AbstractDevice
+// lets it go on.
+class GatedDevice : public ForwardingDevice
 {
 public:
     GatedDevice(SerialPortDevice* device, const std::string& heldRequest)
-        : m_poDevice(device)
+        : ForwardingDevice(device)
         , m_oHeldRequest(heldRequest)
     {
     }
     bool bHeld() const { return m_bHeld; }
     void vRelease() { m_oRelease.release(); }
 
-    void vSetPortSettings(const Morlix::PortSettings& settings) override { m_poDevice->vSetPortSettings(settings); }
-    Morlix::PortSettings* poPortSettings() override { return m_poDevice->poPortSettings(); }
-    bool bOpen() override { return m_poDevice->bOpen(); }
-    void vClose() override { m_poDevice->vClose(); }
-    int nHardwareDevicesCount() override { return m_poDevice->nHardwareDevicesCount(); }
     qint64 nWriteData(const std::string& data) override
     {
         if (data == m_oHeldRequest && !m_bPassed) {
@@ -131,16 +148,44 @@ public:
         }
         return m_poDevice->nWriteData(data);
     }
-    qint64 nWriteBytes(const QByteArray& data) override { return m_poDevice->nWriteBytes(data); }
-    std::string oReadData() override { return m_poDevice->oReadData(); }
-    QByteArray oReadBytes() override { return m_poDevice->oReadBytes(); }
 
 private:
-    SerialPortDevice* m_poDevice;
     const std::string m_oHeldRequest;
     bool m_bPassed = false;
     std::atomic<bool> m_bHeld{false};
     QSemaphore m_oRelease;
+};
+
+// A serial device on which the answer to one request (its n-th sending) comes too late for the
+// probe's read: that read finds nothing and the bytes stay in the port for whatever reads next.
+class LateAnswerDevice : public ForwardingDevice
+{
+public:
+    LateAnswerDevice(SerialPortDevice* device, const std::string& lateRequest, int sending)
+        : ForwardingDevice(device)
+        , m_oLateRequest(lateRequest)
+        , m_nSendingsLeft(sending)
+    {
+    }
+
+    qint64 nWriteData(const std::string& data) override
+    {
+        m_bMissNextRead = data == m_oLateRequest && --m_nSendingsLeft == 0;
+        return m_poDevice->nWriteData(data);
+    }
+    std::string oReadData() override { return bMissed() ? std::string() : m_poDevice->oReadData(); }
+    QByteArray oReadBytes() override { return bMissed() ? QByteArray() : m_poDevice->oReadBytes(); }
+
+private:
+    bool bMissed()
+    {
+        const bool miss = m_bMissNextRead;
+        m_bMissNextRead = false;
+        return miss;
+    }
+    const std::string m_oLateRequest;
+    int m_nSendingsLeft;
+    bool m_bMissNextRead = false;
 };
 
 // Two masters, each with a named sensor; the first port's probe runs on a thread of its own and
@@ -195,6 +240,8 @@ private slots:
     void noMasterGivesNull();
     void hangUpAfterCheckFindsNothing_data();
     void hangUpAfterCheckFindsNothing();
+    void lateAnswerIsNotTakenForTheNext_data();
+    void lateAnswerIsNotTakenForTheNext();
     void attemptsWaitForAnotherIdentification();
     void perCallProbesIdentifyAtOnce();
 
@@ -386,6 +433,30 @@ void TestIoLinkProbe::hangUpAfterCheckFindsNothing()
     QTEST(fields(oProbe(device.get())), "expected");
     QVERIFY(!device->bIsOpen());
     QVERIFY(master.bWaitForLine(QStringLiteral("HANGUP")));
+}
+
+void TestIoLinkProbe::lateAnswerIsNotTakenForTheNext_data()
+{
+    QTest::addColumn<int>("request");
+    QTest::addColumn<int>("sending");
+    // Identification requests by their place in the list, and which sending of that frame is late.
+    QTest::newRow("first identification request") << 0 << 1;
+    QTest::newRow("last poll before the name") << 1 << 3;
+}
+
+void TestIoLinkProbe::lateAnswerIsNotTakenForTheNext()
+{
+    // One answer comes after the probe has read it: the next request gets an answer of its own,
+    // never the late one glued before it.
+    QFETCH(int, request);
+    QFETCH(int, sending);
+    SimProcess master;
+    QVERIFY(bStartMaster(master, eskarArguments()));
+    auto device = oDevice(master.oFirstLine());
+    LateAnswerDevice late(device.get(), IoLinkMasterProbe::oIdentificationRequests().at(std::size_t(request)), sending);
+    const auto record = oProbe(&late);
+    QCOMPARE(fields(record), QStringLiteral("CorvelResponse|ESL 320-M12|10001|0|0"));
+    QVERIFY(!device->bIsOpen());
 }
 
 void TestIoLinkProbe::attemptsWaitForAnotherIdentification()
