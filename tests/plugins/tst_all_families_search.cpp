@@ -8,6 +8,7 @@
 // every listed device and connects each; closing the program then leaves every device idle.
 #include "ProgramFolderTest.h"
 #include "PromptScript.h"
+#include "RunEventsUntil.h"
 #include "ShippedCatalogue.h"
 #include "SimProcess.h"
 
@@ -35,6 +36,7 @@
 #include <QTreeWidget>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using AppCore::DeviceManagerSystem::DeviceDetectedGui;
@@ -267,30 +269,56 @@ void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
     });
     direction.start(10);
 
+    // Two devices were found the search's other ways: the binary switch by its binary answer,
+    // the reader at a rate of the search's sweep. Their windows connect their catalogue's way:
+    // the version request, the catalogue's rates. The devices speak that way from here on.
+    const std::array<std::pair<const char*, QByteArray>, 2> connectKnobs{{{"binary switch", "ascii 1"}, {"roller", "rate 115200"}}};
+    for (const auto& [name, knob] : connectKnobs) {
+        for (std::size_t i : listed) {
+            if (QLatin1String(kDevices[i].pcName) == QLatin1String(name))
+                m_aoSims[i].vWrite(knob);
+        }
+    }
     QPushButton* all = m_poWindow->poDetectedDock()->poUi()->pushButtonConnectAll;
     QTRY_VERIFY(all->isEnabled());
-    QTest::mouseClick(all, Qt::LeftButton);
-    QMdiArea* area = m_poWindow->mdiArea();
-    QTRY_COMPARE_WITH_TIMEOUT(area->subWindowList().size(), int(listed.size()), 120000);
     DeviceManager* manager = TSingleton<DeviceManager>::instance();
-    // Each listed device's record tells that its window holds a connection.
-    const auto notConnected = [manager] {
+    // The listed devices whose record does not tell that their window holds a connection, each
+    // with the last lines its simulator logged.
+    const auto notConnected = [this, manager, &listed] {
         QStringList names;
         const DeviceManager::SensorMap found = manager->oDiscoveredSensors();
-        for (auto it = found.cbegin(); it != found.cend(); ++it) {
-            if (it->sensorStaus() != "Connected")
-                names << QStringLiteral("%1 at %2 (%3)")
-                             .arg(QString::fromStdString(it->name()), QString::fromStdString(it->comPort()),
-                                  QString::fromStdString(it->sensorStaus()));
+        for (std::size_t i : listed) {
+            QString status = QStringLiteral("not listed");
+            for (auto it = found.cbegin(); it != found.cend(); ++it) {
+                if (QString::fromStdString(it->comPort()).contains(oPlace(i)))
+                    status = QString::fromStdString(it->sensorStaus());
+            }
+            if (status != QLatin1String("Connected"))
+                names << QStringLiteral("%1 at %2 (%3; its log ends: %4)")
+                             .arg(QLatin1String(kDevices[i].pcName), oPlace(i), status,
+                                  m_aoSims[i].oLines().mid(m_aoSims[i].oLines().size() - 3).join(QStringLiteral(" / ")));
         }
         return names;
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(notConnected().isEmpty(),
-                              qPrintable(QStringLiteral("not connected: ") + notConnected().join(QStringLiteral(", "))),
-                              60000);
+    // The click runs the connects: waits that stack up inside it would hold it for ever. The
+    // run is ended then, with the devices not connected named.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    connect(&stuck, &QTimer::timeout, this, [&notConnected] {
+        qFatal("\"Connect to all\" has not ended; not connected: %s", qPrintable(notConnected().join(QStringLiteral(", "))));
+    });
+    stuck.start(180000);
+    QTest::mouseClick(all, Qt::LeftButton);
+    stuck.stop();
+    // The waits below count time on the clock: the windows' own waits run inside them.
+    QMdiArea* area = m_poWindow->mdiArea();
+    QVERIFY2(bRunEventsUntil([&] { return area->subWindowList().size() == int(listed.size()); }, 60000),
+             qPrintable(QStringLiteral("%1 windows of %2").arg(area->subWindowList().size()).arg(listed.size())));
+    QVERIFY2(bRunEventsUntil([&] { return notConnected().isEmpty(); }, 60000),
+             qPrintable(QStringLiteral("not connected: ") + notConnected().join(QStringLiteral(", "))));
     for (std::size_t i : listed) {
-        QTRY_VERIFY2_WITH_TIMEOUT(nAsked(m_aoSims[i]) > before[i],
-                                  qPrintable(QLatin1String(kDevices[i].pcName) + QStringLiteral(" was not asked")), 30000);
+        QVERIFY2(bRunEventsUntil([&] { return nAsked(m_aoSims[i]) > before[i]; }, 30000),
+                 qPrintable(QLatin1String(kDevices[i].pcName) + QStringLiteral(" was not asked")));
     }
     direction.stop();
 
@@ -298,7 +326,16 @@ void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
     prompts.answerButton(QMessageBox::Yes);
     QVERIFY(m_poWindow->close());
     QTRY_VERIFY_WITH_TIMEOUT(!TSingleton<DeviceManager>::exists(), 30000);
-    QCOMPARE(prompts.requests.size(), 1);
+    // The program's question, then the question of each window that closes with its settings
+    // not stored permanently, answered "No" (a prompt left without an answer is cancelled).
+    QStringList asked;
+    for (const Utils::Prompt::Request& request : prompts.requests)
+        asked << request.title + QStringLiteral(": ") + request.text;
+    QVERIFY2(!prompts.requests.isEmpty() && prompts.requests.first().text == QLatin1String("Are you sure do you want to close ?"),
+             qPrintable(asked.join(QStringLiteral(" | "))));
+    for (const Utils::Prompt::Request& request : prompts.requests.mid(1))
+        QVERIFY2(request.text.startsWith(QLatin1String("The settings have not been stored to the sensor.")),
+                 qPrintable(asked.join(QStringLiteral(" | "))));
     for (std::size_t i : listed) {
         if (!bNetworked(kDevices[i]))
             continue;
