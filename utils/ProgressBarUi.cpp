@@ -7,11 +7,55 @@
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
+#include <QList>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
 
+#include <utility>
+
 namespace Utils {
+
+namespace {
+// The waits running now, the one the innermost event loop serves on top.
+int g_nWaiting = 0;
+
+struct AfterWaits
+{
+    QPointer<QObject> poContext;
+    std::function<void()> fRun;
+};
+
+// What runs once the last wait has ended, in the order it was asked for.
+QList<AfterWaits>& oAfterWaits()
+{
+    static QList<AfterWaits> after;
+    return after;
+}
+
+void vRunAfterWaits()
+{
+    // Queued, each in its turn: the first may wait again, and those after it ask anew then, behind
+    // the ones still to come: none is put off for ever.
+    const QList<AfterWaits> due = std::exchange(oAfterWaits(), QList<AfterWaits>());
+    for (const AfterWaits& after : due) {
+        if (after.poContext)
+            QMetaObject::invokeMethod(after.poContext.data(), after.fRun, Qt::QueuedConnection);
+    }
+}
+
+struct WaitCount
+{
+    WaitCount() { ++g_nWaiting; }
+    ~WaitCount()
+    {
+        if (--g_nWaiting == 0)
+            vRunAfterWaits();
+    }
+    WaitCount(const WaitCount&) = delete;
+    WaitCount& operator=(const WaitCount&) = delete;
+};
+} // namespace
 
 struct ProgressBarUiPrivate
 {
@@ -56,6 +100,18 @@ bool ProgressBarUi::bFinished() const
     return d->m_bFinished;
 }
 
+bool ProgressBarUi::bAnyWaiting()
+{
+    return g_nWaiting > 0;
+}
+
+void ProgressBarUi::vAfterWaits(QObject* context, std::function<void()> run)
+{
+    oAfterWaits().append(AfterWaits{context, std::move(run)});
+    if (g_nWaiting == 0)
+        vRunAfterWaits();
+}
+
 int ProgressBarUi::exec(int identifier)
 {
     d->m_nAwaited = identifier;
@@ -69,6 +125,7 @@ int ProgressBarUi::exec(int identifier)
     }
     // One waiter serves one wait: it stays running once its wait has ended.
     d->m_bRunning = true;
+    const WaitCount counted;
 
     if (!d->m_bShowUi) {
         // The events are worked here pass by pass until the finish has come. The finish ends the

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 
 namespace Utils {
@@ -35,6 +37,10 @@ public:
 
     // True when the last wait ended because its finish came.
     bool bFinished() const;
+    // True while any waiter of the program waits for its finish (in the event loop it runs).
+    static bool bAnyWaiting();
+    // Runs run once no waiter waits any more (queued, in the order asked; not if context is gone).
+    static void vAfterWaits(QObject* context, std::function<void()> run);
 
     bool event(QEvent* event) override;
 

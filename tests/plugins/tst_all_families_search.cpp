@@ -4,8 +4,11 @@
 // sensor (inside the test's own network namespace), the colour, capacitive, temperature and
 // analogue sensors that answer the switching sensors' version query, and the register sensor.
 // Each device is listed exactly once, under its own family; a double click on a listed device
-// opens its own family's window, which talks to that device.
+// opens its own family's window, which talks to that device. "Connect to all" opens a window for
+// every listed device and connects each; closing the program then leaves every device idle.
 #include "ProgramFolderTest.h"
+#include "PromptScript.h"
+#include "RunEventsUntil.h"
 #include "ShippedCatalogue.h"
 #include "SimProcess.h"
 
@@ -18,7 +21,12 @@
 #include "morlix/SensorBasic.h"
 #include "utils/TSingleton.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QMdiArea>
 #include <QProcess>
 #include <QPushButton>
@@ -28,6 +36,8 @@
 #include <QTreeWidget>
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using AppCore::DeviceManagerSystem::DeviceDetectedGui;
 using AppCore::DeviceManagerSystem::DeviceManager;
@@ -70,6 +80,12 @@ const std::array<Device, 17> kDevices{{
     {"networked", "kalvio-sim-dov", "dov-tesk.json", {"--address", kSensorAddress}, false, "Dovfamily"},
 }};
 
+// The requests the device has been sent so far.
+int nAsked(SimProcess& sim)
+{
+    return sim.oLines().filter(QRegularExpression(QStringLiteral("^(RX|REQ) "))).size();
+}
+
 bool bNetworked(const Device& device)
 {
     return QLatin1String(device.pcSimulator) == QLatin1String("kalvio-sim-dov");
@@ -87,6 +103,7 @@ private slots:
     void oneSearchListsEachUnderItsFamily();
     void eachOpensItsOwnFamily_data();
     void eachOpensItsOwnFamily();
+    void connectAllThenCloseLeavesEachIdle();
 
 private:
     QTreeWidget* poFound() const { return m_poWindow->poDetectedDock()->poUi()->treeWidget; }
@@ -218,6 +235,122 @@ void TestAllFamiliesSearch::eachOpensItsOwnFamily()
              qPrintable(model));
     QTRY_VERIFY_WITH_TIMEOUT(sim.oLines().mid(before).filter(QRegularExpression(QStringLiteral("^(RX|REQ) "))).size() > 0,
                              30000);
+}
+
+// "Connect to all" in the search's list: one window per listed device, each connected to its
+// device and talking to it. The program closed ("Yes" to its question) with all of them
+// connected: every channel is let go, the networked sensor's stream stopped, and no device is
+// asked anything any more.
+void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
+{
+    std::vector<std::size_t> listed;
+    for (std::size_t i = 0; i < kDevices.size(); ++i) {
+        if (bPresent(i) && kDevices[i].pcOwner)
+            listed.push_back(i);
+    }
+    std::array<int, kDevices.size()> before{};
+    for (std::size_t i : listed)
+        before[i] = nAsked(m_aoSims[i]);
+    // Each window that asks the direction of its connection is told "Sensor -> PC".
+    QTimer direction;
+    QList<QPointer<QDialog>> seen;
+    connect(&direction, &QTimer::timeout, this, [&seen] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(top);
+            if (!dialog || !dialog->isVisible() || dialog->objectName() != QLatin1String("connectionSwitchingDialog"))
+                continue;
+            if (!seen.contains(dialog)) {
+                seen << dialog;
+                continue;
+            }
+            if (auto* button = dialog->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
+                QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+        }
+    });
+    direction.start(10);
+
+    // Two devices were found the search's other ways: the binary switch by its binary answer,
+    // the reader at a rate of the search's sweep. Their windows connect their catalogue's way:
+    // the version request, the catalogue's rates. The devices speak that way from here on.
+    const std::array<std::pair<const char*, QByteArray>, 2> connectKnobs{{{"binary switch", "ascii 1"}, {"roller", "rate 115200"}}};
+    for (const auto& [name, knob] : connectKnobs) {
+        for (std::size_t i : listed) {
+            if (QLatin1String(kDevices[i].pcName) == QLatin1String(name))
+                m_aoSims[i].vWrite(knob);
+        }
+    }
+    QPushButton* all = m_poWindow->poDetectedDock()->poUi()->pushButtonConnectAll;
+    QTRY_VERIFY(all->isEnabled());
+    DeviceManager* manager = TSingleton<DeviceManager>::instance();
+    // The listed devices whose record does not tell that their window holds a connection, each
+    // with the last lines its simulator logged.
+    const auto notConnected = [this, manager, &listed] {
+        QStringList names;
+        const DeviceManager::SensorMap found = manager->oDiscoveredSensors();
+        for (std::size_t i : listed) {
+            QString status = QStringLiteral("not listed");
+            for (auto it = found.cbegin(); it != found.cend(); ++it) {
+                if (QString::fromStdString(it->comPort()).contains(oPlace(i)))
+                    status = QString::fromStdString(it->sensorStaus());
+            }
+            if (status != QLatin1String("Connected"))
+                names << QStringLiteral("%1 at %2 (%3; its log ends: %4)")
+                             .arg(QLatin1String(kDevices[i].pcName), oPlace(i), status,
+                                  m_aoSims[i].oLines().mid(m_aoSims[i].oLines().size() - 3).join(QStringLiteral(" / ")));
+        }
+        return names;
+    };
+    // The click runs the connects: waits that stack up inside it would hold it for ever. The
+    // run is ended then, with the devices not connected named.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    connect(&stuck, &QTimer::timeout, this, [&notConnected] {
+        qFatal("\"Connect to all\" has not ended; not connected: %s", qPrintable(notConnected().join(QStringLiteral(", "))));
+    });
+    stuck.start(180000);
+    QTest::mouseClick(all, Qt::LeftButton);
+    stuck.stop();
+    // The waits below count time on the clock: the windows' own waits run inside them.
+    QMdiArea* area = m_poWindow->mdiArea();
+    QVERIFY2(bRunEventsUntil([&] { return area->subWindowList().size() == int(listed.size()); }, 60000),
+             qPrintable(QStringLiteral("%1 windows of %2").arg(area->subWindowList().size()).arg(listed.size())));
+    QVERIFY2(bRunEventsUntil([&] { return notConnected().isEmpty(); }, 60000),
+             qPrintable(QStringLiteral("not connected: ") + notConnected().join(QStringLiteral(", "))));
+    for (std::size_t i : listed) {
+        QVERIFY2(bRunEventsUntil([&] { return nAsked(m_aoSims[i]) > before[i]; }, 30000),
+                 qPrintable(QLatin1String(kDevices[i].pcName) + QStringLiteral(" was not asked")));
+    }
+    direction.stop();
+
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Yes);
+    QVERIFY(m_poWindow->close());
+    QTRY_VERIFY_WITH_TIMEOUT(!TSingleton<DeviceManager>::exists(), 30000);
+    // The program's question, then the question of each window that closes with its settings
+    // not stored permanently, answered "No" (a prompt left without an answer is cancelled).
+    QStringList asked;
+    for (const Utils::Prompt::Request& request : prompts.requests)
+        asked << request.title + QStringLiteral(": ") + request.text;
+    QVERIFY2(!prompts.requests.isEmpty() && prompts.requests.first().text == QLatin1String("Are you sure do you want to close ?"),
+             qPrintable(asked.join(QStringLiteral(" | "))));
+    for (const Utils::Prompt::Request& request : prompts.requests.mid(1))
+        QVERIFY2(request.text.startsWith(QLatin1String("The settings have not been stored to the sensor.")),
+                 qPrintable(asked.join(QStringLiteral(" | "))));
+    for (std::size_t i : listed) {
+        if (!bNetworked(kDevices[i]))
+            continue;
+        SimProcess& sim = m_aoSims[i];
+        QTRY_VERIFY_WITH_TIMEOUT(sim.oLines(QStringLiteral("DISCONNECTED")).size() > 0, 10000);
+        QCOMPARE(sim.oLines(QStringLiteral("STREAM STOP")).size(), sim.oLines(QStringLiteral("STREAM START")).size());
+    }
+    // Idle: nothing asked of any device for longer than the slowest poll of any window.
+    std::array<int, kDevices.size()> closed{};
+    for (std::size_t i : listed)
+        closed[i] = nAsked(m_aoSims[i]);
+    QTest::qWait(3000);
+    for (std::size_t i : listed)
+        QVERIFY2(nAsked(m_aoSims[i]) == closed[i],
+                 qPrintable(QLatin1String(kDevices[i].pcName) + QStringLiteral(" is still asked after the program closed")));
 }
 
 QTEST_MAIN(TestAllFamiliesSearch)

@@ -3,6 +3,7 @@
 
 #include "plugins/framework/session/SessionBulkReport.h"
 #include "plugins/framework/session/SessionWork.h"
+#include "utils/ProgressBarUi.h"
 #include "utils/platform/Pause.h"
 
 #include <QPointer>
@@ -505,9 +506,28 @@ void DeviceSession::vPoll()
 {
     if (!m_bOnline || !m_bLiveData || m_bPollsEnded || m_nPollPauses > 0)
         return;
-    // No poll slips between the requests of other work; it goes on after it.
+    // No poll slips between the requests of other work; it goes on after it. Nor does it start
+    // inside the wait of any window's request: a poll begun there holds that wait until the poll
+    // ends, and with several windows polling, their polls stack up on each other's waits and the
+    // request below (a connection's reading, for one) may never get its turn again.
     if (m_poWork && m_poWork->bRunning()) {
         m_poPollTimer->start();
+        return;
+    }
+    if (Utils::ProgressBarUi::bAnyWaiting()) {
+        // Still timed (the poll is due), and sent as soon as the last wait has ended, in its turn
+        // among the other windows' put-off polls.
+        m_poPollTimer->start();
+        if (!m_bPollPutOff) {
+            m_bPollPutOff = true;
+            Utils::ProgressBarUi::vAfterWaits(this, [this] {
+                m_bPollPutOff = false;
+                if (m_poPollTimer->isActive()) {
+                    m_poPollTimer->stop();
+                    vPoll();
+                }
+            });
+        }
         return;
     }
     if (m_oViewPolls.fRequest) {

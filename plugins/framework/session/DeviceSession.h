@@ -376,6 +376,8 @@ private:
     ViewPolls m_oViewPolls;
     int m_nPollPauses = 0;
     bool m_bPollsEnded = false;
+    // A poll put off while a wait runs is to be sent once the waits have ended.
+    bool m_bPollPutOff = false;
     std::function<QString()> m_fWatchLostText;
     std::function<QString()> m_fNotFoundText;
     std::function<bool()> m_fResetQuestion;
