@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cstring>
+
 #include <qwt_plot.h>
 
 namespace Utils {
@@ -22,6 +24,9 @@ void ValueMarker::vSetValue(const double& value, const double& second)
 
 void ValueMarker::vStoreValue(const double& value, const double& second)
 {
+    // Bit by bit: two not-a-numbers compare unequal, yet show alike.
+    if (std::memcmp(&value, &m_dValue, sizeof value) != 0 || std::memcmp(&second, &m_dSecondValue, sizeof second) != 0)
+        vTextsChanged();
     m_dValue = value;
     m_dSecondValue = second;
 }
@@ -42,13 +47,30 @@ void ValueMarker::vShowChangedValue()
 
 QString ValueMarker::oPaintedText() const
 {
-    return m_bCustom && m_oMarkerText.isEmpty() ? oDisplayText() + QLatin1Char('\n') + oSecondText()
-                                                : oDisplayText();
+    vMakeTexts();
+    return m_oPaintedMade;
+}
+
+void ValueMarker::vMakeTexts() const
+{
+    if (bTextsCurrent())
+        return;
+    m_oDisplayMade = oMakeDisplayText();
+    m_oPaintedMade = m_bCustom && m_oMarkerText.isEmpty() ? m_oDisplayMade + QLatin1Char('\n') + oSecondText()
+                                                          : m_oDisplayMade;
+    vTextsMade();
+}
+
+void ValueMarker::vSetFlag(bool& flag, bool on)
+{
+    if (flag != on)
+        vTextsChanged();
+    flag = on;
 }
 
 void ValueMarker::vSetCustom(bool on)
 {
-    m_bCustom = on;
+    vSetFlag(m_bCustom, on);
 }
 
 bool ValueMarker::getCustom() const
@@ -58,17 +80,17 @@ bool ValueMarker::getCustom() const
 
 void ValueMarker::vSetTIFFCustom(bool on)
 {
-    m_bTiffCustom = on;
+    vSetFlag(m_bTiffCustom, on);
 }
 
 void ValueMarker::vHideSignal(bool hide)
 {
-    m_bHideSignal = hide;
+    vSetFlag(m_bHideSignal, hide);
 }
 
 void ValueMarker::vSetMarkerText(bool on)
 {
-    m_bMarkerTextFlag = on;
+    vSetFlag(m_bMarkerTextFlag, on);
 }
 
 int ValueMarker::nRightEdge() const
@@ -77,6 +99,12 @@ int ValueMarker::nRightEdge() const
 }
 
 QString ValueMarker::oDisplayText() const
+{
+    vMakeTexts();
+    return m_oDisplayMade;
+}
+
+QString ValueMarker::oMakeDisplayText() const
 {
     if (!m_oMarkerText.isEmpty())
         return m_oMarkerText;

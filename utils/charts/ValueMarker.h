@@ -39,6 +39,12 @@ protected:
 
 private:
     QString oSecondText() const;
+    // The text of the box and all it paints, made from what it holds now.
+    QString oMakeDisplayText() const;
+    // Makes the texts anew where something they are made of changed since they were made.
+    void vMakeTexts() const;
+    // Sets a flag the texts depend on.
+    void vSetFlag(bool& flag, bool on);
 
     bool m_bCustom = false;
     bool m_bTiffCustom = true;
@@ -47,6 +53,9 @@ private:
     bool m_bRelayout = true;
     // What the last paint showed; null before the first.
     QString m_oPainted;
+    // The texts as made last (see bTextsCurrent).
+    mutable QString m_oDisplayMade;
+    mutable QString m_oPaintedMade;
 };
 
 } // namespace Utils

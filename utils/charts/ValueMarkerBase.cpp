@@ -41,6 +41,8 @@ ValueMarkerBase::~ValueMarkerBase() = default;
 
 void ValueMarkerBase::vSetValuePrecision(const int& precision)
 {
+    if (precision != m_nPrecision)
+        vTextsChanged();
     m_nPrecision = precision;
 }
 
@@ -61,7 +63,25 @@ double ValueMarkerBase::getSecondValue() const
 
 void ValueMarkerBase::vSetMarkerText(QString text)
 {
+    if (text != m_oMarkerText)
+        vTextsChanged();
     m_oMarkerText = text;
+}
+
+bool ValueMarkerBase::bTextsCurrent() const
+{
+    return m_bTextsCurrent && m_oTextsLocale == QLocale();
+}
+
+void ValueMarkerBase::vTextsMade() const
+{
+    m_bTextsCurrent = true;
+    m_oTextsLocale = QLocale();
+}
+
+void ValueMarkerBase::vTextsChanged()
+{
+    m_bTextsCurrent = false;
 }
 
 void ValueMarkerBase::vSetVisible(bool visible)
@@ -169,7 +189,8 @@ void ValueMarkerBase::changeEvent(QEvent* event)
         m_oGlyphs = QRawFont();
         vFitText();
     }
-    if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange) {
+        vTextsChanged();
         vFitText();
         update();
     }

@@ -3,6 +3,7 @@
 #include "utils/UtilsGlobal.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QPen>
 #include <QRawFont>
 #include <QWidget>
@@ -51,6 +52,15 @@ protected:
     void vPaintUnder(QPainter& painter);
     // A language switch: the text is laid out and drawn anew in the new language.
     void changeEvent(QEvent* event) override;
+    // Whether the texts made last still show what the box holds: nothing they are made of
+    // changed since (values, decimals, marker text, language) and the number locale is the same.
+    // A live box is measured, compared and painted several times per frame, and making its text
+    // (number formatting, the translated label) is the dearer part of that.
+    bool bTextsCurrent() const;
+    // The texts were made anew from what the box holds now.
+    void vTextsMade() const;
+    // Something the texts are made of changed: the next use makes them anew.
+    void vTextsChanged();
     bool event(QEvent* event) override;
 
     double m_dValue = 0;
@@ -79,6 +89,9 @@ private:
     mutable int m_nEvenDigits = -1;
     // The widget's font as glyphs; invalid until a text is drawn, and again after a font change.
     QRawFont m_oGlyphs;
+    // Whether the texts made last are still current, and the number locale they were made in.
+    mutable bool m_bTextsCurrent = false;
+    mutable QLocale m_oTextsLocale;
 };
 
 // A value in fixed-point notation, right-aligned in a field of at least 3 characters.

@@ -164,6 +164,8 @@ private slots:
     void boxTextsFollowTheLanguage();
     void numbersInTheProgramsLanguage_data();
     void numbersInTheProgramsLanguage();
+    void shownBoxFollowsWhatItsTextIsMadeOf_data();
+    void shownBoxFollowsWhatItsTextIsMadeOf();
     void boxesFitTheirText_data();
     void boxesFitTheirText();
     void valueBoxPaintsItsTextOnce_data();

@@ -274,6 +274,59 @@ void TestChartWidgets::numbersInTheProgramsLanguage()
     QCOMPARE(hintText, hint);
 }
 
+void TestChartWidgets::shownBoxFollowsWhatItsTextIsMadeOf_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("number locale") << "locale" << "Signal 12,5";
+    QTest::newRow("decimals") << "decimals" << "Signal 12.50";
+    QTest::newRow("marker text") << "marker" << "Teach";
+    QTest::newRow("signal hidden") << "hide" << " 12.5";
+    QTest::newRow("value") << "value" << "Signal 13.0";
+}
+
+// A live box shown at a chart's pace keeps its text while what it is made of stays, and paints
+// the new text as soon as the number locale, its decimals, its marker text, its label or its
+// value change, also when the value it is handed again is the same.
+void TestChartWidgets::shownBoxFollowsWhatItsTextIsMadeOf()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, expected);
+    QLocale::setDefault(QLocale::c());
+    auto plot = shownPlot();
+    auto* box = new Utils::ValueMarker(plot.get());
+    box->vSetValuePrecision(1);
+    box->show();
+    PaintCounter counter;
+    box->installEventFilter(&counter);
+    box->vStoreValue(12.5, 0);
+    box->vShowChangedValue();
+    QTRY_VERIFY(counter.paints > 0);
+    const QString before = box->oDisplayText();
+    const int paintsBefore = counter.paints;
+
+    double next = 12.5;
+    if (change == QLatin1String("locale"))
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    else if (change == QLatin1String("decimals"))
+        box->vSetValuePrecision(2);
+    else if (change == QLatin1String("marker"))
+        box->vSetMarkerText(QStringLiteral("Teach"));
+    else if (change == QLatin1String("hide"))
+        box->vHideSignal(true);
+    else if (change == QLatin1String("value"))
+        next = 13.0;
+    box->vStoreValue(next, 0);
+    box->vShowChangedValue();
+    QTRY_VERIFY(counter.paints > paintsBefore);
+    const QString display = box->oDisplayText();
+    const QString painted = box->oPaintedText();
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(before, QStringLiteral("Signal 12.5"));
+    QCOMPARE(display, expected);
+    QCOMPARE(painted, expected);
+}
+
 void TestChartWidgets::selectorRefusesNarrowRanges()
 {
     QWidget parent;
