@@ -6,8 +6,12 @@
 #include "PromptScript.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -19,6 +23,7 @@ class TestManualTour : public QObject
 private slots:
     void directionDialogAnsweredAsItShows();
     void directionDialogAnsweredDuringAWindowsWait();
+    void pluginsTourTakesEachFamilysPicture();
 };
 
 // A window's timer that comes due as the dialog shows clicks "Sensor -> PC", as the walk does
@@ -71,6 +76,28 @@ void TestManualTour::directionDialogAnsweredDuringAWindowsWait()
     });
     QVERIFY2(!stuck, "the dialog's own event loop did not end on its answer");
     QCOMPARE(answer, 1);
+}
+
+// The tour of every plug-in's window (the kalvio_look target) finds the families in the
+// all-families rows it is built with: one family's window, connected to its simulated device, is
+// taken in its language.
+void TestManualTour::pluginsTourTakesEachFamilysPicture()
+{
+    const QString bin = qEnvironmentVariable("KALVIO_BIN_DIR");
+    const QString tool = QDir(bin).absoluteFilePath(QStringLiteral("../tools/kalvio-screens"));
+    QVERIFY2(QFileInfo::exists(tool), qPrintable(tool));
+    QTemporaryDir out;
+    QProcess screens;
+    screens.setProcessChannelMode(QProcess::MergedChannels);
+    screens.start(tool, {QStringLiteral("--program"), bin, QStringLiteral("--devices"),
+                         qEnvironmentVariable("KALVIO_SOURCE_DIR") + QStringLiteral("/tools/sim/devices"),
+                         QStringLiteral("--out"), out.path(), QStringLiteral("--languages"), QStringLiteral("en"),
+                         QStringLiteral("--tour"), QStringLiteral("plugins"), QStringLiteral("--size"),
+                         QStringLiteral("1280x1024"), QStringLiteral("--only"), QStringLiteral("IoLinkIskelfamily")});
+    QVERIFY(screens.waitForFinished(50000));
+    QCOMPARE(screens.exitCode(), 0);
+    QVERIFY2(QFileInfo::exists(out.filePath(QStringLiteral("en/IoLinkIskelfamily.png"))),
+             screens.readAll().constData());
 }
 
 QTEST_MAIN(TestManualTour)
