@@ -57,8 +57,7 @@ class IoLinkSessionExchange;
 // A family gives its schedule and policy values at construction (the tree policy among them),
 // each set only where it differs from the defaults or the kit's preset it starts from, calls
 // vSetupIoLinkWindow(layout) in its constructor (instead of vSetupChartWindow) and overrides the
-// hooks where it has rules of
-// its own, in four groups (each declared below under its name):
+// hooks where it has rules of its own, in four groups (each declared below under its name):
 //  - identification: bIdentifySensor, vSensorIdentified, bHasParameter (and the policy's
 //    identification texts);
 //  - value codec: dScale, bDeviceNumber, oWriteFrame, bTakeReading, bWritesTextAsValue, the
