@@ -3,13 +3,16 @@
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkChangeRules.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 #include "plugins/framework/session/SessionBulkRun.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkIdentificationHooks.h"
 #include "plugins/framework/core/IoLinkParameterLimit.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/iolink/IoLinkQueryCycleHooks.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 #include "plugins/framework/iolink/IoLinkShellVariant.h"
 #include "plugins/framework/iolink/IoLinkTeachTimer.h"
@@ -57,7 +60,10 @@ class IoLinkSessionExchange;
 // A family gives its schedule and policy values at construction (the tree policy among them),
 // each set only where it differs from the defaults or the kit's preset it starts from, calls
 // vSetupIoLinkWindow(layout) in its constructor (instead of vSetupChartWindow) and overrides the
-// hooks where it has rules of its own, in four groups (each declared below under its name):
+// hooks where it has rules of its own, in four groups; three stand in interfaces whose headers
+// say what a family overrides there and when (IoLinkIdentificationHooks, IoLinkChangeRules,
+// IoLinkQueryCycleHooks); the codec's, with bRefuseEdit, vApplyConversion, eWritePendingChange
+// and vBefore/AfterDeviceWrite, are declared below:
 //  - identification: bIdentifySensor, vSensorIdentified, bHasParameter (and the policy's
 //    identification texts);
 //  - value codec: dScale, bDeviceNumber, oWriteFrame, bTakeReading, bWritesTextAsValue, the
@@ -68,15 +74,16 @@ class IoLinkSessionExchange;
 //    vApplyLoadedRules, vBefore/AfterReadAll, vAfterWriteAll(ToSensor), vAfterTaughtValues,
 //    and what the bulk sequences take (bReadByReadAll, bCountedByReadAll, bWrittenByWriteAll,
 //    oWrittenFirst, oWrittenLast, bMayWriteAll);
-//  - query cycle (IoLinkQueryCycle::Host): oNextRequest, bAnswerFits, vTakeAnswer,
+//  - query cycle (IoLinkQueryCycleHooks): oNextRequest, bAnswerFits, vTakeAnswer,
 //    vRestartQueryCountdown, oQueryLostText.
-// Its settings-file profile (oSettingsProfile), the printed plots and the connection's
-// moments (vBeforeAutoConnect, vWentOffline, vAfterFactoryReset) are its own besides. The
+// Its settings-file profile (oSettingsProfile) and the printed plots are its own besides. The
 // window's state is its own: a family reaches it through the accessors (transport(),
 // parameters(), queryCycle(), bBulkRunning(), ReadStringsScope, ...).
 class IoLinkChartWindow : public ChartSensorWindow,
                           protected IoLinkParameters::Host,
-                          protected IoLinkQueryCycle::Host,
+                          protected IoLinkQueryCycleHooks,
+                          protected IoLinkIdentificationHooks,
+                          protected IoLinkChangeRules,
                           protected SessionView
 {
     Q_OBJECT
@@ -396,109 +403,37 @@ protected:
     // The plots the print action prints, each through its own print dialog, in order; default:
     // the one of poPrintedPlot().
     virtual QList<QwtPlot*> oPrintedPlots() const { return {poPrintedPlot()}; }
-    // The connected sensor is the one of this window (product name, ...); default: any is.
-    virtual bool bIdentifySensor() { return true; }
-    // After a successful identification: the model's ranges, tables and the like.
-    virtual void vSensorIdentified() {}
     // The value of a read's answer into the property; false when it is not usable (the property
     // keeps its value). Default: the kit's plain conversion with the declared scale.
     virtual bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                               const IoLinkAnswer::Fetched& fetched);
     // The declared scale of a fractional parameter (device number x scale); 0 for none.
     virtual double dScale(const QString& id) const;
-    // Whether the connected sensor has the parameter id (a family's variant may lack some):
-    // one it lacks is not read.
-    virtual bool bHasParameter(const QString&) const { return true; }
     // Polls a read of id adds before its fetch (the sensor needs longer for some parameters).
     virtual int nExtraPolls(const QString&) const { return 0; }
     // The pause before the fetch of a read of id; default: the schedule's.
     virtual int nFetchPauseMs(const QString&) const { return m_oExchangeSchedule.nFetchPauseMs; }
     // The pause before a read-all reads id; default: the policy's one pause for every read.
     virtual int nReadAllPauseMs(const QString&) const { return m_oPolicy.oBulk.nReadPauseMs; }
-    // Before and after the reads of a read-all (limits, the rules that follow the values).
-    virtual void vBeforeReadAll() {}
-    virtual void vAfterReadAll() {}
-    // After the tool bar's read action, whether or not it could read.
-    virtual void vAfterReadAction() {}
     // Whether write-all writes id (an addressed, writable value parameter or tag).
-    virtual bool bWrittenByWriteAll(const QString& id) const;
-    // Before a write-all reaches a connected sensor ("PC -> Sensor", a loaded settings file, the
-    // write action): false when the sensor may not be written (the family has told the user);
-    // nothing is written then. Default: always.
-    virtual bool bMayWriteAll() { return true; }
+    bool bWrittenByWriteAll(const QString& id) const override;
     // Texts write-all writes through the value write path (a text field of a record) instead
     // of as tags. Default: none.
     virtual bool bWritesTextAsValue(const QString&) const { return false; }
-    // Ids write-all writes after every other one, in this order (a value that changes how the
-    // device takes the others); default: none.
-    virtual QStringList oWrittenLast() const { return {}; }
-    // Ids write-all writes before every other one, in this order (a selection that decides where
-    // the other values go, as a memory bank); they are written at their own place again. Default:
-    // none.
-    virtual QStringList oWrittenFirst() const { return {}; }
-    // Whether read-all reads id, asked when its turn comes (so an entry read before can decide);
-    // default: every addressed entry.
-    virtual bool bReadByReadAll(const QString&) const { return true; }
-    // Whether id is one of the parameters a read-all counts (and names in its messages); one
-    // that is not is left out of it altogether. Default: every addressed entry.
-    virtual bool bCountedByReadAll(const QString&) const { return true; }
-    // After a "PC -> Sensor" write of the tree, before the live data starts.
-    virtual void vAfterWriteAllToSensor() {}
-    // After a write-all on a connected window that did not lose the sensor (a read-back of a
-    // value that changes how the others are shown, ...).
-    virtual void vAfterWriteAll() {}
-    // The rules every value of the tree can touch (after loads and write-alls).
-    virtual void vApplyRules() {}
-    // The rules after a settings file was loaded into the tree; default vApplyRules().
-    virtual void vApplyLoadedRules() { vApplyRules(); }
     // An edit refused before it is scheduled (the tree goes back itself); true when refused.
     virtual bool bRefuseEdit(QtProperty*, const QVariant&) { return false; }
     // The tree changes of a value's conversion, made before it is written (and offline).
     virtual void vApplyConversion(QtProperty*, const QVariant&) {}
-    // The edits of the send delay before anything is done with them, whether or not they are
-    // written (the tree rules they set off); default: none.
-    virtual void vBeforePendingWrites(const Changes&) {}
-    // Connected in write mode, before the edits are written: true when the family has dealt with
-    // them itself (a device button's command); nothing is written then. Default: false.
-    virtual bool bTakesPendingChanges(const Changes&) { return false; }
     // One edit of the send delay to the sensor; default eWriteParameter().
     virtual IoLinkParameters::Outcome eWritePendingChange(QtProperty* property, const QVariant& value)
     {
         return eWriteParameter(property, value);
     }
-    // After the edits of the send delay were written, the sensor still connected; default: none.
-    virtual void vAfterPendingWrites(const Changes&) {}
-    // Follow-up rules of one property the send path has written (the tree holds its value).
-    virtual void vApplyWriteRules(QtProperty*) {}
-    // Edits the send path keeps in the tree (offline, read mode or outside write mode).
-    virtual void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) {}
-    // An edit made offline (while no settings file loads).
-    virtual void vApplyOfflineEditRules(QtProperty*) {}
-    // After a confirmed write of property with the device's number (teach follow-ups, ...).
-    virtual void vAfterWrite(QtProperty*, qint64) {}
     // What a parameter's write needs around it (frames on the wire such as a download bracket,
     // or what the family expects the device to send from then on): called just before the write
     // and just after it, whatever its outcome, while connected.
     virtual void vBeforeDeviceWrite(QtProperty*) {}
     virtual void vAfterDeviceWrite(QtProperty*) {}
-    // A write, a drag or a tag edit restarts the query countdown of the family's cycle.
-    virtual void vRestartQueryCountdown() {}
-    // A tag write's own countdown start; by default that of any other write.
-    virtual void vRestartQueryCountdownAfterTag() { vRestartQueryCountdown(); }
-    // Before the automatic connect, and when the window goes offline.
-    virtual void vBeforeAutoConnect() {}
-    virtual void vWentOffline() {}
-    // After the factory reset and its read-back, the live data on again.
-    virtual void vAfterFactoryReset() {}
-    // Before the teach timer's read-back of the write of startedBy, the query resting (a family
-    // that identifies its sensor again first); default: none.
-    virtual void vBeforeTaughtValues(const QString&) {}
-    // After the teach timer's read-back of the write of startedBy; default vApplyRules().
-    virtual void vAfterTaughtValues(const QString& startedBy)
-    {
-        Q_UNUSED(startedBy)
-        vApplyRules();
-    }
     // The question before a back-to-box command.
     virtual QString oBackToBoxQuestion() const;
     // A settings file was opened from the form's action.
@@ -598,7 +533,7 @@ protected:
     void vResumeStatusChecking(bool liveData);
     // What the user is told when the queries went unanswered; default: that the sensor did not
     // respond and should be checked.
-    virtual QString oQueryLostText() const;
+    QString oQueryLostText() const override;
 
     // The loaded tree to the sensor (connected windows, complete loads only).
     void vWriteLoadedSettings(bool complete);
