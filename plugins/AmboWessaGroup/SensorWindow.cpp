@@ -177,19 +177,12 @@ bool SensorWindow::bAfterConnect(bool writing)
 
 void SensorWindow::vShowOffline()
 {
-    m_bConnected = false;
     m_nVersionDigit = 0;
     if (m_oFamily.nDelayFromVersion > 0)
         vSetPropertyVisible(QStringLiteral("Delay"), true);
-    if (m_poLiveData)
-        m_poLiveData->setChecked(false);
-    if (m_poConnectionStatus)
-        m_poConnectionStatus->setConnected(false);
-    if (m_poOperationsBar)
-        m_poOperationsBar->setEnabled(false);
     if (m_poThresholdWidget)
         m_poThresholdWidget->setReadOnly(true);
-    vShowConnectedTitle(false);
+    vShowSerialOffline();
 }
 
 bool SensorWindow::readAllProperties()

@@ -170,17 +170,10 @@ void SensorWindow::vShowSensorOperations()
 
 void SensorWindow::vShowOffline()
 {
-    m_bConnected = false;
     m_nFirmware = 0;
-    if (m_poLiveData)
-        m_poLiveData->setChecked(false);
-    if (m_poConnectionStatus)
-        m_poConnectionStatus->setConnected(false);
-    if (m_poOperationsBar)
-        m_poOperationsBar->setEnabled(false);
     if (m_poOutput1)
         m_poOutput1->setEnabled(false);
-    vShowConnectedTitle(false);
+    vShowSerialOffline();
 }
 
 // ---------------------------------------------------------------------------------------------

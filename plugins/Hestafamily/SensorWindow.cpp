@@ -375,23 +375,16 @@ bool SensorWindow::bAfterConnect(bool writing, bool told)
 
 void SensorWindow::vShowOffline()
 {
-    m_bConnected = false;
     m_bInSync = false;
     if (m_poKeepAlive)
         m_poKeepAlive->stop();
     m_nVersionDigit = 0;
-    if (m_poLiveData)
-        m_poLiveData->setChecked(false);
-    if (m_poConnectionStatus)
-        m_poConnectionStatus->setConnected(false);
-    if (m_poOperationsBar)
-        m_poOperationsBar->setEnabled(false);
     if (m_poTemperatureBar)
         m_poTemperatureBar->setEnabled(false);
     if (m_poColourDock)
         m_poColourDock->setEnabled(false);
     vShowInitProgress(false);
-    vShowConnectedTitle(false);
+    vShowSerialOffline();
 }
 
 void SensorWindow::vShowInitProgress(bool show)

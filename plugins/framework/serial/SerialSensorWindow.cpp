@@ -420,6 +420,18 @@ void SerialSensorWindow::vShowConnectedTitle(bool show, int firmware)
     updateWindowTitle();
 }
 
+void SerialSensorWindow::vShowSerialOffline()
+{
+    m_bConnected = false;
+    if (m_poLiveData)
+        m_poLiveData->setChecked(false);
+    if (m_poConnectionStatus)
+        m_poConnectionStatus->setConnected(false);
+    if (m_poOperationsBar)
+        m_poOperationsBar->setEnabled(false);
+    vShowConnectedTitle(false);
+}
+
 QString SerialSensorWindow::oConnectingTitle()
 {
     return tr("Connecting to sensor...");

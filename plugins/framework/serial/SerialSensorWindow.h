@@ -196,6 +196,11 @@ protected:
     virtual void vShowOffline() {}
     virtual bool bAfterAutoConnect() { return true; }
     virtual void vShowSensorOperations() {}
+    // The offline state every serial window shows, for a family's vShowOffline to end with once
+    // its own parts are offline: no sensor connected (so the live data's switch-off below sends
+    // nothing), the live data off, the connection state "not connected", the sensor operations
+    // disabled and the title without firmware and baud rate. Parts the form lacks are passed over.
+    void vShowSerialOffline();
     // A lost sensor: the connection given up, as "Offline" chosen in the port list does.
     void vGiveUpLostSensor();
     // A sensor that answers its identity but not the reads of a connect: given up the same way

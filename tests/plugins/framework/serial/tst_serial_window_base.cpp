@@ -1,6 +1,7 @@
 // What the serial windows take from their base: the common form (tool bars, actions and their
 // texts), the session setup they start from, write-all and the send delay's writes through the
-// family's write step, and opening and saving settings files with the family's steps around it. A window without a family, its tree built here, online on a fake
+// family's write step, opening and saving settings files with the family's steps around it, and
+// the offline state a family's vShowOffline ends with. A window without a family, its tree built here, online on a fake
 // channel where a test wants it; real files in a temporary folder, the prompts answered by script.
 #include "FakeChannel.h"
 #include "NoFamilyEntryPoints.h"
@@ -17,8 +18,10 @@
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
+#include "utils/ConnectionStatus.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -26,6 +29,7 @@
 #include <QToolBar>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 using namespace CorvelSensorPlugin::Core;
 
@@ -65,7 +69,10 @@ public:
     using SerialSensorWindow::vStartSession;
     void vSetConnected(bool connected) { m_bConnected = connected; }
     using SerialSensorWindow::vCreateSerialForm;
+    using SerialSensorWindow::vCreateStatusBar;
     using SerialSensorWindow::vRetranslateSerialForm;
+    // A family's offline parts end with the serial windows' offline state.
+    void vShowOffline() override { vShowSerialOffline(); }
 
     void sendDelayValue() override { nSent += oTakePendingChanges().size(); }
     void edit(const char* id, int value)
@@ -349,6 +356,43 @@ private slots:
         QVERIFY(window.oSteps.isEmpty());
         QCOMPARE(window.value("Low"), 10);
         QVERIFY(window.isTreeDataHandling());
+    }
+
+    // "Offline" chosen in the port list of a connected window: the family's offline state ends
+    // with the one of every serial window. The sensor is no longer connected by the time the live
+    // data goes off (so its switch-off sends nothing), the connection state shows it, the sensor
+    // operations are disabled and the title loses firmware and baud rate.
+    void offlineChosen()
+    {
+        std::unique_ptr<BaseWindow> window(BaseWindow::poWithSession());
+        window->vCreateStatusBar(false);
+        window->updateComPortList({QStringLiteral("ttyS7")});
+        auto* ports = window->findChild<QComboBox*>(QStringLiteral("portSelection"));
+        auto* live = window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+        auto* operations = window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+        auto* status = window->findChild<Utils::ConnectionStatus*>();
+        QVERIFY(ports && live && operations && status);
+        ports->setCurrentIndex(2);
+        window->vSetConnected(true);
+        live->setChecked(true);
+        status->setConnected(true);
+        operations->setEnabled(true);
+        window->vShowConnectedTitle(true, 7);
+        const QString name = QString::fromStdString(window->sensor().name());
+        QCOMPARE(window->windowTitle(), name + QStringLiteral(" fw: 7 (ttyS7)"));
+        QStringList switched;
+        QObject::connect(live, &QAction::toggled, window.get(), [&](bool on) {
+            switched << QStringLiteral("%1 %2").arg(on ? "on" : "off", window->bConnected() ? "connected" : "not connected");
+        });
+
+        QTest::keyClick(ports, Qt::Key_Home);
+        QCOMPARE(ports->currentIndex(), 0);
+        QCOMPARE(switched, QStringList{"off not connected"});
+        QVERIFY(!window->bConnected());
+        QVERIFY(!live->isChecked());
+        QVERIFY(!status->isConnected());
+        QVERIFY(!operations->isEnabled());
+        QCOMPARE(window->windowTitle(), name + QStringLiteral(" (Offline)"));
     }
 
     // Saved: the numbers of the tree, not its texts.
