@@ -324,20 +324,24 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
     return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
 }
 
-IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
+bool SensorWindow::bBeforeEdit(QtProperty* property, QVariant* value, IoLinkParameters::Outcome*)
 {
     const QString id = property->propertyId();
     const QString other = ObrelEdits::oOtherEndPoint(id);
-    QVariant sent = value;
     if (!other.isEmpty() && bIsPropertyVisible(QStringLiteral("analogOutput"))) {
         const PropertyAccess tree(this);
-        const int apart = ObrelEdits::nKeptApart(id, value.toInt(), tree.nValue(other, 0));
-        if (apart != value.toInt()) {
-            sent = apart;
-            vSetPropertyValue(property, sent);
+        const int apart = ObrelEdits::nKeptApart(id, value->toInt(), tree.nValue(other, 0));
+        if (apart != value->toInt()) {
+            *value = apart;
+            vSetPropertyValue(property, *value);
         }
     }
-    const IoLinkParameters::Outcome outcome = eWriteParameter(property, sent);
+    return true;
+}
+
+void SensorWindow::vAfterEdit(QtProperty* property, const QVariant& sent, IoLinkParameters::Outcome outcome)
+{
+    const QString id = property->propertyId();
     // A teach the sensor took: no live data until its values are read back.
     const IoLinkTeachTimer* teach = poTeachTimer();
     if (teach && teach->bPending() && teach->oStartedBy() == id)
@@ -347,7 +351,6 @@ IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property
         Utils::Platform::Pause::sleep(DelayReadBackPauseMs);
         bReadParameter(id, false);
     }
-    return outcome;
 }
 
 void SensorWindow::vAfterTaughtValues(const QString& startedBy)

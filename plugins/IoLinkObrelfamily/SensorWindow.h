@@ -63,7 +63,8 @@ protected:
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     // The analogue end points kept apart while the analogue output is shown; a refused delay is
     // read back a second time.
-    IoLinkParameters::Outcome eWritePendingChange(QtProperty* property, const QVariant& value) override;
+    bool bBeforeEdit(QtProperty* property, QVariant* value, IoLinkParameters::Outcome* outcome) override;
+    void vAfterEdit(QtProperty* property, const QVariant& value, IoLinkParameters::Outcome outcome) override;
     // After a teach: the page of the taught output, the output rules, the live data on again.
     void vAfterTaughtValues(const QString& startedBy) override;
     // Never the taught limits and hysteresis values.
