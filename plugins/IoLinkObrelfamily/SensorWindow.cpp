@@ -1,5 +1,6 @@
 #include "SensorWindow.h"
 
+#include "plugins/IoLinkObrelfamily/ObrelValueCodec.h"
 #include "plugins/IoLinkObrelfamily/protocol/ObrelEdits.h"
 #include "plugins/IoLinkObrelfamily/protocol/ObrelOutputRules.h"
 #include "plugins/IoLinkObrelfamily/protocol/ObrelProcessData.h"
@@ -41,14 +42,13 @@ const int DistancePlot = 0;
 const int LimitsReadPauseMs = 130;
 // No second curve on the chart.
 const double NoExtraValue = -65000.0;
-// Fractional values travel in hundredths.
-const double FractionScale = 0.01;
 
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
 {
+    vSetValueCodec(std::make_unique<ObrelValueCodec>(catalogue()));
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     if (chart())
         chart()->setTimelineScale(TimelineFrom, TimelineTo);
@@ -286,43 +286,8 @@ void SensorWindow::vAfterReadAll()
     vApplyOutputRules();
 }
 
-bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                                const IoLinkAnswer::Fetched& fetched)
-{
-    // An error code in place of a text is no text: the tree keeps what it showed.
-    if (fetched.bOk() && PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Text
-        && IoLinkAnswer::bErrorText(fetched.oValue))
-        return false;
-    return IoLinkChartWindow::bTakeReading(property, address, fetched);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Writes
-
-double SensorWindow::dScale(const QString& id) const
-{
-    const PropertyAccess tree(this);
-    return tree.eKind(tree.poProperty(id)) == PropertyAccess::Kind::Double ? FractionScale : 0.0;
-}
-
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    const QString id = property->propertyId();
-    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
-    if (kind == PropertyAccess::Kind::Button) {
-        *number = ObrelEdits::nButtonNumber(id);
-        return true;
-    }
-    if (kind == PropertyAccess::Kind::Int && ObrelEdits::bRefusedDelay(id, value.toInt())) {
-        if (error)
-            *error = tr("The sensor takes 0, 1 or %1 and more; %2 to %3 cannot be set.")
-                         .arg(int(ObrelEdits::RefusedTo) + 1)
-                         .arg(int(ObrelEdits::RefusedFrom))
-                         .arg(int(ObrelEdits::RefusedTo));
-        return false;
-    }
-    return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
-}
 
 bool SensorWindow::bBeforeEdit(QtProperty* property, QVariant* value, IoLinkParameters::Outcome*)
 {

@@ -53,14 +53,7 @@ protected:
     void vRetranslateDocks() override;
 
     bool bIdentifySensor() override;
-    // A text the sensor answers with an error code is not taken (a read of every parameter reads
-    // it once more).
-    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                      const IoLinkAnswer::Fetched& fetched) override;
 
-    // Fractional values go in hundredths; a button sends its number; delays of 2 to 9 are refused.
-    double dScale(const QString& id) const override;
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     // The analogue end points kept apart while the analogue output is shown; a refused delay is
     // read back a second time.
     bool bBeforeEdit(QtProperty* property, QVariant* value, IoLinkParameters::Outcome* outcome) override;
