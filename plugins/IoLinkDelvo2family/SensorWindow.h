@@ -185,7 +185,10 @@ protected:
     // last edit.
     void vBeforePendingWrites(const Changes& changes) override;
     bool bTakesPendingChanges(const Changes& changes) override;
-    IoLinkParameters::Outcome eWritePendingChange(QtProperty* property, const QVariant& value) override;
+    // Offline nothing is written; a text goes as a tag. A written teach button or teach input
+    // reads back what it taught.
+    bool bBeforeEdit(QtProperty* property, QVariant* value, IoLinkParameters::Outcome* outcome) override;
+    void vAfterEdit(QtProperty* property, const QVariant& value, IoLinkParameters::Outcome outcome) override;
     void vAfterPendingWrites(const Changes& changes) override;
     // A loaded settings file: the unit it holds shown, the output rules applied.
     void vApplyLoadedRules() override;

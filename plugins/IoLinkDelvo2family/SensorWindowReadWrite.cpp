@@ -219,13 +219,20 @@ bool SensorWindow::bTakesPendingChanges(const Changes& changes)
     return false;
 }
 
-IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
+bool SensorWindow::bBeforeEdit(QtProperty* property, QVariant* value, IoLinkParameters::Outcome* outcome)
 {
-    if (!isOnline())
-        return IoLinkParameters::Outcome::NotWritable;
-    if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Text)
-        return eWriteTag(property, value.toString());
-    const IoLinkParameters::Outcome written = eWriteParameter(property, value);
+    if (!isOnline()) {
+        *outcome = IoLinkParameters::Outcome::NotWritable;
+        return false;
+    }
+    if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Text)
+        return true;
+    *outcome = eWriteTag(property, value->toString());
+    return false;
+}
+
+void SensorWindow::vAfterEdit(QtProperty* property, const QVariant& value, IoLinkParameters::Outcome written)
+{
     const QString id = property->propertyId();
     if (written == IoLinkParameters::Outcome::Written && Delvo2Teach::bIsTeachButton(id)) {
         m_oTeachButton = id;
@@ -237,7 +244,6 @@ IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property
         vReadBackThresholds(Delvo2Teach::oReadBackIds(QStringLiteral("TEACHBUTTON") + id.right(1)));
         vUpdateOutputDependencies();
     }
-    return written;
 }
 
 void SensorWindow::vAfterPendingWrites(const Changes& changes)

@@ -1,6 +1,6 @@
 #include "SensorWindow.h"
 
-#include "plugins/IoLinkIskelfamily/protocol/IskelAccessLock.h"
+#include "plugins/IoLinkIskelfamily/IskelValueCodec.h"
 #include "plugins/IoLinkIskelfamily/protocol/IskelProcessData.h"
 
 #include "plugins/framework/catalogue/Sensor.h"
@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QToolBar>
-#include <QDebug>
 #include <QTreeWidgetItem>
 
 namespace CorvelSensorPlugin {
@@ -44,6 +43,7 @@ const int OutputGroupItem = 2;
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
 {
+    vSetValueCodec(std::make_unique<IskelValueCodec>(catalogue()));
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     vShowInitialRows();
     vUpdateAccessDependencies();
@@ -233,26 +233,6 @@ void SensorWindow::vUpdateAccessDependencies()
 // ---------------------------------------------------------------------------------------------
 // Writes, reads and settings files
 
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    if (IskelAccessLock::bIsLock(property->propertyId())) {
-        *number = IskelAccessLock::oCodes().nCode(property->propertyId(), value.toInt());
-        return true;
-    }
-    return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
-}
-
-bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                                const IoLinkAnswer::Fetched& fetched)
-{
-    const QString id = property->propertyId();
-    if (!IskelAccessLock::bIsLock(id) || !fetched.bOk() || fetched.oValue.isEmpty())
-        return IoLinkChartWindow::bTakeReading(property, address, fetched);
-    const int code = int(IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address.nValueBytes()), false));
-    vTakeSensorValue(id, IskelAccessLock::oCodes().nItem(id, code));
-    return true;
-}
-
 bool SensorWindow::bTakesPendingChanges(const Changes& changes)
 {
     using System = IoLinkServiceFrames::SystemCommand;
@@ -291,19 +271,6 @@ void SensorWindow::vAfterPendingWrites(const Changes& changes)
     for (QtBrowserItem* item : browser->topLevelItems())
         browser->setCurrentItem(item);
     m_bValueSelected = false;
-}
-
-std::string SensorWindow::oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
-                                      QString* error)
-{
-    if (address.nSize != 6 && address.nSize != 7 && address.nSize != 9) {
-        qInfo() << "Not written:" << property->propertyId() << "has the size" << address.nSize
-                << "(the sensor takes 6, 7 or 9)";
-        if (error)
-            *error = tr("the entry's size %1 is not one the sensor takes").arg(address.nSize);
-        return std::string();
-    }
-    return IoLinkChartWindow::oWriteFrame(property, value, address, error);
 }
 
 bool SensorWindow::bWrittenByWriteAll(const QString& id) const

@@ -58,22 +58,12 @@ protected:
     void vAfterFactoryReset() override;
     void vWentOffline() override { m_bValueSelected = false; }
 
-    // Counters and periods are whole numbers of the device's units.
-    double dScale(const QString&) const override { return 1.0; }
-    // The access lock's items go to the device in its own codes (IskelAccessLock).
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
-    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                      const IoLinkAnswer::Fetched& fetched) override;
     // The device button runs the device reset; the factory-settings button the factory reset
     // (which asks first). Every other edit goes the kit's way.
     bool bTakesPendingChanges(const Changes& changes) override;
     // A written value the poll refreshes: the selection moves off it, so the poll shows the sensor's.
     void vAfterPendingWrites(const Changes& changes) override;
     bool bWrittenByWriteAll(const QString& id) const override;
-    // Values go in one, two or four bytes (entry sizes 6, 7 and 9); an entry of another size is
-    // refused, with a line in the log.
-    std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
-                            QString* error) override;
 
 public:
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;

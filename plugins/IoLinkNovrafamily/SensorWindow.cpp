@@ -475,27 +475,33 @@ void SensorWindow::vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>
     }
 }
 
-IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
+bool SensorWindow::bBeforeEdit(QtProperty* property, QVariant*, IoLinkParameters::Outcome* outcome)
 {
     // A device-command button runs its command (NovraDeviceCommands); while the tree of the PC
     // is applied it runs nothing and sends nothing (its address takes commands only).
-    const bool single = !bApplyingPcSettings();
-    if (property && NovraDeviceCommands::bCommand(property->propertyId(), nullptr)) {
-        bool done = false;
-        if (!single)
-            return IoLinkParameters::Outcome::NotWritable;
-        NovraDeviceCommands::bRun(*this, property, &done);
-        return done ? IoLinkParameters::Outcome::Written : IoLinkParameters::Outcome::Refused;
+    if (!property || !NovraDeviceCommands::bCommand(property->propertyId(), nullptr))
+        return true;
+    bool done = false;
+    if (bApplyingPcSettings()) {
+        *outcome = IoLinkParameters::Outcome::NotWritable;
+        return false;
     }
-    const IoLinkParameters::Outcome outcome = IoLinkChartWindow::eWritePendingChange(property, value);
+    NovraDeviceCommands::bRun(*this, property, &done);
+    *outcome = done ? IoLinkParameters::Outcome::Written : IoLinkParameters::Outcome::Refused;
+    return false;
+}
+
+void SensorWindow::vAfterEdit(QtProperty* property, const QVariant& value, IoLinkParameters::Outcome outcome)
+{
+    const bool single = !bApplyingPcSettings();
     if (outcome != IoLinkParameters::Outcome::Written || !isOnline())
-        return outcome;
+        return;
     const QString id = property->propertyId();
     if (NovraCodec::nTeachCode(id) >= 0) {
         // Written with code 0 while the tree of the PC is applied: no teach step, no timer.
         if (single)
             vTeachButtonPressed(property);
-        return outcome;
+        return;
     }
     static const QStringList teachValues{
         QStringLiteral("SwitchingPointColorRed"), QStringLiteral("SwitchingPointColorGreen"),
@@ -513,7 +519,6 @@ IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property
         vStartBankTimer(property);
     if (bFollowsVisibility(id))
         vUpdateParameterVisibility();
-    return outcome;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -123,7 +123,8 @@ protected:
     // A device-command button runs its command (NovraDeviceCommands); any other edit is a
     // confirmed write, then its follow-ups: teach steps and read-backs, the bank and test-mode
     // refresh, the visibility.
-    IoLinkParameters::Outcome eWritePendingChange(QtProperty* property, const QVariant& value) override;
+    bool bBeforeEdit(QtProperty* property, QVariant* value, IoLinkParameters::Outcome* outcome) override;
+    void vAfterEdit(QtProperty* property, const QVariant& value, IoLinkParameters::Outcome outcome) override;
     void vDockSelectorChosen(int index) override;
     void vRetranslateDocks() override;
 

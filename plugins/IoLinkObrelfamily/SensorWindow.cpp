@@ -1,5 +1,6 @@
 #include "SensorWindow.h"
 
+#include "plugins/IoLinkObrelfamily/ObrelValueCodec.h"
 #include "plugins/IoLinkObrelfamily/protocol/ObrelEdits.h"
 #include "plugins/IoLinkObrelfamily/protocol/ObrelOutputRules.h"
 #include "plugins/IoLinkObrelfamily/protocol/ObrelProcessData.h"
@@ -41,14 +42,13 @@ const int DistancePlot = 0;
 const int LimitsReadPauseMs = 130;
 // No second curve on the chart.
 const double NoExtraValue = -65000.0;
-// Fractional values travel in hundredths.
-const double FractionScale = 0.01;
 
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
 {
+    vSetValueCodec(std::make_unique<ObrelValueCodec>(catalogue()));
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     if (chart())
         chart()->setTimelineScale(TimelineFrom, TimelineTo);
@@ -286,58 +286,27 @@ void SensorWindow::vAfterReadAll()
     vApplyOutputRules();
 }
 
-bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                                const IoLinkAnswer::Fetched& fetched)
-{
-    // An error code in place of a text is no text: the tree keeps what it showed.
-    if (fetched.bOk() && PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Text
-        && IoLinkAnswer::bErrorText(fetched.oValue))
-        return false;
-    return IoLinkChartWindow::bTakeReading(property, address, fetched);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Writes
 
-double SensorWindow::dScale(const QString& id) const
-{
-    const PropertyAccess tree(this);
-    return tree.eKind(tree.poProperty(id)) == PropertyAccess::Kind::Double ? FractionScale : 0.0;
-}
-
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    const QString id = property->propertyId();
-    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
-    if (kind == PropertyAccess::Kind::Button) {
-        *number = ObrelEdits::nButtonNumber(id);
-        return true;
-    }
-    if (kind == PropertyAccess::Kind::Int && ObrelEdits::bRefusedDelay(id, value.toInt())) {
-        if (error)
-            *error = tr("The sensor takes 0, 1 or %1 and more; %2 to %3 cannot be set.")
-                         .arg(int(ObrelEdits::RefusedTo) + 1)
-                         .arg(int(ObrelEdits::RefusedFrom))
-                         .arg(int(ObrelEdits::RefusedTo));
-        return false;
-    }
-    return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
-}
-
-IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
+bool SensorWindow::bBeforeEdit(QtProperty* property, QVariant* value, IoLinkParameters::Outcome*)
 {
     const QString id = property->propertyId();
     const QString other = ObrelEdits::oOtherEndPoint(id);
-    QVariant sent = value;
     if (!other.isEmpty() && bIsPropertyVisible(QStringLiteral("analogOutput"))) {
         const PropertyAccess tree(this);
-        const int apart = ObrelEdits::nKeptApart(id, value.toInt(), tree.nValue(other, 0));
-        if (apart != value.toInt()) {
-            sent = apart;
-            vSetPropertyValue(property, sent);
+        const int apart = ObrelEdits::nKeptApart(id, value->toInt(), tree.nValue(other, 0));
+        if (apart != value->toInt()) {
+            *value = apart;
+            vSetPropertyValue(property, *value);
         }
     }
-    const IoLinkParameters::Outcome outcome = eWriteParameter(property, sent);
+    return true;
+}
+
+void SensorWindow::vAfterEdit(QtProperty* property, const QVariant& sent, IoLinkParameters::Outcome outcome)
+{
+    const QString id = property->propertyId();
     // A teach the sensor took: no live data until its values are read back.
     const IoLinkTeachTimer* teach = poTeachTimer();
     if (teach && teach->bPending() && teach->oStartedBy() == id)
@@ -347,7 +316,6 @@ IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property
         Utils::Platform::Pause::sleep(DelayReadBackPauseMs);
         bReadParameter(id, false);
     }
-    return outcome;
 }
 
 void SensorWindow::vAfterTaughtValues(const QString& startedBy)

@@ -53,17 +53,11 @@ protected:
     void vRetranslateDocks() override;
 
     bool bIdentifySensor() override;
-    // A text the sensor answers with an error code is not taken (a read of every parameter reads
-    // it once more).
-    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                      const IoLinkAnswer::Fetched& fetched) override;
 
-    // Fractional values go in hundredths; a button sends its number; delays of 2 to 9 are refused.
-    double dScale(const QString& id) const override;
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     // The analogue end points kept apart while the analogue output is shown; a refused delay is
     // read back a second time.
-    IoLinkParameters::Outcome eWritePendingChange(QtProperty* property, const QVariant& value) override;
+    bool bBeforeEdit(QtProperty* property, QVariant* value, IoLinkParameters::Outcome* outcome) override;
+    void vAfterEdit(QtProperty* property, const QVariant& value, IoLinkParameters::Outcome outcome) override;
     // After a teach: the page of the taught output, the output rules, the live data on again.
     void vAfterTaughtValues(const QString& startedBy) override;
     // Never the taught limits and hysteresis values.

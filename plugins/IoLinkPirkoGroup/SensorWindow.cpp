@@ -582,16 +582,18 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     return true;
 }
 
-IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
+bool SensorWindow::bBeforeEdit(QtProperty* property, QVariant* value, IoLinkParameters::Outcome* outcome)
 {
     // The lock shares its byte with three other bits: they go back as the sensor holds them, so
     // they are read first; without them the lock is not written.
     if (property->propertyId() == QLatin1String(TeachLock) && isOnline() && !m_bTeachLockRead) {
-        if (!bReadParameter(property->propertyId(), false) || !m_bTeachLockRead)
-            return IoLinkParameters::Outcome::Unanswered;
-        vSetPropertyValue(property, value);
+        if (!bReadParameter(property->propertyId(), false) || !m_bTeachLockRead) {
+            *outcome = IoLinkParameters::Outcome::Unanswered;
+            return false;
+        }
+        vSetPropertyValue(property, *value);
     }
-    return eWriteParameter(property, value);
+    return true;
 }
 
 bool SensorWindow::bWrittenByWriteAll(const QString& id) const

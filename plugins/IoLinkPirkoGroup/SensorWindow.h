@@ -75,7 +75,7 @@ protected:
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
     // The teach lock is read before its first write of a connection.
-    IoLinkParameters::Outcome eWritePendingChange(QtProperty* property, const QVariant& value) override;
+    bool bBeforeEdit(QtProperty* property, QVariant* value, IoLinkParameters::Outcome* outcome) override;
     // Never the read-only values, the input modes and the teach buttons.
     bool bWrittenByWriteAll(const QString& id) const override;
 

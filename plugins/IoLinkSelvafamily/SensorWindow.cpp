@@ -391,20 +391,26 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
     }
 }
 
-IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
+bool SensorWindow::bBeforeEdit(QtProperty* property, QVariant*, IoLinkParameters::Outcome* outcome)
 {
     const QString id = property->propertyId();
     if (!isTeachButton(id))
-        return IoLinkChartWindow::eWritePendingChange(property, value);
+        return true;
     const SelvaTeach::Effects effects =
         m_oTeach.oButton(id, PropertyAccess(this).nValue(QStringLiteral("DynamicTeachDuration"), 1));
     vApplyTeachEffects(effects);
-    if (effects.nValue < 0)
-        return IoLinkParameters::Outcome::NotWritable;
+    if (effects.nValue < 0) {
+        *outcome = IoLinkParameters::Outcome::NotWritable;
+        return false;
+    }
     m_nButtonValue = effects.nValue;
-    const IoLinkParameters::Outcome outcome = IoLinkChartWindow::eWritePendingChange(property, value);
-    m_nButtonValue = -1;
-    return outcome;
+    return true;
+}
+
+void SensorWindow::vAfterEdit(QtProperty* property, const QVariant&, IoLinkParameters::Outcome)
+{
+    if (isTeachButton(property->propertyId()))
+        m_nButtonValue = -1;
 }
 
 void SensorWindow::vBeforeDeviceWrite(QtProperty* property)

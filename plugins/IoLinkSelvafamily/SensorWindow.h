@@ -83,7 +83,10 @@ protected:
     double dScale(const QString& id) const override;
     int nExtraPolls(const QString& id) const override;
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
-    IoLinkParameters::Outcome eWritePendingChange(QtProperty* property, const QVariant& value) override;
+    // A teach button's effects before its write (none written without its value), the value
+    // its write carries meanwhile.
+    bool bBeforeEdit(QtProperty* property, QVariant* value, IoLinkParameters::Outcome* outcome) override;
+    void vAfterEdit(QtProperty* property, const QVariant& value, IoLinkParameters::Outcome outcome) override;
     void vBeforeDeviceWrite(QtProperty* property) override;
     void vAfterWrite(QtProperty* property, qint64 number) override;
     void vBeforeReadAll() override;

@@ -323,13 +323,13 @@ void FluidUnitWindow::vApplyConversion(QtProperty* property, const QVariant& val
                       FluidDeviceValue::dAsSent(quantity, m_nUnitMode, dShown(property->propertyId()), dStep(quantity)));
 }
 
-IoLinkParameters::Outcome FluidUnitWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
+bool FluidUnitWindow::bBeforeEdit(QtProperty* property, QVariant* value, IoLinkParameters::Outcome*)
 {
     FluidUnits::Quantity quantity;
-    if (!bQuantity(property->propertyId(), &quantity))
-        return IoLinkChartWindow::eWritePendingChange(property, value);
     // An edit made before a change of the unit mode is in the tree's present unit by now.
-    return IoLinkChartWindow::eWritePendingChange(property, dShown(property->propertyId()));
+    if (bQuantity(property->propertyId(), &quantity))
+        *value = dShown(property->propertyId());
+    return true;
 }
 
 bool FluidUnitWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)

@@ -23,6 +23,7 @@
 #include "plugins/framework/iolink/IoLinkSessionExchange.h"
 #include "plugins/framework/iolink/IoLinkTextFrame.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
+#include "plugins/framework/iolink/IoLinkWindowValueCodec.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -95,7 +96,6 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     , m_oExchangeSchedule(schedule)
     , m_oPolicy(policy)
     , m_oTransport(this, [this]() { return m_bShowProgress; })
-    , m_oParameters(this, this)
 {
     treePolicy() = policy.oTree;
     IoLinkSessionExchange::Hooks hooks;
@@ -118,10 +118,6 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
             reply.eResult = SessionExchange::Result::Refused;
         return reply;
     };
-    // Each edit is the session's write through this exchange: the family's write of it (which
-    // reports and reads back what the sensor did not take), then the rules that follow it. A sensor
-    // lost at an earlier edit leaves the rest in the tree.
-    hooks.fWrite = [this](const QString& id, const QVariant& value) { return oWriteEdit(id, value); };
     hooks.fPacing = [this](IoLinkServiceFrames::SystemCommand) { return m_oCommandPacing; };
     hooks.fBeforeCommand = [this](SessionExchange::Command command) {
         if (command != SessionExchange::Command::FactoryReset)
@@ -137,6 +133,12 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
         bSendFrame(IoLinkExchange::oPollFrame(), false);
     };
     m_poSessionExchange.reset(new IoLinkSessionExchange(&m_oTransport, &m_oExchangeSchedule, std::move(hooks)));
+    // Each edit is the session's write through this exchange, which reports and reads back what
+    // the sensor did not take; the window's rules are told before and after it. Until the family
+    // sets its own codec, its values convert through the window's hooks.
+    auto parameters = std::make_unique<IoLinkParameters>(this, static_cast<IoLinkParameters::Host*>(this));
+    auto codec = std::make_unique<IoLinkWindowValueCodec>(this, parameters.get());
+    m_poSessionExchange->vSetWriting(std::move(parameters), std::move(codec), this);
     m_poSession = new DeviceSession(m_poSessionExchange.get(), this, work(), oSessionPolicy(policy), this);
     DeviceSession::ViewSteps steps;
     steps.fOpen = [this](Direction) { return bOpenChosenPort(); };
@@ -159,18 +161,32 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     });
 }
 
-SessionExchange::Reply IoLinkChartWindow::oWriteEdit(const QString& id, const QVariant& value)
+void IoLinkChartWindow::vBeforeEditWrite(IoLinkSessionExchange::Edit* edit)
 {
     const auto sending = std::find_if(m_oSending.cbegin(), m_oSending.cend(),
-                                      [&id](const QPair<QtProperty*, QVariant>& change) {
-                                          return change.first->propertyId() == id;
+                                      [edit](const QPair<QtProperty*, QVariant>& change) {
+                                          return change.first->propertyId() == edit->oId;
                                       });
-    QtProperty* property = sending != m_oSending.cend() ? sending->first : PropertyAccess(this).poProperty(id);
+    QtProperty* property = sending != m_oSending.cend() ? sending->first : PropertyAccess(this).poProperty(edit->oId);
+    // A sensor lost at an earlier edit leaves the rest in the tree.
     if (!property || !poChannel())
-        return IoLinkParameters::oEditReply(IoLinkParameters::Outcome::NotWritable);
-    const IoLinkParameters::Outcome outcome = eWritePendingChange(property, value);
-    vApplyWriteRules(property);
-    return IoLinkParameters::oEditReply(outcome);
+        return;
+    edit->poProperty = property;
+    if (!bBeforeEdit(property, &edit->oValue, &edit->eOutcome)) {
+        edit->bTaken = true;
+        return;
+    }
+    edit->bWrite = bBeforeParameterWrite(property, edit->oValue);
+}
+
+void IoLinkChartWindow::vAfterEditWrite(IoLinkSessionExchange::Edit* edit)
+{
+    if (!edit->bTaken) {
+        if (edit->bWrite)
+            edit->eOutcome = eAfterParameterWrite(edit->poProperty, edit->oValue, edit->eOutcome, edit->oEncoded);
+        vAfterEdit(edit->poProperty, edit->oValue, edit->eOutcome);
+    }
+    vApplyWriteRules(edit->poProperty);
 }
 
 IoLinkChartWindow::~IoLinkChartWindow()

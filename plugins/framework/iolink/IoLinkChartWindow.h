@@ -14,8 +14,10 @@
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkQueryCycleHooks.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
+#include "plugins/framework/iolink/IoLinkSessionExchange.h"
 #include "plugins/framework/iolink/IoLinkShellVariant.h"
 #include "plugins/framework/iolink/IoLinkTeachTimer.h"
+#include "plugins/framework/iolink/IoLinkValueCodec.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionView.h"
@@ -38,7 +40,6 @@ namespace Core {
 class IoLinkDockSelector;
 class IoLinkOutputByte;
 class IoLinkProgressDialog;
-class IoLinkSessionExchange;
 
 // The chart window of an IO-Link family: everything a family window does with its sensor that
 // is the same for every IO-Link chart family. The connection steps (port, direction dialog,
@@ -51,8 +52,9 @@ class IoLinkSessionExchange;
 // bulk sequences' stop rule, cancel and report (write-all, offline too, and a loaded settings
 // file's write among them), the factory reset (its question) and the device commands, the reads
 // of the identification texts, the send delay's timer (its interval the policy's) and the write
-// of its edits and of texts (each one the session's write, the family's write of it the
-// session's write hook), the write confirmation texts, the read-back of taught values, the query
+// of its edits and of texts (each one the session's write, which the session's exchange runs
+// through the family's value codec, the window's rules told before and after it), the write
+// confirmation texts, the read-back of taught values, the query
 // cycle's pace (the session's poll timer at the policy's interval, paused by the parameter
 // transactions) and its allowance of misses, and the lost sensor's one offline transition run
 // there; what a query asks and what its answer shows (the query cycle's host) are the window's.
@@ -62,14 +64,15 @@ class IoLinkSessionExchange;
 // vSetupIoLinkWindow(layout) in its constructor (instead of vSetupChartWindow) and overrides the
 // hooks where it has rules of its own, in four groups; three stand in interfaces whose headers
 // say what a family overrides there and when (IoLinkIdentificationHooks, IoLinkChangeRules,
-// IoLinkQueryCycleHooks); the codec's, with bRefuseEdit, vApplyConversion, eWritePendingChange
+// IoLinkQueryCycleHooks); the codec's, with bRefuseEdit, vApplyConversion, bBeforeEdit, vAfterEdit
 // and vBefore/AfterDeviceWrite, are declared below:
 //  - identification: bIdentifySensor, vSensorIdentified, bHasParameter (and the policy's
 //    identification texts);
-//  - value codec: dScale, bDeviceNumber, oWriteFrame, bTakeReading, bWritesTextAsValue, the
-//    read pacing nExtraPolls, nFetchPauseMs, nReadAllPauseMs;
+//  - value codec: the family's IoLinkValueCodec (vSetValueCodec; without one the window's dScale,
+//    bDeviceNumber, oWriteFrame and bTakeReading), bWritesTextAsValue, the read pacing
+//    nExtraPolls, nFetchPauseMs, nReadAllPauseMs;
 //  - rules after a change: bRefuseEdit, vApplyConversion, vBefore/AfterPendingWrites,
-//    bTakesPendingChanges, eWritePendingChange, vApplyWriteRules, vApplyKeptEditRules,
+//    bTakesPendingChanges, bBeforeEdit, vAfterEdit, vApplyWriteRules, vApplyKeptEditRules,
 //    vApplyOfflineEditRules, vAfterWrite, vBefore/AfterDeviceWrite, vApplyRules,
 //    vApplyLoadedRules, vBefore/AfterReadAll, vAfterWriteAll(ToSensor), vAfterTaughtValues,
 //    and what the bulk sequences take (bReadByReadAll, bCountedByReadAll, bWrittenByWriteAll,
@@ -84,9 +87,11 @@ class IoLinkChartWindow : public ChartSensorWindow,
                           protected IoLinkQueryCycleHooks,
                           protected IoLinkIdentificationHooks,
                           protected IoLinkChangeRules,
-                          protected SessionView
+                          protected SessionView,
+                          private IoLinkSessionExchange::WriteRules
 {
     Q_OBJECT
+    friend class IoLinkWindowValueCodec;
 public:
     // The steps of a progress dialog whose length the policy leaves open.
     static constexpr int DefaultProgressLength = 1000;
@@ -385,6 +390,10 @@ protected:
     // The dock and tool-bar layout from the family's window-state file ("<plug-in>.ini"), once
     // the docks are made; a missing file or key leaves the layout as built.
     void vRestoreWindowState();
+    // The family's value codec in place of the window-backed one; it reads the catalogue's
+    // addresses and kinds through catalogue().
+    void vSetValueCodec(std::unique_ptr<IoLinkValueCodec> codec) { m_poSessionExchange->vSetCodec(std::move(codec)); }
+    const IoLinkValueCodec::Catalogue* catalogue() const { return &parameters(); }
 
     // The editing limits of tree parameters (one the tree lacks is passed over), set with the
     // tree's value handlers off.
@@ -424,11 +433,12 @@ protected:
     virtual bool bRefuseEdit(QtProperty*, const QVariant&) { return false; }
     // The tree changes of a value's conversion, made before it is written (and offline).
     virtual void vApplyConversion(QtProperty*, const QVariant&) {}
-    // One edit of the send delay to the sensor; default eWriteParameter().
-    virtual IoLinkParameters::Outcome eWritePendingChange(QtProperty* property, const QVariant& value)
-    {
-        return eWriteParameter(property, value);
-    }
+    // The family's rules around the session's write of one edit of the send delay: before it
+    // (the value that goes out may change); false when they dealt with the edit themselves
+    // (*outcome says how), nothing is written then. Default: true.
+    virtual bool bBeforeEdit(QtProperty*, QVariant*, IoLinkParameters::Outcome*) { return true; }
+    // After the edit's write (eWriteParameter's steps), whatever its outcome; default: none.
+    virtual void vAfterEdit(QtProperty*, const QVariant&, IoLinkParameters::Outcome) {}
     // What a parameter's write needs around it (frames on the wire such as a download bracket,
     // or what the family expects the device to send from then on): called just before the write
     // and just after it, whatever its outcome, while connected.
@@ -598,8 +608,10 @@ protected:
 
     // The window's parts the families' own requests and rules go through.
     IoLinkWindowTransport& transport() { return m_oTransport; }
-    IoLinkParameters& parameters() { return m_oParameters; }
-    const IoLinkParameters& parameters() const { return m_oParameters; }
+    IoLinkParameters& parameters() { return m_poSessionExchange->parameters(); }
+    const IoLinkParameters& parameters() const { return m_poSessionExchange->parameters(); }
+    // The family's value codec (the window-backed one until the family sets its own).
+    const IoLinkValueCodec& codec() const { return m_poSessionExchange->codec(); }
     // Status checking is on (the live data, or the policy's poll without it).
     bool bStatusChecking() const { return m_bStatusChecking; }
     // The live data is shown (as the query cycle's answers come) or not, the action aside.
@@ -618,7 +630,6 @@ private:
     IoLinkSchedule m_oExchangeSchedule;
     Policy m_oPolicy;
     IoLinkWindowTransport m_oTransport;
-    IoLinkParameters m_oParameters;
     IoLinkQueryCycle* m_poQueryCycle = nullptr;
     bool m_bLiveData = false;
     bool m_bStatusChecking = false;
@@ -660,9 +671,16 @@ private:
 
     // The family's window-state file.
     static QString oWindowStatePath(const QString& pluginName);
-    // The session exchange's write of an edit of the send delay: the family's write of it and the
-    // rules that follow it (the tree's property of the edit's id).
-    SessionExchange::Reply oWriteEdit(const QString& id, const QVariant& value);
+    // The session exchange's write of an edit of the send delay: the tree's property of the edit's
+    // id, the family's rules and eWriteParameter()'s steps before it; those after it, the family's
+    // and the tree's rules.
+    void vBeforeEditWrite(IoLinkSessionExchange::Edit* edit) override;
+    void vAfterEditWrite(IoLinkSessionExchange::Edit* edit) override;
+    // eWriteParameter()'s steps before the write (false: it does not go out), and after it.
+    bool bBeforeParameterWrite(QtProperty* property, const QVariant& value);
+    IoLinkParameters::Outcome eAfterParameterWrite(QtProperty* property, const QVariant& value,
+                                                   IoLinkParameters::Outcome outcome,
+                                                   const IoLinkValueCodec::Encoded& encoded);
 };
 
 } // namespace Core

@@ -78,7 +78,13 @@ bool IoLinkChartWindow::bReadParameter(const QString& id, bool showUi)
 bool IoLinkChartWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                      const IoLinkAnswer::Fetched& fetched)
 {
-    return m_oParameters.bTakePlain(property, address, fetched, dScale(property->propertyId()));
+    const QString id = property->propertyId();
+    QVariant value;
+    if (!codec().bTakeReading(id, address, fetched, &value))
+        return false;
+    vSetPropertyValue(property, value);
+    parameters().vAccept(id, value);
+    return true;
 }
 
 double IoLinkChartWindow::dScale(const QString&) const

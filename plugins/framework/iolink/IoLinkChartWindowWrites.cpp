@@ -114,20 +114,39 @@ bool IoLinkChartWindow::bDeviceNumber(QtProperty* property, const QVariant& valu
 
 IoLinkParameters::Outcome IoLinkChartWindow::eWriteParameter(QtProperty* property, const QVariant& value)
 {
+    if (!bBeforeParameterWrite(property, value))
+        return IoLinkParameters::Outcome::NotWritable;
+    IoLinkValueCodec::Encoded encoded;
+    const IoLinkParameters::Outcome outcome = m_poSessionExchange->eWriteValue(property, value, &encoded);
+    return eAfterParameterWrite(property, value, outcome, encoded);
+}
+
+bool IoLinkChartWindow::bBeforeParameterWrite(QtProperty* property, const QVariant& value)
+{
     vApplyConversion(property, value);
     if (!isOnline())
-        return IoLinkParameters::Outcome::NotWritable;
-    IoLinkExchange exchange = oExchange();
+        return false;
     vBeforeDeviceWrite(property);
-    const IoLinkParameters::Outcome outcome = m_oParameters.eWrite(exchange, property, value);
+    return true;
+}
+
+IoLinkParameters::Outcome IoLinkChartWindow::eAfterParameterWrite(QtProperty* property, const QVariant& value,
+                                                                  IoLinkParameters::Outcome outcome,
+                                                                  const IoLinkValueCodec::Encoded& encoded)
+{
     if (isOnline())
         vAfterDeviceWrite(property);
     if (outcome == IoLinkParameters::Outcome::NotWritable || outcome == IoLinkParameters::Outcome::Unanswered)
         return outcome;
     // A write (an edit or a dragged mark) restarts the query countdown.
     vRestartQueryCountdown();
-    qint64 number = 0;
-    bDeviceNumber(property, value, &number, nullptr);
+    // The number the frame carried; a frame that did not say (a record, a window's own frame)
+    // has it converted once more.
+    qint64 number = encoded.nNumber;
+    if (!encoded.bNumbered) {
+        number = 0;
+        codec().bDeviceNumber(property->propertyId(), value, &number, nullptr);
+    }
     if (m_oPolicy.oWrite.bPollAfterWrite)
         bSendFrame(IoLinkExchange::oPollFrame(), false);
     vAfterWrite(property, number);
@@ -203,7 +222,7 @@ void IoLinkChartWindow::vTakeSensorValue(const QString& id, const QVariant& valu
 {
     if (QtProperty* property = PropertyAccess(this).poProperty(id)) {
         vSetPropertyValue(property, value);
-        m_oParameters.vAccept(id, value);
+        parameters().vAccept(id, value);
     }
 }
 
@@ -225,7 +244,7 @@ bool IoLinkChartWindow::bWrittenByWriteAll(const QString& id) const
     // Never the sensor's own values, never a parameter without a complete address; texts other
     // than the tags and buttons carry no value to write.
     const PropertyAccess::Kind kind = PropertyAccess(this).eKind(PropertyAccess(this).poProperty(id));
-    return m_oParameters.bWritable(id) && kind != PropertyAccess::Kind::None && kind != PropertyAccess::Kind::Button
+    return parameters().bWritable(id) && kind != PropertyAccess::Kind::None && kind != PropertyAccess::Kind::Button
            && (kind != PropertyAccess::Kind::Text || IoLinkServiceFrames::bIsTag(id));
 }
 
@@ -428,11 +447,11 @@ IoLinkParameters::Outcome IoLinkChartWindow::eWriteTag(QtProperty* tag, const QS
     Utils::Platform::Pause::sleep(m_oPolicy.oWrite.nTagPreparePauseMs);
     bSendFrame(IoLinkExchange::oPollFrame(), false);
     if (!written.bDone) {
-        m_oParameters.vReadBackRefused(tag, IoLinkParameters::oRefusalText(tag->propertyName(), written.nCode),
+        parameters().vReadBackRefused(tag, IoLinkParameters::oRefusalText(tag->propertyName(), written.nCode),
                                        written.nCode >= 0 || oExchange().bCheckConnection());
         return written.nCode < 0 ? IoLinkParameters::Outcome::Unanswered : IoLinkParameters::Outcome::Refused;
     }
-    m_oParameters.vAccept(id, text);
+    parameters().vAccept(id, text);
     return IoLinkParameters::Outcome::Written;
 }
 

@@ -50,24 +50,42 @@ IoLinkParameters::IoLinkParameters(SensorWindowBase* window, Host* host)
 
 bool IoLinkParameters::bAddressed(const QString& id) const
 {
-    return m_poWindow->poAddress(id) != nullptr;
+    return poAddress(id) != nullptr;
 }
 
 bool IoLinkParameters::bWritable(const QString& id) const
 {
-    const IoLinkFrame::Address* address = m_poWindow->poAddress(id);
+    const IoLinkFrame::Address* address = poAddress(id);
     return address && !address->bReadOnly;
 }
 
 IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtProperty* property,
                                                    const QVariant& value)
 {
+    const IoLinkFrame::Address* address = m_poWindow->poAddress(property->propertyId());
+    if (!address || address->bReadOnly)
+        return Outcome::NotWritable;
+    QString error;
+    const std::string frame = m_poHost->oWriteFrame(property, value, *address, &error);
+    return eWriteFrame(exchange, property, frame, error);
+}
+
+IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtProperty* property,
+                                                   const QVariant& value, const IoLinkValueCodec& codec,
+                                                   IoLinkValueCodec::Encoded* encoded)
+{
     const QString id = property->propertyId();
     const IoLinkFrame::Address* address = m_poWindow->poAddress(id);
     if (!address || address->bReadOnly)
         return Outcome::NotWritable;
     QString error;
-    const std::string frame = m_poHost->oWriteFrame(property, value, *address, &error);
+    *encoded = codec.oWriteFrame(id, value, *address, &error);
+    return eWriteFrame(exchange, property, encoded->oFrame, error);
+}
+
+IoLinkParameters::Outcome IoLinkParameters::eWriteFrame(IoLinkExchange& exchange, QtProperty* property,
+                                                        const std::string& frame, const QString& error)
+{
     if (frame.empty()) {
         if (error.isEmpty())
             return Outcome::NotWritable;
@@ -81,8 +99,19 @@ IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtP
                          written.nCode >= 0 || exchange.bCheckConnection());
         return written.nCode < 0 ? Outcome::Unanswered : Outcome::Refused;
     }
-    vAccept(id, PropertyAccess(m_poWindow).oValue(property));
+    vAccept(property->propertyId(), PropertyAccess(m_poWindow).oValue(property));
     return Outcome::Written;
+}
+
+const IoLinkFrame::Address* IoLinkParameters::poAddress(const QString& id) const
+{
+    return m_poWindow->poAddress(id);
+}
+
+PropertyAccess::Kind IoLinkParameters::eKind(const QString& id) const
+{
+    const PropertyAccess tree(m_poWindow);
+    return tree.eKind(tree.poProperty(id));
 }
 
 SessionExchange::Reply IoLinkParameters::oEditReply(Outcome outcome)

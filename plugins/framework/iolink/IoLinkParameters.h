@@ -2,6 +2,7 @@
 
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkStatusWords.h"
+#include "plugins/framework/iolink/IoLinkValueCodec.h"
 #include "plugins/framework/session/SessionExchange.h"
 
 #include <QCoreApplication>
@@ -22,8 +23,8 @@ class SensorWindowBase;
 // the family's conversion gives the number, the frame must hold it (nothing is cut), and it
 // counts as written only when the device confirmed it. A refused or unconfirmed value is
 // reported and read back; when that read fails too, the tree returns to the last value known to
-// be in the device.
-class IoLinkParameters
+// be in the device. It is the catalogue a family's value codec reads (addresses and kinds).
+class IoLinkParameters : public IoLinkValueCodec::Catalogue
 {
     Q_DECLARE_TR_FUNCTIONS(IoLinkParameters)
 
@@ -76,8 +77,15 @@ public:
     // It may be written: addressed and not read-only.
     bool bWritable(const QString& id) const;
 
-    // The write of one edit.
+    // The write of one edit, its frame the host's.
     Outcome eWrite(IoLinkExchange& exchange, QtProperty* property, const QVariant& value);
+    // The write of one edit, its frame the codec's; *encoded: the frame and the number it carried.
+    Outcome eWrite(IoLinkExchange& exchange, QtProperty* property, const QVariant& value,
+                   const IoLinkValueCodec& codec, IoLinkValueCodec::Encoded* encoded);
+
+    // The catalogue of a codec: the tree's addresses and kinds.
+    const IoLinkFrame::Address* poAddress(const QString& id) const override;
+    PropertyAccess::Kind eKind(const QString& id) const override;
     // A value known to be in the device (read or confirmed).
     void vAccept(const QString& id, const QVariant& value) { m_oAccepted.insert(id, value); }
     // After a refused write (reason says why): read back, else (or without readBack) the last
@@ -98,6 +106,10 @@ public:
     void vTakeStatusWord(IoLinkStatusWords::Word word, quint32 value);
 
 private:
+    // The write of frame (empty: not written, refused when error says why).
+    Outcome eWriteFrame(IoLinkExchange& exchange, QtProperty* property, const std::string& frame,
+                        const QString& error);
+
     SensorWindowBase* m_poWindow;
     Host* m_poHost;
     QHash<QString, QVariant> m_oAccepted;

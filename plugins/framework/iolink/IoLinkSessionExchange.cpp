@@ -22,6 +22,16 @@ IoLinkSessionExchange::IoLinkSessionExchange(IoLinkTransport* transport, const I
 {
 }
 
+IoLinkSessionExchange::~IoLinkSessionExchange() = default;
+
+void IoLinkSessionExchange::vSetWriting(std::unique_ptr<IoLinkParameters> parameters,
+                                        std::unique_ptr<IoLinkValueCodec> codec, WriteRules* rules)
+{
+    m_poParameters = std::move(parameters);
+    m_poCodec = std::move(codec);
+    m_poWriteRules = rules;
+}
+
 IoLinkExchange IoLinkSessionExchange::oExchange() const
 {
     return IoLinkExchange(m_poTransport, *m_poSchedule);
@@ -113,7 +123,25 @@ SessionExchange::Reply IoLinkSessionExchange::oRead(const QString& id)
 
 SessionExchange::Reply IoLinkSessionExchange::oWrite(const QString& id, const QVariant& value)
 {
-    return m_oHooks.fWrite ? m_oHooks.fWrite(id, value) : Reply();
+    if (!m_poWriteRules)
+        return m_oHooks.fWrite ? m_oHooks.fWrite(id, value) : Reply();
+    Edit edit;
+    edit.oId = id;
+    edit.oValue = value;
+    m_poWriteRules->vBeforeEditWrite(&edit);
+    if (!edit.poProperty)
+        return IoLinkParameters::oEditReply(IoLinkParameters::Outcome::NotWritable);
+    if (edit.bWrite)
+        edit.eOutcome = eWriteValue(edit.poProperty, edit.oValue, &edit.oEncoded);
+    m_poWriteRules->vAfterEditWrite(&edit);
+    return IoLinkParameters::oEditReply(edit.eOutcome);
+}
+
+IoLinkParameters::Outcome IoLinkSessionExchange::eWriteValue(QtProperty* property, const QVariant& value,
+                                                             IoLinkValueCodec::Encoded* encoded)
+{
+    IoLinkExchange exchange = oExchange();
+    return m_poParameters->eWrite(exchange, property, value, *m_poCodec, encoded);
 }
 
 SessionExchange::Reply IoLinkSessionExchange::oPoll()

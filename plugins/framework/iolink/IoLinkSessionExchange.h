@@ -2,10 +2,13 @@
 
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkParameters.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
+#include "plugins/framework/iolink/IoLinkValueCodec.h"
 #include "plugins/framework/session/SessionExchange.h"
 
 #include <functional>
+#include <memory>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -14,8 +17,11 @@ class IoLinkTransport;
 
 // A device session's exchange over the USB IO-Link master: the connection check, the status
 // poll and the device commands through the kit's exchange on the window's transport; the
-// identification and the reads and writes of single parameters through the window's hooks,
-// where the family decodes, converts and checks its values.
+// identification and the reads of single parameters through the window's hooks, where the
+// family decodes its values.
+// The write of an edit runs here once the window has handed over its parameters and the family's
+// value codec (vSetWriting): the window's rules before it, the codec's frame through the
+// parameters to the transport, the window told after it. Without them the write hook writes.
 // The live data's query cycle stays asynchronous (the window's requests, paced by the session's
 // poll timer); oPoll() is the master's synchronous poll (02 70 22), answered or not.
 class IoLinkSessionExchange : public SessionExchange
@@ -40,9 +46,8 @@ public:
         // The family's pacing of the other device commands (polls, pauses around the command);
         // empty: the command's own (IoLinkDeviceCommand::oPacing).
         std::function<IoLinkDeviceCommand::Pacing(IoLinkServiceFrames::SystemCommand)> fPacing;
-        // One parameter read into the window's tree, or written from it: the session's write of an
-        // edit runs here, through the family's conversion and write frame, then the window's rules
-        // after it (a value not written is told and read back there already).
+        // One parameter read into the window's tree, or written from it by a window that runs the
+        // write itself (a value not written is told and read back there already).
         std::function<Reply(const QString& id)> fRead;
         std::function<Reply(const QString& id, const QVariant& value)> fWrite;
         // The window's own connection check; empty: the kit's.
@@ -51,8 +56,45 @@ public:
         std::function<bool()> fBusy;
     };
 
+    // One edit on its way through the exchange, as the window's rules see it before and after
+    // its write.
+    struct Edit
+    {
+        QString oId;
+        QVariant oValue;                        // what goes out (the window's rules may change it)
+        QtProperty* poProperty = nullptr;       // the tree's; null: nothing to write (no such entry, no channel)
+        bool bWrite = false;                    // it goes out through the exchange
+        bool bTaken = false;                    // the window's rules dealt with it themselves
+        IoLinkParameters::Outcome eOutcome = IoLinkParameters::Outcome::NotWritable;
+        IoLinkValueCodec::Encoded oEncoded;     // the frame written and the number it carried
+    };
+    // What the window does around the write of an edit.
+    class WriteRules
+    {
+    public:
+        virtual ~WriteRules() = default;
+        // Before the write: the property, the family's rules and the tree changes of the value's
+        // conversion; bWrite set when it is to go out.
+        virtual void vBeforeEditWrite(Edit* edit) = 0;
+        // After it, whatever became of it: the rules that follow a write and the tree's rules.
+        virtual void vAfterEditWrite(Edit* edit) = 0;
+    };
+
     // schedule: the window's, read at each request.
     IoLinkSessionExchange(IoLinkTransport* transport, const IoLinkSchedule* schedule, Hooks hooks);
+    ~IoLinkSessionExchange() override;
+
+    // The write path from now on: the window's parameters and rules, and its family's codec.
+    void vSetWriting(std::unique_ptr<IoLinkParameters> parameters, std::unique_ptr<IoLinkValueCodec> codec,
+                     WriteRules* rules);
+    void vSetCodec(std::unique_ptr<IoLinkValueCodec> codec) { m_poCodec = std::move(codec); }
+    IoLinkParameters& parameters() { return *m_poParameters; }
+    const IoLinkParameters& parameters() const { return *m_poParameters; }
+    const IoLinkValueCodec& codec() const { return *m_poCodec; }
+    // One value to the device: the codec's frame through the parameters (a value not written is
+    // told and read back there).
+    IoLinkParameters::Outcome eWriteValue(QtProperty* property, const QVariant& value,
+                                          IoLinkValueCodec::Encoded* encoded);
 
     // What a confirmed write of the master gave, as a session reply ("error 80 30" when refused).
     static Reply oReply(const IoLinkExchange::Written& written);
@@ -80,6 +122,9 @@ private:
     IoLinkTransport* m_poTransport;
     const IoLinkSchedule* m_poSchedule;
     Hooks m_oHooks;
+    std::unique_ptr<IoLinkParameters> m_poParameters;
+    std::unique_ptr<IoLinkValueCodec> m_poCodec;
+    WriteRules* m_poWriteRules = nullptr;
 };
 
 } // namespace Core

@@ -39,7 +39,7 @@ public:
     using SensorWindow::SensorWindow;
     int nAskConnectionDirection() override { return 1; }
     using SensorWindow::bWriteTag;
-    using SensorWindow::oWriteFrame;
+    using SensorWindow::codec;
 };
 
 Morlix::SensorBasic iskelSensor()
@@ -415,7 +415,7 @@ private slots:
         address.nSize = size;
         QString error;
         QByteArray bytes = QByteArray::fromStdString(
-            window.oWriteFrame(window.poFindSubProperty(window.data()->poRootProperty, "OutputTimeDelayValue"), 2, address, &error));
+            window.codec().oWriteFrame(QStringLiteral("OutputTimeDelayValue"), 2, address, &error).oFrame);
         if (frame.isEmpty()) {
             QVERIFY(bytes.isEmpty());
             QVERIFY2(error.contains(QString::number(size)), qPrintable(error));

@@ -57,6 +57,40 @@ public:
     bool bTakeEdits = false;
     QStringList oLog;
     using IoLinkChartWindow::BulkScope;
+    // A codec of the family's own in place of the window's hooks: the number one higher than the
+    // tree's, or a value refused; its conversions counted.
+    class OneUpCodec : public CorvelSensorPlugin::Core::IoLinkValueCodec
+    {
+    public:
+        OneUpCodec(const Catalogue* catalogue, bool refuse, int* conversions)
+            : IoLinkValueCodec(catalogue)
+            , m_bRefuse(refuse)
+            , m_pnConversions(conversions)
+        {
+        }
+        bool bDeviceNumber(const QString& id, const QVariant& value, qint64* number, QString* error) const override
+        {
+            ++*m_pnConversions;
+            if (m_bRefuse) {
+                *error = QStringLiteral("not in this codec");
+                return false;
+            }
+            if (!IoLinkValueCodec::bDeviceNumber(id, value, number, error))
+                return false;
+            ++*number;
+            return true;
+        }
+
+    private:
+        bool m_bRefuse;
+        int* m_pnConversions;
+    };
+    void vUseOneUpCodec(bool refuse)
+    {
+        vSetValueCodec(std::make_unique<OneUpCodec>(catalogue(), refuse, &nConversions));
+    }
+    int nConversions = 0;
+    qint64 nWrittenNumber = -1;
 
 protected:
     std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
@@ -90,14 +124,12 @@ protected:
         oLog << QStringLiteral("takes ") + ids(changes);
         return bTakeEdits;
     }
-    CorvelSensorPlugin::Core::IoLinkParameters::Outcome eWritePendingChange(QtProperty* property,
-                                                                            const QVariant& value) override
+    void vAfterEdit(QtProperty* property, const QVariant&, CorvelSensorPlugin::Core::IoLinkParameters::Outcome outcome) override
     {
-        const auto outcome = TestfamilyChartWindow::eWritePendingChange(property, value);
         oLog << QStringLiteral("write %1 %2").arg(property->propertyId()).arg(int(outcome));
-        return outcome;
     }
     void vAfterPendingWrites(const Changes& changes) override { oLog << QStringLiteral("after ") + ids(changes); }
+    void vAfterWrite(QtProperty*, qint64 number) override { nWrittenNumber = number; }
     void vApplyLoadedRules() override { oLog << QStringLiteral("loaded rules"); }
     void vAfterWriteAll() override
     {
@@ -313,6 +345,8 @@ private slots:
     void writeFrameHook();
     void pendingWriteHooks_data();
     void pendingWriteHooks();
+    void codecWritePath_data();
+    void codecWritePath();
     void editsWaitWhileBusy_data();
     void editsWaitWhileBusy();
     void settingsDialogsStartWhereTheUserKeepsFiles();

@@ -253,6 +253,55 @@ void tst_iolink_chartwindow::pendingWriteHooks()
     QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
 }
 
+// An edit through the session's exchange with the family's own codec: the frame on the wire is
+// the codec's, the value converted once, and the window hears of the write after it with the
+// number the frame carried; a value the codec refuses is told, read back and never sent.
+void tst_iolink_chartwindow::codecWritePath_data()
+{
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<qint64>("number");
+    QTest::addColumn<int>("shown");
+    const QString before = QStringLiteral("before SwitchPoint");
+    const QString takes = QStringLiteral("takes SwitchPoint");
+    const QString after = QStringLiteral("after SwitchPoint");
+    QTest::newRow("written") << false << QStringLiteral("07 4A 24 41 00 01 00 3D")
+                             << QStringList{before, takes, QStringLiteral("write SwitchPoint 0"), after} << qint64(61)
+                             << 60;
+    QTest::newRow("refused") << true << QString()
+                             << QStringList{before, takes, QStringLiteral("write SwitchPoint 1"), after} << qint64(0)
+                             << 50;
+}
+
+void tst_iolink_chartwindow::codecWritePath()
+{
+    QFETCH(bool, refuse);
+    QFETCH(QString, frame);
+    QFETCH(QStringList, log);
+    QFETCH(qint64, number);
+    QFETCH(int, shown);
+    PromptScript prompts;
+    Bench bench;
+    HookWindow* window = bench.poConnectedHooks(&prompts, TestfamilyChartWindow::oTestfamilyPolicy());
+    QVERIFY(window);
+    window->vUseOneUpCodec(refuse);
+    window->oLog.clear();
+    const int before = bench.writes().size();
+    bench.vSet("SwitchPoint", 60);
+    window->prepareForDelayChange(bench.property("SwitchPoint"), 60);
+    window->sendDelayValue();
+    QCOMPARE(bench.writes().mid(before), frame.isEmpty() ? QStringList() : QStringList{frame});
+    QCOMPARE(window->oLog, log);
+    // One conversion per edit, written or refused.
+    QCOMPARE(window->nConversions, 1);
+    QCOMPARE(window->nWrittenNumber, number);
+    QCOMPARE(warnings(prompts).size(), refuse ? 1 : 0);
+    if (refuse)
+        QVERIFY(warnings(prompts).first().contains(QStringLiteral("not in this codec")));
+    QCOMPARE(bench.value("SwitchPoint").toInt(), shown);
+}
+
 // An edit whose send delay ends during the connect phase or a bulk sequence: where the family
 // says so it waits for the end and is written then; otherwise it stays in the tree only.
 void tst_iolink_chartwindow::editsWaitWhileBusy_data()
