@@ -34,14 +34,19 @@ QString qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// The record listed for a find recognised as catalogue entry `entry`.
-Morlix::SensorBasic oRecordFrom(const Morlix::SensorBasic& entry, const QString& port)
+// The record listed for a find recognised as catalogue entry `entry`. It also keeps how the
+// search met the device, the rate it answered at and the kind of its answer (an IO-Link answer's
+// kind only where a rule sets it), so that the window opened for it connects that way.
+Morlix::SensorBasic oRecordFrom(const Morlix::SensorBasic& entry, const QString& port, const Morlix::SensorBasic& found)
 {
     Morlix::SensorBasic record;
     record.setId(entry.name());
     record.setName(entry.name());
     record.setIcons(entry.icon());
     record.setComPort(port.toStdString());
+    record.setBaudRate(found.baudRate());
+    if (found.customDescription() != kIoLinkResponse)
+        record.setCcustomDescription(found.customDescription());
     return record;
 }
 
@@ -432,7 +437,7 @@ bool DeviceManager::bMatchFind(const QString& port, const Morlix::SensorBasic& f
             for (const Morlix::SensorBasic& entry : plugin.second) {
                 for (int type : entry.type()) {
                     if (type == types.front() && entry.IDD3() == qint64(firmware.front())) {
-                        Morlix::SensorBasic record = oRecordFrom(entry, port);
+                        Morlix::SensorBasic record = oRecordFrom(entry, port, found);
                         record.setCcustomDescription(kIoLinkResponse);
                         vAddDiscovered(qs(plugin.first), record);
                         return true;
@@ -448,7 +453,7 @@ bool DeviceManager::bMatchFind(const QString& port, const Morlix::SensorBasic& f
         for (const Morlix::SensorBasic& entry : plugin.second) {
             if (!found.id().empty()) {
                 if (entry.id() == found.id()) {
-                    Morlix::SensorBasic record = oRecordFrom(entry, port);
+                    Morlix::SensorBasic record = oRecordFrom(entry, port, found);
                     record.setCcustomDescription(kIoLinkResponse);
                     vAddDiscovered(pluginName, record);
                     return true;
@@ -470,11 +475,11 @@ bool DeviceManager::bMatchFind(const QString& port, const Morlix::SensorBasic& f
                     const std::vector<int>& versions = entry.firmwareVersion();
                     if (std::find(versions.begin(), versions.end(), firmware.front()) == versions.end())
                         continue;
-                    vAddDiscovered(key, oRecordFrom(entry, port));
+                    vAddDiscovered(key, oRecordFrom(entry, port, found));
                     return true;
                 }
                 if (found.customDescription() != kIoLinkResponse) {
-                    vAddDiscovered(key, oRecordFrom(entry, port));
+                    vAddDiscovered(key, oRecordFrom(entry, port, found));
                     return true;
                 }
                 const DesignationTable::Row* row =
@@ -485,6 +490,7 @@ bool DeviceManager::bMatchFind(const QString& port, const Morlix::SensorBasic& f
                 record.setName(designation);
                 record.setIcons(entry.icon());
                 record.setComPort(port.toStdString());
+                record.setBaudRate(found.baudRate());
                 record.setCcustomDescription(kIoLinkResponse);
                 vAddDiscovered(row && row->pcPlugin ? QString::fromLatin1(row->pcPlugin) : key, record);
                 return true;

@@ -92,14 +92,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     port.nCharacterDelayMs = this->sensor().characterDelay();
     port.nLineDelayMs = this->sensor().lineDelay();
     port.oBaudRates = CatalogueNumbers::baudRates(this->sensor());
-    port.fSetBaudRate = [this](int rate) {
-        Morlix::CommunicationInterface* channel = poChannel();
-        if (!channel || !channel->poPortSettings())
-            return;
-        Morlix::PortSettings settings = *channel->poPortSettings();
-        settings.nBaudRate = rate;
-        channel->vSetPortSettings(settings);
-    };
+    port.fSetBaudRate = [this](int rate) { vSetChannelBaudRate(rate); };
     AsciiSessionExchange::Commands commands = FennoCommands::oRegisterTable([this]() { return m_nFirmwareCode; });
     commands.fIdentity = [this](const AsciiAnswer& answer) {
         m_nFirmwareCode = FennoCommands::nFirmwareCode(answer);

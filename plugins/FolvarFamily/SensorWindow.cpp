@@ -69,14 +69,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     port.nCharacterDelayMs = entry.characterDelay();
     port.nLineDelayMs = entry.lineDelay();
     port.oBaudRates = entry.baudRates();
-    port.fSetBaudRate = [this](int rate) {
-        Morlix::CommunicationInterface* channel = poChannel();
-        if (!channel || !channel->poPortSettings())
-            return;
-        Morlix::PortSettings settings = *channel->poPortSettings();
-        settings.nBaudRate = rate;
-        channel->vSetPortSettings(settings);
-    };
+    port.fSetBaudRate = [this](int rate) { vSetChannelBaudRate(rate); };
     m_poFolvarr = std::make_unique<FolvarrSessionExchange>(std::move(port), oCommands());
     // One switching point or window per output, its values as they are (no offset constant).
     m_poThresholds = std::make_unique<Utils::ThresholdMultiManager>(1);

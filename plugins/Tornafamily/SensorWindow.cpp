@@ -126,14 +126,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     entry.oTypes = this->sensor().type();
     entry.oBaudRates = CatalogueNumbers::baudRates(this->sensor());
     NfcSessionExchange::Hooks exchangeHooks;
-    exchangeHooks.fSetBaudRate = [this](int rate) {
-        Morlix::CommunicationInterface* channel = poChannel();
-        if (!channel || !channel->poPortSettings())
-            return;
-        Morlix::PortSettings settings = *channel->poPortSettings();
-        settings.nBaudRate = rate;
-        channel->vSetPortSettings(settings);
-    };
+    exchangeHooks.fSetBaudRate = [this](int rate) { vSetChannelBaudRate(rate); };
+    // A reader the search found is asked at the rate it answered the search at.
+    exchangeHooks.fBaudRates = [this]() { return oConnectBaudRates(CatalogueNumbers::baudRates(this->sensor())); };
     exchangeHooks.fTagWaitCancelled = [this]() {
         return (work() && work()->bStopRequested()) || (m_poSender && m_poSender->bClosedByUser());
     };

@@ -36,7 +36,6 @@
 #include <QTreeWidget>
 #include <array>
 #include <memory>
-#include <utility>
 #include <vector>
 
 using AppCore::DeviceManagerSystem::DeviceDetectedGui;
@@ -269,16 +268,8 @@ void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
     });
     direction.start(10);
 
-    // Two devices were found the search's other ways: the binary switch by its binary answer,
-    // the reader at a rate of the search's sweep. Their windows connect their catalogue's way:
-    // the version request, the catalogue's rates. The devices speak that way from here on.
-    const std::array<std::pair<const char*, QByteArray>, 2> connectKnobs{{{"binary switch", "ascii 1"}, {"roller", "rate 115200"}}};
-    for (const auto& [name, knob] : connectKnobs) {
-        for (std::size_t i : listed) {
-            if (QLatin1String(kDevices[i].pcName) == QLatin1String(name))
-                m_aoSims[i].vWrite(knob);
-        }
-    }
+    // The devices stay as the search met them: the binary switch answers no version request,
+    // the reader listens at 38400 Bd only. Each window connects the way its device was found.
     QPushButton* all = m_poWindow->poDetectedDock()->poUi()->pushButtonConnectAll;
     QTRY_VERIFY(all->isEnabled());
     DeviceManager* manager = TSingleton<DeviceManager>::instance();

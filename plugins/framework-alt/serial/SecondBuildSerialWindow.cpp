@@ -89,7 +89,10 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
 {
     AsciiSessionExchange::Port port =
         oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) { vSendSessionFrame(frame); });
+    // The second build's families ask at their own rates (a number of attempts at one rate),
+    // wherever the window was opened from.
     port.oBaudRates = oIdentificationRates();
+    port.fBaudRates = nullptr;
     // The next poll the family's interval after an answer (20 ms by default); the family's
     // misses in a row are allowed (two by default), the next one checks the connection; a lost
     // sensor gives the port up too, as "Offline" chosen in the port list does; a reset the sensor
@@ -97,6 +100,8 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     SessionSetup setup = oSessionSetup(nPollIntervalMs(), nPollMissesAllowed(), 0);
     AsciiSessionExchange::Commands& commands = setup.oCommands;
     commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
+    // Identified by the version request only (a binary find is the Folvarr exchange's).
+    commands.fOtherIdentification = nullptr;
     // The family's pattern: its object exists by now.
     commands.oVersionPattern = oVersionPattern();
     commands.nVersionExtraMs = nVersionWaitMs();

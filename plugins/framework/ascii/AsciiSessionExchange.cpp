@@ -72,14 +72,28 @@ SessionExchange::Identity AsciiSessionExchange::eIdentify()
 {
     m_oVersion = AsciiAnswer();
     m_nAnsweredRate = 0;
+    const std::vector<int> listed = m_oPort.fBaudRates ? m_oPort.fBaudRates() : m_oPort.oBaudRates;
+    std::vector<int> rates(listed.rbegin(), listed.rend());
+    if (rates.empty())
+        rates.push_back(0);
+    OtherIdentification other;
+    if (m_oCommands.fOtherIdentification && m_oCommands.fOtherIdentification(&other) && other.oRequest.bValid()) {
+        for (int rate : rates) {
+            if (rate > 0 && m_oPort.fSetBaudRate)
+                m_oPort.fSetBaudRate(rate);
+            const AsciiAnswer answer = oExchange(other.oRequest);
+            if (answer.bMatched()) {
+                m_nAnsweredRate = rate;
+                return other.fRule ? other.fRule(answer.text()) : Identity::Matches;
+            }
+        }
+        return Identity::Unanswered;
+    }
     const AsciiRequest request =
         m_oCommands.oOwnVersionRequest.bValid()
             ? m_oCommands.oOwnVersionRequest
             : oVersionRequest(m_oCommands.oVersionPattern.empty() ? std::string(kVersionPattern) : m_oCommands.oVersionPattern,
                               m_oCommands.nVersionExtraMs);
-    std::vector<int> rates(m_oPort.oBaudRates.rbegin(), m_oPort.oBaudRates.rend());
-    if (rates.empty())
-        rates.push_back(0);
     const auto identified = [this](const AsciiAnswer& answer, int rate) {
         m_oVersion = answer;
         m_nAnsweredRate = rate;

@@ -30,6 +30,14 @@ public:
         std::function<bool(const AsciiAnswer& answer, QVariant* value)> fValue;
     };
 
+    // A request identifying the device in place of the version request, and its rule on the
+    // bytes that arrived for it (matched by the request's pattern).
+    struct OtherIdentification
+    {
+        AsciiRequest oRequest;
+        std::function<Identity(const std::string& received)> fRule;
+    };
+
     // The family's side; an empty hook offers nothing of its kind.
     struct Commands
     {
@@ -53,17 +61,25 @@ public:
         // When no rate brought an answer, the version request goes out twice in one frame at the
         // last rate tried; an answer to the first goes to the identity rule like any other.
         bool bFinalDoubleRequest = false;
+        // An identification of another kind for the device on the port now (one the search met
+        // by an answer of another protocol): true with the request to send in place of the
+        // version request, at the same rates, and the rule of what arrives for it. Empty or
+        // false: the version request.
+        std::function<bool(OtherIdentification* identification)> fOtherIdentification;
     };
 
     // The port: the window's request operation (it waits until the channel has worked the
     // frame), the entry's character and line delays (ms), its baud rates in catalogue order and
     // how the channel is switched to one of them. No rates: the channel's own rate is tried once.
+    // Where fBaudRates is set, it gives the rates of each identification in their place (those of
+    // the port the channel is on now).
     struct Port
     {
         std::function<void(Morlix::CommunicationInterface::DataFrame* frame)> fSend;
         int nCharacterDelayMs = 0;
         int nLineDelayMs = 0;
         std::vector<int> oBaudRates;
+        std::function<std::vector<int>()> fBaudRates;
         std::function<void(int rate)> fSetBaudRate;
     };
 

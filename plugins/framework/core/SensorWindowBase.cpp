@@ -62,6 +62,7 @@ SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* p
     : QMainWindow(parent)
     , m_poData(new SensorWindowData)
     , m_poSensor(new Sensor)
+    , m_oFound(sensor)
     , m_poDocument(new Tree)
 {
     m_poData->oPluginName = pluginName;
@@ -254,6 +255,30 @@ Morlix::CommunicationInterface* SensorWindowBase::poChannel() const
 bool SensorWindowBase::isOnline() const
 {
     return m_poData->bOnline;
+}
+
+bool SensorWindowBase::bOnFoundPort() const
+{
+    Morlix::CommunicationInterface* channel = poChannel();
+    return channel && channel->poPortSettings() && m_oFound.bOn(channel->poPortSettings()->oPortName);
+}
+
+std::vector<int> SensorWindowBase::oConnectBaudRates(const std::vector<int>& catalogue) const
+{
+    Morlix::CommunicationInterface* channel = poChannel();
+    if (!channel || !channel->poPortSettings())
+        return catalogue;
+    return m_oFound.oBaudRates(channel->poPortSettings()->oPortName, catalogue);
+}
+
+void SensorWindowBase::vSetChannelBaudRate(int rate)
+{
+    Morlix::CommunicationInterface* channel = poChannel();
+    if (!channel || !channel->poPortSettings())
+        return;
+    Morlix::PortSettings settings = *channel->poPortSettings();
+    settings.nBaudRate = rate;
+    channel->vSetPortSettings(settings);
 }
 
 bool SensorWindowBase::isBusy() const

@@ -5,6 +5,7 @@
 #include "plugins/framework/catalogue/ParameterAddress.h"
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/core/EnumeratorRealInts.h"
+#include "plugins/framework/core/FoundDevice.h"
 #include "plugins/framework/core/SensorConfiguration.h"
 #include "plugins/framework/core/TreeBuildPolicy.h"
 
@@ -79,6 +80,17 @@ public:
     void vSetChannel(Morlix::CommunicationInterface* channel);
     Morlix::CommunicationInterface* poChannel() const;
     bool isOnline() const;
+
+    // How the search met the device the window was opened for (none for a window opened by hand).
+    const FoundDevice& foundDevice() const { return m_oFound; }
+    // The channel is on the port the device was found on: a connect there goes the way the
+    // search met it.
+    bool bOnFoundPort() const;
+    // The rates a connect tries on the channel's port: the found device's rate on its port, else
+    // the catalogue's (FoundDevice::oBaudRates).
+    std::vector<int> oConnectBaudRates(const std::vector<int>& catalogue) const;
+    // The channel switched to rate, its other port settings kept (nothing without a channel).
+    void vSetChannelBaudRate(int rate);
 
     // True while a frame is being awaited or work runs on the stack (SessionWork); the window
     // must then not be deleted.
@@ -340,6 +352,7 @@ private:
 
     std::unique_ptr<SensorWindowData> m_poData;
     std::unique_ptr<Sensor> m_poSensor;
+    FoundDevice m_oFound;
     std::unique_ptr<Tree> m_poDocument;
     QMap<QString, QString> m_oAddressMap;
     QMap<QString, QStringList> m_oPropertyItems;

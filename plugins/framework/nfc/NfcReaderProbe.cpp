@@ -81,6 +81,8 @@ Morlix::SensorBasic* NfcReaderProbe::poScanForSensor(AppCore::Communication::Abs
         found->setType({type});
         found->setFirmwareVersion({0});
         found->setCcustomDescription("NFC");
+        // The rate the reader answered at: the window opened for it connects there.
+        found->setBaudRate(std::to_string(rate));
         device->vClose();
         return found;
     }

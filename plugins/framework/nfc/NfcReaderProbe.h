@@ -24,8 +24,8 @@ public:
     static constexpr int WaitMs = 200;
     static constexpr std::size_t MinimumIdentifyBytes = 13;
 
-    // A new description (group and type of the tag, firmware [0], custom description "NFC"), or
-    // null: no device, no reader or no tag at any rate. The device is closed on return.
+    // A new description (group and type of the tag, firmware [0], custom description "NFC", the
+    // baud-rate text of the rate the reader answered at), or null: no device, no reader or no tag at any rate. The device is closed on return.
     static Morlix::SensorBasic* poScanForSensor(AppCore::Communication::AbstractDevice* device);
 
     // Whether an identify answer is the reader's (longer than 12 bytes, the maker's text in it).

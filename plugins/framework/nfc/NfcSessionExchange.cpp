@@ -120,9 +120,10 @@ SessionExchange::Identity NfcSessionExchange::eIdentify()
     bool readerFound = false;
     bool answered = false;
     QString last;
+    const std::vector<int> rates = m_oHooks.fBaudRates ? m_oHooks.fBaudRates() : m_oEntry.oBaudRates;
     for (int pass = 0; pass < nConnectPasses; ++pass) {
-        if (!m_oEntry.oBaudRates.empty() && m_oHooks.fSetBaudRate)
-            m_oHooks.fSetBaudRate(m_oEntry.oBaudRates.front());
+        if (!rates.empty() && m_oHooks.fSetBaudRate)
+            m_oHooks.fSetBaudRate(rates.front());
         const auto sequence = readerFound
                                   ? m_poChannel->oExchange(kIdentityRead, kIdentityReplyPattern, timeoutMs)
                                   : m_poChannel->oExchange(NfcReaderChannel::kIdentifyCommand,

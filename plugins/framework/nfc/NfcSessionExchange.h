@@ -43,6 +43,9 @@ public:
     {
         // Switches the channel to a rate.
         std::function<void(int rate)> fSetBaudRate;
+        // The rates of each identification in place of the entry's (those of the port the
+        // channel is on now); empty: the entry's.
+        std::function<std::vector<int>()> fBaudRates;
         // True when the user gave up waiting for the tag (asked once per round).
         std::function<bool()> fTagWaitCancelled;
         // The family's confirmed write of one parameter and its device commands (through its

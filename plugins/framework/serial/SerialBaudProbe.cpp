@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -61,6 +62,8 @@ Morlix::SensorBasic* scan(AbstractDevice* device, const std::vector<int>& indice
         device->bOpen();
         auto candidate = std::make_unique<Morlix::SensorBasic>();
         if (attempt(device, *candidate)) {
+            // The rate it answered at: the window opened for it connects there.
+            candidate->setBaudRate(std::to_string(settings.nBaudRate));
             record = std::move(candidate);
             break;
         }

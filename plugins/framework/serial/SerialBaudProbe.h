@@ -21,8 +21,8 @@ namespace Core {
 // probe request at each and reads what arrives until the answer is whole or the attempt's time
 // (scaled as every pause, Utils::Platform::Pause) is up, woken by the port's bytes where the
 // device offers a wait for input (DeviceInputWait; elsewhere it pauses the whole time and reads
-// once); the first answer that passes gives a new record (group, type and, for the version query,
-// the firmware) the caller owns. Nothing is kept between calls; the device is left closed.
+// once); the first answer that passes gives a new record (group, type, for the version query the
+// firmware, and the baud-rate text of the attempt it answered) the caller owns. Nothing is kept between calls; the device is left closed.
 //
 // Two forms:
 //   - the version query: "." and then the slash-framed "0V" request, six attempts over the

@@ -1,6 +1,7 @@
 #include "plugins/framework/serial/SerialSensorWindow.h"
 
 #include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
 #include "plugins/framework/ascii/AsciiAnswer.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/catalogue/PluginName.h"
@@ -9,6 +10,7 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowStateFile.h"
+#include "plugins/framework/serial/SerialBaudProbe.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/settingsfile/SettingsLoadFlow.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
@@ -125,6 +127,11 @@ SerialSensorWindow::SessionSetup SerialSensorWindow::oSessionSetup(int pollInter
 {
     SessionSetup setup;
     setup.oCommands.fIdentity = [this](const AsciiAnswer& answer) { return eMatchIdentity(answer, nullptr); };
+    // A device the search found by the binary request (it may answer no version request) is
+    // identified by that request on the port it was found on.
+    setup.oCommands.fOtherIdentification = [this](AsciiSessionExchange::OtherIdentification* identification) {
+        return bBinaryIdentification(identification);
+    };
     setup.oCommands.fCommand = [this](SessionExchange::Command command, AsciiRequest* request) {
         if (command != SessionExchange::Command::FactoryReset)
             return false;
@@ -467,12 +474,33 @@ SessionExchange::Identity SerialSensorWindow::eMatchIdentity(const AsciiAnswer& 
 {
     const std::string& payload = answer.payload();
     *versionDigit = payload.size() > 3 ? QString(QLatin1Char(payload[3])).toInt(nullptr, 16) : 0;
-    const int group = answer.nFrameHex(8);
-    const int type = answer.nFrameHex(10);
+    return eMatchGroupAndType(answer.nFrameHex(8), answer.nFrameHex(10));
+}
+
+SessionExchange::Identity SerialSensorWindow::eMatchGroupAndType(int group, int type) const
+{
     const std::vector<int>& types = sensor().type();
     if (group != sensor().group() || std::find(types.begin(), types.end(), type) == types.end())
         return SessionExchange::Identity::Other;
     return SessionExchange::Identity::Matches;
+}
+
+bool SerialSensorWindow::bBinaryIdentification(AsciiSessionExchange::OtherIdentification* identification) const
+{
+    if (!bOnFoundPort() || foundDevice().answer() != SerialBaudProbe::BinaryRequestDescription)
+        return false;
+    const QByteArray request = SerialBaudProbe::oBinaryRequest();
+    // The answer of 101 bytes or more that starts with 0x24, taken once it has its first 101.
+    identification->oRequest = AsciiRequest::oFixed(std::string(request.constData(), std::size_t(request.size())),
+                                                    "^\\$.{100}", SerialBaudProbe::BinaryRequestWaitMs)
+                                   .withoutCharacterDelay();
+    identification->fRule = [this](const std::string& received) {
+        Morlix::SensorBasic answer;
+        if (!SerialBaudProbe::bReadBinaryAnswer(QByteArray(received.data(), int(received.size())), answer))
+            return SessionExchange::Identity::Other;
+        return eMatchGroupAndType(answer.group(), answer.type().empty() ? -1 : answer.type().front());
+    };
+    return true;
 }
 
 AsciiSessionExchange::Port
@@ -483,14 +511,9 @@ SerialSensorWindow::oExchangePort(std::function<void(Morlix::CommunicationInterf
     port.nCharacterDelayMs = sensor().characterDelay();
     port.nLineDelayMs = sensor().lineDelay();
     port.oBaudRates = sensor().baudRates();
-    port.fSetBaudRate = [this](int rate) {
-        Morlix::CommunicationInterface* channel = poChannel();
-        if (!channel || !channel->poPortSettings())
-            return;
-        Morlix::PortSettings settings = *channel->poPortSettings();
-        settings.nBaudRate = rate;
-        channel->vSetPortSettings(settings);
-    };
+    // A device the search found is asked at the rate it answered the search at.
+    port.fBaudRates = [this]() { return oConnectBaudRates(sensor().baudRates()); };
+    port.fSetBaudRate = [this](int rate) { vSetChannelBaudRate(rate); };
     return port;
 }
 

@@ -97,6 +97,12 @@ public:
     // and the type one of its types. versionDigit: the character behind "0V" + one digit, read as
     // a hexadecimal digit (0 when none).
     SessionExchange::Identity eMatchIdentity(const AsciiAnswer& answer, int* versionDigit) const;
+    // The rule on a group and type read from the sensor: the entry's group and one of its types.
+    SessionExchange::Identity eMatchGroupAndType(int group, int type) const;
+    // On the port a device was found on by the binary request (its version answer may be muted):
+    // true with that request and the rule of its answer (SerialBaudProbe::bReadBinaryAnswer, then
+    // eMatchGroupAndType). False anywhere else: the version request identifies the sensor.
+    bool bBinaryIdentification(AsciiSessionExchange::OtherIdentification* identification) const;
 
 public slots:
     // The settings file (".wts") of oSettingsProfile: saved where the user chooses; opened as

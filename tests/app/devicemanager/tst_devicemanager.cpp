@@ -407,9 +407,9 @@ void TestDeviceManager::matching_data()
     QTest::newRow("group 5 type 3 with other firmware") << "" << 5 << QList<int>{3} << QList<int>{13} << "" << ""
                                                         << "" << "";
     QTest::newRow("NFC find of another family") << "" << 21 << QList<int>{6} << none << "NFC" << "NfcB-Nfcfamily"
-                                                << "B-Nfc" << "";
+                                                << "B-Nfc" << "NFC";
     QTest::newRow("NFC find of the reader family") << "" << 20 << QList<int>{6} << none << "NFC" << "Beta"
-                                                   << "Torna-Reader" << "";
+                                                   << "Torna-Reader" << "NFC";
     QTest::newRow("group 99 by type and IDD3") << "" << 99 << QList<int>{4} << QList<int>{4660} << "" << "Alpha"
                                                << "A-Idd" << "ioLinkResponse";
     QTest::newRow("group 99 with other IDD3") << "" << 99 << QList<int>{4} << QList<int>{4661} << "" << "" << ""
@@ -422,7 +422,10 @@ void TestDeviceManager::matching_data()
                                                       << "ioLinkResponse";
     QTest::newRow("IO-Link answer without firmware") << "" << 41 << QList<int>{1} << none << "ioLinkResponse"
                                                      << "Alpha" << "A-Link" << "ioLinkResponse";
-    QTest::newRow("network find") << "" << 13 << QList<int>{0} << none << "DovResponse" << "Alpha" << "TESK" << "";
+    QTest::newRow("network find") << "" << 13 << QList<int>{0} << none << "DovResponse" << "Alpha" << "TESK"
+                                  << "DovResponse";
+    QTest::newRow("binary answer") << "" << 7 << QList<int>{2} << none << "FolvarResponse" << "Alpha" << "A-Dist"
+                                   << "FolvarResponse";
 }
 
 void TestDeviceManager::matching()
@@ -440,6 +443,8 @@ void TestDeviceManager::matching()
     QSignalSpy added(manager.get(), &DeviceManager::updateDiscoveredSensors);
     Morlix::SensorBasic find = oFind(id.toStdString(), group, std::vector<int>(types.begin(), types.end()),
                                      std::vector<int>(firmware.begin(), firmware.end()), kind.toStdString());
+    // The rate the device answered the search at.
+    find.setBaudRate("38400");
     manager->sensorDicovered(QStringLiteral("COM3"), &find);
 
     QCOMPARE(manager->oFoundSensors().size(), 1);
@@ -457,6 +462,8 @@ void TestDeviceManager::matching()
     QCOMPARE(qs(record.id()), name);
     QCOMPARE(qs(record.comPort()), QStringLiteral("COM3"));
     QCOMPARE(qs(record.customDescription()), description);
+    // The window opened for it connects at the rate the search met it at.
+    QCOMPARE(qs(record.baudRate()), QStringLiteral("38400"));
     QCOMPARE(qs(record.sensorStaus()), QStringLiteral("Unregister"));
     QCOMPARE(qs(record.sensorCommInfo()), QStringLiteral("NR"));
 }

@@ -1,7 +1,10 @@
 // One device search of the program over pseudo-terminals with the plug-ins in the program folder:
 // the NFC reader that answers only at 38400 Bd with a roller sensor's tag on it is listed under
-// the roller sensor plug-in on its port; a reader without a tag and a silent port are not.
+// the roller sensor plug-in on its port; a reader without a tag and a silent port are not. A
+// double click on the listed sensor opens its window, which connects at the reader's rate.
+#include "DetectedListOpen.h"
 #include "ProgramFolderTest.h"
+#include "PromptScript.h"
 #include "SimProcess.h"
 
 #include "app/MainWindow.h"
@@ -12,6 +15,8 @@
 #include "utils/TSingleton.h"
 
 #include <QLoggingCategory>
+#include <QMdiArea>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,6 +33,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void searchListsTheTagOnItsReader();
+    void listedSensorConnectsAtTheFoundRate();
+    void cleanup();
 
 private:
     SimProcess m_oReader;
@@ -110,6 +117,33 @@ void TestTornaSearch::searchListsTheTagOnItsReader()
                                               QStringLiteral("ATI\\r @115200 IGNORED"), QStringLiteral("ATI\\r @38400")}));
     QVERIFY(rx.contains(QStringLiteral("RX AT+R11\\r @38400")));
     QCOMPARE(m_oNoTag.oLines(QStringLiteral("RX ")).filter(QStringLiteral("RX AT+R11\\r @115200")).size(), 1);
+}
+
+// The user double-clicks the listed sensor: its window says "connected"; the reader was asked
+// for its identity and the tag's at 38400 Bd, where the search met it, and never at the
+// catalogue's rates.
+void TestTornaSearch::listedSensorConnectsAtTheFoundRate()
+{
+    const int before = m_oReader.oLines().size();
+    // A message of a connect that failed is recorded (and answered), not waited for.
+    PromptScript prompts;
+    Utils::ConnectionStatus* status = poOpenFromDetectedList(m_poWindow.get(), 0, QStringLiteral("Torna roller sensor"));
+    QVERIFY(status);
+    QTRY_VERIFY2_WITH_TIMEOUT(status->isConnected(), qPrintable(prompts.messages().join(QStringLiteral(" | "))), 20000);
+    const QStringList rx = m_oReader.oLines().mid(before).filter(QRegularExpression(QStringLiteral("^RX ")));
+    const QString log = rx.join(QStringLiteral(" | "));
+    QVERIFY2(rx.contains(QStringLiteral("RX ATI\\r @38400")), qPrintable(log));
+    QVERIFY2(rx.contains(QStringLiteral("RX AT+R11\\r @38400")), qPrintable(log));
+    QVERIFY2(rx.filter(QRegularExpression(QStringLiteral("@(?!38400$)"))).isEmpty(), qPrintable(log));
+    // The tag's parameter block read after the identification.
+    QVERIFY2(rx.contains(QStringLiteral("RX AT+R33\\r @38400")), qPrintable(log));
+}
+
+void TestTornaSearch::cleanup()
+{
+    QMdiArea* area = m_poWindow->mdiArea();
+    area->closeAllSubWindows();
+    QTRY_COMPARE(area->subWindowList().size(), 0);
 }
 
 QTEST_MAIN(TestTornaSearch)

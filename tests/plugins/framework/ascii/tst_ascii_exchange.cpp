@@ -68,6 +68,8 @@ private slots:
     void identifyRates_data();
     void identifyRates();
     void identityRule();
+    void identifyTheWayTheDeviceWasFound_data();
+    void identifyTheWayTheDeviceWasFound();
     void finalDoubleRequest_data();
     void finalDoubleRequest();
     void writeConfirmedByEcho_data();
@@ -220,6 +222,53 @@ void TestAsciiExchange::identityRule()
     // Another device answered: the connection itself is there.
     QVERIFY(exchange.bCheckConnection());
     QCOMPARE(exchange.nAnsweredRate(), 9600);
+}
+
+void TestAsciiExchange::identifyTheWayTheDeviceWasFound_data()
+{
+    QTest::addColumn<bool>("other");        // an identification of another kind applies
+    QTest::addColumn<QString>("answer");    // what the sensor answers that request with
+    QTest::addColumn<int>("identity");
+    // The rates of the moment (the found device's one) in place of the listed ones; the version
+    // request at that rate alone.
+    QTest::newRow("version request at the rate given now") << false << "" << int(SessionExchange::Identity::Matches);
+    // The other request in place of the version request, at the same rate; its rule judges the
+    // bytes that arrived.
+    QTest::newRow("other request, its device") << true << "$ID07" << int(SessionExchange::Identity::Matches);
+    QTest::newRow("other request, another device") << true << "$ID05" << int(SessionExchange::Identity::Other);
+    QTest::newRow("other request unanswered") << true << "" << int(SessionExchange::Identity::Unanswered);
+}
+
+void TestAsciiExchange::identifyTheWayTheDeviceWasFound()
+{
+    QFETCH(bool, other);
+    QFETCH(QString, answer);
+    QFETCH(int, identity);
+    FakeSensor sensor;
+    sensor.nAnswersAt = 38400;
+    sensor.oAnswers["/000V49."] = "/070V13:071F06.";
+    if (!answer.isEmpty())
+        sensor.oAnswers["$ASK"] = answer.toStdString();
+    AsciiSessionExchange::Commands commands;
+    commands.fIdentity = [](const AsciiAnswer& version) {
+        return version.nFrameHex(8) == 7 ? SessionExchange::Identity::Matches : SessionExchange::Identity::Other;
+    };
+    commands.fOtherIdentification = [other](AsciiSessionExchange::OtherIdentification* identification) {
+        if (!other)
+            return false;
+        identification->oRequest = AsciiRequest::oFixed("$ASK", "^\\$ID");
+        identification->fRule = [](const std::string& received) {
+            return received == "$ID07" ? SessionExchange::Identity::Matches : SessionExchange::Identity::Other;
+        };
+        return true;
+    };
+    AsciiSessionExchange::Port port = portOn(&sensor, {9600, 19200});
+    port.fBaudRates = []() { return std::vector<int>{38400}; };
+    AsciiSessionExchange exchange(port, commands);
+    QCOMPARE(int(exchange.eIdentify()), identity);
+    QCOMPARE(sensor.oSent, std::vector<std::string>{other ? "$ASK" : "/000V49."});
+    QCOMPARE(sensor.oSentRates, std::vector<int>{38400});
+    QCOMPARE(exchange.nAnsweredRate(), identity == int(SessionExchange::Identity::Unanswered) ? 0 : 38400);
 }
 
 void TestAsciiExchange::finalDoubleRequest_data()

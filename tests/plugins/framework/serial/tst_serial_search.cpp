@@ -1,7 +1,10 @@
 // One device search of the program over pseudo-terminals: the switching sensor that answers the
 // version query only at 19200 Bd is listed under Ambofamily, the one found by the binary request
-// at 38400 Bd (its version answer muted) under Wessafamily.
+// at 38400 Bd (its version answer muted) under Wessafamily. A double click on a listed sensor
+// opens its window, which connects the way the search met the sensor.
+#include "DetectedListOpen.h"
 #include "ProgramFolderTest.h"
+#include "PromptScript.h"
 #include "SimProcess.h"
 
 #include "app/MainWindow.h"
@@ -12,7 +15,9 @@
 #include "utils/TSingleton.h"
 
 #include <QLoggingCategory>
+#include <QMdiArea>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -70,6 +75,47 @@ private slots:
         QCOMPARE(rates.mid(0, 4), QStringList({QStringLiteral("9600 IGNORED"), QStringLiteral("38400 IGNORED"),
                                                QStringLiteral("115200 IGNORED"), QStringLiteral("19200")}));
         QVERIFY(m_oBinary.oLines(QStringLiteral("RX BINARY")).contains(QStringLiteral("RX BINARY @38400")));
+    }
+
+    void cleanup()
+    {
+        QMdiArea* area = m_poWindow->mdiArea();
+        area->closeAllSubWindows();
+        QTRY_COMPARE(area->subWindowList().size(), 0);
+    }
+
+    void foundSensorConnectsAsFound_data()
+    {
+        QTest::addColumn<bool>("binary");
+        QTest::addColumn<QString>("asked");     // the requests the window sends, as the simulator logs them
+        QTest::addColumn<QString>("notAsked");  // what it must not send
+        // Ambo's catalogue rates run from 115200 down to 9600: the sensor is asked at 19200 Bd
+        // only, where the search met it.
+        QTest::newRow("version answer") << false << "^RX /000V49\\. @19200$" << "^RX /000V49\\. @(?!19200$)";
+        // Its version answer is muted: the binary request identifies it, at 38400 Bd.
+        QTest::newRow("binary answer") << true << "^RX BINARY @38400$" << "^RX /000V49\\.";
+    }
+    // The user double-clicks the listed sensor: its window says "connected", and the simulator
+    // saw the identification the search met it by, and the window's reads after it.
+    void foundSensorConnectsAsFound()
+    {
+        QFETCH(bool, binary);
+        QFETCH(QString, asked);
+        QFETCH(QString, notAsked);
+        SimProcess& sim = binary ? m_oBinary : m_oVersion;
+        const int before = sim.oLines().size();
+        // A message of a connect that failed is recorded (and answered), not waited for.
+        PromptScript prompts;
+        Utils::ConnectionStatus* status = poOpenFromDetectedList(m_poWindow.get(), 1, sim.oFirstLine());
+        QVERIFY(status);
+        QTRY_VERIFY2_WITH_TIMEOUT(status->isConnected(), qPrintable(prompts.messages().join(QStringLiteral(" | "))), 20000);
+        const QStringList lines = sim.oLines().mid(before).filter(QRegularExpression(QStringLiteral("^RX ")));
+        const QString log = lines.join(QStringLiteral(" | "));
+        QVERIFY2(!lines.filter(QRegularExpression(asked)).isEmpty(), qPrintable(log));
+        QVERIFY2(lines.filter(QRegularExpression(notAsked)).isEmpty(), qPrintable(log));
+        // The parameter set read after the identification, answered at the sensor's rate.
+        QVERIFY2(!lines.filter(QRegularExpression(QStringLiteral("^RX /[0-9A-F]{2}0g.* @(19200|38400)$"))).isEmpty(),
+                 qPrintable(log));
     }
 
 private:
