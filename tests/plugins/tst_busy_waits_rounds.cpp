@@ -1,5 +1,6 @@
 // The busy pop-up's wait ended again and again on one window of each protocol, in the program's
-// main window against simulated sensors on pseudo-terminals (a program of its own beside
+// main window against simulated sensors on pseudo-terminals, and the IO-Link window's read of
+// every value cancelled as often on its panel (a program of its own beside
 // tst_busy_waits, whose time it would otherwise outgrow).
 #include "BusyWaitsProgram.h"
 
@@ -16,7 +17,7 @@ private slots:
         m_poProgram = std::make_unique<Program>();
         QString problem;
         QVERIFY2(m_poProgram->bStart({QStringLiteral("Fenno"), QStringLiteral("Torna"), QStringLiteral("Folvar"),
-                                      QStringLiteral("Amsel"), QStringLiteral("Dov")},
+                                      QStringLiteral("Amsel"), QStringLiteral("Dov"), QStringLiteral("Ruvel")},
                                      &problem),
                  qPrintable(problem));
     }
@@ -24,11 +25,13 @@ private slots:
     {
         QVERIFY(m_poProgram->bCloseAll());
         m_poProgram->told.clear();
+        m_poProgram->sim(QStringLiteral("Ruvel")).vWrite("delay 0");
     }
     void cleanupTestCase() { m_poProgram.reset(); }
 
     void escapeFiftyTimesLeavesTheWindowUsable_data();
     void escapeFiftyTimesLeavesTheWindowUsable();
+    void escapeFiftyTimesCancelsIoLinkReads();
 
 private:
     std::unique_ptr<Program> m_poProgram;
@@ -127,6 +130,64 @@ void TestBusyWaitsRounds::escapeFiftyTimesLeavesTheWindowUsable()
     QVERIFY2(QTest::qWaitFor([&] { return received(sim) > again + 2; }, 20000), qPrintable(tail()));
     QVERIFY(bWaitWhileUpdating(60000));
     QVERIFY2(window && bHolds(each, window), qPrintable(tail()));
+}
+
+// The IO-Link window's read of every value, clicked on its tool bar, cancelled fifty times by
+// Escape on its "updating..." panel once the master has taken the read's first request: each
+// cancel is told, and afterwards the window is connected, its polls go on and a read runs through.
+void TestBusyWaitsRounds::escapeFiftyTimesCancelsIoLinkReads()
+{
+    Program& program = *m_poProgram;
+    const Program::Opened opened = program.oOpen(QStringLiteral("Ruvel"));
+    QVERIFY(opened.window);
+    QPointer<QWidget> window = opened.window;
+    SimProcess& sim = opened.sim;
+    QObject context;
+    QVERIFY2(Program::bConnected(window, sim, &context), qPrintable(program.told.join(QLatin1String(" | "))));
+    QAction* read = window->findChild<QAction*>(QLatin1String(opened.each.read));
+    QVERIFY(read);
+    const auto shownPanel = []() -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->objectName() == QLatin1String("DataFrameSenderUi"))
+                return top;
+        return nullptr;
+    };
+    const auto cancels = [&] { return program.told.filter(QStringLiteral("Reading was cancelled")).size(); };
+    // Each request a little slow, so that the read is still on when the Escape comes.
+    QVERIFY(bKnob(sim, QStringLiteral("delay 20")));
+    for (int round = 0; round < 50; ++round) {
+        QVERIFY2(QTest::qWaitFor([read] { return read->isEnabled(); }, 10000), qPrintable(QStringLiteral("round %1").arg(round)));
+        if (read->isCheckable() && read->isChecked())
+            read->setChecked(false);
+        const int told = cancels();
+        const int from = received(sim);
+        bool pressed = false;
+        QObject hand;
+        vWhen(&hand, [&] { return shownPanel() && received(sim) > from; }, [&] {
+            pressed = true;
+            QTest::keyClick(shownPanel(), Qt::Key_Escape);
+        });
+        QTimer::singleShot(0, read, [read] { ScreenClick::bClickAction(read); });
+        QVERIFY2(QTest::qWaitFor([&] { return pressed; }, 30000), qPrintable(QStringLiteral("round %1: no panel").arg(round)));
+        QVERIFY2(QTest::qWaitFor([&] { return cancels() > told; }, 20000),
+                 qPrintable(QStringLiteral("round %1: %2").arg(round).arg(program.told.join(QLatin1String(" | ")))));
+        QVERIFY(QTest::qWaitFor([&] { return !shownPanel(); }, 20000));
+        QVERIFY2(window && bOnline(window), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(program.told.join(QLatin1String(" | ")))));
+    }
+    QVERIFY(bKnob(sim, QStringLiteral("delay 0")));
+    const int polled = received(sim);
+    QVERIFY(QTest::qWaitFor([&] { return received(sim) > polled + 3; }, 20000));
+    // A read left alone runs through: its panel comes and goes, and nothing more is told.
+    const int told = program.told.size();
+    QVERIFY(QTest::qWaitFor([read] { return read->isEnabled(); }, 10000));
+    if (read->isCheckable() && read->isChecked())
+        read->setChecked(false);
+    const int before = received(sim);
+    QTimer::singleShot(0, read, [read] { ScreenClick::bClickAction(read); });
+    QVERIFY(QTest::qWaitFor([&] { return received(sim) > before + 10; }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return !shownPanel(); }, 60000));
+    QVERIFY2(program.told.size() == told, qPrintable(program.told.mid(told).join(QLatin1String(" | "))));
+    QVERIFY2(window && bOnline(window), qPrintable(program.told.join(QLatin1String(" | "))));
 }
 
 QTEST_MAIN(TestBusyWaitsRounds)
