@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -24,6 +25,8 @@ private slots:
     void directionDialogAnsweredAsItShows();
     void directionDialogAnsweredDuringAWindowsWait();
     void pluginsTourTakesEachFamilysPicture();
+    void pluginsTourTakesSettledWindows_data();
+    void pluginsTourTakesSettledWindows();
 };
 
 // A window's timer that comes due as the dialog shows clicks "Sensor -> PC", as the walk does
@@ -98,6 +101,42 @@ void TestManualTour::pluginsTourTakesEachFamilysPicture()
     QCOMPARE(screens.exitCode(), 0);
     QVERIFY2(QFileInfo::exists(out.filePath(QStringLiteral("en/IoLinkIskelfamily.png"))),
              screens.readAll().constData());
+}
+
+void TestManualTour::pluginsTourTakesSettledWindows_data()
+{
+    QTest::addColumn<QString>("family");
+    // Its chart's quantity labels and its tree's values measured anew in each language.
+    QTest::newRow("chart labels") << QStringLiteral("IoLinkVesto2Qfamily");
+    QTest::newRow("tree columns") << QStringLiteral("IoLinkPaksofamily");
+}
+
+// Each language's picture of a family's window is taken once the window has measured its texts
+// anew after the language switch: the tour's list of cut texts (fit.txt) stays empty for a
+// window that fits, however long the machine takes over the switch.
+void TestManualTour::pluginsTourTakesSettledWindows()
+{
+    QFETCH(QString, family);
+    const QString bin = qEnvironmentVariable("KALVIO_BIN_DIR");
+    const QString tool = QDir(bin).absoluteFilePath(QStringLiteral("../tools/kalvio-screens"));
+    QTemporaryDir out;
+    QProcess screens;
+    screens.setProcessChannelMode(QProcess::MergedChannels);
+    screens.start(tool, {QStringLiteral("--program"), bin, QStringLiteral("--devices"),
+                         qEnvironmentVariable("KALVIO_SOURCE_DIR") + QStringLiteral("/tools/sim/devices"),
+                         QStringLiteral("--out"), out.path(), QStringLiteral("--languages"), QStringLiteral("en,de"),
+                         QStringLiteral("--tour"), QStringLiteral("plugins"), QStringLiteral("--size"),
+                         QStringLiteral("1280x1024"), QStringLiteral("--only"), family});
+    QVERIFY(screens.waitForFinished(100000));
+    const QByteArray log = screens.readAll();
+    QCOMPARE(screens.exitCode(), 0);
+    for (const QString language : {"en", "de"})
+        QVERIFY2(QFileInfo::exists(out.filePath(language + QLatin1Char('/') + family + QStringLiteral(".png"))),
+                 log.constData());
+    QFile fit(out.filePath(QStringLiteral("fit.txt")));
+    QVERIFY(fit.open(QIODevice::ReadOnly));
+    const QByteArray cut = fit.readAll();
+    QVERIFY2(cut.isEmpty(), cut.constData());
 }
 
 QTEST_MAIN(TestManualTour)
