@@ -18,6 +18,29 @@
 
 using CorvelSensorPlugin::Core::ConnectionSwitchDialog;
 
+namespace {
+
+// The tour of every plug-in's window (as the kalvio_look target runs it, at 1280 x 1024) for one
+// family in `languages`, its pictures and lists in `out`; true once it has ended within `ms`.
+bool bRunPluginsTour(QProcess& screens, const QString& out, const QString& languages, const QString& family, int ms)
+{
+    const QString bin = qEnvironmentVariable("KALVIO_BIN_DIR");
+    const QString tool = QDir(bin).absoluteFilePath(QStringLiteral("../tools/kalvio-screens"));
+    if (!QFileInfo::exists(tool)) {
+        qWarning("no %s", qPrintable(tool));
+        return false;
+    }
+    screens.setProcessChannelMode(QProcess::MergedChannels);
+    screens.start(tool, {QStringLiteral("--program"), bin, QStringLiteral("--devices"),
+                         qEnvironmentVariable("KALVIO_SOURCE_DIR") + QStringLiteral("/tools/sim/devices"),
+                         QStringLiteral("--out"), out, QStringLiteral("--languages"), languages,
+                         QStringLiteral("--tour"), QStringLiteral("plugins"), QStringLiteral("--size"),
+                         QStringLiteral("1280x1024"), QStringLiteral("--only"), family});
+    return screens.waitForFinished(ms);
+}
+
+} // namespace
+
 class TestManualTour : public QObject
 {
     Q_OBJECT
@@ -86,18 +109,9 @@ void TestManualTour::directionDialogAnsweredDuringAWindowsWait()
 // taken in its language.
 void TestManualTour::pluginsTourTakesEachFamilysPicture()
 {
-    const QString bin = qEnvironmentVariable("KALVIO_BIN_DIR");
-    const QString tool = QDir(bin).absoluteFilePath(QStringLiteral("../tools/kalvio-screens"));
-    QVERIFY2(QFileInfo::exists(tool), qPrintable(tool));
     QTemporaryDir out;
     QProcess screens;
-    screens.setProcessChannelMode(QProcess::MergedChannels);
-    screens.start(tool, {QStringLiteral("--program"), bin, QStringLiteral("--devices"),
-                         qEnvironmentVariable("KALVIO_SOURCE_DIR") + QStringLiteral("/tools/sim/devices"),
-                         QStringLiteral("--out"), out.path(), QStringLiteral("--languages"), QStringLiteral("en"),
-                         QStringLiteral("--tour"), QStringLiteral("plugins"), QStringLiteral("--size"),
-                         QStringLiteral("1280x1024"), QStringLiteral("--only"), QStringLiteral("IoLinkIskelfamily")});
-    QVERIFY(screens.waitForFinished(50000));
+    QVERIFY(bRunPluginsTour(screens, out.path(), QStringLiteral("en"), QStringLiteral("IoLinkIskelfamily"), 50000));
     QCOMPARE(screens.exitCode(), 0);
     QVERIFY2(QFileInfo::exists(out.filePath(QStringLiteral("en/IoLinkIskelfamily.png"))),
              screens.readAll().constData());
@@ -117,17 +131,9 @@ void TestManualTour::pluginsTourTakesSettledWindows_data()
 void TestManualTour::pluginsTourTakesSettledWindows()
 {
     QFETCH(QString, family);
-    const QString bin = qEnvironmentVariable("KALVIO_BIN_DIR");
-    const QString tool = QDir(bin).absoluteFilePath(QStringLiteral("../tools/kalvio-screens"));
     QTemporaryDir out;
     QProcess screens;
-    screens.setProcessChannelMode(QProcess::MergedChannels);
-    screens.start(tool, {QStringLiteral("--program"), bin, QStringLiteral("--devices"),
-                         qEnvironmentVariable("KALVIO_SOURCE_DIR") + QStringLiteral("/tools/sim/devices"),
-                         QStringLiteral("--out"), out.path(), QStringLiteral("--languages"), QStringLiteral("en,de"),
-                         QStringLiteral("--tour"), QStringLiteral("plugins"), QStringLiteral("--size"),
-                         QStringLiteral("1280x1024"), QStringLiteral("--only"), family});
-    QVERIFY(screens.waitForFinished(100000));
+    QVERIFY(bRunPluginsTour(screens, out.path(), QStringLiteral("en,de"), family, 100000));
     const QByteArray log = screens.readAll();
     QCOMPARE(screens.exitCode(), 0);
     for (const QString language : {"en", "de"})
