@@ -123,11 +123,14 @@ void TestManualTour::pluginsTourTakesSettledWindows_data()
     // Its chart's quantity labels and its tree's values measured anew in each language.
     QTest::newRow("chart labels") << QStringLiteral("IoLinkVesto2Qfamily");
     QTest::newRow("tree columns") << QStringLiteral("IoLinkPaksofamily");
+    // Its setup assistant's pages (Qt Quick), compiled afresh from the plug-in loaded.
+    QTest::newRow("assistant pages") << QStringLiteral("IoLinkBrenafamily");
 }
 
 // Each language's picture of a family's window is taken once the window has measured its texts
 // anew after the language switch: the tour's list of cut texts (fit.txt) stays empty for a
-// window that fits, however long the machine takes over the switch.
+// window that fits, however long the machine takes over the switch, and its list of texts left
+// English (english-left.txt) for a window whose texts all have their German.
 void TestManualTour::pluginsTourTakesSettledWindows()
 {
     QFETCH(QString, family);
@@ -139,10 +142,12 @@ void TestManualTour::pluginsTourTakesSettledWindows()
     for (const QString language : {"en", "de"})
         QVERIFY2(QFileInfo::exists(out.filePath(language + QLatin1Char('/') + family + QStringLiteral(".png"))),
                  log.constData());
-    QFile fit(out.filePath(QStringLiteral("fit.txt")));
-    QVERIFY(fit.open(QIODevice::ReadOnly));
-    const QByteArray cut = fit.readAll();
-    QVERIFY2(cut.isEmpty(), cut.constData());
+    for (const QString list : {"fit.txt", "english-left.txt"}) {
+        QFile file(out.filePath(list));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(list));
+        const QByteArray found = file.readAll();
+        QVERIFY2(found.isEmpty(), found.constData());
+    }
 }
 
 QTEST_MAIN(TestManualTour)
