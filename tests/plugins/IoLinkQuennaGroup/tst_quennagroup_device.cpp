@@ -423,7 +423,13 @@ private slots:
             action->setChecked(false);
             action->trigger();
         }
-        QVERIFY(Bench::bRunUntil([&] { return window->isOnline() && !window->progress()->bShown(); }, 20000));
+        // A write sets off the read-back of what the sensor made of it, with its own progress: the
+        // run has ended once that is done too (on a slow machine the write's progress can close
+        // before the read-back starts).
+        QTimer* update = timer(bench, "propsUpdateTimer");
+        QVERIFY(Bench::bRunUntil(
+            [&] { return window->isOnline() && !window->progress()->bShown() && !(update && update->isActive()); },
+            20000));
         if (writes)
             QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() > records; }, 5000));
         else
