@@ -346,14 +346,25 @@ double VestoWindow::dAnalogueSample(int plot, double value) const
             continue;
         const auto signal = tree.nValue(QStringLiteral("AnalogMode"), 0) == 0 ? IoLinkAnalogPoints::Signal::Voltage
                                                                               : IoLinkAnalogPoints::Signal::Current;
-        const double start = dDeviceUnits(axis.oStart, dNumber(tree, axis.oStart));
-        const double end = dDeviceUnits(axis.oEnd, dNumber(tree, axis.oEnd));
+        // The sensor's points: one shown moved beside the other counts as entered.
+        const double start = dEnteredPoint(tree, axis.oStart);
+        const double end = dEnteredPoint(tree, axis.oEnd);
         double output = NoSecondValue;
         // Equal points span no line: no analogue value then.
         if (IoLinkAnalogPoints::bOutputValue(value, start, end, signal, &output))
             return output;
     }
     return NoSecondValue;
+}
+
+double VestoWindow::dEnteredPoint(const PropertyAccess& tree, const QString& id) const
+{
+    const double shown = dDeviceUnits(id, dNumber(tree, id));
+    const auto moved = m_oMovedPoints.constFind(id);
+    // The tree rounds a temperature to three decimals in Fahrenheit.
+    if (moved != m_oMovedPoints.constEnd() && qAbs(moved->dShown - shown) < 0.005)
+        return moved->dEntered;
+    return shown;
 }
 
 void VestoWindow::vApplyRules()
@@ -369,6 +380,7 @@ void VestoWindow::vApplyRules()
 
 void VestoWindow::vApplyLoadedRules()
 {
+    m_oMovedPoints.clear();
     // A settings file holds its temperatures in its own unit: the tree shows them as they are.
     const int unit = PropertyAccess(this).nValue(QString::fromLatin1(UnitId), m_nTemperatureUnit);
     if (unit == 0 || unit == 1)
@@ -409,12 +421,15 @@ void VestoWindow::vApplyConversion(QtProperty* property, const QVariant& value)
     const QString other = VestoRules::oOtherPoint(id);
     QtProperty* otherPoint = other.isEmpty() ? nullptr : tree.poProperty(other);
     double nudged = 0.0;
+    m_oMovedPoints.remove(id);
     if (otherPoint && bIsPropertyVisible(id)
         && VestoRules::bNudgedPoint(id, dDeviceUnits(id, shown),
-                                    dDeviceUnits(other, tree.oValue(otherPoint).toDouble()), &nudged))
+                                    dDeviceUnits(other, tree.oValue(otherPoint).toDouble()), &nudged)) {
+        m_oMovedPoints.insert(id, MovedPoint{dDeviceUnits(id, shown), nudged});
         shown = temperature ? FluidUnits::dFromBase(Temperature, mode, nudged) : nudged;
-    else if (!temperature)
+    } else if (!temperature) {
         return;
+    }
     vSetPropertyValue(property, temperature ? QVariant(shown) : QVariant(int(shown)));
 }
 
@@ -438,6 +453,8 @@ bool VestoWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address&
         return IoLinkChartWindow::bTakeReading(property, address, fetched);
     }
     m_oUnread.remove(id);
+    // The tree shows the sensor's own value now.
+    m_oMovedPoints.remove(id);
     const int width = qMax(1, address.nValueBytes());
     if (VestoRules::bIsTemperature(id)) {
         const double celsius = FluidDeviceValue::dFromDevice(Temperature, IoLinkAnswer::nNumber(fetched.oValue, width, true));

@@ -4,6 +4,7 @@
 #include "plugins/framework/fluid/FluidOutputRules.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace CorvelSensorPlugin {
@@ -95,11 +96,22 @@ private:
     FluidOutputRules::Plan oOutputPlan() const;
     // A value of the tree in Celsius or cm/s.
     double dDeviceUnits(const QString& id, double shown) const;
+    // An analogue point in Celsius or cm/s as the sensor gets it: the value entered while the
+    // tree shows it moved beside the other point.
+    double dEnteredPoint(const PropertyAccess& tree, const QString& id) const;
 
     VestoModel::Kind m_eModel;
     int m_nTemperatureUnit = 0;
     // Parameters whose last read gave no value.
     QSet<QString> m_oUnread;
+    // An analogue point entered equal to the other one: the value entered and the one the tree
+    // shows instead (Celsius or cm/s).
+    struct MovedPoint
+    {
+        double dEntered = 0.0;
+        double dShown = 0.0;
+    };
+    QHash<QString, MovedPoint> m_oMovedPoints;
     // The outputs' lamps and the flow strength on the tool bar (the window's child).
     VestoOutputLamps* m_poLamps = nullptr;
 };

@@ -423,7 +423,13 @@ private slots:
             action->setChecked(false);
             action->trigger();
         }
-        QVERIFY(Bench::bRunUntil([&] { return window->isOnline() && !window->progress()->bShown(); }, 20000));
+        // A write sets off the read-back of what the sensor made of it, with its own progress: the
+        // run has ended once that is done too (on a slow machine the write's progress can close
+        // before the read-back starts).
+        QTimer* update = timer(bench, "propsUpdateTimer");
+        QVERIFY(Bench::bRunUntil(
+            [&] { return window->isOnline() && !window->progress()->bShown() && !(update && update->isActive()); },
+            20000));
         if (writes)
             QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() > records; }, 5000));
         else
@@ -451,7 +457,8 @@ private slots:
             for (int poll = 0; poll < 6; ++poll)
                 update << QStringLiteral("02 70 22");
             update << "02 73 27";
-            QVERIFY(Bench::bInOrder(bench.framesLogged().mid(before), update));
+            // The simulator's log of what it received comes on its own pipe, after the answers.
+            QVERIFY(Bench::bRunUntil([&] { return Bench::bInOrder(bench.framesLogged().mid(before), update); }, 5000));
             const int point = expected().nAfterUpdate < 0 ? expected().nSwitchingPoint : expected().nAfterUpdate;
             QCOMPARE(number(bench, "SwitchingPoint"), point);
             if (window->poRecordChart())
@@ -466,7 +473,8 @@ private slots:
         QVERIFY(bench.bCommand("set 1 0 00 25 00 3C 00 07 00 00 2A 00 00 00 00 00 30 39 00"));
         const int refresh = bench.framesLogged().size();
         QMetaObject::invokeMethod(window, "slotThresholdTimer");
-        QVERIFY(Bench::bInOrder(bench.framesLogged().mid(refresh), {"05 73 26 01 00 00", "02 70 22", "02 70 22", "02 73 27"}));
+        const QStringList reread{"05 73 26 01 00 00", "02 70 22", "02 70 22", "02 73 27"};
+        QVERIFY(Bench::bRunUntil([&] { return Bench::bInOrder(bench.framesLogged().mid(refresh), reread); }, 5000));
         const int expectedPoint = expected().nAfterRefresh >= 0 ? expected().nAfterRefresh : number(bench, "SwitchingPoint");
         QCOMPARE(number(bench, "SwitchingPoint"), expectedPoint);
         if (expected().nAfterRefresh < 0)
@@ -479,8 +487,10 @@ private slots:
         timer(bench, "thresholdTimer")->stop();
         QVERIFY(bench.bCommand("set 1 0 00 25 00 14 00 07 00 00 2A 00 00 00 00 00 30 39 00"));
         QVERIFY(bench.bCommand("shortfetch 6"));
+        const int shortFetch = bench.framesLogged().size();
         QMetaObject::invokeMethod(window, "slotThresholdTimer");
         QCOMPARE(number(bench, "SwitchingPoint"), expectedPoint);
+        QVERIFY(Bench::bRunUntil([&] { return Bench::bInOrder(bench.framesLogged().mid(shortFetch), reread); }, 5000));
 
         // Offline: nothing is sent.
         window->vAutoConnect(QStringLiteral("/dev/no-such-port"));

@@ -66,6 +66,8 @@ void tst_vestoflow_device::analogueSignalOfATemperature_data()
     QTest::newRow("current") << "Current 4-20 mA" << QString::fromUtf8("\u00B0C") << "0" << "100" << 8.0;
     QTest::newRow("current, Fahrenheit") << "Current 4-20 mA" << QString::fromUtf8("\u00B0F") << "32" << "212" << 8.0;
     QTest::newRow("equal points") << "Voltage 0-10 V" << QString::fromUtf8("\u00B0C") << "50" << "50" << -65000.0;
+    QTest::newRow("equal points, Fahrenheit")
+        << "Current 4-20 mA" << QString::fromUtf8("\u00B0F") << "122" << "122" << -65000.0;
 }
 
 void tst_vestoflow_device::analogueSignalOfATemperature()
@@ -84,6 +86,9 @@ void tst_vestoflow_device::analogueSignalOfATemperature()
     QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), unit), qPrintable(hands.problem()));
     QVERIFY2(hands.type(QStringLiteral("analogTemp0V"), start), qPrintable(hands.problem()));
     QVERIFY2(hands.type(QStringLiteral("analogTemp10V"), end), qPrintable(hands.problem()));
+    // The edits taken (an end equal to the start is shown a degree beside it by then): the
+    // signal follows the points as entered.
+    QTRY_VERIFY(!bench.window->data()->poSendDelayTimer->isActive());
     QCOMPARE(bench.window->dAnalogueSample(0, 25.0), signal);
     // The flow plot has no analogue output now.
     QCOMPARE(bench.window->dAnalogueSample(1, 25.0), -65000.0);
