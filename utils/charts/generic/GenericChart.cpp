@@ -49,6 +49,7 @@ GenericChart::GenericChart(int count, QWidget* parent, QMainWindow* dockHost, bo
         d->drawnFrom.append(0);
         d->plotHeldFrom.append(-1);
         d->plotHeldTime.append(0);
+        d->drawnRevision.append(~quint64(0));
         d->drawnFromExtra.append(0);
         d->curveFactories.append(new CurveFactory(plot));
         d->series.append(new ValueOverTime);

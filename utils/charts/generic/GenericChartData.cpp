@@ -448,7 +448,7 @@ void GenericChart::dataUpdated()
     for (int k = 0; k < count(); ++k) {
         const ValueOverTime* s = d->series[k];
         CustomCurve* curve = d->poTimelineCurve(k);
-        if (curve && s->size() > 0)
+        if (curve && s->size() > 0 && s->revision() != d->drawnRevision[k])
             overviewSegments.append({curve, qBound(0, int(d->drawnFrom[k]), s->size() - 1), s->size() - 1});
     }
     d->livePainter->vDraw(overviewSegments);
@@ -462,8 +462,9 @@ void GenericChart::dataUpdated()
         Plot* plot = d->plots[k];
         const int wait = d->plotHeldFrom[k];
         const bool waiting = wait >= 0 && wait < s->size() && s->pxData()[wait] == d->plotHeldTime[k];
-        int held = -1;
-        if (s->size() > 0) {
+        const bool changed = s->revision() != d->drawnRevision[k];
+        int held = !changed && waiting ? wait : -1;
+        if (s->size() > 0 && changed) {
             const QwtScaleDiv& x = plot->axisScaleDiv(QwtPlot::xBottom);
             const double last = s->oLast().x();
             CustomCurve* curve = d->poPlotCurve(k);
@@ -487,6 +488,7 @@ void GenericChart::dataUpdated()
         if (s->size() > historyLimit)
             vTrimHistory(k);
         d->drawnFrom[k] = s->size() - 1;
+        d->drawnRevision[k] = s->revision();
         if (!d->extraSeries.isEmpty())
             d->drawnFromExtra[0] = d->extraSeries[0]->size() - 1;
     }

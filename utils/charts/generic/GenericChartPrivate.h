@@ -111,6 +111,9 @@ public:
     // else -1, and that sample's time: a series changed otherwise since ends the wait.
     QList<int> plotHeldFrom;
     QList<double> plotHeldTime;
+    // Per signal, its series' revision when the live drawing last saw it: a series without a
+    // change since draws nothing (a signal whose samples come another way, a profile, a pause).
+    QList<quint64> drawnRevision;
     QList<double> drawnFromExtra;
     bool filling = true;
     QList<int> layoutRows;

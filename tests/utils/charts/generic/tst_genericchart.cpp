@@ -332,6 +332,44 @@ void TestGenericChart::steadySamplesPaintWhatTheyChange()
     QCOMPARE(shownPixels(canvas), paintedPixels(canvas));
 }
 
+// Live samples of one signal leave a signal whose series did not change alone: its plot paints
+// nothing of the live drawing, and the overview shows what it paints whole.
+void TestGenericChart::signalWithoutNewSamplesPaintsNothing()
+{
+    auto chart = shownChart(2);
+    chart->setScale(0, 0, 100);
+    chart->setScale(1, 0, 100);
+    double t = now();
+    chart->vAppendData(1, 30, true, -65000, false, -1, t);
+    const QwtScaleMap map = chart->poPlot(0)->canvasMap(QwtPlot::xBottom);
+    const double pixel = map.invTransform(map.p1() + 1) - map.invTransform(map.p1());
+    QVERIFY(pixel > 0);
+    QWidget* other = chart->poPlot(1)->canvas();
+    QWidget* overview = timelineOf(chart.get())->poPlot().canvas();
+    PaintCounter counter;
+    // Samples of signal 0, three pixels apart at the chart's pace, after the pause of its showing.
+    const auto append = [&chart, &t, pixel]() {
+        QTest::qWait(30);
+        t += 3 * pixel;
+        chart->vAppendData(0, 50, true, -65000, false, -1, t);
+    };
+    PaintCounter drawn;
+    chart->poPlot(0)->canvas()->installEventFilter(&drawn);
+    QTRY_VERIFY((append(), drawn.paints > 0));
+    // (The overview is replotted whole with its first ten draws.)
+    for (int i = 0; i < 12; ++i)
+        append();
+    QTRY_COMPARE(shownPixels(overview), paintedPixels(overview));
+    other->installEventFilter(&counter);
+    drawn.paints = 0;
+    for (int i = 0; i < 10; ++i)
+        append();
+    QTRY_VERIFY(drawn.paints >= 5);
+    // Nothing of the live drawing (one repaint at most when the shared time axis moves on).
+    QVERIFY2(counter.paints <= 1, qPrintable(QString::number(counter.paints)));
+    QTRY_COMPARE(shownPixels(overview), paintedPixels(overview));
+}
+
 void TestGenericChart::historyCut()
 {
     auto chart = shownChart(1);

@@ -132,6 +132,7 @@ private slots:
     void valueBoxIsShownAtTheDrawingPace();
     void liveWindowShowsWhatThePlotPaints();
     void steadySamplesPaintWhatTheyChange();
+    void signalWithoutNewSamplesPaintsNothing();
     void historyCut();
     void historyBoundedWhilePagedBack();
     void historyCutKeepsExtraLineAligned();
