@@ -100,6 +100,19 @@ void LiveSegmentPainter::vDrawOnCanvas(const QVector<Segment>& segments)
         canvas->update();
 }
 
+bool LiveSegmentPainter::bChangesCurve(const QwtPlot& plot, int xAxis, const double* x, const double* y, int n,
+                                       int drawn)
+{
+    if (drawn < 1 || drawn >= n)
+        return true;
+    for (int i = drawn; i < n; ++i) {
+        if (y[i] != y[drawn - 1])
+            return true;
+    }
+    const QwtScaleMap map = plot.canvasMap(xAxis);
+    return std::abs(map.transform(x[n - 1]) - map.transform(x[drawn - 1])) >= 1.0;
+}
+
 bool LiveSegmentPainter::bChangedRows(const QWidget* canvas, const Segment& segment, const QwtScaleMap& xMap,
                                       const QwtScaleMap& yMap, QRect& rows)
 {

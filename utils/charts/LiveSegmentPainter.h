@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QwtPlot;
 class QwtPlotDirectPainter;
 class QwtScaleMap;
 class QWidget;
@@ -42,6 +43,11 @@ public:
     // Draws the segments in turn; those that follow one another on one canvas share its painter
     // and one repaint of the rows they changed.
     void vDraw(const QVector<Segment>& segments);
+
+    // Whether the samples after the first `drawn` of n (times x, values y) change what the plot
+    // shows along its axis xAxis: a value other than the last drawn one, or the curve's end a
+    // pixel or more further on. Samples that change neither are drawn with the first that does.
+    static bool bChangesCurve(const QwtPlot& plot, int xAxis, const double* x, const double* y, int n, int drawn);
 
 private:
     void vDrawOnCanvas(const QVector<Segment>& segments);

@@ -15,8 +15,10 @@ GenericChart::GenericChart(int count, QWidget* parent, QMainWindow* dockHost, bo
     hooks.apply = [this](double left, double right) { timeLineRangeUpdated(left, right); };
     hooks.setPlotting = [this](bool on) { d->plotting = on; };
     hooks.resetDrawn = [this] {
-        for (int k = 0; k < this->count(); ++k)
+        for (int k = 0; k < this->count(); ++k) {
             d->drawnFrom[k] = d->series[k]->size() - 1;
+            d->plotHeldFrom[k] = -1;
+        }
     };
     d->pager.reset(new TimelinePager(d->timeline, hooks));
     // The chart works on signal 0 from the start: it always has at least one.
@@ -45,6 +47,9 @@ GenericChart::GenericChart(int count, QWidget* parent, QMainWindow* dockHost, bo
         plot->setStyleSheet("QwtPlotCanvas {background-color: white;} ");
         d->plots.append(plot);
         d->drawnFrom.append(0);
+        d->plotHeldFrom.append(-1);
+        d->plotHeldTime.append(0);
+        d->drawnRevision.append(~quint64(0));
         d->drawnFromExtra.append(0);
         d->curveFactories.append(new CurveFactory(plot));
         d->series.append(new ValueOverTime);

@@ -57,12 +57,13 @@ void GenericChart::vAppend(int plot, const double& data, bool update, const doub
             extra->vAppend(gapMarker, t - 1);
         }
     }
+    // The value box first: the draw the append below makes shows it with the curve, so it needs
+    // no timer of its own (the timer shows it when no draw follows soon).
+    if (bMarkers)
+        vUpdateValueMarker(plot, value, second);
     s->vAppend(update ? value : noMeasurement, t);
     if (withExtra)
         extra->vAppend(update ? extraValue : noMeasurement, t);
-
-    if (bMarkers)
-        vUpdateValueMarker(plot, value, second);
 
     // A gap (more than gapLimit) is a jump too; jumping twice to the newest samples would
     // only lay out every plot once more.
@@ -361,8 +362,10 @@ void GenericChart::sendDelayValue()
 
 void GenericChart::vResetDrawnFrom()
 {
-    for (int k = 0; k < count(); ++k)
+    for (int k = 0; k < count(); ++k) {
         d->drawnFrom[k] = d->series[k]->size() - 1;
+        d->plotHeldFrom[k] = -1;
+    }
     if (!d->extraSeries.isEmpty())
         for (double& from : d->drawnFromExtra)
             from = d->extraSeries[0]->size() - 1;
@@ -373,6 +376,8 @@ void GenericChart::vTrimHistory(int k)
     ValueOverTime* s = d->series[k];
     s->vEraseFirstValues(historyCut);
     d->drawnFrom[k] = qMax(0.0, d->drawnFrom[k] - historyCut);
+    // A wait whose first sample went with the cut ends: the plot draws on from drawnFrom.
+    d->plotHeldFrom[k] = d->plotHeldFrom[k] >= historyCut ? d->plotHeldFrom[k] - historyCut : -1;
     vTrimExtraHistory();
 }
 
@@ -443,7 +448,7 @@ void GenericChart::dataUpdated()
     for (int k = 0; k < count(); ++k) {
         const ValueOverTime* s = d->series[k];
         CustomCurve* curve = d->poTimelineCurve(k);
-        if (curve && s->size() > 0)
+        if (curve && s->size() > 0 && s->revision() != d->drawnRevision[k])
             overviewSegments.append({curve, qBound(0, int(d->drawnFrom[k]), s->size() - 1), s->size() - 1});
     }
     d->livePainter->vDraw(overviewSegments);
@@ -455,19 +460,35 @@ void GenericChart::dataUpdated()
     for (int k = 0; k < count(); ++k) {
         ValueOverTime* s = d->series[k];
         Plot* plot = d->plots[k];
-        if (s->size() > 0) {
+        const int wait = d->plotHeldFrom[k];
+        const bool waiting = wait >= 0 && wait < s->size() && s->pxData()[wait] == d->plotHeldTime[k];
+        const bool changed = s->revision() != d->drawnRevision[k];
+        int held = !changed && waiting ? wait : -1;
+        if (s->size() > 0 && changed) {
             const QwtScaleDiv& x = plot->axisScaleDiv(QwtPlot::xBottom);
             const double last = s->oLast().x();
             CustomCurve* curve = d->poPlotCurve(k);
             if (curve && last > x.lowerBound() && last < x.upperBound()) {
-                d->livePainter->vDraw(curve, qBound(0, int(d->drawnFrom[k]), s->size() - 1), s->size() - 1);
-                if (d->replotAfterDrawing)
-                    plot->replot();
+                const int from = waiting ? wait : qBound(0, int(d->drawnFrom[k]), s->size() - 1);
+                // A sample that moves the curve by less than a pixel, at the value it had, shows
+                // nothing new on the plot yet (the overview, drawn above, may show it).
+                if (LiveSegmentPainter::bChangesCurve(*plot, curve->xAxis(), s->pxData(), s->pyData(), s->size(),
+                                                      from + 1)) {
+                    d->livePainter->vDraw(curve, from, s->size() - 1);
+                    if (d->replotAfterDrawing)
+                        plot->replot();
+                } else {
+                    held = from;
+                }
             }
         }
+        d->plotHeldFrom[k] = held;
+        if (held >= 0)
+            d->plotHeldTime[k] = s->pxData()[held];
         if (s->size() > historyLimit)
             vTrimHistory(k);
         d->drawnFrom[k] = s->size() - 1;
+        d->drawnRevision[k] = s->revision();
         if (!d->extraSeries.isEmpty())
             d->drawnFromExtra[0] = d->extraSeries[0]->size() - 1;
     }

@@ -106,6 +106,14 @@ public:
     double rangeLeft = 0;
     double rangeRight = 0;
     QList<double> drawnFrom;
+    // Per plot, the last sample its own curve drew while it waits behind the overview (samples
+    // that move neither its value nor its end by a pixel are drawn with the next that does),
+    // else -1, and that sample's time: a series changed otherwise since ends the wait.
+    QList<int> plotHeldFrom;
+    QList<double> plotHeldTime;
+    // Per signal, its series' revision when the live drawing last saw it: a series without a
+    // change since draws nothing (a signal whose samples come another way, a profile, a pause).
+    QList<quint64> drawnRevision;
     QList<double> drawnFromExtra;
     bool filling = true;
     QList<int> layoutRows;

@@ -112,8 +112,10 @@ void GenericChart::axisChanged()
     }
     const double now = dNow();
     d->timeline->vUpdateXAxisScale(now, now + 60000);
-    for (int k = 0; k < count(); ++k)
+    for (int k = 0; k < count(); ++k) {
         d->drawnFrom[k] = d->series[k]->size() - 1;
+        d->plotHeldFrom[k] = -1;
+    }
     m_dLastDirectDraw = now;
 }
 

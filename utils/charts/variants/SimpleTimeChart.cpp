@@ -73,21 +73,12 @@ public:
         m_dDrawnCount = qMax(0, count() - 1);
         m_nOverviewDrawn = qMax(0, count() - 1);
     }
-    // Whether the samples after the first `drawn` change what plot shows: a value other than the
-    // last drawn one, or the curve's end a pixel or more further on.
+    // Whether the samples after the first `drawn` change what plot shows (see
+    // LiveSegmentPainter::bChangesCurve).
     bool bChangesCurve(const QwtPlot& plot, int drawn) const
     {
-        const int n = count();
-        if (drawn < 1 || drawn >= n)
-            return true;
-        const double* x = m_poData->pxData();
-        const double* y = m_poData->pyData();
-        for (int i = drawn; i < n; ++i) {
-            if (y[i] != y[drawn - 1])
-                return true;
-        }
-        const QwtScaleMap map = plot.canvasMap(QwtPlot::xBottom);
-        return std::abs(map.transform(x[n - 1]) - map.transform(x[drawn - 1])) >= 1.0;
+        return LiveSegmentPainter::bChangesCurve(plot, QwtPlot::xBottom, m_poData->pxData(), m_poData->pyData(),
+                                                 count(), drawn);
     }
 };
 

@@ -283,6 +283,93 @@ void TestGenericChart::liveWindowShowsWhatThePlotPaints()
     QVERIFY2(curvePixels > 0, "the curve does not show under the value box");
 }
 
+// A poll whose value did not change paints nothing on the plot while its curve's end moves by
+// less than a pixel; the sample that moves it a whole pixel, or a new value, is drawn at once,
+// with the value box in the same paint, and the window shows what the plot paints whole.
+void TestGenericChart::steadySamplesPaintWhatTheyChange()
+{
+    auto chart = shownChart(1);
+    chart->setScale(0, 0, 100);
+    QwtPlot* plot = chart->poPlot(0);
+    QWidget* canvas = plot->canvas();
+    double t = now();
+    // Each append below comes after the chart's drawing pace (20 ms) has passed.
+    const auto append = [&chart, &t](double value, double after) {
+        QTest::qWait(30);
+        t += after;
+        chart->vAppendData(0, value, true, -65000, false, -1, t);
+    };
+    append(50, 0);
+    const QwtScaleMap map = plot->canvasMap(QwtPlot::xBottom);
+    const double pixel = map.invTransform(map.p1() + 1) - map.invTransform(map.p1());
+    QVERIFY(pixel > 0);
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    canvas->installEventFilter(&counter);
+    // The chart draws live once the pause after its showing is over: samples two pixels apart
+    // until one is drawn.
+    QTRY_VERIFY((append(50, 2 * pixel), counter.paints > 0));
+    QTRY_COMPARE(shownPixels(canvas), paintedPixels(canvas));
+    QVERIFY(t + 5 * pixel < plot->axisScaleDiv(QwtPlot::xBottom).upperBound());
+
+    counter.paints = 0;
+    append(50, 0.4 * pixel);
+    append(50, 0.4 * pixel);
+    QTest::qWait(30);
+    QCOMPARE(counter.paints, 0);
+    // Together the steady samples reach a whole pixel: the curve runs on to the newest.
+    append(50, 0.4 * pixel);
+    QTRY_VERIFY(counter.paints > 0);
+    QTRY_COMPARE(shownPixels(canvas), paintedPixels(canvas));
+
+    // A new value less than a pixel on: the curve and the box show it in the one paint that
+    // follows, before any timer of the box's own.
+    counter.paints = 0;
+    append(80, 0.2 * pixel);
+    QCOMPARE(markers(*chart, 0).last()->s64Value(), 80.0);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 1);
+    QCOMPARE(shownPixels(canvas), paintedPixels(canvas));
+}
+
+// Live samples of one signal leave a signal whose series did not change alone: its plot paints
+// nothing of the live drawing, and the overview shows what it paints whole.
+void TestGenericChart::signalWithoutNewSamplesPaintsNothing()
+{
+    auto chart = shownChart(2);
+    chart->setScale(0, 0, 100);
+    chart->setScale(1, 0, 100);
+    double t = now();
+    chart->vAppendData(1, 30, true, -65000, false, -1, t);
+    const QwtScaleMap map = chart->poPlot(0)->canvasMap(QwtPlot::xBottom);
+    const double pixel = map.invTransform(map.p1() + 1) - map.invTransform(map.p1());
+    QVERIFY(pixel > 0);
+    QWidget* other = chart->poPlot(1)->canvas();
+    QWidget* overview = timelineOf(chart.get())->poPlot().canvas();
+    PaintCounter counter;
+    // Samples of signal 0, three pixels apart at the chart's pace, after the pause of its showing.
+    const auto append = [&chart, &t, pixel]() {
+        QTest::qWait(30);
+        t += 3 * pixel;
+        chart->vAppendData(0, 50, true, -65000, false, -1, t);
+    };
+    PaintCounter drawn;
+    chart->poPlot(0)->canvas()->installEventFilter(&drawn);
+    QTRY_VERIFY((append(), drawn.paints > 0));
+    // (The overview is replotted whole with its first ten draws.)
+    for (int i = 0; i < 12; ++i)
+        append();
+    QTRY_COMPARE(shownPixels(overview), paintedPixels(overview));
+    other->installEventFilter(&counter);
+    drawn.paints = 0;
+    for (int i = 0; i < 10; ++i)
+        append();
+    QTRY_VERIFY(drawn.paints >= 5);
+    // Nothing of the live drawing (one repaint at most when the shared time axis moves on).
+    QVERIFY2(counter.paints <= 1, qPrintable(QString::number(counter.paints)));
+    QTRY_COMPARE(shownPixels(overview), paintedPixels(overview));
+}
+
 void TestGenericChart::historyCut()
 {
     auto chart = shownChart(1);

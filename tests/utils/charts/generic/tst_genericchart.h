@@ -35,6 +35,7 @@
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_map.h>
 
 using Utils::Charts::GenericChart;
 using Utils::ValueOverTime;
@@ -130,6 +131,8 @@ private slots:
     void batchUpdatesMarkersOnce();
     void valueBoxIsShownAtTheDrawingPace();
     void liveWindowShowsWhatThePlotPaints();
+    void steadySamplesPaintWhatTheyChange();
+    void signalWithoutNewSamplesPaintsNothing();
     void historyCut();
     void historyBoundedWhilePagedBack();
     void historyCutKeepsExtraLineAligned();
