@@ -10,6 +10,7 @@
 #include "AllFamilyRows.h"
 #include "DeviceTreeOpen.h"
 #include "PromptScript.h"
+#include "RowShard.h"
 #include "SanitizedDeadline.h"
 #include "ScreenClick.h"
 #include "SimProcess.h"
