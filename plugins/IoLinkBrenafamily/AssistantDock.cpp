@@ -1,7 +1,7 @@
 #include "AssistantDock.h"
 
 #include "utils/assistant/AbstractManager.h"
-#include "utils/assistant/Element.h"
+#include "utils/assistant/ElementQml.h"
 
 #include <QAction>
 #include <QEvent>
@@ -29,7 +29,7 @@ AssistantDock::AssistantDock(Assistant::AbstractManager* manager, QWidget* paren
     , m_poManager(manager)
 {
     vInitAssistantResources();
-    Assistant::Element::registerQmlElement();
+    Assistant::registerQmlElement();
     setObjectName(QStringLiteral("assistant"));
     setAllowedAreas(Qt::AllDockWidgetAreas);
     setMinimumHeight(420);

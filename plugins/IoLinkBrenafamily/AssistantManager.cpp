@@ -37,7 +37,7 @@ struct Entry
 
 const Entry kOperating[] = {
     {"Wiederanlaufsperre", "Restart inhibit <br>(RES)",
-     "<u>Restart inhibit (RES):</u><br>After reaching into in the safety field, the outputs stay off until the "
+     "<u>Restart inhibit (RES):</u><br>After reaching into the safety field, the outputs stay off until the "
      "restart button is pressed, even when the field is free again."},
     {"Schutzkontrolle", "Contactor monitoring <br>(EDM)",
      "<u>Contactor monitoring (EDM):</u><br>Contactor monitoring conducts dynamic monitoring of the contactors "
@@ -381,7 +381,7 @@ Page* AssistantManager::poBuildExpertMenuPage()
         "<u>Reset to default settings :</u><br> Do you want to reset the device to its default settings?");
     if (m_bMicroSdAvailable)
         add(3, kExpertMicroSd, false, "MicroSD (CARD)",
-            "<u>MicroSD :</u><br>The protective device can be supplemented with a readable, writable mircoSD memory "
+            "<u>MicroSD :</u><br>The protective device can be supplemented with a readable, writable microSD memory "
             "card.");
     add(4, kExpertPassword, true, "Password settings",
         "<u>Create password :</u><br> Password protection prevents unauthorized or inadvertent changes to the "
@@ -455,7 +455,7 @@ Page* AssistantManager::poBuildLightPage()
 Page* AssistantManager::poBuildMicroSdPage()
 {
     const QString card = QStringLiteral("</u><br>The protective device can be supplemented with a readable, writable "
-                                        "mircoSD memory card.");
+                                        "microSD memory card.");
     const QStringList names = oTexts({"Save device configuration to memory card",
                                       "Copy configuration from memory card to device"});
     const QStringList help{QStringLiteral("<b><u>Save:</u></b><br><br><u>") + names.at(0) + card,

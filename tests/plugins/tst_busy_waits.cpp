@@ -87,17 +87,6 @@ void TestBusyWaits::escapeEndsAWaitSafely()
     QVERIFY2(window && bOnline(window), qPrintable(program.told.join(QLatin1String(" | "))));
 }
 
-// Whether the window holds its sensor: the networked window's button offers the disconnect, the
-// others' title no longer tells "Offline".
-bool bHolds(const Row& each, QWidget* sensorWindow)
-{
-    if (each.bNetwork()) {
-        auto* button = sensorWindow->findChild<QPushButton*>(QStringLiteral("connectButton"));
-        return button && button->text() == QLatin1String("Disconnect");
-    }
-    return !sensorWindow->windowTitle().contains(QLatin1String("Offline"));
-}
-
 // The simulator silenced or answering again, and confirmed.
 bool bSilent(const Row& each, SimProcess& sim, bool on)
 {
@@ -224,17 +213,6 @@ QStringList treeShown(QWidget* sensorWindow)
             walk(item, QString());
     }
     return rows;
-}
-
-// The window's read of every value, clicked on its tool bar, and done.
-bool bReadAll(QWidget* sensorWindow, const QString& name, SimProcess& sim)
-{
-    QAction* read = sensorWindow->findChild<QAction*>(name);
-    if (!read || !QTest::qWaitFor([read] { return read->isEnabled(); }, 10000))
-        return false;
-    const int before = received(sim);
-    QTimer::singleShot(0, read, [read] { ScreenClick::bClickAction(read); });
-    return QTest::qWaitFor([&] { return received(sim) > before; }, 10000) && bWaitWhileUpdating(60000);
 }
 
 // A request whose wait the user ended (Escape on its pop-up) is answered late, while the read

@@ -1,7 +1,6 @@
 #include "utils/assistant/Element.h"
 
 #include <QCoreApplication>
-#include <QtQml/qqml.h>
 
 namespace Assistant {
 
@@ -56,13 +55,6 @@ QString Element::translatedText(const QString& source)
 {
     const QByteArray utf8 = source.toUtf8();
     return QCoreApplication::translate("AssistantManager", utf8.constData());
-}
-
-void Element::registerQmlElement()
-{
-    // Registers the element pointer type and its QML list-property type with the meta-type system too.
-    qmlRegisterUncreatableType<Assistant::Element>("Element", 1, 0, "Element",
-                                                   QStringLiteral("Element type object cannot be created."));
 }
 
 } // namespace Assistant

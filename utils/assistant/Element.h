@@ -55,9 +55,6 @@ public:
     bool visible() const;
     QString getForceTranslate() const;
 
-    // Makes the element type known to QML as module "Element" 1.0 (uncreatable).
-    static void registerQmlElement();
-
 signals:
     void elementClicked();
     void languageChanged();

@@ -31,7 +31,7 @@ Row {
         opacity: enabled ? 1 : 0.3
         background: Rectangle { color: "transparent"; radius: 5; border.width: 1; border.color: element ? element.buttonColor : "white" }
         contentItem: Text {
-            text: element ? qsTr(element.buttonText) : ""
+            text: element ? element.buttonText : ""
             color: element ? element.buttonColor : "white"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

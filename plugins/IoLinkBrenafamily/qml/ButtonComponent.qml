@@ -50,7 +50,7 @@ Item {
         opacity: hovered ? 0.8 : 1
         background: Rectangle { implicitWidth: 100; implicitHeight: 36; radius: 10; color: button.pressed ? "#d6d6d6" : "#f6f6f6" }
         contentItem: Text {
-            text: element ? qsTr(element.buttonText) + element.forceTranslate : ""
+            text: element ? element.buttonText + element.forceTranslate : ""
             color: "#00619E"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

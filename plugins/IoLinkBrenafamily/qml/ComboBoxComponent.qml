@@ -18,7 +18,7 @@ Item {
         spacing: 10
         QuestionMarkComponent {
             visible: element && element.helpText !== ""
-            tip: element ? qsTr(element.helpText) : ""
+            tip: element ? element.helpText : ""
         }
         Text {
             text: element ? element.labelText : ""

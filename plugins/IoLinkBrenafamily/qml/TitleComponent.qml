@@ -20,7 +20,7 @@ Item {
             objectName: "title"
             width: parent.width - 10
             anchors.verticalCenter: parent.verticalCenter
-            text: element ? qsTr(element.title) + element.forceTranslate : ""
+            text: element ? element.title + element.forceTranslate : ""
             color: "white"
             font.pixelSize: 20
             wrapMode: Text.WordWrap

@@ -319,6 +319,142 @@
         <source>&lt;u&gt;Password:&lt;/u&gt;&lt;br&gt;The 4-place device password must first be entered in order to enter and save changes.</source>
         <translation>&lt;u&gt;Passwort:&lt;/u&gt;&lt;br&gt;Das 4-stellige Gerätepasswort muss zuerst eingegeben werden, um Änderungen vorzunehmen und zu speichern.</translation>
     </message>
+    <message>
+        <source>&lt;u&gt;Restart inhibit (RES):&lt;/u&gt;&lt;br&gt;After reaching into the safety field, the outputs stay off until the restart button is pressed, even when the field is free again.</source>
+        <translation>&lt;u&gt;Wiederanlaufsperre (RES):&lt;/u&gt;&lt;br&gt;Nach einem Eingriff in das Schutzfeld bleiben die Sicherheitsausgänge abgeschaltet, bis die Wiederanlauftaste betätigt wird, auch wenn das Schutzfeld wieder frei ist.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Contactor monitoring (EDM):&lt;/u&gt;&lt;br&gt;Contactor monitoring conducts dynamic monitoring of the contactors switched by the safety outputs.</source>
+        <translation>&lt;u&gt;Schützkontrolle (EDM):&lt;/u&gt;&lt;br&gt;Die Schützkontrolle überwacht dynamisch die Schütze, die von den Sicherheitsausgängen geschaltet werden.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Beam coding:&lt;/u&gt;&lt;br&gt;The receiver only reacts to the light beams of the corresponding emitter.</source>
+        <translation>&lt;u&gt;Strahlcodierung:&lt;/u&gt;&lt;br&gt;Der Empfänger reagiert nur auf die Lichtstrahlen des zugehörigen Senders.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Cascading:&lt;/u&gt;&lt;br&gt;Cascading is used to monitor several safety fields with one pair of curtains.</source>
+        <translation>&lt;u&gt;Kaskadierung:&lt;/u&gt;&lt;br&gt;Mit der Kaskadierung werden mehrere Schutzfelder mit einem einzigen Sender-Empfänger-Paar überwacht.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Muting :&lt;/u&gt;&lt;br&gt;Muting is a function which temporarily and safely shunts out the protective function so that material can pass through the safety field.</source>
+        <translation>&lt;u&gt;Muting :&lt;/u&gt;&lt;br&gt;Muting ist eine Funktion, die die Schutzfunktion vorübergehend und sicher überbrückt, damit Material durch das Schutzfeld transportiert werden kann.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Blanking :&lt;/u&gt;&lt;br&gt;Blanking is required for applications in which objects protrude into the safety field as part of the process.</source>
+        <translation>&lt;u&gt;Ausblendung :&lt;/u&gt;&lt;br&gt;Die Ausblendung wird für Anwendungen benötigt, bei denen Objekte prozessbedingt in das Schutzfeld hineinragen.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Display :&lt;/u&gt;&lt;br&gt;The display can be adjusted such that it does not interfere with running operations (e.g. at manual workstations). </source>
+        <translation>&lt;u&gt;Anzeige :&lt;/u&gt;&lt;br&gt;Die Anzeige lässt sich so einstellen, dass sie den laufenden Betrieb nicht stört (z. B. an Handarbeitsplätzen). </translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Signal output :&lt;/u&gt;&lt;br&gt; Pin 6 is the IO-Link output at the receiver&#x27;s system connector. It can also report a chosen state.</source>
+        <translation>&lt;u&gt;Signalausgang :&lt;/u&gt;&lt;br&gt; Pin 6 ist der IO-Link-Ausgang am Systemstecker des Empfängers. Er kann zusätzlich einen gewählten Zustand melden.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Lamp :&lt;/u&gt;&lt;br&gt; Depending on how the parameters are configured, the sensor and the situation, the various statuses of the protective device are displayed.</source>
+        <translation>&lt;u&gt;Leuchtmelder :&lt;/u&gt;&lt;br&gt; Je nach Parametrierung, Sensor und Situation werden die verschiedenen Zustände der Schutzeinrichtung angezeigt.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;MicroSD :&lt;/u&gt;&lt;br&gt;The protective device can be supplemented with a readable, writable microSD memory card.</source>
+        <translation>&lt;u&gt;MicroSD :&lt;/u&gt;&lt;br&gt;Die Schutzeinrichtung kann um eine les- und beschreibbare microSD-Speicherkarte ergänzt werden.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Create password :&lt;/u&gt;&lt;br&gt; Password protection prevents unauthorized or inadvertent changes to the protective device.</source>
+        <translation>&lt;u&gt;Passwort anlegen :&lt;/u&gt;&lt;br&gt; Der Passwortschutz verhindert unbefugte oder versehentliche Änderungen an der Schutzeinrichtung.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Reduced resolution :&lt;/u&gt;&lt;br&gt; This function electronically reduces the resolution of the protective device: up to the set number of beams may be interrupted.</source>
+        <translation>&lt;u&gt;Reduzierte Auflösung :&lt;/u&gt;&lt;br&gt; Diese Funktion verringert die Auflösung der Schutzeinrichtung elektronisch: bis zur eingestellten Anzahl von Strahlen dürfen unterbrochen sein.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Teach-in value:&lt;/u&gt;&lt;br&gt;The number of interrupted beams is saved here as a value.&lt;br&gt;Select Start in order to start the teach-in process.&lt;br&gt;Select Stop in order to end the teach-in process.</source>
+        <translation>&lt;u&gt;Teach-in-Wert:&lt;/u&gt;&lt;br&gt;Hier wird die Anzahl der unterbrochenen Strahlen als Wert gespeichert.&lt;br&gt;Wählen Sie Start, um den Teach-in-Vorgang zu starten.&lt;br&gt;Wählen Sie Stopp, um den Teach-in-Vorgang zu beenden.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Muting:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Muting is a function which temporarily and safely shunts out the protective function while material passes through the safety field.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Muting:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Muting ist eine Funktion, die die Schutzfunktion vorübergehend und sicher überbrückt, während Material durch das Schutzfeld transportiert wird.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Muting:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Cross muting&lt;/u&gt;&lt;br&gt;Cross muting makes it possible to move objects through the safety field with two crossed muting sensors.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Muting:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Kreuz-Muting&lt;/u&gt;&lt;br&gt;Beim Kreuz-Muting werden Objekte mit zwei gekreuzten Muting-Sensoren durch das Schutzfeld transportiert.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Muting:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;2-sensor linear muting&lt;/u&gt;&lt;br&gt;2-sensor linear muting makes it possible to move objects out of a danger zone with two sensors in a row.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Muting:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;2-Sensor-Linear-Muting&lt;/u&gt;&lt;br&gt;Beim 2-Sensor-Linear-Muting werden Objekte mit zwei hintereinander angeordneten Sensoren aus einem Gefahrbereich heraus transportiert.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Muting:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;4-sensor linear muting (sequence monitoring)&lt;/u&gt;&lt;br&gt;Four sensors in a row; the order in which they are interrupted is monitored.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Muting:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;4-Sensor-Linear-Muting (Sequenzüberwachung)&lt;/u&gt;&lt;br&gt;Vier hintereinander angeordnete Sensoren; die Reihenfolge, in der sie unterbrochen werden, wird überwacht.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Muting:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;4-sensor linear muting (time monitoring)&lt;/u&gt;&lt;br&gt;Four sensors in a row; the time between the sensors of a pair is monitored.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Muting:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;4-Sensor-Linear-Muting (Zeitüberwachung)&lt;/u&gt;&lt;br&gt;Vier hintereinander angeordnete Sensoren; die Zeit zwischen den beiden Sensoren eines Paares wird überwacht.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Blanking:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Blanking is required for applications in which objects protrude into the safety field as part of the process.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Ausblendung:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Die Ausblendung wird für Anwendungen benötigt, bei denen Objekte prozessbedingt in das Schutzfeld hineinragen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Blanking:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Reduced resolution&lt;/u&gt;&lt;br&gt;This function electronically reduces the resolution: a set number of interrupted beams anywhere in the field is tolerated.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Ausblendung:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Reduzierte Auflösung&lt;/u&gt;&lt;br&gt;Diese Funktion verringert die Auflösung elektronisch: eine eingestellte Anzahl unterbrochener Strahlen wird an beliebiger Stelle im Schutzfeld toleriert.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Blanking:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Fix Blanking&lt;/u&gt;&lt;br&gt;If a fixed object is always at the same place in the field, its beams can be blanked.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Ausblendung:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Feste Ausblendung&lt;/u&gt;&lt;br&gt;Befindet sich ein feststehendes Objekt immer an derselben Stelle im Schutzfeld, lassen sich seine Strahlen ausblenden.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Blanking:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Fix blanking with edge tolerance&lt;/u&gt;&lt;br&gt;Like fix blanking; the object&#x27;s edges may move by one beam.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Ausblendung:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Feste Ausblendung mit Randtoleranz&lt;/u&gt;&lt;br&gt;Wie die feste Ausblendung; die Ränder des Objekts dürfen sich um einen Strahl verschieben.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Blanking:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Floating blanking&lt;/u&gt;&lt;br&gt;The floating blanking function tolerates an object of a taught size anywhere in the field.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Ausblendung:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Bewegliche Ausblendung&lt;/u&gt;&lt;br&gt;Die bewegliche Ausblendung toleriert ein Objekt eingelernter Größe an beliebiger Stelle im Schutzfeld.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Muting settings:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Muting duration&lt;/u&gt;&lt;br&gt;The maximum duration of a valid muting sequence is limited in order to avoid manipulation. It is either 300 seconds or 8 hours.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Muting-Einstellungen:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Muting-Dauer&lt;/u&gt;&lt;br&gt;Die maximale Dauer eines gültigen Muting-Vorgangs ist begrenzt, um Manipulationen zu verhindern. Sie beträgt entweder 300 Sekunden oder 8 Stunden.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Muting settings:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Belt stop&lt;/u&gt;&lt;br&gt;The belt stop signal function permits high system availability: the muting duration stops while the belt stands.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Muting-Einstellungen:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Bandstopp&lt;/u&gt;&lt;br&gt;Das Bandstoppsignal ermöglicht eine hohe Anlagenverfügbarkeit: die Muting-Dauer wird angehalten, solange das Förderband steht.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Muting settings:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Muting enable&lt;/u&gt;&lt;br&gt;The muting enable function provides the user with additional safety when working with muting: muting only starts while the enable signal is present.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Muting-Einstellungen:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Muting-Freigabe&lt;/u&gt;&lt;br&gt;Die Muting-Freigabe bietet zusätzliche Sicherheit beim Arbeiten mit Muting: das Muting beginnt nur, solange das Freigabesignal anliegt.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Muting settings:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Direction setting&lt;/u&gt;&lt;br&gt;This function can be used to enhance safety during muting: objects may only pass in the set direction.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Muting-Einstellungen:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Richtungsvorgabe&lt;/u&gt;&lt;br&gt;Mit dieser Funktion lässt sich die Sicherheit beim Muting erhöhen: Objekte dürfen das Schutzfeld nur in der vorgegebenen Richtung passieren.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Muting settings:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;End of muting upon clearing the ESPE&lt;/u&gt;&lt;br&gt;The end muting function makes it possible to deactivate muting as soon as the safety field is free again.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Muting-Einstellungen:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Muting-Ende bei Freiwerden der BWS&lt;/u&gt;&lt;br&gt;Mit dieser Funktion wird das Muting beendet, sobald das Schutzfeld wieder frei ist.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Muting settings:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Partial muting&lt;/u&gt;&lt;br&gt;In the case of partial muting, only a portion of the protective device is muted; the rest keeps protecting.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Muting-Einstellungen:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Partielles Muting&lt;/u&gt;&lt;br&gt;Beim partiellen Muting wird nur ein Teil der Schutzeinrichtung überbrückt; der übrige Teil schützt weiter.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Muting settings:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Full muting enable&lt;/u&gt;&lt;br&gt;In applications in which object height varies, full muting can be enabled for the whole field.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Muting-Einstellungen:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Freigabe volles Muting&lt;/u&gt;&lt;br&gt;In Anwendungen mit wechselnder Objekthöhe kann das volle Muting für das ganze Schutzfeld freigegeben werden.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Muting settings:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Gap suppression&lt;/u&gt;&lt;br&gt;The gap suppression function is used to ensure that a brief interruption of a muting signal does not end muting.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Muting-Einstellungen:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Lückenunterdrückung&lt;/u&gt;&lt;br&gt;Die Lückenunterdrückung sorgt dafür, dass eine kurze Unterbrechung eines Muting-Signals das Muting nicht beendet.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Muting settings:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Override&lt;/u&gt;&lt;br&gt;The override function makes it possible to transport objects out of the muting area despite interruption of the safety field.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Muting-Einstellungen:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Override&lt;/u&gt;&lt;br&gt;Mit der Override-Funktion lassen sich Objekte trotz unterbrochenem Schutzfeld aus dem Muting-Bereich heraus transportieren.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Save:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Save device configuration to memory card&lt;/u&gt;&lt;br&gt;The protective device can be supplemented with a readable, writable microSD memory card.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Speichern:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Gerätekonfiguration auf Speicherkarte sichern&lt;/u&gt;&lt;br&gt;Die Schutzeinrichtung kann um eine les- und beschreibbare microSD-Speicherkarte ergänzt werden.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Copy:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Copy configuration from memory card to device&lt;/u&gt;&lt;br&gt;The protective device can be supplemented with a readable, writable microSD memory card.</source>
+        <translation>&lt;b&gt;&lt;u&gt;Kopieren:&lt;/u&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;u&gt;Konfiguration von Speicherkarte auf Gerät kopieren&lt;/u&gt;&lt;br&gt;Die Schutzeinrichtung kann um eine les- und beschreibbare microSD-Speicherkarte ergänzt werden.</translation>
+    </message>
 </context>
 <context>
     <name>Assistant</name>

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -11,6 +12,12 @@ namespace {
 const std::uint32_t kReplyAllowanceMs = 2000;
 const std::size_t kRegisterDataAt = 8;
 const std::size_t kRegisterColonAt = 7;
+
+// "DATA", the register's two digits and the ":" of a reply that names its register.
+std::string oNamedHead(int registerNumber)
+{
+    return std::string("DATA") + (registerNumber < 10 ? "0" : "") + std::to_string(registerNumber) + ":";
+}
 
 } // namespace
 
@@ -36,6 +43,20 @@ double NfcReaderChannel::dTimeoutMs(std::size_t bytes, unsigned int characterDel
 std::string NfcReaderChannel::oReadCommand(int registerNumber)
 {
     return "AT+R" + std::to_string(registerNumber) + "\r";
+}
+
+std::string NfcReaderChannel::oRegisterReplyPattern(int registerNumber)
+{
+    return "\\+" + oNamedHead(registerNumber) + ".{4}|^\\+(?!DATA\\d\\d:).{6}:.{4}|ERROR";
+}
+
+int NfcReaderChannel::nNamedRegister(const std::string& answer)
+{
+    const auto digit = [&answer](std::size_t at) { return answer[at] >= '0' && answer[at] <= '9'; };
+    if (answer.size() <= kRegisterColonAt || answer.compare(0, 5, "+DATA") != 0 || !digit(5) || !digit(6)
+        || answer[kRegisterColonAt] != ':')
+        return -1;
+    return (answer[5] - '0') * 10 + (answer[6] - '0');
 }
 
 std::string NfcReaderChannel::oWriteFrame(int registerNumber, bool lowerCase, const QByteArray& data)
@@ -98,7 +119,25 @@ Morlix::CommunicationInterface::DataSequence NfcReaderChannel::oWork(const std::
 
 QByteArray NfcReaderChannel::oSendAtCommand(const std::string& command)
 {
-    return oRegisterData(oWork(command, kRegisterReplyPattern));
+    const std::string head = "AT+R";
+    int number = -1;
+    if (command.size() > head.size() + 1 && command.compare(0, head.size(), head) == 0 && command.back() == '\r') {
+        const std::string digits = command.substr(head.size(), command.size() - head.size() - 1);
+        if (digits.size() <= 2 && digits.find_first_not_of("0123456789") == std::string::npos)
+            number = std::stoi(digits);
+    }
+    if (number < 0)
+        return oRegisterData(oWork(command, kRegisterReplyPattern));
+    Morlix::CommunicationInterface::DataSequence sequence = oWork(command, oRegisterReplyPattern(number));
+    // A late answer of another register's read in front: this read's own reply follows it, or
+    // there is none.
+    std::string& answer = sequence.oAnswer;
+    const int named = nNamedRegister(answer);
+    if (named >= 0 && named != number) {
+        const std::size_t at = answer.find("+" + oNamedHead(number));
+        answer.erase(0, at == std::string::npos ? answer.size() : at);
+    }
+    return oRegisterData(sequence);
 }
 
 bool NfcReaderChannel::bSendFrame(const std::string& frame)

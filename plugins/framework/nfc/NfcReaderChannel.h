@@ -20,7 +20,10 @@ namespace Core {
 //
 // A register reply has "+" at index 0 and its first ":" at index 7; the register's 4 data bytes
 // follow from index 8 (any byte values). A register read waits for all 12 bytes of that form, or
-// for the reader's "ERROR" (no data): fewer by the time-out is no answer.
+// for the reader's "ERROR" (no data): fewer by the time-out is no answer. A reply that names a
+// register ("+DATA" and its two digits before the ":") names the one read: whole replies naming
+// another one, late answers of an earlier read that timed out, are passed over, never taken as
+// this read's data.
 class NfcReaderChannel
 {
 public:
@@ -48,6 +51,11 @@ public:
     static double dTimeoutMs(std::size_t bytes, unsigned int characterDelayMs, unsigned int lineDelayMs);
     // "AT+R<register>\r".
     static std::string oReadCommand(int registerNumber);
+    // The answer pattern of a register's read: its own named reply anywhere, a reply of the
+    // register form naming no register at the start, or the reader's refusal.
+    static std::string oRegisterReplyPattern(int registerNumber);
+    // The register a reply names at its start ("+DATA33:..."), -1 when it names none.
+    static int nNamedRegister(const std::string& answer);
     // "AT+W<register>,4\r" (upper-case form) or "AT+w<register>,4\r" (lower-case form) and the
     // 4 data bytes; "" when data does not hold exactly 4 bytes.
     static std::string oWriteFrame(int registerNumber, bool lowerCase, const QByteArray& data);

@@ -152,6 +152,7 @@ private slots:
     void dragMarks_data();
     void dragMarks();
     void textOutsideRequests();
+    void languageSwitchSendsNothing_data();
     void languageSwitchSendsNothing();
     void liveDataKeepsTheWindowUsable();
 

@@ -498,13 +498,24 @@ void TestFennoDevice::textOutsideRequests()
 }
 
 // German and back while connected: the texts change and every enumerator keeps its item;
-// nothing but the status polls reaches the sensor. An output with an impulse length keeps its
-// OFF delay locked, in either language.
+// nothing but the status polls reaches the sensor. The impulse lengths the sensor holds stay the
+// tree's items, and an output with one keeps its OFF delay locked (with the reason), one without
+// keeps it free, in either language.
+void TestFennoDevice::languageSwitchSendsNothing_data()
+{
+    QTest::addColumn<QStringList>("impulses");  // outputs 1 to 3, as the sensor holds them
+    QTest::newRow("impulse on every output") << QStringList{"0064", "0096", "0064"};
+    QTest::newRow("impulse on output 2") << QStringList{"0000", "0096", "0000"};
+    QTest::newRow("no impulse") << QStringList{"0000", "0000", "0000"};
+}
+
 void TestFennoDevice::languageSwitchSendsNothing()
 {
+    QFETCH(QStringList, impulses);
     Rig rig;
     QVERIFY(rig.bStart());
-    QVERIFY(rig.bKnob(QStringLiteral("set 0O0l2 0096")));
+    for (int k = 0; k < 3; ++k)
+        QVERIFY(rig.bKnob(QStringLiteral("set 0O0l%1 %2").arg(k + 1).arg(impulses.at(k))));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /000W48.")).size() >= 3, 10000);
@@ -519,20 +530,37 @@ void TestFennoDevice::languageSwitchSendsNothing()
     QHash<QtProperty*, int> items;
     for (QtProperty* property : enums->properties())
         items.insert(property, enums->value(property));
-    QtProperty* expert = rig.window->tree()->poProperty(FennoCommands::ExpertMenu);
+    CodedTree* tree = rig.window->tree();
+    QtProperty* expert = tree->poProperty(FennoCommands::ExpertMenu);
     const QString english = expert->valueText();
-    QtProperty* offDelay = rig.window->tree()->poProperty(FennoCommands::OffDelay1 + 1);
-    QVERIFY(!offDelay->isEnabled());
+    // The impulse lengths as read, and each output's OFF delay locked by its own, the reason in
+    // the language of the moment.
+    const auto rules = [&](const char* when, const QString& reason) -> QString {
+        for (int k = 0; k < 3; ++k) {
+            const bool impulse = impulses.at(k).toInt(nullptr, 16) != 0;
+            if (tree->nValue(FennoCommands::Impulse1 + k) != impulses.at(k).toInt(nullptr, 16))
+                return QStringLiteral("%1: impulse %2 is %3").arg(QLatin1String(when)).arg(k + 1).arg(tree->nValue(FennoCommands::Impulse1 + k));
+            QtProperty* offDelay = tree->poProperty(FennoCommands::OffDelay1 + k);
+            if (offDelay->isEnabled() == impulse || offDelay->toolTip() != (impulse ? reason : QString()))
+                return QStringLiteral("%1: OFF delay %2 enabled %3, tip \"%4\"")
+                    .arg(QLatin1String(when)).arg(k + 1).arg(offDelay->isEnabled()).arg(offDelay->toolTip());
+        }
+        return QString();
+    };
+    const QString reason = QStringLiteral("If an impulse length has been set, no Off-Delay can be set");
+    QString problem = rules("English", reason);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     {
         GermanCatalogue german;
         QVERIFY(german.bLoaded);
         QVERIFY(expert->valueText() != english);
-        QVERIFY(!offDelay->isEnabled());
+        problem = rules("German", QStringLiteral("Ist eine Impulslänge gesetzt, kann keine Ausschaltverzögerung gesetzt werden"));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QTest::qWait(300);
     }
     QCOMPARE(expert->valueText(), english);
-    QVERIFY(!offDelay->isEnabled());
-    QCOMPARE(offDelay->toolTip(), QStringLiteral("If an impulse length has been set, no Off-Delay can be set"));
+    problem = rules("English again", reason);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QTest::qWait(300);
     QVERIFY(rig.bSynced());
     for (const QString& line : rig.sim.oLines(QStringLiteral("RX /")).mid(from))

@@ -4,6 +4,8 @@
 // With KALVIO_SHOTS_DIR set, the welcome page and three assistant pages are saved there as PNG.
 #include "AssistantDock.h"
 #include "AssistantManager.h"
+#include "MissedTranslations.h"
+#include "ShownTexts.h"
 
 #include "utils/assistant/ButtonsComponent.h"
 #include "utils/assistant/Page.h"
@@ -16,6 +18,8 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -76,12 +80,12 @@ struct Bench
     AssistantManager manager;
     std::unique_ptr<AssistantDock> dock;
 
-    Bench()
+    explicit Bench(const QVariantMap& values = {{"Wiederanlaufsperre", true}, {"Muting", 1}, {"Mode", 1},
+                                                {"ReducedResolutionVal", 2}})
     {
         manager.setDeviceVariant("Brena", "Brena_ADVANCED", true, 615, "B");
         manager.buildPages();
-        manager.setDeviceValues({{"Wiederanlaufsperre", true}, {"Muting", 1}, {"Mode", 1}, {"ReducedResolutionVal", 2}},
-                                false, true, kUnlocked);
+        manager.setDeviceValues(values, false, true, kUnlocked);
         manager.vUpdateMutingPage();
         manager.update();
         manager.vUpdateMenuPages();
@@ -363,6 +367,57 @@ private slots:
         }
         QVERIFY2(texts.contains(german), qPrintable(texts.join(" | ")));
         QVERIFY(!texts.contains(english));
+    }
+
+    // Every text a page shows in German, help texts included, comes from the assistant's
+    // catalogue: walked page by page, with each muting type and blanking mode (their pages and
+    // help texts differ), and nothing is asked of a translator that no catalogue answers. The
+    // pages show the texts the model translated as they are, never asked once more in the
+    // components' own contexts.
+    void everyTextInGerman_data()
+    {
+        QTest::addColumn<int>("muting");
+        QTest::addColumn<int>("blanking");
+        QTest::newRow("cross muting, reduced resolution") << 1 << 1;
+        QTest::newRow("2-sensor linear muting, fix blanking") << 2 << 2;
+        QTest::newRow("4-sensor muting by sequence, edge tolerance") << 3 << 3;
+        QTest::newRow("4-sensor muting by time, floating blanking") << 4 << 4;
+    }
+    void everyTextInGerman()
+    {
+        QFETCH(int, muting);
+        QFETCH(int, blanking);
+        // Installed first, asked last: hears what the German catalogue leaves out.
+        MissedTranslations missed;
+        QCoreApplication::installTranslator(&missed);
+        const auto removed = qScopeGuard([&missed] { QCoreApplication::removeTranslator(&missed); });
+        const GermanTexts translated;
+        QVERIFY(translated.bLoaded);
+        // The window's catalogue too (the dock's title), as the program loads both.
+        QTranslator window;
+        QVERIFY(window.load(QStringLiteral(KALVIO_TRANSLATIONS_DIR) + "/KalvioSensors_de.qm"));
+        QCoreApplication::installTranslator(&window);
+        const auto removedWindow = qScopeGuard([&window] { QCoreApplication::removeTranslator(&window); });
+        missed.vListen(true);
+        Bench bench({{"Wiederanlaufsperre", true}, {"Muting", muting}, {"Mode", blanking}, {"PartiellesMuting", true},
+                     {"ReducedResolutionVal", 2}});
+        bench.expertOn("iExpertMenuSignal");
+        bench.expertOn("iExpertMenuLamp");
+        bench.expertOn("iExpertMenuMicroSD");
+        for (const QString& key : bench.manager.oPageKeys())
+            bench.show(key);
+        // Qt's own texts (its controls' key names) come from Qt's catalogues; a number, an empty
+        // text or a word both languages share reads the same in German.
+        static const QRegularExpression qtOwn(QStringLiteral("^Q[A-Z]\\w*$"));
+        QStringList left;
+        for (const QString& asked : missed.oAsked()) {
+            const QString context = asked.section(QStringLiteral(": "), 0, 0);
+            if (!qtOwn.match(context).hasMatch() && ShownTexts::bReadsEnglish(asked.section(QStringLiteral(": "), 1)))
+                left << asked;
+        }
+        for (const QString& text : qAsConst(left))
+            qWarning("without its German: %s", qPrintable(text));
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 texts without their German").arg(left.size())));
     }
 };
 

@@ -3,7 +3,7 @@
 // pseudo-terminal: identification by the product name's first four characters, the colour and
 // simulation triples and the test outputs read, confirmed writes of every frame size, values the
 // frames cannot carry refused, "PC -> Sensor", the shell operations (cancelled direction,
-// automatic connect, language changes) and the window-state file.
+// automatic connect, language changes, live data turned off) and the window-state file.
 
 #pragma once
 
@@ -11,6 +11,7 @@
 #include "ProductNameIdentification.h"
 #include "WindowShot.h"
 #include "PromptScript.h"
+#include "ScreenClick.h"
 #include "PropertyShown.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
@@ -176,6 +177,7 @@ private slots:
     void outputByteCarriesTheChannel();
     void teachReadsTheChannelBack();
     void silentPollsTakeItOffline();
+    void liveDataOffStopsThePolls();
     void tagsFillTheirField_data();
     void tagsFillTheirField();
     void settingsFileRoundTrip_data();

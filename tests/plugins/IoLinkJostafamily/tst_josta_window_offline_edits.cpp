@@ -427,6 +427,39 @@ void tst_josta_window::silentPollsTakeItOffline()
     QCOMPARE(bench.prompts.requests.size(), 1);
 }
 
+// Live data turned off with its tool-bar button: once the request on its way has been answered,
+// nothing more reaches the sensor; turned on again, the polls resume.
+void tst_josta_window::liveDataOffStopsThePolls()
+{
+    Bench bench;
+    QVERIFY(bench.bStart());
+    bench.window->resize(1300, 900);
+    bench.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+    bench.vConnectSensorToPc();
+    QVERIFY(bench.window->isOnline());
+    QVERIFY(bench.bRunUntil([&]() { return bench.window->nAnswersTaken() > 2; }, 10000));
+    QAction* live = bench.window->form()->actionEnable_live_data;
+    QVERIFY(live->isChecked());
+    QVERIFY(bench.bRunUntil([&]() { return bench.window->form()->chartToolbar->isEnabled(); }, 5000));
+    const int polling = bench.nFramesReceived();
+    QVERIFY(bench.bRunUntil([&]() { return bench.nFramesReceived() > polling + 2; }, 5000));
+    QVERIFY(ScreenClick::bClickAction(live));
+    QVERIFY(!live->isChecked());
+    // At most the request on its way when the button was clicked, then a second of quiet.
+    const int clicked = bench.nFramesReceived();
+    QVERIFY2(!bench.bRunUntil([&]() { return bench.nFramesReceived() > clicked + 1; }, 1500),
+             qPrintable(bench.framesLogged().mid(clicked).join(QLatin1String(" | "))));
+    const int quiet = bench.nFramesReceived();
+    QVERIFY2(!bench.bRunUntil([&]() { return bench.nFramesReceived() > quiet; }, 1000),
+             qPrintable(bench.framesLogged().mid(quiet).join(QLatin1String(" | "))));
+    QVERIFY(bench.window->isOnline());
+    QVERIFY(ScreenClick::bClickAction(live));
+    QVERIFY(live->isChecked());
+    QVERIFY(bench.bRunUntil([&]() { return bench.nFramesReceived() > quiet + 2; }, 5000));
+    QVERIFY(bench.prompts.requests.isEmpty());
+}
+
 // A tag goes out in its 32-byte field, padded with zero bytes; a longer one (in UTF-8) is
 // refused with a message and nothing is sent.
 void tst_josta_window::tagsFillTheirField_data()

@@ -1,8 +1,8 @@
 // The Selva window shown and connected through the program's channel to the simulated
 // print-mark sensor on a pseudo-terminal, worked through its tree, its process-data rows and its
 // tool bar as a user works them: the identity read, the status cycle, the process data, the
-// teach buttons, the switches, the lock bit, device commands, the info page and settings files,
-// checked by the simulator's frame log.
+// teach buttons, the switches, the lock bit, device commands, the info page (also on a desktop
+// without a web browser) and settings files, checked by the simulator's frame log.
 #include "GermanCatalogue.h"
 #include "PromptScript.h"
 #include "ScreenClick.h"
@@ -23,12 +23,15 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTranslator>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
@@ -512,6 +515,56 @@ private slots:
         QCOMPARE(opened.first().toString(QUrl::FullyEncoded),
                  QStringLiteral("https://www.selva-sensors.example/product/SLV20PM%2F47%2011"));
         Utils::Platform::WebAddress::setRecorder(Utils::Platform::WebAddress::Recorder());
+    }
+
+    // Info clicked where it is on a desktop without a web browser: the user is told so, in the
+    // program's language, with the page that holds the sensor's information; nothing is opened.
+    void infoWithoutABrowserSaysSo_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("English") << false << QStringLiteral("Sensor information") << QStringLiteral("No web browser");
+        QTest::newRow("German") << true << QStringLiteral("Sensorinformationen") << QStringLiteral("Kein Webbrowser");
+    }
+    void infoWithoutABrowserSaysSo()
+    {
+        QFETCH(bool, german);
+        QFETCH(QString, title);
+        QFETCH(QString, told);
+        // The program's German: the family's catalogue and the windows' shared one.
+        std::unique_ptr<GermanCatalogue> language;
+        QTranslator windows;
+        if (german) {
+            language.reset(new GermanCatalogue);
+            QVERIFY(language->bLoaded);
+            QVERIFY(windows.load(QDir(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"))
+                                     .filePath(QStringLiteral("KalvioWindows_de.qm"))));
+            QCoreApplication::installTranslator(&windows);
+        }
+        const auto english = qScopeGuard([&windows] { QCoreApplication::removeTranslator(&windows); });
+        PromptScript prompts;
+        QList<QUrl> opened;
+        Utils::Platform::WebAddress::setRecorder([&opened](const QUrl& url) { opened << url; });
+        Utils::Platform::WebAddress::setNoBrowser(true);
+        const auto browser = qScopeGuard([] {
+            Utils::Platform::WebAddress::setNoBrowser(false);
+            Utils::Platform::WebAddress::setRecorder(Utils::Platform::WebAddress::Recorder());
+        });
+        Bench bench;
+        QVERIFY(bench.bStart(QStringList(), QStringList{QStringLiteral("set 19 0 534C563230504D2F3437203131")}));
+        bench.vConnect();
+        QVERIFY(bench.bSettled());
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->form()->chartToolbar->isEnabled(); }, 5000));
+        prompts.requests.clear();
+        QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionRead_Thresholds));
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(prompts.requests.size(), 1);
+        QCOMPARE(prompts.requests.first().title, title);
+        const QString text = prompts.requests.first().text;
+        QVERIFY2(text.contains(told) && text.contains(QLatin1String("https://www.selva-sensors.example/product/SLV20PM%2F47%2011")),
+                 qPrintable(text));
+        QVERIFY(bench.window->isOnline());
     }
 
     // A settings file saved and opened again offline: "root" says FW="true", a tag with

@@ -150,20 +150,37 @@ void TestTornaDevice::readBlock()
     QVERIFY(rig.bAnimated);
     const QStringList reads = rig.oReceived().filter(QRegularExpression(QStringLiteral("^AT\\+R3[3-6]")));
     QCOMPARE(reads.mid(0, 4), (QStringList{"AT+R33\\r", "AT+R34\\r", "AT+R35\\r", "AT+R36\\r"}));
-    const char* delays[] = {"switchOnDelay", "brakingDelay", "loadingDelay", "offloadingDelay",
-                            "automaticRollerShutdown", "jamMonitoring"};
-    for (int i = 0; i < 6; ++i)
-        QTRY_COMPARE(rig.value(delays[i]), i + 1);
-    QCOMPARE(rig.value("switchingDistance"), 50);
-    QCOMPARE(rig.value("pin2Function"), 2);
-    QCOMPARE(rig.value("blockForwarding"), 0);
-    QCOMPARE(rig.value("individualForwarding"), 1);
-    QCOMPARE(rig.value("breakingMode"), 1);
-    QCOMPARE(rig.value("valveMonitoring"), 1);
+    QTRY_VERIFY2(rig.oBlockDifference().isEmpty(), qPrintable(rig.oBlockDifference()));
     QVERIFY(rig.window->poAction("actionRead_Mode")->isChecked());
     // Model 4711: the first group's wiring picture, the model in the title.
     QCOMPARE(rig.window->windowTitle(), QStringLiteral("Torna4711 (%1)").arg(rig.sim.oFirstLine()));
     QCOMPARE(rig.window->oWiringPicture(), QStringLiteral(":/torna/icons/wiring_1.svg"));
+}
+
+// A register's answer that comes after its read has timed out is not taken for the next read:
+// the block read again from its start shows each register's own bytes in the tree, as a clean
+// read does.
+void TestTornaDevice::lateAnswerIsNotTheNextRead_data()
+{
+    QTest::addColumn<QString>("late");  // the read whose answer comes late
+    QTest::newRow("second register") << QStringLiteral("AT+R34");
+    QTest::newRow("last register") << QStringLiteral("AT+R36");
+}
+
+void TestTornaDevice::lateAnswerIsNotTheNextRead()
+{
+    QFETCH(QString, late);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    // Past the read's time-out (7 bytes x 2 ms + 10 ms + 2000 ms), within the next read's.
+    QVERIFY(rig.bKnob(QStringLiteral("late 2600 %1").arg(late)));
+    PromptScript prompts;
+    QVERIFY(rig.bConnect(prompts));
+    QVERIFY(!rig.sim.oLines(QStringLiteral("TX +DATA%1:").arg(late.mid(4))).filter(QStringLiteral(" LATE 2600")).isEmpty());
+    // The block was read again from its first register, while the late answer was on its way.
+    QVERIFY2(rig.oReceived().count(QStringLiteral("AT+R33\\r")) >= 2, qPrintable(rig.oReceived().join(QLatin1String(" | "))));
+    QTRY_VERIFY2(rig.oBlockDifference().isEmpty(), qPrintable(rig.oBlockDifference()));
+    QVERIFY(rig.window->bConnected());
 }
 
 // The device type's rows: those of type 3 after the connect; a tag of type 2 laid on the

@@ -91,6 +91,22 @@ struct Rig : SimWindowRig<SensorWindow>
     }
     static QString oConnectedText() { return QStringLiteral("Successfuly connected to sensor"); }
     int value(const char* id) const { return PropertyAccess(window).nValue(QLatin1String(id)); }
+    // "" when the tree shows the simulated tag's block (torna-roller.json) as read, else the first
+    // entry that differs.
+    QString oBlockDifference() const
+    {
+        const QList<QPair<const char*, int>> shown{{"switchOnDelay", 1},   {"brakingDelay", 2},
+                                                   {"loadingDelay", 3},    {"offloadingDelay", 4},
+                                                   {"automaticRollerShutdown", 5}, {"jamMonitoring", 6},
+                                                   {"switchingDistance", 50}, {"pin2Function", 2},
+                                                   {"blockForwarding", 0}, {"individualForwarding", 1},
+                                                   {"breakingMode", 1},    {"valveMonitoring", 1}};
+        for (const auto& entry : shown) {
+            if (value(entry.first) != entry.second)
+                return QStringLiteral("%1 is %2, not %3").arg(QLatin1String(entry.first)).arg(value(entry.first)).arg(entry.second);
+        }
+        return QString();
+    }
     // An edit as the tree's editor makes it.
     void vEdit(const char* id, int value)
     {
@@ -176,6 +192,8 @@ private slots:
     void levelAboveSix();
     void otherSensor();
     void readBlock();
+    void lateAnswerIsNotTheNextRead_data();
+    void lateAnswerIsNotTheNextRead();
     void deviceTypeRows();
     void settingsFiles();
     void potentiometerReread_data();

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -17,6 +18,29 @@
 
 using CorvelSensorPlugin::Core::ConnectionSwitchDialog;
 
+namespace {
+
+// The tour of every plug-in's window (as the kalvio_look target runs it, at 1280 x 1024) for one
+// family in `languages`, its pictures and lists in `out`; true once it has ended within `ms`.
+bool bRunPluginsTour(QProcess& screens, const QString& out, const QString& languages, const QString& family, int ms)
+{
+    const QString bin = qEnvironmentVariable("KALVIO_BIN_DIR");
+    const QString tool = QDir(bin).absoluteFilePath(QStringLiteral("../tools/kalvio-screens"));
+    if (!QFileInfo::exists(tool)) {
+        qWarning("no %s", qPrintable(tool));
+        return false;
+    }
+    screens.setProcessChannelMode(QProcess::MergedChannels);
+    screens.start(tool, {QStringLiteral("--program"), bin, QStringLiteral("--devices"),
+                         qEnvironmentVariable("KALVIO_SOURCE_DIR") + QStringLiteral("/tools/sim/devices"),
+                         QStringLiteral("--out"), out, QStringLiteral("--languages"), languages,
+                         QStringLiteral("--tour"), QStringLiteral("plugins"), QStringLiteral("--size"),
+                         QStringLiteral("1280x1024"), QStringLiteral("--only"), family});
+    return screens.waitForFinished(ms);
+}
+
+} // namespace
+
 class TestManualTour : public QObject
 {
     Q_OBJECT
@@ -24,6 +48,8 @@ private slots:
     void directionDialogAnsweredAsItShows();
     void directionDialogAnsweredDuringAWindowsWait();
     void pluginsTourTakesEachFamilysPicture();
+    void pluginsTourTakesSettledWindows_data();
+    void pluginsTourTakesSettledWindows();
 };
 
 // A window's timer that comes due as the dialog shows clicks "Sensor -> PC", as the walk does
@@ -83,21 +109,45 @@ void TestManualTour::directionDialogAnsweredDuringAWindowsWait()
 // taken in its language.
 void TestManualTour::pluginsTourTakesEachFamilysPicture()
 {
-    const QString bin = qEnvironmentVariable("KALVIO_BIN_DIR");
-    const QString tool = QDir(bin).absoluteFilePath(QStringLiteral("../tools/kalvio-screens"));
-    QVERIFY2(QFileInfo::exists(tool), qPrintable(tool));
     QTemporaryDir out;
     QProcess screens;
-    screens.setProcessChannelMode(QProcess::MergedChannels);
-    screens.start(tool, {QStringLiteral("--program"), bin, QStringLiteral("--devices"),
-                         qEnvironmentVariable("KALVIO_SOURCE_DIR") + QStringLiteral("/tools/sim/devices"),
-                         QStringLiteral("--out"), out.path(), QStringLiteral("--languages"), QStringLiteral("en"),
-                         QStringLiteral("--tour"), QStringLiteral("plugins"), QStringLiteral("--size"),
-                         QStringLiteral("1280x1024"), QStringLiteral("--only"), QStringLiteral("IoLinkIskelfamily")});
-    QVERIFY(screens.waitForFinished(50000));
+    QVERIFY(bRunPluginsTour(screens, out.path(), QStringLiteral("en"), QStringLiteral("IoLinkIskelfamily"), 50000));
     QCOMPARE(screens.exitCode(), 0);
     QVERIFY2(QFileInfo::exists(out.filePath(QStringLiteral("en/IoLinkIskelfamily.png"))),
              screens.readAll().constData());
+}
+
+void TestManualTour::pluginsTourTakesSettledWindows_data()
+{
+    QTest::addColumn<QString>("family");
+    // Its chart's quantity labels and its tree's values measured anew in each language.
+    QTest::newRow("chart labels") << QStringLiteral("IoLinkVesto2Qfamily");
+    QTest::newRow("tree columns") << QStringLiteral("IoLinkPaksofamily");
+    // Its setup assistant's pages (Qt Quick), compiled afresh from the plug-in loaded.
+    QTest::newRow("assistant pages") << QStringLiteral("IoLinkBrenafamily");
+}
+
+// Each language's picture of a family's window is taken once the window has measured its texts
+// anew after the language switch: the tour's list of cut texts (fit.txt) stays empty for a
+// window that fits, however long the machine takes over the switch, and its list of texts left
+// English (english-left.txt) for a window whose texts all have their German.
+void TestManualTour::pluginsTourTakesSettledWindows()
+{
+    QFETCH(QString, family);
+    QTemporaryDir out;
+    QProcess screens;
+    QVERIFY(bRunPluginsTour(screens, out.path(), QStringLiteral("en,de"), family, 100000));
+    const QByteArray log = screens.readAll();
+    QCOMPARE(screens.exitCode(), 0);
+    for (const QString language : {"en", "de"})
+        QVERIFY2(QFileInfo::exists(out.filePath(language + QLatin1Char('/') + family + QStringLiteral(".png"))),
+                 log.constData());
+    for (const QString list : {"fit.txt", "english-left.txt"}) {
+        QFile file(out.filePath(list));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(list));
+        const QByteArray found = file.readAll();
+        QVERIFY2(found.isEmpty(), found.constData());
+    }
 }
 
 QTEST_MAIN(TestManualTour)

@@ -6,7 +6,7 @@
 #include "utils/assistant/ComboBoxComponent.h"
 #include "utils/assistant/DescriptionElement.h"
 #include "utils/assistant/DoubleSpinBoxComponent.h"
-#include "utils/assistant/Element.h"
+#include "utils/assistant/ElementQml.h"
 #include "utils/assistant/LabelComponent.h"
 #include "utils/assistant/Page.h"
 #include "utils/assistant/SignalComponent.h"
@@ -148,7 +148,7 @@ private slots:
 
 void TestAssistant::initTestCase()
 {
-    Element::registerQmlElement();
+    registerQmlElement();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -124,6 +124,10 @@ void ScreenTour::vShot(const QString& name, QWidget* widget, const std::function
         languages << current;
     for (const QString& language : languages) {
         vSwitchLanguage(language);
+        // The windows measure their columns and labels for the new texts in the passes of the
+        // event loop that follow the switch (a loaded machine takes longer over them): the
+        // picture waits until nothing shows cut, at most 2.5 s, as the fit test does.
+        bWaitFor([widget] { return !widget || FitCheck::oFindings(widget).isEmpty(); }, 2500);
         vDwell(100);
         const QString path = QDir(m_oOptions.oOutput)
                                  .filePath(QString(m_oOptions.oPattern)

@@ -36,6 +36,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // As the program does: the setup assistant's pages come with a fixed resource date, so a
+    // page compiled and cached by an earlier build would be shown instead of the one loaded.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     // The windows' fixed pauses between requests pass quicker; answers are awaited as always.
     if (qEnvironmentVariableIsEmpty("KALVIO_TIME_SCALE"))
         qputenv("KALVIO_TIME_SCALE", "0.2");

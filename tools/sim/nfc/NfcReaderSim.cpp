@@ -237,8 +237,16 @@ void NfcReaderSim::vOnBytes(const QByteArray& bytes)
             m_oInput.remove(0, end + 1);
         }
         const QByteArray answer = oAnswer(command, data, nTerminalRate());
-        if (!answer.isEmpty())
-            vSend(answer);
+        if (answer.isEmpty())
+            continue;
+        if (m_oKnobs.nLateMs > 0 && (m_oKnobs.oLateCommand.isEmpty() || m_oKnobs.oLateCommand == command)) {
+            // Held back: everything behind it waits as well.
+            vLog(QStringLiteral("TX %1 LATE %2").arg(oShown(answer)).arg(m_oKnobs.nLateMs));
+            ::usleep(useconds_t(m_oKnobs.nLateMs) * 1000);
+            m_oKnobs.nLateMs = 0;
+            m_oKnobs.oLateCommand.clear();
+        }
+        vSend(answer);
     }
 }
 
@@ -269,7 +277,10 @@ bool NfcReaderSim::bOnCommand(const QString& line)
         m_oKnobs.nResetReads = argument.toInt();
     else if (verb == QLatin1String("mutepoll"))
         m_oKnobs.bMutePoll = argument.toInt() != 0;
-    else if (verb == QLatin1String("stamps"))
+    else if (verb == QLatin1String("late")) {
+        m_oKnobs.nLateMs = argument.toInt();
+        m_oKnobs.oLateCommand = words.size() > 2 ? words.at(2).toLatin1() : QByteArray();
+    } else if (verb == QLatin1String("stamps"))
         m_oKnobs.bStamps = argument.toInt() != 0;
     else if (verb == QLatin1String("liftafter"))
         m_oKnobs.nLiftAfterWrites = argument.toInt();

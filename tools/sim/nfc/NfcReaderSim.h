@@ -23,7 +23,8 @@
 //
 // Log on standard output: "RX <command> @<rate>" (a "\r" written as such, a write's bytes in hex
 // behind it) plus " IGNORED" (another rate) or " SILENT"; "TX <answer>" for each answer;
-// "CMD <line> OK". With the knob "stamps 1" each "RX" line ends in " t=<ms>", the simulator's
+// "CMD <line> OK"; an answer held back by the knob "late" is logged "TX <answer> LATE <ms>" as it
+// is held, and the requests behind it are answered after it, in order. With the knob "stamps 1" each "RX" line ends in " t=<ms>", the simulator's
 // time of its arrival.
 class NfcReaderSim
 {
@@ -38,6 +39,8 @@ public:
         int nResetReads = 3;          // a factory reset reads as done at this read of register 32
         bool bStamps = false;         // "RX" lines end in " t=<ms since start>"
         bool bMutePoll = false;       // the status poll ("AT+I") goes unanswered, the rest is answered
+        int nLateMs = 0;              // the next answer (to oLateCommand, if given) this late; then 0
+        QByteArray oLateCommand;      // the command whose answer comes late ("AT+R34"); empty: any
     };
 
     // The sensor's CRC-16 of a block's bytes 0-13 (polynomial 0xC599, initial 0, MSB first).

@@ -128,6 +128,12 @@ void TestNfcChannel::registerRead_data()
     QTest::newRow("error with a colon at 7") << std::string("+DERROR:\n") << false << QByteArray();
     QTest::newRow("error with four bytes behind") << std::string("+DERROR:abcd") << false << QByteArray();
     QTest::newRow("unanswered") << std::string() << true << QByteArray();
+    // A late answer of another register's read, which timed out, is passed over.
+    QTest::newRow("another register's late reply first")
+        << bytes("+DATA34:" + QByteArray::fromHex("1E283233") + "\r\nOK\r\n+DATA33:" + QByteArray::fromHex("000A1428") + "\r\nOK\r\n")
+        << false << QByteArray::fromHex("000A1428");
+    QTest::newRow("another register's late reply only") << bytes("+DATA34:" + QByteArray::fromHex("1E283233") + "\r\nOK\r\n")
+                                                        << false << QByteArray();
 }
 
 void TestNfcChannel::registerRead()
