@@ -88,11 +88,13 @@ case "${1:-}" in
     rc=0
     # The device and window tests spend most of their time waiting for the simulated devices'
     # answers and the windows' timers (a tenth of the CPU time they take in wall time), so four
-    # run per core (KALVIO_TEST_JOBS overrides the count).
+    # run per core, and at least twelve: on two cores eight of them keep the cores 60 % busy
+    # (KALVIO_TEST_JOBS overrides the count).
     # A test that fails is run once more (not in the sanitizer run), and both runs are printed: the device tests drive
     # simulators on pseudo-terminals through timers, and a machine far busier than they were
     # written for can make one of them miss a deadline; a fault shows up in both runs.
     jobs=$(( $(nproc) * 4 ))
+    jobs=$(( jobs < 12 ? 12 : jobs ))
     repeat=(--repeat until-pass:2)
     if [ "${KALVIO_SANITIZE:-0}" = "1" ]; then
       # A sanitizer's report is a fault whenever it comes: the sanitizer run retries nothing.

@@ -7,12 +7,14 @@
 // working; nothing crashes, again and again.
 void TestBusyWaits::escapeEndsAWaitSafely_data()
 {
+    RowShard shard;
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("point");
     for (const char* how : {"Escape on the pop-up", "Escape in the window", "pop-up closed"}) {
         for (const char* point : {"sending", "answer late", "sensor silent"})
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(how), QLatin1String(point))))
-                << QString::fromLatin1(how) << QString::fromLatin1(point);
+            if (shard.bTakes())
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(how), QLatin1String(point))))
+                    << QString::fromLatin1(how) << QString::fromLatin1(point);
     }
 }
 
@@ -105,15 +107,17 @@ bool bSilent(const Row& each, SimProcess& sim, bool on)
 // again if the ended wait cost it the sensor, it reads again and its work goes on.
 void TestBusyWaits::escapeEndsEveryProtocolsWait_data()
 {
+    RowShard shard;
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("point");
     for (const char* family : {"Torna", "Folvar", "Amsel", "Dov"}) {
         for (const char* how : {"Escape on the pop-up", "pop-up closed"}) {
             for (const char* point : {"sending", "third request", "sensor silent"})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(QLatin1String(family), QLatin1String(how),
-                                                                          QLatin1String(point))))
-                    << QString::fromLatin1(family) << QString::fromLatin1(how) << QString::fromLatin1(point);
+                if (shard.bTakes())
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(QLatin1String(family), QLatin1String(how),
+                                                                              QLatin1String(point))))
+                        << QString::fromLatin1(family) << QString::fromLatin1(how) << QString::fromLatin1(point);
         }
     }
 }
@@ -219,15 +223,18 @@ QStringList treeShown(QWidget* sensorWindow)
 // naming its value; the simulator answers in order, the held answer first).
 void TestBusyWaits::lateAnswerIsNotTheNextRequests_data()
 {
+    RowShard shard;
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("read");    // the read-all action
     QTest::addColumn<QString>("late");    // the simulator's knob that holds one answer back
     QTest::addColumn<QString>("change");  // the simulator's knob that changes the value meanwhile
     QTest::addColumn<QString>("held");    // the simulator's log line that tells an answer held
-    QTest::newRow("register") << QStringLiteral("Amsel") << QStringLiteral("actionReadAll")
-                              << QStringLiteral("late 900") << QStringLiteral("set 22 C8") << QStringLiteral("TX /W");
-    QTest::newRow("network") << QStringLiteral("Dov") << QStringLiteral("actionRead") << QStringLiteral("late 900 avg_filter_cnt")
-                             << QStringLiteral("set avg_filter_cnt 32") << QStringLiteral("LATE ");
+    if (shard.bTakes())
+        QTest::newRow("register") << QStringLiteral("Amsel") << QStringLiteral("actionReadAll")
+                                  << QStringLiteral("late 900") << QStringLiteral("set 22 C8") << QStringLiteral("TX /W");
+    if (shard.bTakes())
+        QTest::newRow("network") << QStringLiteral("Dov") << QStringLiteral("actionRead") << QStringLiteral("late 900 avg_filter_cnt")
+                                 << QStringLiteral("set avg_filter_cnt 32") << QStringLiteral("LATE ");
 }
 
 void TestBusyWaits::lateAnswerIsNotTheNextRequests()
@@ -300,12 +307,14 @@ void TestBusyWaits::lateAnswerIsNotTheNextRequests()
 // (told as a cancel); the window stays connected and its polls go on.
 void TestBusyWaits::escapeCancelsAnIoLinkRead_data()
 {
+    RowShard shard;
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("requests");  // the read's requests the master took before the Escape
     for (const char* how : {"Escape on the panel", "Escape in the window"}) {
         for (int requests : {1, 5, 12})
-            QTest::newRow(qPrintable(QStringLiteral("%1, after %2").arg(QLatin1String(how)).arg(requests)))
-                << QString::fromLatin1(how) << requests;
+            if (shard.bTakes())
+                QTest::newRow(qPrintable(QStringLiteral("%1, after %2").arg(QLatin1String(how)).arg(requests)))
+                    << QString::fromLatin1(how) << requests;
     }
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "BusyWaitsProgram.h"
+#include "RowShard.h"
 
 using namespace TestBusyWaitsSupport;
 

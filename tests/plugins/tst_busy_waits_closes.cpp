@@ -6,6 +6,7 @@
 // closes, and the program goes on.
 void TestBusyWaits::closeWhileWorkRuns_data()
 {
+    RowShard shard;
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("way");
     QTest::addColumn<bool>("stop");
@@ -13,24 +14,28 @@ void TestBusyWaits::closeWhileWorkRuns_data()
     for (const char* family : {"Fenno", "Ruvel"}) {
         for (const char* way : {"tab", "menu", "title bar"}) {
             for (bool stop : {false, true})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(QLatin1String(family), QLatin1String(way),
-                                                                          stop ? QStringLiteral("Yes") : QStringLiteral("No"))))
-                    << QString::fromLatin1(family) << QString::fromLatin1(way) << stop << 0;
+                if (shard.bTakes())
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(QLatin1String(family), QLatin1String(way),
+                                                                              stop ? QStringLiteral("Yes") : QStringLiteral("No"))))
+                        << QString::fromLatin1(family) << QString::fromLatin1(way) << stop << 0;
         }
     }
     // The other slash-framed windows, each through its sub-window's close button.
     for (const char* family : {"Hesta", "Ambo", "Orvan"}) {
         for (bool stop : {false, true})
-            QTest::newRow(qPrintable(QStringLiteral("%1, title bar, %2").arg(QLatin1String(family), stop ? "Yes" : "No")))
-                << QString::fromLatin1(family) << QStringLiteral("title bar") << stop << 0;
+            if (shard.bTakes())
+                QTest::newRow(qPrintable(QStringLiteral("%1, title bar, %2").arg(QLatin1String(family), stop ? "Yes" : "No")))
+                    << QString::fromLatin1(family) << QStringLiteral("title bar") << stop << 0;
     }
     // The record window's read of every record, closed at points through it.
     for (int afterMs : {1000, 2000, 3000}) {
         for (bool stop : {false, true})
-            QTest::newRow(qPrintable(QStringLiteral("VestoxL, tab, %1 s, %2").arg(afterMs / 1000).arg(stop ? "Yes" : "No")))
-                << QStringLiteral("VestoxL") << QStringLiteral("tab") << stop << afterMs;
+            if (shard.bTakes())
+                QTest::newRow(qPrintable(QStringLiteral("VestoxL, tab, %1 s, %2").arg(afterMs / 1000).arg(stop ? "Yes" : "No")))
+                    << QStringLiteral("VestoxL") << QStringLiteral("tab") << stop << afterMs;
     }
-    QTest::newRow("VestoxL, title bar, 2 s, Yes") << QStringLiteral("VestoxL") << QStringLiteral("title bar") << true << 2000;
+    if (shard.bTakes())
+        QTest::newRow("VestoxL, title bar, 2 s, Yes") << QStringLiteral("VestoxL") << QStringLiteral("title bar") << true << 2000;
 }
 
 void TestBusyWaits::closeWhileWorkRuns()
@@ -130,13 +135,16 @@ void TestBusyWaits::closeWhileWorkRuns()
 // sensor still there and with it gone right after the second "Yes".
 void TestBusyWaits::programClosedDuringARead_data()
 {
+    RowShard shard;
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("simStopped");
     for (const char* family : {"Ubrin", "Ruvel", "Torna", "Folvar", "Amsel", "Dov"}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, sensor there").arg(QLatin1String(family))))
-            << QString::fromLatin1(family) << false;
-        QTest::newRow(qPrintable(QStringLiteral("%1, sensor gone").arg(QLatin1String(family))))
-            << QString::fromLatin1(family) << true;
+        if (shard.bTakes())
+            QTest::newRow(qPrintable(QStringLiteral("%1, sensor there").arg(QLatin1String(family))))
+                << QString::fromLatin1(family) << false;
+        if (shard.bTakes())
+            QTest::newRow(qPrintable(QStringLiteral("%1, sensor gone").arg(QLatin1String(family))))
+                << QString::fromLatin1(family) << true;
     }
 }
 
