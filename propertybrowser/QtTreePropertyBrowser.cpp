@@ -228,8 +228,12 @@ bool QtTreePropertyBrowser::isItemVisible(QtBrowserItem* item) const
 
 void QtTreePropertyBrowser::setItemVisible(QtBrowserItem* item, bool visible)
 {
-    if (QTreeWidgetItem* treeItem = m_oTreeItems.value(item))
-        treeItem->setHidden(!visible);
+    QTreeWidgetItem* treeItem = m_oTreeItems.value(item);
+    if (!treeItem || treeItem->isHidden() == !visible)
+        return;
+    treeItem->setHidden(!visible);
+    // Hiding or showing a row tells the model nothing: the columns are measured again here.
+    scheduleFit();
 }
 
 QColor QtTreePropertyBrowser::backgroundColor(QtBrowserItem* item) const

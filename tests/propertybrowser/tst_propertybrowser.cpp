@@ -335,11 +335,17 @@ void TestPropertyBrowser::namesAndValuesWhole()
     QtProperty* shallow = texts.addProperty(QStringLiteral("Unit"));
     texts.setValue(shallow, QStringLiteral("Normally open and closed"));
     root->addSubProperty(shallow);
+    // A row shown only in some modes, with a longer name and value than any other.
+    QtProperty* modal = texts.addProperty(QStringLiteral("Switching output delay, rising edge (ms)"));
+    texts.setValue(modal, QStringLiteral("Einschaltverzögerung der Ausgangsstufe"));
+    root->addSubProperty(modal);
 
     QtTreePropertyBrowser browser;
     browser.setResizeMode(QtTreePropertyBrowser::ResizeToContents);
     QSignalSpy measured(&browser, &QtTreePropertyBrowser::sizeHintChanged);
     browser.addProperty(root);
+    QtBrowserItem* modalItem = browser.items(modal).first();
+    browser.setItemVisible(modalItem, false);
     QTreeWidget* tree = treeOf(browser);
     const QAbstractItemView* view = tree;
     QVERIFY(measured.wait());
@@ -376,6 +382,14 @@ void TestPropertyBrowser::namesAndValuesWhole()
     const int hint = browser.sizeHint().width();
     deep->setPropertyName(QStringLiteral("Erfassungsbereich fern, Ende (mm)"));
     QTRY_VERIFY(browser.sizeHint().width() > hint);
+    if (width == 0)
+        browser.resize(browser.sizeHint().width(), 300);
+    check();
+
+    // The hidden row comes back (its mode chosen, its texts as they were): it is measured too.
+    const int shownHint = browser.sizeHint().width();
+    browser.setItemVisible(modalItem, true);
+    QTRY_VERIFY(browser.sizeHint().width() > shownHint);
     if (width == 0)
         browser.resize(browser.sizeHint().width(), 300);
     check();
