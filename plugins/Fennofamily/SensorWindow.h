@@ -110,6 +110,7 @@ public:
 
     // Presentation mode hides the property tree and the colour tool.
     void vSensorUpdate(QVariant on) override;
+    // The entry's first baud rate; an entry without one keeps the port's rate, noted as info.
     void vPreparePortSettings(Morlix::PortSettings& settings) const override;
 
 public slots:
