@@ -75,73 +75,63 @@ constexpr int kChoiceDelayMs = 10;
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
-    : SensorWindowBase(sensor, nullptr)
+    : SerialSensorWindow(sensor, nullptr)
 {
-    setObjectName(QStringLiteral("SensorWindow"));
     // This family's catalogue has a form of its own.
     writableSensor() = FennoCatalogue::oReadSensor(sensor.name());
     data()->oLanguage = SensorWindowBase::sensor().language();
+    // One state file for every window of the family.
+    vSetStateFilePath(statePath());
+    // A sensor that tells no firmware code shows none in the title.
+    vSetFirmwareTitleOnlyWhenKnown(true);
 
-    AsciiSessionExchange::Port port;
-    // While the write-all progress is shown, a request waits without a busy window of its own,
-    // which would keep the user from the progress' Cancel; the status polls run beside the
-    // user's work and show none either.
-    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) {
-        sendDataFrame(frame, !bProgressShown() && !m_bPolling);
-    };
-    port.nCharacterDelayMs = this->sensor().characterDelay();
-    port.nLineDelayMs = this->sensor().lineDelay();
-    port.oBaudRates = CatalogueNumbers::baudRates(this->sensor());
-    port.fSetBaudRate = [this](int rate) { vSetChannelBaudRate(rate); };
-    AsciiSessionExchange::Commands commands = FennoCommands::oRegisterTable([this]() { return m_nFirmwareCode; });
-    commands.fIdentity = [this](const AsciiAnswer& answer) {
+    SessionSetup setup;
+    setup.oCommands = FennoCommands::oRegisterTable([this]() { return m_nFirmwareCode; });
+    setup.oCommands.fIdentity = [this](const AsciiAnswer& answer) {
         m_nFirmwareCode = FennoCommands::nFirmwareCode(answer);
         if (m_poAdvancedBar)
             m_poAdvancedBar->setVisible(m_nFirmwareCode < 19);
         if (m_nFirmwareCode < 19 && m_poCharts)
             m_poCharts->vUseOlderFirmwareLook();
         vSetModeItems();
-        const std::vector<int>& types = this->sensor().type();
-        if (answer.nFrameHex(8) != this->sensor().group()
-            || std::find(types.begin(), types.end(), answer.nFrameHex(10)) == types.end())
-            return SessionExchange::Identity::Other;
-        return SessionExchange::Identity::Matches;
+        return eMatchIdentity(answer, nullptr);
     };
-    commands.fPoll = [this]() {
+    setup.oCommands.fPoll = [this]() {
         SessionExchange::Reply reply;
         reply.eResult = bPollStatus() ? SessionExchange::Result::Done : SessionExchange::Result::Unanswered;
         return reply;
     };
-    m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
-
-    WindowSessionView::Hooks hooks;
-    hooks.fSetValue = [this](const QString& id, const QVariant& value) { vSetEntryValue(id.toInt(), value); };
-    hooks.fShowOnline = [this](bool online) {
+    setup.oHooks.fSetValue = [this](const QString& id, const QVariant& value) { vSetEntryValue(id.toInt(), value); };
+    setup.oHooks.fShowOnline = [this](bool online) {
         if (!online) {
             data()->poPortCombo->setCurrentIndex(0);
             vShowOffline();
         }
     };
-    hooks.fConnectionTitle = []() { return tr("Connecting to sensor..."); };
-    hooks.fCloseProgress = [this]() {
+    setup.oHooks.fConnectionTitle = []() { return tr("Connecting to sensor..."); };
+    setup.oHooks.fCloseProgress = [this]() {
         if (m_poProgress)
             m_poProgress->hide();
     };
-    hooks.fCancelled = [this]() { return bProgressShown() && m_poProgress->bCancelled(); };
-    m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));
-    SessionPolicy policy;
-    policy.oConnect.nReadProgressLength = 0;
-    policy.oConnect.nWriteProgressLength = 0;
-    policy.oWrite.nSendDelayMs = 500;
+    setup.oHooks.fCancelled = [this]() { return bProgressShown() && m_poProgress->bCancelled(); };
+    setup.oPolicy.oConnect.nReadProgressLength = 0;
+    setup.oPolicy.oConnect.nWriteProgressLength = 0;
+    setup.oPolicy.oWrite.nSendDelayMs = 500;
     // A change the sensor did not confirm is sent again after each answered connection check,
     // three times in all.
-    policy.oWrite.nRetries = 2;
+    setup.oPolicy.oWrite.nRetries = 2;
     // A status cycle every 20 ms; the third miss in a row checks the connection.
-    policy.oTiming.nPollIntervalMs = 20;
-    policy.oTiming.bCheckWhenMissed = true;
+    setup.oPolicy.oTiming.nPollIntervalMs = 20;
+    setup.oPolicy.oTiming.bCheckWhenMissed = true;
     // A reset sensor starts again: everything is read once it is back.
-    policy.oTiming.nResetReadPauseMs = 22000;
-    m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
+    setup.oPolicy.oTiming.nResetReadPauseMs = 22000;
+    // While the write-all progress is shown, a request waits without a busy window of its own,
+    // which would keep the user from the progress' Cancel; the status polls run beside the
+    // user's work and show none either.
+    vStartSession(oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) {
+                      sendDataFrame(frame, !bProgressShown() && !m_bPolling);
+                  }),
+                  std::move(setup));
     vConnectThrough(m_poSession, [this]() { vReadAfterFactoryReset(); });
     m_poSession->vSetWriteHook(
         [this](const QString& id, const QVariant& value) { return applyPropertyChange(id.toInt(), value); });
@@ -163,12 +153,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
         vSensorUpdate(true);
 }
 
-SensorWindow::~SensorWindow()
-{
-    QSettings state(statePath(), QSettings::IniFormat);
-    state.setValue(objectName() + QStringLiteral("/geometry"), saveGeometry());
-    state.setValue(objectName() + QStringLiteral("/state"), saveState());
-}
+SensorWindow::~SensorWindow() = default;
 
 void SensorWindow::vCreateForm()
 {
@@ -208,24 +193,15 @@ void SensorWindow::vCreateForm()
             vHslMarkMoved(component, mark, value);
     });
 
-    const auto bar = [this](const char* name, Qt::ToolBarAreas areas) {
-        auto* toolBar = new QToolBar(this);
-        toolBar->setObjectName(QLatin1String(name));
-        toolBar->setAllowedAreas(areas);
-        toolBar->setFloatable(false);
-        addToolBar(Qt::TopToolBarArea, toolBar);
-        return toolBar;
-    };
-    m_poFileBar = bar("fileToolBar", Qt::AllToolBarAreas);
-    m_poOperationsBar = bar("sensorOperationsToolbar1", Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    m_poChartBar = bar("chartToolbar", Qt::AllToolBarAreas);
+    m_poFileBar = poFormToolBar("fileToolBar", Qt::AllToolBarAreas);
+    m_poOperationsBar = poFormToolBar("sensorOperationsToolbar1", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    m_poChartBar = poFormToolBar("chartToolbar", Qt::AllToolBarAreas);
     m_poChartBar->setEnabled(false);
-    bar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    m_poAdvancedBar = bar("advancedToolbar", Qt::AllToolBarAreas);
+    m_poConnectionBar = poFormToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    m_poAdvancedBar = poFormToolBar("advancedToolbar", Qt::AllToolBarAreas);
 
     const auto action = [this](QToolBar* toolBar, const char* name, const char* picture, void (SensorWindow::*slot)()) {
-        auto* made = new QAction(icon(picture), QString(), this);
-        made->setObjectName(QLatin1String(name));
+        QAction* made = poFormAction(name, picture);
         toolBar->addAction(made);
         connect(made, &QAction::triggered, this, slot);
         return made;
@@ -236,16 +212,15 @@ void SensorWindow::vCreateForm()
     action(m_poOperationsBar, "actionDefaultSettings", "Reset.svg", &SensorWindow::vRestoreFactorySettings);
     action(m_poChartBar, "actionClear_History", "Verlauf_Loeschen.svg", &SensorWindow::vClearHistory);
     action(m_poChartBar, "actionExport_chart_view", "Export.svg", &SensorWindow::vExportDocument);
-    m_poLiveDataAction = new QAction(icon("recorder_play.svg"), QString(), this);
-    m_poLiveDataAction->setObjectName(QStringLiteral("actionEnable_live_data"));
-    m_poLiveDataAction->setCheckable(true);
-    m_poOperationsBar->addAction(m_poLiveDataAction);
+    m_poLiveData = poFormAction("actionEnable_live_data", "recorder_play.svg");
+    m_poLiveData->setCheckable(true);
+    m_poOperationsBar->addAction(m_poLiveData);
     // Kept out of sight: the thresholds are read again after every change that moves them.
     QAction* readThresholds =
         action(m_poOperationsBar, "actionRead_Thresholds", "module-calibration.svg", &SensorWindow::refreshThresholds);
     readThresholds->setEnabled(false);
     readThresholds->setVisible(false);
-    connect(m_poLiveDataAction, &QAction::triggered, this, [this](bool on) {
+    connect(m_poLiveData, &QAction::triggered, this, [this](bool on) {
         if (m_bConnected)
             m_poSession->vSetLiveData(on);
     });
@@ -327,8 +302,8 @@ void SensorWindow::vRetranslate()
     texts("actionClear_History", tr("Clear History"), tr("Clear chart history"));
     texts("actionExport_chart_view", tr("Export chart view"), tr("Export current chart view"));
     texts("actionRead_Thresholds", tr("Read Thresholds"), QString());
-    m_poLiveDataAction->setText(tr("Enable live data"));
-    m_poLiveDataAction->setToolTip(tr("Enable live data"));
+    m_poLiveData->setText(tr("Enable live data"));
+    m_poLiveData->setToolTip(tr("Enable live data"));
     for (int i = 0; i < m_poOutputCombo->count(); ++i)
         m_poOutputCombo->setItemText(i, tr("Output %1").arg(i + 1));
     for (int i = 0; i < m_oLedActions.size(); ++i) {
@@ -352,6 +327,8 @@ void SensorWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && m_poChartSelector)
         vRetranslate();
+    // The tree and its dock follow the language as in every window; this window's port list
+    // keeps its first entry's text until the list is filled again.
     SensorWindowBase::changeEvent(event);
 }
 
@@ -373,18 +350,6 @@ void SensorWindow::vSensorUpdate(QVariant on)
     m_poColourDock->setVisible(!on.toBool());
 }
 
-QString SensorWindow::oWindowTitle() const
-{
-    QString title = QString::fromStdString(sensor().name());
-    if (m_bShowBaud && m_nFirmwareCode > 0)
-        title += QStringLiteral(" fw: %1").arg(m_nFirmwareCode);
-    title += QStringLiteral(" (") + data()->poPortCombo->currentText();
-    Morlix::CommunicationInterface* channel = poChannel();
-    if (m_bShowBaud && channel && channel->poPortSettings())
-        title += QStringLiteral(" - Baud %1").arg(channel->poPortSettings()->nBaudRate);
-    return title + QLatin1Char(')');
-}
-
 void SensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) const
 {
     CatalogueNumbers::bApplyFirstBaudRate(sensor(), settings);
@@ -395,7 +360,7 @@ void SensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) const
 
 bool SensorWindow::bPollStatus()
 {
-    const bool live = m_poLiveDataAction->isChecked();
+    const bool live = m_poLiveData->isChecked();
     QPointer<SensorWindow> self(this);
     m_bPolling = true;
     const std::vector<AsciiAnswer> answers = m_poExchange->oExchange(FennoStatus::oRequests(live));
@@ -507,46 +472,25 @@ int SensorWindow::nChooseConnectionDirection()
                : 0;
 }
 
-void SensorWindow::actionConnectSensor(int state)
+bool SensorWindow::bAfterAutoConnect()
 {
-    if (state <= 1)
-        vShowOffline();
-    SensorWindowBase::actionConnectSensor(state);
-    if (!isOnline())
-        vShowOffline();
-    m_poOperationsBar->setEnabled(m_bConnected);
+    bAfterConnect(false, false);
+    // A sensor lost on the way was taken offline by the session already.
+    return true;
 }
 
-void SensorWindow::vAutoConnect(QString port)
+void SensorWindow::vShowSensorOperations()
 {
-    vShowOffline();
-    QPointer<SensorWindow> self(this);
-    SensorWindowBase::vAutoConnect(port);
-    if (!self)
-        return;
-    if (isOnline())
-        bAfterConnect(false, false);
-    else
-        vShowOffline();
     m_poOperationsBar->setEnabled(m_bConnected);
 }
 
 bool SensorWindow::bConnectSensor()
 {
-    return bConnectToSensor();
-}
-
-bool SensorWindow::bConnectToSensor()
-{
-    if (!poChannel())
-        return false;
-    const SessionExchange::Identity identity = m_poExchange->eIdentify();
-    if (identity == SessionExchange::Identity::Unanswered || identity == SessionExchange::Identity::Other) {
+    if (bIdentifySensor(*m_poExchange))
+        return true;
+    if (poChannel())
         m_bConnected = false;
-        vTellNoSensor(tr("Connecting to sensor..."), identity == SessionExchange::Identity::Other);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 bool SensorWindow::bReadAllFromSensor()
@@ -563,8 +507,7 @@ bool SensorWindow::bAfterConnect(bool writing, bool told)
 {
     QPointer<SensorWindow> self(this);
     m_bConnected = true;
-    m_bShowBaud = true;
-    updateWindowTitle();
+    vShowConnectedTitle(true, m_nFirmwareCode);
     switchToFyrnMode(false);
     if (writing) {
         m_bRgbThresholdsPending = m_nFirmwareCode > 18;
@@ -586,7 +529,7 @@ bool SensorWindow::bAfterConnect(bool writing, bool told)
         if (!self)
             return false;
     }
-    m_poLiveDataAction->setChecked(true);
+    m_poLiveData->setChecked(true);
     m_poSession->vSetLiveData(true);
     if (writing)
         m_poOutputCombo->setCurrentIndex(0);
@@ -600,20 +543,13 @@ bool SensorWindow::bAfterConnect(bool writing, bool told)
 void SensorWindow::vShowOffline()
 {
     m_bConnected = false;
-    m_bShowBaud = false;
     m_nFirmwareCode = 20;
     vSetModeItems();
-    if (m_poLiveDataAction)
-        m_poLiveDataAction->setChecked(false);
-    if (m_poConnectionStatus)
-        m_poConnectionStatus->setConnected(false);
-    if (m_poOperationsBar)
-        m_poOperationsBar->setEnabled(false);
     if (m_poCharts)
         m_poCharts->setEnabled(false);
     if (m_poColourDock)
         m_poColourDock->poRenderer()->setEnabled(false);
-    updateWindowTitle();
+    vShowSerialOffline();
 }
 
 void SensorWindow::switchToFyrnMode(bool on)

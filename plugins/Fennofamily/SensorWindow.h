@@ -1,7 +1,7 @@
 #pragma once
 
-#include "plugins/framework/core/SensorWindowBase.h"
 #include "FennoStatus.h"
+#include "plugins/framework/serial/SerialSensorWindow.h"
 #include "plugins/framework/session/SessionExchange.h"
 
 #include <QIcon>
@@ -19,7 +19,6 @@ class QTabWidget;
 class QToolBar;
 
 namespace Utils {
-class ConnectionStatus;
 class ThresholdDataManager;
 class ThresholdWindowWidget;
 }
@@ -27,19 +26,17 @@ class ThresholdWindowWidget;
 namespace CorvelSensorPlugin {
 namespace Core {
 
-class AsciiSessionExchange;
 class CodedTree;
 class ColourToolDock;
 class DeviceSession;
 class FennoColourCharts;
 class IoLinkProgressDialog;
-class WindowSessionView;
 
 // The colour sensor's window: its own form (HSL and RGB chart pages, the tool bars, the output
 // choice), the connection over the slash-framed exchange and the register operations. The
 // device session connects (the direction dialog, the identity check at each catalogue baud
 // rate, last to first) and confirms writes on their echo; the window shows what it reads.
-class SensorWindow : public SensorWindowBase
+class SensorWindow : public SerialSensorWindow
 {
     Q_OBJECT
 public:
@@ -48,7 +45,6 @@ public:
 
     // The firmware code of the connected sensor (20 while offline; 19 and above: newer sensors).
     int nFirmwareCode() const { return m_nFirmwareCode; }
-    bool bConnected() const { return m_bConnected; }
     // The value the window holds for an entry (invalid until read or set).
     QVariant oEntryValue(int entry) const;
     // Sets an entry of the tree as the window does (not an edit: nothing is sent).
@@ -112,14 +108,12 @@ public:
     // confirmed what the change needs (a change that needs no request is done).
     SessionExchange::Reply applyPropertyChange(int entry, const QVariant& value);
 
-    void vAutoConnect(QString port) override;
     // Presentation mode hides the property tree and the colour tool.
     void vSensorUpdate(QVariant on) override;
-    QString oWindowTitle() const override;
+    // The entry's first baud rate; an entry without one keeps the port's rate, noted as info.
     void vPreparePortSettings(Morlix::PortSettings& settings) const override;
 
 public slots:
-    void actionConnectSensor(int state) override;
     // Every register of the window read from the sensor, and written to it.
     void readAllProperties();
     void writeAllProperties();
@@ -128,18 +122,18 @@ public slots:
     // The settings file: saved under a name asked for; opened (the name asked for when empty),
     // checked before anything changes, and on a connected window written to the sensor only
     // when it loaded whole.
-    void vSaveSettings();
+    void vSaveSettings() override;
     bool bOpenSettings(QString fileName) override;
     // The file opened with what follows the window's own Open Settings (the stored thresholds in
     // the charts, the pages, the operation mode's writes); also the main window's File -> Open.
     void vOpenSettingsFile(const QString& fileName) override;
-    void vLoadSettings();
+    void vLoadSettings() override;
     // After a load in HSL detection: the user-defined H, S and L windows written, the others'
     // sizes from their presets.
     void setNewWindowsSizes();
     void vClearHistory();
     // The chart page shown, to a CSV file through the export dialog.
-    void vExportDocument();
+    void vExportDocument() override;
     // Asks first; the sensor's factory settings, its reboot awaited, then everything read.
     void vRestoreFactorySettings();
     // Attaches the tree's entries as the pin functions, the expert menu, the operation mode,
@@ -176,6 +170,8 @@ protected:
     const Tree* poTreeGuiNodes() override { return nullptr; }
     bool bOffersPcToSensor() const override { return true; }
     int nChooseConnectionDirection() override;
+    // The identity check (bIdentifySensor): the firmware code, the group and type of the
+    // catalogue entry; the user is told why it failed.
     bool bConnectSensor() override;
     bool bReadAllFromSensor() override;
     bool bWriteAllToSensor() override;
@@ -184,15 +180,17 @@ protected:
 private:
     void vCreateForm();
     void vRetranslate();
-    // The identity check: the version request at each catalogue rate, the firmware code, the
-    // group and type of the catalogue entry; the user is told why it failed.
-    bool bConnectToSensor();
     // What follows a found sensor: online, title with the baud rate, the sensor's mode switched
     // off, then every register read (or, writing, written); told: the user hears of the success.
     // False when the sensor was lost on the way.
     bool bAfterConnect(bool writing, bool told);
-    // Offline again: firmware code 20, title without the rate, tool bars off.
-    void vShowOffline();
+    // Offline again: firmware code 20, the charts and the colour swatch off, then the serial
+    // window's offline state.
+    void vShowOffline() override;
+    // After an automatic connection every register is read, the user not told.
+    bool bAfterAutoConnect() override;
+    // The sensor operations usable while a sensor is connected.
+    void vShowSensorOperations() override;
     bool bWriteEntry(int entry, const QVariant& value);
     // The register of a single-value entry written now, without the session (the dispatcher's
     // own requests); the tree takes the value once the sensor confirmed it.
@@ -245,9 +243,6 @@ private:
     bool bPollStatus();
     void vShowStatus(const FennoStatus::Reading& reading);
 
-    std::unique_ptr<AsciiSessionExchange> m_poExchange;
-    std::unique_ptr<WindowSessionView> m_poView;
-    DeviceSession* m_poSession = nullptr;
     std::unique_ptr<CodedTree> m_poTree;
     QTabWidget* m_poChartSelector = nullptr;
     QWidget* m_poSimpleHslPage = nullptr;
@@ -255,26 +250,19 @@ private:
     ColourToolDock* m_poColourDock = nullptr;
     std::unique_ptr<Utils::ThresholdDataManager> m_poThresholds;
     IoLinkProgressDialog* m_poProgress = nullptr;
-    QToolBar* m_poFileBar = nullptr;
-    QToolBar* m_poOperationsBar = nullptr;
-    QToolBar* m_poChartBar = nullptr;
     QToolBar* m_poAdvancedBar = nullptr;
     QComboBox* m_poOutputCombo = nullptr;
     QCheckBox* m_poAdvancedMode = nullptr;
-    QAction* m_poLiveDataAction = nullptr;
     QList<QAction*> m_oLedActions;
     QAction* m_poSignalAction = nullptr;
     QList<QIcon> m_oLedIcons;
     QList<QIcon> m_oSignalIcons;
     QList<int> m_oLedStates{0, 0, 0};
     int m_nSignalIcon = 3;
-    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     int m_nFirmwareCode = 20;
     // A status poll runs: its requests show no busy window.
     bool m_bPolling = false;
     int m_nOperationMode = 0;
-    bool m_bConnected = false;
-    bool m_bShowBaud = false;
     // Set by "PC -> Sensor" on the newer sensors: the next change first sends every threshold.
     bool m_bRgbThresholdsPending = false;
     // The PC's settings are being written: the expert-menu warning is not asked.

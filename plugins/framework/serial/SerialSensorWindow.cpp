@@ -64,7 +64,7 @@ SerialSensorWindow::SerialSensorWindow(const Morlix::SensorBasic& sensor, QWidge
 
 SerialSensorWindow::~SerialSensorWindow()
 {
-    WindowStateFile::bSave(this, oStateFilePath(oPluginName()));
+    WindowStateFile::bSave(this, oWindowStateFile());
 }
 
 void SerialSensorWindow::actionConnectSensor(int state)
@@ -105,6 +105,11 @@ SerialSensorWindow* SerialSensorWindow::poCreate(const Morlix::SensorBasic& sens
 QString SerialSensorWindow::oStateFilePath(const QString& pluginName)
 {
     return WindowStateFile::oFamilyPath(pluginName);
+}
+
+QString SerialSensorWindow::oWindowStateFile() const
+{
+    return m_oStateFile.isEmpty() ? oStateFilePath(oPluginName()) : m_oStateFile;
 }
 
 void SerialSensorWindow::vGiveUpLostSensor()
@@ -366,7 +371,7 @@ bool SerialSensorWindow::bOpenSettingsFile(const QString& fileName, const Settin
 void SerialSensorWindow::vSetupSerialWindow()
 {
     vInitialiseWindow();
-    WindowStateFile::vRestore(this, oStateFilePath(oPluginName()));
+    WindowStateFile::vRestore(this, oWindowStateFile());
     setMinimumSize(800, 800);
     if (Morlix::Globals::getPresentationMode())
         vSensorUpdate(true);
@@ -411,7 +416,7 @@ QToolBar* SerialSensorWindow::poFormToolBar(const char* name, Qt::ToolBarAreas a
 QString SerialSensorWindow::oWindowTitle() const
 {
     QString title = QString::fromStdString(sensor().name());
-    if (m_bShowConnected)
+    if (m_bShowConnected && (m_nFirmware > 0 || !m_bFirmwareOnlyWhenKnown))
         title += m_oFirmwarePrefix + QString::number(m_nFirmware);
     title += QStringLiteral(" (") + data()->poPortCombo->currentText();
     Morlix::CommunicationInterface* channel = poChannel();
@@ -473,7 +478,8 @@ bool SerialSensorWindow::bFinishConnect(const std::function<bool()>& steps, bool
 SessionExchange::Identity SerialSensorWindow::eMatchIdentity(const AsciiAnswer& answer, int* versionDigit) const
 {
     const std::string& payload = answer.payload();
-    *versionDigit = payload.size() > 3 ? QString(QLatin1Char(payload[3])).toInt(nullptr, 16) : 0;
+    if (versionDigit)
+        *versionDigit = payload.size() > 3 ? QString(QLatin1Char(payload[3])).toInt(nullptr, 16) : 0;
     return eMatchGroupAndType(answer.nFrameHex(8), answer.nFrameHex(10));
 }
 

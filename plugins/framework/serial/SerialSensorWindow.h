@@ -62,6 +62,9 @@ public:
 
     // The window-state file: program folder + "/" + plug-in name + ".ini".
     static QString oStateFilePath(const QString& pluginName = QString::fromUtf8(pcVarnholtKalvioPluginName()));
+    // The window-state file this window restores from and writes when it goes: oStateFilePath of
+    // its plug-in unless the family named another (vSetStateFilePath).
+    QString oWindowStateFile() const;
 
     // "<name> (<port>)"; once a sensor was found "<name> fw: <firmware> (<port> - Baud <rate>)"
     // (another prefix of the firmware where the family sets one).
@@ -73,6 +76,8 @@ public:
     void vShowConnectedTitle(bool show, int firmware = 0);
     // What stands between the sensor's name and its firmware in the title (" fw: " unless set).
     void vSetFirmwareTitlePrefix(const QString& prefix) { m_oFirmwarePrefix = prefix; }
+    // A firmware of 0 (none read) left out of the title, prefix and all (shown unless set).
+    void vSetFirmwareTitleOnlyWhenKnown(bool known) { m_bFirmwareOnlyWhenKnown = known; }
 
     // The identity check of a connect or a connection check: the version request at each
     // catalogue rate (last to first) and the family's identity rule. A silent sensor and another
@@ -95,7 +100,7 @@ public:
     bool bFinishConnect(const std::function<bool()>& steps, bool told);
     // The identity rule of a version answer "/070V" vv ":" gg tt: the group must be the entry's
     // and the type one of its types. versionDigit: the character behind "0V" + one digit, read as
-    // a hexadecimal digit (0 when none).
+    // a hexadecimal digit (0 when none; not kept when null).
     SessionExchange::Identity eMatchIdentity(const AsciiAnswer& answer, int* versionDigit) const;
     // The rule on a group and type read from the sensor: the entry's group and one of its types.
     SessionExchange::Identity eMatchGroupAndType(int group, int type) const;
@@ -207,6 +212,8 @@ protected:
     // nothing), the live data off, the connection state "not connected", the sensor operations
     // disabled and the title without firmware and baud rate. Parts the form lacks are passed over.
     void vShowSerialOffline();
+    // The window-state file of a family that keeps one of its own (set in its constructor).
+    void vSetStateFilePath(const QString& path) { m_oStateFile = path; }
     // A lost sensor: the connection given up, as "Offline" chosen in the port list does.
     void vGiveUpLostSensor();
     // A sensor that answers its identity but not the reads of a connect: given up the same way
@@ -253,6 +260,8 @@ private:
     bool m_bShowConnected = false;
     bool m_bQuietRequests = false;
     QString m_oFirmwarePrefix = QStringLiteral(" fw: ");
+    bool m_bFirmwareOnlyWhenKnown = false;
+    QString m_oStateFile;
     int m_nFirmware = 0;
     bool m_bTreeMissingLogged = false;
     // The name the window was made for (the entry's name is empty when the catalogue lacks it).

@@ -1,13 +1,15 @@
 // What the serial windows take from their base: the common form (tool bars, actions and their
 // texts), the session setup they start from, write-all and the send delay's writes through the
 // family's write step, opening and saving settings files with the family's steps around it, and
-// the offline state a family's vShowOffline ends with. A window without a family, its tree built here, online on a fake
-// channel where a test wants it; real files in a temporary folder, the prompts answered by script.
+// the offline state a family's vShowOffline ends with, the connected title and the window-state
+// file. A window without a family, its tree built here, online on a fake channel where a test
+// wants it; real files in a temporary folder, the prompts answered by script.
 #include "FakeChannel.h"
 #include "NoFamilyEntryPoints.h"
 #include "NumberTree.h"
 #include "PresentExchange.h"
 #include "PromptScript.h"
+#include "plugins/framework/ascii/AsciiAnswer.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/SensorWindowData.h"
@@ -24,6 +26,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPointer>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -66,6 +69,7 @@ public:
     using SerialSensorWindow::bWritePendingChanges;
     using SerialSensorWindow::oSessionSetup;
     using SerialSensorWindow::oSettingIds;
+    using SerialSensorWindow::vSetStateFilePath;
     using SerialSensorWindow::vStartSession;
     void vSetConnected(bool connected) { m_bConnected = connected; }
     using SerialSensorWindow::vCreateSerialForm;
@@ -218,6 +222,59 @@ private slots:
         QCOMPARE(request.frame(), AsciiRequest::oFramed("0R", "/(.*)\\.").frame());
         QCOMPARE(request.pattern(), std::string("/(.*)\\."));
         QCOMPARE(setup.oHooks.fConnectionTitle(), QStringLiteral("Connecting to sensor..."));
+        // The identity rule keeps no version digit: an answer of another sensor is told as such.
+        QCOMPARE(setup.oCommands.fIdentity(AsciiAnswer()), SessionExchange::Identity::Other);
+    }
+
+    // The title of a found sensor: its firmware behind the prefix, a firmware of 0 too unless the
+    // family leaves an unknown one out.
+    void connectedTitle_data()
+    {
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<bool>("onlyKnown");
+        QTest::addColumn<QString>("shown");  // between the name and the port
+        QTest::newRow("firmware") << 7 << false << QStringLiteral(" fw: 7");
+        QTest::newRow("firmware 0") << 0 << false << QStringLiteral(" fw: 0");
+        QTest::newRow("known firmware") << 7 << true << QStringLiteral(" fw: 7");
+        QTest::newRow("unknown firmware") << 0 << true << QString();
+    }
+    void connectedTitle()
+    {
+        QFETCH(int, firmware);
+        QFETCH(bool, onlyKnown);
+        QFETCH(QString, shown);
+        BaseWindow window(nullptr);
+        window.updateComPortList({QStringLiteral("ttyS7")});
+        window.findChild<QComboBox*>(QStringLiteral("portSelection"))->setCurrentIndex(2);
+        window.vSetFirmwareTitleOnlyWhenKnown(onlyKnown);
+        window.vShowConnectedTitle(true, firmware);
+        const QString name = QString::fromStdString(window.sensor().name());
+        QCOMPARE(window.windowTitle(), name + shown + QStringLiteral(" (ttyS7)"));
+        window.vShowConnectedTitle(false);
+        QCOMPARE(window.windowTitle(), name + QStringLiteral(" (ttyS7)"));
+    }
+
+    // The window-state file: the plug-in's unless the family names its own, which alone is
+    // written when the window goes.
+    void stateFile()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString own = folder.filePath(QStringLiteral("family.ini"));
+        const QString plugin = SerialSensorWindow::oStateFilePath(PluginId);
+        QFile::remove(plugin);
+        {
+            BaseWindow window(nullptr);
+            QCOMPARE(window.oWindowStateFile(), plugin);
+            window.vSetStateFilePath(own);
+            QCOMPARE(window.oWindowStateFile(), own);
+        }
+        QVERIFY(QSettings(own, QSettings::IniFormat).contains(QStringLiteral("SensorWindow/state")));
+        QVERIFY(!QFile::exists(plugin));
+        {
+            BaseWindow window(nullptr);
+        }
+        QVERIFY(QSettings(plugin, QSettings::IniFormat).contains(QStringLiteral("SensorWindow/geometry")));
     }
 
     // Write-all of a family: every number of the tree handed over once in tree order (the text
