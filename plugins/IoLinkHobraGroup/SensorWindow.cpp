@@ -1,5 +1,7 @@
 #include "SensorWindow.h"
 
+#include "plugins/IoLinkHobraGroup/HobraValueCodec.h"
+
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
@@ -34,8 +36,6 @@ namespace {
 
 const int ValuePlot = 0;
 const double TimelineTo = 256.0;
-// Fractions travel in hundredths.
-const double FractionScale = 0.01;
 // The row of the laser in Nessa's and Mehlo's category list.
 const int LaserRow = 9;
 const int MiddleMark = 2;
@@ -54,6 +54,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy(pluginFamily()))
     , m_oFamily(pluginFamily())
 {
+    auto codec = std::make_unique<HobraValueCodec>(catalogue(), m_oFamily);
+    m_poCodec = codec.get();
+    vSetValueCodec(std::move(codec));
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     vRestoreWindowState();
     if (chart())
@@ -177,6 +180,7 @@ void SensorWindow::vApplySensorListEntry()
         row->setHidden(laser == "false");
     if (m_oFamily.bReadsCustomFields && entry.get<std::string>("customFields", std::string()) == "true")
         m_bCustomFields = true;
+    m_poCodec->vSetCustomFields(m_bCustomFields);
 }
 
 void SensorWindow::vApplyModelValues()
@@ -301,59 +305,6 @@ void SensorWindow::vShowProcessData(int value, quint8 status)
 
 // ---------------------------------------------------------------------------------------------
 // Values
-
-const IoLinkCodeMap& SensorWindow::pinCodes() const
-{
-    return m_bCustomFields ? m_oFamily.oCustomPinCodes : m_oFamily.oPinCodes;
-}
-
-double SensorWindow::dScale(const QString& id) const
-{
-    const PropertyAccess tree(this);
-    QtProperty* property = tree.poProperty(id);
-    return property && tree.eKind(property) == PropertyAccess::Kind::Double ? FractionScale : 0.0;
-}
-
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    const QString id = property->propertyId();
-    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
-    const ParameterAddress* address = poAddress(id);
-    if (address && kind != PropertyAccess::Kind::Text && address->nValueBytes() != 1 && address->nValueBytes() != 2) {
-        // The master's write frames carry one or two value bytes.
-        qWarning() << m_oFamily.oPluginName << "no write of" << id << "with" << address->nValueBytes() << "value bytes";
-        return false;
-    }
-    if (kind == PropertyAccess::Kind::Button) {
-        // A teach button starts the teach-in with 1; the other buttons carry nothing to write.
-        if (!id.startsWith(QLatin1String("TEACHBUTTON")))
-            return false;
-        *number = 1;
-        return true;
-    }
-    if (kind == PropertyAccess::Kind::Enum && id == QLatin1String(TeachLock) && m_oFamily.bTeachLockBit) {
-        *number = m_oTeachLock.nDeviceValue(value.toInt());
-        return true;
-    }
-    if (kind == PropertyAccess::Kind::Enum && bIsPinFunction(id)) {
-        *number = pinCodes().nCode(id, value.toInt());
-        return true;
-    }
-    return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
-}
-
-bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                                const IoLinkAnswer::Fetched& fetched)
-{
-    const QString id = property->propertyId();
-    const bool coded = bIsPinFunction(id) || (id == QLatin1String(TeachLock) && m_oFamily.bTeachLockBit);
-    if (!coded || PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Enum || !fetched.bOk()
-        || fetched.oValue.isEmpty())
-        return IoLinkChartWindow::bTakeReading(property, address, fetched);
-    const qint64 code = IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address.nValueBytes()), false);
-    vTakeSensorValue(id, id == QLatin1String(TeachLock) ? m_oTeachLock.nTake(code) : pinCodes().nItem(id, int(code)));
-    return true;
-}
 
 bool SensorWindow::bWrittenByWriteAll(const QString& id) const
 {

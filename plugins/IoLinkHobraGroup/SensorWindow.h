@@ -2,12 +2,13 @@
 
 #include "plugins/IoLinkHobraGroup/protocol/HobraGroupFamily.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
-#include "plugins/framework/iolink/IoLinkValueBit.h"
 
 #include <QString>
 
 namespace CorvelSensorPlugin {
 namespace Core {
+
+class HobraValueCodec;
 
 // The window of the Hobra, Nessa and Mehlo plug-ins: the kit's IO-Link chart window with one
 // plot of the measured value. Connected, it checks that the product name (index 0x12) is the
@@ -54,13 +55,6 @@ protected:
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
 
-    // Fractions travel in hundredths.
-    double dScale(const QString& id) const override;
-    // The pin functions by their device codes, the teach lock as its bit, a teach button as 1;
-    // a value parameter whose frame is not one of one or two value bytes is not written.
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
-    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                      const IoLinkAnswer::Fetched& fetched) override;
     bool bWrittenByWriteAll(const QString& id) const override;
     // An output that takes its threshold from the device's teach (code 4) has it read back.
     void vAfterWrite(QtProperty* property, qint64 number) override;
@@ -89,15 +83,14 @@ private:
     bool bUsesSecondItems(const QString& id) const;
     void vShowInitialRows();
     void vShowProcessData(int value, quint8 status);
-    const IoLinkCodeMap& pinCodes() const;
 
     const HobraGroupFamily& m_oFamily;
     bool m_bCustomFields = false;
     bool m_bOutput1Switching = true;
     bool m_bOutput2Switching = true;
     int m_nLastValue = 0;
-    // Hobra's teach lock: bit 2 of the device's 4-bit value.
-    IoLinkValueBit m_oTeachLock{2, 4};
+    // The family's value codec (the session's exchange owns it); told the custom fields.
+    HobraValueCodec* m_poCodec = nullptr;
 };
 
 } // namespace Core

@@ -7,16 +7,6 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-namespace {
-// Fractional values travel in hundredths.
-const double FractionScale = 0.01;
-} // namespace
-
-double ObrelValueCodec::dScale(const QString& id) const
-{
-    return catalogue().eKind(id) == PropertyAccess::Kind::Double ? FractionScale : 0.0;
-}
-
 bool ObrelValueCodec::bDeviceNumber(const QString& id, const QVariant& value, qint64* number, QString* error) const
 {
     const PropertyAccess::Kind kind = catalogue().eKind(id);

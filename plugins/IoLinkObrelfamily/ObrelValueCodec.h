@@ -11,9 +11,12 @@ namespace Core {
 class ObrelValueCodec : public IoLinkValueCodec
 {
 public:
-    using IoLinkValueCodec::IoLinkValueCodec;
+    // Fractional values travel in hundredths.
+    explicit ObrelValueCodec(const Catalogue* catalogue)
+        : IoLinkValueCodec(catalogue, 0.01)
+    {
+    }
 
-    double dScale(const QString& id) const override;
     bool bDeviceNumber(const QString& id, const QVariant& value, qint64* number, QString* error) const override;
     bool bTakeReading(const QString& id, const IoLinkFrame::Address& address, const IoLinkAnswer::Fetched& fetched,
                       QVariant* value) const override;

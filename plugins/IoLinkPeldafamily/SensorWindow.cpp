@@ -1,5 +1,7 @@
 #include "SensorWindow.h"
 
+#include "plugins/IoLinkPeldafamily/PeldaValueCodec.h"
+
 #include "plugins/IoLinkPeldafamily/protocol/PeldaModels.h"
 #include "plugins/IoLinkPeldafamily/protocol/PeldaOutputRules.h"
 #include "plugins/IoLinkPeldafamily/protocol/PeldaProcessData.h"
@@ -13,11 +15,9 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkSerialConnect.h"
-#include "plugins/framework/iolink/IoLinkCodeMap.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkParameterDownload.h"
-#include "plugins/framework/iolink/IoLinkSimulatedDistance.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -53,16 +53,6 @@ const int OutputGroupItem = 2;
 // The pin function whose write moves the output's threshold (a teach input).
 const int TeachInputCode = 4;
 
-// The pin functions' device codes: the custom-fields models number output 2's items apart, the
-// others keep two codes free after the teach input.
-const IoLinkCodeMap& pinCodes(bool customFields)
-{
-    static const IoLinkCodeMap custom{{QStringLiteral("PinFunctionA2"), {{1, 0}, {2, 1}, {5, 2}, {6, 3}}}};
-    static const IoLinkCodeMap others{{QStringLiteral("PinFunctionA1"), {{4, 3}, {6, 4}}},
-                                      {QStringLiteral("PinFunctionA2"), {{4, 3}, {6, 4}}}};
-    return customFields ? custom : others;
-}
-
 // The rows 10 and 11 of the output byte: the laser's bit is set while it is not ticked.
 const IoLinkOutputByte& outputRows()
 {
@@ -77,6 +67,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 {
     // The group is known before the tree is built: it chooses item lists and limits there.
     m_bSimulationGroup = PeldaModels::bSimulationGroup(QString::fromStdString(sensor.name()));
+    auto codec = std::make_unique<PeldaValueCodec>(catalogue());
+    m_poCodec = codec.get();
+    vSetValueCodec(std::move(codec));
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     if (chart())
         chart()->setTimelineScale(0.0, m_bSimulationGroup ? 1022.0 : 513.0);
@@ -211,6 +204,7 @@ void SensorWindow::vApplyModelOptions()
     if (QTreeWidgetItem* laser = poProcessDataItem(PeldaProcessData::LaserRow))
         laser->setHidden(entry.get<std::string>("laserTreeGui", std::string()) == "false");
     m_bCustomFields = entry.get<std::string>("customFields", std::string()) == "true";
+    m_poCodec->vSetCustomFields(m_bCustomFields);
     m_bNpn = entry.get<std::string>("isNPN", std::string()) == "true";
     PropertyAccess access(this);
     if (m_bNpn) {
@@ -298,6 +292,7 @@ void SensorWindow::vShowProcessData(const QByteArray& answer)
         return;
     }
     m_nLastDistance = reading.nDistance;
+    m_poCodec->vSetLastDistance(m_nLastDistance);
     if (!isOnline())
         return;
     if (reading.nDistance < PeldaProcessData::NoMeasurement) {
@@ -425,44 +420,6 @@ void SensorWindow::vApplyWriteRules(QtProperty*)
 
 // ---------------------------------------------------------------------------------------------
 // Writes and reads
-
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    const QString id = property->propertyId();
-    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
-    if (kind == PropertyAccess::Kind::Button) {
-        // A teach button starts the teach-in with 1; the device buttons are commands of their own.
-        if (id != QLatin1String("TEACHBUTTON1") && id != QLatin1String("TEACHBUTTON2")) {
-            if (error)
-                *error = tr("a button carries no value");
-            return false;
-        }
-        *number = 1;
-        return true;
-    }
-    if (kind == PropertyAccess::Kind::Enum && bIsPinFunction(id)) {
-        *number = pinCodes(m_bCustomFields).nCode(id, value.toInt());
-        return true;
-    }
-    if (kind == PropertyAccess::Kind::Enum && id == QLatin1String("SimulationDistanceValue")) {
-        *number = IoLinkSimulatedDistance::nCode(value.toInt(), m_nLastDistance);
-        return true;
-    }
-    return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
-}
-
-bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                                const IoLinkAnswer::Fetched& fetched)
-{
-    const QString id = property->propertyId();
-    const bool distance = id == QLatin1String("SimulationDistanceValue")
-                          && PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Enum;
-    if ((!bIsPinFunction(id) && !distance) || !fetched.bOk() || fetched.oValue.isEmpty())
-        return IoLinkChartWindow::bTakeReading(property, address, fetched);
-    const int code = int(IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address.nValueBytes()), false));
-    vTakeSensorValue(id, distance ? IoLinkSimulatedDistance::nItem(code) : pinCodes(m_bCustomFields).nItem(id, code));
-    return true;
-}
 
 bool SensorWindow::bReadByReadAll(const QString& id) const
 {

@@ -13,6 +13,8 @@ class ThresholdWindowWidgetGeneric;
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class PeldaValueCodec;
+
 // The Pelda sensor window: the kit's IO-Link chart window with one distance plot. Connected, it
 // checks that the product ID (index 0x13) is the catalogue entry's id, reads or writes every
 // parameter and polls the process data every 85 ms; the simulation models read their
@@ -83,12 +85,9 @@ protected:
     void vTakeAnswer(const QByteArray& answer) override;
 
 private:
-    // The kit's write and read hooks: the device numbers of the pin functions and the teach
-    // buttons, what read-all and write-all leave out per model group, the download bracket of the
-    // simulated contamination, device buttons, and the read-backs after a write.
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
-    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                      const IoLinkAnswer::Fetched& fetched) override;
+    // The kit's write and read hooks (the values' conversions are PeldaValueCodec's): what
+    // read-all and write-all leave out per model group, the download bracket of the simulated
+    // contamination, device buttons, and the read-backs after a write.
     bool bReadByReadAll(const QString& id) const override;
     int nReadAllPauseMs(const QString& id) const override;
     bool bWrittenByWriteAll(const QString& id) const override;
@@ -130,6 +129,9 @@ private:
     bool bUsesSecondItems(const QString& id) const;
     void vShowInitialRows();
 
+    // The family's value codec (the session's exchange owns it); told the model's kind and each
+    // measured distance.
+    PeldaValueCodec* m_poCodec = nullptr;
     bool m_bSimulationGroup = false;
     bool m_bCustomFields = false;
     bool m_bNpn = false;

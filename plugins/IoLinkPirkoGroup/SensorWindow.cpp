@@ -1,5 +1,7 @@
 #include "SensorWindow.h"
 
+#include "plugins/IoLinkPirkoGroup/PirkoValueCodec.h"
+
 #include "plugins/IoLinkPirkoGroup/rules/PirkoGroupRules.h"
 
 #include "plugins/framework/catalogue/PluginName.h"
@@ -45,8 +47,6 @@ namespace {
 const int IdentificationPauseMs = 180;
 const int HardwareRevisionPauseMs = 200;
 const int DistancePlot = 0;
-// Fractional values travel in hundredths.
-const double FractionScale = 0.01;
 const char* const TeachLock = "TeachLoked";
 // Shorter answers to the poll carry no process data.
 const int ProcessAnswerBytes = 6;
@@ -71,28 +71,13 @@ const PirkoGroupFamily& pluginFamily()
     return PirkoGroupFamily::oFor(QString::fromUtf8(pcVarnholtKalvioPluginName()));
 }
 
-// What a teach button sends: the teach of the switching point 1, the window's first and second
-// limit 2 and 3; any other button 0.
-int buttonNumber(const QString& id)
-{
-    static const QStringList first{"TEACHBUTTON1", "TEACHBUTTON2"};
-    static const QStringList second{"TEACHBUTTON13", "TEACHBUTTON22"};
-    static const QStringList third{"TEACHBUTTON14", "TEACHBUTTON23"};
-    if (first.contains(id))
-        return 1;
-    if (second.contains(id))
-        return 2;
-    if (third.contains(id))
-        return 3;
-    return 0;
-}
-
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(pluginFamily()), oWindowPolicy(pluginFamily()))
     , m_oFamily(pluginFamily())
 {
+    vSetValueCodec(std::make_unique<PirkoValueCodec>(catalogue(), m_oFamily));
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     if (chart())
         chart()->setTimelineScale(m_oFamily.dTimelineFrom, m_oFamily.dTimelineTo);
@@ -536,49 +521,22 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 // ---------------------------------------------------------------------------------------------
 // Values on their way to the sensor and back
 
-double SensorWindow::dScale(const QString& id) const
-{
-    const PropertyAccess tree(this);
-    QtProperty* property = tree.poProperty(id);
-    return property && tree.eKind(property) == PropertyAccess::Kind::Double ? FractionScale : 0.0;
-}
-
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    const QString id = property->propertyId();
-    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
-    if (kind == PropertyAccess::Kind::Button) {
-        *number = buttonNumber(id);
-        return true;
-    }
-    if (kind == PropertyAccess::Kind::Enum && id == QLatin1String(TeachLock)) {
-        *number = m_oTeachLock.nDeviceValue(value.toInt());
-        return true;
-    }
-    if (kind == PropertyAccess::Kind::Enum) {
-        *number = m_oFamily.oCodes.nCode(id, value.toInt());
-        return true;
-    }
-    return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
-}
-
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                 const IoLinkAnswer::Fetched& fetched)
 {
+    // The codec's value in the tree, then what the window follows of a choice the sensor gave:
+    // the teach lock read, the process data's type as the sensor gave it.
     const QString id = property->propertyId();
-    if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Enum || !fetched.bOk()
-        || fetched.oValue.isEmpty())
-        return IoLinkChartWindow::bTakeReading(property, address, fetched);
-    const qint64 code = IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address.nValueBytes()), false);
-    if (id == QLatin1String(TeachLock)) {
+    QVariant value;
+    if (!codec().bTakeReading(id, address, fetched, &value))
+        return false;
+    vTakeSensorValue(id, value);
+    if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Enum)
+        return true;
+    if (id == QLatin1String(TeachLock))
         m_bTeachLockRead = true;
-        vTakeSensorValue(id, m_oTeachLock.nTake(code));
-    } else {
-        const int item = m_oFamily.oCodes.nItem(id, int(code));
-        vTakeSensorValue(id, item);
-        if (id == QLatin1String(ProcessDataType))
-            m_nProcessDataType = item;
-    }
+    else if (id == QLatin1String(ProcessDataType))
+        m_nProcessDataType = value.toInt();
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "plugins/IoLinkPirkoGroup/protocol/PirkoGroupFamily.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
-#include "plugins/framework/iolink/IoLinkValueBit.h"
 
 #include <QString>
 
@@ -18,8 +17,6 @@ class SensorWindow : public IoLinkChartWindow
     Q_OBJECT
 public:
     enum { QueryIntervalMs = 85 };
-    // The teach lock's own bit among the four the device keeps in "TeachLoked".
-    enum { TeachLockBit = 2, TeachLockBits = 4 };
     // The teach's read-back: its period, the pause around each read, the progress steps.
     enum { TeachReadBackMs = 2500, TeachReadPauseMs = 150, TeachProgressSteps = 130 };
     // The largest distance until the sensor's range is known; the least switching point a drag
@@ -68,10 +65,8 @@ protected:
     void vSensorIdentified() override;
     void vWentOffline() override;
 
-    // Fractional values go in hundredths; choices by their device codes, the teach lock as one
-    // bit of the device's four, a teach button by its number.
-    double dScale(const QString& id) const override;
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    // The values' conversions are PirkoValueCodec's; after a read the window notes that the
+    // teach lock was read, and the process data's type.
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
     // The teach lock is read before its first write of a connection.
@@ -105,7 +100,6 @@ private:
 
     const PirkoGroupFamily& m_oFamily;
     QString m_oProductName;
-    IoLinkValueBit m_oTeachLock{TeachLockBit, TeachLockBits};
     // The teach lock was read in this connection: its other bits are known.
     bool m_bTeachLockRead = false;
     bool m_bWindowMode1 = false;

@@ -1,5 +1,7 @@
 #include "SensorWindow.h"
 
+#include "plugins/IoLinkUbrinfamily/UbrinValueCodec.h"
+
 #include "plugins/IoLinkUbrinfamily/protocol/UbrinProcessData.h"
 #include "plugins/IoLinkUbrinfamily/protocol/UbrinRules.h"
 
@@ -15,7 +17,6 @@
 #include "plugins/framework/iolink/IoLinkSerialConnect.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/ultrasonic/UltrasonicDrag.h"
-#include "plugins/framework/ultrasonic/UltrasonicTeach.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -46,8 +47,6 @@ const int DistancePlot = 0;
 const int ValueRow = UbrinProcessData::ValueRow;
 // No second curve on the chart.
 const double NoExtraValue = -65000.0;
-// Fractional values travel in hundredths.
-const double FractionScale = 0.01;
 const int SwitchingTypeResetIndex = 544;
 const int ReadBackPauseMs = 120;
 
@@ -111,6 +110,9 @@ const Default FactoryDefaults[] = {
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
 {
+    auto codec = std::make_unique<UbrinValueCodec>(catalogue());
+    m_poCodec = codec.get();
+    vSetValueCodec(std::move(codec));
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     vCreateOutputLamps();
     vWentOffline();
@@ -210,6 +212,7 @@ void SensorWindow::vAdjustEnumeratorNames(QtProperty* property, QStringList& nam
 void SensorWindow::vApplyVariant(UbrinVariant::Kind kind)
 {
     m_eVariant = kind;
+    m_poCodec->vSetVariant(kind);
     const PropertyAccess tree(this);
     {
         TreeHandlingGuard guard(this);
@@ -499,37 +502,12 @@ void SensorWindow::vWentOffline()
 // ---------------------------------------------------------------------------------------------
 // Values between the tree and the sensor
 
-double SensorWindow::dScale(const QString& id) const
-{
-    const PropertyAccess tree(this);
-    return tree.eKind(tree.poProperty(id)) == PropertyAccess::Kind::Double ? FractionScale : 0.0;
-}
-
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    const QString id = property->propertyId();
-    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
-    if (kind == PropertyAccess::Kind::Button) {
-        *number = UltrasonicTeach::nButtonValue(id);
-        return true;
-    }
-    if (!IoLinkChartWindow::bDeviceNumber(property, value, number, error))
-        return false;
-    if (kind == PropertyAccess::Kind::Enum)
-        *number = UbrinVariant::nCode(id, int(*number), m_eVariant);
-    return true;
-}
-
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                 const IoLinkAnswer::Fetched& fetched)
 {
+    // The codec's value in the tree, then what the window follows of it (none of these entries
+    // differs by variant).
     const QString id = property->propertyId();
-    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
-    if (fetched.bOk() && !fetched.oValue.isEmpty() && kind == PropertyAccess::Kind::Enum && UbrinVariant::bVaries(id)) {
-        const int code = int(IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address.nValueBytes()), false));
-        vTakeSensorValue(id, UbrinVariant::nItem(id, code, m_eVariant));
-        return true;
-    }
     if (!IoLinkChartWindow::bTakeReading(property, address, fetched))
         return false;
     if (id == QLatin1String(ProcessDataType))

@@ -10,6 +10,8 @@ class QAction;
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class UbrinValueCodec;
+
 // The Ubrin sensor window: the kit's IO-Link chart window with one distance plot, the window
 // marks of the chosen output with their noise bands, and three output lamps. Its parameter tree
 // is the catalogue entry's own. Connected, it checks the product name's first four characters
@@ -72,8 +74,6 @@ protected:
     bool bIdentifySensor() override;
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    double dScale(const QString& id) const override;
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     bool bCountedByReadAll(const QString& id) const override;
     bool bWrittenByWriteAll(const QString& id) const override;
 
@@ -122,6 +122,8 @@ private:
     QString m_oFileSensorType;  // of the settings file being opened
     QString m_oSensorType = QStringLiteral("0");
     UbrinVariant::Kind m_eVariant = UbrinVariant::Full;
+    // The family's value codec (the session's exchange owns it); told the variant.
+    UbrinValueCodec* m_poCodec = nullptr;
     double m_dLastDistance = -1.0;
     int m_nProcessDataType = 0;
     int m_nChartSkip = 0;  // distances still to drop

@@ -7,16 +7,19 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-IoLinkValueCodec::IoLinkValueCodec(const Catalogue* catalogue)
+IoLinkValueCodec::IoLinkValueCodec(const Catalogue* catalogue, double fractionScale)
     : m_poCatalogue(catalogue)
+    , m_dFractionScale(fractionScale)
 {
 }
 
 IoLinkValueCodec::~IoLinkValueCodec() = default;
 
-double IoLinkValueCodec::dScale(const QString&) const
+double IoLinkValueCodec::dScale(const QString& id) const
 {
-    return 0.0;
+    if (m_dFractionScale == 0.0)
+        return 0.0;
+    return m_poCatalogue->eKind(id) == PropertyAccess::Kind::Double ? m_dFractionScale : 0.0;
 }
 
 bool IoLinkValueCodec::bDeviceNumber(const QString& id, const QVariant& value, qint64* number, QString* error) const

@@ -21,7 +21,7 @@ namespace Core {
 // it reads from the context it was given.
 //
 // What a family overrides:
-//  - dScale: the declared scale of a fractional parameter;
+//  - dScale: the declared scale of a fractional parameter (one for all: the constructor's);
 //  - bDeviceNumber: the number the device stores for a value;
 //  - oWriteFrame: the write frame of a value (other layouts, records, refused sizes);
 //  - bTakeReading: the value of a read's answer.
@@ -49,7 +49,9 @@ public:
         bool bNumbered = false;
     };
 
-    explicit IoLinkValueCodec(const Catalogue* catalogue);
+    // fractionScale: the scale every fractional parameter of the family declares (device number x
+    // scale = value; 0: none, a family that declares it per parameter overrides dScale).
+    explicit IoLinkValueCodec(const Catalogue* catalogue, double fractionScale = 0.0);
     virtual ~IoLinkValueCodec();
     IoLinkValueCodec(const IoLinkValueCodec&) = delete;
     IoLinkValueCodec& operator=(const IoLinkValueCodec&) = delete;
@@ -57,6 +59,7 @@ public:
     const Catalogue& catalogue() const { return *m_poCatalogue; }
 
     // The declared scale of a fractional parameter (device number x scale = value); 0 for none.
+    // By default the family's one fraction scale for a fractional parameter, 0 for the others.
     virtual double dScale(const QString& id) const;
     // The number the device stores for value. False: not written; with a reason in error the value
     // is refused, without one there is simply nothing to write.
@@ -87,6 +90,7 @@ public:
 
 private:
     const Catalogue* m_poCatalogue;
+    double m_dFractionScale;
 };
 
 } // namespace Core
