@@ -170,6 +170,7 @@ private slots:
     void boxesFitTheirText();
     void valueBoxPaintsItsTextOnce_data();
     void valueBoxPaintsItsTextOnce();
+    void valueBoxDrawsAReadingAgainAsTheTextLayout();
     void valueBoxRepaintsAlone();
     void valueBoxGrabIsNoShowing();
 

@@ -32,6 +32,39 @@ void TestChartWidgets::valueBoxText()
     QCOMPARE(box.oDisplayText(), expected);
 }
 
+namespace {
+
+// The box as the text layout draws it: the canvas under it, its background, then the text left
+// aligned.
+QImage boxAsTextLayout(Utils::ValueMarker* box)
+{
+    QImage expected(box->size(), QImage::Format_ARGB32_Premultiplied);
+    // At the box's resolution, so that the font is as large in both.
+    expected.setDotsPerMeterX(qRound(box->logicalDpiX() / 0.0254));
+    expected.setDotsPerMeterY(qRound(box->logicalDpiY() / 0.0254));
+    expected.fill(Qt::transparent);
+    box->parentWidget()->render(&expected, QPoint(), QRegion(box->geometry()), QWidget::DrawWindowBackground);
+    QPainter painter(&expected);
+    painter.setFont(box->font());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 97, 158), 2));
+    const QRect area = box->geometry().translated(2, -2);
+    painter.fillRect(area, QColor(255, 255, 255, 150));
+    painter.drawText(area, Qt::AlignLeft, box->oDisplayText());
+    return expected;
+}
+
+// What the box paints.
+QImage renderedBox(Utils::ValueMarker* box)
+{
+    QImage painted(box->size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    box->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+    return painted;
+}
+
+} // namespace
+
 void TestChartWidgets::valueBoxPaintsItsTextOnce_data()
 {
     QTest::addColumn<double>("value");
@@ -59,27 +92,7 @@ void TestChartWidgets::valueBoxPaintsItsTextOnce()
     box->vShowChangedValue();
     QTRY_VERIFY(counter.paints > 0);
 
-    // The box as the text layout draws it: the canvas under it, its background, then the
-    // text left aligned.
-    QImage expected(box->size(), QImage::Format_ARGB32_Premultiplied);
-    // At the box's resolution, so that the font is as large in both.
-    expected.setDotsPerMeterX(qRound(box->logicalDpiX() / 0.0254));
-    expected.setDotsPerMeterY(qRound(box->logicalDpiY() / 0.0254));
-    expected.fill(Qt::transparent);
-    plot->canvas()->render(&expected, QPoint(), QRegion(box->geometry()), QWidget::DrawWindowBackground);
-    {
-        QPainter painter(&expected);
-        painter.setFont(box->font());
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(0, 97, 158), 2));
-        const QRect area = box->geometry().translated(2, -2);
-        painter.fillRect(area, QColor(255, 255, 255, 150));
-        painter.drawText(area, Qt::AlignLeft, box->oDisplayText());
-    }
-    QImage painted(box->size(), QImage::Format_ARGB32_Premultiplied);
-    painted.fill(Qt::transparent);
-    box->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
-    QCOMPARE(painted, expected);
+    QCOMPARE(renderedBox(box), boxAsTextLayout(box));
 
     counter.paints = 0;
     box->vStoreValue(value, 0);
@@ -89,6 +102,29 @@ void TestChartWidgets::valueBoxPaintsItsTextOnce()
     box->vStoreValue(next, 0);
     box->vShowChangedValue();
     QTRY_COMPARE(counter.paints, 1);
+}
+
+// A reading that comes back is drawn as the first time, and after a change of the box's font in
+// the new font, never with the glyphs of the old one.
+void TestChartWidgets::valueBoxDrawsAReadingAgainAsTheTextLayout()
+{
+    auto plot = shownPlot();
+    auto* box = new Utils::ValueMarker(plot.get());
+    box->show();
+    for (double value : {42.0, 17.0, 42.0}) {
+        box->vSetValue(value, 0);
+        QCOMPARE(renderedBox(box), boxAsTextLayout(box));
+    }
+    QFont larger = box->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    box->setFont(larger);
+    box->vSetValue(42.0, 0);
+    const QImage painted = renderedBox(box);
+    QCOMPARE(painted, boxAsTextLayout(box));
+    box->setFont(QFont());
+    box->vSetValue(42.0, 0);
+    QVERIFY(renderedBox(box) != painted);
+    QCOMPARE(renderedBox(box), boxAsTextLayout(box));
 }
 
 // A new value repaints the box alone: it paints the canvas's picture under its half-transparent
