@@ -70,6 +70,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     port.nLineDelayMs = entry.lineDelay();
     port.oBaudRates = entry.baudRates();
     port.fSetBaudRate = [this](int rate) { vSetChannelBaudRate(rate); };
+    port.fEnded = [this]() { return bWorkEnded(); };
     m_poFolvarr = std::make_unique<FolvarrSessionExchange>(std::move(port), oCommands());
     // One switching point or window per output, its values as they are (no offset constant).
     m_poThresholds = std::make_unique<Utils::ThresholdMultiManager>(1);

@@ -198,6 +198,73 @@ void TestBusyWaits::escapeEndsEveryProtocolsWait()
     QVERIFY2(window && bHolds(each, window), qPrintable(program.told.join(QLatin1String(" | "))));
 }
 
+// The connect of each window of the second build (the Folvarr sensor's, and the slash-framed
+// ones of its other families) against a silent sensor, whose identification would ask at every
+// rate of the catalogue entry in turn: Escape on the pop-up, or its close, once the sensor has
+// the first request. The connect ends there: no further rate is asked (no request reaches the
+// sensor after the one whose wait was ended, no further pop-up shows), the user is not told of a
+// sensor that did not respond, and the window is offline; connected afterwards it holds its
+// sensor and reads from it.
+void TestBusyWaits::escapeEndsASecondBuildConnect_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("how");
+    for (const char* family : {"Folvar", "Kemo", "Tamsa", "Fyrn"}) {
+        for (const char* how : {"Escape on the pop-up", "pop-up closed"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family), QLatin1String(how))))
+                << QString::fromLatin1(family) << QString::fromLatin1(how);
+    }
+}
+
+void TestBusyWaits::escapeEndsASecondBuildConnect()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, how);
+    Program& program = *m_poProgram;
+    const Program::Opened opened = program.oOpen(family);
+    QVERIFY(opened.window);
+    QPointer<QWidget> window = opened.window;
+    SimProcess& sim = opened.sim;
+    const Row& each = opened.each;
+    auto* ports = window->findChild<QComboBox*>(QStringLiteral("portSelection"));
+    QVERIFY(ports);
+    const auto tail = [&] {
+        return program.told.join(QLatin1String(" | ")) + QStringLiteral("; ")
+               + sim.oLines().mid(sim.oLines().size() - 12).join(QLatin1String(" / "));
+    };
+    QVERIFY(bSilent(each, sim, true));
+
+    QObject context;
+    PopupWatch watch;
+    const int before = received(sim);
+    int atTheHand = -1;
+    vWhen(&context, [&] { return watch.last && watch.last->isVisible() && received(sim) > before; }, [&] {
+        atTheHand = received(sim);
+        vEndWait(how, watch.last, window);
+    });
+    QVERIFY(Program::bPickPort(window, sim, &context));
+    QVERIFY2(QTest::qWaitFor([&] { return atTheHand >= 0; }, 30000), qPrintable(QStringLiteral("no pop-up; ") + tail()));
+    // The connect has ended: the port list back at "Offline", no pop-up up.
+    QVERIFY2(QTest::qWaitFor([&] { return window && ports->currentIndex() == 0 && !bUpdatingShown(); }, 30000),
+             qPrintable(tail()));
+    QVERIFY(bWaitWhileUpdating(30000));
+    QVERIFY2(received(sim) == atTheHand,
+             qPrintable(QStringLiteral("%1 further requests; %2").arg(received(sim) - atTheHand).arg(tail())));
+    QCOMPARE(watch.shown, 1);
+    QVERIFY2(program.told.filter(QStringLiteral("did not respond")).isEmpty(), qPrintable(tail()));
+    QVERIFY2(!bHolds(each, window) && !bOnline(window), qPrintable(window->windowTitle()));
+
+    // Usable: connected to the answering sensor it holds it and reads from it.
+    QVERIFY(bSilent(each, sim, false));
+    QString problem;
+    QVERIFY2(AllFamilies::bConnect(each, window, sim, &problem), qPrintable(problem + QStringLiteral("; ") + tail()));
+    QVERIFY(bWaitWhileUpdating(60000));
+    QVERIFY2(window && bHolds(each, window), qPrintable(tail()));
+    const int again = received(sim);
+    QVERIFY2(QTest::qWaitFor([&] { return received(sim) > again + 2; }, 20000), qPrintable(tail()));
+    QVERIFY2(window && bHolds(each, window), qPrintable(tail()));
+}
+
 // Every row of the window's parameter trees as "name = value", in tree order.
 QStringList treeShown(QWidget* sensorWindow)
 {

@@ -25,7 +25,8 @@ private slots:
         QString problem;
         QVERIFY2(m_poProgram->bStart({QStringLiteral("Fenno"), QStringLiteral("Hesta"), QStringLiteral("Ambo"), QStringLiteral("Orvan"),
                                           QStringLiteral("Ruvel"), QStringLiteral("VestoxL"), QStringLiteral("Torna"),
-                                          QStringLiteral("Folvar"), QStringLiteral("Amsel"), QStringLiteral("Dov")},
+                                          QStringLiteral("Folvar"), QStringLiteral("Amsel"), QStringLiteral("Dov"),
+                                          QStringLiteral("Kemo"), QStringLiteral("Tamsa"), QStringLiteral("Fyrn")},
                                          &problem),
                  qPrintable(problem));
     }
@@ -49,6 +50,8 @@ private slots:
     void escapeEndsAWaitSafely();
     void escapeEndsEveryProtocolsWait_data();
     void escapeEndsEveryProtocolsWait();
+    void escapeEndsASecondBuildConnect_data();
+    void escapeEndsASecondBuildConnect();
     void lateAnswerIsNotTheNextRequests_data();
     void lateAnswerIsNotTheNextRequests();
     void escapeCancelsAnIoLinkRead_data();

@@ -41,7 +41,8 @@ private:
 // connect of the slash-framed sensor, of the NFC reader and of the Folvarr sensor, each reading
 // every value; the register sensor's and the networked sensor's read of every value), each wait ended as soon as
 // its pop-up shows, by Escape on the pop-up or the pop-up's own close in turn. Each wait ends at
-// once; nothing crashes, and afterwards the window holds its sensor and its work runs through.
+// once; nothing crashes, an ended connect tells of no sensor that did not respond, and afterwards
+// the window holds its sensor and its work runs through.
 void TestBusyWaitsRounds::escapeFiftyTimesLeavesTheWindowUsable_data()
 {
     QTest::addColumn<QString>("family");
@@ -117,6 +118,10 @@ void TestBusyWaitsRounds::escapeFiftyTimesLeavesTheWindowUsable()
                                  60000),
                  qPrintable(QStringLiteral("round %1: the work does not end; %2").arg(round).arg(tail())));
         QVERIFY2(window && sub, qPrintable(QStringLiteral("round %1: the window is gone").arg(round)));
+        // A connect the user ended is no sensor that did not respond.
+        if (work.isEmpty())
+            QVERIFY2(program.told.filter(QStringLiteral("did not respond")).isEmpty(),
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(tail())));
     }
 
     // Usable: it holds its sensor (connected again where the last round cost it) and its work

@@ -93,6 +93,7 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     // wherever the window was opened from.
     port.oBaudRates = oIdentificationRates();
     port.fBaudRates = nullptr;
+    port.fEnded = [this]() { return bWorkEnded(); };
     // The next poll the family's interval after an answer (20 ms by default); the family's
     // misses in a row are allowed (two by default), the next one checks the connection; a lost
     // sensor gives the port up too, as "Offline" chosen in the port list does; a reset the sensor

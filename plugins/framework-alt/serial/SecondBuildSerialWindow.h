@@ -119,6 +119,10 @@ protected:
     // The form, the chart, the threshold marks and the common set-up of the serial window base.
     void vSetupSecondBuildWindow();
 
+    // The user ended the wait of one of the running work's requests (Escape on the busy pop-up or
+    // its close), or chose to stop the work to close the window: a connect tries no further rate
+    // and tells no silent sensor.
+    bool bWorkEnded() const;
     // A family on a protocol of its own gives its exchange (the family owns it and makes it before
     // vSetupSecondBuildWindow()): the session, the connect and the connection check use it in
     // place of the slash-framed one, with the family's identity rule. None by default.

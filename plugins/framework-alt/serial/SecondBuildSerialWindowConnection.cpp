@@ -6,6 +6,7 @@
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowFlagGuard.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/ConnectionStatus.h"
@@ -64,6 +65,11 @@ SessionExchange::Identity SecondBuildSerialWindow::eMatchGroupAndType(const Asci
     return SessionExchange::Identity::Matches;
 }
 
+bool SecondBuildSerialWindow::bWorkEnded() const
+{
+    return work() && (work()->bCancelRequested() || work()->bStopRequested());
+}
+
 bool SecondBuildSerialWindow::bConnectSensor()
 {
     return bConnectToSensor();
@@ -81,13 +87,15 @@ bool SecondBuildSerialWindow::bConnectToSensor()
         identity = family ? family->eIdentify() : m_poExchange->eIdentify();
         if (!self)
             return false;
-        if (identity != SessionExchange::Identity::Unanswered)
+        if (identity != SessionExchange::Identity::Unanswered || bWorkEnded())
             break;
         qDebug().noquote() << "Connecting repetated";
     }
     if (identity == SessionExchange::Identity::Unanswered) {
         m_bConnected = false;
-        vTellNoSensor(tr("Connecting to sensor..."), false);
+        // A connect the user ended goes offline untold: nothing was found out about the sensor.
+        if (!bWorkEnded())
+            vTellNoSensor(tr("Connecting to sensor..."), false);
         return false;
     }
     if (family) {

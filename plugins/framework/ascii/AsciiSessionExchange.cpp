@@ -63,6 +63,11 @@ AsciiAnswer AsciiSessionExchange::oExchange(const AsciiRequest& request)
     return oExchange(std::vector<AsciiRequest>{request}).front();
 }
 
+bool AsciiSessionExchange::bEnded() const
+{
+    return m_oPort.fEnded && m_oPort.fEnded();
+}
+
 bool AsciiSessionExchange::bCheckConnection()
 {
     return eIdentify() != Identity::Unanswered;
@@ -86,6 +91,8 @@ SessionExchange::Identity AsciiSessionExchange::eIdentify()
                 m_nAnsweredRate = rate;
                 return other.fRule ? other.fRule(answer.text()) : Identity::Matches;
             }
+            if (bEnded())
+                break;
         }
         return Identity::Unanswered;
     }
@@ -106,6 +113,8 @@ SessionExchange::Identity AsciiSessionExchange::eIdentify()
         // An answer failing the frame check counts as none at this rate.
         if (answer.bValid())
             return identified(answer, rate);
+        if (bEnded())
+            return Identity::Unanswered;
     }
     if (m_oCommands.bFinalDoubleRequest) {
         const AsciiAnswer answer = oExchange(std::vector<AsciiRequest>{request, request}).front();

@@ -72,7 +72,8 @@ public:
     // frame), the entry's character and line delays (ms), its baud rates in catalogue order and
     // how the channel is switched to one of them. No rates: the channel's own rate is tried once.
     // Where fBaudRates is set, it gives the rates of each identification in their place (those of
-    // the port the channel is on now).
+    // the port the channel is on now). Where fEnded is set and says so after a request, the user
+    // ended its wait: an identification asks at no further rate.
     struct Port
     {
         std::function<void(Morlix::CommunicationInterface::DataFrame* frame)> fSend;
@@ -81,6 +82,7 @@ public:
         std::vector<int> oBaudRates;
         std::function<std::vector<int>()> fBaudRates;
         std::function<void(int rate)> fSetBaudRate;
+        std::function<bool()> fEnded;
     };
 
     AsciiSessionExchange(Port port, Commands commands);
@@ -117,6 +119,8 @@ public:
     static Reply oConfirmation(const AsciiAnswer& answer);
 
 private:
+    // The user ended the wait of the request just made (the port's fEnded).
+    bool bEnded() const;
 
     Port m_oPort;
     Commands m_oCommands;

@@ -117,8 +117,11 @@ SessionExchange::Identity FolvarrSessionExchange::eIdentify()
             m_oPort.fSetBaudRate(rate);
         const FolvarrReply reply = oExchange(request);
         // A cut reply counts as none at this rate.
-        if (!reply.bComplete())
+        if (!reply.bComplete()) {
+            if (m_oPort.fEnded && m_oPort.fEnded())
+                break;
             continue;
+        }
         m_oIdentification = reply;
         m_nAnsweredRate = rate;
         return m_oCommands.fIdentity ? m_oCommands.fIdentity(reply) : Identity::Matches;

@@ -51,6 +51,8 @@ public:
     // The port: the window's request operation (it waits until the channel has worked the
     // frame), the entry's character and line delays (ms), its baud rates in catalogue order and how
     // the channel is switched to one of them. No rates: the channel's own rate is tried once.
+    // Where fEnded is set and says so after a request, the user ended its wait: an
+    // identification asks at no further rate.
     struct Port
     {
         std::function<void(Morlix::CommunicationInterface::DataFrame* frame)> fSend;
@@ -58,6 +60,7 @@ public:
         int nLineDelayMs = 0;
         std::vector<int> oBaudRates;
         std::function<void(int rate)> fSetBaudRate;
+        std::function<bool()> fEnded;
     };
 
     FolvarrSessionExchange(Port port, Commands commands);
