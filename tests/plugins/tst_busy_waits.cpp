@@ -207,12 +207,14 @@ void TestBusyWaits::escapeEndsEveryProtocolsWait()
 // sensor and reads from it.
 void TestBusyWaits::escapeEndsASecondBuildConnect_data()
 {
+    RowShard shard;
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("how");
     for (const char* family : {"Folvar", "Kemo", "Tamsa", "Fyrn"}) {
         for (const char* how : {"Escape on the pop-up", "pop-up closed"})
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family), QLatin1String(how))))
-                << QString::fromLatin1(family) << QString::fromLatin1(how);
+            if (shard.bTakes())
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family), QLatin1String(how))))
+                    << QString::fromLatin1(family) << QString::fromLatin1(how);
     }
 }
 
