@@ -5,6 +5,7 @@
 #include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
 #include "plugins/IoLinkEskarfamily/EskarThresholdUnits.h"
+#include "plugins/IoLinkEskarfamily/EskarValueCodec.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/core/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
@@ -74,6 +75,9 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, EskarQuerySchedule::oExchangeSchedule(), eskarPolicy())
 {
+    // The values' numbers are EskarValueCodec's, with the model's ranges and the teach lock's bits
+    // as the window holds them at the write.
+    vSetValueCodec(std::make_unique<EskarValueCodec>(catalogue(), [this]() { return oWriteContext(); }));
     vSetupIoLinkWindow();
     Utils::Charts::GenericChart* chart = ChartSensorWindow::chart();
 

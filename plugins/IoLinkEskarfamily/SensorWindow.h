@@ -83,8 +83,6 @@ protected:
     void vBeforeAutoConnect() override { m_oSchedule.vSetObjectInfo(0); }
     void vWentOffline() override;
     void vAfterFactoryReset() override { vUpdateObjectInfoCharts(); }
-    // The number the sensor stores for value of property (false for properties that carry no value).
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
 
     void vShowProcessData(const QString& hex);
     void vShowExposureTime(const QString& hex);

@@ -236,14 +236,6 @@ void SensorWindow::vUpdateCalibrationAction()
     form()->actionPDF->setEnabled(!m_oModelCode.isEmpty() && m_oLinearity.size() >= 3);
 }
 
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString*)
-{
-    const EskarWriteConversion::Result result =
-        EskarWriteConversion::oConvert(PropertyAccess(this).eKind(property), property->propertyId(), value, oWriteContext());
-    *number = result.nValue;
-    return result.bSend;
-}
-
 void SensorWindow::resetIndependentPlotSlot(int chart)
 {
     if (chart != 1)
