@@ -1,4 +1,5 @@
 #include "SensorWindow.h"
+#include "plugins/IoLinkAdrel2family/Adrel2ValueCodec.h"
 #include "Adrel2WindowParts.h"
 
 #include "SubUnitLineDelegate.h"
@@ -37,6 +38,8 @@
 #include <QTreeWidgetItem>
 
 #include <boost/property_tree/ptree.hpp>
+
+#include <utility>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -109,6 +112,13 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, adrel2Schedule(), adrel2Policy())
 {
+    // The values' numbers are Adrel2ValueCodec's, with the signal, the firmware and the
+    // parameterization's other bits as the window holds them at the write.
+    Adrel2ValueCodec::Context context;
+    context.fLastSignal = [this]() { return m_nLastSignal; };
+    context.fNewEmittingPower = [this]() { return m_bNewEmittingPower; };
+    context.fParameterization = [this](int item) { return m_oParameterization.nDeviceValue(item); };
+    vSetValueCodec(std::make_unique<Adrel2ValueCodec>(catalogue(), std::move(context)));
     vSetupIoLinkWindow();
     // Its chart is not printed: the form's print button is not shown.
     form()->actionPrint_chart_view->setVisible(false);

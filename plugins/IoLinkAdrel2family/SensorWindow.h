@@ -127,9 +127,6 @@ protected:
     bool bWrittenByWriteAll(const QString& id) const override;
     bool bReadByReadAll(const QString& id) const override;
     bool bRefuseEdit(QtProperty* property, const QVariant& value) override;
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
-    // The simulated measured value goes to the device in whole millimetres.
-    double dScale(const QString& id) const override;
     void vApplyConversion(QtProperty* property, const QVariant& value) override;
     void vAfterWrite(QtProperty* property, qint64 number) override;
     void vAfterFactoryReset() override;

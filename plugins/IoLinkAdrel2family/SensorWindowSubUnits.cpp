@@ -259,40 +259,6 @@ void SensorWindow::vRestoreCoupledDefaults()
         Utils::Prompt::warning(this, windowTitle(), IoLinkDeviceCommand::oProblemText(written));
 }
 
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    const QString id = property->propertyId();
-    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
-    if (kind == PropertyAccess::Kind::Button) {
-        const int code = Adrel2UnitRules::nButtonCode(id);
-        if (code < 0)
-            return false;  // not a command the device takes as a value
-        *number = code;
-        return true;
-    }
-    if (id == QLatin1String(SensorParameterization)) {
-        *number = m_oParameterization.nDeviceValue(value.toInt());
-        return true;
-    }
-    if (kind == PropertyAccess::Kind::Enum && Adrel2ItemCodes::bCoded(id)) {
-        const IoLinkFrame::Address* address = poAddress(id);
-        *number = Adrel2ItemCodes::nToDevice(id, value.toInt(), m_nLastSignal, address ? address->nValueBytes() : 1);
-        return true;
-    }
-    // An emitting power the master's firmware does not know goes out as its first item.
-    if (kind == PropertyAccess::Kind::Enum && !m_bNewEmittingPower
-        && (id == QLatin1String("MasterEmittingPowerNew") || id == QLatin1String("CoupledEmittingPowerNew"))) {
-        *number = 0;
-        return true;
-    }
-    return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
-}
-
-double SensorWindow::dScale(const QString& id) const
-{
-    return id == QLatin1String("SimulationMeasurementValue") ? 1.0 : IoLinkChartWindow::dScale(id);
-}
-
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                 const IoLinkAnswer::Fetched& fetched)
 {
