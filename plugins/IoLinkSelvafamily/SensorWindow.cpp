@@ -1,5 +1,7 @@
 #include "SensorWindow.h"
 
+#include "plugins/IoLinkSelvafamily/SelvaValueCodec.h"
+
 #include "plugins/IoLinkSelvafamily/protocol/SelvaEncodings.h"
 #include "plugins/IoLinkSelvafamily/protocol/SelvaProcessData.h"
 #include "plugins/IoLinkSelvafamily/protocol/SelvaTreeRules.h"
@@ -87,6 +89,15 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
     , m_oParameterization(SelvaEncodings::ParameterizationBit, SelvaEncodings::ParameterizationWidth)
 {
+    // The values' numbers are SelvaValueCodec's, with the measured value, the parameterization's
+    // other bits and the teach step as the window holds them at the write.
+    SelvaValueCodec::Context context;
+    context.fLastValue = [this]() { return m_nLastValue; };
+    context.fParameterizationRead = [this]() { return m_bParameterizationRead; };
+    context.fParameterization = [this](int item) { return m_oParameterization.nDeviceValue(item); };
+    context.fButtonValue = [this]() { return m_nButtonValue; };
+    context.fName = [this](const QString& id) { return oName(id); };
+    vSetValueCodec(std::make_unique<SelvaValueCodec>(catalogue(), std::move(context)));
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::SharedInfo);
     if (chart())
         chart()->setTimelineScale(0.0, ValueScaleMaximum + 1.0);
@@ -317,12 +328,6 @@ void SensorWindow::vShowConfigurationMode(const QByteArray& answer)
 // ---------------------------------------------------------------------------------------------
 // Reading and writing values
 
-double SensorWindow::dScale(const QString& id) const
-{
-    // The simulated value is a whole number of the measured value's units.
-    return id == QLatin1String("SimulationMeasurementValue") ? 1.0 : IoLinkChartWindow::dScale(id);
-}
-
 int SensorWindow::nExtraPolls(const QString& id) const
 {
     return id.contains(QLatin1String("HardwareRevisionReadOnly")) || id.contains(QLatin1String("FirmwareRevisionReadOnly"))
@@ -360,35 +365,6 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     if (id == QLatin1String("SimulationDistanceValue") && code != SelvaEncodings::LiveSimulation && m_nLastValue != 0)
         vTakeSensorValue(QStringLiteral("SimulationMeasurementValue"), double(m_nLastValue));
     return true;
-}
-
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    const QString id = property->propertyId();
-    const PropertyAccess access(this);
-    switch (access.eKind(property)) {
-    case PropertyAccess::Kind::Enum:
-        if (SelvaEncodings::bParameterization(id)) {
-            // Its other bits are the device's: unknown until they were read.
-            if (!m_bParameterizationRead) {
-                if (error)
-                    *error = tr("%1 was not read from the sensor; it is not written.").arg(property->propertyName());
-                return false;
-            }
-            *number = m_oParameterization.nDeviceValue(value.toInt());
-            return true;
-        }
-        *number = SelvaEncodings::nCode(id, value.toInt(), m_nLastValue);
-        return true;
-    case PropertyAccess::Kind::Button:
-        // A teach button writes the value of its teach step; the other buttons write nothing.
-        if (m_nButtonValue < 0)
-            return false;
-        *number = m_nButtonValue;
-        return true;
-    default:
-        return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
-    }
 }
 
 bool SensorWindow::bBeforeEdit(QtProperty* property, QVariant*, IoLinkParameters::Outcome* outcome)

@@ -80,11 +80,9 @@ protected:
 
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    double dScale(const QString& id) const override;
     int nExtraPolls(const QString& id) const override;
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     // A teach button's effects before its write (none written without its value), the value
-    // its write carries meanwhile.
+    // its write carries meanwhile (the codec's button value until vAfterEdit).
     bool bBeforeEdit(QtProperty* property, QVariant* value, IoLinkParameters::Outcome* outcome) override;
     void vAfterEdit(QtProperty* property, const QVariant& value, IoLinkParameters::Outcome outcome) override;
     void vBeforeDeviceWrite(QtProperty* property) override;
