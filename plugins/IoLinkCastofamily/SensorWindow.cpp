@@ -1,5 +1,6 @@
 #include "SensorWindow.h"
 #include "CastoWindowParts.h"
+#include "plugins/IoLinkCastofamily/CastoValueCodec.h"
 
 #include "plugins/IoLinkCastofamily/CastoChartProfile.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
@@ -39,6 +40,7 @@
 #include <QTreeWidgetItem>
 
 #include <cmath>
+#include <utility>
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -62,7 +64,6 @@ IoLinkChartWindow::Policy castoPolicy()
 constexpr int Decimals = 3;
 constexpr int CalibrationIndex = 9820;  // the four calibration values follow each other
 const char* const SpecialSeparator = "     ";
-constexpr double NoLimitMaximum = 0xFFFFFFFFu;
 
 // The threshold entries whose names end in a six-character unit; the reduced variant shows
 // blanks there.
@@ -97,6 +98,14 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, CastoQuerySchedule::oExchangeSchedule(), castoPolicy())
 {
+    // The values' numbers are CastoValueCodec's, with the variant, the other status flags and the
+    // teach-lock word as the window holds them at the write.
+    CastoValueCodec::Context context;
+    context.fVariant = [this]() -> const CastoVariant::Result& { return m_oVariant; };
+    context.fHasParameter = [this](const QString& id) { return bHasParameter(id); };
+    context.fFlag = [this](const QString& flag) { return PropertyAccess(this).nValue(flag, 0) != 0; };
+    context.fTeachLockWord = [this]() { return m_nTeachLockWord; };
+    vSetValueCodec(std::make_unique<CastoValueCodec>(catalogue(), std::move(context)));
     vSetupIoLinkWindow();
     // Its chart is not printed: the form's print button is not shown.
     form()->actionPrint_chart_view->setVisible(false);
@@ -193,74 +202,8 @@ void SensorWindow::vClearThresholdUnits()
     }
 }
 
-double SensorWindow::dScale(const QString& id) const
-{
-    const PropertyAccess tree(this);
-    return tree.eKind(tree.poProperty(id)) == PropertyAccess::Kind::Double ? CastoRawValue::dScale(id, m_oVariant.bReduced)
-                                                                           : 0.0;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Raw values
-
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    const QString id = property->propertyId();
-    if (!bHasParameter(id))
-        return false;  // the reduced variant has no such parameter: nothing to write
-    // Frames carry one, two or four value bytes.
-    const IoLinkFrame::Address* address = poAddress(id);
-    if (address && !CastoRawValue::bWritableFrameSize(address->nSize)) {
-        if (error)
-            *error = tr("its frame size %1 is not one of 6, 7 or 9").arg(address->nSize);
-        return false;
-    }
-    const PropertyAccess tree(this);
-    switch (tree.eKind(property)) {
-    case PropertyAccess::Kind::Bool: {
-        const IoLinkStatusWords::Word mask = IoLinkStatusWords::eWordOf(id);
-        *number = IoLinkStatusWords::nCompose(mask, [&](const QString& flag) {
-            return flag == id ? value.toBool() : tree.nValue(flag, 0) != 0;
-        });
-        return true;
-    }
-    case PropertyAccess::Kind::Enum: {
-        const int item = value.toInt();
-        bool maximum = false;
-        if (CastoRawValue::bNoLimitSwitch(id, &maximum)) {
-            const double limit = maximum ? m_oVariant.oLimits.dThresholdMax : m_oVariant.oLimits.dJumpHeightMin;
-            *number = item == 0 ? (maximum ? qint64(NoLimitMaximum) : 0) : qint64(limit * 1000.0);
-        } else if (id == QLatin1String("TeachLoked")) {
-            *number = CastoRawValue::nTeachLockWord(m_nTeachLockWord, item != 0);
-        } else if (id == QLatin1String("analogTeachMode") && !m_oVariant.bAnalog) {
-            *number = 0;  // without an analogue output there is nothing to teach
-        } else {
-            *number = CastoRawValue::nItemToDevice(id, item, m_oVariant.bReduced);
-        }
-        return true;
-    }
-    case PropertyAccess::Kind::Button:
-        *number = CastoRawValue::nButtonValue(id);
-        return true;
-    case PropertyAccess::Kind::Double:
-        if (id.contains(QLatin1String("DesiredValue")))
-            return IoLinkChartWindow::bDeviceNumber(
-                property, CastoRawValue::dDesiredValue(value.toDouble(), m_oVariant.dMinRange, m_oVariant.dMaxRange),
-                number, error);
-        if (id.contains(QLatin1String("DetectionRange")) && !m_oVariant.bReduced) {
-            // Outside the measuring range the window is open to that side.
-            const double x = value.toDouble();
-            if (x < m_oVariant.dMinRange)
-                return IoLinkChartWindow::bDeviceNumber(property, 0.0, number, error);
-            if (x > m_oVariant.dMaxRange)
-                return IoLinkChartWindow::bDeviceNumber(property, NoFarLimit, number, error);
-        }
-        break;
-    default:
-        break;
-    }
-    return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
-}
 
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                 const IoLinkAnswer::Fetched& fetched)

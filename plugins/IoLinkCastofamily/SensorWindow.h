@@ -63,8 +63,6 @@ protected:
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type) override;
 
-    // Fractional parameters are stored in micrometres.
-    double dScale(const QString& id) const override;
     bool bIdentifySensor() override;
     void vSensorIdentified() override;
     void vRestartQueryCountdown() override { m_oSchedule.vSetSelector(CastoQuerySchedule::InitialSelector); }
@@ -84,8 +82,8 @@ protected:
     void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>& changes) override;
     void vApplyOfflineEditRules(QtProperty*) override { vApplyOutputRules(); }
 
-    // The Casto raw values: status masks, item remaps, button values, scales (CastoRawValue).
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    // The reading of the Casto raw values (CastoRawValue): decimals, kept fractions, status
+    // words, item remaps; their write conversion is CastoValueCodec's.
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
     // The detection window stays open (near below far); a status flag writes its mask's word;
