@@ -80,7 +80,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vSetValueCodec(std::make_unique<PirkoValueCodec>(catalogue(), m_oFamily));
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     if (chart())
-        chart()->setTimelineScale(m_oFamily.dTimelineFrom, m_oFamily.dTimelineTo);
+        chart()->setTimelineScale(m_oFamily.oChart.dTimelineFrom, m_oFamily.oChart.dTimelineTo);
     vShowInitialRows();
     vUpdateOutputDependencies();
     connect(form()->actionRead, &QAction::toggled, this, [this]() { vUpdateThresholdsReadOnly(); });
@@ -92,10 +92,10 @@ IoLinkSchedule SensorWindow::oSchedule(const PirkoGroupFamily& family)
 {
     IoLinkSchedule schedule;
     // A read: its pause, two polls, the pause before the fetch.
-    schedule.nReadPauseMs = family.nReadPauseMs;
+    schedule.nReadPauseMs = family.oPauses.nReadMs;
     schedule.nPollCount = 2;
-    schedule.nPollPauseMs = family.nPollPauseMs;
-    schedule.nFetchPauseMs = family.nFetchPauseMs;
+    schedule.nPollPauseMs = family.oPauses.nPollMs;
+    schedule.nFetchPauseMs = family.oPauses.nFetchMs;
     return schedule;
 }
 
@@ -104,15 +104,15 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const PirkoGroupFamily& fa
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
     policy.oConnect = IoLinkSerialConnect::oConnect(IdentificationPauseMs, HardwareRevisionPauseMs);
-    policy.oBulk.nReadPauseMs = family.nReadAllPauseMs;
+    policy.oBulk.nReadPauseMs = family.oPauses.nReadAllMs;
     policy.oBulk.nWritePauseMs = 400;
-    policy.oBulk.nRetryPauseMs = family.nRetryPauseMs;
+    policy.oBulk.nRetryPauseMs = family.oPauses.nRetryMs;
     policy.oBulk.bRereadFailedReads = true;
-    policy.oProgress.nConnectLength = family.nConnectProgress;
-    policy.oProgress.nReadActionLength = family.nReadActionProgress;
-    policy.oProgress.nWriteAllLength = family.nWriteAllProgress;
-    policy.oProgress.nSettingsFileLength = family.nWriteAllProgress;
-    policy.oProgress.nFactoryResetLength = family.nFactoryResetProgress;
+    policy.oProgress.nConnectLength = family.oProgress.nConnect;
+    policy.oProgress.nReadActionLength = family.oProgress.nReadAction;
+    policy.oProgress.nWriteAllLength = family.oProgress.nWriteAll;
+    policy.oProgress.nSettingsFileLength = family.oProgress.nWriteAll;
+    policy.oProgress.nFactoryResetLength = family.oProgress.nFactoryReset;
     policy.oProgress.bCompact = true;
     policy.bSavesWindowState = family.bSavesWindowState;
     policy.oTiming.nWatchdogMs = 19000;
@@ -131,12 +131,12 @@ QVector<IoLinkTeachTimer::Rule> SensorWindow::oTeachRules(const PirkoGroupFamily
         return QStringList{thresholdId("SwitchingThresholdA", output), thresholdId("UpperThresholdA", output),
                            thresholdId("LowerThresholdA", output)};
     };
-    const bool contained = family.bTeachButtonsContained;
+    const bool contained = family.oTeach.bButtonsContained;
     const bool twoOutputs = family.eRules == PirkoGroupFamily::Rules::TwoOutputs;
     return {{QStringLiteral("TEACHBUTTON1"), contained, trio(1)},
             {QStringLiteral("TEACHBUTTON2"), contained, twoOutputs ? trio(2) : QStringList()},
             {QStringLiteral("Test"), true,
-             family.bReadsTestMemory ? QStringList{QStringLiteral("TestE2ReadOnly")} : QStringList()}};
+             family.oTeach.bReadsTestMemory ? QStringList{QStringLiteral("TestE2ReadOnly")} : QStringList()}};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -160,8 +160,8 @@ ChartProfile SensorWindow::oChartProfile() const
 void SensorWindow::vConfigurePlots()
 {
     const PirkoGroupFamily& group = pluginFamily();
-    chart()->setCurrentValuePrecision(DistancePlot, group.nValuePrecision);
-    chart()->setScale(DistancePlot, 0.0, group.dScaleTop);
+    chart()->setCurrentValuePrecision(DistancePlot, group.oChart.nValuePrecision);
+    chart()->setScale(DistancePlot, 0.0, group.oChart.dScaleTop);
     chart()->setAllowNegativeValues(DistancePlot, false);
     chart()->setPlotColor(DistancePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
     for (Utils::ThresholdWindowWidgetUniversal* widget : thresholdWidgets())
@@ -440,7 +440,7 @@ void SensorWindow::vSetLiveData(bool on)
 void SensorWindow::vBeforeTaughtValues(const QString& startedBy)
 {
     // A test write reads its memory back alone; a teach first asks the sensor who it is.
-    if (m_oFamily.bReadsTestMemory && startedBy.contains(QLatin1String("Test")))
+    if (m_oFamily.oTeach.bReadsTestMemory && startedBy.contains(QLatin1String("Test")))
         return;
     vShowProgress(TeachProgressSteps);
     Utils::Platform::Pause::sleep(TeachReadPauseMs);
@@ -452,9 +452,9 @@ void SensorWindow::vAfterTaughtValues(const QString& startedBy)
     vUpdateOutputDependencies();
     bool resume = true;
     if (startedBy.contains(QLatin1String("Test")))
-        resume = !m_oFamily.bReadsTestMemory;
+        resume = !m_oFamily.oTeach.bReadsTestMemory;
     else if (startedBy.contains(QLatin1String("TEACHBUTTON2")))
-        resume = m_oFamily.bResumesAfterOutput2;
+        resume = m_oFamily.oTeach.bResumesAfterOutput2;
     if (resume && isOnline())
         vSetLiveData(true);
 }

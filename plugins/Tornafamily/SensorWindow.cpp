@@ -69,21 +69,29 @@ const char* const kActionNames[] = {
 
 // The reader's poll runs every 100 ms; 120 polls in a row without an answer lose the reader.
 constexpr int kPollIntervalMs = 100;
+constexpr int kPollMisses = 120;
 // The info box: its width where there is room, the least a page without tool bars gives way to,
 // the dock's frame around its tool bars, its least height.
-constexpr int kInfoBoxWidth = 550;
-constexpr int kNarrowInfoBoxWidth = 300;
-constexpr int kInfoBoxFrame = 12;
-constexpr int kInfoBoxHeight = 300;
-constexpr int kPollMisses = 120;
+struct InfoBoxSize
+{
+    int nWidth;
+    int nNarrowWidth;
+    int nFrame;
+    int nHeight;
+};
+constexpr InfoBoxSize kInfoBox{550, 300, 12, 300};
 // From the last edit to its write.
 constexpr int kSendDelayMs = 300;
 // From the factory reset's last answer to the block's read-back.
 constexpr int kFactoryResetPauseMs = 1500;
-// The family's model numbers: nine in a row, three wiring pictures.
-constexpr int kFirstModel = 4710;
-constexpr int kModels = 9;
-constexpr int kModelsPerPicture = 3;
+// The family's model numbers: nine in a row from the first, three to a wiring picture.
+struct ModelNumbers
+{
+    int nFirst;
+    int nCount;
+    int nPerPicture;
+};
+constexpr ModelNumbers kModels{4710, 9, 3};
 constexpr int kReadModeCountdown = 20;
 // The help pages of the info box.
 const char kHelpFolder[] = ":/icons/HTMLfiles/";
@@ -317,7 +325,7 @@ void SensorWindow::vCreateInfoBox()
     }
     inner->setCentralWidget(m_poInfoBox);
     m_poInfoDock->setWidget(inner);
-    m_poInfoDock->setMinimumHeight(kInfoBoxHeight);
+    m_poInfoDock->setMinimumHeight(kInfoBox.nHeight);
     addDockWidget(Qt::RightDockWidgetArea, m_poInfoDock);
     // 550 pixels wide where the window has the room. In a narrower window (one given the room
     // beside the detected-devices dock) the page gives way down to its tool bars in one row, its
@@ -325,7 +333,8 @@ void SensorWindow::vCreateInfoBox()
     int bars = 0;
     for (QToolBar* bar : inner->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
         bars += bar->sizeHint().width();
-    DockWidth::vOffer(m_poInfoDock, kInfoBoxWidth, qMin(kInfoBoxWidth, qMax(kNarrowInfoBoxWidth, bars + kInfoBoxFrame)));
+    DockWidth::vOffer(m_poInfoDock, kInfoBox.nWidth,
+                      qMin(kInfoBox.nWidth, qMax(kInfoBox.nNarrowWidth, bars + kInfoBox.nFrame)));
     bLoadHelpPage(QLatin1String(kDefaultPage));
 }
 
@@ -419,9 +428,9 @@ QString SensorWindow::oWiringPictureFor(const QString& modelNumber)
 {
     bool ok = false;
     const int model = modelNumber.toInt(&ok, 10);
-    if (!ok || model < kFirstModel || model >= kFirstModel + kModels)
+    if (!ok || model < kModels.nFirst || model >= kModels.nFirst + kModels.nCount)
         return QString();
-    return QStringLiteral(":/torna/icons/wiring_%1.svg").arg((model - kFirstModel) / kModelsPerPicture + 1);
+    return QStringLiteral(":/torna/icons/wiring_%1.svg").arg((model - kModels.nFirst) / kModels.nPerPicture + 1);
 }
 
 QString SensorWindow::oWindowTitle() const

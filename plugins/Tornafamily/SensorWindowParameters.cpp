@@ -56,11 +56,9 @@ namespace Core {
 
 namespace {
 
-// The command register's codes: the block was written; restore the factory settings.
-constexpr int kClosingCode = 1;
-constexpr int kFactoryResetCode = 4;
-constexpr int kBlinkCode = 3;
-constexpr int kUpdateCode = 5;
+// The command register's codes: the block was written (closing), blink, restore the factory
+// settings, update.
+enum CommandCode { kClosingCode = 1, kBlinkCode = 3, kFactoryResetCode = 4, kUpdateCode = 5 };
 constexpr int kUpdatePauseMs = 500;
 // The factory reset is done once the command register's answer byte reads 0; it is read this
 // often.

@@ -9,19 +9,20 @@ namespace Core {
 namespace {
 
 constexpr quint16 kPolynomial = 0xC599;
-constexpr int kCrcHigh = 14;
-constexpr int kCrcLow = 15;
-constexpr int kDistanceByte = 8;
-constexpr int kPotiByte = 9;
-constexpr int kPinFlags = 10;
-constexpr int kPin4Code = 11;
-constexpr int kPin2Code = 12;
-constexpr int kForwardingFlags = 13;
-constexpr int kJamByte = 7;
+
+// Where the block keeps what, in the block's order.
+enum BlockByte {
+    kJamByte = 7, kDistanceByte = 8, kPotiByte = 9,  // the settings
+    kPinFlags = 10, kPin4Code = 11, kPin2Code = 12,  // the pins: group and mode bits, function codes
+    kForwardingFlags = 13,
+    kCrcHigh = 14, kCrcLow = 15,                     // the check sum of the bytes before it
+};
+
+// The entries of the potentiometer's choice, and the pins' function entries: the sensor
+// linking, the first of the second group (outputs, 7 to 10).
 constexpr int kPotiEntries = 6;
-// The first entry of the second pin-function group (outputs): 7 to 10.
-constexpr int kFirstOutputEntry = 7;
-constexpr int kLinkingEntry = 5;
+enum PinEntry { kLinkingEntry = 5, kFirstOutputEntry = 7 };
+
 // The model whose pin entry 3 is written with code 2.
 const char kOwnPinCodeModel[] = "7305";
 

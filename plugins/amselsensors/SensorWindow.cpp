@@ -91,11 +91,11 @@ QStringList SensorWindow::oParameterIds(const SensorData& model)
 {
     QStringList ids{QLatin1String(kOutputType), QLatin1String(kTeachMode), QLatin1String(kDelayOn),
                     QLatin1String(kDelayMode), QLatin1String(kDelayValue)};
-    if (model.threshold)
+    if (model.tree.threshold)
         ids << QLatin1String(kThresholdLow) << QLatin1String(kThresholdHigh);
-    if (model.filter)
+    if (model.tree.filter)
         ids << QLatin1String(kFilter);
-    if (model.extendedteach)
+    if (model.teach.extendedteach)
         ids << QLatin1String(kTeachPercent);
     return ids;
 }
@@ -108,16 +108,16 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     setObjectName(QStringLiteral("SensorWindow"));
     const AmselTraits traits = m_oEntry.oTraits();
     const SensorData& model = m_oEntry.data();
-    m_oValues.insert(QLatin1String(kOutputType), model.defaultValueType != 0 ? 1 : 0);
-    m_oValues.insert(QLatin1String(kTeachMode), model.defaultValueTeach != 0 ? 1 : 0);
+    m_oValues.insert(QLatin1String(kOutputType), model.defaults.defaultValueType != 0 ? 1 : 0);
+    m_oValues.insert(QLatin1String(kTeachMode), model.defaults.defaultValueTeach != 0 ? 1 : 0);
     m_oValues.insert(QLatin1String(kDelayOn), 0);
     m_oValues.insert(QLatin1String(kDelayMode), 0);
-    m_oValues.insert(QLatin1String(kThresholdLow), model.ON);
-    m_oValues.insert(QLatin1String(kThresholdHigh), model.OFF);
+    m_oValues.insert(QLatin1String(kThresholdLow), model.defaults.ON);
+    m_oValues.insert(QLatin1String(kThresholdHigh), model.defaults.OFF);
     m_oValues.insert(QLatin1String(kFilter), 0);
     m_oDelays = AmselTreeTable::oDelays(model, QString::fromStdString(m_oEntry.name()));
     m_oValues.insert(QLatin1String(kDelayValue),
-                     model.DelayValueDefault >= 0 && model.DelayValueDefault < m_oDelays.oItems.size() ? model.DelayValueDefault : 0);
+                     model.defaults.DelayValueDefault >= 0 && model.defaults.DelayValueDefault < m_oDelays.oItems.size() ? model.defaults.DelayValueDefault : 0);
 
     RegisterSessionExchange::Commands commands;
     commands.oIdentify = AmselOperations::oIdentify(traits);
@@ -125,7 +125,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
         const int group = replies.at(0).nValue(0x31);
         const int type = replies.at(1).nValue(0x30);
         if (group >= 0 && group == m_oEntry.group() && type >= 0)
-            vFixSwitchingPoint(type == kFixedSwitchingPointType && m_oEntry.data().fixedSwitchingPoint);
+            vFixSwitchingPoint(type == kFixedSwitchingPointType && m_oEntry.data().teach.fixedSwitchingPoint);
         return eIdentity(group, type);
     };
     commands.fRead = [traits](const QString& id, RegisterSessionExchange::Read* read) {
@@ -239,7 +239,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     chartLayout->addWidget(m_poChart);
     connect(m_poChart, &Utils::SimpleTimeChart::vOnMarkerChanged, this, &SensorWindow::vOnMarkerChanged);
     connect(m_poChart, &Utils::SimpleTimeChart::vOffMarkerChanged, this, &SensorWindow::vOffMarkerChanged);
-    if (model.threshold)
+    if (model.tree.threshold)
         vInitChartMarkers();
 
     // The tool buttons of the sensor space stay hidden: the tool bars' actions serve instead.
@@ -250,7 +250,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     vChartToolsEnabled(false);
     m_oForm.poOutputLedAction->setVisible(false);
     m_oForm.poOutputLedAction->setEnabled(false);
-    if (!model.operateSensorAD)
+    if (!model.tree.operateSensorAD)
         m_oForm.poEnableLiveData->setEnabled(false);
     setMinimumWidth(780);
 
@@ -364,7 +364,7 @@ void SensorWindow::vTake(const QString& reply)
         if (*field.second)
             m_oValues.insert(QLatin1String(field.first), **field.second);
     }
-    if ((values.oThresholdLow || values.oThresholdHigh) && m_oEntry.data().threshold)
+    if ((values.oThresholdLow || values.oThresholdHigh) && m_oEntry.data().tree.threshold)
         vInitChartMarkers();
     vRefreshTree();
 }
@@ -443,7 +443,7 @@ void SensorWindow::vBuildPropertyTree()
     browser->show();
     vEnableDelayEntries();
     vFixSwitchingPoint(m_bSwitchingPointFixed);
-    if (model.IsWM)
+    if (model.tree.IsWM)
         vSelectTeachGroup(m_oValues.value(QLatin1String(kTeachMode)));
 }
 
@@ -499,7 +499,7 @@ bool SensorWindow::bUpdateDelayState(bool ask)
     }
     if (m_nSavedOutputMode > 0)
         m_nOutputMode = m_nSavedOutputMode;
-    m_oForm.poEnableLiveData->setEnabled(m_oEntry.data().operateSensorAD);
+    m_oForm.poEnableLiveData->setEnabled(m_oEntry.data().tree.operateSensorAD);
     m_oForm.poOutputLedAction->setEnabled(true);
     m_poFastModeBox->setEnabled(true);
     if (m_nOutputMode == 1) {
@@ -553,7 +553,7 @@ void SensorWindow::vPropertyChanged(QtProperty* property, const QVariant& value)
         });
         return;
     }
-    if (key == 1 && m_oEntry.data().IsWM)
+    if (key == 1 && m_oEntry.data().tree.IsWM)
         vSelectTeachGroup(value.toInt());
     m_poSession->vEdit(id, value.toInt());
 }
@@ -563,7 +563,7 @@ void SensorWindow::vShowOnline(bool online)
     m_bConnected = online;
     m_poOperationsBar->setEnabled(online);
     m_oForm.poTeachButton->setEnabled(online);
-    if (m_oEntry.data().threshold)
+    if (m_oEntry.data().tree.threshold)
         vSetMarkersMovable(online);
     if (!online) {
         m_poFastModeBox->setChecked(false);
@@ -604,7 +604,7 @@ AmselOutputModes::State SensorWindow::oModeState() const
 {
     AmselOutputModes::State holds;
     holds.bLiveChecked = m_oForm.poEnableLiveData->isChecked();
-    holds.bOperateSensorAD = m_oEntry.data().operateSensorAD;
+    holds.bOperateSensorAD = m_oEntry.data().tree.operateSensorAD;
     holds.bSuppress = m_bSuppressModeChange;
     holds.bDelayOn = m_bDelayOn;
     return holds;
@@ -687,7 +687,7 @@ void SensorWindow::vInitChartMarkers()
 
 void SensorWindow::vUpdateMarkerRanges()
 {
-    if (m_oEntry.data().allowOverlaping)
+    if (m_oEntry.data().tree.allowOverlaping)
         return;
     m_poChart->setOnMarkerRange(0, m_poChart->offMarker() - 1);
     m_poChart->setOffMarkerRange(m_poChart->onMarker() + 1, 255);
@@ -736,9 +736,9 @@ QString SensorWindow::oWindowTitle() const
 void SensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) const
 {
     const SensorData& model = m_oEntry.data();
-    settings.nBaudRate = model.baudrate;
-    settings.nCharacterDelay = model.chardelay;
-    settings.nLineDelay = model.linedelay;
+    settings.nBaudRate = model.serial.baudrate;
+    settings.nCharacterDelay = model.serial.chardelay;
+    settings.nLineDelay = model.serial.linedelay;
     settings.nConnectionType = kRegisterConnectionType;
 }
 

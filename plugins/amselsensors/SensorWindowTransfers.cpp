@@ -87,10 +87,10 @@ bool SensorWindow::bReadAllRegisters()
         if (reply.bDone()) {
             m_nReadAllFailures = 0;
             vTake(reply.oValue.toString());
-            if (m_oEntry.data().extendedteach && !m_bSwitchingPointFixed)
+            if (m_oEntry.data().teach.extendedteach && !m_bSwitchingPointFixed)
                 vReadTeachPercent();
             vEnableDelayEntries();
-            if (m_oEntry.data().IsWM) {
+            if (m_oEntry.data().tree.IsWM) {
                 vReadWindowWidth();
                 vSelectTeachGroup(m_oValues.value(QLatin1String(kTeachMode)));
             }
@@ -160,7 +160,7 @@ SessionExchange::Reply SensorWindow::oWriteValue(const QString& id, const QVaria
 SessionExchange::Reply SensorWindow::oWriteOnce(const QString& id, const QVariant& value)
 {
     const bool teachPercent =
-        id == QLatin1String(kTeachPercent) || (id == QLatin1String(kTeachMode) && m_oEntry.data().extendedteach);
+        id == QLatin1String(kTeachPercent) || (id == QLatin1String(kTeachMode) && m_oEntry.data().teach.extendedteach);
     if (teachPercent && m_bSwitchingPointFixed) {
         // The sensor's switching point is fixed: there is nothing to write.
         SessionExchange::Reply unchanged;
@@ -361,12 +361,12 @@ bool SensorWindow::bWriteAllProperties()
         m_bWriting = false;
         return false;
     }
-    vSetMarkersMovable(m_oEntry.data().threshold);
+    vSetMarkersMovable(m_oEntry.data().tree.threshold);
     const int remembered = m_nOutputMode;
     vRestoreOutputMode();
     m_poFastModeBox->setEnabled(!m_bDelayOn);
     m_oForm.poOutputLedAction->setEnabled(!m_bDelayOn);
-    m_oForm.poEnableLiveData->setEnabled(!m_bDelayOn && m_oEntry.data().operateSensorAD);
+    m_oForm.poEnableLiveData->setEnabled(!m_bDelayOn && m_oEntry.data().tree.operateSensorAD);
     if (remembered >= 1 && m_bDelayOn) {
         bWriteOutputMode(0);
         // The mode to use once the delay is off again.
@@ -443,7 +443,7 @@ bool SensorWindow::bOpenSettings(QString fileName)
         m_bTreeLoading = false;
     }
     // The low threshold below the high one, as the sensor keeps them.
-    if (m_oEntry.data().threshold && !m_oEntry.data().allowOverlaping) {
+    if (m_oEntry.data().tree.threshold && !m_oEntry.data().tree.allowOverlaping) {
         int& high = m_oValues[QLatin1String(kThresholdHigh)];
         int& low = m_oValues[QLatin1String(kThresholdLow)];
         if (low >= high) {
@@ -522,7 +522,7 @@ bool SensorWindow::bTeach()
     if (!m_oDecoder.bTeach(replies.front().match(), &teach))
         return false;
     const SensorData& model = m_oEntry.data();
-    if (teach.oFlag && !model.IsWM && !model.extendedteach && !model.timeTeachSensor)
+    if (teach.oFlag && !model.tree.IsWM && !model.teach.extendedteach && !model.teach.timeTeachSensor)
         m_oValues.insert(QLatin1String(kTeachMode), *teach.oFlag);
     vTake(teach.oHigh);
     vTake(teach.oLow);

@@ -10,19 +10,30 @@ namespace Core {
 
 namespace {
 
-constexpr double InchThresholdMinimum = 4.0;
-constexpr double InchHysteresisMaximum = 20.0;
-constexpr double MarvoConvertedHysteresisMaximum = 8.0;
 constexpr double AnalogMinimumMillimetres = 50.0;
 constexpr double AnalogMinimumInches = 2.0;
-
 constexpr double TimelineStart = 2.0;
 constexpr double FixedTimelineEnd = 1250.0;
-constexpr double LummaInchAxisEnd = 50.0;
-constexpr double MarvoInchAxisEnd = 75.0;
-constexpr double LummaConvertedAxisEnd = 1200.0;
-constexpr double MarvoConvertedAxisEnd = 1900.0;
-constexpr double MarvoConvertedTimelineEnd = 1950.0;
+
+// What Lumma and Marvo fix where Kelba follows its model: the inch limits of the thresholds and
+// the hysteresis (and the hysteresis right after a conversion), the inch scale of the value axis
+// and the timeline, and the millimetre value axis and timeline right after a conversion.
+struct FixedScales
+{
+    double dInchThresholdMinimum;
+    double dInchHysteresisMaximum;
+    double dConvertedHysteresisMaximum;
+    double dInchEnd;
+    double dConvertedAxisEnd;
+    double dConvertedTimelineEnd;
+};
+constexpr FixedScales LummaScales{4.0, 20.0, 20.0, 50.0, 1200.0, FixedTimelineEnd};
+constexpr FixedScales MarvoScales{4.0, 20.0, 8.0, 75.0, 1900.0, 1950.0};
+
+const FixedScales& oFixedScales(KelbaGroupValues::Kind kind)
+{
+    return kind == KelbaGroupValues::Kind::Marvo ? MarvoScales : LummaScales;
+}
 
 double rounded(double value)
 {
@@ -54,14 +65,14 @@ QPair<double, double> KelbaGroupUnitLimits::oShown(KelbaGroupValues::Kind kind, 
     const double low = UltrasonicUnits::dToInches(millimetres.first);
     const double high = UltrasonicUnits::dToInches(millimetres.second);
     const bool kelba = kind == KelbaGroupValues::Kind::Kelba;
+    const FixedScales& fixed = oFixedScales(kind);
     switch (eRole(id)) {
     case Role::Threshold:
-        return {kelba ? rounded(low) : InchThresholdMinimum, high};
+        return {kelba ? rounded(low) : fixed.dInchThresholdMinimum, high};
     case Role::Hysteresis:
         if (kelba)
             return {rounded(low), rounded(high)};
-        return {0.0, kind == KelbaGroupValues::Kind::Marvo && converted ? MarvoConvertedHysteresisMaximum
-                                                                        : InchHysteresisMaximum};
+        return {0.0, converted ? fixed.dConvertedHysteresisMaximum : fixed.dInchHysteresisMaximum};
     case Role::Other:
         break;
     }
@@ -85,13 +96,12 @@ KelbaGroupUnitLimits::ChartScales KelbaGroupUnitLimits::oChartScales(KelbaGroupV
         timelineEnd = end;
         break;
     case KelbaGroupValues::Kind::Lumma:
-        end = inch ? LummaInchAxisEnd : converted ? LummaConvertedAxisEnd : maxRange;
-        timelineEnd = inch ? LummaInchAxisEnd : FixedTimelineEnd;
+    case KelbaGroupValues::Kind::Marvo: {
+        const FixedScales& fixed = oFixedScales(kind);
+        end = inch ? fixed.dInchEnd : converted ? fixed.dConvertedAxisEnd : maxRange;
+        timelineEnd = inch ? fixed.dInchEnd : converted ? fixed.dConvertedTimelineEnd : FixedTimelineEnd;
         break;
-    case KelbaGroupValues::Kind::Marvo:
-        end = inch ? MarvoInchAxisEnd : converted ? MarvoConvertedAxisEnd : maxRange;
-        timelineEnd = inch ? MarvoInchAxisEnd : converted ? MarvoConvertedTimelineEnd : FixedTimelineEnd;
-        break;
+    }
     }
     return {{0.0, end}, {TimelineStart, timelineEnd}};
 }
@@ -100,7 +110,7 @@ bool KelbaGroupUnitLimits::bFactoryScales(KelbaGroupValues::Kind kind, ChartScal
 {
     if (kind != KelbaGroupValues::Kind::Marvo)
         return false;
-    *scales = {{0.0, MarvoConvertedAxisEnd}, {TimelineStart, MarvoConvertedTimelineEnd}};
+    *scales = {{0.0, MarvoScales.dConvertedAxisEnd}, {TimelineStart, MarvoScales.dConvertedTimelineEnd}};
     return true;
 }
 

@@ -14,7 +14,7 @@ QList<PirkoGroupFamily> families()
     pirko.bSavesWindowState = true;
     pirko.bAppliesSensorRanges = true;
     // A teach of output 2 leaves the live data as it was.
-    pirko.bResumesAfterOutput2 = false;
+    pirko.oTeach.bResumesAfterOutput2 = false;
     // Output 2's last item switches it off: the device stores 6 for it.
     pirko.oCodes = IoLinkCodeMap{{QStringLiteral("PinFunctionA2"), {{6, 5}}}};
 
@@ -23,13 +23,10 @@ QList<PirkoGroupFamily> families()
     tervik.eIdentity = PirkoGroupFamily::Identity::FourNotFifthOne;
     // The designation of a model built for another master.
     tervik.oRefusedName = QStringLiteral("TV30N00");
-    tervik.dScaleTop = 3005.0;
-    tervik.dTimelineTo = 3020.0;
-    tervik.nConnectProgress = 670;
-    tervik.nReadActionProgress = 630;
-    tervik.nWriteAllProgress = 330;
-    tervik.nFactoryResetProgress = 650;
-    tervik.nRetryPauseMs = 25;
+    tervik.oChart.dScaleTop = 3005.0;
+    tervik.oChart.dTimelineTo = 3020.0;
+    tervik.oProgress = {670, 630, 330, 650};
+    tervik.oPauses.nRetryMs = 25;
     tervik.dValueCap = 3000.0;
     tervik.nThresholdLimit = 3000;
     // Output 3's push-pull item is the device's 3.
@@ -43,25 +40,15 @@ QList<PirkoGroupFamily> families()
     urdon.bChartInInnerWindow = true;
     urdon.bReadStaysChecked = false;
     urdon.bOpenSettingsConnected = false;
-    urdon.dScaleTop = 405.0;
-    urdon.dTimelineFrom = 0.0;
-    urdon.dTimelineTo = 400.0;
-    urdon.nValuePrecision = 1;
-    urdon.nConnectProgress = 300;
-    urdon.nReadActionProgress = 330;
-    urdon.nWriteAllProgress = 270;
-    urdon.nFactoryResetProgress = 350;
-    urdon.nReadPauseMs = 30;
-    urdon.nPollPauseMs = 20;
-    urdon.nFetchPauseMs = 70;
-    urdon.nReadAllPauseMs = 12;
-    urdon.nRetryPauseMs = 25;
+    urdon.oChart = {405.0, 0.0, 400.0, 1};
+    urdon.oProgress = {300, 330, 270, 350};
+    urdon.oPauses = {30, 20, 70, 12, 25};
     urdon.eWord = PirkoProcessWord::Layout::FourteenBits;
     urdon.dValueCap = 400.0;
     urdon.nSkipsAfterTypeWrite = 4;
     // "TEACHBUTTON13" and "TEACHBUTTON14" teach the window of output 1.
-    urdon.bTeachButtonsContained = true;
-    urdon.bReadsTestMemory = false;
+    urdon.oTeach.bButtonsContained = true;
+    urdon.oTeach.bReadsTestMemory = false;
     // The fast mode is the device's 3.
     urdon.oCodes = IoLinkCodeMap{{QStringLiteral("OperatingMode"), {{3, 1}}}};
     return {pirko, tervik, urdon};

@@ -31,24 +31,37 @@ struct PirkoGroupFamily
     Rules eRules = Rules::TwoOutputs;
 
     // The chart: the top of the value scale, the time line, the decimals of the current value.
-    double dScaleTop = 1505.0;
-    double dTimelineFrom = 2.0;
-    double dTimelineTo = 1510.0;
-    int nValuePrecision = 0;
+    struct Chart
+    {
+        double dScaleTop = 1505.0;
+        double dTimelineFrom = 2.0;
+        double dTimelineTo = 1510.0;
+        int nValuePrecision = 0;
+    };
+    Chart oChart;
 
-    // Progress lengths in steps of 10 ms.
-    int nConnectProgress = 630;
-    int nReadActionProgress = 600;
-    int nWriteAllProgress = 270;
-    int nFactoryResetProgress = 580;
+    // Progress lengths in steps of 10 ms: a connect, the read action, a write-all (and a loaded
+    // settings file), a factory reset.
+    struct Progress
+    {
+        int nConnect = 630;
+        int nReadAction = 600;
+        int nWriteAll = 270;
+        int nFactoryReset = 580;
+    };
+    Progress oProgress;
 
-    // A read: its pause, two polls and their pause, the pause before the fetch.
-    int nReadPauseMs = 50;
-    int nPollPauseMs = 70;
-    int nFetchPauseMs = 140;
-    // Before each read of a read-all; after each re-read at its end.
-    int nReadAllPauseMs = 150;
-    int nRetryPauseMs = 5;
+    // A read: its pause, two polls and their pause, the pause before the fetch. Before each read
+    // of a read-all; after each re-read at its end.
+    struct Pauses
+    {
+        int nReadMs = 50;
+        int nPollMs = 70;
+        int nFetchMs = 140;
+        int nReadAllMs = 150;
+        int nRetryMs = 5;
+    };
+    Pauses oPauses;
 
     // After the read action's read of every parameter the read toggle stays checked (edits then
     // wait in the tree); otherwise the window is in write mode.
@@ -74,9 +87,14 @@ struct PirkoGroupFamily
     // Teach: the buttons' ids found by containment (else by equality); a teach of output 2
     // turns the live data on afterwards (as one of output 1 does); a test write reads the test
     // memory back (else it identifies and turns the live data on, like a teach).
-    bool bTeachButtonsContained = false;
-    bool bResumesAfterOutput2 = true;
-    bool bReadsTestMemory = true;
+    struct Teach
+    {
+        bool bButtonsContained = false;
+        bool bResumesAfterOutput2 = true;
+        bool bReadsTestMemory = true;
+    };
+    Teach oTeach;
+
     // The largest threshold the window check and a drag leave (0: the sensor's range).
     int nThresholdLimit = 0;
     // The one-window family's drags put its limits where the marks are, between these.

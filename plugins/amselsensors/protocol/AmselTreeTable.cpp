@@ -47,7 +47,7 @@ QString AmselTreeTable::oCaption(int key, const SensorData& model)
 {
     switch (key) {
     case 0: return tr(" Output");
-    case 1: return model.timeTeachSensor ? tr("Readjustment time") : QStringLiteral("Teach modus");
+    case 1: return model.teach.timeTeachSensor ? tr("Readjustment time") : QStringLiteral("Teach modus");
     case 2: return tr(" Operate Sensor");
     case 3: return tr("Enabled");
     case 4: return tr(" Modus");
@@ -63,7 +63,7 @@ QString AmselTreeTable::oCaption(int key, const SensorData& model)
 
 std::vector<AmselTreeTable::Entry> AmselTreeTable::oEntries(const SensorData& model, const QString& name)
 {
-    const bool window = model.IsWM;
+    const bool window = model.tree.IsWM;
     std::vector<Entry> entries;
     const auto add = [&entries](int key, const QString& caption, Kind kind, Parent parent) -> Entry& {
         Entry entry;
@@ -77,20 +77,20 @@ std::vector<AmselTreeTable::Entry> AmselTreeTable::oEntries(const SensorData& mo
 
     Entry& output = add(0, oCaption(0, model), Kind::Enum, Parent::Root);
     output.oItems = window ? translated({"NC", "NO"}) : translated({"NO", "NC"});
-    output.nInitial = model.defaultValueType != 0 ? 1 : 0;
+    output.nInitial = model.defaults.defaultValueType != 0 ? 1 : 0;
 
     Entry& teach = add(1, oCaption(1, model), Kind::Enum, Parent::Root);
     if (window)
         teach.oItems = translated({"Two points", "Window", "Dynamic"});
-    else if (model.extendedteach && model.specialTeachSensor)
+    else if (model.teach.extendedteach && model.teach.specialTeachSensor)
         teach.oItems = plain({"Teach-in 20%", "Teach-in 30%", "Teach-in 40%"});
-    else if (model.extendedteach)
+    else if (model.teach.extendedteach)
         teach.oItems = plain({"Normal", "Minimal", "Maximal"});
-    else if (model.timeTeachSensor)
+    else if (model.teach.timeTeachSensor)
         teach.oItems = plain({"1 min.", "15 min.", "60 min."});
     else
         teach.oItems = plain({"Normal", "Minimal"});
-    teach.nInitial = model.defaultValueTeach != 0 ? 1 : 0;
+    teach.nInitial = model.defaults.defaultValueTeach != 0 ? 1 : 0;
     teach.eMakes = Parent::TeachMode;
 
     if (window) {
@@ -105,7 +105,7 @@ std::vector<AmselTreeTable::Entry> AmselTreeTable::oEntries(const SensorData& mo
         add(-1, tr("Teach-in"), Kind::Button, Parent::WindowWidthTeach).oId = QStringLiteral("windowTeach");
         add(14, oCaption(14, model), Kind::Enum, Parent::WindowWidthTeach).oItems = plain({"0", "1", "2", "3", "4", "5"});
     }
-    if (model.extendedteach) {
+    if (model.teach.extendedteach) {
         Entry& point = add(9, oCaption(9, model), Kind::Int, Parent::TeachMode);
         point.nMinimum = 6;
         point.nMaximum = 99;
@@ -116,9 +116,9 @@ std::vector<AmselTreeTable::Entry> AmselTreeTable::oEntries(const SensorData& mo
 
     Entry& operate = add(2, oCaption(2, model), Kind::Enum, Parent::Root);
     operate.oItems = plain({"Digital", "Digital RS232", "Analog RS232"});
-    if (model.operateSensorAD)
+    if (model.tree.operateSensorAD)
         operate.oItems << QStringLiteral("Analog/Digital RS232");
-    operate.bShown = model.operatingModeVisible;
+    operate.bShown = model.tree.operatingModeVisible;
 
     add(12, window ? tr("OFF Delay") : tr(" Delay"), Kind::Group, Parent::Root).eMakes = Parent::Delay;
     add(3, oCaption(3, model), Kind::Enum, Parent::Delay).oItems = translated({"No", "Yes"});
@@ -127,7 +127,7 @@ std::vector<AmselTreeTable::Entry> AmselTreeTable::oEntries(const SensorData& mo
     mode.bShown = !window;
     Entry& delay = add(5, oCaption(5, model), Kind::Enum, Parent::Delay);
     delay.oItems = oDelays(model, name).oItems;
-    delay.nInitial = model.DelayValueDefault >= 0 && model.DelayValueDefault < delay.oItems.size() ? model.DelayValueDefault : 0;
+    delay.nInitial = model.defaults.DelayValueDefault >= 0 && model.defaults.DelayValueDefault < delay.oItems.size() ? model.defaults.DelayValueDefault : 0;
 
     const QString delayTip = tr("If the delay is activated, no data from the sensor will be processed. A graphical "
                                 "representation in this mode is not possible.");
@@ -135,16 +135,16 @@ std::vector<AmselTreeTable::Entry> AmselTreeTable::oEntries(const SensorData& mo
         if (entry.eMakes == Parent::Delay || entry.eParent == Parent::Delay)
             entry.oToolTip = delayTip;
     }
-    if (model.threshold) {
+    if (model.tree.threshold) {
         add(-1, tr(" Threshold"), Kind::Group, Parent::Root).eMakes = Parent::Threshold;
         Entry& on = add(7, oCaption(7, model), Kind::Int, Parent::Threshold);
         on.nMaximum = 255;
-        on.nInitial = model.OFF;
+        on.nInitial = model.defaults.OFF;
         Entry& off = add(6, oCaption(6, model), Kind::Int, Parent::Threshold);
         off.nMaximum = 255;
-        off.nInitial = model.ON;
+        off.nInitial = model.defaults.ON;
     }
-    if (model.filter)
+    if (model.tree.filter)
         add(8, oCaption(8, model), Kind::Enum, Parent::Root).oItems = translated({"Single-Stage", "2-Stage"});
     return entries;
 }
@@ -158,7 +158,7 @@ AmselTreeTable::Delays AmselTreeTable::oDelays(const SensorData& model, const QS
             list << tr(number);
         return list;
     };
-    if (model.IsWM) {
+    if (model.tree.IsWM) {
         delays.oItems = items({"0 ms", "10 ms", "20 ms", "40 ms", "100 ms", "200 ms", "500 ms", "1000 ms", "2000 ms"});
         delays.oCodes = plain({"48;48 ", "48;14 ", "49;236", "51;168", "56;222", "65;140", "91;151", "134;254", "221;204"});
     } else if (bShortStep(name)) {
@@ -166,7 +166,7 @@ AmselTreeTable::Delays AmselTreeTable::oDelays(const SensorData& model, const QS
         delays.oCodes = plain({"48;48 ", "48;148", "48;248", "49;192", "51;24", "55;0", "67;184", "87;64"});
     } else {
         delays.oItems = items({"0 ms", "10 ms", "20 ms", "40 ms", "100 ms", "200 ms", "500 ms", "1000 ms", "2000 ms", "5000 ms"});
-        delays.oCodes = model.delayValueCustom
+        delays.oCodes = model.tree.delayValueCustom
                             ? plain({"48;48 ", "48;98", "48;148", "48;248", "49;36", "51;24", "57;244", "67;184", "87;64", "145;216"})
                             : plain({"48;48 ", "48;148", "48;248", "49;192", "51;24", "55;0", "67;184", "87;64", "126;80", "243;128"});
     }

@@ -73,28 +73,49 @@ bool AsciiSessionExchange::bCheckConnection()
     return eIdentify() != Identity::Unanswered;
 }
 
-SessionExchange::Identity AsciiSessionExchange::eIdentify()
+std::vector<int> AsciiSessionExchange::oRatesToAsk() const
 {
-    m_oVersion = AsciiAnswer();
-    m_nAnsweredRate = 0;
     const std::vector<int> listed = m_oPort.fBaudRates ? m_oPort.fBaudRates() : m_oPort.oBaudRates;
     std::vector<int> rates(listed.rbegin(), listed.rend());
     if (rates.empty())
         rates.push_back(0);
+    return rates;
+}
+
+AsciiSessionExchange::Asked AsciiSessionExchange::oAskAtEachRate(const std::vector<int>& rates,
+                                                                  const AsciiRequest& request,
+                                                                  bool (AsciiAnswer::*accepts)() const)
+{
+    Asked asked;
+    for (int rate : rates) {
+        if (rate > 0 && m_oPort.fSetBaudRate)
+            m_oPort.fSetBaudRate(rate);
+        asked.nRate = rate;
+        asked.oAnswer = oExchange(request);
+        if ((asked.oAnswer.*accepts)()) {
+            asked.bAnswered = true;
+            return asked;
+        }
+        if (bEnded()) {
+            asked.bEnded = true;
+            return asked;
+        }
+    }
+    return asked;
+}
+
+SessionExchange::Identity AsciiSessionExchange::eIdentify()
+{
+    m_oVersion = AsciiAnswer();
+    m_nAnsweredRate = 0;
+    const std::vector<int> rates = oRatesToAsk();
     OtherIdentification other;
     if (m_oCommands.fOtherIdentification && m_oCommands.fOtherIdentification(&other) && other.oRequest.bValid()) {
-        for (int rate : rates) {
-            if (rate > 0 && m_oPort.fSetBaudRate)
-                m_oPort.fSetBaudRate(rate);
-            const AsciiAnswer answer = oExchange(other.oRequest);
-            if (answer.bMatched()) {
-                m_nAnsweredRate = rate;
-                return other.fRule ? other.fRule(answer.text()) : Identity::Matches;
-            }
-            if (bEnded())
-                break;
-        }
-        return Identity::Unanswered;
+        const Asked asked = oAskAtEachRate(rates, other.oRequest, &AsciiAnswer::bMatched);
+        if (!asked.bAnswered)
+            return Identity::Unanswered;
+        m_nAnsweredRate = asked.nRate;
+        return other.fRule ? other.fRule(asked.oAnswer.text()) : Identity::Matches;
     }
     const AsciiRequest request =
         m_oCommands.oOwnVersionRequest.bValid()
@@ -106,20 +127,14 @@ SessionExchange::Identity AsciiSessionExchange::eIdentify()
         m_nAnsweredRate = rate;
         return m_oCommands.fIdentity ? m_oCommands.fIdentity(answer) : Identity::Matches;
     };
-    for (int rate : rates) {
-        if (rate > 0 && m_oPort.fSetBaudRate)
-            m_oPort.fSetBaudRate(rate);
-        const AsciiAnswer answer = oExchange(request);
-        // An answer failing the frame check counts as none at this rate.
-        if (answer.bValid())
-            return identified(answer, rate);
-        if (bEnded())
-            return Identity::Unanswered;
-    }
-    if (m_oCommands.bFinalDoubleRequest) {
+    // An answer failing the frame check counts as none at its rate.
+    const Asked asked = oAskAtEachRate(rates, request, &AsciiAnswer::bValid);
+    if (asked.bAnswered)
+        return identified(asked.oAnswer, asked.nRate);
+    if (!asked.bEnded && m_oCommands.bFinalDoubleRequest) {
         const AsciiAnswer answer = oExchange(std::vector<AsciiRequest>{request, request}).front();
         if (answer.bValid())
-            return identified(answer, rates.back());
+            return identified(answer, asked.nRate);
     }
     return Identity::Unanswered;
 }

@@ -119,6 +119,22 @@ public:
     static Reply oConfirmation(const AsciiAnswer& answer);
 
 private:
+    // What an identification's request brought: the answer taken and the rate it came at, or
+    // none after the last rate asked (its answer and rate kept) or once the user ended the wait.
+    struct Asked
+    {
+        bool bAnswered = false;
+        bool bEnded = false;
+        int nRate = 0;
+        AsciiAnswer oAnswer;
+    };
+    // The rates an identification asks at: the port's, from the last listed to the first; the
+    // channel's own rate (0) once where none is listed.
+    std::vector<int> oRatesToAsk() const;
+    // Sends request at each rate in turn, switching the channel before each (not for 0), until an
+    // answer passes `accepts` or the user ends the wait.
+    Asked oAskAtEachRate(const std::vector<int>& rates, const AsciiRequest& request,
+                         bool (AsciiAnswer::*accepts)() const);
     // The user ended the wait of the request just made (the port's fEnded).
     bool bEnded() const;
 

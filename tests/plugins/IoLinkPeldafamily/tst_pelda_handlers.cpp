@@ -10,7 +10,6 @@
 #include "TreeHands.h"
 #include "WhileUpdating.h"
 #include "morlix/Globals.h"
-#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -36,16 +35,6 @@
 using namespace CorvelSensorPlugin::Core;
 
 namespace {
-
-QString hex(const std::string& frame)
-{
-    return QString::fromLatin1(QByteArray::fromStdString(frame).toHex(' ').toUpper());
-}
-
-QString writeFrame(int index, int frameSize, qint64 value)
-{
-    return hex(IoLinkFrame::oWriteParameter(index, 0, frameSize, value));
-}
 
 // The read frames of the indexes the tests look for, as the master receives them.
 const QString kRead19 = QStringLiteral("05 46 26 13 00 00");
@@ -456,9 +445,13 @@ private slots:
         const double dragged = marks->getMiddleMark();
         QVERIFY2(dragged > 120.0, qPrintable(QString::number(dragged)));
         const int rounded = int(std::floor(dragged + 0.5));
-        QVERIFY(ShownBench::bRunUntil([&] { return bench.received().mid(from).contains(writeFrame(60, 7, rounded)); }, 10000));
+        // 60 pixels up on the bench's 1300 x 1000 window the mark stands at 162 mm: the write of
+        // 162 (0x00A2, two bytes) to index 60.
+        QCOMPARE(rounded, 162);
+        const QString written = QStringLiteral("07 6E 24 3C 00 00 00 A2");
+        QVERIFY(ShownBench::bRunUntil([&] { return bench.received().mid(from).contains(written); }, 10000));
         QCOMPARE(bench.window->data()->poIntManager->value(bench.property("SwitchingThresholdA1")), rounded);
-        QCOMPARE(bench.received().mid(from).count(writeFrame(60, 7, rounded)), 1);
+        QCOMPARE(bench.received().mid(from).count(written), 1);
         QVERIFY(bench.messages(prompts).isEmpty());
     }
 

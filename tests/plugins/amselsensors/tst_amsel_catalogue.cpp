@@ -87,11 +87,11 @@ void TestAmselCatalogue::conversions()
     QStringList types;
     for (int type : entry.type())
         types << QString::number(type);
-    const QMap<QString, QVariant> fields{{QStringLiteral("IsWM"), entry.data().IsWM},
-                                         {QStringLiteral("baudrate"), entry.data().baudrate},
-                                         {QStringLiteral("cycle"), entry.data().cycle},
-                                         {QStringLiteral("fixedSwitchingPoint"), entry.data().fixedSwitchingPoint},
-                                         {QStringLiteral("linedelay"), entry.data().linedelay},
+    const QMap<QString, QVariant> fields{{QStringLiteral("IsWM"), entry.data().tree.IsWM},
+                                         {QStringLiteral("baudrate"), entry.data().serial.baudrate},
+                                         {QStringLiteral("cycle"), entry.data().serial.cycle},
+                                         {QStringLiteral("fixedSwitchingPoint"), entry.data().teach.fixedSwitchingPoint},
+                                         {QStringLiteral("linedelay"), entry.data().serial.linedelay},
                                          {QStringLiteral("type"), types.join(QLatin1Char(','))},
                                          {QStringLiteral("name"), QString::fromStdString(entry.name())}};
     QCOMPARE(fields.value(field), value);
@@ -127,10 +127,10 @@ void TestAmselCatalogue::entryFields()
     // A copy keeps its own record.
     AmselEntry copy(entry);
     copy = copy;
-    QCOMPARE(copy.data().DelayAD, 30);
+    QCOMPARE(copy.data().serial.DelayAD, 30);
     AmselEntry other;
     other = entry;
-    QCOMPARE(other.data().cycle, 2);
+    QCOMPARE(other.data().serial.cycle, 2);
     QVERIFY(&other.data() != &entry.data());
 }
 
@@ -145,8 +145,8 @@ void TestAmselCatalogue::listAndEntry()
     for (const auto& entry : list)
         names << QString::fromStdString(entry.name());
     QCOMPARE(names, (QStringList{"A", "B", "A"}));
-    QCOMPARE(oReadSensor("A", path).data().cycle, 1);
-    QVERIFY(oReadSensor("B", path).data().IsWM);
+    QCOMPARE(oReadSensor("A", path).data().serial.cycle, 1);
+    QVERIFY(oReadSensor("B", path).data().tree.IsWM);
     QCOMPARE(oReadSensor("lower", path).name(), std::string());
     QCOMPARE(oReadSensor("a", path).name(), std::string());
 }
@@ -173,7 +173,7 @@ void TestAmselCatalogue::brokenDocuments()
     QVERIFY(oReadSensorList(path).empty());
     const AmselEntry entry = oReadSensor("A", path);
     QCOMPARE(entry.name(), std::string());
-    QCOMPARE(entry.data().baudrate, 0);
+    QCOMPARE(entry.data().serial.baudrate, 0);
 }
 
 // Each shipped model is told apart by its group and type; no two share a pair.
@@ -225,9 +225,9 @@ void TestAmselCatalogue::shippedDocument()
     const AmselEntry plain = oReadSensor("RKS 20", shipped());
     QCOMPARE(plain.group(), 0x12);
     QCOMPARE(plain.type(), (std::vector<int>{3}));
-    QCOMPARE(plain.data().cycle, 10);
-    QVERIFY(oReadSensor("RKS 20-WM", shipped()).data().IsWM);
-    QVERIFY(oReadSensor("RKS 40-T", shipped()).data().timeTeachSensor);
+    QCOMPARE(plain.data().serial.cycle, 10);
+    QVERIFY(oReadSensor("RKS 20-WM", shipped()).data().tree.IsWM);
+    QVERIFY(oReadSensor("RKS 40-T", shipped()).data().teach.timeTeachSensor);
     const AmselTraits own = oReadSensor("Rimbo", shipped()).oTraits();
     QVERIFY(own.bOwnTeachPath && own.bTimeTeach);
     QCOMPARE(own.nGroup, 9);

@@ -73,17 +73,17 @@ private slots:
     {
         QFETCH(QString, flags);
         SensorData model;
-        model.threshold = flags.contains(QLatin1String("threshold"));
-        model.filter = flags.contains(QLatin1String("filter"));
-        model.IsWM = flags.contains(QLatin1String("window"));
-        model.timeTeachSensor = flags.contains(QLatin1String("time"));
-        model.extendedteach = flags.contains(QLatin1String("extended"));
-        model.operatingModeVisible = flags.contains(QLatin1String("operating"));
+        model.tree.threshold = flags.contains(QLatin1String("threshold"));
+        model.tree.filter = flags.contains(QLatin1String("filter"));
+        model.tree.IsWM = flags.contains(QLatin1String("window"));
+        model.teach.timeTeachSensor = flags.contains(QLatin1String("time"));
+        model.teach.extendedteach = flags.contains(QLatin1String("extended"));
+        model.tree.operatingModeVisible = flags.contains(QLatin1String("operating"));
         const std::vector<AmselTreeTable::Entry> entries = AmselTreeTable::oEntries(model, QStringLiteral("RKS 20"));
         QTEST(captions(entries), "captions");
         QTEST(find(entries, 1)->oItems, "teachItems");
         QCOMPARE(find(entries, 0)->oItems,
-                 model.IsWM ? (QStringList{"NC", "NO"}) : (QStringList{"NO", "NC"}));
+                 model.tree.IsWM ? (QStringList{"NC", "NO"}) : (QStringList{"NO", "NC"}));
         // The delay's entries tell what the delay means.
         for (int key : {3, 4, 5})
             QVERIFY(find(entries, key)->oToolTip.startsWith(QLatin1String("If the delay is activated")));
@@ -110,12 +110,12 @@ private slots:
         QFETCH(int, teach);
         QFETCH(int, delay);
         SensorData model;
-        model.threshold = true;
-        model.defaultValueType = type;
-        model.defaultValueTeach = teach;
-        model.DelayValueDefault = delay;
-        model.ON = 32;
-        model.OFF = 192;
+        model.tree.threshold = true;
+        model.defaults.defaultValueType = type;
+        model.defaults.defaultValueTeach = teach;
+        model.defaults.DelayValueDefault = delay;
+        model.defaults.ON = 32;
+        model.defaults.OFF = 192;
         const std::vector<AmselTreeTable::Entry> entries = AmselTreeTable::oEntries(model, QStringLiteral("RKS 20"));
         QTEST(find(entries, 0)->nInitial, "output");
         QTEST(find(entries, 1)->nInitial, "teachIndex");
@@ -146,8 +146,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, index);
         SensorData model;
-        model.delayValueCustom = flags.contains(QLatin1String("custom"));
-        model.IsWM = flags.contains(QLatin1String("window"));
+        model.tree.delayValueCustom = flags.contains(QLatin1String("custom"));
+        model.tree.IsWM = flags.contains(QLatin1String("window"));
         const AmselTreeTable::Delays delays = AmselTreeTable::oDelays(model, name);
         QTEST(int(delays.oItems.size()), "count");
         QCOMPARE(delays.oCodes.size(), delays.oItems.size());

@@ -72,6 +72,8 @@ private slots:
     void identifyTheWayTheDeviceWasFound();
     void finalDoubleRequest_data();
     void finalDoubleRequest();
+    void endedWaitAsksNoFurther_data();
+    void endedWaitAsksNoFurther();
     void writeConfirmedByEcho_data();
     void writeConfirmedByEcho();
     void valueTooWideIsNotSent();
@@ -307,6 +309,40 @@ void TestAsciiExchange::finalDoubleRequest()
     AsciiSessionExchange single(portOn(&plain, {9600, 38400}), {});
     QCOMPARE(single.eIdentify(), SessionExchange::Identity::Unanswered);
     QCOMPARE(plain.oSent.size(), size_t(2));
+}
+
+// The user ends the wait after the request at the second rate: neither identification asks at a
+// further rate, the version request goes out no second time in one frame, and nothing answered.
+void TestAsciiExchange::endedWaitAsksNoFurther_data()
+{
+    QTest::addColumn<bool>("other");   // the identification of another kind in place of the version request
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("version request, final double request due") << false << "/000V49.";
+    QTest::newRow("other identification") << true << "$ASK";
+}
+
+void TestAsciiExchange::endedWaitAsksNoFurther()
+{
+    QFETCH(bool, other);
+    QFETCH(QString, sent);
+    FakeSensor sensor;
+    sensor.nAnswersAt = 0;  // silent at every rate
+    AsciiSessionExchange::Commands commands;
+    commands.bFinalDoubleRequest = true;
+    commands.fOtherIdentification = [other](AsciiSessionExchange::OtherIdentification* identification) {
+        if (!other)
+            return false;
+        identification->oRequest = AsciiRequest::oFixed("$ASK", "^\\$ID");
+        return true;
+    };
+    AsciiSessionExchange::Port port = portOn(&sensor, {9600, 19200, 38400});
+    port.fEnded = [&sensor]() { return sensor.oSent.size() >= 2; };
+    AsciiSessionExchange exchange(port, commands);
+    QCOMPARE(exchange.eIdentify(), SessionExchange::Identity::Unanswered);
+    QCOMPARE(QList<int>(sensor.oSentRates.begin(), sensor.oSentRates.end()), (QList<int>{38400, 19200}));
+    QCOMPARE(sensor.oSent, (std::vector<std::string>(2, sent.toStdString())));
+    QCOMPARE(exchange.nAnsweredRate(), 0);
+    QVERIFY(!exchange.versionAnswer().bValid());
 }
 
 void TestAsciiExchange::writeConfirmedByEcho_data()
