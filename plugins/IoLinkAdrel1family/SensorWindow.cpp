@@ -1,5 +1,6 @@
 #include "SensorWindow.h"
 #include "Adrel1WindowParts.h"
+#include "plugins/IoLinkAdrel1family/Adrel1ValueCodec.h"
 
 #include "plugins/IoLinkAdrel1family/protocol/Adrel1Firmware.h"
 #include "plugins/IoLinkAdrel1family/protocol/Adrel1ProductPage.h"
@@ -85,16 +86,6 @@ UltrasonicWindow::Traits adrel1Traits()
     return traits;
 }
 
-// The command value of a teach button (written to the button's own address).
-qint64 teachValue(const QString& id)
-{
-    static const QHash<QString, int> values{{"TEACHBUTTON1", 1},  {"TEACHBUTTON2", 1},  {"TEACHBUTTON12", 2},
-                                            {"TEACHBUTTON22", 2}, {"TEACHBUTTON13", 3}, {"TEACHBUTTON23", 3},
-                                            {"ANALOGTEACHBUTTON1", 4}, {"ANALOGTEACHBUTTON2", 5},
-                                            {"SCC1TEACHBUTTONSIGNALJUMP", 1}, {"SCC2TEACHBUTTONSIGNALJUMP", 2}};
-    return values.value(id, 0);
-}
-
 // The output (1 or 2) a teach button of the dynamic teach belongs to; 0 for any other id.
 int dynamicTeachOutput(const QString& id)
 {
@@ -117,6 +108,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 {
     vSetupIoLinkWindow();
     vSetupUltrasonicWindow();
+    Adrel1ValueCodec::State state;
+    state.fNewEmittingPower = [this]() { return m_bNewEmittingPower; };
+    state.fSignalValue = [this]() { return m_nSignalValue; };
+    state.poParameterization = &m_oParameterization;
+    vSetValueCodec(std::make_unique<Adrel1ValueCodec>(catalogue(), oCodecContext(), std::move(state)));
     Ui_SensorWindow* ui = form();
 
     m_poTeachTimer = new QTimer(this);
@@ -435,34 +431,6 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     vSetPropertyValue(property, int(item));
     parameters().vAccept(id, int(item));
     return true;
-}
-
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    const QString id = property->propertyId();
-    switch (PropertyAccess(this).eKind(property)) {
-    case PropertyAccess::Kind::Button:
-        *number = teachValue(id);
-        return true;
-    case PropertyAccess::Kind::Enum: {
-        const int item = value.toInt();
-        if (id == QLatin1String("PinFunctionA2"))
-            *number = item >= 3 && item <= 5 ? item + 1 : item;
-        else if (id == QLatin1String("EmittingPowerNew"))
-            *number = m_bNewEmittingPower ? item : 0;
-        else if (id == QLatin1String("SimulationDistanceValue"))
-            *number = item == 0 ? 0xFFFF : (item == 1 ? m_nSignalValue : item);
-        else if (id.contains(QLatin1String("Simulation")))
-            *number = item == 2 ? 255 : item;
-        else if (id == QLatin1String("SensorParameterization"))
-            *number = m_oParameterization.nDeviceValue(item);
-        else
-            *number = item;
-        return true;
-    }
-    default:
-        return UltrasonicWindow::bDeviceNumber(property, value, number, error);
-    }
 }
 
 bool SensorWindow::bRefuseEdit(QtProperty* property, const QVariant&)

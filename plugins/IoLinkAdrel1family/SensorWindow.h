@@ -80,7 +80,6 @@ protected:
 
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     bool bRefuseEdit(QtProperty* property, const QVariant& value) override;
     bool bWrittenByWriteAll(const QString& id) const override;
     void vAfterWrite(QtProperty* property, qint64 number) override;

@@ -1,6 +1,7 @@
 #include "SensorWindow.h"
 
 #include "plugins/IoLinkGarbo1family/Garbo1ChartProfile.h"
+#include "plugins/IoLinkGarbo1family/Garbo1ValueCodec.h"
 #include "plugins/IoLinkGarbo1family/protocol/Garbo1RawValue.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/core/PropertyAccess.h"
@@ -75,6 +76,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 {
     vSetupIoLinkWindow();
     vSetupUltrasonicWindow();
+    Garbo1ValueCodec::State state;
+    state.fTeachLockWord = [this]() { return m_nTeachLockWord; };
+    state.fModelCode = [this]() { return oModelCode(); };
+    state.fObjectMaxRange = [this]() { return oModel().nObjMaxRange; };
+    vSetValueCodec(std::make_unique<Garbo1ValueCodec>(catalogue(), oCodecContext(), std::move(state)));
     for (const char* id : {"AnalogMode", "TeachStatus", "AnalogSubt", "MeasuringDataChannel", "AnalogOutputSettings"})
         vSetPropertyVisible(QLatin1String(id), false);
     QtEnumPropertyManager* enums = data()->poEnumManager;
@@ -107,27 +113,6 @@ void SensorWindow::resetIndependentPlotSlot(int chart)
 
 // ---------------------------------------------------------------------------------------------
 // Raw values
-
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    if (!UltrasonicWindow::bDeviceNumber(property, value, number, error))
-        return false;
-    const QString id = property->propertyId();
-    switch (PropertyAccess(this).eKind(property)) {
-    case PropertyAccess::Kind::Enum:
-        *number = id == QLatin1String("TeachLoked") ? Garbo1RawValue::nTeachLockWord(m_nTeachLockWord, value.toInt())
-                                                    : Garbo1RawValue::nItemToDevice(id, value.toInt(), oModelCode());
-        break;
-    case PropertyAccess::Kind::Double:
-        // The far end at the end of the object range leaves the range open.
-        if (id == QLatin1String("DetectionRangeFar") && *number >= oModel().nObjMaxRange)
-            *number = Garbo1RawValue::OpenFarEnd;
-        break;
-    default:
-        break;
-    }
-    return true;
-}
 
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                 const IoLinkAnswer::Fetched& fetched)

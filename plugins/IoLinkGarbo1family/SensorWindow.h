@@ -29,9 +29,8 @@ protected:
     void vRestartQueryCountdown() override { m_oSchedule.vSetSelector(Garbo1QuerySchedule::AfterWrite); }
     void vSensorIdentified() override { m_oSchedule.vSetSelector(0); }
 
-    // The Garbo1 raw values of the choices (Garbo1RawValue); the far end of an open detection
-    // range is written as the sensor's open value.
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    // A choice is read as its raw value (Garbo1RawValue); a teach lock's read keeps its word
+    // for the next write (Garbo1ValueCodec).
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
     void vAfterWrite(QtProperty* property, qint64 number) override;

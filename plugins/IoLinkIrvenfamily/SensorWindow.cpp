@@ -2,6 +2,7 @@
 
 #include "plugins/IoLinkIrvenfamily/IrvenChartProfile.h"
 #include "plugins/IoLinkIrvenfamily/IrvenInputEdit.h"
+#include "plugins/IoLinkIrvenfamily/IrvenValueCodec.h"
 #include "plugins/IoLinkIrvenfamily/protocol/IrvenValues.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/core/PropertyAccess.h"
@@ -115,6 +116,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 {
     vSetupIoLinkWindow();
     vSetupUltrasonicWindow();
+    vSetValueCodec(std::make_unique<IrvenValueCodec>(catalogue(), oCodecContext(),
+                                                     [this]() { return m_nParameterization; }));
     vKeepProcessDataDockOnly();
     form()->actionPrint_chart_view->setVisible(false);
     vCreateInputRow();
@@ -410,32 +413,6 @@ void SensorWindow::vApplyAnalogScale()
 
 // ---------------------------------------------------------------------------------------------
 // Writing
-
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    const QString id = property->propertyId();
-    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
-    if (kind == PropertyAccess::Kind::Button) {
-        const int written = IrvenValues::nButtonValue(id);
-        if (written == 0)
-            return false;  // a device button: its own command, no parameter
-        // Inside a bulk transfer a teach button never starts a teach.
-        *number = bApplyDependencies() ? written : 0;
-        return true;
-    }
-    if (kind == PropertyAccess::Kind::Enum && IrvenValues::bToWire(id, value.toInt(), number))
-        return true;
-    if (id == QLatin1String("SensorParameterization")) {
-        *number = IrvenValues::nParameterizationWord(m_nParameterization, value.toBool());
-        return true;
-    }
-    if (kind == PropertyAccess::Kind::Int && id.contains(QLatin1String("Sign"))) {
-        const int signedValue = value.toInt();
-        *number = signedValue < 0 ? signedValue + 256 : signedValue;
-        return true;
-    }
-    return UltrasonicWindow::bDeviceNumber(property, value, number, error);
-}
 
 void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
 {

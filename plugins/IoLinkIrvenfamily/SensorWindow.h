@@ -65,7 +65,6 @@ protected:
 
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     void vApplyConversion(QtProperty* property, const QVariant& value) override;
     bool bRefuseEdit(QtProperty* property, const QVariant& value) override;
     void vBeforeDeviceWrite(QtProperty* property) override;

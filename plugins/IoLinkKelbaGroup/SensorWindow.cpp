@@ -1,5 +1,6 @@
 #include "SensorWindow.h"
 
+#include "plugins/IoLinkKelbaGroup/KelbaGroupValueCodec.h"
 #include "plugins/IoLinkKelbaGroup/rules/KelbaGroupUnitLimits.h"
 #include "plugins/IoLinkKelbaGroup/settings/KelbaGroupSettings.h"
 #include "plugins/framework/plugin/PluginExports.h"
@@ -40,7 +41,6 @@ const QString SimulatedDistance = QStringLiteral("SimulationMeasurementValue");
 // The lower, upper and switching thresholds of both outputs: the switching range limits them.
 const char* const ThresholdIds[] = {"LowerThresholdA1", "UpperThresholdA1", "SwitchingThresholdA1",
                                     "LowerThresholdA2", "UpperThresholdA2", "SwitchingThresholdA2"};
-const char* const ResetButton = "RESETBUTTON";
 // The countdown's value while the one answer of a cycle that is not shown comes in.
 constexpr int UnshownAnswerCountdown = 1;
 // Lumma's progress steps after a unit change, which the teach time follows.
@@ -128,6 +128,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 {
     vSetupIoLinkWindow();
     vSetupUltrasonicWindow();
+    vSetValueCodec(std::make_unique<KelbaGroupValueCodec>(catalogue(), oCodecContext(), m_oRules.eKind(),
+                                                          [this]() { return m_oRules.nTeachLockWord(); }));
     vKeepProcessDataDockOnly();
     form()->actionPrint_chart_view->setVisible(!m_oFamily.bHidePrintAction);
     poTeach()->vSetDelay(m_oFamily.nTeachTimeMs);
@@ -286,13 +288,6 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     return UltrasonicWindow::bTakeReading(property, address, fetched);
 }
 
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    if (m_oRules.bDeviceNumber(property, value, bApplyDependencies(), number, error))
-        return true;
-    return (!error || error->isEmpty()) && UltrasonicWindow::bDeviceNumber(property, value, number, error);
-}
-
 bool SensorWindow::bWrittenByWriteAll(const QString& id) const
 {
     if (!m_bSecondOutput && id.contains(QLatin1Char('2')))
@@ -322,16 +317,6 @@ void SensorWindow::vBeforeDeviceWrite(QtProperty* property)
 {
     m_nUnitBeforeWrite = nTreeUnit();
     m_oRules.vBeforeDeviceWrite(property);
-}
-
-std::string SensorWindow::oWriteFrame(QtProperty* property, const QVariant& value,
-                                      const IoLinkFrame::Address& address, QString* error)
-{
-    const IoLinkFrame::Address* counter = poCrashCounter() ? poAddress(poCrashCounter()->propertyId()) : nullptr;
-    if (counter && m_oRules.eKind() != KelbaGroupValues::Kind::Kelba
-        && property->propertyId() == QLatin1String(ResetButton))
-        return UltrasonicWindow::oWriteFrame(property, value, *counter, error);
-    return UltrasonicWindow::oWriteFrame(property, value, address, error);
 }
 
 void SensorWindow::vApplyOwnWriteRules(QtProperty* property)

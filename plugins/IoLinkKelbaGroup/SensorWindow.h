@@ -89,16 +89,12 @@ protected:
     // The unit after every other value: a new unit changes how the sensor takes distances.
     QStringList oWrittenLast() const override;
 
-    // The family's rules (rules/): device numbers, the entries the tree's values show, the
-    // unit's block parameterization, the read pacing.
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    // The family's rules (rules/): the entries the tree's values show, the unit's block
+    // parameterization, the read pacing (the device numbers are KelbaGroupValueCodec's).
     void vApplyParameterDependencies() override { m_oRules.vApply(m_bSecondOutput); }
     void vShowTestItems(bool on) override { m_oRules.vShowTestItems(on); }
     bool bOutputSwitches(int output) const override { return m_oRules.bSwitches(output); }
     void vBeforeDeviceWrite(QtProperty* property) override;
-    // Lumma's and Marvo's reset button writes its 0 to the crash counter's index.
-    std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
-                            QString* error) override;
     void vAfterDeviceWrite(QtProperty* property) override { m_oRules.vAfterDeviceWrite(property); }
     int nExtraPolls(const QString& id) const override { return m_oRules.nExtraPolls(id); }
 

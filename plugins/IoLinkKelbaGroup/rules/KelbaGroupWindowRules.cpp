@@ -45,26 +45,6 @@ IoLinkSchedule KelbaGroupWindowRules::oSchedule(IoLinkSchedule schedule, const Q
     return schedule;
 }
 
-bool KelbaGroupWindowRules::bDeviceNumber(QtProperty* property, const QVariant& value, bool singleChange,
-                                          qint64* number, QString* error)
-{
-    const QString id = property->propertyId();
-    const PropertyAccess::Kind kind = PropertyAccess(m_poWindow).eKind(property);
-    if (kind == PropertyAccess::Kind::Button)
-        return KelbaGroupValues::bButtonValue(m_eKind, id, singleChange, number);
-    if (kind != PropertyAccess::Kind::Enum)
-        return false;
-    if (KelbaGroupValues::bTeachLock(m_eKind, id)) {
-        if (KelbaGroupValues::bTeachLockWord(m_nTeachLockWord, value.toInt(), number))
-            return true;
-        if (error)
-            *error = QCoreApplication::translate("KelbaGroupWindowRules",
-                                                "The teach lock takes only \"off\" or \"on\".");
-        return false;
-    }
-    return KelbaGroupValues::bToWire(m_eKind, id, value.toInt(), number);
-}
-
 bool KelbaGroupWindowRules::bTreeValue(QtProperty* property, const IoLinkFrame::Address& address,
                                        const IoLinkAnswer::Fetched& fetched, QVariant* value)
 {

@@ -29,10 +29,6 @@ public:
     // The exchange's pacing of the family: Marvo polls three times, 5 ms apart, before a fetch.
     static IoLinkSchedule oSchedule(IoLinkSchedule schedule, const QString& pluginName);
 
-    // The device number of a choice, a button or the teach lock; false where the window's own
-    // conversion applies (with error set when the value cannot be written at all).
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, bool singleChange, qint64* number,
-                       QString* error);
     // The tree's value of a read answer for a choice with a table or the teach lock; false where
     // the window's own decoding applies. A teach-lock read keeps its word for the next write.
     bool bTreeValue(QtProperty* property, const IoLinkFrame::Address& address, const IoLinkAnswer::Fetched& fetched,

@@ -88,11 +88,21 @@ void UltrasonicWindow::vSetupUltrasonicWindow()
     // One vertical line per object on the objects plot; the object data moves them.
     if (m_oTraits.bObjectRows && chart())
         chart()->vCreateRectangles(m_oTraits.nObjectPlot, Objects);
+    vSetValueCodec(std::make_unique<UltrasonicValueCodec>(catalogue(), oCodecContext()));
     vApplyObjectInfo();
     vAdoptUnit();
     vApplyModelRange();
     if (!m_oTraits.oOutputs.isEmpty() && processDataTree())
         connect(processDataTree(), &QTreeWidget::itemClicked, this, &UltrasonicWindow::updateCheckState);
+}
+
+UltrasonicValueCodec::Context UltrasonicWindow::oCodecContext() const
+{
+    UltrasonicValueCodec::Context context;
+    context.fTreeUnit = [this]() { return m_nTreeUnit; };
+    context.fDistance = [this](const QString& id) { return m_oMillimetreLimits.contains(id); };
+    context.fSingleChange = [this]() { return bApplyDependencies(); };
+    return context;
 }
 
 void UltrasonicWindow::vKeepProcessDataDockOnly()
@@ -609,28 +619,6 @@ bool UltrasonicWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Add
     doubles->setValue(property, UltrasonicUnits::dToInches(millimetres));
     enableTreeDataHandling(true);
     return taken;
-}
-
-bool UltrasonicWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    // Frames carry one, two or four value bytes.
-    const IoLinkFrame::Address* address = poAddress(property->propertyId());
-    if (address && address->nSize != 6 && address->nSize != 7 && address->nSize != 9) {
-        if (error)
-            *error = tr("its frame size %1 is not one of 6, 7 or 9").arg(address->nSize);
-        return false;
-    }
-    if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Button) {
-        *number = UltrasonicTeach::nButtonValue(property->propertyId());
-        return true;
-    }
-    if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Double)
-        return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
-    const double shown = value.toDouble();
-    *number = qRound64(bDistance(property) && m_nTreeUnit == UltrasonicUnits::Inches
-                           ? UltrasonicUnits::dToMillimetres(shown)
-                           : shown);
-    return true;
 }
 
 void UltrasonicWindow::vApplyConversion(QtProperty* property, const QVariant& value)

@@ -3,6 +3,7 @@
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/ultrasonic/UltrasonicModel.h"
+#include "plugins/framework/ultrasonic/UltrasonicValueCodec.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -132,8 +133,12 @@ public slots:
     virtual void updateCheckState(QTreeWidgetItem* item, int column);
 
 protected:
-    // After vSetupIoLinkWindow: the object rows, the crash counter, the object presentation.
+    // After vSetupIoLinkWindow: the object rows, the crash counter, the object presentation,
+    // the kit's ultrasonic value codec (a family with its own sets it after this).
     void vSetupUltrasonicWindow();
+    // What the value codecs read of this window: the tree's unit, its distances, whether a
+    // change goes out on its own.
+    UltrasonicValueCodec::Context oCodecContext() const;
     // A window without object data: the process-data dock is its only dock.
     void vKeepProcessDataDockOnly();
     // The plot the print action prints: the distance plot of the window's chart.
@@ -146,9 +151,8 @@ protected:
     // end of the running read-all.
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    // Distances go to the sensor in whole millimetres: a millimetre value is rounded (and the
-    // tree shows the rounded value), an inch value is converted and rounded.
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    // Distances go to the sensor in whole millimetres (UltrasonicValueCodec): a millimetre value
+    // is rounded, and the tree shows the rounded value.
     void vApplyConversion(QtProperty* property, const QVariant& value) override;
     // Write-all leaves out the kit's exceptions and the input modes.
     bool bWrittenByWriteAll(const QString& id) const override;

@@ -59,7 +59,7 @@ public:
     using SensorWindow::eAnswerKind;
     using SensorWindow::oNextRequest;
     using SensorWindow::vRestartQueryCountdown;
-    using SensorWindow::bDeviceNumber;
+    using SensorWindow::codec;
     int nEdits = 0;
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override
     {

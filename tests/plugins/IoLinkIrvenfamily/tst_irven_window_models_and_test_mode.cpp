@@ -289,12 +289,12 @@ void tst_irven_window::teachButtonsWriteZeroOutsideIdle()
     window.vSetApplyDependencies(idle);
     qint64 number = -1;
     QString error;
-    QVERIFY(window.bDeviceNumber(button, true, &number, &error));
+    QVERIFY(window.codec().bDeviceNumber(button->propertyId(), true, &number, &error));
     QCOMPARE(number, written);
     // A device button has no parameter value, idle or not.
     QtProperty* device = PropertyAccess(&window).poProperty(QStringLiteral("DEVICEBUTTON"));
     QVERIFY(device);
-    QVERIFY(!window.bDeviceNumber(device, true, &number, &error));
+    QVERIFY(!window.codec().bDeviceNumber(device->propertyId(), true, &number, &error));
 }
 
 // A unit change while the simulated distance of the test mode is shown reads back as a teach.
