@@ -106,6 +106,7 @@ FluidUnitWindow::Tables SensorWindow::oTables(const Vesto5Family& family)
                   family.nUnitModes,   family.poOutputs,        family.oPlots,
                   Vesto5Family::Output2Row};
     tables.dPressureDivisor = Vesto5Family::dDefaultDivisor;
+    tables.dFractionScale = Vesto5Family::dFractionScale;
     return tables;
 }
 
@@ -151,11 +152,6 @@ void SensorWindow::vTreeLoaded()
 {
     FluidUnitWindow::vTreeLoaded();
     vPlacePressurePoints(0.5, 0.25);
-}
-
-double SensorWindow::dScale(const QString&) const
-{
-    return 0.01;
 }
 
 QList<QwtPlot*> SensorWindow::oPrintedPlots() const

@@ -34,8 +34,6 @@ protected:
     // The rows in the new language; on the Vesto5P window the status rows as they start (outputs
     // "Off", the signal "OK") until the next process data.
     void vRetranslateDocks() override;
-    // Fractional values other than pressures and temperatures count hundredths.
-    double dScale(const QString& id) const override;
     // The property dock is 290 pixels wide at least (wider where the tree needs it).
     int nPropertyDockMinimumWidth() const override { return 290; }
     QList<QwtPlot*> oPrintedPlots() const override;

@@ -41,6 +41,14 @@ IoLinkChartWindow::Policy switchPolicy()
     return policy;
 }
 
+// Only records go out (teach entries and texts send nothing), each in a frame of its own size.
+VestoValueCodec::Rules switchRules()
+{
+    VestoValueCodec::Rules rules;
+    rules.fRecordFrameSize = &VestoPSLRecords::bRecordFrameSize;
+    return rules;
+}
+
 // The pauses between the switch's own frames.
 constexpr int FramePauseMs = 50;
 // The master command of the switch's closing frame after the factory reset's command.
@@ -54,7 +62,7 @@ const char* const RetranslatedStates[] = {QT_TRANSLATE_NOOP("SensorWindow", "Off
 } // namespace
 
 VestoPSLWindow::VestoPSLWindow(const Morlix::SensorBasic& sensor)
-    : VestoRecordWindow(sensor, switchPolicy(), VestoPSLRecords::oLayout())
+    : VestoRecordWindow(sensor, switchPolicy(), VestoPSLRecords::oLayout(), switchRules())
 {
     setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();
@@ -255,23 +263,6 @@ void VestoPSLWindow::vTakeAnswer(const QByteArray& received)
     // Too many answers without process data: the parameters are read again (after this answer).
     if (answer.bReadAll)
         QMetaObject::invokeMethod(this, "vReadAllFromToolbar", Qt::QueuedConnection);
-}
-
-void VestoPSLWindow::vDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error)
-{
-    // Teach entries and texts send nothing here.
-    const QString id = property->propertyId();
-    const IoLinkRecordLayout::Record* record = records().poRecordOf(id);
-    if (!record)
-        return;
-    const IoLinkFrame::Address* address = poAddress(id);
-    if (!address || !VestoPSLRecords::bRecordFrameSize(address->nSize) || address->nSize != record->nFrameSize()) {
-        *error = tr("its frame of %1 bytes does not hold a record of %2 values")
-                     .arg(address ? address->nSize : 0)
-                     .arg(record->nDataBytes);
-        return;
-    }
-    bEncodeRecordOf(property, value, data, error);
 }
 
 bool VestoPSLWindow::bReadOutsideRecords(const QString& id) const

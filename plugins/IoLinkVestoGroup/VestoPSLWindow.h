@@ -66,7 +66,6 @@ protected:
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
 
-    void vDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) override;
     bool bReadOutsideRecords(const QString& id) const override;
     void vAfterReadAll() override;
     void vAfterWriteAllToSensor() override { vMarksEditable(); }

@@ -16,48 +16,40 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 VestoRecordWindow::VestoRecordWindow(const Morlix::SensorBasic& sensor, const Policy& policy,
-                                     const IoLinkRecordLayout& layout)
+                                     const IoLinkRecordLayout& layout, const VestoValueCodec::Rules& rules)
     : IoLinkChartWindow(sensor, IoLinkSchedule(), policy)
     , m_oLayout(layout)
 {
-}
-
-std::string VestoRecordWindow::oWriteFrame(QtProperty* property, const QVariant& value,
-                                           const IoLinkFrame::Address& address, QString* error)
-{
-    QByteArray data;
-    vDeviceRecord(property, value, &data, error);
-    return oRecordFrame(address, data);
+    auto codec = std::make_unique<VestoValueCodec>(catalogue(), layout, rules, [this](const QString& id) {
+        const PropertyAccess tree(this);
+        QtProperty* member = tree.poProperty(id);
+        return member ? tree.oValue(member) : QVariant();
+    });
+    m_poCodec = codec.get();
+    vSetValueCodec(std::move(codec));
 }
 
 bool VestoRecordWindow::bEncodeRecordOf(QtProperty* property, const QVariant& value, QByteArray* data,
                                         QString* error) const
 {
-    const IoLinkRecordLayout::Record* record = m_oLayout.poRecordOf(property->propertyId());
-    if (!record)
-        return false;
-    const PropertyAccess tree(this);
-    IoLinkRecordLayout::bEncode(*record,
-                                [&](const QString& id) {
-                                    if (id == property->propertyId())
-                                        return value;
-                                    QtProperty* member = tree.poProperty(id);
-                                    return member ? tree.oValue(member) : QVariant();
-                                },
-                                data, error);
-    return true;
+    return m_poCodec->bRecordBytes(property->propertyId(), value, data, error);
+}
+
+void VestoRecordWindow::vDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data,
+                                      QString* error) const
+{
+    m_poCodec->vWrittenBytes(property->propertyId(), value, data, error);
 }
 
 bool VestoRecordWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                      const IoLinkAnswer::Fetched& fetched)
 {
-    const IoLinkRecordLayout::Record* record = m_oLayout.poRecordOf(property->propertyId());
-    if (!record)
+    if (!m_oLayout.poRecordOf(property->propertyId()))
         return IoLinkChartWindow::bTakeReading(property, address, fetched);
     QMap<QString, QVariant> values;
     // No answer, an error (the refusal 80 20 among them) or a short record: every member keeps
     // what the tree shows.
-    if (!fetched.bOk() || !IoLinkRecordLayout::bDecode(*record, fetched.oValue, &values))
+    if (!m_poCodec->bTakeRecord(property->propertyId(), fetched, &values))
         return false;
     const PropertyAccess tree(this);
     for (auto value = values.constBegin(); value != values.constEnd(); ++value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugins/IoLinkVestoGroup/VestoValueCodec.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 #include "plugins/framework/iolink/IoLinkRecordLayout.h"
 
@@ -13,23 +14,24 @@ namespace Core {
 // records written whole (the other members' values from the tree) and read whole through their
 // lead, read-all reads each record once, write-all writes each through its write lead; the sweep
 // curve goes to the chart, and a sensor that stops answering is reported with the same words.
+// The values convert in the group's codec (VestoValueCodec, with the window's device rules),
+// which takes the other members' values from the tree.
 class VestoRecordWindow : public IoLinkChartWindow
 {
     Q_OBJECT
 public:
-    VestoRecordWindow(const Morlix::SensorBasic& sensor, const Policy& policy, const IoLinkRecordLayout& layout);
+    VestoRecordWindow(const Morlix::SensorBasic& sensor, const Policy& policy, const IoLinkRecordLayout& layout,
+                      const VestoValueCodec::Rules& rules);
 
 protected:
     const IoLinkRecordLayout& records() const { return m_oLayout; }
-    // The bytes of the record that holds property, with value for it and the tree's values for
-    // the other members; false when property is in no record. A value that does not fit leaves
-    // data empty with the reason in error.
+    // The codec's bytes of the record that holds property, with value for it and the tree's
+    // values for the other members; false when property is in no record. A value that does not
+    // fit leaves data empty with the reason in error.
     bool bEncodeRecordOf(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) const;
-    // The bytes an edit of property puts on the wire (its record, or a command of the window's
-    // own); data left empty: nothing is written (refused when error says why).
-    virtual void vDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) = 0;
-    std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
-                            QString* error) override;
+    // The codec's bytes an edit of property puts on the wire (its record, or a command of the
+    // device's own); data left empty: nothing is written (refused when error says why).
+    void vDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) const;
     // Whether read-all reads an id that is in no record; default: every one.
     virtual bool bReadOutsideRecords(const QString&) const { return true; }
     // The sweep curve (position %, value %) on the first plots plots of the chart.
@@ -61,6 +63,8 @@ private:
     int nPlotWidth(int plot) const;
 
     const IoLinkRecordLayout& m_oLayout;
+    // The window's value codec (owned by the session's exchange).
+    VestoValueCodec* m_poCodec = nullptr;
     int m_nSweepPlots = 0;
 };
 

@@ -51,6 +51,14 @@ IoLinkChartWindow::Policy vestoPolicy()
     return policy;
 }
 
+// A teach button writes its system command; every other edit its record.
+VestoValueCodec::Rules vestoRules()
+{
+    VestoValueCodec::Rules rules;
+    rules.fCommand = &VestoxLRecords::nTeachCommand;
+    return rules;
+}
+
 } // namespace
 
 // Both plug-ins of the group carry this window library; each opens its own window.
@@ -62,7 +70,7 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 }
 
 VestoxLWindow::VestoxLWindow(const Morlix::SensorBasic& sensor)
-    : VestoRecordWindow(sensor, vestoPolicy(), VestoxLRecords::oLayout())
+    : VestoRecordWindow(sensor, vestoPolicy(), VestoxLRecords::oLayout(), vestoRules())
 {
     setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();
@@ -119,13 +127,6 @@ ChartProfile VestoxLWindow::oChartProfile() const
                         setting(8, " 0 ", "%"),
                         setting(9, " 0 ", "%")};
     return profile;
-}
-
-double VestoxLWindow::dScale(const QString& id) const
-{
-    const IoLinkRecordLayout::Record* record = records().poRecordOf(id);
-    const IoLinkRecordLayout::Field* field = record ? record->poField(id) : nullptr;
-    return field ? field->dScale : 0.0;
 }
 
 IoLinkQueryCycle::Request VestoxLWindow::oNextRequest()
@@ -253,24 +254,6 @@ void VestoxLWindow::vHistoryCleared()
 {
     m_oQuery.vClearSweep();
     m_oQuery.vSetStep(RestartStep);
-}
-
-void VestoxLWindow::vDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error)
-{
-    bEncodeRecord(property, value, data, error);
-}
-
-bool VestoxLWindow::bEncodeRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) const
-{
-    const int teach = VestoxLRecords::nTeachCommand(property->propertyId());
-    if (teach >= 0) {
-        *data = QByteArray(1, char(teach));
-        return true;
-    }
-    // An id outside the records (a text of the device's own) sends nothing here; a value that
-    // does not fit leaves data empty, with the reason in error.
-    bEncodeRecordOf(property, value, data, error);
-    return true;
 }
 
 bool VestoxLWindow::bWritesTextAsValue(const QString& id) const

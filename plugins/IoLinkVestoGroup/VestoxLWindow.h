@@ -56,7 +56,6 @@ public slots:
 protected:
     ChartProfile oChartProfile() const override;
     int nPropertyDockMinimumWidth() const override { return PropertyDockWidth; }
-    double dScale(const QString& id) const override;
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
@@ -64,10 +63,6 @@ protected:
     void vRetranslateDocks() override;
     void vBeforeAutoConnect() override { m_oQuery.vSetStep(RestartStep); }
 
-    void vDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) override;
-    // The bytes an edit of property puts on the wire: its whole record, or a teach button's
-    // system command; nothing for another id (true then, data empty).
-    bool bEncodeRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) const;
     // A teach command sent: the frequency windows are read back after the teach delay.
     void vAfterWrite(QtProperty* property, qint64 number) override;
     bool bWritesTextAsValue(const QString& id) const override;

@@ -6,7 +6,6 @@
 
 #include "morlix/PortSettings.h"
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
-#include "plugins/framework/catalogue/ParameterAddress.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
@@ -15,6 +14,7 @@
 #include "plugins/framework/fluid/FluidChartOutputs.h"
 #include "plugins/framework/fluid/FluidDeviceValue.h"
 #include "plugins/framework/fluid/FluidUnits.h"
+#include "plugins/framework/fluid/FluidValueCodec.h"
 #include "plugins/framework/core/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkSerialConnect.h"
@@ -43,7 +43,7 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 namespace {
 constexpr int TemperaturePlot = VestoRules::TemperaturePlot;
 constexpr int FlowPlot = VestoRules::FlowPlot;
-const char* const UnitId = "TemperatureSettings";
+const char* const UnitId = VestoRules::UnitId;
 const char* const Output2Id = "PinFunctionA2";
 const char* const TemperatureGroups[] = {"SettingsPointsTemperatureA1", "SettingsPointsTemperatureA2"};
 // Steps of a temperature value in the sensor: 0.01 Celsius.
@@ -62,6 +62,11 @@ VestoWindow::VestoWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
     , m_eModel(VestoModel::eKind(QString::fromStdString(sensor.name())))
 {
+    // The temperatures convert in the fluid codec, in the unit the tree shows; the other values
+    // are the kit's.
+    FluidValueCodec::Context context;
+    context.fUnitMode = [this]() { return VestoRules::nUnitMode(m_nTemperatureUnit); };
+    vSetValueCodec(std::make_unique<FluidValueCodec>(catalogue(), VestoRules::oCodecTables(), context));
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     m_poLamps = new VestoOutputLamps(form()->sensorOperationsToolbar, m_eModel == VestoModel::Flow, this);
     if (m_eModel != VestoModel::Flow) {
@@ -433,17 +438,6 @@ void VestoWindow::vApplyConversion(QtProperty* property, const QVariant& value)
     vSetPropertyValue(property, temperature ? QVariant(shown) : QVariant(int(shown)));
 }
 
-bool VestoWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    const QString id = property->propertyId();
-    if (!VestoRules::bIsTemperature(id))
-        return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
-    IoLinkFrame::Address address;
-    const int bytes = ParameterAddress::bParse(addressMap().value(id), &address) ? address.nValueBytes() : 2;
-    return FluidDeviceValue::bToDevice(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), value.toDouble(), bytes,
-                                       number, error);
-}
-
 bool VestoWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                const IoLinkAnswer::Fetched& fetched)
 {
@@ -455,19 +449,13 @@ bool VestoWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address&
     m_oUnread.remove(id);
     // The tree shows the sensor's own value now.
     m_oMovedPoints.remove(id);
-    const int width = qMax(1, address.nValueBytes());
-    if (VestoRules::bIsTemperature(id)) {
-        const double celsius = FluidDeviceValue::dFromDevice(Temperature, IoLinkAnswer::nNumber(fetched.oValue, width, true));
-        const double shown = FluidUnits::dFromBase(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), celsius);
-        vSetPropertyValue(property, shown);
-        parameters().vAccept(id, shown);
-        return true;
-    }
     if (id != QLatin1String(UnitId))
         return IoLinkChartWindow::bTakeReading(property, address, fetched);
-    const int unit = int(IoLinkAnswer::nNumber(fetched.oValue, width, false));
-    vSetPropertyValue(property, unit);
-    parameters().vAccept(id, unit);
+    QVariant taken;
+    if (!codec().bTakeReading(id, address, fetched, &taken))
+        return false;
+    vTakeSensorValue(id, taken);
+    const int unit = taken.toInt();
     if ((unit == 0 || unit == 1) && unit != m_nTemperatureUnit) {
         // The temperatures read before it are shown in the sensor's unit.
         const int previous = m_nTemperatureUnit;

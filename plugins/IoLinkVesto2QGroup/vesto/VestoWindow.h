@@ -16,7 +16,8 @@ class VestoOutputLamps;
 // flow model a flow plot beside it. The sensor holds Celsius; the tree shows the unit
 // "TemperatureSettings" picks, with three decimals. Connected, the master gets its start frames,
 // the product name (index 18) must be the catalogue entry's id, and the process data is polled
-// every 20 ms; the master's stop frames go when the connection does.
+// every 20 ms; the master's stop frames go when the connection does. Its values convert in the
+// fluid value codec (FluidValueCodec) in the unit the tree shows.
 class VestoWindow : public IoLinkChartWindow
 {
     Q_OBJECT
@@ -71,7 +72,8 @@ protected:
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
 
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    // Which values the last reads brought (the factory reset fills in the others), the moved
+    // points a read replaces, and the temperature unit a read brings; the values are the codec's.
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
     void vApplyConversion(QtProperty* property, const QVariant& value) override;

@@ -56,6 +56,8 @@ struct Vesto5Family
     static const IoLinkCodeMap& oCodes(bool pressureOnly);
     // Counts per bar of the sensors' pressures until the catalogue tells otherwise.
     static constexpr double dDefaultDivisor = 1000.0;
+    // Fractional values other than pressures and temperatures count hundredths.
+    static constexpr double dFractionScale = 0.01;
 };
 
 } // namespace Core

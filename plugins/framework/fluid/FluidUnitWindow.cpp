@@ -1,6 +1,5 @@
 #include "plugins/framework/fluid/FluidUnitWindow.h"
 
-#include "plugins/framework/catalogue/ParameterAddress.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
@@ -30,11 +29,19 @@ FluidUnitWindow::FluidUnitWindow(const Morlix::SensorBasic& sensor, const IoLink
     treePolicy().nDoubleDecimals = 3;
     m_oRange.dDivisor = tables.dPressureDivisor;
     m_oRange.bTakeEntry(this->sensor().tree());
+    FluidValueCodec::Context context;
+    context.fUnitMode = [this]() { return m_nUnitMode; };
+    context.fPressureStep = [this]() { return m_oRange.dPressureStep(); };
+    auto codec = std::make_unique<FluidValueCodec>(
+        catalogue(), FluidValueCodec::Tables{tables.poItems, tables.poCodes, tables.oUnitId, tables.dFractionScale},
+        context);
+    m_poCodec = codec.get();
+    vSetValueCodec(std::move(codec));
 }
 
 double FluidUnitWindow::dStep(FluidUnits::Quantity quantity) const
 {
-    return quantity == FluidUnits::Pressure ? m_oRange.dPressureStep() : 0.0;
+    return m_poCodec->dStep(quantity);
 }
 
 FluidUnitWindow::~FluidUnitWindow() = default;
@@ -88,15 +95,7 @@ IoLinkChartWindow::Policy FluidUnitWindow::oPanelledFluidPolicy(int watchdogIden
 
 bool FluidUnitWindow::bQuantity(const QString& id, FluidUnits::Quantity* quantity) const
 {
-    if (m_oTables.poItems->oPressureIds.contains(id)) {
-        *quantity = FluidUnits::Pressure;
-        return true;
-    }
-    if (m_oTables.poItems->oTemperatureIds.contains(id)) {
-        *quantity = FluidUnits::Temperature;
-        return true;
-    }
-    return false;
+    return m_poCodec->bQuantity(id, quantity);
 }
 
 void FluidUnitWindow::vTreeLoaded()
@@ -223,7 +222,7 @@ void FluidUnitWindow::vPlacePressurePoints(double firstShare, double secondShare
         QtProperty* property = tree.poProperty(QLatin1String(id));
         qint64 number = 0;
         QString error;
-        if (property && bDeviceNumber(property, value, &number, &error))
+        if (property && codec().bDeviceNumber(QLatin1String(id), value, &number, &error))
             tree.vSetDouble(QLatin1String(id), value);
     };
     for (const char* id : {"ThresholdsPressure1A1", "ThresholdsPressure1A2"})
@@ -334,47 +333,21 @@ bool FluidUnitWindow::bBeforeEdit(QtProperty* property, QVariant* value, IoLinkP
 
 bool FluidUnitWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
 {
-    const QString id = property->propertyId();
-    FluidUnits::Quantity quantity;
-    if (bQuantity(id, &quantity)) {
-        int bytes = 2;
-        IoLinkFrame::Address parsed;
-        if (ParameterAddress::bParse(addressMap().value(id), &parsed))
-            bytes = parsed.nValueBytes();
-        return FluidDeviceValue::bToDevice(quantity, m_nUnitMode, value.toDouble(), bytes, number, error,
-                                           dStep(quantity));
-    }
-    if (!IoLinkChartWindow::bDeviceNumber(property, value, number, error))
-        return false;
-    if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Enum)
-        *number = m_oTables.poCodes->nCode(id, value.toInt());
-    return true;
+    return codec().bDeviceNumber(property->propertyId(), value, number, error);
 }
 
 bool FluidUnitWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                    const IoLinkAnswer::Fetched& fetched)
 {
-    if (!fetched.bOk() || fetched.oValue.isEmpty())
-        return IoLinkChartWindow::bTakeReading(property, address, fetched);
     const QString id = property->propertyId();
-    const int width = qMax(1, address.nValueBytes());
-    FluidUnits::Quantity quantity;
-    if (bQuantity(id, &quantity)) {
-        const double base = FluidDeviceValue::dFromDevice(quantity, IoLinkAnswer::nNumber(fetched.oValue, width, true),
-                                                          dStep(quantity));
-        const double shown = FluidUnits::dFromBase(quantity, m_nUnitMode, base);
-        vSetPropertyValue(property, shown);
-        parameters().vAccept(id, shown);
-        return true;
-    }
-    if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Enum)
+    if (id != m_oTables.oUnitId || PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Enum)
         return IoLinkChartWindow::bTakeReading(property, address, fetched);
-    const int item = m_oTables.poCodes->nItem(id, int(IoLinkAnswer::nNumber(fetched.oValue, width, false)));
-    vSetPropertyValue(property, item);
+    QVariant mode;
+    if (!codec().bTakeReading(id, address, fetched, &mode))
+        return false;
+    vTakeSensorValue(id, mode);
     // The values read before the unit mode are shown in the sensor's units of the new mode.
-    if (id == m_oTables.oUnitId)
-        vTakeUnitMode(item);
-    parameters().vAccept(id, item);
+    vTakeUnitMode(mode.toInt());
     return true;
 }
 

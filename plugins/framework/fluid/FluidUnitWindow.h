@@ -4,6 +4,7 @@
 #include "plugins/framework/fluid/FluidRange.h"
 #include "plugins/framework/fluid/FluidTreeUnits.h"
 #include "plugins/framework/fluid/FluidUnits.h"
+#include "plugins/framework/fluid/FluidValueCodec.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 #include "plugins/framework/iolink/IoLinkCodeMap.h"
 
@@ -18,7 +19,9 @@ namespace Core {
 // bar and Celsius on its step; the tree shows the mode's unit with three decimals, and a settings
 // file holds the values as the tree shows them, with the mode read first. The model's pressure
 // range comes from the catalogue entry, then from the end of the product ID (index 0x13), which
-// must start with the entry's id (four characters at least). The process data is polled.
+// must start with the entry's id (four characters at least). The process data is polled. Its
+// values convert in the fluid value codec (FluidValueCodec), told the unit mode and the range's
+// pressure step.
 // Each plot shows one quantity in the mode's unit, with the outputs' marks and the analogue
 // output's axis by the family's output rules (FluidChartOutputs); the output choice stands on
 // the outputs bar while two outputs switch on one plot.
@@ -38,6 +41,8 @@ public:
         // Counts per bar of a model that counts its pressures in steps of its own (the
         // catalogue's "decVal" and the variant's "floatVal" replace it); 0: the usual step.
         double dPressureDivisor = 0.0;
+        // The scale of the fractional values other than pressures and temperatures (0: none).
+        double dFractionScale = 0.0;
     };
 
     // The shared timing of these sensors: reads 50 ms after the request, two polls 70 ms apart,
@@ -95,7 +100,10 @@ protected:
     // The poll of the process data.
     IoLinkQueryCycle::Request oNextRequest() override;
 
+    // The codec's number for value (the kit's parameters ask the window).
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    // A read of the unit mode shows the values read before it in the sensor's units of the new
+    // mode; every value is the codec's.
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
     // A pressure or temperature on the sensor's step, from the tree's value: an edit waiting
@@ -131,6 +139,8 @@ private:
     bool bKnownMode(int mode) const;
 
     Tables m_oTables;
+    // The window's value codec (owned by the session's exchange).
+    FluidValueCodec* m_poCodec = nullptr;
     int m_nUnitMode = 0;
     FluidRange m_oRange;
     bool m_bOutput2Switching = true;

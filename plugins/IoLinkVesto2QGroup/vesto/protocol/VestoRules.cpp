@@ -18,6 +18,11 @@ const FluidTreeUnits::Items& VestoRules::oUnitItems()
     return items;
 }
 
+FluidValueCodec::Tables VestoRules::oCodecTables()
+{
+    return FluidValueCodec::Tables{&oUnitItems(), nullptr, QString::fromLatin1(UnitId), 0.0};
+}
+
 bool VestoRules::bIsTemperature(const QString& id)
 {
     return oUnitItems().oTemperatureIds.contains(id);

@@ -3,6 +3,7 @@
 #include "plugins/IoLinkVesto2QGroup/vesto/protocol/VestoModel.h"
 #include "plugins/framework/fluid/FluidOutputRules.h"
 #include "plugins/framework/fluid/FluidTreeUnits.h"
+#include "plugins/framework/fluid/FluidValueCodec.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 
 #include <QString>
@@ -23,6 +24,11 @@ public:
 
     static const FluidTreeUnits::Items& oUnitItems();
     static bool bIsTemperature(const QString& id);
+    // The choice of the temperature unit.
+    static constexpr const char* UnitId = "TemperatureSettings";
+    // The tables of the window's value codec: the temperatures converted, the unit's choice read
+    // as the sensor's number, every other value the kit's (no codes, whole numbers).
+    static FluidValueCodec::Tables oCodecTables();
     static const FluidOutputRules& oOutputs();
     // The pin functions as the tree holds them, output 2's renumbered for the model.
     static QVector<int> oPinFunctions(VestoModel::Kind model, const PropertyAccess& tree);
