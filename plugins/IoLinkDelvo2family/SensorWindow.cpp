@@ -7,6 +7,7 @@
 #include "Delvo2Teach.h"
 #include "Delvo2UnitRanges.h"
 #include "Delvo2Units.h"
+#include "Delvo2ValueCodec.h"
 
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
@@ -78,6 +79,14 @@ const int AnalogErrorItem = 12;
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
 {
+    Delvo2ValueCodec::Context context;
+    context.fShownUnit = [this]() { return m_nShownUnit; };
+    context.fAnalogModel = [this]() { return Delvo2Encodings::bAnalogModel(m_oModelCode); };
+    context.fAnalogOutput = [this]() { return m_bAnalogOutput; };
+    context.fRanges = [this]() { return m_oRanges; };
+    context.fTeachLockWord = [this]() { return m_nTeachLockWord; };
+    context.fFlag = [this](const QString& id) { return PropertyAccess(this).nValue(id, 0) != 0; };
+    vSetValueCodec(std::make_unique<Delvo2ValueCodec>(catalogue(), std::move(context)));
     vSetupIoLinkWindow(Ui_SensorWindow::Layout::Shared);
     vRetranslateDocks();
     connect(processDataTree(), &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);

@@ -154,12 +154,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
     // The kit's hooks: the connected model, the decoding of the status words, the unit and the
-    // encoded enumerations, the read scale (inches per millimetre for a distance shown in
-    // inches), the ids never read ("BUTTON", "BOOL"), the thresholds' marks once offline.
+    // encoded enumerations (the values' conversions and the read scale are Delvo2ValueCodec's),
+    // the ids never read ("BUTTON", "BOOL"), the thresholds' marks once offline.
     void vSensorIdentified() override;
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    double dScale(const QString& id) const override;
     bool bHasParameter(const QString& id) const override;
     void vWentOffline() override;
     // A read-all reads every addressed parameter but "BUTTON" and "BOOL" entries and those the
@@ -178,6 +177,10 @@ protected:
     QString oBackToBoxQuestion() const override;
     // After the factory reset (the kit's) and its read-back: the detection range once more.
     void vAfterFactoryReset() override;
+    // The tree changes of a value written to the sensor, before its write: an error/warning
+    // selection names its event on its process-data row; a distance the sensor gets raised or
+    // held (in millimetres) shows as the sensor holds it.
+    void vApplyConversion(QtProperty* property, const QVariant& value) override;
     // The send delay's edits: the tree rules they set off first (the simulated distance, the
     // outputs, the analog scale, the output shown), written or not; a device button runs its
     // command instead of any write; a text goes through its text frame, a written teach button
@@ -196,8 +199,6 @@ protected:
     void vRestartQueryCountdownAfterTag() override;
 
 private:
-    // IoLinkParameters::Host
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     // Changes the unit conversion makes are no edits.
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
     // The process-data row of an error/warning selection names the event chosen (item index).

@@ -82,14 +82,6 @@ bool SensorWindow::bHasParameter(const QString& id) const
     return !bNeverRead(id);
 }
 
-double SensorWindow::dScale(const QString& id) const
-{
-    const PropertyAccess access(this);
-    if (access.eKind(access.poProperty(id)) != PropertyAccess::Kind::Double)
-        return 0.0;
-    return Delvo2Units::bInches(m_nShownUnit) && Delvo2UnitRanges::bIsDistance(id) ? Delvo2Units::InchPerMm : 1.0;
-}
-
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                 const IoLinkAnswer::Fetched& fetched)
 {
@@ -253,51 +245,29 @@ void SensorWindow::vAfterPendingWrites(const Changes& changes)
                                           changes.last().second.toInt());
 }
 
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
 {
-    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
-    // A push button writes its own number, if it has one.
-    if (kind == PropertyAccess::Kind::Button) {
-        *number = Delvo2Teach::nButtonValue(property->propertyId());
-        return *number > 0;
-    }
+    // Only a value that goes to the sensor: online, to a writable address.
     const QString id = property->propertyId();
-    // A flag of a status word: the whole word goes to the flag's address (its word's).
-    if (kind == PropertyAccess::Kind::Bool) {
-        const IoLinkStatusWords::Word word = IoLinkStatusWords::eWordOf(id);
-        if (word == IoLinkStatusWords::Word::None)
-            return false;
-        const PropertyAccess access(this);
-        *number = IoLinkStatusWords::nCompose(word, [&](const QString& flag) {
-            return flag == id ? value.toBool() : access.nValue(flag, 0) != 0;
-        });
-        return true;
-    }
-    // Texts have their own frame.
-    if (kind == PropertyAccess::Kind::Text || kind == PropertyAccess::Kind::None)
-        return false;
+    const IoLinkFrame::Address* address = poAddress(id);
+    if (!isOnline() || !address || address->bReadOnly)
+        return;
+    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
     if (kind == PropertyAccess::Kind::Enum && Delvo2Encodings::bEncoded(id)) {
         vShowErrorWarningTip(id, value.toInt());
-        *number = Delvo2Encodings::nToDevice(id, value.toInt(), Delvo2Encodings::bAnalogModel(m_oModelCode),
-                                             m_nTeachLockWord);
-        return true;
+        return;
     }
-    if (kind != PropertyAccess::Kind::Double || !Delvo2UnitRanges::bIsDistance(id))
-        return IoLinkValue::bToDevice(kind, value, kind == PropertyAccess::Kind::Double ? 1.0 : 0.0, number, error);
-    // Distances are whole millimetres in the device; one shown in inches goes as the nearest.
-    const bool inches = Delvo2Units::bInches(m_nShownUnit);
-    qint64 millimetres = 0;
-    if (inches)
-        millimetres = qint64(Delvo2Units::dConvert(value.toDouble(), true));
-    else if (!IoLinkValue::bToDevice(kind, value, 1.0, &millimetres, error))
-        return false;
-    *number = Delvo2UnitRanges::nToDevice(id, millimetres, m_oRanges, m_bAnalogOutput);
+    if (kind != PropertyAccess::Kind::Double || !Delvo2UnitRanges::bIsDistance(id) || Delvo2Units::bInches(m_nShownUnit))
+        return;
     // A value the sensor gets raised or held is shown so in millimetres; the far end's "no limit"
     // stays what the user entered.
-    const bool noLimit = id == QLatin1String("DetectionRangeFar") && *number > millimetres;
-    if (!inches && !noLimit && *number != millimetres)
-        vSetPropertyValue(property, double(*number));
-    return true;
+    qint64 millimetres = 0;
+    if (!IoLinkValue::bToDevice(kind, value, 1.0, &millimetres, nullptr))
+        return;
+    const qint64 held = Delvo2UnitRanges::nToDevice(id, millimetres, m_oRanges, m_bAnalogOutput);
+    const bool noLimit = id == QLatin1String("DetectionRangeFar") && held > millimetres;
+    if (!noLimit && held != millimetres)
+        vSetPropertyValue(property, double(held));
 }
 
 void SensorWindow::vShowErrorWarningTip(const QString& id, int index)

@@ -2,6 +2,7 @@
 
 #include "plugins/IoLinkJostafamily/JostaChartProfile.h"
 #include "plugins/IoLinkJostafamily/JostaRules.h"
+#include "plugins/IoLinkJostafamily/JostaValueCodec.h"
 #include "plugins/IoLinkJostafamily/protocol/JostaCodec.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/core/PropertyAccess.h"
@@ -133,6 +134,10 @@ IoLinkDeviceCommand::Pacing SensorWindow::oCommandPacing(IoLinkServiceFrames::Sy
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oJostaPolicy())
 {
+    JostaValueCodec::Context context;
+    context.fTreeNumber = [this](const QString& id) { return PropertyAccess(this).nValue(id, 0); };
+    context.fParameterization = [this]() { return m_nParameterization; };
+    vSetValueCodec(std::make_unique<JostaValueCodec>(catalogue(), std::move(context)));
     vSetupIoLinkWindow();
     form()->actionPrint_chart_view->setVisible(false);
     // The colour window has no observation dock.
@@ -647,11 +652,6 @@ void SensorWindow::vBeforeDeviceWrite(QtProperty* property)
 // ---------------------------------------------------------------------------------------------
 // Parameters
 
-double SensorWindow::dScale(const QString&) const
-{
-    return JostaCodec::DoubleScale;
-}
-
 int SensorWindow::nFetchPauseMs(const QString& id) const
 {
     const bool text = id.contains(QLatin1String("Tag")) || id.contains(QLatin1String("ReadOnly"));
@@ -737,62 +737,9 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     return true;
 }
 
-int SensorWindow::nTreeValue(const QString& id, QtProperty* edited, const QVariant& value) const
-{
-    if (edited && edited->propertyId() == id)
-        return value.toInt();
-    return PropertyAccess(this).nValue(id, 0);
-}
-
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
 {
-    const QString id = property->propertyId();
-    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
-    if (JostaCodec::bSimulation(id)) {
-        // A component the simulation leaves alone is sent as 0xFFFF.
-        const QStringList values = JostaCodec::oTriple(JostaCodec::oLead(id));
-        const QStringList switches = JostaCodec::oSimulationSwitches();
-        QVector<int> words;
-        for (int k = 0; k < values.size(); ++k)
-            words << (nTreeValue(switches.at(k), property, value) != 0 ? nTreeValue(values.at(k), property, value)
-                                                                          : int(JostaCodec::OffComponent));
-        *number = JostaCodec::nTriple(words);
-        return true;
-    }
-    const QStringList triple = JostaCodec::oTriple(id);
-    if (!triple.isEmpty()) {
-        QVector<int> words;
-        for (const QString& component : triple)
-            words << nTreeValue(component, property, value);
-        *number = JostaCodec::nTriple(words);
-        return true;
-    }
-    if (JostaCodec::bTestOutput(id)) {
-        QVector<int> items;
-        for (const QString& output : JostaCodec::oTestOutputs())
-            items << nTreeValue(output, property, value);
-        *number = JostaCodec::nTestBytes(items);
-        return true;
-    }
-    switch (kind) {
-    case PropertyAccess::Kind::Enum:
-        if (id == QLatin1String("SensorParameterization"))
-            *number = JostaCodec::nWithParameterizationBit(m_nParameterization, value.toInt());
-        else
-            *number = JostaCodec::nDeviceFromItem(id, value.toInt());
-        return true;
-    case PropertyAccess::Kind::Button:
-        // A teach button sends its channel; other buttons run their command elsewhere.
-        if (id.contains(QLatin1String("TEACHBUTTON")) && id.back().isDigit()) {
-            *number = id.back().digitValue();
-            return true;
-        }
-        return false;
-    case PropertyAccess::Kind::Text:
-        return false;  // a text has no number to write; the tags go their own way
-    default:
-        return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
-    }
+    return codec().bDeviceNumber(property->propertyId(), value, number, error);
 }
 
 void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
@@ -807,12 +754,6 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
         m_nTeachChannel = id.back().digitValue();
         m_poTeachTimer->start();
     }
-}
-
-std::string SensorWindow::oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
-                                      QString* error)
-{
-    return oNumberFrame(property, value, address, error, &JostaCodec::oWriteFrame);
 }
 
 } // namespace Core

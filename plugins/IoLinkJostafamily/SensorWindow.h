@@ -93,19 +93,18 @@ protected:
     bool bIdentifySensor() override;
     // The product name the identification read is shown.
     void vSensorIdentified() override;
-    double dScale(const QString& id) const override;
     int nExtraPolls(const QString& id) const override;
     bool bReadByReadAll(const QString& id) const override;
     bool bWrittenByWriteAll(const QString& id) const override;
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
+    // The kit's number hook answers as the family's value codec does.
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
-    std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
-                            QString* error) override;
     void vDockSelectorChosen(int index) override;
     // Offline, the identification texts show "-".
     void vWentOffline() override;
-    // The register and the colour space follow what the sensor confirmed.
+    // The values' conversions on their way to the sensor are JostaValueCodec's. The register
+    // and the colour space follow what the sensor confirmed.
     void vAfterWrite(QtProperty* property, qint64 number) override;
     // The rules after an edit: offline at once; written, after its write; kept in the tree
     // (read or deferred mode), the visibility and the live data paused; after a read-all.
@@ -136,8 +135,6 @@ private:
     // The state texts of the status and output rows as after construction.
     void vResetRowTexts();
     void vFillChannelCombo();
-    // The tree's value of id, with value standing in for edited's own.
-    int nTreeValue(const QString& id, QtProperty* edited, const QVariant& value) const;
 
     QString m_oProductName;
     int m_nParameterization = 0;

@@ -5,6 +5,7 @@
 #include "plugins/IoLinkNovrafamily/NovraColourChart.h"
 #include "plugins/IoLinkNovrafamily/NovraColourMarks.h"
 #include "plugins/IoLinkNovrafamily/NovraDeviceCommands.h"
+#include "plugins/IoLinkNovrafamily/NovraValueCodec.h"
 #include "plugins/IoLinkNovrafamily/NovraVisibility.h"
 #include "plugins/IoLinkNovrafamily/protocol/NovraCodec.h"
 #include "plugins/framework/session/SessionWork.h"
@@ -130,6 +131,15 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oNovraPolicy())
     , m_oParameterization(NovraCodec::ParameterizationBit, NovraCodec::ParameterizationWidth)
 {
+    NovraValueCodec::Context context;
+    context.fTreeValue = [this](const QString& id) {
+        const PropertyAccess tree(this);
+        QtProperty* property = tree.poProperty(id);
+        return property ? tree.oValue(property) : QVariant();
+    };
+    context.fApplyingPcSettings = [this]() { return bApplyingPcSettings(); };
+    context.fParameterization = [this]() { return m_oParameterization.nKept(); };
+    vSetValueCodec(std::make_unique<NovraValueCodec>(catalogue(), std::move(context)));
     vSetupIoLinkWindow();
     form()->actionPrint_chart_view->setVisible(false);
     // The colour window has no observation dock.
@@ -259,11 +269,6 @@ void SensorWindow::vWentOffline()
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-double SensorWindow::dScale(const QString&) const
-{
-    return NovraCodec::DoubleScale;
-}
-
 int SensorWindow::nExtraPolls(const QString& id) const
 {
     if (id.contains(QLatin1String("BankName")))
@@ -349,70 +354,9 @@ QStringList SensorWindow::oWrittenFirst() const
     return {kMemoryBanks};
 }
 
-QVariant SensorWindow::oTreeValue(const QString& id, QtProperty* edited, const QVariant& value) const
-{
-    if (edited && edited->propertyId() == id)
-        return value;
-    const PropertyAccess tree(this);
-    QtProperty* property = tree.poProperty(id);
-    return property ? tree.oValue(property) : QVariant();
-}
-
-bool SensorWindow::bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error)
-{
-    const IoLinkRecordLayout::Record* record = NovraCodec::poWrittenRecord(property->propertyId());
-    if (!record)
-        return false;
-    const IoLinkFrame::Address* address = poAddress(property->propertyId());
-    if (!address || !NovraCodec::bRecordFits(*record, *address, error))
-        return true;  // refused: data stays empty
-    const QStringList simulated = NovraCodec::oSimulationValues();
-    const QStringList switches = NovraCodec::oSimulationSwitches();
-    // A simulated component whose switch is off goes as 0xFFFF.
-    IoLinkRecordLayout::bEncode(
-        *record,
-        [&](const QString& id) {
-            const int k = simulated.indexOf(id);
-            if (k >= 0 && oTreeValue(switches.at(k), property, value).toInt() == 0)
-                return QVariant(int(NovraCodec::OffComponent));
-            return oTreeValue(id, property, value);
-        },
-        data, error);
-    return true;
-}
-
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
 {
-    const QString id = property->propertyId();
-    switch (PropertyAccess(this).eKind(property)) {
-    case PropertyAccess::Kind::Enum:
-        *number = id == kParameterization ? m_oParameterization.nDeviceValue(value.toInt())
-                                          : NovraCodec::oCodes().nCode(id, value.toInt());
-        return true;
-    case PropertyAccess::Kind::Button: {
-        // A teach button sends its command; other buttons run their command elsewhere. While the
-        // tree of the PC is applied, a button sends 0: no teach starts.
-        const int code = NovraCodec::nTeachCode(id);
-        if (code < 0)
-            return false;
-        *number = bApplyingPcSettings() ? 0 : code;
-        return true;
-    }
-    case PropertyAccess::Kind::Text:
-        return false;  // a text has no number to write; the tags go their own way
-    default:
-        return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
-    }
-}
-
-std::string SensorWindow::oWriteFrame(QtProperty* property, const QVariant& value,
-                                      const IoLinkFrame::Address& address, QString* error)
-{
-    return oRecordOrNumberFrame(property, value, address, error,
-                                [this](QtProperty* edited, const QVariant& edit, QByteArray* data, QString* why) {
-                                    return bDeviceRecord(edited, edit, data, why);
-                                },
-                                &NovraCodec::oWriteFrame);
+    return codec().bDeviceNumber(property->propertyId(), value, number, error);
 }
 
 void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)

@@ -89,19 +89,16 @@ protected:
     bool bIdentifySensor() override;
     // The product name the identification read goes into the tree.
     void vSensorIdentified() override;
-    double dScale(const QString& id) const override;
     int nExtraPolls(const QString& id) const override;
     bool bReadByReadAll(const QString& id) const override;
     bool bWrittenByWriteAll(const QString& id) const override;
     QStringList oWrittenFirst() const override;
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
+    // The kit's number hook answers as the family's value codec does.
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
-    // The bytes of the packed record an edit of property goes out in: true with them in data
-    // (data empty: refused, error says why); false: the property is written alone.
-    bool bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error);
-    std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
-                            QString* error) override;
+    // The values' conversions on their way to the sensor are NovraValueCodec's; after a write the
+    // window keeps the parameterisation register and shows the bank in use.
     void vAfterWrite(QtProperty* property, qint64 number) override;
     // Offline, the identification texts and the product name show "-".
     void vWentOffline() override;
@@ -138,9 +135,6 @@ private slots:
     void slotUpdatingBankMemValues();
 
 private:
-    // The tree's value of id, with value standing in for edited's own.
-    QVariant oTreeValue(const QString& id, QtProperty* edited, const QVariant& value) const;
-
     // The teach state of this window (two windows never share it).
     struct TeachState
     {

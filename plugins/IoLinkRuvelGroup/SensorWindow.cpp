@@ -1,5 +1,6 @@
 #include "SensorWindow.h"
 
+#include "plugins/IoLinkRuvelGroup/RuvelValueCodec.h"
 #include "plugins/IoLinkRuvelGroup/protocol/RuvelOutputRules.h"
 #include "plugins/IoLinkRuvelGroup/protocol/RuvelProcessData.h"
 
@@ -73,6 +74,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy(pluginFamily()))
     , m_oFamily(pluginFamily())
 {
+    vSetValueCodec(std::make_unique<RuvelValueCodec>(catalogue(), m_oFamily, [this]() { return bApplyDependencies(); }));
     vSetupIoLinkWindow(m_oFamily.bSharedForm ? Ui_SensorWindow::Layout::Shared : Ui_SensorWindow::Layout::WriteAll);
     if (!m_oFamily.oReadThresholdsIcon.isEmpty()) {
         QIcon icon;
@@ -349,21 +351,6 @@ const Utils::ValueOverTime* SensorWindow::poExportSamples(const ChartProfile::Ex
 // ---------------------------------------------------------------------------------------------
 // Values
 
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    const QString id = property->propertyId();
-    if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Button) {
-        // The teach button pressed by the user starts the teach-in with 1; a button otherwise carries 0.
-        *number = id == QLatin1String("TEACHBUTTON1") && bApplyDependencies() ? 1 : 0;
-        return true;
-    }
-    if (bIsPinFunction(id) && PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Enum) {
-        *number = m_oFamily.oPinCodes.nCode(id, value.toInt());
-        return true;
-    }
-    return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
-}
-
 void SensorWindow::vAfterReadAll()
 {
     // A read-all ends as a teach's read-back of the readjustment time: the panel and the
@@ -527,10 +514,9 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
                                 const IoLinkAnswer::Fetched& fetched)
 {
     const QString id = property->propertyId();
-    if (bIsPinFunction(id) && fetched.bOk() && !fetched.oValue.isEmpty()) {
-        const int code = int(IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address.nValueBytes()), false));
-        const bool fixed = m_bPinFunctionA2Fixed && id == QLatin1String("PinFunctionA2");
-        vTakeSensorValue(id, fixed ? 2 : m_oFamily.oPinCodes.nItem(id, code));
+    if (m_bPinFunctionA2Fixed && id == QLatin1String("PinFunctionA2") && fetched.bOk() && !fetched.oValue.isEmpty()) {
+        // The model keeps output 2's pin function, whatever the sensor answers.
+        vTakeSensorValue(id, 2);
         return true;
     }
     const bool taken = IoLinkChartWindow::bTakeReading(property, address, fetched);

@@ -55,8 +55,9 @@ protected:
     QList<ChartProfile::ExportColumn> oExportColumns() const override;
     const Utils::ValueOverTime* poExportSamples(const ChartProfile::ExportColumn& column) const override;
 
-    // Output 2's pin function travels as its device code, the teach button pressed as 1.
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    // The values' conversions are RuvelValueCodec's (the pin functions' device codes, the teach
+    // button pressed as 1); a read of output 2's pin function shows 2 for a model that keeps it,
+    // and a text the sensor could not give now is read again at the end.
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
     int nReadAllPauseMs(const QString&) const override { return m_oFamily.nReadAllPauseMs; }

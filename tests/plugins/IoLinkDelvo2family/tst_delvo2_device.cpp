@@ -1,5 +1,7 @@
 #include "tst_delvo2_device.h"
 
+#include <QTimer>
+
 void TestDelvo2Device::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
@@ -146,6 +148,28 @@ void TestDelvo2Device::threeByteDistanceWritten()
     bench.vEdit("DetectionRangeFar", 80000.0);
     QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("08 24 49 00 00 01 38 80")), 10000);
     QVERIFY(prompts.isEmpty());
+}
+
+// An error/warning selection written to the sensor names its event on its process-data row;
+// offline the edit stays in the tree and the row keeps its text.
+void TestDelvo2Device::conversionShownInTheTreeOnlineOnly()
+{
+    Bench bench;
+    QVERIFY(bench.bStart());
+    QTreeWidgetItem* row = bench.window->poProcessDataItem(7);
+    QVERIFY(row);
+    const QString before = row->toolTip(0);
+    QtProperty* selection = bench.property("ErrorWarning1");
+    bench.window->data()->poEnumManager->setValue(selection, 13);
+    QTRY_VERIFY_WITH_TIMEOUT(!bench.window->data()->poSendDelayTimer->isActive(), 10000);
+    QCOMPARE(row->toolTip(0), before);
+    bench.vConnect(1);
+    QVERIFY(bench.window->isOnline());
+    // Item 12 of the analog model's list is the analog output's event, bit 21.
+    bench.window->data()->poEnumManager->setValue(selection, 12);
+    QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("06 24 52 00 00 15")), 10000);
+    QCOMPARE(row->toolTip(0), QStringLiteral("Analog output error"));
+    QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
 }
 
 void TestDelvo2Device::collectedEditsWrittenWithWriteAll()

@@ -161,6 +161,7 @@ private slots:
     void foreignSensorRefused();
     void editWrittenOnceAfterTheDelay();
     void threeByteDistanceWritten();
+    void conversionShownInTheTreeOnlineOnly();
     void collectedEditsWrittenWithWriteAll();
     void readActionRefreshesTheTree();
     void inchesGoToTheSensorAsMillimetres();
