@@ -3,13 +3,11 @@
 #include "FennoCatalogue.h"
 #include "FennoColourCharts.h"
 #include "FennoCommands.h"
-#include "FennoSettingsFile.h"
 #include "FennoTreeTable.h"
 #include "FennoWindowParts.h"
 #include "HSLManager.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/widgets/ScrollingCentre.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
@@ -46,7 +44,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSettings>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -157,15 +154,14 @@ SensorWindow::~SensorWindow() = default;
 
 void SensorWindow::vCreateForm()
 {
-    resize(772, 494);
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    SerialForm form;
+    form.oSize = QSize(772, 494);
+    form.pcOperationsBar = "sensorOperationsToolbar1";
+    form.bScrolling = true;
+    vCreateSerialForm(form);
 
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("centralwidget"));
-    auto* grid = new QGridLayout(central);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    m_poChartSelector = new QTabWidget(central);
+    QGridLayout* grid = poFormGrid();
+    m_poChartSelector = new QTabWidget(grid->parentWidget());
     m_poChartSelector->setObjectName(QStringLiteral("chartSelector"));
     m_poChartSelector->setUsesScrollButtons(false);
     m_poChartSelector->setDocumentMode(true);
@@ -181,8 +177,6 @@ void SensorWindow::vCreateForm()
     m_poChartSelector->setTabEnabled(kRgbTab, true);
     m_poChartSelector->setCurrentIndex(kRgbTab);
     grid->addWidget(m_poChartSelector, 0, 0);
-    // Beside the docks in a narrow area the charts scroll rather than lie under the docks.
-    setCentralWidget(ScrollingCentre::poWrap(this, central));
     m_poCharts = new FennoColourCharts(m_poChartSelector);
     m_poThresholds = std::make_unique<Utils::ThresholdDataManager>();
     m_poThresholds->setOutputs(3);
@@ -192,38 +186,23 @@ void SensorWindow::vCreateForm()
         else
             vHslMarkMoved(component, mark, value);
     });
-
-    m_poFileBar = poFormToolBar("fileToolBar", Qt::AllToolBarAreas);
-    m_poOperationsBar = poFormToolBar("sensorOperationsToolbar1", Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    m_poChartBar = poFormToolBar("chartToolbar", Qt::AllToolBarAreas);
-    m_poChartBar->setEnabled(false);
-    m_poConnectionBar = poFormToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
     m_poAdvancedBar = poFormToolBar("advancedToolbar", Qt::AllToolBarAreas);
 
-    const auto action = [this](QToolBar* toolBar, const char* name, const char* picture, void (SensorWindow::*slot)()) {
-        QAction* made = poFormAction(name, picture);
-        toolBar->addAction(made);
-        connect(made, &QAction::triggered, this, slot);
-        return made;
-    };
-    action(m_poFileBar, "actionOpen_Settings", "file_open.svg", &SensorWindow::vLoadSettings);
-    action(m_poFileBar, "actionSave_Settings", "file_save.svg", &SensorWindow::vSaveSettings);
-    m_poFileBar->addSeparator();
-    action(m_poOperationsBar, "actionDefaultSettings", "Reset.svg", &SensorWindow::vRestoreFactorySettings);
-    action(m_poChartBar, "actionClear_History", "Verlauf_Loeschen.svg", &SensorWindow::vClearHistory);
-    action(m_poChartBar, "actionExport_chart_view", "Export.svg", &SensorWindow::vExportDocument);
-    m_poLiveData = poFormAction("actionEnable_live_data", "recorder_play.svg");
-    m_poLiveData->setCheckable(true);
-    m_poOperationsBar->addAction(m_poLiveData);
-    // Kept out of sight: the thresholds are read again after every change that moves them.
-    QAction* readThresholds =
-        action(m_poOperationsBar, "actionRead_Thresholds", "module-calibration.svg", &SensorWindow::refreshThresholds);
-    readThresholds->setEnabled(false);
-    readThresholds->setVisible(false);
+    // The form's export of the chart view goes to vExportDocument.
+    connect(m_poOpenSettings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
+    connect(m_poSaveSettings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(m_poDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
+    connect(m_poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
     connect(m_poLiveData, &QAction::triggered, this, [this](bool on) {
         if (m_bConnected)
             m_poSession->vSetLiveData(on);
     });
+    // Kept out of sight: the thresholds are read again after every change that moves them.
+    QAction* readThresholds = poFormAction("actionRead_Thresholds", "module-calibration.svg");
+    readThresholds->setEnabled(false);
+    readThresholds->setVisible(false);
+    m_poOperationsBar->addAction(readThresholds);
+    connect(readThresholds, &QAction::triggered, this, &SensorWindow::refreshThresholds);
     // Per output: not used, off, on.
     static const char* const offIcons[] = {"led_state_1_1.svg", "led_state_1_2.svg", "led_state_1_3.svg"};
     static const char* const onIcons[] = {"led_state_2_1.svg", "led_state_2_2.svg", "led_state_2_3.svg"};
@@ -261,10 +240,7 @@ void SensorWindow::vCreateForm()
     m_poAdvancedBar->addWidget(m_poAdvancedMode);
     connect(m_poAdvancedMode, &QCheckBox::stateChanged, this, &SensorWindow::enableExpertGraphsStateChanged);
 
-    QDockWidget* dock = data()->poPropertyDock;
-    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
-    dock->toggleViewAction()->setIcon(icon("Menuebaum.svg"));
-    m_poFileBar->addAction(dock->toggleViewAction());
+    m_poFileBar->addAction(data()->poPropertyDock->toggleViewAction());
     // The swatch of the colour measured, black and disabled until a sensor is connected.
     m_poColourDock = new ColourToolDock(this, m_poFileBar, true);
     m_poColourDock->vShowColour(QColor(0, 0, 0, 255));
@@ -278,32 +254,19 @@ void SensorWindow::vCreateForm()
     hsvTool->hide();
     hsvTool->toggleViewAction()->setVisible(false);
 
-    m_poConnectionStatus = new Utils::ConnectionStatus(this);
-    statusBar()->addPermanentWidget(m_poConnectionStatus);
-    statusBar()->addPermanentWidget(new QLabel(this));
+    vCreateStatusBar(true);
     vRetranslate();
 }
 
 void SensorWindow::vRetranslate()
 {
+    vRetranslateSerialForm();
     m_poChartSelector->setTabText(kHslTab, tr("HSL"));
     m_poChartSelector->setTabText(kRgbTab, tr("RGB"));
-    m_poFileBar->setWindowTitle(tr("File Tool Bar"));
-    m_poOperationsBar->setWindowTitle(tr("Sensor Operations Tool Bar"));
-    const auto texts = [this](const char* name, const QString& text, const QString& tip) {
-        if (auto* found = findChild<QAction*>(QLatin1String(name))) {
-            found->setText(text);
-            found->setToolTip(tip);
-        }
-    };
-    texts("actionOpen_Settings", tr("Open Settings"), tr("Open a saved sensor from file"));
-    texts("actionSave_Settings", tr("Save Settings"), tr("Save sensor settings to file"));
-    texts("actionDefaultSettings", tr("DefaultSettings"), tr("Restore sensor's default settings"));
-    texts("actionClear_History", tr("Clear History"), tr("Clear chart history"));
-    texts("actionExport_chart_view", tr("Export chart view"), tr("Export current chart view"));
-    texts("actionRead_Thresholds", tr("Read Thresholds"), QString());
-    m_poLiveData->setText(tr("Enable live data"));
-    m_poLiveData->setToolTip(tr("Enable live data"));
+    if (auto* readThresholds = findChild<QAction*>(QStringLiteral("actionRead_Thresholds"))) {
+        readThresholds->setText(tr("Read Thresholds"));
+        readThresholds->setToolTip(QString());
+    }
     for (int i = 0; i < m_poOutputCombo->count(); ++i)
         m_poOutputCombo->setItemText(i, tr("Output %1").arg(i + 1));
     for (int i = 0; i < m_oLedActions.size(); ++i) {

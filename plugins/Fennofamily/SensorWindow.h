@@ -32,8 +32,8 @@ class DeviceSession;
 class FennoColourCharts;
 class IoLinkProgressDialog;
 
-// The colour sensor's window: its own form (HSL and RGB chart pages, the tool bars, the output
-// choice), the connection over the slash-framed exchange and the register operations. The
+// The colour sensor's window: the serial windows' form with its own parts (HSL and RGB chart
+// pages, the LEDs and the signal strength, the output choice, Advanced mode), the connection over the slash-framed exchange and the register operations. The
 // device session connects (the direction dialog, the identity check at each catalogue baud
 // rate, last to first) and confirms writes on their echo; the window shows what it reads.
 class SensorWindow : public SerialSensorWindow
@@ -119,10 +119,9 @@ public slots:
     void writeAllProperties();
     // The thresholds and window sizes of every output read again ("Read Thresholds").
     void refreshThresholds();
-    // The settings file: saved under a name asked for; opened (the name asked for when empty),
-    // checked before anything changes, and on a connected window written to the sensor only
-    // when it loaded whole.
-    void vSaveSettings() override;
+    // The settings file (saved as every serial window saves its own, with this family's
+    // profile): opened (the name asked for when empty), checked before anything changes, and on
+    // a connected window written to the sensor only when it loaded whole.
     bool bOpenSettings(QString fileName) override;
     // The file opened with what follows the window's own Open Settings (the stored thresholds in
     // the charts, the pages, the operation mode's writes); also the main window's File -> Open.
@@ -176,6 +175,10 @@ protected:
     bool bReadAllFromSensor() override;
     bool bWriteAllToSensor() override;
     void sendDelayValue() override;
+    // What this family's settings files hold: every entry as an element of its own ("property"
+    // with "id" and "value"; the expert menu's carries the operation mode), "expertmenu"
+    // ("expert") and "chartdata" with the three charts' texts and the 48 threshold attributes.
+    ChartSettingsFile::Profile oSettingsProfile() override;
 
 private:
     void vCreateForm();
@@ -263,6 +266,8 @@ private:
     // A status poll runs: its requests show no busy window.
     bool m_bPolling = false;
     int m_nOperationMode = 0;
+    // The expert menu of the settings file being opened (-1: the file has none).
+    int m_nExpertMenuFromFile = -1;
     // Set by "PC -> Sensor" on the newer sensors: the next change first sends every threshold.
     bool m_bRgbThresholdsPending = false;
     // The PC's settings are being written: the expert-menu warning is not asked.

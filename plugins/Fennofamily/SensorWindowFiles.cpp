@@ -3,7 +3,6 @@
 
 #include "FennoColourCharts.h"
 #include "FennoCommands.h"
-#include "FennoSettingsFile.h"
 #include "FennoTreeTable.h"
 #include "FennoWindowParts.h"
 #include "HSLManager.h"
@@ -17,6 +16,7 @@
 #include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -31,11 +31,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
 #include <QToolBar>
+
+#include <tinyxml2.h>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -47,50 +48,135 @@ using namespace FennoWindowParts;
 
 namespace {
 
-const char kPluginId[] = "CorvelSensors";
+// Per threshold component (1 to 8): the middle part of its lower and of its upper bound's
+// attribute, and whether the attribute starts with "Out" or "OUT".
+struct ThresholdNames
+{
+    const char* lower;
+    const char* upper;
+    const char* head;
+};
+
+const ThresholdNames kThresholdNames[] = {{"HUE_LOWER", "HUE_UPPER", "Out"},
+                                          {"HUE_GREEN_LOWER", "HUE_GREEN_UPPERR", "OUT"},
+                                          {"HUE_BLUE_LOWER", "HUE_BLUE_UPPER", "OUT"},
+                                          {"SAT_LOWER", "SAT_UPPER", "Out"},
+                                          {"LIGHT_LOWER", "LIGHT_UPPER", "Out"},
+                                          {"RED_LOWER", "RED_UPPER", "Out"},
+                                          {"GREEN_LOWER", "GREEN_UPPER", "Out"},
+                                          {"BLUE_LOWER", "BLUE_UPPER", "Out"}};
+
+// The attribute of a component's (1 to 8) lower or upper bound of an output (1 to 3).
+QString thresholdName(int component, bool upper, int output)
+{
+    const ThresholdNames& names = kThresholdNames[component - 1];
+    return QStringLiteral("%1%2_%3").arg(QLatin1String(names.head)).arg(output).arg(QLatin1String(upper ? names.upper : names.lower));
+}
+
+const QString kExpertMenuElement = QStringLiteral("expertmenu");
+const QString kChartElement = QStringLiteral("chartdata");
+
+// An integer attribute as the XML library reads one (a leading number, "0x" hexadecimal); a text
+// without one (or none at all) gives `otherwise`.
+int number(const QString& text, int otherwise)
+{
+    int value = otherwise;
+    if (!text.isEmpty())
+        tinyxml2::XMLUtil::ToInt(text.toUtf8().constData(), &value);
+    return value;
+}
 
 } // namespace
 
-void SensorWindow::vSaveSettings()
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
-    const QString proposed = QString::fromStdString(sensor().name())
-                             + QDate::currentDate().toString(QStringLiteral("'-settings-'dd-MM-yyyy'.wts'"));
-    const QString path = Utils::Prompt::getSaveFileName(this, tr("Save As..."), proposed, QStringLiteral("*.wts"));
-    if (path.isEmpty())
-        return;
-    FennoSettingsFile file;
-    // Entries on the tree (or holding others) that have a value; buttons repeat their identifier,
-    // the expert menu's element carries the operation mode.
-    const QList<int> attached = m_poTree->oAttachedBelow(FennoTreeTable::Root);
-    for (int entry : m_poTree->properties().keys()) {
-        QtProperty* property = m_poTree->poProperty(entry);
-        if (!property->hasValue() || (!attached.contains(entry) && property->subProperties().isEmpty()))
-            continue;
-        int value = entry;
-        if (entry == FennoTreeTable::ExpertMenu)
-            value = m_nOperationMode;
-        else if (m_poTree->bIsEnum(entry) || m_poTree->bIsInt(entry))
-            value = m_poTree->nValue(entry);
-        file.oEntries << qMakePair(entry, value);
-    }
-    file.nExpert = m_poTree->nValue(FennoTreeTable::ExpertMenu) != 0 ? 1 : 0;
-    file.oCharts.insert(QStringLiteral("data_hsl"), QString::fromStdString(m_poCharts->hslExpertChart()->dataToString()));
-    file.oCharts.insert(QStringLiteral("data_rgb"), QString::fromStdString(m_poCharts->rgbChart()->dataToString()));
-    file.oCharts.insert(QStringLiteral("data_hsl_simple"), QString::fromStdString(m_poCharts->hslChart()->dataToString()));
-    const int components = m_nFirmwareCode > 18 ? 8 : 5;
-    for (int component = 1; component <= components; ++component) {
-        for (bool upper : {false, true}) {
-            for (int output = 1; output <= 3; ++output) {
-                const auto which = Utils::ThresholdsData::Component(component);
-                file.oThresholds << qMakePair(FennoSettingsFile::oThresholdName(component, upper, output),
-                                              upper ? m_poThresholds->high(unsigned(output), which)
-                                                    : m_poThresholds->low(unsigned(output), which));
+    // The plug-in's name, "pluginid", is that of its export.
+    ChartSettingsFile::Profile profile = SerialSensorWindow::oSettingsProfile();
+    profile.oCharts = {{kExpertMenuElement, 0}, {kChartElement, 0}};
+    // Entries on the tree (or holding others) that have a value, by identifier; buttons repeat
+    // their identifier, the expert menu's element carries the operation mode.
+    profile.fEntryElements = [this]() {
+        QVector<QPair<QString, QString>> entries;
+        const QList<int> attached = m_poTree->oAttachedBelow(FennoTreeTable::Root);
+        for (int entry : m_poTree->properties().keys()) {
+            QtProperty* property = m_poTree->poProperty(entry);
+            if (!property->hasValue() || (!attached.contains(entry) && property->subProperties().isEmpty()))
+                continue;
+            int value = entry;
+            if (entry == FennoTreeTable::ExpertMenu)
+                value = m_nOperationMode;
+            else if (m_poTree->bIsEnum(entry) || m_poTree->bIsInt(entry))
+                value = m_poTree->nValue(entry);
+            entries << qMakePair(QString::number(entry), QString::number(value));
+        }
+        return entries;
+    };
+    profile.fTakeEntryElements = [this](const QVector<QPair<QString, QString>>& entries) {
+        for (const auto& stored : entries) {
+            const int entry = number(stored.first, -1);
+            const int value = number(stored.second, 0);
+            if (!m_poTree->poProperty(entry))
+                continue;
+            if (entry == FennoTreeTable::ExpertMenu)
+                m_nOperationMode = value;
+            if (m_poTree->bIsEnum(entry) || m_poTree->bIsInt(entry))
+                m_poTree->vSetValue(entry, value);
+        }
+    };
+    // The expert menu's switch; the three charts' texts and the thresholds (the colour ones only
+    // on the newer sensors).
+    profile.fChartAttributes = [this](const ChartSettingsFile::ChartElement& element) {
+        QVector<QPair<QString, QString>> attributes;
+        if (element.oName == kExpertMenuElement) {
+            attributes << qMakePair(QStringLiteral("expert"), QString::number(m_poTree->nValue(FennoTreeTable::ExpertMenu) != 0 ? 1 : 0));
+            return attributes;
+        }
+        attributes << qMakePair(QStringLiteral("data_hsl"), QString::fromStdString(m_poCharts->hslExpertChart()->dataToString()))
+                   << qMakePair(QStringLiteral("data_hsl_simple"), QString::fromStdString(m_poCharts->hslChart()->dataToString()))
+                   << qMakePair(QStringLiteral("data_rgb"), QString::fromStdString(m_poCharts->rgbChart()->dataToString()));
+        const int components = m_nFirmwareCode > 18 ? 8 : 5;
+        for (int component = 1; component <= components; ++component) {
+            for (bool upper : {false, true}) {
+                for (int output = 1; output <= 3; ++output) {
+                    const auto which = Utils::ThresholdsData::Component(component);
+                    const double value = upper ? m_poThresholds->high(unsigned(output), which)
+                                               : m_poThresholds->low(unsigned(output), which);
+                    // The C locale's form, whatever the user's locale.
+                    attributes << qMakePair(thresholdName(component, upper, output),
+                                            QString::fromLatin1(QByteArray::number(value, 'g', 17)));
+                }
             }
         }
-    }
-    QString error;
-    if (!file.bSave(path, QLatin1String(kPluginId), QString::fromStdString(sensor().name()), &error))
-        Utils::Prompt::critical(this, tr("Save As..."), tr("The settings could not be saved: %1").arg(error));
+        return attributes;
+    };
+    profile.fTakeChartAttributes = [this](const ChartSettingsFile::ChartElement& element,
+                                          const QHash<QString, QString>& attributes) {
+        if (element.oName == kExpertMenuElement) {
+            m_nExpertMenuFromFile = number(attributes.value(QStringLiteral("expert")), -1);
+            return;
+        }
+        const std::pair<Utils::Charts::GenericChart*, const char*> charts[] = {
+            {m_poCharts->hslExpertChart(), "data_hsl"}, {m_poCharts->rgbChart(), "data_rgb"}, {m_poCharts->hslChart(), "data_hsl_simple"}};
+        for (const auto& chart : charts) {
+            chart.first->clear();
+            const QString text = attributes.value(QLatin1String(chart.second));
+            if (!text.isEmpty())
+                chart.first->setDataFromString(text.toStdString(), ';');
+        }
+        m_poChartBar->setEnabled(true);
+        for (int component = 1; component <= 8; ++component) {
+            for (bool upper : {false, true}) {
+                for (int output = 1; output <= 3; ++output) {
+                    const auto found = attributes.find(thresholdName(component, upper, output));
+                    bool ok = false;
+                    const double value = found == attributes.end() ? 0.0 : found.value().toUtf8().toDouble(&ok);
+                    if (ok)
+                        m_poCharts->vSetStored(component, upper, output, value);
+                }
+            }
+        }
+    };
+    return profile;
 }
 
 bool SensorWindow::bOpenSettings(QString fileName)
@@ -108,58 +194,28 @@ bool SensorWindow::bOpenSettings(QString fileName)
                                                 QMessageBox::Ok | QMessageBox::Cancel)
                != QMessageBox::Ok)
         return false;
-    FennoSettingsFile file;
-    const FennoSettingsFile::Load load = file.eLoad(path, QLatin1String(kPluginId), QString::fromStdString(sensor().name()));
-    if (load != FennoSettingsFile::Load::Loaded) {
-        Utils::Prompt::critical(this, tr("Opening settings..."),
-                                          load == FennoSettingsFile::Load::WrongSensor
-                                              ? tr("The selected settings are not for the current sensor")
-                                              : tr("The selected settings are corupted"));
+    // Another sensor's or plug-in's file, or one that cannot be read, is told and changes nothing.
+    ChartSettingsFile file(this, oSettingsProfile());
+    m_nExpertMenuFromFile = -1;
+    const ChartSettingsFile::Outcome outcome = file.eRead(path);
+    if (outcome == ChartSettingsFile::Outcome::Refused)
         return false;
-    }
+    const bool complete = outcome == ChartSettingsFile::Outcome::Complete;
     m_bLoadingSettings = true;
     {
         TreeHandlingGuard guard(this);
-        for (const auto& entry : file.oEntries) {
-            if (!m_poTree->poProperty(entry.first))
-                continue;
-            if (entry.first == FennoTreeTable::ExpertMenu)
-                m_nOperationMode = entry.second;
-            if (m_poTree->bIsEnum(entry.first) || m_poTree->bIsInt(entry.first))
-                m_poTree->vSetValue(entry.first, entry.second);
-        }
-        if (file.bChartData) {
-            const std::pair<Utils::Charts::GenericChart*, const char*> charts[] = {
-                {m_poCharts->hslExpertChart(), "data_hsl"}, {m_poCharts->rgbChart(), "data_rgb"}, {m_poCharts->hslChart(), "data_hsl_simple"}};
-            for (const auto& chart : charts) {
-                chart.first->clear();
-                const QString text = file.oCharts.value(QLatin1String(chart.second));
-                if (!text.isEmpty())
-                    chart.first->setDataFromString(text.toStdString(), ';');
-            }
-            m_poChartBar->setEnabled(true);
-            for (const auto& threshold : file.oThresholds) {
-                for (int component = 1; component <= 8; ++component) {
-                    for (int output = 1; output <= 3; ++output) {
-                        for (bool upper : {false, true}) {
-                            if (FennoSettingsFile::oThresholdName(component, upper, output) == threshold.first)
-                                m_poCharts->vSetStored(component, upper, output, threshold.second);
-                        }
-                    }
-                }
-            }
-        }
+        file.bApply();
     }
     updateTreeStructure();
     vSetEntryValue(FennoTreeTable::OperationMode, m_nOperationMode);
     m_poChartSelector->setTabEnabled(kHslTab, m_nOperationMode == 0);
     m_poChartSelector->setTabEnabled(kRgbTab, m_nOperationMode == 2);
-    if (file.bExpertMenu && file.nExpert >= 0)
-        vSetEntryValue(FennoTreeTable::ExpertMenu, file.nExpert);
+    if (m_nExpertMenuFromFile >= 0)
+        vSetEntryValue(FennoTreeTable::ExpertMenu, m_nExpertMenuFromFile);
     updateTreeStructure();
     if (!m_bConnected)
-        return file.bComplete();
-    if (!file.bComplete()) {
+        return complete;
+    if (!complete) {
         // A file loaded in part writes nothing: the tree shows the sensor's settings again.
         Utils::Prompt::warning(this, tr("Opening settings..."),
                                          tr("The selected settings are incomplete; nothing was written to the sensor."));

@@ -6,7 +6,6 @@
 #include "HestaOutputLeds.h"
 #include "HestaOutputVisibility.h"
 #include "HestaRequests.h"
-#include "plugins/framework/widgets/ScrollingCentre.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/WindowSessionView.h"
@@ -118,12 +117,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
                           subtree(&Sensor::outputStatus));
     // The output box first: the charts' thresholds are kept per output.
     vCreateOutputCombo(0);
-    auto* tabs = new QTabWidget(centralWidget());
-    if (auto* grid = centralWidget()->findChild<QGridLayout*>(QStringLiteral("gridLayout")))
-        grid->addWidget(tabs, 0, 0, 1, 1);
+    QGridLayout* grid = poFormGrid();
+    auto* tabs = new QTabWidget(grid->parentWidget());
+    grid->addWidget(tabs, 0, 0, 1, 1);
     m_poCharts = new HestaChartPages(tabs, subtree(&Sensor::chartData), this->sensor().outputs(), this);
-    // Beside the docks in a narrow area the charts scroll rather than lie under the docks.
-    setCentralWidget(ScrollingCentre::poWrap(this, takeCentralWidget()));
     connect(m_poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
     connect(m_poCharts, &HestaChartPages::thresholdMoved, this, &SensorWindow::chartThresholdChanged);
     connect(m_poCharts, &HestaChartPages::saturationMoved, this,
@@ -169,7 +166,10 @@ SensorWindow::~SensorWindow() = default;
 
 void SensorWindow::vCreateForm()
 {
-    vCreateSerialForm(QSize(510, 361), false, "Export.svg", true);
+    SerialForm form;
+    form.oSize = QSize(510, 361);
+    form.bScrolling = true;
+    vCreateSerialForm(form);
     m_poTemperature = poFormAction("actionTemperature", "temperature_ok.svg");
     m_poOperationsBar->addSeparator();
     addToolBarBreak(Qt::TopToolBarArea);

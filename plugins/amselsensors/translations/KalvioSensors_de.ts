@@ -4,6 +4,18 @@
 <context>
     <name>AmselSensorPlugin::Core::SensorWindow</name>
     <message>
+        <source>Open a saved sensor from file</source>
+        <translation>Gespeicherten Sensor aus Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save sensor settings to file</source>
+        <translation>Sensoreinstellungen in Datei speichern</translation>
+    </message>
+    <message>
+        <source>The selected settings are not for the current sensor</source>
+        <translation>Die gewählten Einstellungen gehören nicht zum aktuellen Sensor</translation>
+    </message>
+    <message>
         <source>Mode faster without led display</source>
         <translation>Schnellerer Modus ohne LED-Anzeige</translation>
     </message>

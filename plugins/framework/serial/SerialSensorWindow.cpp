@@ -13,6 +13,7 @@
 #include "plugins/framework/serial/SerialBaudProbe.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/settingsfile/SettingsLoadFlow.h"
+#include "plugins/framework/widgets/ScrollingCentre.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -218,25 +219,36 @@ AsciiRequest SerialSensorWindow::oFactoryResetRequest() const
 
 void SerialSensorWindow::vCreateSerialForm(const QSize& size, bool framed, const char* exportDataIcon, bool separated)
 {
-    resize(size);
+    SerialForm form;
+    form.oSize = size;
+    form.bFramed = framed;
+    form.pcExportDataIcon = exportDataIcon;
+    form.bSeparated = separated;
+    vCreateSerialForm(form);
+}
+
+void SerialSensorWindow::vCreateSerialForm(const SerialForm& form)
+{
+    resize(form.oSize);
     vApplyFormStyle();
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralwidget"));
     auto* grid = new QGridLayout(central);
     grid->setObjectName(QStringLiteral("gridLayout"));
-    if (framed) {
+    m_poFormGrid = grid;
+    if (form.bFramed) {
         auto* frame = new QFrame(central);
         frame->setObjectName(QStringLiteral("frame"));
         frame->setFrameShape(QFrame::StyledPanel);
         frame->setFrameShadow(QFrame::Raised);
         grid->addWidget(frame, 0, 0);
     }
-    setCentralWidget(central);
+    setCentralWidget(form.bScrolling ? ScrollingCentre::poWrap(this, central) : central);
 
     m_poOpenSettings = poFormAction("actionOpen_Settings", "file_open.svg");
     m_poSaveSettings = poFormAction("actionSave_Settings", "file_save.svg");
-    m_poExportChartData = poFormAction("actionExportChartData", exportDataIcon);
+    m_poExportChartData = poFormAction("actionExportChartData", form.pcExportDataIcon);
     m_poExportChartData->setEnabled(false);
     m_poExportChartData->setVisible(false);
     m_poSettings = poFormAction("actionSettings", "varnholt-tool-configure.svg");
@@ -254,10 +266,10 @@ void SerialSensorWindow::vCreateSerialForm(const QSize& size, bool framed, const
     m_poFileBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_poFileBar->addAction(m_poOpenSettings);
     m_poFileBar->addAction(m_poSaveSettings);
-    if (separated)
+    if (form.bSeparated)
         m_poFileBar->addSeparator();
     m_poFileBar->addAction(m_poExportChartData);
-    m_poOperationsBar = poFormToolBar("sensorOperationsToolbar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    m_poOperationsBar = poFormToolBar(form.pcOperationsBar, Qt::TopToolBarArea | Qt::BottomToolBarArea);
     m_poOperationsBar->addAction(m_poDefaultSettings);
     m_poOperationsBar->addAction(m_poLiveData);
     m_poChartBar = poFormToolBar("chartToolbar", Qt::AllToolBarAreas);

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QAction;
+class QGridLayout;
 class QToolBar;
 
 namespace Utils {
@@ -162,15 +163,33 @@ protected:
     // The ids of the tree's settings (as bWriteEverySetting hands them), in tree order.
     QStringList oSettingIds() const;
 
+    // What a family's form makes differently of the common one (vCreateSerialForm).
+    struct SerialForm
+    {
+        QSize oSize;
+        // A raised panel "frame" in the grid's only cell.
+        bool bFramed = false;
+        const char* pcExportDataIcon = "Export.svg";
+        // A separator between the file tool bar's save and export actions.
+        bool bSeparated = true;
+        // The object name of the sensor operations tool bar.
+        const char* pcOperationsBar = "sensorOperationsToolbar";
+        // The central widget held in a scroll area (ScrollingCentre): beside the docks in a
+        // narrow area its charts scroll rather than lie under the docks.
+        bool bScrolling = false;
+    };
     // The form every serial window has, for the family to add to: the window's size and style,
-    // the central widget with its grid "gridLayout" (framed: a raised panel "frame" in its only
-    // cell); the actions to open and save settings files, to export chart data (exportDataIcon;
-    // hidden and disabled), for the settings, the factory defaults, live data (checkable), to
-    // clear the history, to print (hidden) and to export the chart view; the file tool bar
-    // (open, save, a separator where `separated`, export chart data), the sensor operations tool
-    // bar (factory defaults, live data), the chart tool bar (disabled: clear, print, export) and
-    // the connection tool bar; the property dock free to dock anywhere, with the tree's icon.
+    // the central widget "centralwidget" with its grid "gridLayout"; the actions to open and save
+    // settings files, to export chart data (hidden and disabled), for the settings, the factory
+    // defaults, live data (checkable), to clear the history, to print (hidden) and to export the
+    // chart view; the file tool bar (open, save, the separator, export chart data), the sensor
+    // operations tool bar (factory defaults, live data), the chart tool bar (disabled: clear,
+    // print, export) and the connection tool bar; the property dock free to dock anywhere, with
+    // the tree's icon.
+    void vCreateSerialForm(const SerialForm& form);
     void vCreateSerialForm(const QSize& size, bool framed, const char* exportDataIcon, bool separated);
+    // The grid "gridLayout" of the form's central widget (null before vCreateSerialForm).
+    QGridLayout* poFormGrid() const { return m_poFormGrid; }
     // The connection state at the right of the status bar, an empty label beside it on request.
     void vCreateStatusBar(bool label);
     // The texts of vCreateSerialForm's parts, in the forms' context "SensorWindow".
@@ -262,6 +281,7 @@ private:
     QString m_oFirmwarePrefix = QStringLiteral(" fw: ");
     bool m_bFirmwareOnlyWhenKnown = false;
     QString m_oStateFile;
+    QGridLayout* m_poFormGrid = nullptr;
     int m_nFirmware = 0;
     bool m_bTreeMissingLogged = false;
     // The name the window was made for (the entry's name is empty when the catalogue lacks it).

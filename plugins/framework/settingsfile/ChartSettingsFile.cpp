@@ -128,7 +128,10 @@ bool ChartSettingsFile::bWrite(const QString& fileName) const
         for (const auto& attribute : m_oProfile.fRootAttributes())
             file.vSetRootAttribute(attribute.first, attribute.second);
     }
-    file.vSetPropertyTreeData(propertyTreeText());
+    if (m_oProfile.fEntryElements)
+        file.vSetPropertyElements(m_oProfile.fEntryElements());
+    else
+        file.vSetPropertyTreeData(propertyTreeText());
     for (const ChartElement& element : m_oProfile.oCharts) {
         if (m_oProfile.fChartAttributes) {
             file.vSetChartAttributes(element.oName, m_oProfile.fChartAttributes(element));
@@ -167,6 +170,7 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
     m_oCheck.vClear();
     m_oChartTexts.clear();
     m_oChartAttributes.clear();
+    m_oEntryElements.clear();
     m_oRootAttributes.clear();
     m_poUnitProperty = nullptr;
     m_oUnit = QVariant();
@@ -221,7 +225,9 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
         m_oChartTexts.emplace_back(element.nPlot, samples);
     }
 
-    if (file.bHasPropertyTreeData()) {
+    if (m_oProfile.fTakeEntryElements) {
+        m_oEntryElements = file.propertyElements();
+    } else if (file.bHasPropertyTreeData()) {
         const SensorWindowData* d = m_poWindow->data();
         PropertyTreeText text;
         text.vParse(file.propertyTreeData());
@@ -304,6 +310,8 @@ bool ChartSettingsFile::bApply()
         if (assignment.poProperty == m_poUnitProperty && m_oProfile.fUnitTaken)
             m_oProfile.fUnitTaken(m_oUnit);
     }
+    if (m_oProfile.fTakeEntryElements)
+        m_oProfile.fTakeEntryElements(m_oEntryElements);
     if (m_oProfile.fChartAttributes) {
         for (const ChartElement& element : m_oProfile.oCharts) {
             for (const auto& attributes : m_oChartAttributes) {

@@ -109,6 +109,13 @@ public:
         // every attribute of each element the file has. Set, they replace the text hooks above.
         std::function<QVector<QPair<QString, QString>>(const ChartElement&)> fChartAttributes;
         std::function<void(const ChartElement&, const QHash<QString, QString>&)> fTakeChartAttributes;
+        // A family that stores its entries as elements of their own (SettingsFile::
+        // vSetPropertyElements) instead of the parameter text: the entries written (id and value,
+        // in order), and bApply's hand-over of every entry of a file read (the texts as they
+        // stand, nothing checked), before its chart elements. Set, they replace the tree's entries
+        // and their checks in their direction.
+        std::function<QVector<QPair<QString, QString>>()> fEntryElements;
+        std::function<void(const QVector<QPair<QString, QString>>&)> fTakeEntryElements;
         // Text managers of the family's own (editors of their own) whose entries are saved and
         // read like the tree's texts.
         QList<const QtAbstractPropertyManager*> oTextManagers;
@@ -185,6 +192,8 @@ private:
     QVector<Assignment> m_oAssignments;
     // The well-formed chart elements found: their plots and samples.
     std::vector<std::pair<int, std::string>> m_oChartTexts;
+    // The entries of the file read (fTakeEntryElements profiles).
+    QVector<QPair<QString, QString>> m_oEntryElements;
     // The attributes of the chart elements found (fChartAttributes profiles).
     QVector<QPair<QString, QHash<QString, QString>>> m_oChartAttributes;
     SettingsEntryCheck m_oCheck;  // the entries refused, with their reasons

@@ -24,6 +24,8 @@ const char* const cPluginSettings = "pluginsettings";
 const char* const cPropertyTreeData = "propertytreedata";
 const char* const cData = "data";
 const char* const cKey = "id";
+const char* const cProperty = "property";
+const char* const cValue = "value";
 
 QString fromUtf8(const char* text)
 {
@@ -70,6 +72,8 @@ void SettingsFile::vClear()
     m_bPluginSettings = false;
     m_bPropertyTreeData = false;
     m_oPropertyTreeData.clear();
+    m_bPropertyElements = false;
+    m_oPropertyElements.clear();
     m_oCharts.clear();
     m_oKeyed.clear();
     m_oChartAttributes.clear();
@@ -112,6 +116,13 @@ void SettingsFile::vSetPropertyTreeData(const QString& data)
     m_bPluginSettings = true;
     m_bPropertyTreeData = true;
     m_oPropertyTreeData = data;
+}
+
+void SettingsFile::vSetPropertyElements(const QVector<QPair<QString, QString>>& entries)
+{
+    vSetPropertyTreeData(QString());
+    m_bPropertyElements = true;
+    m_oPropertyElements = entries;
 }
 
 void SettingsFile::vSetChartData(const QString& elementName, const QString& data)
@@ -208,8 +219,16 @@ QByteArray SettingsFile::toXml() const
     }
     if (m_bPluginSettings) {
         tinyxml2::XMLElement* settings = root->InsertNewChildElement(cPluginSettings);
-        if (m_bPropertyTreeData)
-            settings->InsertNewChildElement(cPropertyTreeData)->SetAttribute(cData, m_oPropertyTreeData.toUtf8().constData());
+        if (m_bPropertyTreeData) {
+            tinyxml2::XMLElement* tree = settings->InsertNewChildElement(cPropertyTreeData);
+            if (!m_bPropertyElements)
+                tree->SetAttribute(cData, m_oPropertyTreeData.toUtf8().constData());
+            for (const auto& entry : m_oPropertyElements) {
+                tinyxml2::XMLElement* property = tree->InsertNewChildElement(cProperty);
+                property->SetAttribute(cKey, entry.first.toUtf8().constData());
+                property->SetAttribute(cValue, entry.second.toUtf8().constData());
+            }
+        }
         for (const auto& chart : m_oCharts) {
             tinyxml2::XMLElement* element = settings->InsertNewChildElement(chart.first.toUtf8().constData());
             const QVector<QPair<QString, QString>> attributes = chartAttributes(chart.first);
@@ -312,6 +331,9 @@ SettingsFile::LoadResult SettingsFile::eParse(const QByteArray& xml)
             if (!m_bPropertyTreeData) {
                 m_bPropertyTreeData = true;
                 m_oPropertyTreeData = data;
+                for (const tinyxml2::XMLElement* property = element->FirstChildElement(); property;
+                     property = property->NextSiblingElement())
+                    m_oPropertyElements.append(qMakePair(fromUtf8(property->Attribute(cKey)), fromUtf8(property->Attribute(cValue))));
             }
         } else if (!bHasChartData(name)) {
             m_oCharts.append(qMakePair(name, data));

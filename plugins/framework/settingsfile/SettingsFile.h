@@ -55,6 +55,12 @@ public:
     bool bHasPluginSettings() const { return m_bPluginSettings; }
     bool bHasPropertyTreeData() const { return m_bPropertyTreeData; }
     QString propertyTreeData() const { return m_oPropertyTreeData; }
+    // "propertytreedata" as elements of its own, one <property id="..." value="..."/> per entry in
+    // the order given, in place of its "data" (a family that stores its entries so); setting them
+    // also creates "pluginsettings". Of a file read, the "id" and "value" of every element inside
+    // "propertytreedata", whatever its name, in the file's order (a null text for one it lacks).
+    void vSetPropertyElements(const QVector<QPair<QString, QString>>& entries);
+    QVector<QPair<QString, QString>> propertyElements() const { return m_oPropertyElements; }
 
     // A chart element under "pluginsettings" (after "propertytreedata", in the order added);
     // adding a name again replaces its data.
@@ -120,6 +126,8 @@ private:
     bool m_bPluginSettings = false;
     bool m_bPropertyTreeData = false;
     QString m_oPropertyTreeData;
+    bool m_bPropertyElements = false;
+    QVector<QPair<QString, QString>> m_oPropertyElements;
     QVector<QPair<QString, QString>> m_oCharts;
     struct KeyedData
     {

@@ -1556,10 +1556,6 @@
         <translation>Einstellungen öffnen</translation>
     </message>
     <message>
-        <source>Open a saved sensor from file</source>
-        <translation>Gespeicherten Sensor aus Datei öffnen</translation>
-    </message>
-    <message>
         <source>Opening settings...</source>
         <translation>Einstellungen werden geöffnet...</translation>
     </message>
@@ -1580,20 +1576,12 @@
         <translation>Einstellungen speichern</translation>
     </message>
     <message>
-        <source>Save sensor settings to file</source>
-        <translation>Sensoreinstellungen in Datei speichern</translation>
-    </message>
-    <message>
         <source>Sensor Settings (*.wts)</source>
         <translation>Sensoreinstellungen (*.wts)</translation>
     </message>
     <message>
         <source>Teach</source>
         <translation>Einlernen</translation>
-    </message>
-    <message>
-        <source>The selected settings are not for the current sensor</source>
-        <translation>Die gewählten Einstellungen gehören nicht zum aktuellen Sensor</translation>
     </message>
     <message>
         <source>OFF Delay</source>

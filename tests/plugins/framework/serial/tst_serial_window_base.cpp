@@ -15,6 +15,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/serial/SerialSensorWindow.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
 #include "propertybrowser/QtGroupPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -25,7 +26,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -72,6 +75,8 @@ public:
     using SerialSensorWindow::vSetStateFilePath;
     using SerialSensorWindow::vStartSession;
     void vSetConnected(bool connected) { m_bConnected = connected; }
+    using SerialSensorWindow::SerialForm;
+    using SerialSensorWindow::poFormGrid;
     using SerialSensorWindow::vCreateSerialForm;
     using SerialSensorWindow::vCreateStatusBar;
     using SerialSensorWindow::vRetranslateSerialForm;
@@ -143,12 +148,51 @@ private:
     PresentExchange m_oSensor;
 };
 
+// A family that stores its tree's entries as elements of their own: it gives the numbers as they
+// stand and records what a file hands over (with the tree's value handling at the time).
+class ElementWindow : public BaseWindow
+{
+public:
+    ElementWindow()
+        : BaseWindow(nullptr)
+    {
+    }
+    QVector<QPair<QString, QString>> oTaken;
+
+protected:
+    ChartSettingsFile::Profile oSettingsProfile() override
+    {
+        ChartSettingsFile::Profile profile = BaseWindow::oSettingsProfile();
+        profile.fEntryElements = [this] {
+            return QVector<QPair<QString, QString>>{qMakePair(QStringLiteral("Low"), QString::number(value("Low"))),
+                                                    qMakePair(QStringLiteral("High"), QString::number(value("High")))};
+        };
+        profile.fTakeEntryElements = [this](const QVector<QPair<QString, QString>>& entries) {
+            oTaken = entries;
+            oSteps << QStringLiteral("entries ") + state();
+        };
+        return profile;
+    }
+};
+
 QString writeFile(const QTemporaryDir& folder, bool whole, const SensorWindowBase& window)
 {
     SettingsFile file(PluginId, QString::fromStdString(window.sensor().name()));
     file.vSetPropertyTreeData(whole ? QStringLiteral("Low=40;High=60;") : QStringLiteral("Low=40;High=160;"));
     const QString path = folder.filePath(QStringLiteral("base.wts"));
     return file.bSave(nullptr, path) ? path : QString();
+}
+
+// What the window's Save Settings writes, the file chosen in a temporary folder.
+QByteArray savedText(SerialSensorWindow& window)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("saved.wts"));
+    PromptScript prompts;
+    prompts.answerFile(path);
+    window.vSaveSettings();
+    QFile file(path);
+    return folder.isValid() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList actionNames(const QToolBar* bar)
@@ -200,6 +244,71 @@ private slots:
         QCOMPARE(window.findChild<QAction*>(QStringLiteral("actionDefaultSettings"))->toolTip(),
                  QStringLiteral("Restore sensor's default settings"));
         QCOMPARE(bars.at(1)->windowTitle(), QStringLiteral("Sensor Operations Tool Bar"));
+    }
+
+    // What a family's form changes: the sensor operations tool bar's name, and the central widget
+    // in a scroll area with the form's grid inside it (without: the central widget itself).
+    void formOptions()
+    {
+        BaseWindow window(nullptr);
+        BaseWindow::SerialForm form;
+        form.oSize = QSize(772, 494);
+        form.pcOperationsBar = "sensorOperationsToolbar1";
+        form.bScrolling = true;
+        window.vCreateSerialForm(form);
+        QVERIFY(window.findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar1")));
+        QVERIFY(!window.findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar")));
+        auto* scroll = qobject_cast<QScrollArea*>(window.centralWidget());
+        QVERIFY(scroll);
+        QCOMPARE(scroll->objectName(), QStringLiteral("centreScroll"));
+        QCOMPARE(scroll->widget()->objectName(), QStringLiteral("centralwidget"));
+        QCOMPARE(window.poFormGrid(), scroll->widget()->layout());
+        QCOMPARE(window.poFormGrid()->objectName(), QStringLiteral("gridLayout"));
+        QVERIFY(!window.findChild<QFrame*>(QStringLiteral("frame")));
+
+        BaseWindow plain(nullptr);
+        QVERIFY(!plain.poFormGrid());
+        plain.vCreateSerialForm(QSize(510, 361), true, "Export.svg", true);
+        QCOMPARE(plain.centralWidget()->objectName(), QStringLiteral("centralwidget"));
+        QCOMPARE(plain.poFormGrid(), plain.centralWidget()->layout());
+    }
+
+    // A family that stores its entries as elements: saved as one "property" element each, in its
+    // order, in place of the parameter text; opened, every element of the file is handed over as
+    // it stands (none checked against the tree, which the base leaves alone), with the tree's
+    // value handlers off, before the file counts as applied.
+    void entriesAsElements()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ElementWindow window;
+        window.edit("High", 70);
+        const QByteArray text = savedText(window);
+        QVERIFY2(text.contains("        <propertytreedata>\n"
+                               "            <property id=\"Low\" value=\"10\"/>\n"
+                               "            <property id=\"High\" value=\"70\"/>\n"
+                               "        </propertytreedata>\n"),
+                 text.constData());
+        QVERIFY(!text.contains("data="));
+
+        const QString opened = folder.filePath(QStringLiteral("opened.wts"));
+        QFile other(opened);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(QStringLiteral("<root pluginid=\"%1\" sensorid=\"%2\"><pluginsettings><propertytreedata>"
+                                   "<property id=\"High\" value=\"160\"/><property id=\"Unknown\"/>"
+                                   "</propertytreedata></pluginsettings></root>")
+                        .arg(PluginId, QString::fromStdString(window.sensor().name()))
+                        .toUtf8());
+        other.close();
+        PromptScript prompts;
+        QVERIFY(window.bOpen(opened, false, true));
+        QVERIFY(prompts.requests.isEmpty());
+        QCOMPARE(window.oSteps, (QStringList{"drop on", "entries off", "applied off no chart", "taken on"}));
+        QCOMPARE(window.oTaken.size(), 2);
+        QCOMPARE(window.oTaken.at(0), qMakePair(QStringLiteral("High"), QStringLiteral("160")));
+        QCOMPARE(window.oTaken.at(1).first, QStringLiteral("Unknown"));
+        QVERIFY(window.oTaken.at(1).second.isNull());
+        QCOMPARE(window.value("High"), 70);
     }
 
     // The setup a family starts from: no progress of its own, the family's poll and misses, a
@@ -455,17 +564,9 @@ private slots:
     // Saved: the numbers of the tree, not its texts.
     void savedKinds()
     {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
         BaseWindow window(nullptr);
         window.edit("High", 70);
-        const QString path = folder.filePath(QStringLiteral("saved.wts"));
-        PromptScript prompts;
-        prompts.answerFile(path);
-        window.vSaveSettings();
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray text = file.readAll();
+        const QByteArray text = savedText(window);
         QVERIFY2(text.contains("High=70;"), text.constData());
         QVERIFY(text.contains("Low=10;"));
         QVERIFY(!text.contains("Note"));

@@ -102,6 +102,7 @@ private slots:
     void keyedElements();
     void readsAnyWhitespaceAndQuoting();
     void chartElementsOfNamedAttributes();
+    void propertyElements();
     void parameterTextRules_data();
     void parameterTextRules();
     void numbersFromText_data();
@@ -299,6 +300,50 @@ void TestSettingsFile::chartElementsOfNamedAttributes()
     QVERIFY(read.chartAttributes(QStringLiteral("missing")).isEmpty());
     read.vClear();
     QVERIFY(read.chartAttributes(QStringLiteral("chartdata")).isEmpty());
+}
+
+// A family that stores its entries as elements of their own: one <property id value/> each, in
+// their order, in place of the parameter text (none: the element empty); read back from every
+// element inside the first "propertytreedata", whatever its name, an attribute it lacks a null text.
+void TestSettingsFile::propertyElements()
+{
+    SettingsFile written(QStringLiteral("P"), QStringLiteral("S"));
+    written.vSetPropertyElements({qMakePair(QStringLiteral("64"), QStringLiteral("2")),
+                                  qMakePair(QStringLiteral("3"), QStringLiteral("a&b"))});
+    written.vSetChartAttributes(QStringLiteral("expertmenu"), {qMakePair(QStringLiteral("expert"), QStringLiteral("1"))});
+    QCOMPARE(written.toXml(), QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                         "<root pluginid=\"P\" sensorid=\"S\">\n"
+                                         "    <pluginsettings>\n"
+                                         "        <propertytreedata>\n"
+                                         "            <property id=\"64\" value=\"2\"/>\n"
+                                         "            <property id=\"3\" value=\"a&amp;b\"/>\n"
+                                         "        </propertytreedata>\n"
+                                         "        <expertmenu expert=\"1\"/>\n"
+                                         "    </pluginsettings>\n"
+                                         "</root>\n"));
+    SettingsFile none(QStringLiteral("P"), QStringLiteral("S"));
+    none.vSetPropertyElements({});
+    QVERIFY(none.toXml().contains("    <pluginsettings>\n        <propertytreedata/>\n    </pluginsettings>\n"));
+
+    const QString fileName = path(QStringLiteral("elements.wts"));
+    QVERIFY(bWriteBytes(fileName, "<root pluginid='P' sensorid='S'><pluginsettings>"
+                                  "<propertytreedata data='x=1;'><property id='7' value='1'/><entry id='8'/>"
+                                  "<property value='3'/></propertytreedata>"
+                                  "<propertytreedata><property id='9' value='9'/></propertytreedata>"
+                                  "</pluginsettings></root>"));
+    SettingsFile read;
+    QCOMPARE(read.eRead(fileName), LoadResult::Loaded);
+    QVERIFY(read.bComplete({}));
+    QCOMPARE(read.propertyTreeData(), QStringLiteral("x=1;"));
+    const QVector<QPair<QString, QString>> entries = read.propertyElements();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.at(0), qMakePair(QStringLiteral("7"), QStringLiteral("1")));
+    QCOMPARE(entries.at(1).first, QStringLiteral("8"));
+    QVERIFY(entries.at(1).second.isNull());
+    QVERIFY(entries.at(2).first.isNull());
+    QCOMPARE(entries.at(2).second, QStringLiteral("3"));
+    read.vClear();
+    QVERIFY(read.propertyElements().isEmpty());
 }
 
 void TestSettingsFile::parameterTextRules_data()
