@@ -1,4 +1,5 @@
 #include "SensorWindow.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 
 #include "morlix/Globals.h"
 #include "plugins/framework/ascii/AsciiAnswer.h"
@@ -339,31 +340,32 @@ bool SensorWindow::bWriteThresholds(const QString& id, int value)
     QtProperty* other = poFindSubProperty(data()->poRootProperty, on ? "ThresholdOff" : "ThresholdOn");
     if (!other)
         return false;
-    enableTreeDataHandling(false);
     bool written = false;
-    if (bReadParameterSet(false) && (m_oFamily.bReadsOutputs || bReadOnOff())) {
-        m_oSet.field(on ? Set::ThresholdOn : Set::ThresholdOff) = SwitchRequests::oThresholdText(value);
-        m_oSet.field(on ? Set::ThresholdOff : Set::ThresholdOn) =
-            SwitchRequests::oThresholdText(data()->poIntManager->value(other));
-        const AsciiRequest request =
-            SwitchRequests::oThresholdWrite(m_oSet, m_oFamily.bReadsOutputs ? std::string() : std::string("01"));
-        written = m_poExchange->oExchange(request).bMatched();
-        const int mode = std::atoi(m_oSet.field(Set::OutputMode).c_str());
-        if (!m_oFamily.bReadsOutputs) {
-            bReadOnOff();
-            bReadParameterSet();
-        } else if (written) {
-            // The read-back leaves the output operation as it is; it is sent again.
-            bReadParameterSet(true, false);
-            bWriteChange(QStringLiteral("operateOutputs"), mode - 1);
-        } else {
-            bWriteChange(QStringLiteral("operateOutputs"), mode - 1);
-            bWriteChange(QStringLiteral("ON"), std::atoi(m_oSet.field(Set::On).c_str()));
-            bWriteChange(QStringLiteral("OFF"), std::atoi(m_oSet.field(Set::Off).c_str()));
-            bReadParameterSet();
+    {
+        TreeHandlingGuard quiet(this);
+        if (bReadParameterSet(false) && (m_oFamily.bReadsOutputs || bReadOnOff())) {
+            m_oSet.field(on ? Set::ThresholdOn : Set::ThresholdOff) = SwitchRequests::oThresholdText(value);
+            m_oSet.field(on ? Set::ThresholdOff : Set::ThresholdOn) =
+                SwitchRequests::oThresholdText(data()->poIntManager->value(other));
+            const AsciiRequest request =
+                SwitchRequests::oThresholdWrite(m_oSet, m_oFamily.bReadsOutputs ? std::string() : std::string("01"));
+            written = m_poExchange->oExchange(request).bMatched();
+            const int mode = std::atoi(m_oSet.field(Set::OutputMode).c_str());
+            if (!m_oFamily.bReadsOutputs) {
+                bReadOnOff();
+                bReadParameterSet();
+            } else if (written) {
+                // The read-back leaves the output operation as it is; it is sent again.
+                bReadParameterSet(true, false);
+                bWriteChange(QStringLiteral("operateOutputs"), mode - 1);
+            } else {
+                bWriteChange(QStringLiteral("operateOutputs"), mode - 1);
+                bWriteChange(QStringLiteral("ON"), std::atoi(m_oSet.field(Set::On).c_str()));
+                bWriteChange(QStringLiteral("OFF"), std::atoi(m_oSet.field(Set::Off).c_str()));
+                bReadParameterSet();
+            }
         }
     }
-    enableTreeDataHandling(true);
     return written;
 }
 

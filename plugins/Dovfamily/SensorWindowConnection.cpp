@@ -251,10 +251,11 @@ void SensorWindow::vIdentifyTesk(const QByteArray& packet)
 {
     PropertyAccess tree(this);
     const QString firmware = DovPacket::oFirmware(packet);
-    enableTreeDataHandling(false);
-    if (QtProperty* item = tree.poProperty(QStringLiteral("Firmware")))
-        tree.vSetValue(item, firmware);
-    enableTreeDataHandling(true);
+    {
+        TreeHandlingGuard quiet(this);
+        if (QtProperty* item = tree.poProperty(QStringLiteral("Firmware")))
+            tree.vSetValue(item, firmware);
+    }
     m_oProductName = DovPacket::oProduct(packet);
     const QString variant = DovPacket::oVariant(m_oProductName);
     if (!variant.isEmpty())

@@ -78,12 +78,11 @@ void SensorWindow::vLoadEntryTree()
     d->poRootProperty = d->poGroupManager->addProperty(windowTitle());
     d->poRootProperty->setPropertyId(QStringLiteral("root"));
     if (const auto description = sensor().tree().get_child_optional("propertytreegui")) {
-        enableTreeDataHandling(false);
+        TreeHandlingGuard quiet(this);
         for (const auto& child : *description) {
             if (child.first != "<xmlattr>" && child.first != "<xmlcomment>")
                 vBuildTreeGui(child.second, d->poRootProperty, true);
         }
-        enableTreeDataHandling(true);
     }
     d->poPropertyBrowser->addProperty(d->poRootProperty);
     d->poPropertyBrowser->setRootIsDecorated(true);
@@ -243,10 +242,11 @@ void SensorWindow::vRetranslateEntryTree()
     if (!description)
         return;
     const int laser = PropertyAccess(this).nValue(QStringLiteral("Laser"), 0);
-    enableTreeDataHandling(false);
-    for (const auto& child : *description)
-        vRetranslateTreeGui(child.second);
-    enableTreeDataHandling(true);
+    {
+        TreeHandlingGuard quiet(this);
+        for (const auto& child : *description)
+            vRetranslateTreeGui(child.second);
+    }
     // The retranslated tree has the catalogue's laser entries again: those of the sensor come
     // back, with the entry it had.
     vBuildLaserEntries(laser);

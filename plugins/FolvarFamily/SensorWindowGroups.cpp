@@ -1,6 +1,7 @@
 // The Folvarr window's groups and choices by the sensor's type and its outputs' functions, and its
 // settings files.
 #include "SensorWindow.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 
 #include "protocol/FolvarGroups.h"
 
@@ -66,13 +67,10 @@ void SensorWindow::vLimitEnumItems(const QString& id, int count)
     // this is an edit.
     QtEnumPropertyManager* manager = data()->poEnumManager;
     const int value = manager->value(property);
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     manager->setEnumNames(property, names);
     if (value >= 0 && value < names.size())
         manager->setValue(property, value);
-    if (handling)
-        enableTreeDataHandling(true);
 }
 
 const SensorWindowBase::Tree* SensorWindow::poPropertyNode(const QString& id) const
@@ -148,22 +146,23 @@ bool SensorWindow::bOpenSettings(QString fileName)
     // Edits still waiting for the send delay would overwrite the loaded values.
     data()->poSendDelayTimer->stop();
     oTakePendingChanges();
-    enableTreeDataHandling(false);
-    if (file.bHasPropertyTreeData()) {
-        PropertyTreeText text;
-        text.vParse(file.propertyTreeData());
-        vApplyTreeValues(text);
-        vUpdateOutputGroups();
+    {
+        TreeHandlingGuard quiet(this);
+        if (file.bHasPropertyTreeData()) {
+            PropertyTreeText text;
+            text.vParse(file.propertyTreeData());
+            vApplyTreeValues(text);
+            vUpdateOutputGroups();
+        }
+        if (file.bHasChartData(chartElement) && m_poLiveChart) {
+            vClearChart();
+            bChartFromText(file.chartData(chartElement).toStdString());
+            if (auto* bar = findChild<QToolBar*>(QStringLiteral("chartToolbar")))
+                bar->setEnabled(true);
+        }
+        // The loaded teach selections decide which window rows the tree shows.
+        vUpdateWindowItemsVisibility();
     }
-    if (file.bHasChartData(chartElement) && m_poLiveChart) {
-        vClearChart();
-        bChartFromText(file.chartData(chartElement).toStdString());
-        if (auto* bar = findChild<QToolBar*>(QStringLiteral("chartToolbar")))
-            bar->setEnabled(true);
-    }
-    // The loaded teach selections decide which window rows the tree shows.
-    vUpdateWindowItemsVisibility();
-    enableTreeDataHandling(true);
     if (!complete || !bConnected())
         return complete;
     auto* liveData = findChild<QAction*>(QStringLiteral("actionEnable_live_data"));

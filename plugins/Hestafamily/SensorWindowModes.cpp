@@ -56,8 +56,7 @@ void SensorWindow::vResetPlainWindowSizes()
 
 void SensorWindow::vResetWindowSizesOf(int mode, const QString& value, bool plain)
 {
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     QPointer<SensorWindow> self(this);
     const QString colourExpect = QStringLiteral("0M0O0c[0-9A-F]{1}[A-Z]{1}[0-9A-F]{4}");
     const auto reset = [this](const QString& id) {
@@ -98,8 +97,6 @@ void SensorWindow::vResetWindowSizesOf(int mode, const QString& value, bool plai
         reset(QStringLiteral("WindowsSizeSA") + number);
         reset(QStringLiteral("WindowsSizeLA") + number);
     }
-    if (self)
-        enableTreeDataHandling(handling);
 }
 
 void SensorWindow::vShowModePage(QWidget* page, const QString& title)

@@ -26,6 +26,7 @@
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
+#include <optional>
 #include <QAction>
 #include <QComboBox>
 #include <QTimer>
@@ -107,14 +108,7 @@ bool SensorWindow::bReadChartThreshold(const Tree& chart, int output)
     if (!marks)
         return true;
     // The values set here are the sensor's: they start no write.
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
-    struct Restore
-    {
-        SensorWindow* window;
-        bool handling;
-        ~Restore() { window->enableTreeDataHandling(handling); }
-    } restore{this, handling};
+    TreeHandlingGuard quiet(this);
     Utils::ThresholdMultiManager* manager = m_poCharts->thresholds();
     const int component = entry->component;
     const QString p = oThresholdPrefix(thresholds);
@@ -472,15 +466,13 @@ void SensorWindow::vApplyWindowsAffected(int output, int component, int halfWidt
     const HestaChartPages::ThresholdEntry* entry = m_poCharts->poEntryOf(component);
     if (!entry)
         return;
-    const bool handling = isTreeDataHandling();
     const bool expert = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() != 0;
+    std::optional<TreeHandlingGuard> quiet;
     if (m_nSensorMode == 2 && m_nVersion >= 18 && !expert)
-        enableTreeDataHandling(false);
+        quiet.emplace(this);
     const Tree* list = poAffectedList(entry->thresholds, QStringLiteral("windowsaffected"));
-    if (!list) {
-        enableTreeDataHandling(handling);
+    if (!list)
         return;
-    }
     QPointer<SensorWindow> self(this);
     for (const auto& item : *list) {
         const QString id = CommandDescription::oExpandIndexDecimal(CommandDescription::oNodeValue(item.second), output);
@@ -499,7 +491,6 @@ void SensorWindow::vApplyWindowsAffected(int output, int component, int halfWidt
         if (!self)
             return;
     }
-    enableTreeDataHandling(handling);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -615,8 +606,7 @@ void SensorWindow::vReadBackWindowSizes(const QString& id)
 {
     if (m_nVersion < 18)
         return;
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     QPointer<SensorWindow> self(this);
     const int output = m_poOutputBox->currentIndex() + 1;
     const QString number = QString::number(output);
@@ -657,8 +647,6 @@ void SensorWindow::vReadBackWindowSizes(const QString& id)
         if (self)
             bReadChartThresholds(output);
     }
-    if (self)
-        enableTreeDataHandling(handling);
 }
 
 void SensorWindow::vApplyWindowSizeToThresholds()

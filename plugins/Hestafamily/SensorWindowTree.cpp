@@ -1,6 +1,7 @@
 // The colour sensor window's parameter tree: its reads and writes through the catalogue's
 // descriptions and the rows an enumerator's item shows and hides.
 #include "SensorWindow.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 
 #include "CommandDescription.h"
 #include "HestaChartPages.h"
@@ -254,11 +255,8 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
         if (!changed)
             return;
         // As under the editor's signal: the tree's own changes meanwhile are no user's edits.
-        QPointer<SensorWindow> self(this);
-        enableTreeDataHandling(false);
+        TreeHandlingGuard quiet(this);
         vApplyImmediateChange(changed, value);
-        if (self)
-            enableTreeDataHandling(true);
     });
 }
 
@@ -455,8 +453,7 @@ void SensorWindow::vRefreshAffectedIds(const Tree& node, int output)
     if (!list)
         return;
     // The values set here are the sensor's: they start no write.
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     QPointer<SensorWindow> self(this);
     for (const auto& entry : *list) {
         const QString id = CommandDescription::oExpandIndexDecimal(CommandDescription::oNodeValue(entry.second), output);
@@ -485,7 +482,6 @@ void SensorWindow::vRefreshAffectedIds(const Tree& node, int output)
             vSetPropertyValueQuietly(property, realInts().nLastEnumIndex(id));
         }
     }
-    enableTreeDataHandling(handling);
 }
 
 } // namespace Core

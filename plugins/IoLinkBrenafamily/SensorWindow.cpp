@@ -1,4 +1,5 @@
 #include "plugins/IoLinkBrenafamily/SensorWindow.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "BrenaWindowParts.h"
 
 #include "plugins/IoLinkBrenafamily/AssistantDock.h"
@@ -364,12 +365,13 @@ void SensorWindow::vTakeAssistantValue(const QString& id, const QVariant& value)
         return;
     const PropertyAccess access(this);
     if (id == QLatin1String("Wiederanlaufsperre")) {
-        enableTreeDataHandling(false);
-        for (const char* muting : {"Muting", "MutingCustom"}) {
-            if (QtProperty* property = access.poProperty(QString::fromLatin1(muting)))
-                access.vSetValue(property, 0);
+        {
+            TreeHandlingGuard quiet(this);
+            for (const char* muting : {"Muting", "MutingCustom"}) {
+                if (QtProperty* property = access.poProperty(QString::fromLatin1(muting)))
+                    access.vSetValue(property, 0);
+            }
         }
-        enableTreeDataHandling(true);
         SensorWindowBase::vSetPropertyVisible(QStringLiteral("MutingSettings"), true);
     } else if (id == QLatin1String("Muting") && oPropertyValue(QStringLiteral("Kaskadierung")).toInt() != 0) {
         if (QtProperty* property = access.poProperty(QStringLiteral("MutingCustom")))
@@ -382,9 +384,10 @@ void SensorWindow::vAssistantWrite(const QString& id, const QVariant& value)
     QtProperty* property = PropertyAccess(this).poProperty(id);
     if (!property)
         return;
-    enableTreeDataHandling(false);
-    PropertyAccess(this).vSetValue(property, value);
-    enableTreeDataHandling(true);
+    {
+        TreeHandlingGuard quiet(this);
+        PropertyAccess(this).vSetValue(property, value);
+    }
     prepareForDelayChange(property, value);
 }
 
@@ -488,10 +491,9 @@ void SensorWindow::vApplySignalOutputItems()
     if (manager->enumNames(output) == names)
         return;
     const int value = manager->value(output);
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     manager->setEnumNames(output, names);
     manager->setValue(output, qBound(0, value, names.size() - 1));
-    enableTreeDataHandling(true);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // Brena's window: the reads of the curtain's values and the writes of its edits.
 #include "plugins/IoLinkBrenafamily/SensorWindow.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "BrenaWindowParts.h"
 
 #include "plugins/IoLinkBrenafamily/AssistantDock.h"
@@ -143,12 +144,13 @@ void SensorWindow::vApplySensorNumber(const QString& text)
     m_oVariantName = BrenaRules::oVariantName(oFamilyCode(), m_nSensorNumber);
     const BrenaRules::Visibility visibility = BrenaRules::oModelVisibility(
         oFamilyCode(), QString::fromStdString(sensor().name()), m_nSensorNumber, m_oDeviceLetter);
-    enableTreeDataHandling(false);
-    for (const QString& id : visibility.oShown)
-        SensorWindowBase::vSetPropertyVisible(id, true);
-    for (const QString& id : visibility.oHidden)
-        SensorWindowBase::vSetPropertyVisible(id, false);
-    enableTreeDataHandling(true);
+    {
+        TreeHandlingGuard quiet(this);
+        for (const QString& id : visibility.oShown)
+            SensorWindowBase::vSetPropertyVisible(id, true);
+        for (const QString& id : visibility.oHidden)
+            SensorWindowBase::vSetPropertyVisible(id, false);
+    }
     m_bMutingEnabled = visibility.bMuting;
     m_bBlankingEnabled = visibility.bBlanking;
     vApplySignalOutputItems();
@@ -164,14 +166,13 @@ void SensorWindow::vResetMutingParameters()
 {
     // A new muting mode starts from its sub-parameters' first items (the device does the same).
     const PropertyAccess access(this);
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     for (const char* id : {"Bandstopp", "Mutingdauer", "MutingEnable", "Richtungsvorgabe", "MutingendeFreiwerden",
                            "PartiellesMuting", "FullMutingEnable", "Override", "Lamp"}) {
         QtProperty* property = access.poProperty(QString::fromLatin1(id));
         if (property && access.eKind(property) == PropertyAccess::Kind::Enum)
             access.vSetValue(property, 0);
     }
-    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vUpdateDependencies(const QString& changedId)
@@ -184,7 +185,7 @@ void SensorWindow::vUpdateDependencies(const QString& changedId)
     }
     const BrenaRules::Dependencies rules = BrenaRules::oDependencies(changedId, values, m_nSensorNumber, m_bMutingEnabled,
                                                                      m_bBlankingEnabled, m_oDeviceLetter);
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     for (const QString& id : rules.oShown)
         SensorWindowBase::vSetPropertyVisible(id, true);
     for (const QString& id : rules.oHidden)
@@ -197,7 +198,6 @@ void SensorWindow::vUpdateDependencies(const QString& changedId)
         if (QtProperty* property = access.poProperty(QStringLiteral("ReducedResolutionVal")))
             data()->poIntManager->setMaximum(property, rules.nReducedResolutionMaximum);
     }
-    enableTreeDataHandling(true);
 }
 
 bool SensorWindow::bReadBeamCount()

@@ -1,5 +1,6 @@
 // Brena's window: the teach-in, the restart of the parametrization, and the settings files.
 #include "plugins/IoLinkBrenafamily/SensorWindow.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "BrenaWindowParts.h"
 
 #include "plugins/IoLinkBrenafamily/AssistantDock.h"
@@ -266,13 +267,14 @@ bool SensorWindow::bOpenSettings(QString fileName)
     BrenaSettingsFile file(this, oCollectSubProperties(data()->poRootProperty), m_nSensorNumber);
     if (file.eOpen(this, fileName, QString::fromStdString(sensor().name())) != BrenaSettingsFile::Opened::Taken)
         return false;
-    enableTreeDataHandling(false);
     QStringList ids;
-    for (const BrenaSettingsFile::Value& value : file.values()) {
-        PropertyAccess(this).vSetValue(value.poProperty, value.oValue);
-        ids << value.poProperty->propertyId();
+    {
+        TreeHandlingGuard quiet(this);
+        for (const BrenaSettingsFile::Value& value : file.values()) {
+            PropertyAccess(this).vSetValue(value.poProperty, value.oValue);
+            ids << value.poProperty->propertyId();
+        }
     }
-    enableTreeDataHandling(true);
     vUpdateDependencies(QString());
     // Connected, the values go to the device as the curtain writes them.
     poSession()->bApplySettingsFile(true, [this, &ids]() { return bWriteParameters(ids); });
@@ -283,10 +285,11 @@ void SensorWindow::vReadAllSettings()
 {
     if (!isOnline())
         return;
-    enableTreeDataHandling(false);
-    bResyncMaster(false);
-    bReadAllWithProgress(true, 2);
-    enableTreeDataHandling(true);
+    {
+        TreeHandlingGuard quiet(this);
+        bResyncMaster(false);
+        bReadAllWithProgress(true, 2);
+    }
     if (isOnline())
         bResyncMaster(false);
 }

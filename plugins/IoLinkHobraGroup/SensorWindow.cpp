@@ -192,7 +192,6 @@ void SensorWindow::vApplyModelValues()
         return;
     // The model's own values: neither the rules nor the sensor see them.
     TreeHandlingGuard quiet(this);
-    enableTreeDataHandling(false);
     const PropertyAccess tree(this);
     for (const char* id : {"PNPNPN1", "PNPNPN2"}) {
         if (pushPull && tree.bHas(QLatin1String(id)))
@@ -225,7 +224,6 @@ void SensorWindow::vUpdateOutputDependencies()
 
     // What the rules set is the window's doing: nothing of it is written.
     TreeHandlingGuard quiet(this);
-    enableTreeDataHandling(false);
     if (tree.bHas(QStringLiteral("PinFunctionA1")))
         tree.vSetItem(QStringLiteral("PinFunctionA1"), plan.nPinFunction1);
     if (tree.bHas(QStringLiteral("PinFunctionA2")))

@@ -361,7 +361,6 @@ void SensorWindow::vUpdateOutputDependencies(const QString&)
     const PeldaOutputRules::Outcome out = PeldaOutputRules::oApply(in);
 
     TreeHandlingGuard guard(this);
-    enableTreeDataHandling(false);
     if (out.nPin1 != in.nPin1)
         vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("PinFunctionA1")), out.nPin1);
     if (out.nPin2 != in.nPin2)
@@ -561,7 +560,7 @@ void SensorWindow::vProcessDataClicked(QTreeWidgetItem* item, int column)
         return;
     // All outputs on: every row ticked; off: the laser stays on, the others go off.
     const bool all = item->checkState(IoLinkOutputByte::CheckColumn) == Qt::Checked;
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     for (int row = PeldaProcessData::FirstMasterRow; row <= PeldaProcessData::AllRow; ++row) {
         QTreeWidgetItem* output = poProcessDataItem(row);
         if (!output)
@@ -572,7 +571,6 @@ void SensorWindow::vProcessDataClicked(QTreeWidgetItem* item, int column)
     }
     if (isOnline())
         vSendCheckStateFrames(all ? int(AllOutputsByte) : 0);
-    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vSwitchingMarkMoved(unsigned int marker, double value)

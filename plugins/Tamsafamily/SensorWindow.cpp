@@ -1,4 +1,5 @@
 #include "SensorWindow.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 
 #include "TamsaCommands.h"
 #include "TamsaStatus.h"
@@ -354,10 +355,9 @@ void SensorWindow::vAfterFactoryReset()
     // The span's end as the sensor leaves the factory, whatever was read.
     const PropertyAccess tree(this);
     if (tree.bHas(kSpanIds[1])) {
-        enableTreeDataHandling(false);
+        TreeHandlingGuard quiet(this);
         tree.vSetDoubleRange(kSpanIds[1], TamsaCommands::oLimits(0).dLow, TamsaCommands::oLimits(0).dHigh);
         tree.vSetDouble(kSpanIds[1], TamsaCommands::oLimits(0).dHigh);
-        enableTreeDataHandling(true);
     }
     // The factory's emissivity.
     if (oAsk(TamsaCommands::oWriteEmissivity(kFactoryEmissivity)).bMatched())
@@ -365,9 +365,8 @@ void SensorWindow::vAfterFactoryReset()
     m_bReadTemp = true;
     vSetExpertMode(false);
     if (QtProperty* menu = poFindSubProperty(data()->poRootProperty, "ExpertMenu")) {
-        enableTreeDataHandling(false);
+        TreeHandlingGuard quiet(this);
         data()->poEnumManager->setValue(menu, 0);
-        enableTreeDataHandling(true);
     }
 }
 
@@ -545,10 +544,9 @@ void SensorWindow::vSettingsLoaded()
         if (!tree.bHas(id))
             continue;
         const double shown = tree.dValue(id);
-        enableTreeDataHandling(false);
+        TreeHandlingGuard quiet(this);
         tree.vSetDoubleRange(id, limits.dLow, limits.dHigh);
         tree.vSetDouble(id, shown);
-        enableTreeDataHandling(true);
     }
     vApplyUnitScales(m_nUnit == 1);
     vApplyPinFunction(nPinFunction() != 0);
@@ -569,10 +567,9 @@ void SensorWindow::vShowTemperature(const QString& id, double celsius)
         return;
     const TamsaCommands::Limits limits = TamsaCommands::oLimits(m_nUnit);
     const double shown = qBound(limits.dLow, m_nUnit == 1 ? TamsaCommands::dToFahrenheit(celsius) : celsius, limits.dHigh);
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     tree.vSetDoubleRange(id, limits.dLow, limits.dHigh);
     tree.vSetDouble(id, shown);
-    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vShowSwitchingPointMark(int output, double value)

@@ -10,6 +10,7 @@
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeGuiCheck.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
@@ -677,37 +678,32 @@ void SensorWindowBase::prepareForDelayChange(QtProperty* property, const QVarian
 
 void SensorWindowBase::intValueChanged(QtProperty* property, int value)
 {
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     prepareForDelayChange(property, value);
-    enableTreeDataHandling(true);
 }
 
 void SensorWindowBase::doubleValueChanged(QtProperty* property, double value)
 {
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     prepareForDelayChange(property, value);
-    enableTreeDataHandling(true);
 }
 
 void SensorWindowBase::enumValueChanged(QtProperty* property, int value)
 {
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     prepareForDelayChange(property, value);
-    enableTreeDataHandling(true);
 }
 
 void SensorWindowBase::buttonClicked(QtProperty* property)
 {
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     prepareForDelayChange(property, QString());
-    enableTreeDataHandling(true);
 }
 
 void SensorWindowBase::boolValueChanged(QtProperty* property, bool value)
 {
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     prepareForDelayChange(property, value);
-    enableTreeDataHandling(true);
 }
 
 void SensorWindowBase::stringValueChanged(QtProperty* property, const QString& value)
@@ -778,6 +774,8 @@ void SensorWindowBase::enableTreeDataHandling(bool enable)
 
 void SensorWindowBase::vSetPropertyValueQuietly(QtProperty* property, const QVariant& value)
 {
+    // It ends with the handlers connected, whatever they were before: the readers of the
+    // windows that take one value after another rely on that.
     enableTreeDataHandling(false);
     PropertyAccess(this).vSetValue(property, value);
     enableTreeDataHandling(true);

@@ -1,6 +1,7 @@
 // The base window's parameter tree: its items built from the catalogue, their captions, ranges,
 // defaults and help texts.
 #include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "morlix/Globals.h"
 #include "morlix/MdiSubWindow.h"
 #include "plugins/framework/catalogue/AddressRange.h"
@@ -227,20 +228,21 @@ void SensorWindowBase::vLoadTreeGui()
 
     const bool loading = d->bLoading;
     d->bLoading = true;
-    enableTreeDataHandling(false);
-    m_oNodeMap.clear();
-    m_oRealInts.vClear();
-    if (m_oTreePolicy.bLinkedNodes) {
-        for (const auto& child : *tree)
-            vMapTreeNodes(child.second, child.first);
+    {
+        TreeHandlingGuard quiet(this);
+        m_oNodeMap.clear();
+        m_oRealInts.vClear();
+        if (m_oTreePolicy.bLinkedNodes) {
+            for (const auto& child : *tree)
+                vMapTreeNodes(child.second, child.first);
+        }
+        for (const auto& child : *tree) {
+            if (child.first == "<xmlattr>" || child.first == "<xmlcomment>")
+                continue;
+            vBuildTreeGui(child.second, d->poRootProperty, true);
+        }
+        vTreeLoaded();
     }
-    for (const auto& child : *tree) {
-        if (child.first == "<xmlattr>" || child.first == "<xmlcomment>")
-            continue;
-        vBuildTreeGui(child.second, d->poRootProperty, true);
-    }
-    vTreeLoaded();
-    enableTreeDataHandling(true);
     d->bLoading = loading;
 
     if (!d->poPropertyBrowser)
@@ -681,8 +683,8 @@ void SensorWindowBase::changeEvent(QEvent* event)
         m_poData->oLanguage = Morlix::Globals::getLanguage();
         const bool loading = m_poData->bLoading;
         m_poData->bLoading = true;
-        enableTreeDataHandling(false);
         if (const Tree* tree = poTreeGuiNodes()) {
+            TreeHandlingGuard quiet(this);
             // The same lookup as poFindSubProperty (first match, depth first), indexed once.
             m_oPropertyIndex.clear();
             vIndexProperties(m_poData->poRootProperty);
@@ -692,7 +694,6 @@ void SensorWindowBase::changeEvent(QEvent* event)
             m_bUsePropertyIndex = false;
             m_oPropertyIndex.clear();
         }
-        enableTreeDataHandling(true);
         m_poData->bLoading = loading;
         m_poData->oCategoryList.clear();
         vLoadGuiCategories(false);

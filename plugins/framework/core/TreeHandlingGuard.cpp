@@ -14,7 +14,8 @@ TreeHandlingGuard::TreeHandlingGuard(SensorWindowBase* window)
 
 TreeHandlingGuard::~TreeHandlingGuard()
 {
-    m_poWindow->enableTreeDataHandling(m_bWasConnected);
+    if (m_poWindow)
+        m_poWindow->enableTreeDataHandling(m_bWasConnected);
 }
 
 } // namespace Core

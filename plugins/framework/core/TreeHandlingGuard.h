@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QPointer>
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
 class SensorWindowBase;
 
 // Keeps a window's tree value handlers disconnected while a reader or writer changes items as
-// the window's own doing, and puts them back as they were on every way out of the scope.
+// the window's own doing, and puts them back as they were on every way out of the scope (unless
+// the window was closed and deleted inside it).
 class TreeHandlingGuard
 {
 public:
@@ -16,7 +19,7 @@ public:
     TreeHandlingGuard& operator=(const TreeHandlingGuard&) = delete;
 
 private:
-    SensorWindowBase* m_poWindow;
+    QPointer<SensorWindowBase> m_poWindow;
     bool m_bWasConnected;
 };
 

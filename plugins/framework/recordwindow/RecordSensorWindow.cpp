@@ -397,10 +397,11 @@ void RecordSensorWindow::closeEvent(QCloseEvent* event)
             m_poUi->actionRead->setChecked(false);
             m_poUi->actionWritePermanent->setChecked(true);
             m_poProgress->vShow(kClosingSteps);
-            enableTreeDataHandling(false);
-            m_bGroupsWritten = true;
-            vWriteParameterGroups();
-            enableTreeDataHandling(true);
+            {
+                TreeHandlingGuard quiet(this);
+                m_bGroupsWritten = true;
+                vWriteParameterGroups();
+            }
             Utils::Platform::Pause::sleep(300);
             m_poProgress->vHide();
             // A write the sensor did not confirm has been reported: the user decides whether the

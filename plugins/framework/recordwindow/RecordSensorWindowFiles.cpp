@@ -45,6 +45,7 @@
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
+#include <optional>
 #include <QAction>
 #include <QComboBox>
 #include <QCloseEvent>
@@ -137,7 +138,6 @@ void RecordSensorWindow::vSaveSettings()
 bool RecordSensorWindow::bOpenSettings(QString fileName)
 {
     ChartSettingsFile file(this, oSettingsProfile());
-    const bool handling = isTreeDataHandling();
     bool applied = false;
     // Edits still waiting for the send delay would overwrite the loaded values. A file that loads
     // only in part changes nothing on a connected sensor.
@@ -163,12 +163,11 @@ bool RecordSensorWindow::bOpenSettings(QString fileName)
                 vShowLaterModesButton(position);
         }
     });
-    if (!applied) {
-        enableTreeDataHandling(handling);
+    if (!applied)
         return false;
-    }
+    std::optional<TreeHandlingGuard> quiet;
     if (result.bWriteBack) {
-        enableTreeDataHandling(false);
+        quiet.emplace(this);
         m_poProgress->vShow(kOpenSettingsSteps);
         m_poUi->actionRead->setChecked(false);
         m_poUi->actionWriting->setChecked(true);
@@ -181,7 +180,7 @@ bool RecordSensorWindow::bOpenSettings(QString fileName)
     });
     if (result.bWriteBack)
         m_poUi->sensorOperationsToolbar->setEnabled(true);
-    enableTreeDataHandling(handling);
+    quiet.reset();
     vRefreshSwitchingPoint();
     return taken;
 }

@@ -146,7 +146,7 @@ void RecordSensorWindow::vApplyParameterRecord(const QByteArray& image, bool cou
     const RecordImageDecoder decoder(m_oFamily.oLayout, addressMap(), items);
     const RecordImageDecoder::Result result =
         decoder.oDecode(image, counterOnly, m_bYelmoKeys, tr("Failed"), tr("Successful"));
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     const SensorWindowData* d = data();
     const PropertyAccess access(this);
     for (auto it = result.oValues.constBegin(); it != result.oValues.constEnd(); ++it) {
@@ -179,7 +179,6 @@ void RecordSensorWindow::vApplyParameterRecord(const QByteArray& image, bool cou
     }
     if (result.oValues.contains(QStringLiteral("SwitchingPoint")))
         vShowSwitchingPointMark();
-    enableTreeDataHandling(true);
 }
 
 void RecordSensorWindow::vRereadIndex1(bool refresh)
@@ -206,23 +205,24 @@ void RecordSensorWindow::vRereadIndex1(bool refresh)
     }
     // What the answer lacks keeps the tree's value.
     const Reread::Values values = Reread::oDecode(answer, m_oFamily.oLayout, kind);
-    enableTreeDataHandling(false);
-    const PropertyAccess access(this);
-    if (QtProperty* point = poFindSubProperty(data()->poRootProperty, "SwitchingPoint"); point && values.nSwitchingPoint >= 0) {
-        access.vSetValue(point, values.nSwitchingPoint);
-        if (m_poRecordChart && m_bHasProcessValue)
-            m_poRecordChart->vSetSwitchingPoint(values.nSwitchingPoint);
+    {
+        TreeHandlingGuard quiet(this);
+        const PropertyAccess access(this);
+        if (QtProperty* point = poFindSubProperty(data()->poRootProperty, "SwitchingPoint"); point && values.nSwitchingPoint >= 0) {
+            access.vSetValue(point, values.nSwitchingPoint);
+            if (m_poRecordChart && m_bHasProcessValue)
+                m_poRecordChart->vSetSwitchingPoint(values.nSwitchingPoint);
+        }
+        QtProperty* threshold = poFindSubProperty(data()->poRootProperty, "ThresholdPercentage");
+        if (threshold && values.nThresholdItem >= 0)
+            access.vSetValue(threshold, propertyItems().value(QStringLiteral("ThresholdPercentage")).value(values.nThresholdItem));
+        QtProperty* teach = poFindSubProperty(data()->poRootProperty, "LastTeachState");
+        if (values.nLastTeachFailed >= 0) {
+            m_bLastTeachFailed = values.nLastTeachFailed == 1;
+            if (teach)
+                access.vSetValue(teach, m_bLastTeachFailed ? tr("Failed") : tr("Successful"));
+        }
     }
-    QtProperty* threshold = poFindSubProperty(data()->poRootProperty, "ThresholdPercentage");
-    if (threshold && values.nThresholdItem >= 0)
-        access.vSetValue(threshold, propertyItems().value(QStringLiteral("ThresholdPercentage")).value(values.nThresholdItem));
-    QtProperty* teach = poFindSubProperty(data()->poRootProperty, "LastTeachState");
-    if (values.nLastTeachFailed >= 0) {
-        m_bLastTeachFailed = values.nLastTeachFailed == 1;
-        if (teach)
-            access.vSetValue(teach, m_bLastTeachFailed ? tr("Failed") : tr("Successful"));
-    }
-    enableTreeDataHandling(true);
     if (refresh)
         poNamedTimer("thresholdTimer")->start();
     else if (QTimer* props = poNamedTimer("propsUpdateTimer"))

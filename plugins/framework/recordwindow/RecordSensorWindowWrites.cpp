@@ -334,8 +334,7 @@ void RecordSensorWindow::vWriteParameterGroups()
 
 bool RecordSensorWindow::bRestoreResetValues()
 {
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     m_poUi->actionRead->setChecked(false);
     m_poUi->actionWriting->setChecked(true);
     m_poProgress->vShow(m_oFamily.nResetSteps);
@@ -349,13 +348,11 @@ bool RecordSensorWindow::bRestoreResetValues()
                                tr("The connected sensor model has no factory value for %1; nothing was written.").arg(key),
                                QMessageBox::Ok);
         poSession()->vSetWatching(true);
-        enableTreeDataHandling(handling);
         return false;
     }
     // The values written, the record read back (whatever the answer), a write not done told.
     const bool written = poSession()->bFactoryResetConfirmed();
     poSession()->vSetWatching(true);
-    enableTreeDataHandling(handling);
     return written;
 }
 

@@ -1,4 +1,5 @@
 #include "plugins/framework/serial/SerialSensorWindow.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
@@ -169,7 +170,7 @@ void SerialSensorWindow::vStartSession(AsciiSessionExchange::Port port, SessionS
 bool SerialSensorWindow::bWriteEverySetting(const std::function<void(const QString&, const QVariant&)>& write)
 {
     // The session's write-all pauses its status poll while the family's writes run.
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     const QPointer<SerialSensorWindow> self(this);
     m_poSession->bWriteAllThrough(oSettingIds(), [this, self, &write](const QString& id, const QVariant& value) {
         write(id, value);
@@ -177,10 +178,7 @@ bool SerialSensorWindow::bWriteEverySetting(const std::function<void(const QStri
             return DeviceSession::Written::Closed;
         return m_bConnected ? DeviceSession::Written::Done : DeviceSession::Written::Gone;
     });
-    if (!self)
-        return false;
-    enableTreeDataHandling(true);
-    return true;
+    return !self.isNull();
 }
 
 bool SerialSensorWindow::bWritePendingChanges(const std::function<void(const QString&, const QVariant&)>& write)
@@ -356,7 +354,6 @@ void SerialSensorWindow::vLoadSettings()
 bool SerialSensorWindow::bOpenSettingsFile(const QString& fileName, const SettingsSteps& steps)
 {
     ChartSettingsFile file(this, oSettingsProfile());
-    const bool handling = isTreeDataHandling();
     bool applied = false;
     // Edits still waiting would overwrite the loaded values.
     const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this, &steps] {
@@ -371,7 +368,6 @@ bool SerialSensorWindow::bOpenSettingsFile(const QString& fileName, const Settin
     });
     if (applied && steps.fTaken)
         steps.fTaken();
-    enableTreeDataHandling(handling);
     if (!applied)
         return false;
     if (!result.bWriteBack || !steps.fConnected || !steps.fConnected())

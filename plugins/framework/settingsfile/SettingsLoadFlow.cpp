@@ -1,6 +1,7 @@
 #include "plugins/framework/settingsfile/SettingsLoadFlow.h"
 
 #include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "utils/platform/Prompt.h"
 
@@ -41,11 +42,12 @@ SettingsLoadFlow::Result SettingsLoadFlow::oRun(QString fileName, const std::fun
     result.bComplete = outcome == ChartSettingsFile::Outcome::Complete;
     if (m_fDropEdits)
         m_fDropEdits();
-    m_poWindow->enableTreeDataHandling(false);
-    const bool filled = m_poFile->bApply();
-    if (applied)
-        applied(filled);
-    m_poWindow->enableTreeDataHandling(true);
+    {
+        TreeHandlingGuard quiet(m_poWindow);
+        const bool filled = m_poFile->bApply();
+        if (applied)
+            applied(filled);
+    }
     result.bWriteBack = connected && m_poWindow->isOnline();
     return result;
 }

@@ -457,6 +457,9 @@ void TestDovDevice::continuousStream()
                                    QString::number(count)}));
     SensorWindow* window = bench.window();
     QVERIFY(connectSensorToPc(window, bench.address));
+    // A stream the window gives up on says so in a message: recorded, so that the test fails on
+    // it instead of waiting for an answer.
+    PromptScript prompts;
     const qint64 peaks = window->liveData()->nPackets();
     Utils::Charts::GenericChart* chart = window->chartPanel()->chart();
     const int distancesBefore = chart->getData(3)->size();
@@ -467,7 +470,8 @@ void TestDovDevice::continuousStream()
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("STREAM START"), 5000));
     // Every packet the simulator sent is decoded, whatever its segmentation (late polls of the
     // peak mode may add a few peak packets).
-    QTRY_VERIFY_WITH_TIMEOUT(window->liveData()->nPackets() - peaks >= count, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->liveData()->nPackets() - peaks >= count || !prompts.messages().isEmpty(), 15000);
+    QCOMPARE(prompts.messages(), QStringList());
     QTRY_COMPARE(chart->getData(3)->size() - distancesBefore - int(window->liveData()->nPackets() - peaks - count),
                  count * 150);
     QCOMPARE(chart->getData(3)->oLast().y(),
