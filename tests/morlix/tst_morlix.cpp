@@ -353,6 +353,13 @@ void TestMorlix::xmlNestingDepth_data()
         << "<!DOCTYPE a><a><!-- <b><c><d> --><![CDATA[<e><f>]]><?pi <g>?></a>" << 1;
     QTest::newRow("unclosed start tags count") << "<a><b><c><d>" << 4;
     QTest::newRow("stops past the limit") << QString("<n>").repeated(1000) << Morlix::XmlNesting::MaxDepth + 1;
+    // Texts that end inside markup.
+    QTest::newRow("'<' last") << "<a><" << 2;
+    QTest::newRow("'<!' last") << "<a><!" << 1;
+    QTest::newRow("end tag not closed") << "<a><b></b" << 2;
+    QTest::newRow("quote not closed") << "<a><b x='1>" << 2;
+    QTest::newRow("comment not closed") << "<a><!-- <b>" << 1;
+    QTest::newRow("end tag without a start") << "</a><b>" << 1;
 }
 
 void TestMorlix::xmlNestingDepth()
