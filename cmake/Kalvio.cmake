@@ -249,6 +249,16 @@ function(kalvio_test_functions source functions_var data_var)
   set(${data_var} ${data} PARENT_SCOPE)
 endfunction()
 
+# kalvio_bind_own_calls(<target>): a shared library of the program folder (the contract, the
+# support library, the property browser, the framework) binds its calls of its own functions, and
+# the addresses of them its tables of virtual functions hold, inside itself (-Bsymbolic-functions):
+# the loader looks none of them up when the library is loaded or first calls them, and no plug-in
+# or test program that defines a function of the same name takes the library's place. Data keep
+# one address for the whole process.
+function(kalvio_bind_own_calls target)
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+endfunction()
+
 # kalvio_plugin_target(<target> <output-dir>): a loadable plug-in library named exactly
 # after the plug-in (no "lib" prefix), hidden symbols except its extern "C" entry points. The
 # plug-in's own calls of those entry points (its name) bind inside it (-Bsymbolic): another

@@ -90,9 +90,10 @@ void PluginManager::vRefreshPluginList()
         QDir dir(folder);
         dir.setNameFilters(QStringList() << QString::fromLatin1(kPluginFilter));
         const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted | QDir::IgnoreCase);
+        // The listing holds plain files and links to them, already looked at: a link that leads
+        // nowhere or to a folder is not listed, so nothing needs resolving here.
         for (const QFileInfo& file : files) {
-            const QFileInfo target(file.canonicalFilePath());
-            if (target.isFile())
+            if (file.isFile())
                 found << file.absoluteFilePath();
         }
         QDir subDirs(folder);

@@ -176,11 +176,17 @@ void DeviceManagerGui::vBuildTree()
     TSingleton<DeviceManager>::instance()->vSetSensorCatalogue(m_oSensorCatalogue);
 
     const QRegularExpression pattern(m_oFilter, QRegularExpression::CaseInsensitiveOption);
+    // The catalogues name a handful of icon files for all their sensors: each is read once.
+    QHash<QString, QIcon> icons;
     for (const auto& plugin : m_oSensorCatalogue) {
         const QString pluginName = QString::fromStdString(plugin.first);
         for (const Morlix::SensorBasic& entry : plugin.second) {
             const QString name = QString::fromStdString(entry.name());
-            const QIcon icon(QString::fromStdString(entry.icon()));
+            const QString iconFile = QString::fromStdString(entry.icon());
+            auto cached = icons.find(iconFile);
+            if (cached == icons.end())
+                cached = icons.insert(iconFile, QIcon(iconFile));
+            const QIcon icon = cached.value();
             if (!m_oFilter.isEmpty()) {
                 if (!pattern.isValid())
                     continue;

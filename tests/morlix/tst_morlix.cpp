@@ -69,6 +69,7 @@ private slots:
     void splitters_data();
     void splitters();
     void loaderWalksTreeDropsDuplicatesAndNonPlugins();
+    void loaderTakesFilesAndLinksToFilesOnly();
     void catalogueIsReadAheadOnLoad();
     void catalogueReadAheadFollowsLanguage();
     void instancesLiveInSubWindows();
@@ -352,6 +353,13 @@ void TestMorlix::xmlNestingDepth_data()
         << "<!DOCTYPE a><a><!-- <b><c><d> --><![CDATA[<e><f>]]><?pi <g>?></a>" << 1;
     QTest::newRow("unclosed start tags count") << "<a><b><c><d>" << 4;
     QTest::newRow("stops past the limit") << QString("<n>").repeated(1000) << Morlix::XmlNesting::MaxDepth + 1;
+    // Texts that end inside markup.
+    QTest::newRow("'<' last") << "<a><" << 2;
+    QTest::newRow("'<!' last") << "<a><!" << 1;
+    QTest::newRow("end tag not closed") << "<a><b></b" << 2;
+    QTest::newRow("quote not closed") << "<a><b x='1>" << 2;
+    QTest::newRow("comment not closed") << "<a><!-- <b>" << 1;
+    QTest::newRow("end tag without a start") << "</a><b>" << 1;
 }
 
 void TestMorlix::xmlNestingDepth()
@@ -475,6 +483,33 @@ void TestMorlix::loaderWalksTreeDropsDuplicatesAndNonPlugins()
     QVERIFY(copy.vRemovePlugin(a));
     QCOMPARE(copy.size(), before - 1);
     QCOMPARE(a->oName(), QString("FixtureA"));
+}
+
+void TestMorlix::loaderTakesFilesAndLinksToFilesOnly()
+{
+    QTemporaryDir outside;
+    QTemporaryDir dir;
+    QVERIFY(outside.isValid() && dir.isValid());
+    QDir root(dir.path());
+    const QString target = QDir(outside.path()).filePath("FixtureA.so");
+    QVERIFY(QFile::copy(fixture("FixtureA"), target));
+    QVERIFY(QFile::link(target, root.filePath("Linked.so")));  // a link to a plug-in elsewhere
+    QVERIFY(QFile::link(QDir(outside.path()).filePath("gone.so"), root.filePath("Broken.so")));
+    QVERIFY(root.mkpath("Folder.so"));  // a folder of the plug-ins' name pattern
+    QVERIFY(QFile::link(root.filePath("Folder.so"), root.filePath("FolderLink.so")));
+
+    Morlix::PluginManager manager;
+    manager.vSetPluginsPaths(QStringList() << root.path());
+    const Morlix::PluginCollection list = manager.oPluginList();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.at(0)->oName(), QString("FixtureA"));
+    // The plug-in is known by the link it was found through.
+    QCOMPARE(list.at(0)->oFilePath(), QFileInfo(root.filePath("Linked.so")).absoluteFilePath());
+    // A link to nothing and the folders are no files: none was tried as a plug-in.
+    QStringList tried;
+    for (Morlix::PluginDescriptor* rejected : manager.oRejectedPlugins())
+        tried << rejected->oFilePath();
+    QCOMPARE(tried, QStringList());
 }
 
 // The loaded fixture's record of its catalogue reads (the one library the manager loaded).
