@@ -424,6 +424,7 @@ void GenericChart::dataUpdated()
         }
         timeline->vSetRange(newest, v, true);
         overview.replot();
+        d->vEndOverviewWaits();
         timeline->redraw();
         // The page may have moved: compare with the bounds now shown.
         upper = overview.axisScaleDiv(QwtPlot::xBottom).upperBound();
@@ -471,6 +472,7 @@ void GenericChart::dataUpdated()
     d->livePainter->vDraw(overviewSegments);
     if (d->timelineReplots < 10) {
         overview.replot();
+        d->vEndOverviewWaits();
         ++d->timelineReplots;
     }
 

@@ -184,6 +184,13 @@ public:
         plotHeld[k].from = -1;
         overviewHeld[k].from = -1;
     }
+    // The overview is drawn whole, waiting samples with it: its curves draw on from their
+    // drawn-from indexes.
+    void vEndOverviewWaits()
+    {
+        for (HeldDraw& held : overviewHeld)
+            held.from = -1;
+    }
     CustomCurve* poPlotCurve(int k) const { return curveFactories[k]->poCurve(series[k]); }
     ValueOverTime* timeSeries() const { return series[timeSignal]; }
     CustomCurve* poTimelineCurve(int k) const { return timeline->poCurveFactory()->poCurve(series[k]); }
