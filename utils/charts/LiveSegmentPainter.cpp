@@ -109,8 +109,13 @@ bool LiveSegmentPainter::bChangesCurve(const QwtPlot& plot, int xAxis, const dou
         if (y[i] != y[drawn - 1])
             return true;
     }
+    return bPixelApart(plot, xAxis, x[drawn - 1], x[n - 1]);
+}
+
+bool LiveSegmentPainter::bPixelApart(const QwtPlot& plot, int xAxis, double from, double to)
+{
     const QwtScaleMap map = plot.canvasMap(xAxis);
-    return std::abs(map.transform(x[n - 1]) - map.transform(x[drawn - 1])) >= 1.0;
+    return std::abs(map.transform(to) - map.transform(from)) >= 1.0;
 }
 
 bool LiveSegmentPainter::bChangedRows(const QWidget* canvas, const Segment& segment, const QwtScaleMap& xMap,

@@ -48,6 +48,8 @@ public:
     // shows along its axis xAxis: a value other than the last drawn one, or the curve's end a
     // pixel or more further on. Samples that change neither are drawn with the first that does.
     static bool bChangesCurve(const QwtPlot& plot, int xAxis, const double* x, const double* y, int n, int drawn);
+    // Whether the times `from` and `to` lie a whole pixel or more apart on the plot's axis xAxis.
+    static bool bPixelApart(const QwtPlot& plot, int xAxis, double from, double to);
 
 private:
     void vDrawOnCanvas(const QVector<Segment>& segments);

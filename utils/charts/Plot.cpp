@@ -139,6 +139,10 @@ void Plot::vInitMembers(bool bWithoutTools)
     QPalette palette = canvas()->palette();
     palette.setBrush(QPalette::Window, QBrush(Qt::white));
     canvas()->setPalette(palette);
+    // The canvas lies inside the plot, never at a window's edge: its contents are its frame's
+    // inside. (Respecting safe areas, every contentsRect() - one per live draw and per scale
+    // map - climbs to the window to ask for margins a desktop window never has.)
+    canvas()->setAttribute(Qt::WA_ContentsMarginsRespectsSafeArea, false);
     plotLayout()->setAlignCanvasToScales(true);
 
     QwtPlotGrid* grid = new QwtPlotGrid;

@@ -17,7 +17,7 @@ GenericChart::GenericChart(int count, QWidget* parent, QMainWindow* dockHost, bo
     hooks.resetDrawn = [this] {
         for (int k = 0; k < this->count(); ++k) {
             d->drawnFrom[k] = d->series[k]->size() - 1;
-            d->plotHeldFrom[k] = -1;
+            d->vEndWaits(k);
         }
     };
     d->pager.reset(new TimelinePager(d->timeline, hooks));
@@ -47,8 +47,8 @@ GenericChart::GenericChart(int count, QWidget* parent, QMainWindow* dockHost, bo
         plot->setStyleSheet("QwtPlotCanvas {background-color: white;} ");
         d->plots.append(plot);
         d->drawnFrom.append(0);
-        d->plotHeldFrom.append(-1);
-        d->plotHeldTime.append(0);
+        d->plotHeld.append(GenericChartPrivate::HeldDraw());
+        d->overviewHeld.append(GenericChartPrivate::HeldDraw());
         d->drawnRevision.append(~quint64(0));
         d->drawnFromExtra.append(0);
         d->curveFactories.append(new CurveFactory(plot));

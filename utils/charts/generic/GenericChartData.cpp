@@ -364,7 +364,7 @@ void GenericChart::vResetDrawnFrom()
 {
     for (int k = 0; k < count(); ++k) {
         d->drawnFrom[k] = d->series[k]->size() - 1;
-        d->plotHeldFrom[k] = -1;
+        d->vEndWaits(k);
     }
     if (!d->extraSeries.isEmpty())
         for (double& from : d->drawnFromExtra)
@@ -376,8 +376,9 @@ void GenericChart::vTrimHistory(int k)
     ValueOverTime* s = d->series[k];
     s->vEraseFirstValues(historyCut);
     d->drawnFrom[k] = qMax(0.0, d->drawnFrom[k] - historyCut);
-    // A wait whose first sample went with the cut ends: the plot draws on from drawnFrom.
-    d->plotHeldFrom[k] = d->plotHeldFrom[k] >= historyCut ? d->plotHeldFrom[k] - historyCut : -1;
+    // A wait whose first sample went with the cut ends: the curve draws on from drawnFrom.
+    d->plotHeld[k].vCut(historyCut);
+    d->overviewHeld[k].vCut(historyCut);
     vTrimExtraHistory();
 }
 
@@ -423,6 +424,7 @@ void GenericChart::dataUpdated()
         }
         timeline->vSetRange(newest, v, true);
         overview.replot();
+        d->vEndOverviewWaits();
         timeline->redraw();
         // The page may have moved: compare with the bounds now shown.
         upper = overview.axisScaleDiv(QwtPlot::xBottom).upperBound();
@@ -443,25 +445,42 @@ void GenericChart::dataUpdated()
     if (now - m_dLastDirectDraw <= drawInterval || m_bDrawingPaused)
         return;
 
-    // The overview's curves share its canvas: one painter and one repaint for all of them.
+    // The overview's curves share its canvas: one painter and one repaint for all of them. The
+    // overview spans far more time than a plot: a draw's samples mostly reach less than a pixel
+    // on it, and wait for the first sample that reaches a whole pixel past those it drew.
     QVector<LiveSegmentPainter::Segment> overviewSegments;
     for (int k = 0; k < count(); ++k) {
         const ValueOverTime* s = d->series[k];
         CustomCurve* curve = d->poTimelineCurve(k);
-        if (curve && s->size() > 0 && s->revision() != d->drawnRevision[k])
-            overviewSegments.append({curve, qBound(0, int(d->drawnFrom[k]), s->size() - 1), s->size() - 1});
+        GenericChartPrivate::HeldDraw& held = d->overviewHeld[k];
+        const bool changed = s->revision() != d->drawnRevision[k];
+        if (!curve || s->size() == 0 || !changed) {
+            held.vHold(*s, changed ? -1 : held.nWaitingAt(*s));
+            continue;
+        }
+        const int wait = held.nWaitingAt(*s);
+        const int from = wait >= 0 ? wait : qBound(0, int(d->drawnFrom[k]), s->size() - 1);
+        const int newest = s->size() - 1;
+        if (from < newest && !LiveSegmentPainter::bPixelApart(overview, curve->xAxis(), s->pxData()[from],
+                                                               s->pxData()[newest])) {
+            held.vHold(*s, from);
+        } else {
+            held.vHold(*s, -1);
+            overviewSegments.append({curve, from, newest});
+        }
     }
     d->livePainter->vDraw(overviewSegments);
     if (d->timelineReplots < 10) {
         overview.replot();
+        d->vEndOverviewWaits();
         ++d->timelineReplots;
     }
 
     for (int k = 0; k < count(); ++k) {
         ValueOverTime* s = d->series[k];
         Plot* plot = d->plots[k];
-        const int wait = d->plotHeldFrom[k];
-        const bool waiting = wait >= 0 && wait < s->size() && s->pxData()[wait] == d->plotHeldTime[k];
+        const int wait = d->plotHeld[k].nWaitingAt(*s);
+        const bool waiting = wait >= 0;
         const bool changed = s->revision() != d->drawnRevision[k];
         int held = !changed && waiting ? wait : -1;
         if (s->size() > 0 && changed) {
@@ -482,9 +501,7 @@ void GenericChart::dataUpdated()
                 }
             }
         }
-        d->plotHeldFrom[k] = held;
-        if (held >= 0)
-            d->plotHeldTime[k] = s->pxData()[held];
+        d->plotHeld[k].vHold(*s, held);
         if (s->size() > historyLimit)
             vTrimHistory(k);
         d->drawnFrom[k] = s->size() - 1;

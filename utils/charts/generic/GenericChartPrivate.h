@@ -106,11 +106,34 @@ public:
     double rangeLeft = 0;
     double rangeRight = 0;
     QList<double> drawnFrom;
-    // Per plot, the last sample its own curve drew while it waits behind the overview (samples
-    // that move neither its value nor its end by a pixel are drawn with the next that does),
-    // else -1, and that sample's time: a series changed otherwise since ends the wait.
-    QList<int> plotHeldFrom;
-    QList<double> plotHeldTime;
+    // A curve that waits with its newest samples (they would change nothing it shows yet): the
+    // last sample it drew and that sample's time; a series changed otherwise since ends the wait.
+    struct HeldDraw
+    {
+        int from = -1;
+        double time = 0;
+
+        // The sample the curve waits at, -1 when it does not wait (any more).
+        int nWaitingAt(const ValueOverTime& s) const
+        {
+            return from >= 0 && from < s.size() && s.pxData()[from] == time ? from : -1;
+        }
+        // Waits at sample `index` of s; -1 ends the wait.
+        void vHold(const ValueOverTime& s, int index)
+        {
+            from = index;
+            if (index >= 0)
+                time = s.pxData()[index];
+        }
+        // The first `count` samples were cut off the series.
+        void vCut(int count) { from = from >= count ? from - count : -1; }
+    };
+    // Per plot its own curve, which waits behind the overview while its samples move neither its
+    // value nor its end by a pixel (they are drawn with the next that does).
+    QList<HeldDraw> plotHeld;
+    // Per signal its overview curve, which waits while its newest samples reach less than a
+    // pixel past those it drew (they are drawn with the first sample that reaches a pixel).
+    QList<HeldDraw> overviewHeld;
     // Per signal, its series' revision when the live drawing last saw it: a series without a
     // change since draws nothing (a signal whose samples come another way, a profile, a pause).
     QList<quint64> drawnRevision;
@@ -155,6 +178,19 @@ public:
     {
     }
 
+    // Signal k's curves draw on from its drawn-from index.
+    void vEndWaits(int k)
+    {
+        plotHeld[k].from = -1;
+        overviewHeld[k].from = -1;
+    }
+    // The overview is drawn whole, waiting samples with it: its curves draw on from their
+    // drawn-from indexes.
+    void vEndOverviewWaits()
+    {
+        for (HeldDraw& held : overviewHeld)
+            held.from = -1;
+    }
     CustomCurve* poPlotCurve(int k) const { return curveFactories[k]->poCurve(series[k]); }
     ValueOverTime* timeSeries() const { return series[timeSignal]; }
     CustomCurve* poTimelineCurve(int k) const { return timeline->poCurveFactory()->poCurve(series[k]); }

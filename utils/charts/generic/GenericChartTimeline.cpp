@@ -114,7 +114,7 @@ void GenericChart::axisChanged()
     d->timeline->vUpdateXAxisScale(now, now + 60000);
     for (int k = 0; k < count(); ++k) {
         d->drawnFrom[k] = d->series[k]->size() - 1;
-        d->plotHeldFrom[k] = -1;
+        d->vEndWaits(k);
     }
     m_dLastDirectDraw = now;
 }

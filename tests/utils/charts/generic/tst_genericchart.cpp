@@ -370,6 +370,70 @@ void TestGenericChart::signalWithoutNewSamplesPaintsNothing()
     QTRY_COMPARE(shownPixels(overview), paintedPixels(overview));
 }
 
+namespace {
+
+// The pixels of a picture that show a curve's line (the fill under it is far paler).
+int linePixels(const QImage& picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += qRed(picture.pixel(x, y)) > qGreen(picture.pixel(x, y)) + 40 ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+// The overview spans far more time than a plot: new samples that reach less than a pixel past
+// what it drew paint nothing on it, while the plot draws them; the sample that reaches a whole
+// pixel draws them all, and the window shows what the overview paints whole.
+void TestGenericChart::overviewDrawsWhatReachesAPixel()
+{
+    auto chart = shownChart(1);
+    chart->setScale(0, 0, 100);
+    QwtPlot& overview = timelineOf(chart.get())->poPlot();
+    QWidget* canvas = overview.canvas();
+    double t = now();
+    double value = 20;
+    // Each append below comes after the chart's drawing pace (20 ms) has passed, with a new value.
+    const auto append = [&chart, &t, &value](double after) {
+        QTest::qWait(30);
+        t += after;
+        value = value < 60 ? value + 30 : 20;
+        chart->vAppendData(0, value, true, -65000, false, -1, t);
+    };
+    append(0);
+    const QwtScaleMap map = overview.canvasMap(QwtPlot::xBottom);
+    const double pixel = map.invTransform(map.p1() + 1) - map.invTransform(map.p1());
+    QVERIFY(pixel > 0);
+    PaintCounter plotPaints;
+    chart->poPlot(0)->canvas()->installEventFilter(&plotPaints);
+    // The chart draws live once the pause after its showing is over; the overview is replotted
+    // whole with its first ten draws.
+    for (int i = 0; i < 12; ++i) {
+        plotPaints.paints = 0;
+        QTRY_VERIFY((append(2 * pixel), plotPaints.paints > 0));
+    }
+    QTRY_COMPARE(shownPixels(canvas), paintedPixels(canvas));
+    QVERIFY(t + 5 * pixel < overview.axisScaleDiv(QwtPlot::xBottom).upperBound());
+    const int before = linePixels(paintedPixels(canvas));
+
+    PaintCounter paints;
+    canvas->installEventFilter(&paints);
+    plotPaints.paints = 0;
+    append(0.4 * pixel);
+    append(0.4 * pixel);
+    QTest::qWait(30);
+    QTRY_VERIFY(plotPaints.paints >= 2);
+    QCOMPARE(paints.paints, 0);
+    QCOMPARE(linePixels(paintedPixels(canvas)), before);
+    // Together the samples reach a whole pixel: the overview draws on to the newest.
+    append(0.4 * pixel);
+    QTRY_VERIFY(paints.paints > 0);
+    QTRY_COMPARE(shownPixels(canvas), paintedPixels(canvas));
+    QVERIFY(linePixels(paintedPixels(canvas)) > before);
+}
+
 void TestGenericChart::historyCut()
 {
     auto chart = shownChart(1);

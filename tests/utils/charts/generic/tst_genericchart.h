@@ -133,6 +133,7 @@ private slots:
     void liveWindowShowsWhatThePlotPaints();
     void steadySamplesPaintWhatTheyChange();
     void signalWithoutNewSamplesPaintsNothing();
+    void overviewDrawsWhatReachesAPixel();
     void historyCut();
     void historyBoundedWhilePagedBack();
     void historyCutKeepsExtraLineAligned();
