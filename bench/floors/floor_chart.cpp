@@ -1,13 +1,22 @@
-// The floor of the live chart: four bare QwtPlots in one window (1200 x 1000, one plot per row),
-// one curve each, fed as bench_genericchart feeds the product's chart: one sample per signal and
-// millisecond in real time, handed over by a 10 ms timer. New samples are drawn with a
-// QwtPlotDirectPainter at most every 20 ms; when the newest sample passes the end of the 10 s
-// window shown, the window moves on and every plot is replotted. Prints the processor time of
-// the process per second of data. KALVIO_BENCH_SECONDS sets the length (default 30 s of data).
+// The floor of the live chart: four QwtPlots in one window (1200 x 1000, one plot per row, each
+// as low as the window needs) and an overview strip under them, fed as bench_genericchart feeds
+// the product's chart: one sample per signal and millisecond in real time, handed over by a
+// 10 ms timer. It draws what every live chart shows, in plain Qwt: each plot has a white canvas,
+// a dotted grey grid, a bottom axis labelled "hh:mm:ss" and one curve, antialiased, with a
+// cosmetic dark red pen (width 1, round joins) and a fill of the same red at opacity 20 of 255;
+// each plot has a value box in the top left corner of its canvas showing its signal's newest
+// value; the overview (no axes) draws all four signals with the same pen and fill, down to a
+// baseline far below its canvas, over a page of 60 s. New samples are drawn with a
+// QwtPlotDirectPainter at most every 20 ms, and the value boxes then take their signal's newest
+// value; when the newest sample passes the end of the 10 s window shown, the window moves on and
+// every plot is replotted (the overview likewise when it passes the end of its page). Prints the
+// processor time of the process per second of data. KALVIO_BENCH_SECONDS sets the length
+// (default 30 s of data). bench/README.md says why it draws each of these.
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -17,6 +26,8 @@
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_directpainter.h>
+#include <qwt_plot_grid.h>
+#include <qwt_scale_draw.h>
 #include <qwt_series_data.h>
 
 #include <cmath>
@@ -29,6 +40,8 @@ namespace {
 
 const int signalCount = 4;
 const double windowMs = 10000;
+const double overviewMs = 60000;
+const double overviewBaseline = -35000;
 const qint64 drawInterval = 20;
 
 double processSeconds()
@@ -49,6 +62,72 @@ public:
     QRectF bounds;
 };
 
+// Time axis labels: the local time of day of the milliseconds since the epoch.
+class TimeLabels : public QwtScaleDraw
+{
+public:
+    QwtText label(double value) const override
+    {
+        return QDateTime::fromMSecsSinceEpoch(qint64(value)).toString(QStringLiteral("hh:mm:ss"));
+    }
+};
+
+// The box on a plot's canvas that shows its signal's newest value: dark blue text on half
+// transparent white, repainted when the value changes.
+class ValueBox : public QWidget
+{
+public:
+    explicit ValueBox(QWidget* canvas)
+        : QWidget(canvas)
+    {
+        setGeometry(0, 3, 100, 30);
+    }
+
+    void vSetValue(double v)
+    {
+        value = v;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0, 97, 158), 2));
+        p.fillRect(rect(), QColor(255, 255, 255, 150));
+        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Signal %1").arg(value, 3, 'f', 0));
+    }
+
+private:
+    double value = 0;
+};
+
+// A curve as every live chart draws its signals: antialiased lines, filled to the baseline.
+QwtPlotCurve* liveCurve(QwtPlot* plot, WindowSamples* data)
+{
+    QPen pen(QColor(188, 0, 0), 1);
+    pen.setCosmetic(true);
+    pen.setJoinStyle(Qt::RoundJoin);
+    auto* curve = new QwtPlotCurve;
+    curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
+    curve->setPen(pen);
+    curve->setBrush(QColor(188, 0, 0, 20));
+    curve->setData(data);
+    curve->attach(plot);
+    return curve;
+}
+
+// The samples of one signal shown by one plot: its curve and how many of them it has drawn.
+struct Shown
+{
+    QwtPlot* plot = nullptr;
+    QwtPlotCurve* curve = nullptr;
+    WindowSamples* samples = nullptr;
+    int drawn = 0;
+};
+
 class Chart : public QWidget
 {
 public:
@@ -57,39 +136,65 @@ public:
         auto* layout = new QVBoxLayout(this);
         for (int k = 0; k < signalCount; ++k) {
             auto* plot = new QwtPlot(this);
+            // A chart's plots may be as low as 100 pixels: the four share the window's height
+            // (Qwt's own minimum, from its axes' ticks, would make each twice as high).
+            plot->setMinimumSize(200, 100);
+            plot->setCanvasBackground(Qt::white);
             plot->setAxisScale(QwtPlot::yLeft, -110, 110);
-            auto* curve = new QwtPlotCurve;
-            samples.push_back(new WindowSamples);
-            curve->setData(samples.back());
-            curve->attach(plot);
+            plot->setAxisScaleDraw(QwtPlot::xBottom, new TimeLabels);
+            auto* grid = new QwtPlotGrid;
+            grid->setPen(QPen(Qt::gray, 0, Qt::DotLine));
+            grid->enableXMin(true);
+            grid->attach(plot);
+            auto* samples = new WindowSamples;
+            plots.push_back({plot, liveCurve(plot, samples), samples, 0});
+            boxes.push_back(new ValueBox(plot->canvas()));
             layout->addWidget(plot);
-            plots.push_back(plot);
-            curves.push_back(curve);
-            drawn.push_back(0);
         }
+        overview = new QwtPlot(this);
+        overview->setCanvasBackground(Qt::white);
+        overview->enableAxis(QwtPlot::yLeft, false);
+        overview->enableAxis(QwtPlot::xBottom, false);
+        overview->setAxisScale(QwtPlot::yLeft, -110, 110);
+        overview->setFixedHeight(overviewHeight);
+        for (int k = 0; k < signalCount; ++k) {
+            auto* samples = new WindowSamples;
+            QwtPlotCurve* curve = liveCurve(overview, samples);
+            curve->setBaseline(overviewBaseline);
+            overviewCurves.push_back({overview, curve, samples, 0});
+        }
+        layout->addWidget(overview);
         resize(1200, 1000);
     }
 
     void vStartWindow(double from)
     {
         windowStart = from;
-        for (int k = 0; k < signalCount; ++k) {
-            samples[k]->points.clear();
-            samples[k]->bounds = QRectF(from, -110, windowMs, 220);
-            plots[k]->setAxisScale(QwtPlot::xBottom, from, from + windowMs);
-            drawn[k] = 0;
-        }
+        for (Shown& shown : plots)
+            vStartPage(shown, from, windowMs);
+    }
+
+    void vStartOverview(double from)
+    {
+        overviewStart = from;
+        for (Shown& shown : overviewCurves)
+            vStartPage(shown, from, overviewMs);
     }
 
     void vAppend(int k, double value, double time)
     {
         if (time > windowStart + windowMs) {
             vStartWindow(time);
-            for (QwtPlot* plot : plots)
-                plot->replot();
+            for (const Shown& shown : plots)
+                shown.plot->replot();
             lastDraw.start();
         }
-        samples[k]->points.append(QPointF(time, value));
+        if (time > overviewStart + overviewMs) {
+            vStartOverview(time);
+            overview->replot();
+        }
+        plots[k].samples->points.append(QPointF(time, value));
+        overviewCurves[k].samples->points.append(QPointF(time, value));
     }
 
     void vDrawNew()
@@ -97,22 +202,45 @@ public:
         if (lastDraw.isValid() && lastDraw.elapsed() < drawInterval)
             return;
         for (int k = 0; k < signalCount; ++k) {
-            const int size = samples[k]->points.size();
-            if (size > drawn[k]) {
-                painter.drawSeries(curves[k], qMax(0, drawn[k] - 1), size - 1);
-                drawn[k] = size;
-            }
+            vDrawNew(plots[k]);
+            vDrawNew(overviewCurves[k]);
+            const QVector<QPointF>& points = plots[k].samples->points;
+            if (!points.isEmpty())
+                boxes[k]->vSetValue(points.last().y());
         }
         lastDraw.start();
     }
 
-    std::vector<QwtPlot*> plots;
-    std::vector<QwtPlotCurve*> curves;
-    std::vector<WindowSamples*> samples;
-    std::vector<int> drawn;
+private:
+    // The overview strip's height: what the chart's navigator leaves its overview under the
+    // plots.
+    static const int overviewHeight = 60;
+
+    static void vStartPage(Shown& shown, double from, double span)
+    {
+        shown.samples->points.clear();
+        shown.samples->bounds = QRectF(from, -110, span, 220);
+        shown.plot->setAxisScale(QwtPlot::xBottom, from, from + span);
+        shown.drawn = 0;
+    }
+
+    void vDrawNew(Shown& shown)
+    {
+        const int size = shown.samples->points.size();
+        if (size > shown.drawn) {
+            painter.drawSeries(shown.curve, qMax(0, shown.drawn - 1), size - 1);
+            shown.drawn = size;
+        }
+    }
+
+    std::vector<Shown> plots;
+    std::vector<ValueBox*> boxes;
+    QwtPlot* overview = nullptr;
+    std::vector<Shown> overviewCurves;
     QwtPlotDirectPainter painter;
     QElapsedTimer lastDraw;
     double windowStart = 0;
+    double overviewStart = 0;
 };
 
 void feed(Chart& chart, int count)
@@ -142,7 +270,9 @@ void feed(Chart& chart, int count)
 std::unique_ptr<Chart> shownChart()
 {
     auto chart = std::make_unique<Chart>();
-    chart->vStartWindow(double(QDateTime::currentMSecsSinceEpoch()));
+    const double now = double(QDateTime::currentMSecsSinceEpoch());
+    chart->vStartWindow(now);
+    chart->vStartOverview(now);
     chart->show();
     QElapsedTimer wait;
     wait.start();
