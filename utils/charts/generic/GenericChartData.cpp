@@ -418,14 +418,20 @@ void GenericChart::dataUpdated()
     const double newest = s0->oLast().x();
     if (d->following && newest > d->rangeRight) {
         const double v = newest + (d->rangeRight - d->rangeLeft);
-        if (v > upper) {
+        const bool paged = v > upper;
+        if (paged) {
             timeline->vUpdateXAxisScale(newest, newest + range);
             vResetDrawnFrom();
         }
         timeline->vSetRange(newest, v, true);
-        overview.replot();
-        d->vEndOverviewWaits();
-        timeline->redraw();
+        // On the same page the overview shows what it showed: the selector repaints what its
+        // move uncovers once it reaches a pixel, and the new samples are drawn below once they
+        // reach one too. Only a new page is drawn whole.
+        if (paged) {
+            overview.replot();
+            d->vEndOverviewWaits();
+            timeline->redraw();
+        }
         // The page may have moved: compare with the bounds now shown.
         upper = overview.axisScaleDiv(QwtPlot::xBottom).upperBound();
     }

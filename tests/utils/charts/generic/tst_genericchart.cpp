@@ -434,6 +434,70 @@ void TestGenericChart::overviewDrawsWhatReachesAPixel()
     QVERIFY(linePixels(paintedPixels(canvas)) > before);
 }
 
+// While the view follows the newest sample on one page of the overview, the sample that passes
+// the selection's right edge moves the selection on to start at it, and the plots' time axis with
+// it; the overview repaints only what the selector's move and the new samples change: no paint of
+// the whole overview, none of the navigation buttons, and the window shows what it paints whole.
+void TestGenericChart::followingRepaintsOnlyWhatMoves()
+{
+    auto chart = shownChart(1);
+    chart->setScale(0, 0, 100);
+    Utils::ChartTimeLine* timeline = timelineOf(chart.get());
+    QwtPlot& overview = timeline->poPlot();
+    QWidget* canvas = overview.canvas();
+    double t = now();
+    const auto append = [&chart, &t](double after) {
+        QTest::qWait(30);
+        t += after;
+        chart->vAppendData(0, 50, true, -65000, false, -1, t);
+    };
+    append(0);
+    const QwtScaleMap map = overview.canvasMap(QwtPlot::xBottom);
+    const double pixel = map.invTransform(map.p1() + 1) - map.invTransform(map.p1());
+    QVERIFY(pixel > 0);
+    // A selection 40 pixels wide from the first sample: the samples below run past its right
+    // edge, and from then on the view follows them.
+    chart->setRangeSelectorMargins(t, t + 40 * pixel);
+    PaintCounter plotPaints;
+    chart->poPlot(0)->canvas()->installEventFilter(&plotPaints);
+    // The chart draws live once the pause after its showing is over; the overview is replotted
+    // whole with its first ten draws.
+    for (int i = 0; i < 25; ++i) {
+        plotPaints.paints = 0;
+        QTRY_VERIFY((append(2 * pixel), plotPaints.paints > 0));
+    }
+    // Until the selection has just moved on.
+    double moved = timeline->s64LeftRange();
+    for (int i = 0; i < 25 && timeline->s64LeftRange() == moved; ++i)
+        append(2 * pixel);
+    const double left = timeline->s64LeftRange();
+    QVERIFY(t > left);
+    QTRY_COMPARE(shownPixels(canvas), paintedPixels(canvas));
+
+    PaintCounter canvasPaints;
+    canvas->installEventFilter(&canvasPaints);
+    QList<QPushButton*> buttons = timeline->findChildren<QPushButton*>();
+    QVERIFY(!buttons.isEmpty());
+    PaintCounter buttonPaints;
+    for (QPushButton* button : buttons)
+        button->installEventFilter(&buttonPaints);
+    // Samples until the selection moves on.
+    for (int i = 0; i < 25 && timeline->s64LeftRange() == left; ++i)
+        append(2 * pixel);
+    QTest::qWait(30);
+    QVERIFY(timeline->s64LeftRange() > left);
+    QVERIFY(qAbs(timeline->s64LeftRange() - t) <= pixel);
+    QVERIFY(t + 50 * pixel < overview.axisScaleDiv(QwtPlot::xBottom).upperBound());
+    const double shown = chart->poPlot(0)->axisScaleDiv(QwtPlot::xBottom).lowerBound();
+    QVERIFY2(qAbs(shown - t) <= pixel, qPrintable(QString::number(shown - t)));
+    // (Before the pictures are compared: a widget's picture is made by a paint of its own.)
+    QVERIFY(canvasPaints.paints > 0);
+    QVERIFY2(canvasPaints.widest < canvas->width() / 2,
+             qPrintable(QString("%1 of %2").arg(canvasPaints.widest).arg(canvas->width())));
+    QCOMPARE(buttonPaints.paints, 0);
+    QTRY_COMPARE(shownPixels(canvas), paintedPixels(canvas));
+}
+
 void TestGenericChart::historyCut()
 {
     auto chart = shownChart(1);

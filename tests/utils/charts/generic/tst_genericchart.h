@@ -134,6 +134,7 @@ private slots:
     void steadySamplesPaintWhatTheyChange();
     void signalWithoutNewSamplesPaintsNothing();
     void overviewDrawsWhatReachesAPixel();
+    void followingRepaintsOnlyWhatMoves();
     void historyCut();
     void historyBoundedWhilePagedBack();
     void historyCutKeepsExtraLineAligned();
