@@ -158,6 +158,7 @@ void SensorWindow::vCreateForm()
     form.oSize = QSize(772, 494);
     form.pcOperationsBar = "sensorOperationsToolbar1";
     form.bScrolling = true;
+    form.bSupportedSensors = true;
     vCreateSerialForm(form);
 
     QGridLayout* grid = poFormGrid();
@@ -187,6 +188,8 @@ void SensorWindow::vCreateForm()
             vHslMarkMoved(component, mark, value);
     });
     m_poAdvancedBar = poFormToolBar("advancedToolbar", Qt::AllToolBarAreas);
+    // The one tool bar of the form that may float.
+    m_poAdvancedBar->setFloatable(true);
 
     // The form's export of the chart view goes to vExportDocument.
     connect(m_poOpenSettings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
@@ -241,18 +244,21 @@ void SensorWindow::vCreateForm()
     connect(m_poAdvancedMode, &QCheckBox::stateChanged, this, &SensorWindow::enableExpertGraphsStateChanged);
 
     m_poFileBar->addAction(data()->poPropertyDock->toggleViewAction());
+    // The output chooser with its store of HSL windows waits in a dock nobody opens; its toggle
+    // on the file tool bar (the gear wheel that a loaded Torna library's pictures hold) stays
+    // out of sight.
+    auto* hsvTool = new QDockWidget(this);
+    hsvTool->setObjectName(QStringLiteral("hsvTool"));
+    hsvTool->setWidget(new HSLManager(hsvTool));
+    addDockWidget(Qt::TopDockWidgetArea, hsvTool);
+    hsvTool->hide();
+    m_poFileBar->addAction(hsvTool->toggleViewAction());
+    hsvTool->toggleViewAction()->setVisible(false);
+    hsvTool->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/icons/icons/gear_wheel.png")));
     // The swatch of the colour measured, black and disabled until a sensor is connected.
     m_poColourDock = new ColourToolDock(this, m_poFileBar, true);
     m_poColourDock->vShowColour(QColor(0, 0, 0, 255));
     m_poColourDock->poRenderer()->setEnabled(false);
-
-    // The output chooser with its store of HSL windows waits in a dock nobody opens.
-    auto* hsvTool = new QDockWidget(this);
-    hsvTool->setObjectName(QStringLiteral("hsvTool"));
-    hsvTool->setWidget(new HSLManager(hsvTool));
-    addDockWidget(Qt::RightDockWidgetArea, hsvTool);
-    hsvTool->hide();
-    hsvTool->toggleViewAction()->setVisible(false);
 
     vCreateStatusBar(true);
     vRetranslate();
@@ -277,6 +283,7 @@ void SensorWindow::vRetranslate()
     m_poSignalAction->setText(oSignalText(3));
     m_poSignalAction->setToolTip(oSignalText(m_nSignalIcon));
     m_poAdvancedMode->setText(tr("Advanced mode"));
+    m_poAdvancedBar->setWindowTitle(oFormText("toolBar"));
     m_poCharts->vRetranslate();
     m_poColourDock->vRetranslate();
     updateWindowTitle();

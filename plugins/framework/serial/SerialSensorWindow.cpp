@@ -250,6 +250,8 @@ void SerialSensorWindow::vCreateSerialForm(const SerialForm& form)
     m_poExportChartData->setEnabled(false);
     m_poExportChartData->setVisible(false);
     m_poSettings = poFormAction("actionSettings", "varnholt-tool-configure.svg");
+    if (form.bSupportedSensors)
+        m_poSupportedSensors = poFormAction("actionSupported_sensors", "libary.svg");
     m_poDefaultSettings = poFormAction("actionDefaultSettings", "Reset.svg");
     m_poLiveData = poFormAction("actionEnable_live_data", "recorder_play.svg");
     m_poLiveData->setCheckable(true);
@@ -313,6 +315,8 @@ void SerialSensorWindow::vRetranslateSerialForm()
     m_poExportChartData->setText(oFormText("Export Chart Data"));
     m_poExportChartData->setStatusTip(oFormText("Export chart data to file"));
     m_poSettings->setText(oFormText("Settings"));
+    if (m_poSupportedSensors)
+        m_poSupportedSensors->setText(oFormText("Supported sensors"));
     m_poDefaultSettings->setText(oFormText("DefaultSettings"));
     m_poDefaultSettings->setToolTip(oFormText("Restore sensor's default settings"));
     m_poDefaultSettings->setStatusTip(oFormText("Restore sensor's default settings"));

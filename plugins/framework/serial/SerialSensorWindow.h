@@ -177,15 +177,18 @@ protected:
         // The central widget held in a scroll area (ScrollingCentre): beside the docks in a
         // narrow area its charts scroll rather than lie under the docks.
         bool bScrolling = false;
+        // The "Supported sensors" action beside the settings action: on no tool bar and, like
+        // it, connected to nothing.
+        bool bSupportedSensors = false;
     };
     // The form every serial window has, for the family to add to: the window's size and style,
     // the central widget "centralwidget" with its grid "gridLayout"; the actions to open and save
-    // settings files, to export chart data (hidden and disabled), for the settings, the factory
-    // defaults, live data (checkable), to clear the history, to print (hidden) and to export the
-    // chart view; the file tool bar (open, save, the separator, export chart data), the sensor
-    // operations tool bar (factory defaults, live data), the chart tool bar (disabled: clear,
-    // print, export) and the connection tool bar; the property dock free to dock anywhere, with
-    // the tree's icon.
+    // settings files, to export chart data (hidden and disabled), for the settings (and the
+    // supported sensors where the form has them), the factory defaults, live data (checkable),
+    // to clear the history, to print (hidden) and to export the chart view; the file tool bar
+    // (open, save, the separator, export chart data), the sensor operations tool bar (factory
+    // defaults, live data), the chart tool bar (disabled: clear, print, export) and the
+    // connection tool bar; the property dock free to dock anywhere, with the tree's icon.
     void vCreateSerialForm(const SerialForm& form);
     void vCreateSerialForm(const QSize& size, bool framed, const char* exportDataIcon, bool separated);
     // The grid "gridLayout" of the form's central widget (null before vCreateSerialForm).
@@ -266,6 +269,7 @@ protected:
     QAction* m_poSaveSettings = nullptr;
     QAction* m_poOpenSettings = nullptr;
     QAction* m_poSettings = nullptr;
+    QAction* m_poSupportedSensors = nullptr;
     QAction* m_poDefaultSettings = nullptr;
     QAction* m_poExportChartData = nullptr;
     QAction* m_poLiveData = nullptr;

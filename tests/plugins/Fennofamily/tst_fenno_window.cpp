@@ -2,6 +2,7 @@
 // and a language change.
 #include "SensorWindow.h"
 
+#include "FormActionRows.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTranslator>
+#include <QWidgetAction>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -35,6 +37,10 @@ private slots:
     void initTestCase();
     void init();
     void offlineForm();
+    void formActions_data();
+    void formActions();
+    void toolBars_data();
+    void toolBars();
     void stateFileShared();
     void presentationMode_data();
     void presentationMode();
@@ -49,6 +55,8 @@ private:
 
 void TestFennoWindow::initTestCase()
 {
+    // The program's pictures, as its main window registers them.
+    Q_INIT_RESOURCE(icons);
     QStandardPaths::setTestModeEnabled(true);
     QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
 }
@@ -84,11 +92,180 @@ void TestFennoWindow::offlineForm()
     QCOMPARE(ports->count(), 2);  // and the separator
     for (const char* bar : {"fileToolBar", "sensorOperationsToolbar1", "chartToolbar", "connectionToolBar", "advancedToolbar"})
         QVERIFY2(window->findChild<QToolBar*>(QLatin1String(bar)), bar);
+    // No tool bar of the window's own beside these.
+    QStringList bars;
+    for (QToolBar* bar : window->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        bars << bar->objectName();
+    bars.sort();
+    QCOMPARE(bars, QStringList({"advancedToolbar", "chartToolbar", "connectionToolBar", "fileToolBar",
+                                "sensorOperationsToolbar1"}));
     QVERIFY(!window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar1"))->isEnabled());
     QVERIFY(window->findChild<QToolBar*>(QStringLiteral("advancedToolbar"))->isHidden());
     // The catalogue entry's port timing.
     QCOMPARE(window->sensor().characterDelay(), 2);
     QCOMPARE(window->sensor().lineDelay(), 100);
+}
+
+namespace {
+
+// How many connections a signal of an object has (QObject keeps the count to itself).
+struct SignalReceivers : QObject
+{
+    static int count(const QObject* object, const char* signal)
+    {
+        return (object->*(&SignalReceivers::receivers))(signal);
+    }
+};
+
+// Whether an action shows the picture of a resource (a resource that draws nothing fails).
+bool showsIcon(const QAction* action, const QString& resource)
+{
+    const QImage wanted = QIcon(resource).pixmap(24, 24).toImage();
+    return !wanted.isNull() && action->icon().pixmap(24, 24).toImage() == wanted;
+}
+
+const QString kIcons = QStringLiteral(":/newPrefix/icons/");
+const QString kOperations = QStringLiteral("sensorOperationsToolbar1");
+
+} // namespace
+
+// Every action of the form offline: text, tool and status tip, picture, checkable, the tool bar
+// holding it, shown and usable. The settings and the supported sensors lie on no tool bar and
+// are connected to nothing.
+void TestFennoWindow::formActions_data()
+{
+    vAddFormActionColumns(true);
+    QTest::addColumn<QString>("statusTip");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<bool>("checkable");
+    const QString file = QStringLiteral("fileToolBar");
+    const QString chart = QStringLiteral("chartToolbar");
+    const QString none;
+    QTest::newRow("save") << "actionSave_Settings" << "Save Settings" << "Save Settings" << file << true << true
+                          << "Save sensor settings to file" << "file_save.svg" << false;
+    QTest::newRow("open") << "actionOpen_Settings" << "Open Settings" << "Open Settings" << file << true << true
+                          << "Open a saved sensor from file" << "file_open.svg" << false;
+    QTest::newRow("settings") << "actionSettings" << "Settings" << "Settings" << none << true << true << ""
+                              << "varnholt-tool-configure.svg" << false;
+    QTest::newRow("supported sensors") << "actionSupported_sensors" << "Supported sensors" << "Supported sensors"
+                                       << none << true << true << "" << "libary.svg" << false;
+    QTest::newRow("defaults") << "actionDefaultSettings" << "DefaultSettings" << "Restore sensor's default settings"
+                              << kOperations << true << true << "Restore sensor's default settings" << "Reset.svg"
+                              << false;
+    QTest::newRow("export data") << "actionExportChartData" << "Export Chart Data" << "Export Chart Data" << file
+                                 << false << false << "Export chart data to file" << "Export.svg" << false;
+    QTest::newRow("live data") << "actionEnable_live_data" << "Enable live data" << "Enable live data" << kOperations
+                               << true << true << "" << "recorder_play.svg" << true;
+    QTest::newRow("clear") << "actionClear_History" << "Clear History" << "Clear chart history" << chart << true
+                           << true << "" << "Verlauf_Loeschen.svg" << false;
+    // A hidden action is not usable either.
+    QTest::newRow("print") << "actionPrint_chart_view" << "Print chart view" << "Print current chart view" << chart
+                           << false << false << "" << "file_print.svg" << false;
+    QTest::newRow("export view") << "actionExport_chart_view" << "Export chart view" << "Export current chart view"
+                                 << chart << true << true << "" << "Export.svg" << false;
+    // The outputs switch by default: offline their LEDs are off, each in its own picture.
+    for (int output = 1; output <= 3; ++output)
+        QTest::addRow("output %d", output) << QStringLiteral("actionOutput_%1").arg(output)
+                                           << QStringLiteral("Output %1").arg(output)
+                                           << QStringLiteral("Output %1 led").arg(output) << kOperations << true
+                                           << true << "" << QStringLiteral("led_state_1_%1.svg").arg(output) << false;
+    // The program has no picture of the name the signal strength was drawn under; it shows its
+    // own "too low" one.
+    QTest::newRow("signal strength") << "actionSwitch_to_Fyrn" << "Signal Strength: Too low"
+                                     << "Signal Strength: Too low" << kOperations << true << true << ""
+                                     << "signal-strentgh_low_mare.svg" << false;
+    QTest::newRow("read thresholds") << "actionRead_Thresholds" << "Read Thresholds" << "Read Thresholds"
+                                     << kOperations << false << false << "" << "module-calibration.svg" << false;
+}
+
+void TestFennoWindow::formActions()
+{
+    QFETCH(QString, bar);
+    QFETCH(QString, icon);
+    std::unique_ptr<SensorWindow> window = newWindow();
+    QAction* action = nullptr;
+    vCheckFormAction(window.get(), &action);
+    if (QTest::currentTestFailed())
+        return;
+    QTEST(action->toolTip(), "toolTip");
+    QTEST(action->statusTip(), "statusTip");
+    QTEST(action->isCheckable(), "checkable");
+    QVERIFY2(showsIcon(action, kIcons + icon), qPrintable(icon));
+    QCOMPARE(action->menuRole(), QAction::TextHeuristicRole);
+    if (bar.isEmpty())
+        QCOMPARE(SignalReceivers::count(action, SIGNAL(triggered(bool))), 0);
+}
+
+void TestFennoWindow::toolBars_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    // Actions by object name, "|" a separator, a widget by its object name (its class without),
+    // a dock's toggle as "toggle" and the dock's object name.
+    QTest::addColumn<QStringList>("contents");
+    QTest::addColumn<int>("areas");
+    QTest::addColumn<bool>("floatable");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("hidden");
+    const int topOrBottom = Qt::TopToolBarArea | Qt::BottomToolBarArea;
+    QTest::newRow("file") << "fileToolBar" << "File Tool Bar"
+                          << QStringList{"actionOpen_Settings", "actionSave_Settings", "|", "actionExportChartData",
+                                         "toggle propertyTree", "toggle hsvTool", "toggle colorTool"}
+                          << int(Qt::AllToolBarAreas) << false << true << false;
+    QTest::newRow("sensor operations")
+        << kOperations << "Sensor Operations Tool Bar"
+        << QStringList{"actionDefaultSettings", "actionEnable_live_data", "actionRead_Thresholds", "actionOutput_1",
+                       "actionOutput_2", "actionOutput_3", "actionSwitch_to_Fyrn", "|", "outputSelection", "QLabel"}
+        << topOrBottom << false << false << false;
+    QTest::newRow("chart") << "chartToolbar" << "toolBar"
+                           << QStringList{"actionClear_History", "actionPrint_chart_view", "actionExport_chart_view"}
+                           << int(Qt::AllToolBarAreas) << false << false << false;
+    QTest::newRow("connection") << "connectionToolBar" << "toolBar" << QStringList{"portSelection"} << topOrBottom
+                                << false << true << false;
+    QTest::newRow("advanced") << "advancedToolbar" << "toolBar" << QStringList{"advancedMode"}
+                              << int(Qt::AllToolBarAreas) << true << true << true;
+}
+
+// The tool bars offline, each in the top area: title, what it holds in order, where it may go,
+// whether it floats, is usable and shown. The tree's and the colour tool's toggles follow the
+// file actions, with the hidden HSL dock's toggle between them, itself hidden; that dock lies
+// in the top area.
+void TestFennoWindow::toolBars()
+{
+    QFETCH(QString, name);
+    std::unique_ptr<SensorWindow> window = newWindow();
+    auto* bar = window->findChild<QToolBar*>(name);
+    QVERIFY(bar);
+    QCOMPARE(window->toolBarArea(bar), Qt::TopToolBarArea);
+    QTEST(bar->windowTitle(), "title");
+    QTEST(int(bar->allowedAreas()), "areas");
+    QTEST(bar->isFloatable(), "floatable");
+    QTEST(bar->isEnabled(), "enabled");
+    QTEST(bar->isHidden(), "hidden");
+    const QList<QDockWidget*> docks = window->findChildren<QDockWidget*>();
+    const auto described = [&docks](QAction* action) {
+        for (QDockWidget* dock : docks) {
+            if (dock->toggleViewAction() == action)
+                return QStringLiteral("toggle ") + dock->objectName();
+        }
+        if (action->isSeparator())
+            return QStringLiteral("|");
+        auto* widgetAction = qobject_cast<QWidgetAction*>(action);
+        if (QWidget* widget = widgetAction ? widgetAction->defaultWidget() : nullptr)
+            return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                  : widget->objectName();
+        return action->objectName();
+    };
+    QStringList contents;
+    for (QAction* action : bar->actions())
+        contents << described(action);
+    QTEST(contents, "contents");
+    if (name == QLatin1String("fileToolBar")) {
+        auto* hsvTool = window->findChild<QDockWidget*>(QStringLiteral("hsvTool"));
+        QVERIFY(hsvTool);
+        QCOMPARE(window->dockWidgetArea(hsvTool), Qt::TopDockWidgetArea);
+        QVERIFY(!hsvTool->toggleViewAction()->isVisible());
+    }
 }
 
 // The advanced HSL page in a window as wide as the screen and as wide as it is inside the
