@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <cstring>
+
 namespace Utils {
 
 namespace {
@@ -17,7 +19,24 @@ QLocale shownLocale()
 
 QString ShownNumber::oFixed(double value, int decimals)
 {
-    return shownLocale().toString(value, 'f', decimals);
+    // A poll shows the same reading again and again: the text of the last number is kept, for
+    // the language it was made in (compared bit by bit: not-a-numbers compare unequal).
+    struct Last
+    {
+        QLocale oLocale;
+        double dValue = 0.0;
+        int nDecimals = -1;
+        QString oText;
+    };
+    thread_local Last last;
+    const QLocale locale;
+    if (last.nDecimals == decimals && std::memcmp(&last.dValue, &value, sizeof value) == 0 && last.oLocale == locale)
+        return last.oText;
+    last.oText = shownLocale().toString(value, 'f', decimals);
+    last.oLocale = locale;
+    last.dValue = value;
+    last.nDecimals = decimals;
+    return last.oText;
 }
 
 QString ShownNumber::oSignificant(double value, int digits)

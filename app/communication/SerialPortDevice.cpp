@@ -188,6 +188,10 @@ QByteArray SerialPortDevicePrivate::oReadLocked(bool* hungUp) const
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
             result.append(buffer, int(n));
+            // A short read took all the terminal held: asking again would only hear "nothing"
+            // (one more system call for every answer). What comes later is waited for anew.
+            if (size_t(n) < sizeof buffer)
+                break;
             continue;
         }
         if (n < 0 && errno == EINTR)

@@ -1,8 +1,11 @@
 #include "DovOutputLamps.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -71,7 +74,45 @@ void DovOutputLamps::vDraw()
         return;
     m_oSinceDrawn.restart();
     for (int i = 0; i < m_oLamps.size(); ++i)
-        m_oLamps.at(i)->setEnabled(m_nWanted >= 0 && (m_nWanted & (1 << i)));
+        vLight(m_oLamps.at(i), m_nWanted >= 0 && (m_nWanted & (1 << i)));
+}
+
+void DovOutputLamps::vLight(QAction* lamp, bool lit)
+{
+    if (lamp->isEnabled() == lit)
+        return;
+    // A tool bar lays itself and the whole window out anew for every change of one of its
+    // actions, and its button takes every property of the action again: a lamp only lights or
+    // darkens, which changes neither. Its tool bar and button do not hear of it; the button is
+    // switched itself and repaints alone.
+    const QList<QWidget*> shown = lamp->associatedWidgets();
+    for (QWidget* widget : shown) {
+        if (bQuiet(widget, lamp))
+            widget->installEventFilter(this);
+    }
+    m_poLighting = lamp;
+    lamp->setEnabled(lit);
+    m_poLighting = nullptr;
+    for (QWidget* widget : shown) {
+        auto* button = qobject_cast<QToolButton*>(widget);
+        if (button && button->defaultAction() == lamp)
+            button->setEnabled(lamp->isEnabled());
+    }
+}
+
+bool DovOutputLamps::bQuiet(const QWidget* widget, const QAction* lamp)
+{
+    const auto* button = qobject_cast<const QToolButton*>(widget);
+    return qobject_cast<const QToolBar*>(widget) || (button && button->defaultAction() == lamp);
+}
+
+bool DovOutputLamps::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ActionChanged && m_poLighting
+        && static_cast<QActionEvent*>(event)->action() == m_poLighting && watched->isWidgetType()
+        && bQuiet(static_cast<QWidget*>(watched), m_poLighting))
+        return true;
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace Core

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 class QAction;
+class QWidget;
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -28,9 +29,16 @@ public:
     // The states shown at once (what waits for the frame is dropped).
     void vShowNow(int states);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool bShown(int states) const;
     void vDraw();
+    // One lamp lit or darkened, as its tool-bar button shows it, without laying out the tool bar.
+    void vLight(QAction* lamp, bool lit);
+    // The widgets of a lamp that need not hear of its change: its tool bar and its own button.
+    static bool bQuiet(const QWidget* widget, const QAction* lamp);
 
     QList<QAction*> m_oLamps;
     QTimer m_oFrame;
@@ -38,6 +46,8 @@ private:
     // The shortest time between two redraws: one frame of the screen.
     int m_nFrameMs;
     int m_nWanted = -1;
+    // The lamp being switched now: its change is kept from its tool bar and button.
+    QAction* m_poLighting = nullptr;
 };
 
 } // namespace Core

@@ -148,13 +148,15 @@ void SensorWindow::vShowProcessData(const QString& hex)
     }
 
     // Status bits 7 ... 0 on the rows 9 ... 2.
+    const QString onText = tr("On");
+    const QString offText = tr("Off");
     for (int bit = 7; bit >= 0; --bit) {
         QTreeWidgetItem* item = poProcessDataItem(EskarChartProfile::FirstStatusRow + bit);
         if (!item)
             continue;
         const bool on = (process.nStatus >> bit) & 1;
         IoLinkStatusRows::vSetPicture(item, IoLinkStatusRows::pcIcon(bit, on));
-        item->setText(3, on ? tr("On") : tr("Off"));
+        item->setText(3, on ? onText : offText);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "utils/FilterLineEdit.h"
 #include "utils/IconButton.h"
 #include "utils/OutputSelector.h"
+#include "utils/ShownNumber.h"
 
 #include <QApplication>
 #include <QCommonStyle>
@@ -79,6 +80,7 @@ private slots:
     void iconFadeGoesWithItsButton();
     void overlayDrag();
     void outputSelectorButtonsAreExclusive();
+    void shownNumbersFollowTheLocale();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -338,6 +340,39 @@ void TestWidgets::outputSelectorButtonsAreExclusive()
     QTest::mouseClick(third, Qt::LeftButton);
     QVERIFY(third->isChecked());
     QVERIFY(!first->isChecked() && !second->isChecked());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shown numbers
+
+void TestWidgets::shownNumbersFollowTheLocale()
+{
+    // A reading shown again and again keeps its text, yet a new language, other decimals or
+    // another number make it anew (a number that is not one is never taken for another).
+    const QLocale before;
+    const auto expected = [](double value, int decimals) {
+        QLocale locale;
+        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+        return locale.toString(value, 'f', decimals);
+    };
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct
+    {
+        QLocale locale;
+        double value;
+        int decimals;
+    } steps[] = {{QLocale::c(), 1234.5, 3}, {QLocale::c(), 1234.5, 3}, {QLocale::c(), 1234.5, 1},
+                 {german, 1234.5, 1}, {german, 1234.5, 1}, {german, qQNaN(), 2}, {german, qQNaN(), 2},
+                 {german, 2.25, 2}, {QLocale::c(), 2.25, 2}, {QLocale::c(), -0.0, 1}, {QLocale::c(), 0.0, 1}};
+    for (const auto& step : steps) {
+        QLocale::setDefault(step.locale);
+        QCOMPARE(Utils::ShownNumber::oFixed(step.value, step.decimals), expected(step.value, step.decimals));
+    }
+    QLocale::setDefault(german);
+    QCOMPARE(Utils::ShownNumber::oFixed(1234.5, 1), QStringLiteral("1234,5"));
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(Utils::ShownNumber::oFixed(1234.5, 1), QStringLiteral("1234.5"));
+    QLocale::setDefault(before);
 }
 
 QTEST_MAIN(TestWidgets)

@@ -27,14 +27,16 @@ const char* IoLinkStatusRows::pcIcon(int bit, bool on)
 
 void IoLinkStatusRows::vShow(const RowAt& rowAt, int firstRow, quint8 status)
 {
+    // Looked up once for the eight rows of every poll.
+    const QString onText = QCoreApplication::translate(kContext, "On");
+    const QString offText = QCoreApplication::translate(kContext, "Off");
     for (int bit = 7; bit >= 0; --bit) {
         QTreeWidgetItem* item = rowAt(firstRow + bit);
         if (!item)
             continue;
         const bool on = (status >> bit) & 1;
         vSetPicture(item, pcIcon(bit, on));
-        item->setText(3, on ? QCoreApplication::translate(kContext, "On")
-                            : QCoreApplication::translate(kContext, "Off"));
+        item->setText(3, on ? onText : offText);
     }
 }
 
@@ -51,8 +53,15 @@ void IoLinkStatusRows::vShowRow(QTreeWidgetItem* item, const char* text, const c
 
 void IoLinkStatusRows::vSetPicture(QTreeWidgetItem* item, const char* icon)
 {
+    if (!item)
+        return;
+    // The picture shown is looked at without converting its path: a poll asks for every row.
     const QLatin1String path(icon);
-    if (!item || (item->data(2, kPictureRole).toString() == path && !item->data(2, Qt::DecorationRole).isNull()))
+    const QVariant shown = item->data(2, kPictureRole);
+    const bool same = shown.userType() == QMetaType::QString
+        ? *static_cast<const QString*>(shown.constData()) == path
+        : shown.toString() == path;
+    if (same && !item->data(2, Qt::DecorationRole).isNull())
         return;
     item->setData(2, Qt::DecorationRole, QPixmap(path).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     item->setData(2, kPictureRole, path);

@@ -2,6 +2,7 @@
 // opened offline for each sensor model (charts, docks, output selector, tree, address field).
 #include "DirectionDialogAnswer.h"
 #include "DovChart.h"
+#include "DovOutputLamps.h"
 #include "PropertyShown.h"
 #include "PromptScript.h"
 #include "ScreenClick.h"
@@ -125,6 +126,7 @@ private slots:
     void germanTexts();
     void toolBarButtonsTakeTheirClicks_data();
     void toolBarButtonsTakeTheirClicks();
+    void outputLampsRepaintOnlyTheirButtons();
     void germanWindow();
 
 private:
@@ -565,6 +567,109 @@ void TestDov::toolBarButtonsTakeTheirClicks()
     QVERIFY(ScreenClick::oToolButtons(window.get()).size() >= 3);
     const QStringList missed = ScreenClick::oButtonsMissingClicks(window.get());
     QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1String(" | "))));
+}
+
+namespace {
+
+// What a window's tool bar and its window go through while it is watched: layouts asked for and
+// paint events, with the pixels each widget painted.
+class ToolBarWatch : public QObject
+{
+public:
+    ToolBarWatch(QWidget* window, QToolBar* bar) : m_poWindow(window), m_poBar(bar) { qApp->installEventFilter(this); }
+    int nLayouts = 0;
+    QHash<QWidget*, int> oPaints;
+    QRegion oWindowPainted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && (watched == m_poWindow || watched == m_poBar))
+            ++nLayouts;
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            ++oPaints[widget];
+            if (widget == m_poWindow)
+                oWindowPainted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_poWindow;
+    QToolBar* m_poBar;
+};
+
+} // namespace
+
+void TestDov::outputLampsRepaintOnlyTheirButtons()
+{
+    // The stream's output states light the lamps of the tool bar up to once a frame: each change
+    // repaints the lamps' own buttons, lays out neither the tool bar nor the window, and shows the
+    // lamps as the states say. Hiding a lamp still takes it off the tool bar.
+    std::unique_ptr<SensorWindow> window = openWindow("TESK");
+    window->resize(1900, 1024);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* bar = window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
+    QVERIFY(bar);
+    bar->setEnabled(true);  // as a connect leaves it
+    const QList<QAction*> lamps = window->outputActions();
+    QCOMPARE(lamps.size(), 4);
+    QList<QWidget*> buttons;
+    QRegion lampArea;
+    for (QAction* lamp : lamps) {
+        QWidget* button = bar->widgetForAction(lamp);
+        QVERIFY(button && button->isVisible());
+        buttons << button;
+        lampArea += QRect(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+    }
+    const QList<QRect> geometries = [&buttons]() {
+        QList<QRect> rects;
+        for (QWidget* button : buttons)
+            rects << button->geometry();
+        return rects;
+    }();
+    QTest::qWait(100);  // the first paints and layouts are over
+    CorvelSensorPlugin::Core::DovOutputLamps shown(lamps);
+    // Output 1 changes from each of these states to the next.
+    for (const int states : {0x5, 0xa, 0xf, 0x0, 0x9}) {
+        ToolBarWatch watch(window.get(), bar);
+        shown.vShowNow(states);
+        for (int i = 0; i < 4; ++i) {
+            const bool lit = states & (1 << i);
+            QCOMPARE(lamps.at(i)->isEnabled(), lit);
+            QCOMPARE(buttons.at(i)->isEnabled(), lit);
+        }
+        QTRY_VERIFY(watch.oPaints.value(buttons.at(0)) > 0);
+        QTest::qWait(50);  // what a layout would post comes meanwhile
+        const QString what = QStringLiteral("states 0x%1").arg(states, 0, 16);
+        QVERIFY2(watch.nLayouts == 0, qPrintable(QStringLiteral("%1 layouts, %2").arg(watch.nLayouts).arg(what)));
+        // The window paints under its lamps' buttons only, the tool bar nothing but them.
+        const QRect beyond = (watch.oWindowPainted - lampArea).boundingRect();
+        QVERIFY2(beyond.isEmpty(), qPrintable(QStringLiteral("the window painted %1 x %2 at %3, %4 beside the lamps, %5")
+                                                  .arg(beyond.width()).arg(beyond.height()).arg(beyond.x())
+                                                  .arg(beyond.y()).arg(what)));
+        for (auto it = watch.oPaints.cbegin(); it != watch.oPaints.cend(); ++it) {
+            QWidget* painted = it.key();
+            QVERIFY2(painted == bar || !bar->isAncestorOf(painted) || buttons.contains(painted),
+                     qPrintable(QStringLiteral("%1 %2 painted, %3").arg(QString::fromLatin1(painted->metaObject()->className()),
+                                                                       painted->objectName(), what)));
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(buttons.at(i)->geometry(), geometries.at(i));
+    // A lamp hidden (as the two-output model hides two) still leaves the tool bar, and comes
+    // back to it as its states say.
+    lamps.at(3)->setVisible(false);
+    QTRY_VERIFY(!buttons.at(3)->isVisible());
+    shown.vShowNow(0x0);
+    lamps.at(3)->setVisible(true);
+    QTRY_VERIFY(buttons.at(3)->isVisible());
+    shown.vShowNow(0x8);
+    QVERIFY(lamps.at(3)->isEnabled());
+    QVERIFY(buttons.at(3)->isEnabled());
+    QVERIFY(!buttons.at(0)->isEnabled());
 }
 
 void TestDov::germanWindow()
