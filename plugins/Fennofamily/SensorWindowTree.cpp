@@ -48,12 +48,13 @@ using namespace FennoWindowParts;
 void SensorWindow::vBuildPropertyTree()
 {
     m_poTree = std::make_unique<CodedTree>(data());
-    enableTreeDataHandling(false);
-    m_poTree->vBuild(FennoTreeTable::oEntries(), translated, tr(FennoTreeTable::pTeachText()));
-    // The root keeps its plain name until the window title gives it one.
-    m_poTree->poProperty(FennoTreeTable::Root)->setPropertyName(QStringLiteral("Sensor"));
-    data()->poRootProperty = m_poTree->poProperty(FennoTreeTable::Root);
-    enableTreeDataHandling(true);
+    {
+        TreeHandlingGuard quiet(this);
+        m_poTree->vBuild(FennoTreeTable::oEntries(), translated, tr(FennoTreeTable::pTeachText()));
+        // The root keeps its plain name until the window title gives it one.
+        m_poTree->poProperty(FennoTreeTable::Root)->setPropertyName(QStringLiteral("Sensor"));
+        data()->poRootProperty = m_poTree->poProperty(FennoTreeTable::Root);
+    }
     updateTreeStructure();
     QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
     browser->clear();

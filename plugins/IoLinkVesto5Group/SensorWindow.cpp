@@ -208,7 +208,6 @@ bool SensorWindow::bIdentifySensor()
 void SensorWindow::vAfterFactoryReset()
 {
     TreeHandlingGuard guard(this);
-    vSetTreeDataHandling(false);
     bReadParameter(QStringLiteral("FilterSettings"), false);
 }
 

@@ -216,7 +216,6 @@ void VestoPSLWindow::vRunFactoryReset()
     {
         DeviceSession::PollPause paused(poSession());
         TreeHandlingGuard guard(this);
-        vSetTreeDataHandling(false);
         vPrepareMaster();
         IoLinkDeviceCommand::Pacing pacing;
         pacing.nPauseBeforeMs = FramePauseMs;

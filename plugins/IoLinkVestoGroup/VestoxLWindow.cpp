@@ -6,6 +6,7 @@
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/ChartMarks.h"
@@ -312,8 +313,7 @@ int VestoxLWindow::nEnumValue(const QString& id, bool* exists) const
 
 void VestoxLWindow::vUpdateOutputDependencies()
 {
-    const bool handling = isTreeDataHandling();
-    vSetTreeDataHandling(false);
+    TreeHandlingGuard guard(this);
     for (const VestoxLRecords::OutputRule& rule : VestoxLRecords::oOutputRules()) {
         for (const QString& id : rule.oHidden)
             vSetPropertyVisible(id, false);
@@ -329,7 +329,6 @@ void VestoxLWindow::vUpdateOutputDependencies()
     if (exists && outputType == VestoxLRecords::AnalogueOutputType)
         vSetPropertyVisible(QString::fromLatin1(VestoxLRecords::AnalogueGroup), true);
     vDrawFrequencyMarks();
-    vSetTreeDataHandling(handling);
 }
 
 void VestoxLWindow::vDrawFrequencyMarks()

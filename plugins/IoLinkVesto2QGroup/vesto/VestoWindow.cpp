@@ -271,7 +271,6 @@ void VestoWindow::vNameOutput2Functions()
         own << all.value(VestoModel::nPinFunction2(m_eModel, device));
     // The names change, not the value: nothing goes to the sensor.
     TreeHandlingGuard guard(this);
-    vSetTreeDataHandling(false);
     const int value = enums->value(property);
     enums->setEnumNames(property, own);
     enums->setValue(property, value);
@@ -469,7 +468,6 @@ void VestoWindow::vAfterFactoryReset()
 {
     const PropertyAccess tree(this);
     TreeHandlingGuard guard(this);
-    vSetTreeDataHandling(false);
     for (const VestoRules::FactoryValue& factory : VestoRules::oFactoryValues()) {
         const QString id = QString::fromLatin1(factory.pcId);
         QtProperty* property = tree.poProperty(id);

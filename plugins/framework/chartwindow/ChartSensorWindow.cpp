@@ -268,6 +268,7 @@ void ChartSensorWindow::vSetupChartWindow()
                 &ChartSensorWindow::itemSelected);
     for (const QString& id : d->oHiddenIds)
         vSetPropertyVisible(id, false);
+    // The window is set up: from here on the user's edits reach the handlers.
     enableTreeDataHandling(true);
 }
 
@@ -478,15 +479,6 @@ void ChartSensorWindow::vSetObservationGroupsExpanded(bool expanded)
         m_apoGroupItems[DeviceToMasterGroup]->setExpanded(expanded);
         m_apoGroupItems[MasterToDeviceGroup]->setExpanded(expanded);
     }
-}
-
-void ChartSensorWindow::vSetTreeDataHandling(bool on)
-{
-    // The framework connects without a uniqueness check: remove first, so that a second "on"
-    // never doubles the connections.
-    enableTreeDataHandling(false);
-    if (on)
-        enableTreeDataHandling(true);
 }
 
 void ChartSensorWindow::updateChart()

@@ -113,9 +113,6 @@ public:
     virtual void vSetPresentationMode(bool on);
     void vSensorUpdate(QVariant on) override;
 
-    // Connects the value signals of the property managers exactly once, however often it is
-    // called (false removes them).
-    void vSetTreeDataHandling(bool on);
     // Reads a settings file into the tree: asks for one where fileName is empty and before it
     // overrides a connected sensor's tree; a connected tree shows what the sensor holds, so it
     // takes only a complete file. Edits still waiting for the send delay are dropped first, and

@@ -774,11 +774,11 @@ void SensorWindowBase::enableTreeDataHandling(bool enable)
 
 void SensorWindowBase::vSetPropertyValueQuietly(QtProperty* property, const QVariant& value)
 {
-    // It ends with the handlers connected, whatever they were before: the readers of the
-    // windows that take one value after another rely on that.
-    enableTreeDataHandling(false);
+    // It ends with the handlers connected, whatever they were before: the readers that mute the
+    // tree and then take one value after another rely on that (a reading that sets a double's
+    // decimals first, a teach's read-back between its own off and on).
+    TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);
     PropertyAccess(this).vSetValue(property, value);
-    enableTreeDataHandling(true);
 }
 
 } // namespace Core

@@ -206,7 +206,8 @@ public slots:
     // Whether the tree's value handlers are connected (edits reach the family's handler).
     bool isTreeDataHandling() const { return m_bTreeDataHandling; }
     // Sets a property's value as the window's own doing: the tree's value handlers do not see it,
-    // and they are connected afterwards. To mute them for a stretch of work, use a TreeHandlingGuard.
+    // and they are connected afterwards, also when they were off before. To mute them for a
+    // stretch of work, use a TreeHandlingGuard.
     void vSetPropertyValueQuietly(QtProperty* property, const QVariant& value);
     void removeSubProperties(QtProperty* property);
     void updateWindowTitle();

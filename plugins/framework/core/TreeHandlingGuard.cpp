@@ -5,9 +5,9 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-TreeHandlingGuard::TreeHandlingGuard(SensorWindowBase* window)
+TreeHandlingGuard::TreeHandlingGuard(SensorWindowBase* window, Exit exit)
     : m_poWindow(window)
-    , m_bWasConnected(window->isTreeDataHandling())
+    , m_bConnectAfter(exit == Exit::Connect || window->isTreeDataHandling())
 {
     m_poWindow->enableTreeDataHandling(false);
 }
@@ -15,7 +15,7 @@ TreeHandlingGuard::TreeHandlingGuard(SensorWindowBase* window)
 TreeHandlingGuard::~TreeHandlingGuard()
 {
     if (m_poWindow)
-        m_poWindow->enableTreeDataHandling(m_bWasConnected);
+        m_poWindow->enableTreeDataHandling(m_bConnectAfter);
 }
 
 } // namespace Core

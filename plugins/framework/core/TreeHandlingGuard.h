@@ -13,14 +13,20 @@ class SensorWindowBase;
 class TreeHandlingGuard
 {
 public:
-    explicit TreeHandlingGuard(SensorWindowBase* window);
+    // How the scope leaves the handlers. Connect is for the stretches that have always ended
+    // with the handlers connected, also when they were off at the start (a reading taken inside
+    // a longer muted read, a teach's read-back): there the next changes of the tree, before the
+    // outer stretch ends, are handed over again.
+    enum class Exit { Restore, Connect };
+
+    explicit TreeHandlingGuard(SensorWindowBase* window, Exit exit = Exit::Restore);
     ~TreeHandlingGuard();
     TreeHandlingGuard(const TreeHandlingGuard&) = delete;
     TreeHandlingGuard& operator=(const TreeHandlingGuard&) = delete;
 
 private:
     QPointer<SensorWindowBase> m_poWindow;
-    bool m_bWasConnected;
+    bool m_bConnectAfter;
 };
 
 } // namespace Core

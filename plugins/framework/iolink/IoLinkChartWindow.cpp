@@ -523,7 +523,6 @@ bool IoLinkChartWindow::bRunDeviceCommand(IoLinkServiceFrames::SystemCommand com
     {
         DeviceSession::PollPause paused(m_poSession);
         TreeHandlingGuard guard(this);
-        enableTreeDataHandling(false);
         m_oCommandPacing = pacing;
         reply = m_poSession->oRunCommand(sessionCommand, reset ? progressSteps : 0, reset);
     }
@@ -629,7 +628,7 @@ bool IoLinkChartWindow::bReadAllFromSensor()
 
 void IoLinkChartWindow::vReadIdentification()
 {
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);
     {
         const ReadStringsScope texts(this);
         QList<DeviceSession::Read> reads;
@@ -643,7 +642,6 @@ void IoLinkChartWindow::vReadIdentification()
             rereads.append({failed.at(i), 0, m_oPolicy.oBulk.nRetryPauseMs});
         m_poSession->bReadEach(rereads);
     }
-    enableTreeDataHandling(true);
 }
 
 bool IoLinkChartWindow::bWriteAllToSensor()

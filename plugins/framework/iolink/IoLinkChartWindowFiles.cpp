@@ -123,15 +123,16 @@ void IoLinkChartWindow::vWriteLoadedTree(bool complete)
 {
     // The session applies the file: connected, the tree goes out under the file's progress.
     m_poSession->bApplySettingsFile(complete, [this]() {
-        enableTreeDataHandling(false);
-        enableStatusChecking(true);
-        // The file's values are written as they are: no dependent updates between them.
-        const bool applyDependencies = m_bApplyDependencies;
-        m_bApplyDependencies = false;
-        writeAllSettings();
-        m_bApplyDependencies = applyDependencies;
-        form()->sensorOperationsToolbar->setEnabled(true);
-        enableTreeDataHandling(true);
+        {
+            TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);
+            enableStatusChecking(true);
+            // The file's values are written as they are: no dependent updates between them.
+            const bool applyDependencies = m_bApplyDependencies;
+            m_bApplyDependencies = false;
+            writeAllSettings();
+            m_bApplyDependencies = applyDependencies;
+            form()->sensorOperationsToolbar->setEnabled(true);
+        }
         return isOnline();
     });
 }

@@ -204,7 +204,7 @@ void IoLinkChartWindow::vReadAllFromToolbar()
     if (isOnline()) {
         form()->actionEnable_live_data->setChecked(false);
         enableStatusChecking(false);
-        enableTreeDataHandling(false);
+        TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);
         Utils::Platform::Pause::sleep(m_oPolicy.oBulk.nReadActionPauseMs);
         form()->writeModeAction()->setChecked(false);
         vShowProgress(m_oPolicy.oProgress.nReadActionLength > 0 ? m_oPolicy.oProgress.nReadActionLength
@@ -214,7 +214,6 @@ void IoLinkChartWindow::vReadAllFromToolbar()
             form()->writeModeAction()->setChecked(true);
         }
         vResumeStatusChecking(form()->actionEnable_live_data->isChecked());
-        enableTreeDataHandling(true);
     }
     vAfterReadAction();
 }

@@ -316,7 +316,7 @@ void IoLinkChartWindow::vWriteAllSettings(bool checked)
     const bool liveData = live->isChecked();
     live->setChecked(false);
     enableStatusChecking(false);
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);
     m_bApplyDependencies = false;
     writeAllSettings();
     m_bApplyDependencies = true;
@@ -325,21 +325,22 @@ void IoLinkChartWindow::vWriteAllSettings(bool checked)
     live->setChecked(restore);
     vResumeStatusChecking(restore);
     vApplyRules();
-    enableTreeDataHandling(true);
 }
 
 bool IoLinkChartWindow::bFactoryReset()
 {
     if (!isOnline())
         return false;
-    enableTreeDataHandling(false);
     bool done = false;
     {
-        DeviceSession::PollPause paused(m_poSession);
-        done = m_poSession->bFactoryResetConfirmed();
+        // The factory restore calls it with the handlers off: they are on again for its rules.
+        TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);
+        {
+            DeviceSession::PollPause paused(m_poSession);
+            done = m_poSession->bFactoryResetConfirmed();
+        }
+        form()->actionEnable_live_data->setChecked(true);
     }
-    form()->actionEnable_live_data->setChecked(true);
-    enableTreeDataHandling(true);
     return done;
 }
 
@@ -357,19 +358,20 @@ void IoLinkChartWindow::vRestoreFactorySettings()
     enableStatusChecking(false);
     m_poSession->vStopPollTimer();
     vRestartQueryCountdown();
-    enableTreeDataHandling(false);
-    m_bLiveData = false;
-    m_bReadStrings = false;
+    {
+        TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);
+        m_bLiveData = false;
+        m_bReadStrings = false;
 
-    bFactoryReset();
+        bFactoryReset();
 
-    m_bApplyDependencies = true;
-    vApplyRules();
-    m_bReadStrings = true;
-    m_bLiveData = true;
-    live->setChecked(true);
-    enableStatusChecking(true);
-    enableTreeDataHandling(true);
+        m_bApplyDependencies = true;
+        vApplyRules();
+        m_bReadStrings = true;
+        m_bLiveData = true;
+        live->setChecked(true);
+        enableStatusChecking(true);
+    }
     vAfterFactoryReset();
     m_poSession->vTimePoll();
 }
@@ -467,7 +469,7 @@ void IoLinkChartWindow::vSendCheckStateFrames(int value)
 void IoLinkChartWindow::vSetLimits(const QVector<IoLinkParameterLimit>& limits)
 {
     SensorWindowData* d = data();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);
     for (const IoLinkParameterLimit& limit : limits) {
         QtProperty* property = poFindSubProperty(d->poRootProperty, limit.oId.toStdString());
         if (!property)
@@ -477,7 +479,6 @@ void IoLinkChartWindow::vSetLimits(const QVector<IoLinkParameterLimit>& limits)
         else
             d->poDoubleManager->setRange(property, limit.dMinimum, limit.dMaximum);
     }
-    enableTreeDataHandling(true);
 }
 
 void IoLinkChartWindow::vTakeOutputClick(const IoLinkOutputByte& outputs, QTreeWidgetItem* item, int column,
@@ -486,14 +487,13 @@ void IoLinkChartWindow::vTakeOutputClick(const IoLinkOutputByte& outputs, QTreeW
     // Only the output rows act, and only their check boxes change anything.
     if (!IoLinkOutputByte::bIsOutputRow(item) || column != IoLinkOutputByte::CheckColumn)
         return;
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);
     QVector<QTreeWidgetItem*> rows;
     for (int row = firstRow; row < firstRow + outputs.nOutputs(); ++row)
         rows.append(poProcessDataItem(row));
     const int value = outputs.nFromRows(rows);
     if (isOnline())
         vSendCheckStateFrames(value);
-    enableTreeDataHandling(true);
 }
 
 void IoLinkChartWindow::vSetCompleteName(QString str)

@@ -24,6 +24,8 @@ public:
     // either case the query timer is started when a channel exists.
     virtual void vSetLiveDisplay(bool on) = 0;
     virtual void vStopQueryTimer() = 0;
+    // The tree's value handlers, switched as a teach runs: off for its read-back, on at its end
+    // whatever they were before (the switches are steps of the teach, not a scope of one function).
     virtual void vSetTreeHandling(bool on) = 0;
     // Shows the progress dialog for a transfer of the given length (10 ms steps).
     virtual void vShowProgress(int length) = 0;

@@ -1,6 +1,7 @@
 #include "plugins/framework/ultrasonic/UltrasonicWindow.h"
 
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/SessionWork.h"
@@ -198,7 +199,7 @@ void UltrasonicWindow::vApplyAnalogScale()
 void UltrasonicWindow::vTrimChoices(const QStringList& ids, const QList<int>& removed)
 {
     QtEnumPropertyManager* enums = data()->poEnumManager;
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);
     for (const QString& id : ids) {
         QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
         if (!property || property->propertyManager() != enums)
@@ -211,7 +212,6 @@ void UltrasonicWindow::vTrimChoices(const QStringList& ids, const QList<int>& re
         enums->setEnumNames(property, names);
         enums->setValue(property, UltrasonicChoices::nKeptChoice(choice, names.size()));
     }
-    enableTreeDataHandling(true);
 }
 
 void UltrasonicWindow::vAdjustEnumeratorNames(QtProperty* property, QStringList& names)
@@ -254,7 +254,7 @@ void UltrasonicWindow::vReadBack(const QStringList& ids, bool thresholds)
     }
     {
         DeviceSession::PollPause paused(poSession());
-        enableTreeDataHandling(false);
+        TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);
         for (const QString& id : ids) {
             if (!poChannel())
                 break;
@@ -264,7 +264,6 @@ void UltrasonicWindow::vReadBack(const QStringList& ids, bool thresholds)
             else
                 bReadParameter(id, false);
         }
-        enableTreeDataHandling(true);
     }
     // Read in the unit shown; the limits of that unit again.
     vApplyUnitLimits();
@@ -418,7 +417,7 @@ void UltrasonicWindow::vFollowUnit()
     if (unit != m_nTreeUnit) {
         // Values are set within wide limits; the unit's own limits follow.
         QtDoublePropertyManager* doubles = data()->poDoubleManager;
-        enableTreeDataHandling(false);
+        TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);
         for (const auto& distance : oDistances()) {
             QtProperty* property = distance.first;
             const double value = dConvertedValue(
@@ -428,7 +427,6 @@ void UltrasonicWindow::vFollowUnit()
         }
         m_nTreeUnit = unit;
         m_bUnitConverted = true;
-        enableTreeDataHandling(true);
     }
     vApplyUnitLimits();
     vApplyParameterDependencies();
@@ -449,17 +447,18 @@ void UltrasonicWindow::vAdoptUnit()
 void UltrasonicWindow::vApplyUnitLimits()
 {
     QtDoublePropertyManager* doubles = data()->poDoubleManager;
-    enableTreeDataHandling(false);
-    for (const auto& distance : oDistances()) {
-        QtProperty* property = distance.first;
-        const QPair<double, double> limits =
-            oShownLimits(property->propertyId(), distance.second, m_nTreeUnit, m_bUnitConverted);
-        doubles->setRange(property, limits.first, limits.second);
-        if (m_oTraits.oUnitDecimalIds.contains(property->propertyId()))
-            doubles->setDecimals(property, m_nTreeUnit == UltrasonicUnits::Inches ? 2 : 0);
-        property->setPropertyName(UltrasonicUnits::oRecaption(property->propertyName(), m_nTreeUnit));
+    {
+        TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);
+        for (const auto& distance : oDistances()) {
+            QtProperty* property = distance.first;
+            const QPair<double, double> limits =
+                oShownLimits(property->propertyId(), distance.second, m_nTreeUnit, m_bUnitConverted);
+            doubles->setRange(property, limits.first, limits.second);
+            if (m_oTraits.oUnitDecimalIds.contains(property->propertyId()))
+                doubles->setDecimals(property, m_nTreeUnit == UltrasonicUnits::Inches ? 2 : 0);
+            property->setPropertyName(UltrasonicUnits::oRecaption(property->propertyName(), m_nTreeUnit));
+        }
     }
-    enableTreeDataHandling(true);
     vScaleDistanceAxes();
 }
 
@@ -605,19 +604,21 @@ bool UltrasonicWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Add
     // The sensor answers in millimetres; the tree shows inches.
     QtDoublePropertyManager* doubles = data()->poDoubleManager;
     const QPair<double, double> limits = m_oMillimetreLimits.value(property->propertyId());
-    enableTreeDataHandling(false);
-    doubles->setRange(property, limits.first, limits.second);
-    const double before = UltrasonicUnits::dToMillimetres(doubles->value(property));
-    doubles->setValue(property, before);
-    enableTreeDataHandling(true);
+    {
+        TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);
+        doubles->setRange(property, limits.first, limits.second);
+        const double before = UltrasonicUnits::dToMillimetres(doubles->value(property));
+        doubles->setValue(property, before);
+    }
     const bool taken = IoLinkChartWindow::bTakeReading(property, address, fetched);
-    enableTreeDataHandling(false);
-    const double millimetres = doubles->value(property);
-    const QPair<double, double> shown =
-        oShownLimits(property->propertyId(), limits, UltrasonicUnits::Inches, m_bUnitConverted);
-    doubles->setRange(property, shown.first, shown.second);
-    doubles->setValue(property, UltrasonicUnits::dToInches(millimetres));
-    enableTreeDataHandling(true);
+    {
+        TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);
+        const double millimetres = doubles->value(property);
+        const QPair<double, double> shown =
+            oShownLimits(property->propertyId(), limits, UltrasonicUnits::Inches, m_bUnitConverted);
+        doubles->setRange(property, shown.first, shown.second);
+        doubles->setValue(property, UltrasonicUnits::dToInches(millimetres));
+    }
     return taken;
 }
 

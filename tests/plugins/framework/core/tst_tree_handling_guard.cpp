@@ -1,5 +1,6 @@
 // The tree's value handlers of a sensor window: connecting them twice still hands every change
-// over once, and a guard puts them back as they were on every way out of its scope.
+// over once, and a guard puts them back as they were (or, asked to, connected) on every way out
+// of its scope.
 #include "NoFamilyEntryPoints.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
@@ -91,6 +92,45 @@ private slots:
         QCOMPARE(window.isTreeDataHandling(), connected);
         window.edit(6);
         QCOMPARE(window.changes, connected ? 1 : 0);
+    }
+
+    void connectingExitsEndConnected_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("quietValue");
+        QTest::newRow("guard, connected before") << true << false;
+        QTest::newRow("guard, disconnected before") << false << false;
+        QTest::newRow("quiet value, connected before") << true << true;
+        QTest::newRow("quiet value, disconnected before") << false << true;
+    }
+
+    // The guard's Connect exit and a value set quietly mute the handlers meanwhile and leave them
+    // connected whatever they were before, on every way out.
+    void connectingExitsEndConnected()
+    {
+        QFETCH(bool, connected);
+        QFETCH(bool, quietValue);
+        CountingWindow window(sensor());
+        window.enableTreeDataHandling(connected);
+        if (quietValue) {
+            window.vSetPropertyValueQuietly(window.property, 7);
+            QCOMPARE(window.data()->poIntManager->value(window.property), 7);
+        } else {
+            TreeHandlingGuard quiet(&window, TreeHandlingGuard::Exit::Connect);
+            QVERIFY(!window.isTreeDataHandling());
+            window.edit(7);
+        }
+        QCOMPARE(window.changes, 0);
+        QVERIFY(window.isTreeDataHandling());
+        window.enableTreeDataHandling(connected);
+        try {
+            TreeHandlingGuard quiet(&window, TreeHandlingGuard::Exit::Connect);
+            throw std::runtime_error("read failed");
+        } catch (const std::runtime_error&) {
+        }
+        QVERIFY(window.isTreeDataHandling());
+        window.edit(8);
+        QCOMPARE(window.changes, 1);
     }
 };
 
