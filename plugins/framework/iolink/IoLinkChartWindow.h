@@ -68,8 +68,8 @@ class IoLinkProgressDialog;
 // and vBefore/AfterDeviceWrite, are declared below:
 //  - identification: bIdentifySensor, vSensorIdentified, bHasParameter (and the policy's
 //    identification texts);
-//  - value codec: the family's IoLinkValueCodec (vSetValueCodec; without one the window's dScale,
-//    bDeviceNumber, oWriteFrame and bTakeReading), bWritesTextAsValue, the read pacing
+//  - value codec: the family's IoLinkValueCodec (vSetValueCodec; without one the kit's own), the
+//    readings a family keeps in the tree (bTakeReading), bWritesTextAsValue, the read pacing
 //    nExtraPolls, nFetchPauseMs, nReadAllPauseMs;
 //  - rules after a change: bRefuseEdit, vApplyConversion, vBefore/AfterPendingWrites,
 //    bTakesPendingChanges, bBeforeEdit, vAfterEdit, vApplyWriteRules, vApplyKeptEditRules,
@@ -91,7 +91,6 @@ class IoLinkChartWindow : public ChartSensorWindow,
                           private IoLinkSessionExchange::WriteRules
 {
     Q_OBJECT
-    friend class IoLinkWindowValueCodec;
 public:
     // The steps of a progress dialog whose length the policy leaves open.
     static constexpr int DefaultProgressLength = 1000;
@@ -416,8 +415,6 @@ protected:
     // keeps its value). Default: the kit's plain conversion with the declared scale.
     virtual bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                               const IoLinkAnswer::Fetched& fetched);
-    // The declared scale of a fractional parameter (device number x scale); 0 for none.
-    virtual double dScale(const QString& id) const;
     // Polls a read of id adds before its fetch (the sensor needs longer for some parameters).
     virtual int nExtraPolls(const QString&) const { return 0; }
     // The pause before the fetch of a read of id; default: the schedule's.
@@ -520,8 +517,8 @@ protected:
     void vWarnNoMatch();
     void closeEvent(QCloseEvent* event) override;
 
-    // The write path's hooks: the number the device stores (default: the kit's conversion with
-    // the declared scale), the read-back, values set by the window, write problems.
+    // The write path's hooks: the number the device stores (the family's value codec's), the
+    // read-back, values set by the window, write problems.
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     bool bReadParameter(const QString& id) override { return bReadParameter(id, false); }
     // A value the window sets itself (not an edit): the value handlers are off meanwhile.

@@ -108,8 +108,7 @@ void IoLinkChartWindow::sendDelayValue()
 
 bool IoLinkChartWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
 {
-    return IoLinkValue::bToDevice(PropertyAccess(this).eKind(property), value, dScale(property->propertyId()),
-                                  number, error);
+    return codec().bDeviceNumber(property->propertyId(), value, number, error);
 }
 
 IoLinkParameters::Outcome IoLinkChartWindow::eWriteParameter(QtProperty* property, const QVariant& value)
