@@ -389,7 +389,7 @@ protected:
     // The dock and tool-bar layout from the family's window-state file ("<plug-in>.ini"), once
     // the docks are made; a missing file or key leaves the layout as built.
     void vRestoreWindowState();
-    // The family's value codec in place of the window-backed one; it reads the catalogue's
+    // The family's value codec in place of the kit's own; it reads the catalogue's
     // addresses and kinds through catalogue().
     void vSetValueCodec(std::unique_ptr<IoLinkValueCodec> codec) { m_poSessionExchange->vSetCodec(std::move(codec)); }
     const IoLinkValueCodec::Catalogue* catalogue() const { return &parameters(); }
@@ -517,9 +517,8 @@ protected:
     void vWarnNoMatch();
     void closeEvent(QCloseEvent* event) override;
 
-    // The write path's hooks: the number the device stores (the family's value codec's), the
-    // read-back, values set by the window, write problems.
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    // The write path's host (the values convert in the family's value codec): the read-back,
+    // values set by the window, write problems.
     bool bReadParameter(const QString& id) override { return bReadParameter(id, false); }
     // A value the window sets itself (not an edit): the value handlers are off meanwhile.
     void vSetPropertyValue(QtProperty* property, const QVariant& value) override;
@@ -607,7 +606,7 @@ protected:
     IoLinkWindowTransport& transport() { return m_oTransport; }
     IoLinkParameters& parameters() { return m_poSessionExchange->parameters(); }
     const IoLinkParameters& parameters() const { return m_poSessionExchange->parameters(); }
-    // The family's value codec (the window-backed one until the family sets its own).
+    // The family's value codec (the kit's own until the family sets its own).
     const IoLinkValueCodec& codec() const { return m_poSessionExchange->codec(); }
     // Status checking is on (the live data, or the policy's poll without it).
     bool bStatusChecking() const { return m_bStatusChecking; }
