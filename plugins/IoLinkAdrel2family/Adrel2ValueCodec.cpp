@@ -30,7 +30,8 @@ bool Adrel2ValueCodec::bDeviceNumber(const QString& id, const QVariant& value, q
         return true;
     }
     if (id == QLatin1String("SensorParameterization")) {
-        *number = m_oContext.fParameterization(value.toInt());
+        *number = nRegisterWithBit(m_oContext.fParameterization(), ParameterizationBit, ParameterizationWidth,
+                                   value.toInt());
         return true;
     }
     if (kind == PropertyAccess::Kind::Enum && Adrel2ItemCodes::bCoded(id)) {

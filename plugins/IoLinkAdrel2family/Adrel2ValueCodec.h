@@ -16,15 +16,17 @@ namespace Core {
 class Adrel2ValueCodec : public IoLinkValueCodec
 {
 public:
+    // "SensorParameterization": bit 2 of four.
+    enum { ParameterizationBit = 2, ParameterizationWidth = 4 };
+
     struct Context
     {
         // The measured signal last shown.
         std::function<int()> fLastSignal;
         // The master's firmware knows the new emitting powers.
         std::function<bool()> fNewEmittingPower;
-        // The device's parameterization value for the entry's item: the item's bit, the others
-        // as they were read.
-        std::function<qint64(int)> fParameterization;
+        // The device's parameterization value as it was read.
+        std::function<qint64()> fParameterization;
     };
 
     Adrel2ValueCodec(const Catalogue* catalogue, Context context);

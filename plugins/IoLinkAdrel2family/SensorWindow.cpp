@@ -117,7 +117,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     Adrel2ValueCodec::Context context;
     context.fLastSignal = [this]() { return m_nLastSignal; };
     context.fNewEmittingPower = [this]() { return m_bNewEmittingPower; };
-    context.fParameterization = [this](int item) { return m_oParameterization.nDeviceValue(item); };
+    context.fParameterization = [this]() { return m_oParameterization.nKept(); };
     vSetValueCodec(std::make_unique<Adrel2ValueCodec>(catalogue(), std::move(context)));
     vSetupIoLinkWindow();
     // Its chart is not printed: the form's print button is not shown.

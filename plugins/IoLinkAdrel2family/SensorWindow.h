@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugins/IoLinkAdrel2family/Adrel2ValueCodec.h"
 #include "plugins/IoLinkAdrel2family/protocol/Adrel2Identity.h"
 #include "plugins/IoLinkAdrel2family/protocol/Adrel2OutputRules.h"
 #include "plugins/IoLinkAdrel2family/protocol/Adrel2PollCycle.h"
@@ -186,7 +187,7 @@ private:
     int m_nDynamicThreshold1 = -1;
     int m_nDynamicThreshold2 = -1;
     int m_nPollsSent = 0;
-    IoLinkValueBit m_oParameterization{2, 4};  // "SensorParameterization": bit 2 of four
+    IoLinkValueBit m_oParameterization{Adrel2ValueCodec::ParameterizationBit, Adrel2ValueCodec::ParameterizationWidth};
     QTimer* m_poDynamicTeachTimer = nullptr;
     QTimer* m_poTeachTimer = nullptr;
     QString m_oTeachButton;  // the teach button last written

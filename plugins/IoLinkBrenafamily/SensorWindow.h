@@ -37,7 +37,7 @@ class BrenaProgress;
 // connection with its identity check, the delayed writes through the IO-Link kit with the
 // curtain's read-back rules, teach-in, the parametrization restart, the cyclic status query with
 // the beam view and process data, the password's write result and the factory reset.
-class SensorWindow : public IoLinkPolledWindow, private IoLinkParameters::Host
+class SensorWindow : public IoLinkPolledWindow, private IoLinkParameters::FrameHost
 {
     Q_OBJECT
 public:
@@ -162,7 +162,7 @@ protected:
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
 
 private:
-    // IoLinkParameters::Host
+    // IoLinkParameters::FrameHost
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     bool bReadParameter(const QString& id) override { return bReadParameter(id, true); }
     void vSetPropertyValue(QtProperty* property, const QVariant& value) override;

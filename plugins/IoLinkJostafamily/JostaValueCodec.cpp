@@ -53,8 +53,9 @@ bool JostaValueCodec::bDeviceNumber(const QString& id, const QVariant& value, qi
     switch (catalogue().eKind(id)) {
     case PropertyAccess::Kind::Enum:
         if (id == QLatin1String("SensorParameterization"))
-            *number = JostaCodec::nWithParameterizationBit(
-                m_oContext.fParameterization ? m_oContext.fParameterization() : 0, value.toInt());
+            *number = nRegisterWithBit(m_oContext.fParameterization ? m_oContext.fParameterization() : 0,
+                                       JostaCodec::ParameterizationBit, JostaCodec::ParameterizationWidth,
+                                       value.toInt());
         else
             *number = JostaCodec::nDeviceFromItem(id, value.toInt());
         return true;

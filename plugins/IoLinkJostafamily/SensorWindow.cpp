@@ -737,11 +737,6 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     return true;
 }
 
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    return codec().bDeviceNumber(property->propertyId(), value, number, error);
-}
-
 void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
 {
     const QString id = property->propertyId();

@@ -98,8 +98,6 @@ protected:
     bool bWrittenByWriteAll(const QString& id) const override;
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    // The kit's number hook answers as the family's value codec does.
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     void vDockSelectorChosen(int index) override;
     // Offline, the identification texts show "-".
     void vWentOffline() override;

@@ -1,7 +1,6 @@
 #include "plugins/IoLinkNovrafamily/NovraValueCodec.h"
 
 #include "plugins/IoLinkNovrafamily/protocol/NovraCodec.h"
-#include "plugins/framework/iolink/IoLinkValueBit.h"
 
 #include <utility>
 
@@ -30,9 +29,9 @@ bool NovraValueCodec::bDeviceNumber(const QString& id, const QVariant& value, qi
     switch (catalogue().eKind(id)) {
     case PropertyAccess::Kind::Enum:
         if (id == QLatin1String(Parameterization)) {
-            IoLinkValueBit bit(NovraCodec::ParameterizationBit, NovraCodec::ParameterizationWidth);
-            bit.nTake(m_oContext.fParameterization ? m_oContext.fParameterization() : 0);
-            *number = bit.nDeviceValue(value.toInt());
+            *number = nRegisterWithBit(m_oContext.fParameterization ? m_oContext.fParameterization() : 0,
+                                       NovraCodec::ParameterizationBit, NovraCodec::ParameterizationWidth,
+                                       value.toInt());
         } else {
             *number = NovraCodec::oCodes().nCode(id, value.toInt());
         }

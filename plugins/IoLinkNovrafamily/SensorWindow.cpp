@@ -354,11 +354,6 @@ QStringList SensorWindow::oWrittenFirst() const
     return {kMemoryBanks};
 }
 
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    return codec().bDeviceNumber(property->propertyId(), value, number, error);
-}
-
 void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
 {
     const QString id = property->propertyId();

@@ -95,8 +95,6 @@ protected:
     QStringList oWrittenFirst() const override;
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    // The kit's number hook answers as the family's value codec does.
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     // The values' conversions on their way to the sensor are NovraValueCodec's; after a write the
     // window keeps the parameterisation register and shows the bank in use.
     void vAfterWrite(QtProperty* property, qint64 number) override;

@@ -39,7 +39,7 @@ class ZarkoWindowPart;
 // it holds. Edits are written 500 ms after the last one. The two plug-ins differ only by their
 // OstraGroupFamily entry. Its bulk reads and writes run through its device session
 // (DeviceSession over IoLinkSessionExchange), and a lost head goes offline there, once.
-class SensorWindow : public IoLinkPolledWindow, private IoLinkParameters::Host
+class SensorWindow : public IoLinkPolledWindow, private IoLinkParameters::FrameHost
 {
     Q_OBJECT
 public:

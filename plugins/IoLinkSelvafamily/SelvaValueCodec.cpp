@@ -34,7 +34,8 @@ bool SelvaValueCodec::bDeviceNumber(const QString& id, const QVariant& value, qi
                                  .arg(m_oContext.fName(id));
                 return false;
             }
-            *number = m_oContext.fParameterization(value.toInt());
+            *number = nRegisterWithBit(m_oContext.fParameterization(), SelvaEncodings::ParameterizationBit,
+                                       SelvaEncodings::ParameterizationWidth, value.toInt());
             return true;
         }
         *number = SelvaEncodings::nCode(id, value.toInt(), m_oContext.fLastValue());

@@ -22,9 +22,8 @@ public:
         std::function<int()> fLastValue;
         // The parameterization byte was read in this connection: its other bits are known.
         std::function<bool()> fParameterizationRead;
-        // The device's parameterization byte for the entry's item: the item's bit, the others
-        // as they were read.
-        std::function<qint64(int)> fParameterization;
+        // The device's parameterization byte as it was read.
+        std::function<qint64()> fParameterization;
         // The value of the teach step being written; -1 while none is.
         std::function<int()> fButtonValue;
         // The name the tree shows for an entry (for the reason of a refusal).

@@ -94,7 +94,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     SelvaValueCodec::Context context;
     context.fLastValue = [this]() { return m_nLastValue; };
     context.fParameterizationRead = [this]() { return m_bParameterizationRead; };
-    context.fParameterization = [this](int item) { return m_oParameterization.nDeviceValue(item); };
+    context.fParameterization = [this]() { return m_oParameterization.nKept(); };
     context.fButtonValue = [this]() { return m_nButtonValue; };
     context.fName = [this](const QString& id) { return oName(id); };
     vSetValueCodec(std::make_unique<SelvaValueCodec>(catalogue(), std::move(context)));

@@ -30,7 +30,6 @@ const IoLinkCodeMap& pinMaps()
     return maps;
 }
 
-constexpr int ParameterizationBit = 2;
 constexpr int WordBytes = 6;
 constexpr int ZeroOnlySize = 8;
 constexpr int TripleSize = 11;
@@ -152,11 +151,6 @@ int JostaCodec::nDeviceFromItem(const QString& id, int item)
 int JostaCodec::nParameterizationBit(int reg)
 {
     return (reg >> ParameterizationBit) & 1;
-}
-
-int JostaCodec::nWithParameterizationBit(int reg, int bit)
-{
-    return (reg & ~(1 << ParameterizationBit)) | ((bit ? 1 : 0) << ParameterizationBit);
 }
 
 std::string JostaCodec::oWriteFrame(const IoLinkFrame::Address& address, qint64 number, QString* error)

@@ -30,6 +30,8 @@ class JostaCodec
 
 public:
     enum { OffComponent = 0xFFFF, TestOutputs = 8, TestPulseByte = 255, TestPulseItem = 2 };
+    // The parameterisation register (one byte) shows its bit 2.
+    enum { ParameterizationBit = 2, ParameterizationWidth = 8 };
     // Device number x scale = the value of a fractional entry.
     static constexpr double DoubleScale = 0.01;
 
@@ -57,9 +59,8 @@ public:
     // Choice <-> device value of the pin functions (other ids: unchanged).
     static int nItemFromDevice(const QString& id, int value);
     static int nDeviceFromItem(const QString& id, int item);
-    // The parameterisation register's shown bit (bit 2), and the register with it replaced.
+    // The parameterisation register's shown bit.
     static int nParameterizationBit(int reg);
-    static int nWithParameterizationBit(int reg, int bit);
 
     // The write frame of number for the parameter at address, by its size; empty (with the
     // reason in error) when the size has no layout or the number does not fit it.

@@ -48,7 +48,7 @@ public:
     // A poll's answer (the whole 22 bytes; other lengths are dropped).
     void vTakeProcessData(const QByteArray& answer);
 
-    // The write path (IoLinkParameters::Host): records (switching channels, tags) and numbers.
+    // The write path (IoLinkParameters::FrameHost): records (switching channels, tags) and numbers.
     bool bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error);
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error);
     // After a confirmed write: a height button arms the read-back, "EmittedLight" resets the

@@ -331,11 +331,6 @@ bool FluidUnitWindow::bBeforeEdit(QtProperty* property, QVariant* value, IoLinkP
     return true;
 }
 
-bool FluidUnitWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    return codec().bDeviceNumber(property->propertyId(), value, number, error);
-}
-
 bool FluidUnitWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                    const IoLinkAnswer::Fetched& fetched)
 {

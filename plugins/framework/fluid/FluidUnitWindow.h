@@ -100,8 +100,6 @@ protected:
     // The poll of the process data.
     IoLinkQueryCycle::Request oNextRequest() override;
 
-    // The codec's number for value (the kit's parameters ask the window).
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     // A read of the unit mode shows the values read before it in the sensor's units of the new
     // mode; every value is the codec's.
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,

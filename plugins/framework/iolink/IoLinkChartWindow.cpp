@@ -23,7 +23,6 @@
 #include "plugins/framework/iolink/IoLinkSessionExchange.h"
 #include "plugins/framework/iolink/IoLinkTextFrame.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
-#include "plugins/framework/iolink/IoLinkWindowValueCodec.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -135,9 +134,9 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     m_poSessionExchange.reset(new IoLinkSessionExchange(&m_oTransport, &m_oExchangeSchedule, std::move(hooks)));
     // Each edit is the session's write through this exchange, which reports and reads back what
     // the sensor did not take; the window's rules are told before and after it. Until the family
-    // sets its own codec, its values convert through the window's hooks.
+    // sets its own codec, its values convert the kit's way.
     auto parameters = std::make_unique<IoLinkParameters>(this, static_cast<IoLinkParameters::Host*>(this));
-    auto codec = std::make_unique<IoLinkWindowValueCodec>(this, parameters.get());
+    auto codec = std::make_unique<IoLinkValueCodec>(parameters.get());
     m_poSessionExchange->vSetWriting(std::move(parameters), std::move(codec), this);
     m_poSession = new DeviceSession(m_poSessionExchange.get(), this, work(), oSessionPolicy(policy), this);
     DeviceSession::ViewSteps steps;

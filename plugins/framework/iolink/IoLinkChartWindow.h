@@ -68,8 +68,8 @@ class IoLinkProgressDialog;
 // and vBefore/AfterDeviceWrite, are declared below:
 //  - identification: bIdentifySensor, vSensorIdentified, bHasParameter (and the policy's
 //    identification texts);
-//  - value codec: the family's IoLinkValueCodec (vSetValueCodec; without one the window's dScale,
-//    bDeviceNumber, oWriteFrame and bTakeReading), bWritesTextAsValue, the read pacing
+//  - value codec: the family's IoLinkValueCodec (vSetValueCodec; without one the kit's own), the
+//    readings a family keeps in the tree (bTakeReading), bWritesTextAsValue, the read pacing
 //    nExtraPolls, nFetchPauseMs, nReadAllPauseMs;
 //  - rules after a change: bRefuseEdit, vApplyConversion, vBefore/AfterPendingWrites,
 //    bTakesPendingChanges, bBeforeEdit, vAfterEdit, vApplyWriteRules, vApplyKeptEditRules,
@@ -91,7 +91,6 @@ class IoLinkChartWindow : public ChartSensorWindow,
                           private IoLinkSessionExchange::WriteRules
 {
     Q_OBJECT
-    friend class IoLinkWindowValueCodec;
 public:
     // The steps of a progress dialog whose length the policy leaves open.
     static constexpr int DefaultProgressLength = 1000;
@@ -390,7 +389,7 @@ protected:
     // The dock and tool-bar layout from the family's window-state file ("<plug-in>.ini"), once
     // the docks are made; a missing file or key leaves the layout as built.
     void vRestoreWindowState();
-    // The family's value codec in place of the window-backed one; it reads the catalogue's
+    // The family's value codec in place of the kit's own; it reads the catalogue's
     // addresses and kinds through catalogue().
     void vSetValueCodec(std::unique_ptr<IoLinkValueCodec> codec) { m_poSessionExchange->vSetCodec(std::move(codec)); }
     const IoLinkValueCodec::Catalogue* catalogue() const { return &parameters(); }
@@ -416,8 +415,6 @@ protected:
     // keeps its value). Default: the kit's plain conversion with the declared scale.
     virtual bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                               const IoLinkAnswer::Fetched& fetched);
-    // The declared scale of a fractional parameter (device number x scale); 0 for none.
-    virtual double dScale(const QString& id) const;
     // Polls a read of id adds before its fetch (the sensor needs longer for some parameters).
     virtual int nExtraPolls(const QString&) const { return 0; }
     // The pause before the fetch of a read of id; default: the schedule's.
@@ -520,9 +517,8 @@ protected:
     void vWarnNoMatch();
     void closeEvent(QCloseEvent* event) override;
 
-    // The write path's hooks: the number the device stores (default: the kit's conversion with
-    // the declared scale), the read-back, values set by the window, write problems.
-    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    // The write path's host (the values convert in the family's value codec): the read-back,
+    // values set by the window, write problems.
     bool bReadParameter(const QString& id) override { return bReadParameter(id, false); }
     // A value the window sets itself (not an edit): the value handlers are off meanwhile.
     void vSetPropertyValue(QtProperty* property, const QVariant& value) override;
@@ -610,7 +606,7 @@ protected:
     IoLinkWindowTransport& transport() { return m_oTransport; }
     IoLinkParameters& parameters() { return m_poSessionExchange->parameters(); }
     const IoLinkParameters& parameters() const { return m_poSessionExchange->parameters(); }
-    // The family's value codec (the window-backed one until the family sets its own).
+    // The family's value codec (the kit's own until the family sets its own).
     const IoLinkValueCodec& codec() const { return m_poSessionExchange->codec(); }
     // Status checking is on (the live data, or the policy's poll without it).
     bool bStatusChecking() const { return m_bStatusChecking; }

@@ -87,11 +87,6 @@ bool IoLinkChartWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Ad
     return true;
 }
 
-double IoLinkChartWindow::dScale(const QString&) const
-{
-    return 0.0;
-}
-
 void IoLinkChartWindow::vQueueRetry(const QString& id)
 {
     if (!m_oRetryList.contains(id))

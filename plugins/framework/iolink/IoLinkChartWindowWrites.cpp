@@ -106,12 +106,6 @@ void IoLinkChartWindow::sendDelayValue()
         vAfterPendingWrites(changes);
 }
 
-bool IoLinkChartWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    return IoLinkValue::bToDevice(PropertyAccess(this).eKind(property), value, dScale(property->propertyId()),
-                                  number, error);
-}
-
 IoLinkParameters::Outcome IoLinkChartWindow::eWriteParameter(QtProperty* property, const QVariant& value)
 {
     if (!bBeforeParameterWrite(property, value))
@@ -140,8 +134,8 @@ IoLinkParameters::Outcome IoLinkChartWindow::eAfterParameterWrite(QtProperty* pr
         return outcome;
     // A write (an edit or a dragged mark) restarts the query countdown.
     vRestartQueryCountdown();
-    // The number the frame carried; a frame that did not say (a record, a window's own frame)
-    // has it converted once more.
+    // The number the frame carried; a frame that did not say (a record) has it converted once
+    // more.
     qint64 number = encoded.nNumber;
     if (!encoded.bNumbered) {
         number = 0;

@@ -11,15 +11,15 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-std::string IoLinkParameters::Host::oWriteFrame(QtProperty* property, const QVariant& value,
-                                               const IoLinkFrame::Address& address, QString* error)
+std::string IoLinkParameters::FrameHost::oWriteFrame(QtProperty* property, const QVariant& value,
+                                                    const IoLinkFrame::Address& address, QString* error)
 {
     return oNumberFrame(property, value, address, error);
 }
 
-std::string IoLinkParameters::Host::oNumberFrame(QtProperty* property, const QVariant& value,
-                                                const IoLinkFrame::Address& address, QString* error,
-                                                NumberLayout layout)
+std::string IoLinkParameters::FrameHost::oNumberFrame(QtProperty* property, const QVariant& value,
+                                                     const IoLinkFrame::Address& address, QString* error,
+                                                     NumberLayout layout)
 {
     qint64 number = 0;
     if (!bDeviceNumber(property, value, &number, error))
@@ -27,14 +27,14 @@ std::string IoLinkParameters::Host::oNumberFrame(QtProperty* property, const QVa
     return layout(address, number, error);
 }
 
-std::string IoLinkParameters::Host::oRecordFrame(const IoLinkFrame::Address& address, const QByteArray& record)
+std::string IoLinkParameters::FrameHost::oRecordFrame(const IoLinkFrame::Address& address, const QByteArray& record)
 {
     return record.isEmpty() ? std::string() : IoLinkFrame::oWriteRecord(address, record);
 }
 
-std::string IoLinkParameters::Host::oRecordOrNumberFrame(QtProperty* property, const QVariant& value,
-                                                        const IoLinkFrame::Address& address, QString* error,
-                                                        const RecordBytes& record, NumberLayout layout)
+std::string IoLinkParameters::FrameHost::oRecordOrNumberFrame(QtProperty* property, const QVariant& value,
+                                                             const IoLinkFrame::Address& address, QString* error,
+                                                             const RecordBytes& record, NumberLayout layout)
 {
     QByteArray bytes;
     if (record && record(property, value, &bytes, error))
@@ -45,6 +45,13 @@ std::string IoLinkParameters::Host::oRecordOrNumberFrame(QtProperty* property, c
 IoLinkParameters::IoLinkParameters(SensorWindowBase* window, Host* host)
     : m_poWindow(window)
     , m_poHost(host)
+{
+}
+
+IoLinkParameters::IoLinkParameters(SensorWindowBase* window, FrameHost* host)
+    : m_poWindow(window)
+    , m_poHost(host)
+    , m_poFrameHost(host)
 {
 }
 
@@ -63,10 +70,11 @@ IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtP
                                                    const QVariant& value)
 {
     const IoLinkFrame::Address* address = m_poWindow->poAddress(property->propertyId());
-    if (!address || address->bReadOnly)
+    Q_ASSERT(m_poFrameHost);
+    if (!address || address->bReadOnly || !m_poFrameHost)
         return Outcome::NotWritable;
     QString error;
-    const std::string frame = m_poHost->oWriteFrame(property, value, *address, &error);
+    const std::string frame = m_poFrameHost->oWriteFrame(property, value, *address, &error);
     return eWriteFrame(exchange, property, frame, error);
 }
 

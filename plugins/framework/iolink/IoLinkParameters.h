@@ -29,19 +29,26 @@ class IoLinkParameters : public IoLinkValueCodec::Catalogue
     Q_DECLARE_TR_FUNCTIONS(IoLinkParameters)
 
 public:
-    // What the family window does for the write path.
+    // What the family window does for the write path: the read-back of a value not written, the
+    // values it sets itself, the report of a write problem.
     class Host
     {
     public:
         virtual ~Host() = default;
-        // The number the device stores for value. False: not written; with a reason in error the
-        // value is refused (reported and read back), without one there is simply nothing to write.
-        virtual bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) = 0;
         // Reads the parameter into the tree; false when it got no usable answer.
         virtual bool bReadParameter(const QString& id) = 0;
         // Sets a value the window sets itself (not an edit).
         virtual void vSetPropertyValue(QtProperty* property, const QVariant& value) = 0;
         virtual void vReportWriteProblem(const QString& text) = 0;
+    };
+
+    // A family window that builds its write frames itself (its writes without a value codec).
+    class FrameHost : public Host
+    {
+    public:
+        // The number the device stores for value. False: not written; with a reason in error the
+        // value is refused (reported and read back), without one there is simply nothing to write.
+        virtual bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) = 0;
         // The write frame that carries value to the parameter at address; empty when nothing is
         // written: refused when error says why, otherwise there is simply nothing to write. By
         // default oNumberFrame(): the number bDeviceNumber gives, big-endian in the address's value
@@ -70,14 +77,17 @@ public:
     // Unanswered: the device did not answer the write (reported and read back like a refusal).
     enum class Outcome { Written, Refused, Unanswered, NotWritable };
 
+    // A window whose writes go through a value codec.
     IoLinkParameters(SensorWindowBase* window, Host* host);
+    // A window that builds its frames itself.
+    IoLinkParameters(SensorWindowBase* window, FrameHost* host);
 
     // The parameter of id may be read and written: it has a complete address.
     bool bAddressed(const QString& id) const;
     // It may be written: addressed and not read-only.
     bool bWritable(const QString& id) const;
 
-    // The write of one edit, its frame the host's.
+    // The write of one edit, its frame the host's (a FrameHost's).
     Outcome eWrite(IoLinkExchange& exchange, QtProperty* property, const QVariant& value);
     // The write of one edit, its frame the codec's; *encoded: the frame and the number it carried.
     Outcome eWrite(IoLinkExchange& exchange, QtProperty* property, const QVariant& value,
@@ -112,6 +122,7 @@ private:
 
     SensorWindowBase* m_poWindow;
     Host* m_poHost;
+    FrameHost* m_poFrameHost = nullptr;
     QHash<QString, QVariant> m_oAccepted;
 };
 

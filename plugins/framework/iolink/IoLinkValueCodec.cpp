@@ -1,6 +1,7 @@
 #include "plugins/framework/iolink/IoLinkValueCodec.h"
 
 #include "plugins/framework/iolink/IoLinkValue.h"
+#include "plugins/framework/iolink/IoLinkValueBit.h"
 
 #include <QDebug>
 
@@ -71,6 +72,13 @@ IoLinkValueCodec::Encoded IoLinkValueCodec::oRecordOrNumberFrame(const QString& 
     if (record && record(id, value, &bytes, error))
         return oRecordFrame(address, bytes);
     return oNumberFrame(id, value, address, error, layout);
+}
+
+qint64 IoLinkValueCodec::nRegisterWithBit(qint64 held, int bit, int width, int item)
+{
+    IoLinkValueBit shown(bit, width);
+    shown.nTake(held);
+    return shown.nDeviceValue(item);
 }
 
 } // namespace Core

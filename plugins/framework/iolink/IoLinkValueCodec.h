@@ -88,6 +88,12 @@ public:
                                  QString* error, const RecordBytes& record,
                                  NumberLayout layout = &IoLinkFrame::oWriteParameter) const;
 
+protected:
+    // The number of a register whose entry shows one of its bits (items 0 and 1, IoLinkValueBit):
+    // the register as the sensor holds it (held) with only that bit as item, the bits above width
+    // dropped.
+    static qint64 nRegisterWithBit(qint64 held, int bit, int width, int item);
+
 private:
     const Catalogue* m_poCatalogue;
     double m_dFractionScale;

@@ -50,7 +50,7 @@ class TestAdrel2ValueCodec : public QObject
         Adrel2ValueCodec::Context context;
         context.fLastSignal = []() { return LastSignal; };
         context.fNewEmittingPower = [newFirmware]() { return newFirmware; };
-        context.fParameterization = [parameterization](int item) { return parameterization->nDeviceValue(item); };
+        context.fParameterization = [parameterization]() { return parameterization->nKept(); };
         return context;
     }
 

@@ -122,6 +122,32 @@ private slots:
         QCOMPARE(error, refusal);
     }
 
+    // The parameterisation register as written: the register as last read or written, its bit 2
+    // replaced by the edited item.
+    void parameterizationRegister_data()
+    {
+        QTest::addColumn<int>("reg");
+        QTest::addColumn<int>("withOne");
+        QTest::addColumn<int>("withZero");
+        QTest::newRow("1011") << 11 << 15 << 11;
+        QTest::newRow("0100") << 4 << 4 << 0;
+    }
+    void parameterizationRegister()
+    {
+        QFETCH(int, reg);
+        QFETCH(int, withOne);
+        QFETCH(int, withZero);
+        const CodecCatalogue catalogue = jostaCatalogue();
+        const JostaValueCodec codec(&catalogue, context(reg));
+        const QString id = QStringLiteral("SensorParameterization");
+        qint64 number = -1;
+        QString error;
+        QVERIFY(codec.bDeviceNumber(id, 1, &number, &error));
+        QCOMPARE(number, qint64(withOne));
+        QVERIFY(codec.bDeviceNumber(id, 0, &number, &error));
+        QCOMPARE(number, qint64(withZero));
+    }
+
     void reading_data()
     {
         QTest::addColumn<QString>("id");

@@ -237,7 +237,7 @@ void tst_josta_window::textsAndCommandButtonsCarryNoNumber()
     QVERIFY(property);
     qint64 number = -1;
     QString error;
-    QVERIFY(!window.bDeviceNumber(property, value, &number, &error));
+    QVERIFY(!window.codec().bDeviceNumber(property->propertyId(), value, &number, &error));
     QVERIFY(error.isEmpty());
     QCOMPARE(number, qint64(-1));
 }

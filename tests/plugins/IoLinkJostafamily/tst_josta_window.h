@@ -75,7 +75,7 @@ public:
     {
     }
     int m_nChosen = 0;
-    using SensorWindow::bDeviceNumber;
+    using SensorWindow::codec;
     using SensorWindow::nFetchPauseMs;
     using SensorWindow::vWriteChartThreshold;
     using SensorWindow::oExportColumns;

@@ -57,7 +57,7 @@ public:
         : SensorWindow(sensor)
     {
     }
-    using SensorWindow::bDeviceNumber;
+    using SensorWindow::codec;
     bool m_bReadingAll = false;
     int m_nQueriesDuringReadAll = 0;
     int m_nReadAlls = 0;

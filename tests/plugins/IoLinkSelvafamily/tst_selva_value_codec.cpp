@@ -47,7 +47,7 @@ struct WindowState
         SelvaValueCodec::Context context;
         context.fLastValue = []() { return LastValue; };
         context.fParameterizationRead = [this]() { return bParameterizationRead; };
-        context.fParameterization = [this](int item) { return oParameterization.nDeviceValue(item); };
+        context.fParameterization = [this]() { return oParameterization.nKept(); };
         context.fButtonValue = [this]() { return nButtonValue; };
         context.fName = [](const QString& id) {
             return id == QLatin1String("SensorParameterization") ? QStringLiteral("Keys locked") : id;

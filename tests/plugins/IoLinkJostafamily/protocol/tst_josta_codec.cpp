@@ -130,24 +130,19 @@ private slots:
         QCOMPARE(JostaCodec::nDeviceFromItem(id, item), device);
     }
 
+    // The register's shown bit (its writes with the bit replaced: tst_josta_value_codec).
     void parameterization_data()
     {
         QTest::addColumn<int>("reg");
         QTest::addColumn<int>("bit");
-        QTest::addColumn<int>("withOne");
-        QTest::addColumn<int>("withZero");
-        QTest::newRow("1011") << 11 << 0 << 15 << 11;
-        QTest::newRow("0100") << 4 << 1 << 4 << 0;
+        QTest::newRow("1011") << 11 << 0;
+        QTest::newRow("0100") << 4 << 1;
     }
     void parameterization()
     {
         QFETCH(int, reg);
         QFETCH(int, bit);
-        QFETCH(int, withOne);
-        QFETCH(int, withZero);
         QCOMPARE(JostaCodec::nParameterizationBit(reg), bit);
-        QCOMPARE(JostaCodec::nWithParameterizationBit(reg, 1), withOne);
-        QCOMPARE(JostaCodec::nWithParameterizationBit(reg, 0), withZero);
     }
 
     void writeFrame_data()

@@ -94,8 +94,8 @@ public:
         vSetupIoLinkWindow();
         vApplyRules();
     }
-    using FluidUnitWindow::bDeviceNumber;
     using FluidUnitWindow::bTakeReading;
+    using FluidUnitWindow::codec;
     QtProperty* property(const char* id) const { return PropertyAccess(this).poProperty(QLatin1String(id)); }
     double value(const char* id) const { return data()->poDoubleManager->value(property(id)); }
     QPair<double, double> limits(const char* id) const
@@ -208,7 +208,7 @@ private slots:
         QtProperty* property = PropertyAccess(&window).poProperty(id);
         QVERIFY(property);
         const QVariant typed = id.startsWith(QLatin1String("Pin")) ? QVariant(int(value)) : QVariant(value);
-        QCOMPARE(window.bDeviceNumber(property, typed, &number, &error), taken);
+        QCOMPARE(window.codec().bDeviceNumber(property->propertyId(), typed, &number, &error), taken);
         if (taken)
             QTEST(number, "number");
         else

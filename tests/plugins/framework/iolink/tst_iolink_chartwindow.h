@@ -10,6 +10,7 @@
 #include "ScreenClick.h"
 #include "SensorWindowBench.h"
 #include "TestfamilyChartWindow.h"
+#include "TestfamilyValueCodec.h"
 
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
@@ -42,8 +43,8 @@ using CorvelSensorPlugin::Core::TestfamilyChartWindow;
 
 namespace TstIolinkChartwindowSupport {
 
-// The test family's window with the kit's hooks of the send path, of the write frames and of
-// settings files: each call logged, the frames built as the test says.
+// The test family's window with the kit's hooks of the send path and of settings files, each call
+// logged; its codec's write frames built as the test says.
 class HookWindow : public TestfamilyChartWindow
 {
 public:
@@ -53,12 +54,11 @@ public:
         : TestfamilyChartWindow(sensor, policy)
     {
     }
-    Frames eFrames = Frames::Kit;
     bool bTakeEdits = false;
     QStringList oLog;
     using IoLinkChartWindow::BulkScope;
-    // A codec of the family's own in place of the window's hooks: the number one higher than the
-    // tree's, or a value refused; its conversions counted.
+    // A codec in place of the test family's own: the number one higher than the tree's, or a
+    // value refused; its conversions counted.
     class OneUpCodec : public CorvelSensorPlugin::Core::IoLinkValueCodec
     {
     public:
@@ -89,35 +89,49 @@ public:
     {
         vSetValueCodec(std::make_unique<OneUpCodec>(catalogue(), refuse, &nConversions));
     }
+    // The test family's codec whose write frames are built as the test says.
+    class FramesCodec : public CorvelSensorPlugin::Core::TestfamilyValueCodec
+    {
+    public:
+        FramesCodec(const Catalogue* catalogue, Frames frames)
+            : TestfamilyValueCodec(catalogue)
+            , m_eFrames(frames)
+        {
+        }
+        Encoded oWriteFrame(const QString& id, const QVariant& value, const IoLinkFrame::Address& address,
+                            QString* error) const override
+        {
+            switch (m_eFrames) {
+            case Frames::Kit:
+                return TestfamilyValueCodec::oWriteFrame(id, value, address, error);
+            case Frames::OwnLayout:
+                // The number one higher than the tree's.
+                return oNumberFrame(id, value, address, error,
+                                    [](const IoLinkFrame::Address& to, qint64 number, QString* why) {
+                                        return IoLinkFrame::oWriteParameter(to, number + 1, why);
+                                    });
+            case Frames::Refusing:
+                return oNumberFrame(id, value, address, error,
+                                    [](const IoLinkFrame::Address&, qint64, QString* why) {
+                                        *why = QStringLiteral("not in this layout");
+                                        return std::string();
+                                    });
+            case Frames::Record:
+                return oRecordFrame(address, QByteArray::fromHex("0041"));
+            case Frames::Nothing:
+                return oRecordFrame(address, QByteArray());
+            }
+            return Encoded();
+        }
+
+    private:
+        Frames m_eFrames;
+    };
+    void vUseFrames(Frames frames) { vSetValueCodec(std::make_unique<FramesCodec>(catalogue(), frames)); }
     int nConversions = 0;
     qint64 nWrittenNumber = -1;
 
 protected:
-    std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
-                            QString* error) override
-    {
-        switch (eFrames) {
-        case Frames::Kit:
-            return TestfamilyChartWindow::oWriteFrame(property, value, address, error);
-        case Frames::OwnLayout:
-            // The number one higher than the tree's.
-            return oNumberFrame(property, value, address, error,
-                                [](const IoLinkFrame::Address& to, qint64 number, QString* why) {
-                                    return IoLinkFrame::oWriteParameter(to, number + 1, why);
-                                });
-        case Frames::Refusing:
-            return oNumberFrame(property, value, address, error,
-                                [](const IoLinkFrame::Address&, qint64, QString* why) {
-                                    *why = QStringLiteral("not in this layout");
-                                    return std::string();
-                                });
-        case Frames::Record:
-            return oRecordFrame(address, QByteArray::fromHex("0041"));
-        case Frames::Nothing:
-            return oRecordFrame(address, QByteArray());
-        }
-        return std::string();
-    }
     void vBeforePendingWrites(const Changes& changes) override { oLog << QStringLiteral("before ") + ids(changes); }
     bool bTakesPendingChanges(const Changes& changes) override
     {

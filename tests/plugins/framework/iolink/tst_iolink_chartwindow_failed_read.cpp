@@ -163,8 +163,8 @@ void tst_iolink_chartwindow::identificationAfterRead()
     QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
 }
 
-// The write frame of an edit as the family builds it: the kit's number frame, the number in
-// a layout of the family's own, a layout that refuses the value (told, read back, nothing
+// The write frame of an edit as the family's codec builds it: the kit's number frame, the number
+// in a layout of the family's own, a layout that refuses the value (told, read back, nothing
 // sent), a record's bytes, or nothing to write at all (neither sent nor told).
 void tst_iolink_chartwindow::writeFrameHook_data()
 {
@@ -193,7 +193,7 @@ void tst_iolink_chartwindow::writeFrameHook()
     Bench bench;
     HookWindow* window = bench.poConnectedHooks(&prompts, TestfamilyChartWindow::oTestfamilyPolicy());
     QVERIFY(window);
-    window->eFrames = HookWindow::Frames(frames);
+    window->vUseFrames(HookWindow::Frames(frames));
     const int before = bench.writes().size();
     bench.vSet("SwitchPoint", 60);
     window->prepareForDelayChange(bench.property("SwitchPoint"), 60);

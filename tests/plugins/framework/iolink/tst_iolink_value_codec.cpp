@@ -1,6 +1,7 @@
 // The kit's value codec on its own: the one fraction scale a family gives it applies to its
 // fractional parameters only, in the frames and in the readings; without one, fractions are
-// whole numbers of the declared kind.
+// whole numbers of the declared kind. A register that shows one bit is written as the sensor
+// holds it with only that bit edited.
 #include "CodecCatalogue.h"
 #include "NoFamilyEntryPoints.h"
 #include "plugins/framework/iolink/IoLinkValueCodec.h"
@@ -21,6 +22,13 @@ CodecCatalogue kitCatalogue()
     catalogue.add(QStringLiteral("Offset"), Kind::Double, 80, 7).add(QStringLiteral("Delay"), Kind::Int, 122, 7);
     return catalogue;
 }
+
+// A family's codec as its rules see the kit's.
+class FamilyCodec : public IoLinkValueCodec
+{
+public:
+    using IoLinkValueCodec::nRegisterWithBit;
+};
 
 } // namespace
 
@@ -70,6 +78,30 @@ private slots:
         QVariant taken;
         QVERIFY(catalogue.reading(codec, id, answer, &taken));
         QCOMPARE(taken, reading);
+    }
+
+    void registerWithBit_data()
+    {
+        QTest::addColumn<qint64>("held");
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<qint64>("number");
+        QTest::newRow("set, the others kept") << qint64(0x0B) << 2 << 4 << 1 << qint64(0x0F);
+        QTest::newRow("cleared, the others kept") << qint64(0x0F) << 2 << 4 << 0 << qint64(0x0B);
+        QTest::newRow("bits above the width dropped") << qint64(0x1B) << 2 << 4 << 1 << qint64(0x0F);
+        QTest::newRow("a whole byte kept") << qint64(0xFB) << 2 << 8 << 1 << qint64(0xFF);
+        QTest::newRow("nothing held") << qint64(0) << 2 << 4 << 1 << qint64(0x04);
+        QTest::newRow("any other item sets it") << qint64(0x80) << 0 << 8 << 3 << qint64(0x81);
+    }
+    void registerWithBit()
+    {
+        QFETCH(qint64, held);
+        QFETCH(int, bit);
+        QFETCH(int, width);
+        QFETCH(int, item);
+        QFETCH(qint64, number);
+        QCOMPARE(FamilyCodec::nRegisterWithBit(held, bit, width, item), number);
     }
 };
 

@@ -17,7 +17,7 @@ namespace {
 enum class Record { None, Bytes, Empty, Refused };
 
 // A host whose device number is the value itself, refused above 255.
-class NumberHost : public IoLinkParameters::Host
+class NumberHost : public IoLinkParameters::FrameHost
 {
 public:
     bool bDeviceNumber(QtProperty*, const QVariant& value, qint64* number, QString* error) override
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(ParameterAddress::bParse(QStringLiteral("65;0;6"), &address));
         NumberHost host;
         int asked = 0;
-        const IoLinkParameters::Host::RecordBytes bytes = [&](QtProperty*, const QVariant& edit, QByteArray* data,
+        const IoLinkParameters::FrameHost::RecordBytes bytes = [&](QtProperty*, const QVariant& edit, QByteArray* data,
                                                                QString* why) {
             ++asked;
             if (edit.toInt() != value)
