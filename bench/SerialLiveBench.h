@@ -9,6 +9,7 @@
 #pragma once
 
 #include "PromptScript.h"
+#include "SimProcess.h"
 #include "bench/BenchCpu.h"
 #include "bench/BenchProcess.h"
 #include "bench/PaintTally.h"
@@ -19,6 +20,7 @@
 #include <QEventLoop>
 #include <QMdiSubWindow>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -41,6 +43,9 @@ inline void vPrepare(const char* name)
 {
     QStandardPaths::setTestModeEnabled(true);
     BenchProcess::vPrepare(name);
+    // The simulator logs into a file: the log's pipe would wake this process for every request.
+    static QTemporaryDir simulatorLogs;
+    SimProcess::vSetLogFolder(simulatorLogs.path());
 }
 
 // rig: a SimWindowRig whose simulator and window were started; name: the benchmark's name in

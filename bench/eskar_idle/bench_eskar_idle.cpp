@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -85,6 +86,9 @@ int main(int argc, char** argv)
         qputenv("KALVIO_SOURCE_DIR", KALVIO_SOURCE_TREE);
     QApplication app(argc, argv);
     BenchProcess::vPrepare("bench_eskar_idle");
+    // The simulator logs into a file: the log's pipe would wake this process for every poll.
+    QTemporaryDir simulatorLogs;
+    SimProcess::vSetLogFolder(simulatorLogs.path());
 
     // The connect's pauses are shortened; the spans themselves run at the real time scale.
     Utils::Platform::Pause::setTimeScale(0.1);
@@ -121,7 +125,7 @@ int main(int argc, char** argv)
     }
     std::fprintf(stderr, "bench_eskar_idle: %d s each; polls received: %d with live data on, %d with it off\n",
                  spanMs() / 1000, live.nPolls, idle.nPolls);
-    std::printf("BENCH eskar_idle_cpu_live_data_on %.2f %% target < 1\n", live.dCorePercent);
+    std::printf("BENCH eskar_idle_cpu_live_data_on %.2f %% target < 0.5\n", live.dCorePercent);
     std::printf("BENCH eskar_idle_cpu_live_data_off %.2f %% target < 0.5\n", idle.dCorePercent);
     return 0;
 }
