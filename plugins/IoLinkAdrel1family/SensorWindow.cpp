@@ -6,6 +6,7 @@
 #include "plugins/IoLinkAdrel1family/protocol/Adrel1ProductPage.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/ChartSensorCatalogue.h"
@@ -543,7 +544,7 @@ void SensorWindow::slotUpdatingTeachValues()
     m_oCycle.vSetStep(Adrel1PollCycle::AfterTeach);
     {
         DeviceSession::PollPause paused(poSession());
-        enableTreeDataHandling(false);
+        TreeHandlingGuard quiet(this);
         bSendFrame(IoLinkExchange::oFetchFrame(), false);
         bSendFrame(IoLinkExchange::oPollFrame(), false);
         Utils::Platform::Pause::sleep(TeachPauseMs);
@@ -565,7 +566,6 @@ void SensorWindow::slotUpdatingTeachValues()
         m_poTeachTimer->stop();
         m_oTeachButton.clear();
         vUpdateParameterDependencies();
-        enableTreeDataHandling(true);
     }
 }
 
@@ -613,14 +613,13 @@ void SensorWindow::vSetDynamicTeachLocked(const QString& button, bool locked)
 {
     const int output = dynamicTeachOutput(button);
     const PropertyAccess tree(this);
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     if (output) {
         for (const char* id : {"TeachInMode%1", "SSC%1DynamicTeachDuration", "SwitchingThresholdA%1", "HysteresisA%1",
                                "TEACHBUTTON%12"})
             tree.vEnable(numbered(id, output), !locked);
     }
     poThresholdWidget(0)->setReadOnly(locked);
-    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vApplyAnalogScale()

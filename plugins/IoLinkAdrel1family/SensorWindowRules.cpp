@@ -6,6 +6,7 @@
 #include "plugins/IoLinkAdrel1family/protocol/Adrel1ProductPage.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/ChartSensorCatalogue.h"
@@ -57,7 +58,7 @@ void SensorWindow::vUpdateParameterDependencies()
 {
     if (!curves())
         return;
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     m_bSsc1Active = false;
     m_bSsc2Active = false;
     Utils::Charts::GenericChartMultiBase* chart = curves()->chart();
@@ -82,7 +83,6 @@ void SensorWindow::vUpdateParameterDependencies()
             marks->setReadOnly(true);
     }
     chart->vDoReplot(true);
-    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vApplyOutputRules(int output, int selected)

@@ -430,11 +430,10 @@ void SensorWindow::vLimitCascadeSelected()
     QtEnumPropertyManager* manager = data()->poEnumManager;
     if (m_oCascadeNames.isEmpty())
         m_oCascadeNames = manager->enumNames(selected);
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     const int index = manager->value(selected);
     manager->setEnumNames(selected, m_oCascadeNames.mid(0, qMax(1, m_nCascadeMembers)));
     manager->setValue(selected, index);
-    enableTreeDataHandling(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -699,11 +698,12 @@ void SensorWindow::vStartDynamicTeach(const QString& button)
     const QString n = QString::number(output);
     const PropertyAccess tree(this);
     const int seconds = qMax(1, tree.nValue(prefix + QLatin1String("SSC") + n + QLatin1String("DynamicTeachDuration"), 1));
-    enableTreeDataHandling(false);
-    tree.vSetItem(prefix + QLatin1String("SCC") + n + QLatin1String("TeachStatusReadOnly"), 1);
-    if (outputCombo())
-        outputCombo()->setCurrentIndex(output - 1);
-    enableTreeDataHandling(true);
+    {
+        TreeHandlingGuard quiet(this);
+        tree.vSetItem(prefix + QLatin1String("SCC") + n + QLatin1String("TeachStatusReadOnly"), 1);
+        if (outputCombo())
+            outputCombo()->setCurrentIndex(output - 1);
+    }
     m_oTeachButton = button;
     m_poTeachTimer->stop();
     m_poDynamicTeachTimer->start(Utils::Platform::Pause::scaled(seconds * 1000));
@@ -740,7 +740,7 @@ void SensorWindow::slotUpdatingTeachValues()
     if (!isOnline() || m_oTeachButton.isEmpty())
         return;
     DeviceSession::PollPause paused(poSession());
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     const QString prefix = Adrel2UnitRules::oPrefix(nCascadeSelected());
     const int output = Adrel2UnitRules::nOutput(m_oTeachButton);
     if (output > 0) {
@@ -752,7 +752,6 @@ void SensorWindow::slotUpdatingTeachValues()
             bReadUnitEntry(id);
     }
     vDisableDeviceValues();
-    enableTreeDataHandling(true);
 }
 
 } // namespace Core

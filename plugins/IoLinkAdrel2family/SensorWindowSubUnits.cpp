@@ -119,7 +119,7 @@ void SensorWindow::vAfterReadAll()
 
 void SensorWindow::vUpdateOutputDependencies()
 {
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     const PropertyAccess tree(this);
     Adrel2OutputRules::Tree view;
     view.item = [&tree](const QString& id) {
@@ -171,13 +171,12 @@ void SensorWindow::vUpdateOutputDependencies()
         if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(0))
             marks->setReadOnly(form()->actionRead->isChecked());
     }
-    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vSetTestMode(bool on)
 {
     const PropertyAccess tree(this);
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     const int distance = tree.nValue(QStringLiteral("SimulationDistanceValue"), -1);
     for (const auto& decision : Adrel2OutputRules::oTestModeVisibility(on, m_bCascadeMaster, distance))
         vSetPropertyVisible(decision.first, decision.second);
@@ -186,7 +185,6 @@ void SensorWindow::vSetTestMode(bool on)
     if (!on)
         for (const QString& id : Adrel2OutputRules::oTestModeResets(m_bCascadeMaster))
             tree.vSetItem(id, 2);
-    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vDisableDeviceValues()
@@ -243,7 +241,6 @@ void SensorWindow::vRestoreCoupledDefaults()
     {
         DeviceSession::PollPause paused(poSession());
         TreeHandlingGuard guard(this);
-        enableTreeDataHandling(false);
         IoLinkExchange exchange = oExchange();
         written = exchange.oWrite(IoLinkFrame::oWriteParameter(*address, 1));
         Utils::Platform::Pause::sleep(RestorePauseMs);
@@ -352,14 +349,13 @@ void SensorWindow::vSendPollSequence(bool before)
 void SensorWindow::vSwitchUnit(int selected)
 {
     vShowProgress(UnitSwitchProgress);
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     bReadParameter(QStringLiteral("SelectedTypeReadOnly"), false);
     vReadSelectedSensorParameters(true);
     vUpdateOutputDependencies();
     vDisableDeviceValues();
     if (m_bCascadeMaster)
         vShowSubUnit(selected);
-    enableTreeDataHandling(true);
 }
 
 bool SensorWindow::bReadUnitEntry(const QString& id)

@@ -187,6 +187,7 @@ bool SensorWindow::bFactoryReset()
 {
     DeviceSession::PollPause paused(poSession());
     BusyCursor cursor;
+    // Connected again by the exchange once the reset has gone out (fAfterCommand), before the read-back.
     enableTreeDataHandling(false);
     m_oTeachValuesTimer.stop();
     // The "updating..." pop-up covers the reset and the reads after it.

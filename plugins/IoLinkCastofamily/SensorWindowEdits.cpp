@@ -489,14 +489,13 @@ void SensorWindow::vReadTaughtValues()
 
 void SensorWindow::vReadBack(const QStringList& ids)
 {
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     for (const QString& id : ids) {
         if (!poAddress(id) || !poChannel())
             continue;
         Utils::Platform::Pause::sleep(ReadBackPauseMs);
         bReadParameter(id, false);
     }
-    enableTreeDataHandling(true);
 }
 
 bool SensorWindow::bRunCommand(IoLinkServiceFrames::SystemCommand system)

@@ -14,6 +14,7 @@
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/widgets/ComboBoxItemDelegate1.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/ChartSensorCatalogue.h"
@@ -347,7 +348,7 @@ void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
 {
     if (!item || column != OutputCheckColumn || item->data(OutputCheckColumn, OutputRowRole).toInt() <= 0)
         return;
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     QVector<bool> checked;
     for (int row = Delvo2OutputByte::FirstRow; row < Delvo2OutputByte::FirstRow + Delvo2OutputByte::Rows; ++row) {
         QTreeWidgetItem* output = poProcessDataItem(row);
@@ -357,7 +358,6 @@ void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
             output->setText(3, on ? tr("On") : tr("Off"));
     }
     vSendCheckStateFrames(Delvo2OutputByte::nValue(checked));
-    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vRetranslateDocks()
@@ -467,7 +467,7 @@ void SensorWindow::vApplyModelSettings()
 void SensorWindow::vApplyEnumTrims()
 {
     SensorWindowData* d = data();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     PropertyAccess access(this);
     for (auto it = m_oFullItems.constBegin(); it != m_oFullItems.constEnd(); ++it) {
         QtProperty* property = access.poProperty(it.key());
@@ -481,7 +481,6 @@ void SensorWindow::vApplyEnumTrims()
         d->poEnumManager->setEnumNames(property, names);
         d->poEnumManager->setValue(property, value);
     }
-    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vRestartQueryCountdownAfterTag()
@@ -610,23 +609,24 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
         return;
     // The next answer adds no no-value sample; the mark's own change is no user edit.
     m_oProcessData.vSuppressNoValueSample();
-    enableTreeDataHandling(false);
-    data()->poDoubleManager->setValue(property, change.dValue);
-    if (chart == DistancePlot && m_poGenericThreshold) {
-        if (index == 0)
-            m_poGenericThreshold->setLowerMark(change.dMark);
-        else if (index == 1)
-            m_poGenericThreshold->setUpperMark(change.dMark);
-        else if (index == 2)
-            m_poGenericThreshold->setMiddleMark(change.dMark);
-    } else if (Utils::ThresholdWindowWidgetUniversal* widget = thresholdWidgets().value(int(chart))) {
-        if (index == 4)
-            widget->setLeftMark(0, change.dMark);
-        else if (index == 5)
-            widget->setRightMark(0, change.dMark);
+    {
+        TreeHandlingGuard quiet(this);
+        data()->poDoubleManager->setValue(property, change.dValue);
+        if (chart == DistancePlot && m_poGenericThreshold) {
+            if (index == 0)
+                m_poGenericThreshold->setLowerMark(change.dMark);
+            else if (index == 1)
+                m_poGenericThreshold->setUpperMark(change.dMark);
+            else if (index == 2)
+                m_poGenericThreshold->setMiddleMark(change.dMark);
+        } else if (Utils::ThresholdWindowWidgetUniversal* widget = thresholdWidgets().value(int(chart))) {
+            if (index == 4)
+                widget->setLeftMark(0, change.dMark);
+            else if (index == 5)
+                widget->setRightMark(0, change.dMark);
+        }
+        prepareForDelayChange(property, change.dValue);
     }
-    prepareForDelayChange(property, change.dValue);
-    enableTreeDataHandling(true);
     if (isOnline())
         sendDelayValue();
 }

@@ -2,6 +2,7 @@
 
 #include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/chartwindow/ChartMarks.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
@@ -45,14 +46,9 @@ EskarOutputRules::EskarOutputRules(ChartSensorWindow* window)
 {
 }
 
-void EskarOutputRules::vSetHandlers(bool on)
-{
-    m_poWindow->enableTreeDataHandling(on);
-}
-
 void EskarOutputRules::vUpdateOutputDependencies(const Model& model, DetectionRange* range)
 {
-    vSetHandlers(false);
+    TreeHandlingGuard quiet(m_poWindow);
     const QComboBox* combo = m_poWindow->outputCombo();
     const int shown = combo ? combo->currentIndex() : 0;
     ChartMarks::vHideAll(m_poWindow->poThresholdWidget(0));
@@ -88,7 +84,6 @@ void EskarOutputRules::vUpdateOutputDependencies(const Model& model, DetectionRa
 
     vApplyDetectionRange(model.dMaximumRange, range);
     vUpdateSensorModeCoupling();
-    vSetHandlers(true);
 }
 
 void EskarOutputRules::vSwitchingOutput(int output, bool drawMarks)
@@ -248,7 +243,7 @@ void EskarOutputRules::vAnalogOutput(const Model& model)
 
 void EskarOutputRules::vUpdateSensorModeCoupling()
 {
-    vSetHandlers(false);
+    TreeHandlingGuard quiet(m_poWindow);
     const QStringList shared{"ReferenceThicknessCoupled", "SSC1SwitchPointCoupled", "ToleranceRangeCoupled",
                              "SSC2SwitchPointCoupled", "Characteristic", "TEACHREFERENCEBUTTON"};
     m_oTree.vShow(QStringList{"SensorOffsetCoupled", "SensorDistanceCoupled"} + shared, false);
@@ -257,12 +252,11 @@ void EskarOutputRules::vUpdateSensorModeCoupling()
         m_oTree.vShow(mode == 2 ? QStringLiteral("SensorDistanceCoupled") : QStringLiteral("SensorOffsetCoupled"), true);
         m_oTree.vShow(shared, true);
     }
-    vSetHandlers(true);
 }
 
 void EskarOutputRules::vApplyDetectionRange(double maximumRange, DetectionRange* range)
 {
-    vSetHandlers(false);
+    TreeHandlingGuard quiet(m_poWindow);
     const QString nearId = QStringLiteral("DetectionRangeNear");
     const QString farId = QStringLiteral("DetectionRangeFar");
     if (m_oTree.bHas(farId) && m_oTree.dValue(farId) > maximumRange)
@@ -273,7 +267,6 @@ void EskarOutputRules::vApplyDetectionRange(double maximumRange, DetectionRange*
         marks->setLeftMark(0, range->dNear);
         marks->setRightMark(0, range->dFar);
     }
-    vSetHandlers(true);
 }
 
 } // namespace Core

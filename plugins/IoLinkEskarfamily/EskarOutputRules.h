@@ -56,7 +56,6 @@ private:
     void vPinFunctionTwo(const Model& model, bool marksOfOutputTwo);
     void vPinThree();
     void vAnalogOutput(const Model& model);
-    void vSetHandlers(bool on);
 
     ChartSensorWindow* m_poWindow;
     PropertyAccess m_oTree;

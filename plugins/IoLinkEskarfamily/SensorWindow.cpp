@@ -11,6 +11,7 @@
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/IoLinkEskarfamily/EskarWindowHost.h"
 #include "plugins/framework/iolink/IoLinkChartWindowHost.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
@@ -222,9 +223,10 @@ void SensorWindow::changeEvent(QEvent* event)
     IoLinkChartWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         // The catalogue's texts came back with the language: the device's units again.
-        enableTreeDataHandling(false);
-        vTreeLoaded();
-        enableTreeDataHandling(true);
+        {
+            TreeHandlingGuard quiet(this);
+            vTreeLoaded();
+        }
         vUpdateThresholdUnits();
     }
 }
@@ -250,6 +252,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         return true;
 
     if (kind == EskarReadRule::Kind::Double && reading.nDecimals >= 0) {
+        // Left off on purpose: vSetPropertyValue below connects the handlers again.
         enableTreeDataHandling(false);
         d->poDoubleManager->setDecimals(property, reading.nDecimals);
     }

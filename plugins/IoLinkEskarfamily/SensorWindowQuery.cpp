@@ -11,6 +11,7 @@
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/IoLinkEskarfamily/EskarWindowHost.h"
 #include "plugins/framework/iolink/IoLinkChartWindowHost.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
@@ -466,9 +467,8 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
             vSetPropertyVisible(QStringLiteral("HysteresisA") + hysteresis.captured(1), item > 0);
         } else if (id == QLatin1String("SimulationDistanceValue") || id == QLatin1String("TestMode")) {
             if (bApplyDependencies()) {
-                enableTreeDataHandling(false);
+                TreeHandlingGuard quiet(this);
                 vUpdateSimulationSettings(id == QLatin1String("TestMode") ? item != 0 : true);
-                enableTreeDataHandling(true);
             }
         } else if (id == QLatin1String("SensorMode")) {
             vUpdateSensorModeCoupling();
@@ -505,12 +505,11 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
 void SensorWindow::vUpdateAnalogPoints()
 {
     const PropertyAccess tree(this);
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     const IoLinkAnalogPoints::Plan plan = IoLinkAnalogPoints::oPlan(
         IoLinkAnalogPoints::oInput(tree, m_oOptions.bAnalogTeach, m_dMinimumRange, m_dMaximumRange));
     chart()->setScale(0, plan.dScaleFrom, plan.dScaleTo);
     IoLinkAnalogPoints::vApply(tree, plan);
-    enableTreeDataHandling(true);
 }
 
 // == Write conversions ==
@@ -555,7 +554,7 @@ void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
     if (!result.bShow && result.nLimit == 0 && result.oDependent.isEmpty())
         return;
     SensorWindowData* d = data();
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     if (result.nLimit < 0)
         d->poDoubleManager->setMinimum(property, result.dLimit);
     else if (result.nLimit > 0)
@@ -573,7 +572,6 @@ void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
         d->poDoubleManager->setMaximum(dependent, result.dDependentLimit);
     if (dependent)
         d->poDoubleManager->setValue(dependent, result.dDependentLimit);
-    enableTreeDataHandling(true);
 }
 
 bool SensorWindow::bRefuseEdit(QtProperty* property, const QVariant& value)

@@ -52,7 +52,6 @@ void SensorWindow::vUpdateParameterDependencies()
 {
     // The window's own changes are no edits; the handlers come back as they were, never twice.
     TreeHandlingGuard guard(this);
-    enableTreeDataHandling(false);
     const PropertyAccess tree(this);
     const int chartOutput = outputCombo() ? outputCombo()->currentIndex() + 1 : 1;
     Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(IrvenChartProfile::DistancePlot);
@@ -203,7 +202,6 @@ void SensorWindow::vUpdateParameterDependencies()
 void SensorWindow::vShowTestItems(bool on)
 {
     TreeHandlingGuard guard(this);
-    enableTreeDataHandling(false);
     const PropertyAccess tree(this);
     vShow("SimulationAnalog", false);
     if (tree.bHas(QStringLiteral("SimulationDistanceValue"))) {
@@ -245,7 +243,6 @@ void SensorWindow::slotUpdatingTeachValues()
         DeviceSession::PollPause paused(poSession());
         vRestartQueryCountdown();
         TreeHandlingGuard guard(this);
-        enableTreeDataHandling(false);
         bSendFrame(IoLinkExchange::oFetchFrame(), false);
         bSendFrame(IoLinkExchange::oPollFrame(), false);
         Utils::Platform::Pause::sleep(50);

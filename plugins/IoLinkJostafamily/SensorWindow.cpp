@@ -6,6 +6,7 @@
 #include "plugins/IoLinkJostafamily/protocol/JostaCodec.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
@@ -310,7 +311,7 @@ void SensorWindow::vOutputRowClicked(QTreeWidgetItem* item, int)
 {
     if (!IoLinkOutputByte::bIsOutputRow(item))
         return;
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     const int value = nOutputValue();
     if (isOnline())
         vSendCheckStateFrames(value);
@@ -321,7 +322,6 @@ void SensorWindow::vOutputRowClicked(QTreeWidgetItem* item, int)
         m_poTeachTimer->start();
         vChooseChannel(m_nChannel);
     }
-    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vTeachReadBack()
@@ -330,14 +330,13 @@ void SensorWindow::vTeachReadBack()
     m_nTeachChannel = 0;
     if (!isOnline() || channel < 1)
         return;
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     const QString colour = m_nColorMode == 1 ? QStringLiteral("HSLColorHue") : QStringLiteral("RGBColorRed");
     bReadParameter(colour + QString::number(channel), false);
     Utils::Platform::Pause::sleep(50);
     if (PropertyAccess(this).poProperty(QStringLiteral("TeachStatusReadOnly")))
         bReadParameter(QStringLiteral("TeachStatusReadOnly"), false);
     vChooseChannel(channel);
-    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vTakeAnswer(const QByteArray& answer)
@@ -509,10 +508,9 @@ void SensorWindow::vSetSimulationLimits()
 void SensorWindow::vResetTestValues()
 {
     const PropertyAccess tree(this);
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     for (const auto& entry : JostaRules::oTestValueReset())
         tree.vSetItem(entry.first, entry.second);
-    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vApplyOfflineEditRules(QtProperty* property)

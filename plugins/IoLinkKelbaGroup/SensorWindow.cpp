@@ -8,6 +8,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/ultrasonic/UltrasonicChartProfile.h"
@@ -173,7 +174,7 @@ void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
 
 void SensorWindow::vSwitchAllOutputs(bool on)
 {
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     for (int row = kFirstOutputRow; row <= AllOutputsRow; ++row) {
         QTreeWidgetItem* item = poProcessDataItem(row);
         if (!item)
@@ -184,7 +185,6 @@ void SensorWindow::vSwitchAllOutputs(bool on)
     }
     if (isOnline())
         vSendCheckStateFrames(on ? AllOutputsByte : 0);
-    enableTreeDataHandling(true);
 }
 
 bool SensorWindow::bIdentifySensor()

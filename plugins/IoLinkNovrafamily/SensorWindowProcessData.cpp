@@ -10,6 +10,7 @@
 #include "plugins/IoLinkNovrafamily/protocol/NovraCodec.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
@@ -140,13 +141,12 @@ void SensorWindow::vResetTeachStep()
     QtProperty* button = PropertyAccess(this).poProperty(kTwoPointButton);
     if (!button)
         return;
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     vSetButtonCaption("TEACHBUTTON3", QLatin1String(kStepOne));
     vSetTeachGroupEnabled(false, QStringLiteral("2PointPrint"));
     m_oTeach.nTwoPointSteps = 0;
     if (m_oTeach.bTeachActive)
         vStartTeachTimer(2000, button);
-    enableTreeDataHandling(true);
 }
 
 int SensorWindow::nOutputValue() const
@@ -162,7 +162,7 @@ void SensorWindow::vOutputRowClicked(QTreeWidgetItem* item, int)
 {
     if (!IoLinkOutputByte::bIsOutputRow(item))
         return;
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     const int value = nOutputValue();
     QTreeWidgetItem* teach = poProcessDataItem(NovraChartProfile::TeachOutputRow);
     const bool teaching = teach && teach->checkState(IoLinkOutputByte::CheckColumn) == Qt::Checked;
@@ -173,7 +173,6 @@ void SensorWindow::vOutputRowClicked(QTreeWidgetItem* item, int)
         if (teaching)
             vDockTeachStep();
     }
-    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vDockTeachStep()

@@ -10,6 +10,7 @@
 #include "plugins/IoLinkNovrafamily/protocol/NovraCodec.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
@@ -140,7 +141,7 @@ void SensorWindow::vTeachButtonPressed(QtProperty* button)
 {
     const QString id = button->propertyId();
     TeachState& teach = m_oTeach;
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     if (id == QLatin1String("TEACHBUTTONCOLOR1") || id == QLatin1String("TEACHBUTTONCONTRAST1"))
         vStartTeachTimer(1500, button);
     if (id == QLatin1String("TEACHBUTTON1")) {
@@ -170,7 +171,6 @@ void SensorWindow::vTeachButtonPressed(QtProperty* button)
     if (id == QLatin1String("DUPLICATTEACHBUTTONJUMPPRINT") || id == QLatin1String("TEACHBUTTONCONTRAST1")
         || id == QLatin1String("TEACHBUTTONJUMPPRINT"))
         vStartTeachTimer(2000, button);
-    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vSetTeachGroupEnabled(bool enabled, const QString& group)
@@ -178,7 +178,7 @@ void SensorWindow::vSetTeachGroupEnabled(bool enabled, const QString& group)
     const bool dynamic = group == QLatin1String("DynamicPrint");
     if (!dynamic && group != QLatin1String("2PointPrint"))
         return;
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
     const PropertyAccess tree(this);
     const auto apply = [&](const char* const* ids, int n, bool on) {
         for (int k = 0; k < n; ++k) {
@@ -190,7 +190,6 @@ void SensorWindow::vSetTeachGroupEnabled(bool enabled, const QString& group)
         apply(kDynamicGroup, count(kDynamicGroup), enabled);
     else
         apply(kTwoPointGroup, count(kTwoPointGroup), !enabled);
-    enableTreeDataHandling(true);
 }
 
 void SensorWindow::slotUpdatingDynamicTeachStart()
@@ -279,6 +278,7 @@ bool SensorWindow::bReadBackAllowed() const
 
 void SensorWindow::vBeginReadBack()
 {
+    // The read-back spans the timer slot: vEndReadBack connects the handlers again.
     enableTreeDataHandling(false);
     form()->actionEnable_live_data->setChecked(false);
     enableStatusChecking(false);

@@ -209,7 +209,6 @@ void SensorWindow::vApplyModelRules()
         return;
     }
     TreeHandlingGuard quiet(this);
-    enableTreeDataHandling(false);
     RecordModelVisibility::vApplyToTree(effects, PropertyAccess(this));
 }
 
@@ -228,7 +227,6 @@ void SensorWindow::vUpdateOutputDependencies()
 
     // What the rules set is the window's doing: nothing of it is written.
     TreeHandlingGuard quiet(this);
-    enableTreeDataHandling(false);
     if (tree.bHas(QStringLiteral("PinFunctionA1")))
         tree.vSetItem(QStringLiteral("PinFunctionA1"), plan.nPinFunction1);
     if (tree.bHas(QStringLiteral("PinFunctionA2")))

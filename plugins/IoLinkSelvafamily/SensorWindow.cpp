@@ -478,7 +478,6 @@ void SensorWindow::vApplyVisibility(const QVector<QPair<QString, bool>>& rules)
 void SensorWindow::vUpdateOutputDependencies()
 {
     TreeHandlingGuard guard(this);
-    enableTreeDataHandling(false);
     const PropertyAccess access(this);
     const int teachMode = access.nValue(QStringLiteral("SSC1TeachMode"), 0);
     m_oCycle.vSetPrintJumpMode(teachMode == SelvaTreeRules::SignalJump);
@@ -623,7 +622,6 @@ void SensorWindow::vSetButtonCaption(const QString& id, const QString& caption)
 void SensorWindow::vLockTeachItems(const QStringList& ids, bool enabled, bool markReadOnly)
 {
     TreeHandlingGuard guard(this);
-    enableTreeDataHandling(false);
     const PropertyAccess access(this);
     for (const QString& id : ids) {
         if (QtProperty* property = access.poProperty(id))
@@ -689,7 +687,6 @@ void SensorWindow::vReadTeachValues()
     m_oCycle.vRestart(SelvaStatusCycle::AfterTeach);
     DeviceSession::PollPause paused(poSession());
     TreeHandlingGuard guard(this);
-    enableTreeDataHandling(false);
     vShowProgress(ProgressTeachValues);
     const PropertyAccess access(this);
     QStringList ids;
