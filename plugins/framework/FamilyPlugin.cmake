@@ -81,8 +81,11 @@ function(kalvio_add_family_plugin name)
   # that tree (the QML engine of the setup assistant's pages) stays needed.
   if(shipped)
     add_dependencies(${name} kalvio_plugin_needs)
+    # (The tool opens the framework; in a sanitizer's build what that leaves at its end is no leak.)
     add_custom_command(TARGET ${name} POST_BUILD
-      COMMAND kalvio_plugin_needs $<TARGET_FILE:kalvio_framework> $<TARGET_FILE:${name}> VERBATIM)
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+        $<TARGET_FILE:kalvio_plugin_needs> $<TARGET_FILE:kalvio_framework> $<TARGET_FILE:${name}>
+      VERBATIM)
   endif()
 
   kalvio_register_catalogue(${name} ${F_CATALOGUE} DATA ${F_DATA} AS "${F_CATALOGUE_AS}")
@@ -271,11 +274,11 @@ endfunction()
 
 # kalvio_opens_shipped_plugins(<target>)
 #
-# A program other than Kalvio that opens the program folder's family plug-ins (a benchmark or a
-# test of the plug-in loading): like the program, it has the framework library, and so everything
-# that one brings, loaded from its start, where those plug-ins find what they use of them (they
-# name none of it as needed, see kalvio_add_family_plugin). Only the file is linked: the
-# program's sources see nothing of the framework.
+# A program other than Kalvio that opens the program folder's family plug-ins (a benchmark, the
+# manual's picture tour, every test): like the program, it has the framework library, and so
+# everything that one brings, loaded from its start, where those plug-ins find what they use of
+# them (they name none of it as needed, see kalvio_add_family_plugin). Only the file is linked:
+# the program's sources see nothing of the framework.
 function(kalvio_opens_shipped_plugins target)
   add_dependencies(${target} kalvio_framework)
   target_link_libraries(${target} PRIVATE

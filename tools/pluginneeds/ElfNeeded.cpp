@@ -153,7 +153,8 @@ bool ElfNeeded::bWrite(const std::vector<Entry>& entries)
             return false;
         }
     }
-    if (::chmod(temporary.c_str(), mode.st_mode & 07777) != 0 || std::rename(temporary.c_str(), m_oPath.c_str()) != 0) {
+    if (::chmod(temporary.c_str(), mode.st_mode & 07777) != 0
+        || std::rename(temporary.c_str(), m_oPath.c_str()) != 0) {
         m_oError = "cannot be replaced";
         std::remove(temporary.c_str());
         return false;

@@ -43,7 +43,10 @@ void TestPluginNeeds::removesTheNamedEntriesOnly_data()
     QTest::newRow("the first") << QList<int>{0} << false;
     QTest::newRow("the first and the third") << QList<int>{0, 2} << false;
     QTest::newRow("the last") << QList<int>{-1} << false;
-    QTest::newRow("every one") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15} << false;
+    QList<int> every;
+    for (int place = 0; place < 32; ++place)
+        every << place;
+    QTest::newRow("every one") << every << false;
     QTest::newRow("none it names") << QList<int>{} << true;
     QTest::newRow("one and one it does not name") << QList<int>{1} << true;
 }
@@ -97,8 +100,8 @@ void TestPluginNeeds::removesTheNamedEntriesOnly()
     // The loader still reads the whole dynamic section: in a process that has the framework and
     // what it brings loaded for all (as the program has), the plug-in opens and every symbol it
     // uses resolves, the ones the removed entries gave included.
-    QVERIFY2(::dlopen(QStringLiteral(KALVIO_FRAMEWORK_FILE).toLocal8Bit().constData(), RTLD_NOW | RTLD_GLOBAL),
-             ::dlerror());
+    const QByteArray framework = QStringLiteral(KALVIO_FRAMEWORK_FILE).toLocal8Bit();
+    QVERIFY2(::dlopen(framework.constData(), RTLD_NOW | RTLD_GLOBAL), ::dlerror());
     void* plugin = ::dlopen(copy.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     QVERIFY2(plugin, ::dlerror());
     QVERIFY(::dlsym(plugin, "poGetInterfaceInstance"));
