@@ -108,6 +108,11 @@ function(kalvio_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KALVIO_TEST_BIN_DIR})
+  # Any test may open the program folder's plug-ins, which find what they use of the framework
+  # and the libraries it brings in the program that opens them.
+  if(COMMAND kalvio_opens_shipped_plugins)
+    kalvio_opens_shipped_plugins(${name})
+  endif()
   foreach(family ${T_CATALOGUES})
     kalvio_family_catalogue(${family} ${KALVIO_TEST_BIN_DIR} TARGET copy)
     add_dependencies(${name} ${copy})

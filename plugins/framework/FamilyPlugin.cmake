@@ -25,7 +25,9 @@ function(kalvio_add_family_plugin name)
   if(NOT F_CATALOGUE)
     message(FATAL_ERROR "kalvio_add_family_plugin(${name}): CATALOGUE is required")
   endif()
+  set(shipped FALSE)
   if(NOT F_OUTPUT_DIR)
+    set(shipped TRUE)
     set(F_OUTPUT_DIR ${KALVIO_BIN_DIR})
     # A plug-in of the program folder ships: what needs all of them (the start-up benchmark, the
     # catalogue and end-to-end tests) takes this list.
@@ -71,6 +73,20 @@ function(kalvio_add_family_plugin name)
     set_property(TARGET ${name} APPEND PROPERTY BUILD_RPATH "$ORIGIN/${to_program_folder}")
   endif()
   set_property(TARGET ${name} APPEND PROPERTY BUILD_RPATH ${KALVIO_BIN_DIR})
+
+  # A plug-in of the program folder is opened only by the program, which has the framework
+  # library and every library that one brings loaded from its start: the plug-in names none of
+  # them as needed (tools/pluginneeds), so that opening it no longer walks that whole tree of
+  # libraries once more. What it uses of them the loader finds in the program; a library outside
+  # that tree (the QML engine of the setup assistant's pages) stays needed.
+  if(shipped)
+    add_dependencies(${name} kalvio_plugin_needs)
+    # (The tool opens the framework; in a sanitizer's build what that leaves at its end is no leak.)
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+        $<TARGET_FILE:kalvio_plugin_needs> $<TARGET_FILE:kalvio_framework> $<TARGET_FILE:${name}>
+      VERBATIM)
+  endif()
 
   kalvio_register_catalogue(${name} ${F_CATALOGUE} DATA ${F_DATA} AS "${F_CATALOGUE_AS}")
   kalvio_family_catalogue(${name} ${F_DATA_DIR} TARGET copy)
@@ -254,4 +270,17 @@ function(kalvio_add_family_group window)
       DATA ${documents}
       DESCRIPTION "${description}")
   endforeach()
+endfunction()
+
+# kalvio_opens_shipped_plugins(<target>)
+#
+# A program other than Kalvio that opens the program folder's family plug-ins (a benchmark, the
+# manual's picture tour, every test): like the program, it has the framework library, and so
+# everything that one brings, loaded from its start, where those plug-ins find what they use of
+# them (they name none of it as needed, see kalvio_add_family_plugin). Only the file is linked:
+# the program's sources see nothing of the framework.
+function(kalvio_opens_shipped_plugins target)
+  add_dependencies(${target} kalvio_framework)
+  target_link_libraries(${target} PRIVATE
+    -Wl,--push-state,--no-as-needed $<TARGET_FILE:kalvio_framework> -Wl,--pop-state)
 endfunction()

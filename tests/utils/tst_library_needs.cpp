@@ -1,12 +1,17 @@
 // What the program folder's libraries bring into a process when they are loaded. The QML engine
 // and Qt Quick serve only the setup assistant's pages of the one family that shows them: the
 // support library, the framework and a family without such pages load without them, so neither
-// the program's start nor the loading of every other plug-in pays for them.
+// the program's start nor the loading of every other plug-in pays for them. A shipped family
+// plug-in names none of the libraries the framework brings as needed (the program has them all
+// loaded from its start), and loads into a process that has them.
+#include "ElfNeeded.h"
+
 #include <QDir>
 #include <QLibrary>
 #include <QStringList>
 #include <QtTest>
 
+#include <dlfcn.h>
 #include <link.h>
 
 namespace {
@@ -33,6 +38,7 @@ class TestLibraryNeeds : public QObject
 private slots:
     void withoutQml_data();
     void withoutQml();
+    void shippedFamiliesNeedNothingTheFrameworkBrings();
 };
 
 void TestLibraryNeeds::withoutQml_data()
@@ -48,6 +54,9 @@ void TestLibraryNeeds::withoutQml()
 {
     QFETCH(QString, file);
     QLibrary library(QDir(qEnvironmentVariable("KALVIO_BIN_DIR")).filePath(file));
+    // The program has its libraries loaded for all to use, the family plug-ins it opens included.
+    if (file.startsWith(QLatin1String("lib")))
+        library.setLoadHints(QLibrary::ExportExternalSymbolsHint);
     QVERIFY2(library.load(), qPrintable(library.errorString()));
     const QStringList loaded = loadedObjects();
     QVERIFY2(loaded.contains(file), qPrintable(loaded.join(QLatin1Char(' '))));
@@ -55,6 +64,33 @@ void TestLibraryNeeds::withoutQml()
         QVERIFY2(!name.startsWith(QLatin1String("libQt5Qml")) && !name.startsWith(QLatin1String("libQt5Quick")),
                  qPrintable(file + QStringLiteral(" brought ") + name));
     }
+}
+
+void TestLibraryNeeds::shippedFamiliesNeedNothingTheFrameworkBrings()
+{
+    const QDir bin(qEnvironmentVariable("KALVIO_BIN_DIR"));
+    // As the program has it: the framework and what it brings are where every plug-in looks.
+    QVERIFY2(::dlopen(bin.filePath(QStringLiteral("libkalvioframework.so")).toLocal8Bit().constData(),
+                      RTLD_NOW | RTLD_GLOBAL),
+             ::dlerror());
+    const QStringList brought = loadedObjects();
+    QVERIFY(brought.contains(QStringLiteral("libQt5Widgets.so.5")));
+    int families = 0;
+    for (const QString& file : bin.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+        if (file.startsWith(QLatin1String("lib")))
+            continue;
+        ++families;
+        ElfNeeded plugin;
+        QVERIFY2(plugin.bRead(bin.filePath(file).toStdString()), qPrintable(file));
+        for (const std::string& needed : plugin.oNeeded()) {
+            QVERIFY2(!brought.contains(QString::fromStdString(needed)),
+                     qPrintable(file + QStringLiteral(" needs ") + QString::fromStdString(needed)));
+        }
+        void* handle = ::dlopen(bin.filePath(file).toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+        QVERIFY2(handle, ::dlerror());
+        QVERIFY2(::dlsym(handle, "pcVarnholtKalvioPluginName"), qPrintable(file));
+    }
+    QCOMPARE(families, 57);
 }
 
 QTEST_GUILESS_MAIN(TestLibraryNeeds)
