@@ -5,6 +5,7 @@
 #include "LanguagePick.h"
 #include "MissedTranslations.h"
 #include "PromptScript.h"
+#include "SanitizedDeadline.h"
 #include "ShippedCatalogue.h"
 #include "ShownTexts.h"
 #include "SimProcess.h"
@@ -125,9 +126,10 @@ void ScreenTour::vShot(const QString& name, QWidget* widget, const std::function
     for (const QString& language : languages) {
         vSwitchLanguage(language);
         // The windows measure their columns and labels for the new texts in the passes of the
-        // event loop that follow the switch (a loaded machine takes longer over them): the
-        // picture waits until nothing shows cut, at most 2.5 s, as the fit test does.
-        bWaitFor([widget] { return !widget || FitCheck::oFindings(widget).isEmpty(); }, 2500);
+        // event loop that follow the switch (a loaded machine takes longer over them, the
+        // sanitizer's build longer still): the picture waits until nothing shows cut, at most
+        // 2.5 s, as the fit test does.
+        bWaitFor([widget] { return !widget || FitCheck::oFindings(widget).isEmpty(); }, nDeadlineMs(2500));
         vDwell(100);
         const QString path = QDir(m_oOptions.oOutput)
                                  .filePath(QString(m_oOptions.oPattern)
@@ -307,6 +309,10 @@ void ScreenTour::vSwitchLanguage(const QString& code)
     if (m_poMissed)
         m_poMissed->vListen(code != QLatin1String("en"));
     vPickLanguage(m_poWindow.get(), code);
+    // The switch reaches the windows as posted events: until they are delivered every window
+    // still shows (and fits) the texts of the language before, so whatever looks at the windows
+    // next would look at those.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 void ScreenTour::vMainWindow()
