@@ -96,6 +96,9 @@ ScreenTour::~ScreenTour()
             simulator->vWrite("quit");
 }
 
+// The waits for a plug-in's window (its row, its opening, its connect, its texts' fit) are given
+// as the plain build takes them; nDeadlineMs lengthens them in the sanitizer's build, where the
+// tool runs too (with whole stacks under the tour test).
 bool ScreenTour::bWaitFor(const std::function<bool()>& done, int ms)
 {
     QElapsedTimer clock;
@@ -663,10 +666,10 @@ bool ScreenTour::bConnectFamily(QWidget* window, const FamilyScreen& screen)
         QTest::keyClicks(edit, simulator->oFirstLine().section(QLatin1Char(' '), 1).section(QLatin1Char(':'), 0, 0));
         vAnswerDirection(nullptr);
         QTest::mouseClick(connect, Qt::LeftButton);
-        return bWaitFor([&] { return answered() && settled(); }, 60000);
+        return bWaitFor([&] { return answered() && settled(); }, nDeadlineMs(60000));
     }
     const QString port = simulator->oFirstLine();
-    if (!bWaitFor([window, port] { return nPortIndex(window, port) > 0; }, 10000)) {
+    if (!bWaitFor([window, port] { return nPortIndex(window, port) > 0; }, nDeadlineMs(10000))) {
         QStringList listed;
         if (QComboBox* ports = poPortList(window))
             for (int i = 0; i < ports->count(); ++i)
@@ -676,7 +679,7 @@ bool ScreenTour::bConnectFamily(QWidget* window, const FamilyScreen& screen)
         return false;
     }
     vPickPort(window, nPortIndex(window, port), nullptr);
-    return bWaitFor([&] { return answered() && settled(); }, 60000);
+    return bWaitFor([&] { return answered() && settled(); }, nDeadlineMs(60000));
 }
 
 void ScreenTour::vFamilyWindow(const FamilyScreen& screen)
@@ -694,13 +697,13 @@ void ScreenTour::vFamilyWindow(const FamilyScreen& screen)
     const int before = area->subWindowList().size();
     // The tree is built again while it filters: the row looked for until it stands.
     QTreeWidgetItem* row = nullptr;
-    bWaitFor([&] { return (row = poRow(tree, screen.model, screen.plugin)) != nullptr; }, 5000);
+    bWaitFor([&] { return (row = poRow(tree, screen.model, screen.plugin)) != nullptr; }, nDeadlineMs(5000));
     if (row)
         vDoubleClick(tree, row);
     if (filter)
         filter->clear();
     vShowDocks(false);
-    if (!row || !bWaitFor([area, before] { return area->subWindowList().size() > before; }, 10000))
+    if (!row || !bWaitFor([area, before] { return area->subWindowList().size() > before; }, nDeadlineMs(10000)))
         return vSkip(name, QStringLiteral("no %1 in the device tree").arg(screen.model));
     QMdiSubWindow* sub = area->subWindowList(QMdiArea::CreationOrder).last();
     if (screen.besideDock)
