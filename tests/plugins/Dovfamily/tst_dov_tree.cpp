@@ -98,7 +98,8 @@ void TestDovTree::typedDecimalsReachTheSensor()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QSignalSpy applied(window->dispatcher(), &DovDispatcher::pendingApplied);
     type(window, id, typed);
-    QVERIFY(applied.wait(kAppliedWaitMs));
+    // The send delay may run out while the editor closes, before type() returns.
+    QVERIFY(!applied.isEmpty() || applied.wait(kAppliedWaitMs));
     const QString key = request.section(QLatin1Char('='), 0, 0);
     QVERIFY2(bench.process.bWaitForLine(QStringLiteral("REQ \"%1\"").arg(request), 5000),
              qPrintable(bench.requests().filter(key).join(" | ")));

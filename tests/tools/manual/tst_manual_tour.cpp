@@ -4,6 +4,7 @@
 // way (AppLoopRun), answering the dialog with answerWindowDialog.
 #include "AppLoopRun.h"
 #include "PromptScript.h"
+#include "SanitizedDeadline.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 
 #include <QDir>
@@ -21,7 +22,8 @@ using CorvelSensorPlugin::Core::ConnectionSwitchDialog;
 namespace {
 
 // The tour of every plug-in's window (as the kalvio_look target runs it, at 1280 x 1024) for one
-// family in `languages`, its pictures and lists in `out`; true once it has ended within `ms`.
+// family in `languages`, its pictures and lists in `out`; true once it has ended within `ms` (as
+// the plain build takes it, see SanitizedDeadline.h).
 bool bRunPluginsTour(QProcess& screens, const QString& out, const QString& languages, const QString& family, int ms)
 {
     const QString bin = qEnvironmentVariable("KALVIO_BIN_DIR");
@@ -36,7 +38,7 @@ bool bRunPluginsTour(QProcess& screens, const QString& out, const QString& langu
                          QStringLiteral("--out"), out, QStringLiteral("--languages"), languages,
                          QStringLiteral("--tour"), QStringLiteral("plugins"), QStringLiteral("--size"),
                          QStringLiteral("1280x1024"), QStringLiteral("--only"), family});
-    return screens.waitForFinished(ms);
+    return screens.waitForFinished(nDeadlineMs(ms));
 }
 
 } // namespace
@@ -112,9 +114,9 @@ void TestManualTour::pluginsTourTakesEachFamilysPicture()
     QTemporaryDir out;
     QProcess screens;
     QVERIFY(bRunPluginsTour(screens, out.path(), QStringLiteral("en"), QStringLiteral("IoLinkIskelfamily"), 50000));
-    QCOMPARE(screens.exitCode(), 0);
-    QVERIFY2(QFileInfo::exists(out.filePath(QStringLiteral("en/IoLinkIskelfamily.png"))),
-             screens.readAll().constData());
+    const QByteArray log = screens.readAll();
+    QVERIFY2(screens.exitCode() == 0, log.constData());
+    QVERIFY2(QFileInfo::exists(out.filePath(QStringLiteral("en/IoLinkIskelfamily.png"))), log.constData());
 }
 
 void TestManualTour::pluginsTourTakesSettledWindows_data()
@@ -138,7 +140,7 @@ void TestManualTour::pluginsTourTakesSettledWindows()
     QProcess screens;
     QVERIFY(bRunPluginsTour(screens, out.path(), QStringLiteral("en,de"), family, 100000));
     const QByteArray log = screens.readAll();
-    QCOMPARE(screens.exitCode(), 0);
+    QVERIFY2(screens.exitCode() == 0, log.constData());
     for (const QString language : {"en", "de"})
         QVERIFY2(QFileInfo::exists(out.filePath(language + QLatin1Char('/') + family + QStringLiteral(".png"))),
                  log.constData());

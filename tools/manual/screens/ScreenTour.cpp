@@ -5,6 +5,7 @@
 #include "LanguagePick.h"
 #include "MissedTranslations.h"
 #include "PromptScript.h"
+#include "SanitizedDeadline.h"
 #include "ShippedCatalogue.h"
 #include "ShownTexts.h"
 #include "SimProcess.h"
@@ -95,6 +96,9 @@ ScreenTour::~ScreenTour()
             simulator->vWrite("quit");
 }
 
+// The waits for a plug-in's window (its row, its opening, its connect, its texts' fit) are given
+// as the plain build takes them; nDeadlineMs lengthens them in the sanitizer's build, where the
+// tool runs too (with whole stacks under the tour test).
 bool ScreenTour::bWaitFor(const std::function<bool()>& done, int ms)
 {
     QElapsedTimer clock;
@@ -125,9 +129,10 @@ void ScreenTour::vShot(const QString& name, QWidget* widget, const std::function
     for (const QString& language : languages) {
         vSwitchLanguage(language);
         // The windows measure their columns and labels for the new texts in the passes of the
-        // event loop that follow the switch (a loaded machine takes longer over them): the
-        // picture waits until nothing shows cut, at most 2.5 s, as the fit test does.
-        bWaitFor([widget] { return !widget || FitCheck::oFindings(widget).isEmpty(); }, 2500);
+        // event loop that follow the switch (a loaded machine takes longer over them, the
+        // sanitizer's build longer still): the picture waits until nothing shows cut, at most
+        // 2.5 s, as the fit test does.
+        bWaitFor([widget] { return !widget || FitCheck::oFindings(widget).isEmpty(); }, nDeadlineMs(2500));
         vDwell(100);
         const QString path = QDir(m_oOptions.oOutput)
                                  .filePath(QString(m_oOptions.oPattern)
@@ -307,6 +312,10 @@ void ScreenTour::vSwitchLanguage(const QString& code)
     if (m_poMissed)
         m_poMissed->vListen(code != QLatin1String("en"));
     vPickLanguage(m_poWindow.get(), code);
+    // The switch reaches the windows as posted events: until they are delivered every window
+    // still shows (and fits) the texts of the language before, so whatever looks at the windows
+    // next would look at those.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 void ScreenTour::vMainWindow()
@@ -657,10 +666,10 @@ bool ScreenTour::bConnectFamily(QWidget* window, const FamilyScreen& screen)
         QTest::keyClicks(edit, simulator->oFirstLine().section(QLatin1Char(' '), 1).section(QLatin1Char(':'), 0, 0));
         vAnswerDirection(nullptr);
         QTest::mouseClick(connect, Qt::LeftButton);
-        return bWaitFor([&] { return answered() && settled(); }, 60000);
+        return bWaitFor([&] { return answered() && settled(); }, nDeadlineMs(60000));
     }
     const QString port = simulator->oFirstLine();
-    if (!bWaitFor([window, port] { return nPortIndex(window, port) > 0; }, 10000)) {
+    if (!bWaitFor([window, port] { return nPortIndex(window, port) > 0; }, nDeadlineMs(10000))) {
         QStringList listed;
         if (QComboBox* ports = poPortList(window))
             for (int i = 0; i < ports->count(); ++i)
@@ -670,7 +679,7 @@ bool ScreenTour::bConnectFamily(QWidget* window, const FamilyScreen& screen)
         return false;
     }
     vPickPort(window, nPortIndex(window, port), nullptr);
-    return bWaitFor([&] { return answered() && settled(); }, 60000);
+    return bWaitFor([&] { return answered() && settled(); }, nDeadlineMs(60000));
 }
 
 void ScreenTour::vFamilyWindow(const FamilyScreen& screen)
@@ -688,13 +697,13 @@ void ScreenTour::vFamilyWindow(const FamilyScreen& screen)
     const int before = area->subWindowList().size();
     // The tree is built again while it filters: the row looked for until it stands.
     QTreeWidgetItem* row = nullptr;
-    bWaitFor([&] { return (row = poRow(tree, screen.model, screen.plugin)) != nullptr; }, 5000);
+    bWaitFor([&] { return (row = poRow(tree, screen.model, screen.plugin)) != nullptr; }, nDeadlineMs(5000));
     if (row)
         vDoubleClick(tree, row);
     if (filter)
         filter->clear();
     vShowDocks(false);
-    if (!row || !bWaitFor([area, before] { return area->subWindowList().size() > before; }, 10000))
+    if (!row || !bWaitFor([area, before] { return area->subWindowList().size() > before; }, nDeadlineMs(10000)))
         return vSkip(name, QStringLiteral("no %1 in the device tree").arg(screen.model));
     QMdiSubWindow* sub = area->subWindowList(QMdiArea::CreationOrder).last();
     if (screen.besideDock)
