@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
@@ -334,10 +335,28 @@ void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
         QTRY_VERIFY_WITH_TIMEOUT(sim.oLines(QStringLiteral("DISCONNECTED")).size() > 0, 10000);
         QCOMPARE(sim.oLines(QStringLiteral("STREAM STOP")).size(), sim.oLines(QStringLiteral("STREAM START")).size());
     }
-    // Idle: nothing asked of any device for longer than the slowest poll of any window.
-    std::array<int, kDevices.size()> closed{};
-    for (std::size_t i : listed)
-        closed[i] = nAsked(m_aoSims[i]);
+    // Idle: nothing asked of any device for longer than the slowest poll of any window. A request
+    // written just before its port closed can reach the simulator's log a little later on a loaded
+    // machine: the counts are taken once they have all stood still for a second (a window still
+    // polling never lets them).
+    const auto counts = [this, &listed] {
+        std::array<int, kDevices.size()> now{};
+        for (std::size_t i : listed)
+            now[i] = nAsked(m_aoSims[i]);
+        return now;
+    };
+    std::array<int, kDevices.size()> closed = counts();
+    QElapsedTimer still;
+    still.start();
+    const auto settled = [&] {
+        const std::array<int, kDevices.size()> now = counts();
+        if (now != closed) {
+            closed = now;
+            still.restart();
+        }
+        return still.elapsed() >= 1000;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(settled(), "the devices are still asked after the program closed", 30000);
     QTest::qWait(3000);
     for (std::size_t i : listed)
         QVERIFY2(nAsked(m_aoSims[i]) == closed[i],

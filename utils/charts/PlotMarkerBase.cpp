@@ -251,7 +251,8 @@ bool PlotMarkerBase::bPixel(int axis, double value, int* pixel) const
     const double p = map.transform(value);
     if (!std::isfinite(p))
         return false;
-    *pixel = nClampedPixel(p);
+    // The nearest pixel, where the plot draws its grid and curves at the same value.
+    *pixel = nClampedPixel(std::round(p));
     return true;
 }
 

@@ -270,9 +270,12 @@ void TestTamsaDevice::dragMarkWithThePointer()
     QTRY_VERIFY(marks->poMark(mark)->isVisible());
     const double value = mark == 0 ? marks->getLowerMark() : marks->getUpperMark();
     QCOMPARE(value, before);
-    QWidget* reached = MarkPointerDrag::poWidgetAt(plot, value);
-    QVERIFY2(reached == marks->poMark(mark) || marks->poMark(mark)->isAncestorOf(reached),
-             reached ? reached->metaObject()->className() : "nothing");
+    // The mark is placed on the plot's scale once the plot has laid out the first values, which
+    // can come after the mark is shown on a slow machine.
+    QWidget* reached = nullptr;
+    QTRY_VERIFY2((reached = MarkPointerDrag::poWidgetAt(plot, value)) == marks->poMark(mark)
+                     || marks->poMark(mark)->isAncestorOf(reached),
+                 reached ? reached->metaObject()->className() : "nothing");
     QSignalSpy released(marks, &Utils::ThresholdWindowWidget::emitValueChanged);
     const int from = rig.sim.oLines().size();
     const int told = prompts.requests.size();

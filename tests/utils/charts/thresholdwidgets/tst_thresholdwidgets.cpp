@@ -19,10 +19,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 #include <qwt_plot_canvas.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_map.h>
 
 using namespace Utils;
 
@@ -94,6 +96,8 @@ private slots:
     void windowStartsAtAxisBounds();
     void windowSetFromCodeKeepsBoundsAndEmitsNothing();
     void windowDraggedMarkReportsOnceAndStaysApart();
+    void markEdgeOnTheValuesPixel_data();
+    void markEdgeOnTheValuesPixel();
     void windowMarksNeverCross_data();
     void windowMarksNeverCross();
     void windowOverlappingTurnsBandsAndZones();
@@ -197,6 +201,40 @@ void TestThresholdWidgets::windowDraggedMarkReportsOnceAndStaysApart()
     widget.setReadOnly(true);
     drag(lower, QPoint(0, 20));
     QCOMPARE(spy.count(), 0);
+}
+
+// Each mark's edge lies on the pixel nearest to its value, where the plot draws the same value,
+// also where the value falls past the middle of a pixel.
+void TestThresholdWidgets::markEdgeOnTheValuesPixel_data()
+{
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    QTest::newRow("whole pixels") << 0.0 << 100.0 << 25.0 << 50.0;
+    QTest::newRow("past the middle of a pixel") << -50.0 << 400.0 << 25.0 << 50.0;
+    QTest::newRow("before the middle of a pixel") << -50.0 << 400.0 << 26.0 << 51.0;
+}
+
+void TestThresholdWidgets::markEdgeOnTheValuesPixel()
+{
+    QFETCH(double, bottom);
+    QFETCH(double, top);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    auto plot = makePlot();
+    plot->setAxisScale(QwtPlot::yLeft, bottom, top);
+    plot->replot();
+    ThresholdWindowWidget widget(plot.get(), 0);
+    widget.setUpperMark(upper);
+    widget.setLowerMark(lower);
+    QApplication::processEvents();
+    const QwtScaleMap map = plot->canvasMap(QwtPlot::yLeft);
+    // The upper mark lies above its value, the lower one below it.
+    const QWidget* upperMark = widget.poMark(ThresholdWindowWidget::UpperMark);
+    QCOMPARE(upperMark->geometry().bottom() + 1, int(std::lround(map.transform(upper))));
+    const QWidget* lowerMark = widget.poMark(ThresholdWindowWidget::LowerMark);
+    QCOMPARE(lowerMark->geometry().top(), int(std::lround(map.transform(lower))));
 }
 
 void TestThresholdWidgets::windowMarksNeverCross_data()
