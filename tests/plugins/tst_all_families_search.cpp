@@ -3,12 +3,14 @@
 // switching sensors, the NFC reader with a roller sensor's tag, the Folvarr sensor, the networked
 // sensor (inside the test's own network namespace), the colour, capacitive, temperature and
 // analogue sensors that answer the switching sensors' version query, and the register sensor.
-// Each device is listed exactly once, under its own family; a double click on a listed device
-// opens its own family's window, which talks to that device. "Connect to all" opens a window for
+// Each device is listed exactly once, under its own family; a double click on a listed device's
+// row opens its own family's window, which talks to that device. "Connect to all" opens a window for
 // every listed device and connects each; closing the program then leaves every device idle.
+#include "DetectedListOpen.h"
 #include "ProgramFolderTest.h"
 #include "PromptScript.h"
 #include "RunEventsUntil.h"
+#include "ScreenClick.h"
 #include "ShippedCatalogue.h"
 #include "SimProcess.h"
 
@@ -145,6 +147,7 @@ void TestAllFamiliesSearch::initTestCase()
     qputenv("KALVIO_EXTRA_PORTS", ports.join(QLatin1Char(',')).toLocal8Bit());
     QVERIFY(bSetUpProgramFolder());
     m_poWindow = std::make_unique<AppCore::MainWindow>(nullptr, qEnvironmentVariable("KALVIO_PROGRAM_DIR"));
+    m_poWindow->resize(1280, 1024);
     m_poWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_poWindow.get()));
     m_poWindow->connectDeviceClickedSlot();
@@ -173,7 +176,7 @@ void TestAllFamiliesSearch::oneSearchListsEachUnderItsFamily()
     DeviceDetectedGui* dock = m_poWindow->poDetectedDock();
     DeviceManager* manager = TSingleton<DeviceManager>::instance();
     QSignalSpy stopped(dock, &DeviceDetectedGui::vStopSearch);
-    QTest::mouseClick(dock->poUi()->pushButtonStartSearching, Qt::LeftButton);
+    QVERIFY(ScreenClick::bClick(dock->poUi()->pushButtonStartSearching));
     QVERIFY(stopped.wait(240000));
 
     const DeviceManager::SensorMap found = manager->oDiscoveredSensors();
@@ -223,7 +226,8 @@ void TestAllFamiliesSearch::eachOpensItsOwnFamily()
     SimProcess& sim = m_aoSims[std::size_t(device)];
     const int before = sim.oLines().size();
     QMdiArea* area = m_poWindow->mdiArea();
-    emit poFound()->itemDoubleClicked(rows.first(), 0);
+    // (The window it opens may show no connection label: its count of windows tells.)
+    static_cast<void>(poOpenFromDetectedList(m_poWindow.get(), 1, oPlace(std::size_t(device))));
     QTRY_COMPARE(area->subWindowList().size(), 1);
     auto* sub = qobject_cast<Morlix::MdiSubWindow*>(area->subWindowList().first());
     QVERIFY(sub && sub->poInterface());
@@ -299,8 +303,9 @@ void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
         qFatal("\"Connect to all\" has not ended; not connected: %s", qPrintable(notConnected().join(QStringLiteral(", "))));
     });
     stuck.start(180000);
-    QTest::mouseClick(all, Qt::LeftButton);
+    const bool reached = ScreenClick::bClick(all);
     stuck.stop();
+    QVERIFY2(reached, "\"Connect to all\" lies under another widget");
     // The waits below count time on the clock: the windows' own waits run inside them.
     QMdiArea* area = m_poWindow->mdiArea();
     QVERIFY2(bRunEventsUntil([&] { return area->subWindowList().size() == int(listed.size()); }, 60000),
