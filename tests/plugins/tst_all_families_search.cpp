@@ -25,6 +25,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
@@ -242,8 +244,8 @@ void TestAllFamiliesSearch::eachOpensItsOwnFamily()
 
 // "Connect to all" in the search's list: one window per listed device, each connected to its
 // device and talking to it. The program closed ("Yes" to its question) with all of them
-// connected: every channel is let go, the networked sensor's stream stopped, and no device is
-// asked anything any more.
+// connected: every channel is let go (no device's terminal held open), the networked sensor's
+// stream stopped, and no device is asked anything any more.
 void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
 {
     std::vector<std::size_t> listed;
@@ -347,6 +349,19 @@ void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
     for (std::size_t i : listed)
         QVERIFY2(nAsked(m_aoSims[i]) == closed[i],
                  qPrintable(QLatin1String(kDevices[i].pcName) + QStringLiteral(" is still asked after the program closed")));
+    // Every port let go: the program (this process) holds none of the devices' terminals open.
+    QStringList held;
+    const QFileInfoList descriptors = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System);
+    QVERIFY(!descriptors.isEmpty());  // (the process's own standard streams at least)
+    for (std::size_t i : listed) {
+        if (bNetworked(kDevices[i]))
+            continue;
+        for (const QFileInfo& descriptor : descriptors) {
+            if (descriptor.symLinkTarget() == oPlace(i))
+                held << QLatin1String(kDevices[i].pcName) + QStringLiteral(" at ") + oPlace(i);
+        }
+    }
+    QVERIFY2(held.isEmpty(), qPrintable(QStringLiteral("still open: ") + held.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestAllFamiliesSearch)
