@@ -1,5 +1,7 @@
 #include "tst_all_families.h"
 
+#include <QSignalSpy>
+
 // The main window's File -> Open clicked in its menu bar, the file dialog answered with m_oFile:
 // the window it opened.
 QWidget* TestAllFamilies::poOpenThroughFileMenu()
@@ -182,9 +184,40 @@ void TestAllFamilies::everyToolButtonClicked()
             QWidget* buttonWindow = button->window();
             if (buttonWindow != m_poWindow.get() && buttonWindow != window->window())
                 continue;
-            clicked << button->defaultAction()->objectName();
+            QAction* action = button->defaultAction();
+            clicked << action->objectName();
             m_poWindow->mdiArea()->setActiveSubWindow(sub);
-            QTest::mouseClick(button, Qt::LeftButton);
+            // As the user goes on: once what the last click opened is closed again (a dialog up
+            // takes every click meant for the window).
+            QTRY_VERIFY2_WITH_TIMEOUT(!QApplication::activeModalWidget() && !QApplication::activePopupWidget(),
+                                      qPrintable(QStringLiteral("still open before %1 (%2)").arg(clicked.join(QLatin1Char(',')), when)),
+                                      10000);
+            // At the button's place on the screen, through the window system: what lies there
+            // takes the click, and it is to be the button, which then does its work (its action
+            // triggered, or its menu opened).
+            QPointer<QAction> acting = action;
+            QSignalSpy triggered(action, &QAction::triggered);
+            const bool instantMenu = button->menu() && button->popupMode() == QToolButton::InstantPopup;
+            std::unique_ptr<QSignalSpy> opened;
+            if (instantMenu)
+                opened = std::make_unique<QSignalSpy>(button->menu(), &QMenu::aboutToShow);
+            QWidget* there = ScreenClick::poWidgetAt(button);
+            QVERIFY2(there == button || button->isAncestorOf(there),
+                     qPrintable(QStringLiteral("%1 (%2) lies under %3 \"%4\"")
+                                    .arg(clicked.last(), when, QString::fromLatin1(there ? there->metaObject()->className() : "nothing"),
+                                         there ? there->objectName() : QString())));
+            QVERIFY2(ScreenClick::bClick(button), qPrintable(clicked.last()));
+            // An "updating..." pop-up that came up just then kept the click from the window: once
+            // it is gone the user clicks again.
+            const auto acted = [&] { return instantMenu ? opened->count() > 0 : triggered.count() > 0; };
+            for (int again = 0; again < 3 && acting && button && !acted() && bUpdatingShown(); ++again) {
+                QVERIFY2(bWaitWhileUpdating(nDeadlineMs(60000)), qPrintable(clicked.last()));
+                QVERIFY2(ScreenClick::bClick(button), qPrintable(clicked.last()));
+            }
+            if (acting)
+                QVERIFY2(instantMenu ? opened->count() == 1 : triggered.count() == 1,
+                         qPrintable(QStringLiteral("%1 (%2): the click did nothing; clicked: %3")
+                                        .arg(clicked.last(), when, clicked.join(QLatin1Char(',')))));
             // (A factory reset's writes take minutes in the sanitizer's build with whole stacks.)
             QVERIFY2(bWaitWhileUpdating(nDeadlineMs(60000)), qPrintable(clicked.last()));
             QTest::qWait(50);

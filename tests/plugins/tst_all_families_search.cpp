@@ -3,12 +3,14 @@
 // switching sensors, the NFC reader with a roller sensor's tag, the Folvarr sensor, the networked
 // sensor (inside the test's own network namespace), the colour, capacitive, temperature and
 // analogue sensors that answer the switching sensors' version query, and the register sensor.
-// Each device is listed exactly once, under its own family; a double click on a listed device
-// opens its own family's window, which talks to that device. "Connect to all" opens a window for
+// Each device is listed exactly once, under its own family; a double click on a listed device's
+// row opens its own family's window, which talks to that device. "Connect to all" opens a window for
 // every listed device and connects each; closing the program then leaves every device idle.
+#include "DetectedListOpen.h"
 #include "ProgramFolderTest.h"
 #include "PromptScript.h"
 #include "RunEventsUntil.h"
+#include "ScreenClick.h"
 #include "ShippedCatalogue.h"
 #include "SimProcess.h"
 
@@ -23,7 +25,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
@@ -146,6 +150,7 @@ void TestAllFamiliesSearch::initTestCase()
     qputenv("KALVIO_EXTRA_PORTS", ports.join(QLatin1Char(',')).toLocal8Bit());
     QVERIFY(bSetUpProgramFolder());
     m_poWindow = std::make_unique<AppCore::MainWindow>(nullptr, qEnvironmentVariable("KALVIO_PROGRAM_DIR"));
+    m_poWindow->resize(1280, 1024);
     m_poWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_poWindow.get()));
     m_poWindow->connectDeviceClickedSlot();
@@ -174,7 +179,7 @@ void TestAllFamiliesSearch::oneSearchListsEachUnderItsFamily()
     DeviceDetectedGui* dock = m_poWindow->poDetectedDock();
     DeviceManager* manager = TSingleton<DeviceManager>::instance();
     QSignalSpy stopped(dock, &DeviceDetectedGui::vStopSearch);
-    QTest::mouseClick(dock->poUi()->pushButtonStartSearching, Qt::LeftButton);
+    QVERIFY(ScreenClick::bClick(dock->poUi()->pushButtonStartSearching));
     QVERIFY(stopped.wait(240000));
 
     const DeviceManager::SensorMap found = manager->oDiscoveredSensors();
@@ -224,7 +229,8 @@ void TestAllFamiliesSearch::eachOpensItsOwnFamily()
     SimProcess& sim = m_aoSims[std::size_t(device)];
     const int before = sim.oLines().size();
     QMdiArea* area = m_poWindow->mdiArea();
-    emit poFound()->itemDoubleClicked(rows.first(), 0);
+    // (The window it opens may show no connection label: its count of windows tells.)
+    static_cast<void>(poOpenFromDetectedList(m_poWindow.get(), 1, oPlace(std::size_t(device))));
     QTRY_COMPARE(area->subWindowList().size(), 1);
     auto* sub = qobject_cast<Morlix::MdiSubWindow*>(area->subWindowList().first());
     QVERIFY(sub && sub->poInterface());
@@ -239,8 +245,8 @@ void TestAllFamiliesSearch::eachOpensItsOwnFamily()
 
 // "Connect to all" in the search's list: one window per listed device, each connected to its
 // device and talking to it. The program closed ("Yes" to its question) with all of them
-// connected: every channel is let go, the networked sensor's stream stopped, and no device is
-// asked anything any more.
+// connected: every channel is let go (no device's terminal held open), the networked sensor's
+// stream stopped, and no device is asked anything any more.
 void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
 {
     std::vector<std::size_t> listed;
@@ -300,8 +306,9 @@ void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
         qFatal("\"Connect to all\" has not ended; not connected: %s", qPrintable(notConnected().join(QStringLiteral(", "))));
     });
     stuck.start(180000);
-    QTest::mouseClick(all, Qt::LeftButton);
+    const bool reached = ScreenClick::bClick(all);
     stuck.stop();
+    QVERIFY2(reached, "\"Connect to all\" lies under another widget");
     // The waits below count time on the clock: the windows' own waits run inside them.
     QMdiArea* area = m_poWindow->mdiArea();
     QVERIFY2(bRunEventsUntil([&] { return area->subWindowList().size() == int(listed.size()); }, 60000),
@@ -361,6 +368,19 @@ void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
     for (std::size_t i : listed)
         QVERIFY2(nAsked(m_aoSims[i]) == closed[i],
                  qPrintable(QLatin1String(kDevices[i].pcName) + QStringLiteral(" is still asked after the program closed")));
+    // Every port let go: the program (this process) holds none of the devices' terminals open.
+    QStringList held;
+    const QFileInfoList descriptors = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System);
+    QVERIFY(!descriptors.isEmpty());  // (the process's own standard streams at least)
+    for (std::size_t i : listed) {
+        if (bNetworked(kDevices[i]))
+            continue;
+        for (const QFileInfo& descriptor : descriptors) {
+            if (descriptor.symLinkTarget() == oPlace(i))
+                held << QLatin1String(kDevices[i].pcName) + QStringLiteral(" at ") + oPlace(i);
+        }
+    }
+    QVERIFY2(held.isEmpty(), qPrintable(QStringLiteral("still open: ") + held.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestAllFamiliesSearch)
