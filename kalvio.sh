@@ -59,7 +59,7 @@ build_program() {
   cmake -G Ninja -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${EXTRA_CMAKE[@]}" >"$log" 2>&1 || rc=$?
   if [ "$rc" -eq 0 ]; then
-    NINJA_STATUS='[%f/%t] ' cmake --build "$BUILD" -j"$(nproc)" --target kalvio_program 2>&1 \
+    NINJA_STATUS='[%f/%t] ' cmake --build "$BUILD" -j"$JOBS" --target kalvio_program 2>&1 \
       | tee -a "$log" | bash "$ROOT/scripts/build-progress.sh" "$tty" || rc=$?
   fi
   if [ "$rc" -ne 0 ]; then
