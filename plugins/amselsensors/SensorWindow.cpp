@@ -228,10 +228,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     connect(m_oForm.poExportChartView, &QAction::triggered, this, &SensorWindow::vExportDocument);
     connect(m_oForm.poExportViewButton, &QToolButton::clicked, this, &SensorWindow::vExportDocument);
     connect(m_oForm.poSaveSettings, &QAction::triggered, this, [this]() { vSaveSettings(); });
-    connect(m_oForm.poOpenSettings, &QAction::triggered, this, [this]() {
-        if (bOpenSettings(QString()))
-            vChartToolsEnabled(true);
-    });
+    connect(m_oForm.poOpenSettings, &QAction::triggered, this, [this]() { vOpenSettingsFile(QString()); });
 
     m_poChart = new Utils::SimpleTimeChart(m_oForm.poChartFrame);
     m_poChart->setObjectName(QStringLiteral("chart"));

@@ -125,6 +125,9 @@ public:
     // fit the tree; else the values applied (the low threshold kept below the high one), the
     // chart restored and, while connected, every value written. True when applied.
     bool bOpenSettings(QString fileName) override;
+    // Open Settings, from the window's tool bar (fileName empty: asked for) or the main window's
+    // File -> Open: the file applied, then the chart's history and export tools usable.
+    void vOpenSettingsFile(const QString& fileName) override;
     // The chart's samples to a delimited text file (ExportDialog).
     void vExportChartData();
     // The chart's view on paper (the print dialog), or into a PDF, SVG or image file.

@@ -407,6 +407,12 @@ QByteArray SensorWindow::vSaveSettings()
     return bytes;
 }
 
+void SensorWindow::vOpenSettingsFile(const QString& fileName)
+{
+    if (bOpenSettings(fileName))
+        vChartToolsEnabled(true);
+}
+
 bool SensorWindow::bOpenSettings(QString fileName)
 {
     if (fileName.isEmpty())

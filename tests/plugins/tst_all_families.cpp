@@ -22,7 +22,8 @@ void TestAllFamilies::initTestCase()
     for (const Row& row : AllFamilies::rows()) {
         const bool taken = shard.bTakes();
         const QString name = QLatin1String(row.name);
-        if (!taken && !kChartRows.contains(name) && !kOwnOpenRows.contains(name) && !kMarkRows.contains(name))
+        if (!taken && !kChartRows.contains(name) && !kOwnOpenRows.contains(name) && !kOtherOpenRows.contains(name)
+            && !kMarkRows.contains(name))
             continue;
         auto sim = std::make_unique<SimProcess>();
         QVERIFY2(sim->bStart(QLatin1String(row.simulator), AllFamilies::simArguments(row)), row.name);
@@ -107,57 +108,37 @@ void TestAllFamilies::eachFamilyOnItsDevice()
         QVERIFY(bWaitWhileUpdating(60000));
     }
 
-    // Edits go to the sensor: a read mode left, the write action on where it is a mode.
-    if (auto* reading = window->findChild<QAction*>(QStringLiteral("actionRead")); reading && reading->isChecked())
-        reading->setChecked(false);
-    // (A record window writes each edit in its writing mode, the mode it starts in; its
-    // permanent write collects them for one run.)
-    auto* writing = window->findChild<QAction*>(QStringLiteral("actionWriting"));
-    if (writing && window->inherits("CorvelSensorPlugin::Core::RecordSensorWindow")) {
-        if (writing->isCheckable() && !writing->isChecked())
-            writing->setChecked(true);
-    } else if (auto* write = window->findChild<QAction*>(QStringLiteral("actionWritePermanent"));
-               write && write->isCheckable() && !write->isChecked()) {
-        write->setChecked(true);
-    }
-    if (row.bWriteMode()) {
-        // The reader's read mode left for its write mode: the tree goes to the tag.
-        auto* mode = window->findChild<QAction*>(QStringLiteral("actionRead_Mode"));
-        QVERIFY(mode && mode->isChecked());
-        mode->trigger();
-        QVERIFY(bWaitWhileUpdating(30000));
-    }
+    vEditsGoToTheSensor(row, window);
+    if (QTest::currentTestFailed())
+        return;
 
-    // A serial window with live data on only polls now: its polls keep arriving and show no
-    // "updating..." pop-up (sampled for 5 s), and the tree's hands fail at a poll's pop-up
-    // rather than wait for it.
-    const bool polling = QLatin1String(row.simulator) == QLatin1String("kalvio-sim-slash");
-    if (polling) {
-        QVERIFY(bWaitWhileUpdating(30000));
-        auto* live = window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
-        if (live && live->isChecked()) {
-            const int polls = sim.oLines(QStringLiteral("RX /")).size();
-            int shown = 0;
-            for (int sample = 0; sample < 20; ++sample) {
-                QTest::qWait(250);
-                shown += bUpdatingShown() ? 1 : 0;
-            }
-            QCOMPARE(shown, 0);
-            QVERIFY(sim.oLines(QStringLiteral("RX /")).size() > polls);
+    // A window with live data on only polls now (a serial window always): its polls keep
+    // arriving and show no "updating..." pop-up (sampled for 5 s), and the tree's hands fail at
+    // a poll's pop-up rather than wait for it. (The networked sensor streams: it is not asked.)
+    const bool slash = QLatin1String(row.simulator) == QLatin1String("kalvio-sim-slash");
+    QVERIFY(bWaitWhileUpdating(30000));
+    auto* liveData = window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    const bool live = liveData && liveData->isChecked();
+    const bool polling = slash || live;
+    if (live) {
+        const auto polls = [&] { return slash ? int(sim.oLines(QStringLiteral("RX /")).size()) : AllFamilies::nReceived(sim); };
+        const int before = polls();
+        int shown = 0;
+        for (int sample = 0; sample < 20; ++sample) {
+            QTest::qWait(250);
+            shown += bUpdatingShown() ? 1 : 0;
         }
+        QCOMPARE(shown, 0);
+        if (!row.bNetwork())
+            QVERIFY(polls() > before);
     }
     // One value in the tree's own editor: typed and Return pressed, or picked from its list.
     const int from = sim.oLines().size();
     TreeHands hands = TreeHands::of(window);
     hands.vPollsQuiet(polling);
-    const bool edited = row.bPick() ? hands.pick(QLatin1String(row.id), QString::fromUtf8(row.value))
-                                    : hands.type(QLatin1String(row.id), QString::fromUtf8(row.value));
-    QVERIFY2(edited, qPrintable(hands.problem()));
-    if (row.bWriteAction()) {
-        auto* write = window->findChild<QAction*>(QStringLiteral("actionWritePermanent"));
-        QVERIFY(write);
-        write->trigger();
-    }
+    vGiveTheRowsValue(row, window, hands);
+    if (QTest::currentTestFailed())
+        return;
     const QString sent = AllFamilies::sentPattern(row);
     QTRY_VERIFY2_WITH_TIMEOUT(!matching(sim, from, sent).isEmpty(),
                               qPrintable(sent + QStringLiteral(" not in: ") + sim.oLines().mid(from).join(QStringLiteral(" | "))
@@ -187,16 +168,15 @@ void TestAllFamilies::eachFamilyOnItsDevice()
     // A serial family's sensor hears nothing of the language but its status polls (the requests
     // of a quiet second before), and every enumerator keeps its item.
     const bool serial = QLatin1String(row.simulator) == QLatin1String("kalvio-sim-slash");
-    QSet<QString> polls;
     int switched = 0;
-    if (serial) {
-        QTest::qWait(1000);
-        const QStringList before = sim.oLines(QStringLiteral("RX /"));
-        for (const QString& line : before.mid(std::max(0, int(before.size()) - 30)))
-            polls << frameOf(line);
-        switched = before.size();
-    }
+    const QSet<QString> polls = serial ? pollFrames(sim, &switched) : QSet<QString>();
     const QHash<QtProperty*, int> items = serial ? enumeratorItems(window) : QHash<QtProperty*, int>();
+    // Every other sensor hears no write of the language either (its polls and reads go on), and
+    // every list keeps its item.
+    if (!serial)
+        QTest::qWait(1000);  // a quiet second first: what the edits set off has gone out
+    const int switchedAt = sim.oLines().size();
+    const QStringList choices = serial ? QStringList() : enumeratorChoices(window);
     const QList<ShownTexts::Text> english = ShownTexts::oCollect(m_poWindow.get());
     vPickLanguage(m_poWindow.get(), QStringLiteral("de"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -211,6 +191,13 @@ void TestAllFamilies::eachFamilyOnItsDevice()
     }
     if (serial)
         QVERIFY(enumeratorItems(window) == items);
+    if (!serial) {
+        // (A write the switch set off would follow within an edit's send delay.)
+        QTest::qWait(1500);
+        const QStringList writes = matching(sim, switchedAt, writePattern(row));
+        QVERIFY2(writes.isEmpty(), qPrintable(writes.join(QStringLiteral(" | "))));
+        QCOMPARE(enumeratorChoices(window), choices);
+    }
     const QStringList left = ShownTexts::oEnglishLeft(
         english, german,
         AllFamilies::fixedTexts(row, qEnvironmentVariable("KALVIO_BIN_DIR"),
@@ -233,6 +220,44 @@ void TestAllFamilies::eachFamilyOnItsDevice()
                            .arg(m_poWindow->mdiArea()->viewport()->width()).arg(m_poWindow->mdiArea()->viewport()->height());
     QVERIFY(SubWindowClose::bClick(window));
     QTRY_VERIFY2_WITH_TIMEOUT(m_poWindow->mdiArea()->subWindowList().isEmpty(), qPrintable(at + m_oMessages.join(" | ")), 20000);
+}
+
+// The row's own value given in the tree's editor (typed and Return pressed, or picked from its
+// list), and the permanent write clicked where the row's window collects its edits.
+void TestAllFamilies::vGiveTheRowsValue(const Row& row, QWidget* window, TreeHands& hands)
+{
+    const bool edited = row.bPick() ? hands.pick(QLatin1String(row.id), QString::fromUtf8(row.value))
+                                    : hands.type(QLatin1String(row.id), QString::fromUtf8(row.value));
+    QVERIFY2(edited, qPrintable(hands.problem()));
+    if (row.bWriteAction()) {
+        auto* write = window->findChild<QAction*>(QStringLiteral("actionWritePermanent"));
+        QVERIFY(write);
+        write->trigger();
+    }
+}
+
+// Edits go to the sensor: a read mode left, the write action on where it is a mode.
+void TestAllFamilies::vEditsGoToTheSensor(const Row& row, QWidget* window)
+{
+    if (auto* reading = window->findChild<QAction*>(QStringLiteral("actionRead")); reading && reading->isChecked())
+        reading->setChecked(false);
+    // (A record window writes each edit in its writing mode, the mode it starts in; its
+    // permanent write collects them for one run.)
+    auto* writing = window->findChild<QAction*>(QStringLiteral("actionWriting"));
+    if (writing && window->inherits("CorvelSensorPlugin::Core::RecordSensorWindow")) {
+        if (writing->isCheckable() && !writing->isChecked())
+            writing->setChecked(true);
+    } else if (auto* write = window->findChild<QAction*>(QStringLiteral("actionWritePermanent"));
+               write && write->isCheckable() && !write->isChecked()) {
+        write->setChecked(true);
+    }
+    if (row.bWriteMode()) {
+        // The reader's read mode left for its write mode: the tree goes to the tag.
+        auto* mode = window->findChild<QAction*>(QStringLiteral("actionRead_Mode"));
+        QVERIFY(mode && mode->isChecked());
+        mode->trigger();
+        QVERIFY(bWaitWhileUpdating(30000));
+    }
 }
 
 void TestAllFamilies::fileOpenShowsTheChart_data()

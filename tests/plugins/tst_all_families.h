@@ -6,7 +6,7 @@
 // the simulator's log, the window looked at in German (no English text left), and the window
 // closed through its sub-window's close button. A settings file saved with a chart's samples
 // opens through the main window's File -> Open with the chart as the window's own Open Settings
-// draws it. The
+// draws it; a settings file opened onto the connected sensor goes to it. The
 // simulators of a run's rows are started before the main window, so the program lists their
 // pseudo-terminals (KALVIO_EXTRA_PORTS) as it lists real ports.
 
@@ -87,6 +87,10 @@ namespace TestAllFamiliesSupport {
 const QStringList kChartRows{"Pelda", "Vesto2Q", "Quenna"};
 // The families whose window's own Open Settings does more than take the file.
 const QStringList kOwnOpenRows{"Hesta", "Fenno", "Brena", "Torna", "Ostra", "Tamsa"};
+// The families of the protocols those leave out, whose File -> Open is held against their own
+// Open Settings too: the networked sensor, the register sensor, the Folvarr sensor, the second
+// build's serial windows and the first build's switch and analogue windows.
+const QStringList kOtherOpenRows{"Dov", "Amsel", "Folvar", "Kemo", "Fyrn", "Ambo", "Orvan"};
 // The families whose charts are read for their marks.
 const QStringList kMarkRows{"Pelda", "Selva", "Pirko", "Tervik", "Obrel"};
 
@@ -121,6 +125,55 @@ inline bool clicked(QWidget* window, const char* name)
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     return action && action->isVisible() && action->isEnabled() && ScreenClick::bClickAction(action);
+}
+
+// The frames of a slash-framed sensor's polls: its last requests after a quiet second (and how
+// many requests it had received then).
+inline QSet<QString> pollFrames(SimProcess& sim, int* received = nullptr)
+{
+    QTest::qWait(1000);
+    const QStringList before = sim.oLines(QStringLiteral("RX /"));
+    QSet<QString> polls;
+    for (const QString& line : before.mid(std::max(0, int(before.size()) - 30)))
+        polls << frameOf(line);
+    if (received)
+        *received = before.size();
+    return polls;
+}
+
+// The log lines of a write reaching the row's simulated device, as a regular expression: an
+// IO-Link master's ISDU write (command 24 after the count and check octets), the NFC reader's
+// register writes, the networked sensor's requests other than its reads, the Folvarr sensor's
+// writes, the register sensor's requests that set a bit, store a value, switch the delay or
+// filter, teach or set the teach percentage or window width; the slash-framed sensors' writes
+// ("W" or a setting letter after the address) are told from their polls by the poll check.
+inline QString writePattern(const Row& row)
+{
+    const QLatin1String simulator(row.simulator);
+    if (simulator == QLatin1String("kalvio-sim-iolink"))
+        return QStringLiteral("^RX [0-9A-F]{2} [0-9A-F]{2} 24 ");
+    if (simulator == QLatin1String("kalvio-sim-nfc"))
+        return QStringLiteral("^RX AT\\+[Ww]");
+    if (simulator == QLatin1String("kalvio-sim-dov"))
+        return QStringLiteral("^REQ \"(?!get)");
+    if (simulator == QLatin1String("kalvio-sim-folvarr"))
+        return QStringLiteral("^WRITE ");
+    if (simulator == QLatin1String("kalvio-sim-amsel"))
+        return QStringLiteral("^RX /([SRDAa12NIMYXT]|%[0-9]|F[^?])");
+    return QString();
+}
+
+// Every enumerator's item by its caption, sorted: for a window whose trees are built anew in
+// another language (the properties themselves replaced).
+inline QStringList enumeratorChoices(QWidget* window)
+{
+    QStringList choices;
+    for (QtEnumPropertyManager* enums : window->findChildren<QtEnumPropertyManager*>()) {
+        for (QtProperty* property : enums->properties())
+            choices << QStringLiteral("%1 = %2").arg(property->propertyName()).arg(enums->value(property));
+    }
+    std::sort(choices.begin(), choices.end());
+    return choices;
 }
 
 // Every enumerator's index in the window's trees.
@@ -178,12 +231,16 @@ private slots:
     void everyToolButtonClicked();
     void actionsOfEachWindow_data();
     void actionsOfEachWindow();
+    void settingsFileOntoTheConnectedSensor_data();
+    void settingsFileOntoTheConnectedSensor();
     void cleanup();
 
 private:
     QMdiSubWindow* poOpen(const Row& row);
     SimProcess* poSim(const Row& row);
     QWidget* poOpenThroughFileMenu();
+    void vEditsGoToTheSensor(const Row& row, QWidget* window);
+    void vGiveTheRowsValue(const Row& row, QWidget* window, TreeHands& hands);
     // A click on the window's "Print chart view" opens the print dialog (cancelled) or asks the
     // user (the calibration protocol's file).
     bool bPrintActs(QWidget* window);

@@ -73,7 +73,8 @@ void TestAllFamilies::fileOpenAsTheWindowOpens_data()
     QTest::addColumn<int>("index");
     RowShard shard;
     for (int i = 0; i < AllFamilies::rows().size(); ++i) {
-        if (kOwnOpenRows.contains(QLatin1String(AllFamilies::rows().at(i).name)) && shard.bTakes())
+        const QString name = QLatin1String(AllFamilies::rows().at(i).name);
+        if ((kOwnOpenRows.contains(name) || kOtherOpenRows.contains(name)) && shard.bTakes())
             QTest::newRow(AllFamilies::rows().at(i).name) << i;
     }
 }
@@ -356,4 +357,92 @@ void TestAllFamilies::cleanup()
 {
     m_poWindow->mdiArea()->closeAllSubWindows();
     QTRY_VERIFY2_WITH_TIMEOUT(m_poWindow->mdiArea()->subWindowList().isEmpty(), qPrintable(m_oMessages.join(" | ")), 20000);
+}
+
+// A settings file opened onto the connected sensor, in every window that offers its Open
+// Settings while connected: the file saved from the sensor, a value then changed in the tree's
+// editor (and written), the window's Open Settings clicked and its question answered as the user
+// wanting it. The tree shows the file's value again, the file goes to the sensor (a write
+// reaches it; of a slash-framed sensor, a request that is none of its polls) and the window
+// keeps its sensor.
+void TestAllFamilies::settingsFileOntoTheConnectedSensor_data()
+{
+    QTest::addColumn<int>("index");
+    RowShard shard;
+    for (int i = 0; i < AllFamilies::rows().size(); ++i) {
+        const Row& row = AllFamilies::rows().at(i);
+        const QStringList entries = FamilyActions::oExpected(QLatin1String(row.name));
+        const bool offered = std::any_of(entries.begin(), entries.end(), [](const QString& entry) {
+            return entry.startsWith(QLatin1String("actionOpen_Settings ")) && entry.endsWith(QLatin1String(" u"));
+        });
+        if (shard.bTakes() && offered)
+            QTest::newRow(row.name) << i;
+    }
+}
+
+void TestAllFamilies::settingsFileOntoTheConnectedSensor()
+{
+    QFETCH(int, index);
+    const Row& row = AllFamilies::rows().at(index);
+    SimProcess* sim = poSim(row);
+    QVERIFY(sim);
+    QTemporaryDir files;
+    m_oFile = files.filePath(QStringLiteral("sensor.wts"));
+    m_oMessages.clear();
+    QMdiSubWindow* sub = poOpen(row);
+    QVERIFY2(sub, row.model);
+    m_poWindow->mdiArea()->setActiveSubWindow(sub);
+    QWidget* window = sub->widget();
+    QString problem;
+    QVERIFY2(AllFamilies::bConnect(row, window, *sim, &problem), qPrintable(problem + QStringLiteral(" | ") + m_oMessages.join(" | ")));
+    QVERIFY(bWaitWhileUpdating(30000));
+    vEditsGoToTheSensor(row, window);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The sensor's values in the file.
+    TreeHands hands = TreeHands::of(window);
+    QtProperty* property = hands.property(QLatin1String(row.id));
+    QVERIFY2(property, row.id);
+    const QString filed = property->valueText();
+    QVERIFY2(clicked(window, "actionSave_Settings"), "Save Settings");
+    QVERIFY(QFileInfo(m_oFile).size() > 0);
+
+    // A value changed since, and on the sensor.
+    int from = sim->oLines().size();
+    vGiveTheRowsValue(row, window, hands);
+    if (QTest::currentTestFailed())
+        return;
+    const QString sent = AllFamilies::sentPattern(row);
+    QTRY_VERIFY2_WITH_TIMEOUT(!matching(*sim, from, sent).isEmpty(), qPrintable(sent), 20000);
+    QVERIFY(bWaitWhileUpdating(30000));
+    QVERIFY2(property->valueText() != filed, qPrintable(filed));
+
+    // The file opened onto the sensor.
+    const bool slash = QLatin1String(row.simulator) == QLatin1String("kalvio-sim-slash");
+    const QSet<QString> polls = slash ? pollFrames(*sim) : QSet<QString>();
+    from = sim->oLines().size();
+    QVERIFY2(clicked(window, "actionOpen_Settings"), "Open Settings");
+    QTRY_COMPARE_WITH_TIMEOUT(property->valueText(), filed, 30000);
+    QVERIFY(bWaitWhileUpdating(60000));
+    QStringList written;
+    if (slash) {
+        const QStringList lines = sim->oLines();
+        for (int i = from; i < lines.size(); ++i) {
+            if (lines.at(i).startsWith(QLatin1String("RX /")) && !polls.contains(frameOf(lines.at(i))))
+                written << lines.at(i);
+        }
+    } else {
+        written = matching(*sim, from, writePattern(row));
+    }
+    QVERIFY2(!written.isEmpty(), qPrintable(sim->oLines().mid(from).join(QStringLiteral(" | ")) + QStringLiteral(" | told: ")
+                                            + m_oMessages.join(QStringLiteral(" | "))));
+    QVERIFY(sub->widget() == window);
+    if (row.bNetwork()) {
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("connectButton"));
+        QVERIFY(button && button->text() == QLatin1String("Disconnect"));
+    } else {
+        QVERIFY2(!window->windowTitle().contains(QLatin1String("Offline")), qPrintable(window->windowTitle()));
+    }
+    m_oFile.clear();
 }

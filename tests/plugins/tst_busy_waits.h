@@ -39,7 +39,7 @@ private slots:
             m_poProgram->told.clear();
             m_poProgram->stopAsked = 0;
             for (auto& sim : m_poProgram->sims) {
-                for (const char* knob : {"late 0", "silent 0", "delay 0"})
+                for (const char* knob : {"late 0", "silent 0", "delay 0", "chunk 0"})
                     sim.second->vWrite(knob);
             }
         }

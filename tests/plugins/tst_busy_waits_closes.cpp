@@ -27,12 +27,30 @@ void TestBusyWaits::closeWhileWorkRuns_data()
                 QTest::newRow(qPrintable(QStringLiteral("%1, title bar, %2").arg(QLatin1String(family), stop ? "Yes" : "No")))
                     << QString::fromLatin1(family) << QStringLiteral("title bar") << stop << 0;
     }
+    // The windows whose connect reads every value (the second build's serial families, the
+    // Folvarr, register and NFC sensors), through their tabs and the Window menu.
+    for (const char* family : {"Kemo", "Tamsa", "Fyrn", "Folvar", "Amsel", "Torna"}) {
+        for (const char* way : {"tab", "menu"}) {
+            for (bool stop : {false, true})
+                if (shard.bTakes())
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(QLatin1String(family), QLatin1String(way),
+                                                                              stop ? QStringLiteral("Yes") : QStringLiteral("No"))))
+                        << QString::fromLatin1(family) << QString::fromLatin1(way) << stop << 0;
+        }
+    }
     // The record window's read of every record, closed at points through it.
     for (int afterMs : {1000, 2000, 3000}) {
         for (bool stop : {false, true})
             if (shard.bTakes())
                 QTest::newRow(qPrintable(QStringLiteral("VestoxL, tab, %1 s, %2").arg(afterMs / 1000).arg(stop ? "Yes" : "No")))
                     << QStringLiteral("VestoxL") << QStringLiteral("tab") << stop << afterMs;
+    }
+    // The networked sensor's read of every value, through its tab and the Window menu.
+    for (const char* way : {"tab", "menu"}) {
+        for (bool stop : {false, true})
+            if (shard.bTakes())
+                QTest::newRow(qPrintable(QStringLiteral("Dov, %1, %2").arg(QLatin1String(way), stop ? "Yes" : "No")))
+                    << QStringLiteral("Dov") << QString::fromLatin1(way) << stop << 0;
     }
     if (shard.bTakes())
         QTest::newRow("VestoxL, title bar, 2 s, Yes") << QStringLiteral("VestoxL") << QStringLiteral("title bar") << true << 2000;
@@ -67,12 +85,22 @@ void TestBusyWaits::closeWhileWorkRuns()
     // (IO-Link); its answers slowed down.
     const bool connectWork = each.read == nullptr;
     if (connectWork) {
-        QVERIFY(bKnob(sim, QStringLiteral("late 60")));
+        // (The Folvarr sensor holds back only its process data: its replies come in pieces of 8
+        // bytes, each read on its own, within the window's wait for its longest reply; the
+        // register sensor and the NFC reader hold back only one answer with "late".)
+        const QLatin1String simulator(each.simulator);
+        const QString slow = simulator == QLatin1String("kalvio-sim-folvarr") ? QStringLiteral("chunk 8")
+                             : simulator == QLatin1String("kalvio-sim-slash") ? QStringLiteral("late 60")
+                                                                              : QStringLiteral("delay 60");
+        QVERIFY(bKnob(sim, slow));
         QVERIFY(Program::bPickPort(window, sim, &context));
     } else {
-        QVERIFY2(Program::bConnected(window, sim, &context), qPrintable(program.told.join(QLatin1String(" | "))));
-        // A timed close: answers slow enough that the read still runs at its last point.
-        QVERIFY(bKnob(sim, afterMs > 0 ? QStringLiteral("delay 80") : QStringLiteral("delay 40")));
+        QString problem;
+        QVERIFY2(each.bNetwork() ? AllFamilies::bConnect(each, window, sim, &problem) : Program::bConnected(window, sim, &context),
+                 qPrintable(problem + program.told.join(QLatin1String(" | "))));
+        // A timed close: answers slow enough that the read still runs at its last point (the
+        // networked sensor's read has fewer requests: its answers come later still).
+        QVERIFY(bKnob(sim, afterMs > 0 || each.bNetwork() ? QStringLiteral("delay 80") : QStringLiteral("delay 40")));
         QAction* read = window->findChild<QAction*>(QLatin1String(each.read));
         QVERIFY(read && read->isEnabled());
         if (read->isCheckable() && read->isChecked())
@@ -122,10 +150,17 @@ void TestBusyWaits::closeWhileWorkRuns()
                      qPrintable(said));
     } else {
         // The work goes on to its end; the window stays, connected.
-        QVERIFY(QTest::qWaitFor([&] { return received(sim) > from + 12; }, 30000));
+        QVERIFY2(QTest::qWaitFor([&] { return received(sim) > from + 12; }, 30000),
+                 qPrintable(sim.oLines().mid(std::max(0, int(sim.oLines().size()) - 16)).join(QLatin1String(" | ")) + QLatin1String(" | told: ")
+                            + program.told.join(QLatin1String(" | "))));
         QVERIFY(bWaitWhileUpdating(60000));
         QVERIFY(sub && sub->isVisible());
-        QVERIFY(window && bOnline(window));
+        // (The register sensor's form names its port list otherwise, and the networked sensor is
+        // reached by its address: their title and connect button tell.)
+        const bool portList = window && !each.bNetwork() && window->findChild<QComboBox*>(QStringLiteral("portSelection"));
+        QVERIFY2(window && (portList ? bOnline(window) : bHolds(each, window)),
+                 qPrintable((window ? window->windowTitle() : QStringLiteral("gone")) + QLatin1String(" | told: ")
+                            + program.told.join(QLatin1String(" | "))));
     }
 }
 

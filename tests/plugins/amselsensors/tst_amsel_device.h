@@ -227,6 +227,8 @@ private slots:
     void settingsIntoConnectedSensor();
     void delaySwitchedOn_data();
     void delaySwitchedOn();
+    void delayItemReadBack_data();
+    void delayItemReadBack();
     void writeRetried();
     void writeFailsThrice_data();
     void writeFailsThrice();

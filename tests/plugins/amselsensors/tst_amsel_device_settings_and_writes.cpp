@@ -187,6 +187,49 @@ void TestAmselDevice::delaySwitchedOn()
     }
 }
 
+void TestAmselDevice::delayItemReadBack_data()
+{
+    QTest::addColumn<QString>("item");
+    for (const char* item : {"0 ms", "10 ms", "20 ms", "40 ms", "100 ms", "200 ms", "500 ms", "1000 ms", "2000 ms", "5000 ms"})
+        QTest::newRow(item) << QString::fromLatin1(item);
+}
+
+// Each delay of the model picked in the tree once the delay is on, then "Read all" clicked on
+// the tool bar: the tree shows the item picked, read back from the sensor's registers.
+void TestAmselDevice::delayItemReadBack()
+{
+    QFETCH(QString, item);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    QVERIFY(rig.bShow());
+    Prompts prompts;
+    QVERIFY(rig.bConnect());
+    prompts.answerButton(QMessageBox::Ok);
+    TreeHands hands(rig.window->data()->poPropertyBrowser);
+    const int sent = rig.sim.oLines(QStringLiteral("RX ")).size();
+    QVERIFY2(hands.pick(QStringLiteral("delayOn"), QStringLiteral("Yes")), qPrintable(hands.problem()));
+    QTRY_VERIFY(rig.sim.oLines(QStringLiteral("RX ")).size() >= sent + 5);
+    QVERIFY(rig.bStored("24", "01"));
+    QTRY_VERIFY(rig.window->poProperty(4)->isEnabled());
+    QtProperty* delay = hands.property(QStringLiteral("delayValue"));
+    QVERIFY(delay);
+    // (The item the sensor holds already is picked after another one.)
+    const QStringList picks = delay->valueText() == item ? QStringList{QStringLiteral("0 ms"), item} : QStringList{item};
+    for (const QString& pick : picks) {
+        const int before = rig.sim.oLines(QStringLiteral("RX /D")).size();
+        QVERIFY2(hands.pick(QStringLiteral("delayValue"), pick), qPrintable(hands.problem()));
+        // Both of its registers stored.
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /D")).size() >= before + 2, 10000);
+    }
+    const int answers = rig.sim.oLines(QStringLiteral("TX /W")).size();
+    QAction* readAll = rig.window->form().poReadAll;
+    QTRY_VERIFY(readAll->isEnabled());
+    QVERIFY(ScreenClick::bClickAction(readAll));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("TX /W")).size() > answers, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isBusy(), 10000);
+    QCOMPARE(delay->valueText(), item);
+}
+
 // A write the sensor leaves unanswered is sent again after a connection check; no message.
 // (The filter: a change that goes out at once.)
 void TestAmselDevice::writeRetried()

@@ -253,6 +253,8 @@ void AmselSensorSim::vOnBytes(const QByteArray& bytes)
             m_oKnobs.nLateMs = 0;
         } else {
             vLog(QStringLiteral("TX %1").arg(QString::fromLatin1(answer)));
+            if (m_oKnobs.nDelayMs > 0)
+                ::usleep(useconds_t(m_oKnobs.nDelayMs) * 1000);
         }
         const ssize_t written = ::write(m_nMaster, answer.constData(), size_t(answer.size()));
         Q_UNUSED(written)
@@ -280,6 +282,8 @@ bool AmselSensorSim::bOnCommand(const QString& line)
         m_oKnobs.nOutput = argument.toInt() != 0 ? 1 : 0;
     } else if (verb == QLatin1String("silentafter")) {
         m_oKnobs.nAnswersLeft = argument.toInt();
+    } else if (verb == QLatin1String("delay")) {
+        m_oKnobs.nDelayMs = argument.toInt();
     } else if (verb == QLatin1String("late")) {
         m_oKnobs.nLateMs = argument.toInt();
     } else if (verb == QLatin1String("drop")) {

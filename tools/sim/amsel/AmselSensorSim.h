@@ -39,6 +39,8 @@ public:
         int nAnswersLeft = -1;
         // The next answer is written this long after its request (0: at once); once.
         int nLateMs = 0;
+        // Every answer is written this long after its request (0: at once).
+        int nDelayMs = 0;
         // Every this many ms the sensor sends its frame of the output mode by itself (0: never):
         // mode 1 "/S" + the output + ".", mode 2 "\r" + the signal in hex + "\n", mode 3 the
         // signal and the output as four hex digits.

@@ -5,7 +5,7 @@
 // The first line on standard output is the device side of the pseudo-terminal; the log follows
 // (AmselSensorSim.h). Lines on standard input change the knobs while it runs: "rate N",
 // "silent 0|1", "shortteach 0|1", "drop N" (the next N requests unanswered), "dropreads N" (the next N "/W" unanswered),
-// "dropstores N" (the next N stores "/D" unanswered), "late MS" (the next answer MS ms after its request),
+// "dropstores N" (the next N stores "/D" unanswered), "late MS" (the next answer MS ms after its request), "delay MS" (every answer MS ms after its request, 0: at once),
 // "silentafter N" (silent after N more answers), "stream MS" (a frame of the output mode every
 // MS ms, 0 off), "signal HH" (the streamed signal), "output 0|1" (the streamed switching state), "set RR VV" (hex), "get RR" (answers "REG RR:VV"), "quit".
 #include "AmselSensorSim.h"

@@ -205,19 +205,23 @@ void DovSimServer::vSend(const QByteArray& bytes, const QByteArray& request)
         m_oHeldBack += bytes;
         return;
     }
-    if (m_nLateMs > 0 && !request.isEmpty() && request.contains(m_oLateRequest)) {
-        std::printf("LATE %d\n", m_nLateMs);
-        std::fflush(stdout);
+    const bool late = m_nLateMs > 0 && !request.isEmpty() && request.contains(m_oLateRequest);
+    if (late || (m_nDelayMs > 0 && !request.isEmpty())) {
+        if (late) {
+            std::printf("LATE %d\n", m_nLateMs);
+            std::fflush(stdout);
+        }
         m_bHolding = true;
         m_oHeldBack = bytes;
         QPointer<QTcpSocket> socket = m_poSocket;
-        QTimer::singleShot(m_nLateMs, this, [this, socket] {
+        QTimer::singleShot(late ? m_nLateMs : m_nDelayMs, this, [this, socket] {
             m_bHolding = false;
             if (socket)
                 socket->write(m_oHeldBack);
             m_oHeldBack.clear();
         });
-        m_nLateMs = 0;
+        if (late)
+            m_nLateMs = 0;
         return;
     }
     m_poSocket->write(bytes);

@@ -38,6 +38,8 @@ public:
         m_nLateMs = ms;
         m_oLateRequest = request;
     }
+    // The answer to every request is written this long after it (0: at once).
+    void vSetDelay(int ms) { m_nDelayMs = qMax(0, ms); }
 
 private:
     void vAccept();
@@ -65,6 +67,7 @@ private:
     bool m_bSilent = false;
     int m_nLateMs = 0;
     QByteArray m_oLateRequest;
+    int m_nDelayMs = 0;
     bool m_bHolding = false;   // an answer is held back; the answers after it wait behind it
     QByteArray m_oHeldBack;
     int m_nSegment = 0;

@@ -20,8 +20,8 @@
 // sensor stop answering (requests are still logged), printing SILENT, and "silent 0" makes it
 // answer again, printing ANSWERING; "outputs switching" and
 // "outputs steady" switch the stream's output states as the option does from the next packet
-// on, printing OUTPUTS SWITCHING / OUTPUTS STEADY; "late MS [TEXT]" holds the answer to the next request
-// (holding TEXT) back MS ms, printing LATE MS as it does; "set KEY VALUE" changes a value the sensor holds; both print
+// on, printing OUTPUTS SWITCHING / OUTPUTS STEADY; "delay MS" holds every answer back MS ms (0: none); "late MS [TEXT]" holds the answer to the next request
+// (holding TEXT) back MS ms, printing LATE MS as it does; "set KEY VALUE" changes a value the sensor holds; these three print
 // "CMD <line> OK"; "quit" ends it.
 #include "DovSimServer.h"
 
@@ -133,6 +133,10 @@ int main(int argc, char* argv[])
             } else if (line.startsWith("late ")) {
                 const QList<QByteArray> words = line.mid(5).trimmed().split(' ');
                 server.vSetLate(words.at(0).toInt(), words.value(1));
+                std::printf("CMD %s OK\n", line.constData());
+                std::fflush(stdout);
+            } else if (line.startsWith("delay ")) {
+                server.vSetDelay(line.mid(6).trimmed().toInt());
                 std::printf("CMD %s OK\n", line.constData());
                 std::fflush(stdout);
             } else if (line.startsWith("set ")) {

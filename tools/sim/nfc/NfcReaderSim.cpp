@@ -245,6 +245,8 @@ void NfcReaderSim::vOnBytes(const QByteArray& bytes)
             ::usleep(useconds_t(m_oKnobs.nLateMs) * 1000);
             m_oKnobs.nLateMs = 0;
             m_oKnobs.oLateCommand.clear();
+        } else if (m_oKnobs.nDelayMs > 0) {
+            ::usleep(useconds_t(m_oKnobs.nDelayMs) * 1000);
         }
         vSend(answer);
     }
@@ -277,6 +279,8 @@ bool NfcReaderSim::bOnCommand(const QString& line)
         m_oKnobs.nResetReads = argument.toInt();
     else if (verb == QLatin1String("mutepoll"))
         m_oKnobs.bMutePoll = argument.toInt() != 0;
+    else if (verb == QLatin1String("delay"))
+        m_oKnobs.nDelayMs = argument.toInt();
     else if (verb == QLatin1String("late")) {
         m_oKnobs.nLateMs = argument.toInt();
         m_oKnobs.oLateCommand = words.size() > 2 ? words.at(2).toLatin1() : QByteArray();

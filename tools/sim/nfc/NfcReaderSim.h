@@ -41,6 +41,7 @@ public:
         bool bMutePoll = false;       // the status poll ("AT+I") goes unanswered, the rest is answered
         int nLateMs = 0;              // the next answer (to oLateCommand, if given) this late; then 0
         QByteArray oLateCommand;      // the command whose answer comes late ("AT+R34"); empty: any
+        int nDelayMs = 0;             // every answer this late (0: at once)
     };
 
     // The sensor's CRC-16 of a block's bytes 0-13 (polynomial 0xC599, initial 0, MSB first).

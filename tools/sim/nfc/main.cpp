@@ -8,7 +8,7 @@
 // "refuseclosing 0|1" (the closing command answers "ERROR"), "failwrite N" (the N-th register
 // write from now answers "ERROR"), "liftafter N" (the tag is lifted after N more writes),
 // "stamps 0|1" (the arrival time on each "RX" line), "late MS [COMMAND]" (the next answer, or
-// the next one to COMMAND such as "AT+R34", MS ms after its request; the rest waits behind it), "mutepoll 0|1" (the status poll unanswered), "set REGISTER HEX" (4 bytes), "get REGISTER" (answers "REG REGISTER HEX"), "quit".
+// the next one to COMMAND such as "AT+R34", MS ms after its request; the rest waits behind it), "mutepoll 0|1" (the status poll unanswered), "delay MS" (every answer MS ms after its request, 0: at once), "set REGISTER HEX" (4 bytes), "get REGISTER" (answers "REG REGISTER HEX"), "quit".
 #include "NfcReaderSim.h"
 
 #include <QCoreApplication>
