@@ -1,6 +1,7 @@
 #include "AssistantUnavailableDock.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -25,7 +26,8 @@ AssistantUnavailableDock::AssistantUnavailableDock(const QString& reason, QWidge
 
 void AssistantUnavailableDock::vRetranslate()
 {
-    setWindowTitle(tr("Assistant"));
+    // The title of the dock it stands in for.
+    setWindowTitle(QCoreApplication::translate("CorvelSensorPlugin::AssistantDock", "Assistant"));
     m_poReason->setText(tr("The assistant cannot be shown: %1").arg(m_oReason));
 }
 

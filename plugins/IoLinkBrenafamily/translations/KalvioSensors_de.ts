@@ -110,10 +110,6 @@
 <context>
     <name>CorvelSensorPlugin::AssistantUnavailableDock</name>
     <message>
-        <source>Assistant</source>
-        <translation>Assistent</translation>
-    </message>
-    <message>
         <source>The assistant cannot be shown: %1</source>
         <translation>Der Assistent kann nicht angezeigt werden: %1</translation>
     </message>
