@@ -62,7 +62,6 @@ void LanguageMenu::vCreate(const QString& folder)
     m_poEnglish = new QAction(QLocale::languageToString(QLocale(QStringLiteral("en")).language()), m_poMenu);
     m_poEnglish->setCheckable(true);
     m_poEnglish->setChecked(true);
-    m_poEnglish->setIcon(QIcon(oFlagIcon(QStringLiteral("en"))));
     m_poMenu->addAction(m_poEnglish);
     m_poGroup->addAction(m_poEnglish);
 
@@ -75,12 +74,25 @@ void LanguageMenu::vCreate(const QString& folder)
             m_poMenu->removeAction(m_poEnglish);
         QAction* action = new QAction(oEntryText(code), m_poMenu);
         action->setCheckable(true);
-        action->setIcon(QIcon(oFlagIcon(code)));
         action->setData(code);
         m_poMenu->addAction(action);
         m_poGroup->addAction(action);
     }
     vCheckEntry(m_oCurrent);
+    // The flags are read when the menu first opens: the first window shows none of them.
+    m_bFlagsShown = false;
+    connect(m_poMenu, &QMenu::aboutToShow, this, &LanguageMenu::vShowFlags, Qt::UniqueConnection);
+}
+
+void LanguageMenu::vShowFlags()
+{
+    if (m_bFlagsShown || !m_poGroup)
+        return;
+    m_bFlagsShown = true;
+    for (QAction* action : m_poGroup->actions()) {
+        const QString code = action == m_poEnglish ? QStringLiteral("en") : oCodeOfAction(action);
+        action->setIcon(QIcon(oFlagIcon(code)));
+    }
 }
 
 QActionGroup* LanguageMenu::poGroup() const

@@ -45,6 +45,9 @@ public:
     // qt_de.qm gives qt; a name without underscore gives the empty prefix.
     static QString oPrefixOfFile(const QString& fileName);
 
+    // Gives every entry its flag (once; the menu does it when it first opens).
+    void vShowFlags();
+
 private:
     void vSwitchTranslator(QTranslator* translator, const QString& fileName);
     void vCheckEntry(const QString& code);
@@ -53,6 +56,7 @@ private:
     QWidget* m_poOwner;
     QActionGroup* m_poGroup = nullptr;
     QAction* m_poEnglish = nullptr;
+    bool m_bFlagsShown = false;
     QMap<QString, QTranslator*> m_oTranslators;
     QString m_oFolder;
     QString m_oCurrent;

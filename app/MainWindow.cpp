@@ -102,13 +102,15 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     , m_poLanguages(nullptr)
 {
     vInitProgramResources();
+    // The program's font before any widget of the window measures text: the docks and trees made
+    // next lay out once, in the font they show, instead of again when the font changes.
+    QApplication::setFont(Utils::Platform::Fonts::font(QStringLiteral("Segoe UI"), 10));
     // On a screen of more pixels than points the icons are drawn from as many pixels as the
     // screen has for them (the SVG icons at any size), not scaled up from the size in points.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     m_poDeviceTreeDock = new DeviceManagerSystem::DeviceManagerGui(this);
     m_poDetectedDock = new DeviceManagerSystem::DeviceDetectedGui(this);
     manager();
-    QApplication::setFont(Utils::Platform::Fonts::font(QStringLiteral("Segoe UI"), 10));
     recents()->vLoadRecents();
 
     Morlix::PluginManager* pluginManager = plugins();

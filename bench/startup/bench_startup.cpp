@@ -22,7 +22,9 @@
 
 namespace {
 
-constexpr int Runs = 7;
+// Starts of each, alternating: enough that a start slowed by whatever else the machine runs
+// moves neither median.
+constexpr int Runs = 15;
 
 qint64 monotonicNs()
 {

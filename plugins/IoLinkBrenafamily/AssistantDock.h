@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AssistantPanel.h"
+
 #include <QDockWidget>
 
 class QQuickWidget;
@@ -12,8 +14,9 @@ class AbstractManager;
 namespace CorvelSensorPlugin {
 
 // The dock of the setup assistant: a welcome page and the assistant's pages, two QML views in a
-// stack. The assistant view sees the manager as "_cppAssistantManager".
-class AssistantDock : public QDockWidget
+// stack. The assistant view sees the manager as "_cppAssistantManager". It is compiled into the
+// assistant's library (AssistantLoader), which alone of the family uses Qt Quick and QML.
+class AssistantDock : public QDockWidget, public AssistantPanel
 {
     Q_OBJECT
 public:
@@ -24,11 +27,10 @@ public:
     QQuickWidget* poAssistantView() const { return m_poAssistantView; }
     bool bSkipWelcome() const { return m_bSkipWelcome; }
 
-    // Shows the welcome page, or the assistant when the user asked not to see the welcome again.
-    void vOpen();
-    // Has the assistant view read the manager's page list again.
-    void vRefreshPages();
-    void vSetMinimumContentHeight(int height);
+    QDockWidget* poDock() override { return this; }
+    void vOpen() override;
+    void vRefreshPages() override;
+    void vSetMinimumContentHeight(int height) override;
 
 private slots:
     void welcomeAssistantHandler();

@@ -2,8 +2,9 @@
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "BrenaWindowParts.h"
 
-#include "plugins/IoLinkBrenafamily/AssistantDock.h"
+#include "plugins/IoLinkBrenafamily/AssistantLoader.h"
 #include "plugins/IoLinkBrenafamily/AssistantManager.h"
+#include "plugins/IoLinkBrenafamily/AssistantPanel.h"
 #include "plugins/IoLinkBrenafamily/BrenaDeviceView.h"
 #include "plugins/IoLinkBrenafamily/BrenaPopups.h"
 #include "plugins/IoLinkBrenafamily/BrenaProgress.h"
@@ -259,7 +260,8 @@ void SensorWindow::vCreateAssistantDock()
                                            QStringLiteral("A"));
     m_poAssistantManager->buildPages();
     m_poAssistantManager->translate();
-    m_poAssistantDock = new AssistantDock(m_poAssistantManager, this);
+    m_poAssistant = AssistantLoader::poCreate(m_poAssistantManager, this);
+    m_poAssistantDock = m_poAssistant->poDock();
     ui->fileToolBar->addAction(m_poAssistantDock->toggleViewAction());
     connect(m_poAssistantDock->toggleViewAction(), &QAction::triggered, this, &SensorWindow::tbrToggle);
     connect(m_poAssistantManager, &AssistantManager::onEmitSignal, this,
@@ -271,7 +273,7 @@ void SensorWindow::vCreateAssistantDock()
     connect(m_poAssistantManager, &AssistantManager::updatePageContent, this, &SensorWindow::vUpdateAssistantPages);
     connect(this, &SensorWindow::signalUpdatedTeach, m_poAssistantManager, &AssistantManager::vUpdateTeachValue);
     connect(m_poAssistantManager, &AssistantManager::vSignalUpdateScrollArea, m_poAssistantDock,
-            &AssistantDock::vSetMinimumContentHeight);
+            [this](int height) { m_poAssistant->vSetMinimumContentHeight(height); });
     addDockWidget(Qt::RightDockWidgetArea, m_poAssistantDock);
     tabifyDockWidget(data()->poPropertyDock, m_poAssistantDock);
     m_poAssistantDock->hide();
@@ -284,7 +286,7 @@ void SensorWindow::tbrToggle(bool on)
         m_poAssistantManager->vUpdateMutingPage();
         m_poAssistantManager->update();
         m_poAssistantManager->vUpdateMenuPages();
-        m_poAssistantDock->vOpen();
+        m_poAssistant->vOpen();
         // It shares its place with the property tree: its tab comes to the front.
         m_poAssistantDock->raise();
     }
@@ -399,7 +401,7 @@ void SensorWindow::vSendValuesFromResetAssistantPage(const QVariantMap& values)
 
 void SensorWindow::vUpdateAssistantPages(int page)
 {
-    m_poAssistantDock->vRefreshPages();
+    m_poAssistant->vRefreshPages();
     emit m_poAssistantManager->doSetCurrentPage(page);
     emit signalUpdatedTeach(m_poTeachValueEdit->text().toInt(), false);
 }

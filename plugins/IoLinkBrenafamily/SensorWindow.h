@@ -21,8 +21,8 @@ class QTreeWidgetItem;
 class Ui_SensorWindow;
 
 namespace CorvelSensorPlugin {
-class AssistantDock;
 class AssistantManager;
+class AssistantPanel;
 namespace Core {
 
 class BusyCursor;
@@ -60,7 +60,8 @@ public:
     int nProgressMaximum() const { return m_nProgressMaximum; }
     int nSignalLevel() const { return m_nSignalLevel; }
     AssistantManager* poAssistantManager() const { return m_poAssistantManager; }
-    AssistantDock* poAssistantDock() const { return m_poAssistantDock; }
+    QDockWidget* poAssistantDock() const { return m_poAssistantDock; }
+    AssistantPanel* poAssistant() const { return m_poAssistant; }
     bool bReconnectAfterRestart() const { return m_bReconnectAfterRestart; }
 
     // Reads one parameter into the tree; false when the device gave no usable answer (the
@@ -280,7 +281,9 @@ private:
     bool m_bBlankingEnabled = true;
     int m_nSignalLevel = 0;
     AssistantManager* m_poAssistantManager = nullptr;
-    AssistantDock* m_poAssistantDock = nullptr;
+    // The assistant's dock (from the assistant's library) and what the window asks of it.
+    AssistantPanel* m_poAssistant = nullptr;
+    QDockWidget* m_poAssistantDock = nullptr;
 };
 
 } // namespace Core

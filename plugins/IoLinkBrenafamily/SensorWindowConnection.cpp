@@ -2,7 +2,6 @@
 #include "plugins/IoLinkBrenafamily/SensorWindow.h"
 #include "BrenaWindowParts.h"
 
-#include "plugins/IoLinkBrenafamily/AssistantDock.h"
 #include "plugins/IoLinkBrenafamily/AssistantManager.h"
 #include "plugins/IoLinkBrenafamily/BrenaDeviceView.h"
 #include "plugins/IoLinkBrenafamily/BrenaPopups.h"

@@ -3,7 +3,6 @@
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "BrenaWindowParts.h"
 
-#include "plugins/IoLinkBrenafamily/AssistantDock.h"
 #include "plugins/IoLinkBrenafamily/AssistantManager.h"
 #include "plugins/IoLinkBrenafamily/BrenaDeviceView.h"
 #include "plugins/IoLinkBrenafamily/BrenaPopups.h"

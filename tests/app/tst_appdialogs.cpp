@@ -20,12 +20,14 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QPixmap>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
@@ -52,6 +54,7 @@ private slots:
     void startScreen();
     void aboutDialog();
     void iconSet();
+    void startScreenPictureNeedsNoFont();
 };
 
 void TestAppDialogs::initTestCase()
@@ -242,6 +245,24 @@ void TestAppDialogs::iconSet()
     }
     if (themed == 0)
         QSKIP("the icon theme is not installed");
+}
+
+// The start screen's picture is drawn at the first paint without looking up a font: the name
+// stands in it as an outline, in the logo's colour, at the picture's own size.
+void TestAppDialogs::startScreenPictureNeedsNoFont()
+{
+    QFile file(QStringLiteral(":/newPrefix/icons/StartScreen.svg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(!text.contains("<text"));
+    QVERIFY(!text.contains("font-"));
+    const QPixmap picture(QStringLiteral(":/newPrefix/icons/StartScreen.svg"));
+    QCOMPARE(picture.size(), QSize(760, 400));
+    const QImage image = picture.toImage();
+    // The stems of the "K" and of the "l", and the room above the "a" between them.
+    QCOMPARE(image.pixelColor(213, 145).name(), QStringLiteral("#1b4f7a"));
+    QCOMPARE(image.pixelColor(316, 140).name(), QStringLiteral("#1b4f7a"));
+    QVERIFY(image.pixelColor(300, 120).name() != QStringLiteral("#1b4f7a"));
 }
 
 QTEST_MAIN(TestAppDialogs)

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -111,6 +112,16 @@ void TestLanguageMenu::languageMenu()
     QCOMPARE(texts, (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch")}));
     QCOMPARE(LanguageMenu::oCodeOfAction(menu.actions().at(1)), QStringLiteral("de"));
     QVERIFY(menu.actions().at(0)->isChecked());
+    // The flags come with the menu's first opening, each entry its language's.
+    for (QAction* action : menu.actions())
+        QVERIFY2(action->icon().isNull(), qPrintable(action->text()));
+    QMetaObject::invokeMethod(&menu, "aboutToShow");
+    for (QAction* action : menu.actions()) {
+        const QString code = action == menu.actions().at(0) ? QStringLiteral("en") : LanguageMenu::oCodeOfAction(action);
+        QVERIFY2(!action->icon().isNull(), qPrintable(action->text()));
+        QCOMPARE(action->icon().pixmap(16, 16).toImage(),
+                 QIcon(QStringLiteral(":/newPrefix/icons/flag_%1").arg(code)).pixmap(16, 16).toImage());
+    }
 
     StartScreen screen(&owner);
     AboutDialog about;

@@ -102,11 +102,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QFileInfo::exists(sourceDir() + QStringLiteral("/app")));
-        // The program's own icon set, then every plug-in's resources as loading it registers them.
+        // The program's own icon set, then every plug-in's resources as loading it registers them,
+        // and those of the libraries a plug-in opens on first use (a family's assistant pages).
         Q_INIT_RESOURCE(icons);
         const QDir bin(qEnvironmentVariable("KALVIO_BIN_DIR"));
         int plugins = 0;
-        for (const QString& file : bin.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+        for (const QString& file : bin.entryList({QStringLiteral("*.so"), QStringLiteral("*.assistant")}, QDir::Files)) {
             if (file.startsWith(QLatin1String("lib")))
                 continue;
             QLibrary plugin(bin.filePath(file));

@@ -1,7 +1,8 @@
 // What the program folder's libraries bring into a process when they are loaded. The QML engine
-// and Qt Quick serve only the setup assistant's pages of the one family that shows them: the
-// support library, the framework and a family without such pages load without them, so neither
-// the program's start nor the loading of every other plug-in pays for them. A shipped family
+// and Qt Quick serve only the setup assistant's pages of the one family that shows them, from a
+// library of that family's own opened with its first dock: the support library, the framework
+// and every family plug-in, that one included, load without them, so the program's start does
+// not pay for them. A shipped family
 // plug-in names none of the libraries the framework brings as needed (the program has them all
 // loaded from its start), and loads into a process that has them.
 #include "ElfNeeded.h"
@@ -48,6 +49,8 @@ void TestLibraryNeeds::withoutQml_data()
     QTest::newRow("support library") << QStringLiteral("libutils.so");
     QTest::newRow("framework") << QStringLiteral("libkalvioframework.so");
     QTest::newRow("family without assistant pages") << QStringLiteral("Ambofamily.so");
+    // The family with the pages has them in a library of its own, opened with its first dock.
+    QTest::newRow("family with assistant pages") << QStringLiteral("IoLinkBrenafamily.so");
 }
 
 void TestLibraryNeeds::withoutQml()

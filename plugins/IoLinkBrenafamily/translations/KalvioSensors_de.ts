@@ -107,4 +107,11 @@
         <translation>Assistent</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::AssistantUnavailableDock</name>
+    <message>
+        <source>The assistant cannot be shown: %1</source>
+        <translation>Der Assistent kann nicht angezeigt werden: %1</translation>
+    </message>
+</context>
 </TS>

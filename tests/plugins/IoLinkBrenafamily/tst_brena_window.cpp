@@ -2,6 +2,8 @@
 // builds from the catalogue, presentation mode, the masked password editors and the window-state
 // file written when the window goes.
 #include "AssistantDock.h"
+#include "AssistantLoader.h"
+#include "AssistantUnavailableDock.h"
 #include "AssistantManager.h"
 #include "BrenaBench.h"
 #include "BrenaDeviceView.h"
@@ -595,14 +597,48 @@ private slots:
         QVERIFY(QFileInfo(path).isDir());
     }
 
+    // Without the assistant's library (a folder that lacks it) the window still gets its dock,
+    // under the same title, saying why there are no pages; the window's calls of it do nothing.
+    void assistantLibraryMissing()
+    {
+        QTemporaryDir empty;
+        CorvelSensorPlugin::AssistantManager manager;
+        QWidget parent;
+        CorvelSensorPlugin::AssistantPanel* panel =
+            CorvelSensorPlugin::AssistantLoader::poCreate(&manager, &parent, empty.path());
+        QVERIFY(panel);
+        QDockWidget* dock = panel->poDock();
+        QCOMPARE(dock->parentWidget(), &parent);
+        QCOMPARE(dock->objectName(), QStringLiteral("assistant"));
+        QCOMPARE(dock->windowTitle(), QStringLiteral("Assistant"));
+        auto* reason = dock->findChild<QLabel*>(QStringLiteral("assistantUnavailable"));
+        QVERIFY(reason);
+        QVERIFY2(reason->text().contains(QLatin1String(CorvelSensorPlugin::AssistantLoader::kLibraryName)),
+                 qPrintable(reason->text()));
+        QCOMPARE(CorvelSensorPlugin::AssistantLoader::oLastError().isEmpty(), false);
+        panel->vOpen();
+        panel->vRefreshPages();
+        panel->vSetMinimumContentHeight(600);
+        QVERIFY(!dock->toggleViewAction()->icon().isNull());
+        // The library beside the program serves again at the next dock.
+        CorvelSensorPlugin::AssistantPanel* pages = CorvelSensorPlugin::AssistantLoader::poCreate(&manager, &parent);
+        QVERIFY2(CorvelSensorPlugin::AssistantLoader::oLastError().isEmpty(),
+                 qPrintable(CorvelSensorPlugin::AssistantLoader::oLastError()));
+        QVERIFY(pages->poDock()->findChild<QQuickWidget*>());
+    }
+
     // The assistant dock: hidden at first; opening shows the welcome page, OK the assistant's pages;
     // "don't show again" opens the pages directly, for this window only.
     void assistantDock()
     {
         PromptRecorder prompts;
         SensorWindow window(sensor("Brena"));
-        CorvelSensorPlugin::AssistantDock* dock = window.poAssistantDock();
+        // The dock with the pages, from the assistant's library beside this program.
+        QVERIFY2(CorvelSensorPlugin::AssistantLoader::oLastError().isEmpty(),
+                 qPrintable(CorvelSensorPlugin::AssistantLoader::oLastError()));
+        auto* dock = static_cast<CorvelSensorPlugin::AssistantDock*>(window.poAssistant());
         QVERIFY(dock);
+        QCOMPARE(window.poAssistantDock(), static_cast<QDockWidget*>(dock));
         QVERIFY(dock->isHidden());
         QCOMPARE(dock->poWelcomeView()->status(), QQuickWidget::Ready);
         QCOMPARE(dock->poAssistantView()->status(), QQuickWidget::Ready);
@@ -636,8 +672,8 @@ private slots:
         dock->toggleViewAction()->trigger();
         QCOMPARE(dock->poStack()->currentIndex(), 1);
         SensorWindow second(sensor("Brena"));
-        second.poAssistantDock()->vOpen();
-        QCOMPARE(second.poAssistantDock()->poStack()->currentIndex(), 0);
+        second.poAssistant()->vOpen();
+        QCOMPARE(static_cast<CorvelSensorPlugin::AssistantDock*>(second.poAssistant())->poStack()->currentIndex(), 0);
     }
 };
 
