@@ -455,7 +455,14 @@ void DeviceSession::vTimePoll()
     // One request of the view's at a time: the end of the one in flight times the next.
     const bool inFlight = m_oViewPolls.fInFlight && m_oViewPolls.fInFlight();
     if (m_bOnline && m_bLiveData && !m_bPollsEnded && m_nPollPauses == 0 && !inFlight)
-        m_poPollTimer->start();
+        vStartPollTimer();
+}
+
+void DeviceSession::vStartPollTimer()
+{
+    // Scaled when started, as every pause is: a test that connects at a short time scale and
+    // then goes back to the real one polls at the family's real pace from then on.
+    m_poPollTimer->start(Utils::Platform::Pause::scaled(m_oPolicy.oTiming.nPollIntervalMs));
 }
 
 void DeviceSession::vStopPollTimer()
@@ -511,13 +518,13 @@ void DeviceSession::vPoll()
     // ends, and with several windows polling, their polls stack up on each other's waits and the
     // request below (a connection's reading, for one) may never get its turn again.
     if (m_poWork && m_poWork->bRunning()) {
-        m_poPollTimer->start();
+        vStartPollTimer();
         return;
     }
     if (Utils::ProgressBarUi::bAnyWaiting()) {
         // Still timed (the poll is due), and sent as soon as the last wait has ended, in its turn
         // among the other windows' put-off polls.
-        m_poPollTimer->start();
+        vStartPollTimer();
         if (!m_bPollPutOff) {
             m_bPollPutOff = true;
             Utils::ProgressBarUi::vAfterWaits(this, [this] {

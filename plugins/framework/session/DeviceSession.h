@@ -357,6 +357,8 @@ private:
     void vTellProblems(const QStringList& problems, bool closeProgress = true);
     // Poll, send delay and live display stop.
     void vStop();
+    // Times the next poll, the family's interval at the time scale in force now.
+    void vStartPollTimer();
     // The poll timer and the live display stop.
     void vStopPolls();
 

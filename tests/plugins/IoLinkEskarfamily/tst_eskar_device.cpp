@@ -36,12 +36,77 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <QHash>
+#include <QPointer>
 #include <memory>
 
 using AppCore::Communication::CommunicationThread;
 using CorvelSensorPlugin::Core::SensorWindow;
 
 using EskarTest::Bench;
+
+// The widgets that receive paint events while it is installed on the application.
+class PaintedWidgets : public QObject
+{
+public:
+    // Paints received by `area` and the widgets inside it.
+    int nIn(const QWidget* area) const
+    {
+        int count = 0;
+        for (const Entry& entry : m_oPaints) {
+            const QWidget* widget = entry.oWidget.data();
+            count += widget && (widget == area || area->isAncestorOf(widget)) ? entry.nPaints : 0;
+        }
+        return count;
+    }
+    // Paints received by the plots (their canvases and what lies on them).
+    int nInPlots() const
+    {
+        int count = 0;
+        for (const Entry& entry : m_oPaints)
+            count += entry.oWidget && bInPlot(entry.oWidget) ? entry.nPaints : 0;
+        return count;
+    }
+    // The painted widgets outside every plot, by class and object name.
+    QStringList oOutsidePlots() const
+    {
+        QStringList names;
+        for (const Entry& entry : m_oPaints) {
+            const QWidget* widget = entry.oWidget.data();
+            if (widget && !bInPlot(widget))
+                names << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
+        }
+        return names;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            Entry& entry = m_oPaints[watched];
+            if (!entry.oWidget)
+                entry = Entry{static_cast<QWidget*>(watched), 0};
+            ++entry.nPaints;
+        }
+        return false;
+    }
+
+private:
+    static bool bInPlot(const QWidget* widget)
+    {
+        for (; widget; widget = widget->parentWidget()) {
+            if (widget->inherits("QwtPlot"))
+                return true;
+        }
+        return false;
+    }
+    struct Entry
+    {
+        QPointer<QWidget> oWidget;
+        int nPaints = 0;
+    };
+    QHash<const QObject*, Entry> m_oPaints;
+};
 
 class TestEskarDevice : public QObject
 {
@@ -563,6 +628,45 @@ private slots:
         QCOMPARE(bench.lastChartValue(), 1.0);
         QCOMPARE(prompts.size(), 1);
         QVERIFY(prompts.first().contains(QStringLiteral("did not respond")));
+    }
+
+    // A steady sensor, live data on: its polls repaint only the plots, whose curves go on with
+    // the time (the process-data rows, the tool bars and the status bar stay as they
+    // were painted); a distance that changes is shown in its row at once.
+    void steadyPollsRepaintOnlyTheChart()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({"delay 0", "distance mm 300"}));
+        EskarTest::DeviceWindow* window = bench.window.get();
+        window->resize(1280, 1024);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        bench.vConnect();
+        QVERIFY(Bench::bRunUntil([window]() { return !window->bConnectPhase() && !window->bProgressShown(); },
+                                 30000));
+        QVERIFY(window->isOnline());
+        QVERIFY(window->bLiveData());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("300.000"), 10000);
+        QTreeWidget* rows = window->poProcessDataItem(SensorWindow::kDistanceRow)->treeWidget();
+        QVERIFY(rows);
+        // The first polls' paints (the rows filled, the pop-ups gone) are over.
+        const QString poll = QStringLiteral("RX 02 70 22");
+        const int settled = bench.process.oLines(poll).size();
+        QTRY_VERIFY_WITH_TIMEOUT(bench.process.oLines(poll).size() >= settled + 2, 10000);
+
+        PaintedWidgets painted;
+        qApp->installEventFilter(&painted);
+        const int before = bench.process.oLines(poll).size();
+        QTRY_VERIFY_WITH_TIMEOUT(bench.process.oLines(poll).size() >= before + 5 && painted.nInPlots() > 0, 15000);
+        QCoreApplication::processEvents();
+        const QStringList outside = painted.oOutsidePlots();
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+        QCOMPARE(painted.nIn(rows), 0);
+
+        QVERIFY(bench.bCommand("distance mm 310"));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("310.000"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(painted.nIn(rows) > 0, 5000);
+        qApp->removeEventFilter(&painted);
     }
 
     // Any IO-Link error code fails a read: the property keeps its value (a refused read never

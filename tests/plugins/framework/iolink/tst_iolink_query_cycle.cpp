@@ -13,6 +13,7 @@
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "utils/platform/Pause.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -86,6 +87,8 @@ private slots:
     void noQueryWhileOneIsPending();
     void missesCountedBySession();
     void pacedBySession();
+    void nextRequestTimedAtTheScaleInForce_data();
+    void nextRequestTimedAtTheScaleInForce();
     void lostStepOfTheWindow_data();
     void lostStepOfTheWindow();
 };
@@ -266,6 +269,43 @@ void TestIoLinkQueryCycle::answerTaken()
     // Nobody listens for the finished request any more.
     QCOMPARE(channel.nFinishedReceivers(), listeners);
     QCOMPARE(channel.requests(), std::vector<std::string>{FixedPollHost::Frame});
+}
+
+void TestIoLinkQueryCycle::nextRequestTimedAtTheScaleInForce_data()
+{
+    QTest::addColumn<double>("madeAt");
+    QTest::addColumn<double>("answeredAt");
+    QTest::addColumn<int>("intervalMs");
+    // A test that connects at a short time scale and goes back to the real one measures the
+    // family's real pace from then on (the interval was once fixed when the session was made).
+    QTest::newRow("made short, answered real") << 0.1 << 1.0 << 60000;
+    QTest::newRow("made real, answered short") << 1.0 << 0.1 << 6000;
+    QTest::newRow("one scale") << 0.5 << 0.5 << 30000;
+}
+
+void TestIoLinkQueryCycle::nextRequestTimedAtTheScaleInForce()
+{
+    QFETCH(double, madeAt);
+    QFETCH(double, answeredAt);
+    QFETCH(int, intervalMs);
+    const double scale = Utils::Platform::Pause::timeScale();
+    const auto restore = qScopeGuard([scale] { Utils::Platform::Pause::setTimeScale(scale); });
+    FakeChannel channel(FixedPollHost::oAnswer);
+    OnlineWindow window(&channel);
+    FixedPollHost host;
+    Utils::Platform::Pause::setTimeScale(madeAt);
+    // A long interval: the request after the first is timed but never started here.
+    WindowSession paced(&window, PresentExchange::oPolicy(60000, 3));
+    QVERIFY(paced.oSession.bAutoConnect());
+    IoLinkQueryCycle cycle(&window, &host, &paced.oSession, windowsWords);
+    cycle.vStop();
+    Utils::Platform::Pause::setTimeScale(answeredAt);
+    cycle.vQuery();
+    QVERIFY(channel.waitForReports(1, 5000));
+    QTRY_COMPARE(host.oAnswers.size(), 1);
+    QVERIFY(cycle.bTimerActive());
+    QCOMPARE(paced.oSession.poPollTimer()->interval(), intervalMs);
+    QVERIFY(paced.oSession.poPollTimer()->remainingTime() > intervalMs / 2);
 }
 
 void TestIoLinkQueryCycle::requestInFlightFreedWhenTheCycleGoes_data()
