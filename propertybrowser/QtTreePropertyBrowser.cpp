@@ -3,6 +3,7 @@
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtPropertyEditorDelegate.h"
+#include "propertybrowser/QtPropertyTreeItem.h"
 #include "propertybrowser/QtPropertyTreeWidget.h"
 
 #include <QEvent>
@@ -14,7 +15,6 @@ namespace
 {
 constexpr int NameColumn = 0;
 constexpr int ValueColumn = QtPropertyTreeWidget::ValueColumn;
-constexpr int BrowserItemRole = Qt::UserRole;
 constexpr int EnabledRole = QtPropertyEditorDelegate::EnabledRole;
 
 // How far the names and values are measured for the browser's size hint, in average characters.
@@ -277,9 +277,8 @@ void QtTreePropertyBrowser::itemInserted(QtBrowserItem* item, QtBrowserItem* aft
     QTreeWidgetItem* parentTreeItem = m_oTreeItems.value(item->parent());
     QTreeWidgetItem* afterTreeItem = m_oTreeItems.value(afterItem);
 
-    auto* treeItem = new QTreeWidgetItem;
+    auto* treeItem = new QtPropertyTreeItem(item);
     treeItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-    treeItem->setData(NameColumn, BrowserItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
     m_oTreeItems.insert(item, treeItem);
     const bool parentEnabled = !parentTreeItem || rowEnabled(parentTreeItem);
     if (!parentEnabled || !item->property()->isEnabled())
@@ -450,9 +449,10 @@ void QtTreePropertyBrowser::updateBackground(QtBrowserItem* item, QTreeWidgetIte
 
 QtBrowserItem* QtTreePropertyBrowser::browserItem(const QTreeWidgetItem* treeItem) const
 {
-    if (!treeItem)
+    // Every row of the browser's tree is one of its own.
+    if (!treeItem || treeItem->type() != QtPropertyTreeItem::RowType)
         return nullptr;
-    return reinterpret_cast<QtBrowserItem*>(treeItem->data(NameColumn, BrowserItemRole).value<quintptr>());
+    return static_cast<const QtPropertyTreeItem*>(treeItem)->browserItem();
 }
 
 QWidget* QtTreePropertyBrowser::createEditorFor(QtBrowserItem* item, QWidget* parent)

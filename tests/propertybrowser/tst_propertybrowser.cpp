@@ -395,6 +395,33 @@ void TestPropertyBrowser::namesAndValuesWhole()
     check();
 }
 
+// Each row answers its browser item's address in the name column's Qt::UserRole (the test
+// fixtures find rows by it), and the row made current is the browser's current item.
+void TestPropertyBrowser::rowsAnswerTheirBrowserItems()
+{
+    QtGroupPropertyManager groups;
+    QtIntPropertyManager ints;
+    QtProperty* group = groups.addProperty(QStringLiteral("group"));
+    group->addSubProperty(groups.addProperty(QStringLiteral("inner")));
+    group->subProperties().first()->addSubProperty(ints.addProperty(QStringLiteral("value")));
+    QtTreePropertyBrowser browser;
+    browser.addProperty(group);
+    QTreeWidget* tree = treeOf(browser);
+    int rows = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++rows) {
+        const QVariant stored = (*it)->data(0, Qt::UserRole);
+        QVERIFY(stored.isValid());
+        const auto* item = reinterpret_cast<QtBrowserItem*>(stored.value<quintptr>());
+        QVERIFY(item);
+        QCOMPARE(item->property()->propertyName(), (*it)->text(0));
+        QVERIFY(browser.items(item->property()).contains(const_cast<QtBrowserItem*>(item)));
+        QVERIFY(!(*it)->data(1, Qt::UserRole).isValid());
+        tree->setCurrentItem(*it);
+        QCOMPARE(browser.currentItem(), item);
+    }
+    QCOMPARE(rows, 3);
+}
+
 void TestPropertyBrowser::propertyShownTwiceUpdatesEveryRow()
 {
     QtGroupPropertyManager groups;

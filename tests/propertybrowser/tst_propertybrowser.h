@@ -219,6 +219,7 @@ private slots:
 
     void browserFollowsStructure();
     void propertyShownTwiceUpdatesEveryRow();
+    void rowsAnswerTheirBrowserItems();
     void hiddenItemStaysHidden();
     void namesAndValuesWhole_data();
     void namesAndValuesWhole();
