@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -48,8 +49,9 @@ DeviceDetectedGui::DeviceDetectedGui(QWidget* parent)
 
     m_poDelegate = new LineItemDelegate(m_poUi->treeWidget);
     m_poUi->treeWidget->setItemDelegate(m_poDelegate);
-    // The column's caption whole before anything is found.
-    m_poUi->treeWidget->resizeColumnToContents(0);
+    // The columns' captions whole before anything is found, and whatever the dock's width.
+    m_poUi->treeWidget->viewport()->installEventFilter(this);
+    vFitColumns();
     setMaximumWidth(550);
     setMinimumWidth(375);
     setMinimumHeight(270);
@@ -72,6 +74,7 @@ DeviceDetectedGui::DeviceDetectedGui(QWidget* parent)
 
 DeviceDetectedGui::~DeviceDetectedGui()
 {
+    m_poUi->treeWidget->viewport()->removeEventFilter(this);
     delete m_poUi;
 }
 
@@ -226,7 +229,7 @@ void DeviceDetectedGui::changeEvent(QEvent* ev)
     if (ev->type() == QEvent::LanguageChange) {
         m_poUi->retranslateUi(widget());
         setWindowTitle(tr("Detected Devices"));
-        m_poUi->treeWidget->resizeColumnToContents(0);
+        vFitColumns();
         if (m_bRestoreInterface) {
             m_poUi->connectionType->setCurrentIndex(m_nInterfaceIndex);
             m_bRestoreInterface = false;
@@ -267,8 +270,36 @@ void DeviceDetectedGui::vUpdateSensorList()
         const bool address = name == QLatin1String("TESK") || name.startsWith(QLatin1String("Torna"));
         item->setText(1, address ? PortText::oAddress(port) : port);
     }
-    tree->resizeColumnToContents(0);
+    vFitColumns();
     tree->sortByColumn(0, Qt::AscendingOrder);
+}
+
+void DeviceDetectedGui::vFitColumns()
+{
+    QTreeWidget* tree = m_poUi->treeWidget;
+    QHeaderView* header = tree->header();
+    tree->resizeColumnToContents(0);
+    // A stretched last column keeps whatever room is left, less than its caption beside a long
+    // name; then it is as wide as its caption and texts instead.
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int caption = header->fontMetrics().horizontalAdvance(tree->headerItem()->text(1)) + 2 * margin;
+    if (tree->viewport()->width() - header->sectionSize(0) >= caption) {
+        if (!header->stretchLastSection()) {
+            // Stretched, the column never gets narrower than it was before: its caption's width.
+            header->resizeSection(1, caption);
+            header->setStretchLastSection(true);
+        }
+    } else {
+        header->setStretchLastSection(false);
+        tree->resizeColumnToContents(1);
+    }
+}
+
+bool DeviceDetectedGui::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == m_poUi->treeWidget->viewport())
+        vFitColumns();
+    return QDockWidget::eventFilter(watched, event);
 }
 
 QMap<QString, QString> DeviceDetectedGui::oListedSensors() const

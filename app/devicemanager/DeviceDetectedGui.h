@@ -59,9 +59,15 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The list's viewport resized: its columns fitted again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void vStartProbes();
+    // The product names as wide as the widest; the communication information fills the rest of
+    // the list but never gets narrower than its caption (and its texts): the list then scrolls
+    // sideways.
+    void vFitColumns();
     int nPortCount() const;
 
     DeviceDetectedUi* m_poUi;

@@ -44,6 +44,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QFrame>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
@@ -470,8 +471,18 @@ bool SensorWindow::bConnectSensor()
 void SensorWindow::vShowWiringPicture(const QString& picture)
 {
     m_oWiringPicture = picture;
+    const QString shown = oWiringPictureIn(picture, QString::fromStdString(Morlix::Globals::getLanguage()));
     if (auto* diagram = qobject_cast<QLabel*>(m_poWiringDock->widget()))
-        diagram->setPixmap(QIcon(picture).pixmap(240, 140));
+        diagram->setPixmap(QIcon(shown).pixmap(240, 140));
+}
+
+QString SensorWindow::oWiringPictureIn(const QString& picture, const QString& language)
+{
+    const QString suffix = QStringLiteral(".svg");
+    if (language.isEmpty() || !picture.endsWith(suffix))
+        return picture;
+    const QString copy = picture.left(picture.size() - suffix.size()) + QLatin1Char('_') + language + suffix;
+    return QFile::exists(copy) ? copy : picture;
 }
 
 bool SensorWindow::bReadAfterConnect()
@@ -543,6 +554,8 @@ void SensorWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && m_poWiringDock) {
         vRetranslate();
+        // The wiring picture's texts in the new language.
+        vShowWiringPicture(m_oWiringPicture);
         // The status bar's word on the last transfer in the new language.
         if (m_pcCompletionSource) {
             const bool shown = statusBar()->currentMessage() == m_oCompletionText;

@@ -27,6 +27,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QLabel>
+#include <QIcon>
+#include <QImage>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
 #include <memory>
@@ -58,6 +61,20 @@ void vInfoBoxSizes(SensorWindow* window)
     QCOMPARE(window->infoDock()->minimumHeight(), 300);
     QVERIFY2(window->infoDock()->minimumWidth() >= bars, qPrintable(QString::number(window->infoDock()->minimumWidth())));
     QVERIFY2(window->infoDock()->minimumWidth() < 550, qPrintable(QString::number(window->infoDock()->minimumWidth())));
+}
+
+// The texts an SVG picture writes.
+QStringList svgTexts(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString svg = QString::fromUtf8(file.readAll());
+    QStringList texts;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("<text[^>]*>([^<]*)</text>")).globalMatch(svg);
+    while (it.hasNext())
+        texts << it.next().captured(1);
+    return texts;
 }
 
 void select(SensorWindow* window, const QString& id)
@@ -401,6 +418,58 @@ private slots:
         QCOMPARE(SensorWindow::oWiringPictureFor(model), picture);
         if (!picture.isEmpty())
             QVERIFY(QFile::exists(picture));
+    }
+
+    // Each wiring picture has a German copy whose texts carry none of the English words.
+    void wiringPicturesGerman_data()
+    {
+        QTest::addColumn<QString>("picture");
+        for (const char* model : {"4710", "4713", "4718"})
+            QTest::newRow(model) << SensorWindow::oWiringPictureFor(QLatin1String(model));
+    }
+    void wiringPicturesGerman()
+    {
+        QFETCH(QString, picture);
+        const QString german = SensorWindow::oWiringPictureIn(picture, QStringLiteral("de"));
+        QVERIFY2(german != picture, qPrintable(german));
+        QCOMPARE(SensorWindow::oWiringPictureIn(picture, QStringLiteral("fr")), picture);
+        const QStringList englishWords = svgTexts(picture).filter(QRegularExpression(QStringLiteral("Linking|pins|Output")));
+        QVERIFY(!englishWords.isEmpty());
+        const QStringList texts = svgTexts(german);
+        QCOMPARE(texts.size(), svgTexts(picture).size());
+        for (const char* word : {"Linking", "pins", "Output"})
+            QVERIFY2(!texts.join(QLatin1Char(' ')).contains(QLatin1String(word)), qPrintable(texts.join(QLatin1String(" | "))));
+        QVERIFY2(texts.contains(QStringLiteral("M12, 4-polig")), qPrintable(texts.join(QLatin1String(" | "))));
+    }
+
+    // The window switched to German shows the German wiring picture, and the English one again
+    // once switched back.
+    void wiringPictureFollowsLanguage()
+    {
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        auto* label = qobject_cast<QLabel*>(window->wiringDock()->widget());
+        QVERIFY(label);
+        const QString english = window->oWiringPicture();
+        const QImage shownEnglish = label->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(shownEnglish, QIcon(english).pixmap(240, 140).toImage());
+        QTranslator translator;
+        QVERIFY(translator.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+        Morlix::Globals::setLanguage("de");
+        QCoreApplication::installTranslator(&translator);
+        const std::shared_ptr<void> restore(nullptr, [&translator](void*) {
+            Morlix::Globals::setLanguage("en");
+            QCoreApplication::removeTranslator(&translator);
+        });
+        QTRY_COMPARE(window->wiringDock()->windowTitle(), QStringLiteral("Anschlussbild"));
+        const QImage german = QIcon(SensorWindow::oWiringPictureIn(english, QStringLiteral("de"))).pixmap(240, 140).toImage();
+        QVERIFY(german != shownEnglish);
+        QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage(), german);
+        QCOMPARE(window->oWiringPicture(), english);
+        Morlix::Globals::setLanguage("en");
+        QCoreApplication::removeTranslator(&translator);
+        QTRY_COMPARE(window->wiringDock()->windowTitle(), QStringLiteral("Connection Diagramm"));
+        QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage(), QIcon(english).pixmap(240, 140).toImage());
     }
 
     // Selecting an item enables the tree again, but never the catalogue's read-only items or a
