@@ -445,10 +445,10 @@ private slots:
         const double dragged = marks->getMiddleMark();
         QVERIFY2(dragged > 120.0, qPrintable(QString::number(dragged)));
         const int rounded = int(std::floor(dragged + 0.5));
-        // 60 pixels up on the bench's 1300 x 1000 window the mark stands at 162 mm: the write of
-        // 162 (0x00A2, two bytes) to index 60.
-        QCOMPARE(rounded, 162);
-        const QString written = QStringLiteral("07 6E 24 3C 00 00 00 A2");
+        // 60 pixels up on the bench's 1300 x 1000 window (from the pixel nearest to 120 mm) the
+        // mark stands at 161 mm: the write of 161 (0x00A1, two bytes) to index 60.
+        QCOMPARE(rounded, 161);
+        const QString written = QStringLiteral("07 6E 24 3C 00 00 00 A1");
         QVERIFY(ShownBench::bRunUntil([&] { return bench.received().mid(from).contains(written); }, 10000));
         QCOMPARE(bench.window->data()->poIntManager->value(bench.property("SwitchingThresholdA1")), rounded);
         QCOMPARE(bench.received().mid(from).count(written), 1);
