@@ -448,7 +448,7 @@ private slots:
         // 60 pixels up on the bench's 1300 x 1000 window (from the pixel nearest to 120 mm) the
         // mark stands at 161 mm: the write of 161 (0x00A1, two bytes) to index 60.
         QCOMPARE(rounded, 161);
-        const QString written = QStringLiteral("07 6E 24 3C 00 00 00 A1");
+        const QString written = QStringLiteral("07 5E 24 3C 00 00 00 A1");
         QVERIFY(ShownBench::bRunUntil([&] { return bench.received().mid(from).contains(written); }, 10000));
         QCOMPARE(bench.window->data()->poIntManager->value(bench.property("SwitchingThresholdA1")), rounded);
         QCOMPARE(bench.received().mid(from).count(written), 1);
