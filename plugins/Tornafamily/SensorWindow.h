@@ -131,8 +131,8 @@ public:
     // The wiring picture of a model number: the family's nine numbers in three groups of three;
     // "" for any other number.
     static QString oWiringPictureFor(const QString& modelNumber);
-    // The copy of a wiring picture with its texts in a language ("wiring_1_de.svg" for
-    // "wiring_1.svg" and "de"); the picture itself where the language has none.
+    // The copy of a wiring picture with its texts in a language (its name with "_de" before the
+    // ending for German); the picture itself where the language has none.
     static QString oWiringPictureIn(const QString& picture, const QString& language);
 
     // The rows the device type has (TornaDeviceTypes); the model variant 7305 has no block
