@@ -16,10 +16,11 @@ void TestAllFamilies::initTestCase()
         return answer;
     });
 
-    // This run's simulators, their ports listed as the system's.
+    // This run's simulators, their ports listed as the system's (the window variants' after the
+    // families' rows, as the tables of each kind of window count them).
     QStringList ports;
     RowShard shard;
-    for (const Row& row : AllFamilies::rows()) {
+    for (const Row& row : AllFamilies::windowRows()) {
         const bool taken = shard.bTakes();
         const QString name = QLatin1String(row.name);
         if (!taken && !kChartRows.contains(name) && !kOwnOpenRows.contains(name) && !kOtherOpenRows.contains(name)
@@ -62,6 +63,15 @@ void TestAllFamilies::everyPluginHasItsRow()
     QStringList families = kFamilies;
     families.sort();
     QCOMPARE(rows, families);
+    // Each row of the tables of each kind of window, a window variant's too, is of a shipped
+    // plug-in, has a name of its own (its simulator is found by it) and its line of actions.
+    QSet<QString> names;
+    for (const Row& row : AllFamilies::windowRows()) {
+        QVERIFY2(kFamilies.contains(QLatin1String(row.family)), row.name);
+        QVERIFY2(!names.contains(QLatin1String(row.name)), row.name);
+        names << QLatin1String(row.name);
+        QVERIFY2(!FamilyActions::oExpected(QLatin1String(row.name)).isEmpty(), row.name);
+    }
 }
 
 void TestAllFamilies::eachFamilyOnItsDevice_data()

@@ -187,14 +187,15 @@ inline QHash<QtProperty*, int> enumeratorItems(QWidget* window)
     return items;
 }
 
-// A row of the data table for each of this run's families (its index in AllFamilies::rows()).
-inline void addEveryRow()
+// A row of the data table for each of this run's rows of `rows` (its index there): every family's
+// row, or those and the window variants (AllFamilies::windowRows()).
+inline void addEveryRow(const QList<Row>& rows = AllFamilies::rows())
 {
     QTest::addColumn<int>("index");
     RowShard shard;
-    for (int i = 0; i < AllFamilies::rows().size(); ++i) {
+    for (int i = 0; i < rows.size(); ++i) {
         if (shard.bTakes())
-            QTest::newRow(AllFamilies::rows().at(i).name) << i;
+            QTest::newRow(rows.at(i).name) << i;
     }
 }
 

@@ -134,20 +134,21 @@ void TestAllFamilies::fileOpenAsTheWindowOpens()
     m_oFile.clear();
 }
 
-// Every shown and usable tool-bar button of every window clicked once where it is on the screen,
-// offline and connected to the simulated device, nothing crashing: a dialog a click opens is
+// Every shown and usable tool-bar button of every window (each family's, and each window a family
+// opens for some of its models only) clicked once where it is on the screen, offline and
+// connected to the simulated device of its model, nothing crashing: a dialog a click opens is
 // closed as the user closes it unanswered (its close button), a menu it opens is left with
 // Escape, a question is answered as the user wanting the work done, a page to be shown in a
 // browser is taken note of. The window stays open and usable throughout.
 void TestAllFamilies::everyToolButtonClicked_data()
 {
-    addEveryRow();
+    addEveryRow(AllFamilies::windowRows());
 }
 
 void TestAllFamilies::everyToolButtonClicked()
 {
     QFETCH(int, index);
-    const Row& row = AllFamilies::rows().at(index);
+    const Row& row = AllFamilies::windowRows().at(index);
     SimProcess* sim = poSim(row);
     QVERIFY(sim);
     m_oMessages.clear();
@@ -282,17 +283,18 @@ QStringList actionLines(const QHash<QString, QChar>& offline, const QHash<QStrin
 } // namespace
 
 // Each window's actions as the user finds them on its tool bars, offline and connected, against
-// the table of what its family's form offers (FamilyActions): a print button left hidden, a reset
-// on no tool bar or an Open greyed where it is to load a file fails its family's row.
+// the table of what its family's form offers (FamilyActions), the windows of a family's other
+// models beside its own: a print button left hidden, a reset on no tool bar or an Open greyed
+// where it is to load a file fails its family's row.
 void TestAllFamilies::actionsOfEachWindow_data()
 {
-    addEveryRow();
+    addEveryRow(AllFamilies::windowRows());
 }
 
 void TestAllFamilies::actionsOfEachWindow()
 {
     QFETCH(int, index);
-    const Row& row = AllFamilies::rows().at(index);
+    const Row& row = AllFamilies::windowRows().at(index);
     SimProcess* sim = poSim(row);
     QVERIFY(sim);
     m_oMessages.clear();

@@ -17,18 +17,26 @@ const FamilyTableRows<Row>::Add kRows{
            "07 24 40 00 00 0C 5A", WriteAction),
 };
 
+// The window of the level sensor that names itself by its product name.
+const FamilyTableRows<WindowVariant>::Add kVariants{
+    {"VestoxL text", "IoLinkVestoxLfamily", "VXL 80-T", "kalvio-sim-iolink", "vestoxl-level-text.json", {}, Ftdi},
+};
+
 // Its tool-bar actions offline and connected.
+constexpr const char* kLevelSensorWindow =
+    "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
+    "actionExportChartData - -; actionExport_chart_view - -; actionOpen_Settings u g; actionPDF - -; "
+    "actionPrint - -; actionPrint_chart_view - -; actionRead g u; actionSave_Settings u u; "
+    "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u";
 const FamilyTableRows<FamilyActions::Entry>::Add kActions{
-    {"VestoxL",
-         "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
-         "actionExportChartData - -; actionExport_chart_view - -; actionOpen_Settings u g; actionPDF - -; "
-         "actionPrint - -; actionPrint_chart_view - -; actionRead g u; actionSave_Settings u u; "
-         "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u"},
+    {"VestoxL", kLevelSensorWindow},
     {"VestoPSL",
          "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
          "actionExportChartData - -; actionExport_chart_view - -; actionOpen_Settings u g; actionPDF - -; "
          "actionPrint - -; actionPrint_chart_view g u; actionRead g u; actionSave_Settings u u; "
          "actionSettings - -; actionSupported_sensors - -; actionWritePermanent g u"},
+    // The level sensor named by its product name has the same window.
+    {"VestoxL text", kLevelSensorWindow},
 };
 
 } // namespace

@@ -13,12 +13,24 @@ const FamilyTableRows<Row>::Add kRows{
      "^RX /[0-9A-F]{2}0W", nullptr},
 };
 
+// The window of its other models: the analogue model's.
+const FamilyTableRows<WindowVariant>::Add kVariants{
+    {"Kemo analogue", "Kemofamily", "KS 30-A1", "kalvio-sim-slash", "kemo-analog.json"},
+};
+
 // Its tool-bar actions offline and connected.
 const FamilyTableRows<FamilyActions::Entry>::Add kActions{
     {"Kemo",
          "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
          "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u u; "
          "actionOutput_1 g u; actionOutput_2 g g; actionOutput_3 - -; actionPrint_chart_view - -; "
+         "actionRead_Thresholds - -; actionSave_Settings u u; actionSettings - -; "
+         "actionSupported_sensors - -; actionSwitch_to_Fyrn - -"},
+    // The analogue model has no output LEDs.
+    {"Kemo analogue",
+         "actionClear_History g u; actionDefaultSettings g u; actionEnable_live_data g u; "
+         "actionExportChartData - -; actionExport_chart_view g u; actionOpen_Settings u u; "
+         "actionOutput_1 - -; actionOutput_2 - -; actionOutput_3 - -; actionPrint_chart_view - -; "
          "actionRead_Thresholds - -; actionSave_Settings u u; actionSettings - -; "
          "actionSupported_sensors - -; actionSwitch_to_Fyrn - -"},
 };

@@ -14,13 +14,25 @@ const FamilyTableRows<Row>::Add kRows{
      "^RX /D<00>", nullptr},
 };
 
-// Its tool-bar actions offline and connected.
+// The windows of its other models: the window mode's, the time teach's and the own teach path's.
+const FamilyTableRows<WindowVariant>::Add kVariants{
+    {"Amsel window", "amselsensors", "RKS 20-WM", "kalvio-sim-amsel", "amsel-window.json"},
+    {"Amsel time teach", "amselsensors", "RKS 40-T", "kalvio-sim-amsel", "amsel-timeteach.json"},
+    {"Amsel own teach", "amselsensors", "Rimbo", "kalvio-sim-amsel", "amsel-ownteach.json"},
+};
+
+// Its tool-bar actions offline and connected: one form for every model (no model of the catalogue
+// offers live data).
+constexpr const char* kRegisterWindow =
+    "actionClearHistoryButton g g; actionDefaultSettings g u; actionEnable_live_data g g; "
+    "actionExportChartData g g; actionExportChartView g g; actionLabelOutputLed - -; "
+    "actionOpen_Settings u u; actionPinOut - -; actionPrintDocument g g; actionReadAll g u; "
+    "actionSave_Settings u u";
 const FamilyTableRows<FamilyActions::Entry>::Add kActions{
-    {"Amsel",
-         "actionClearHistoryButton g g; actionDefaultSettings g u; actionEnable_live_data g g; "
-         "actionExportChartData g g; actionExportChartView g g; actionLabelOutputLed - -; "
-         "actionOpen_Settings u u; actionPinOut - -; actionPrintDocument g g; actionReadAll g u; "
-         "actionSave_Settings u u"},
+    {"Amsel", kRegisterWindow},
+    {"Amsel window", kRegisterWindow},
+    {"Amsel time teach", kRegisterWindow},
+    {"Amsel own teach", kRegisterWindow},
 };
 
 } // namespace
