@@ -25,6 +25,9 @@ int positionAfter(const QList<T*>& list, const T* after)
 {
     if (!after)
         return 0;
+    // Items are mostly appended after the last one: no search then.
+    if (!list.isEmpty() && list.last() == after)
+        return list.size();
     const int index = list.indexOf(const_cast<T*>(after));
     return index < 0 ? list.size() : index + 1;
 }
@@ -200,7 +203,11 @@ QtBrowserItem* QtAbstractPropertyBrowser::createItem(QtProperty* property, QtBro
 {
     auto* item = new QtBrowserItem(this, property, parent);
     QList<QtBrowserItem*>& siblings = parent ? parent->m_oChildren : m_oTopLevelItems;
-    siblings.insert(positionAfter(siblings, after), item);
+    const int position = positionAfter(siblings, after);
+    if (position == siblings.size())
+        siblings.append(item);
+    else
+        siblings.insert(position, item);
     m_oItems[property].append(item);
     attachManager(property->propertyManager());
     itemInserted(item, after);

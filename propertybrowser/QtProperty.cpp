@@ -164,14 +164,22 @@ void QtProperty::insertSubProperty(QtProperty* property, QtProperty* afterProper
     if (!property || m_oSubProperties.contains(property) || isAncestorOrSelf(property))
         return;
 
-    int position = m_oSubProperties.size();
+    const int count = m_oSubProperties.size();
+    int position = count;
     if (!afterProperty)
         position = 0;
-    else if (m_oSubProperties.contains(afterProperty))
-        position = m_oSubProperties.indexOf(afterProperty) + 1;
+    else if (count == 0 || m_oSubProperties.last() != afterProperty) {
+        // Appending (after the last one) is the common case and needs no search.
+        const int index = m_oSubProperties.indexOf(afterProperty);
+        if (index >= 0)
+            position = index + 1;
+    }
     QtProperty* preceding = position > 0 ? m_oSubProperties.at(position - 1) : nullptr;
 
-    m_oSubProperties.insert(position, property);
+    if (position == count)
+        m_oSubProperties.append(property);
+    else
+        m_oSubProperties.insert(position, property);
     property->m_oParents.append(this);
     if (m_poManager)
         emit m_poManager->propertyInserted(property, this, preceding);

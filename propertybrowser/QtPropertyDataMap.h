@@ -14,7 +14,13 @@ class QtPropertyDataMap
 public:
     void insert(const QtProperty* property) { m_oData.insert(property, Data()); }
     void remove(const QtProperty* property) { m_oData.remove(property); }
-    Data value(const QtProperty* property) const { return m_oData.value(property, Data()); }
+    // A Data is made only for a property the manager does not hold (some hold a pattern or a
+    // text list, and making one costs an allocation).
+    Data value(const QtProperty* property) const
+    {
+        const auto it = m_oData.constFind(property);
+        return it == m_oData.cend() ? Data() : *it;
+    }
     Data* find(const QtProperty* property)
     {
         auto it = m_oData.find(property);

@@ -237,6 +237,16 @@ void TestPropertyBrowser::subPropertiesOrderCyclesAndIds()
     root->insertSubProperty(b, a);
     root->addSubProperty(b); // already there
     QCOMPARE(root->subProperties(), (QList<QtProperty*>{a, b, c}));
+    // After a property that is no sub-property of root: appended, announced after the last one.
+    QtProperty* d = groups.addProperty(QStringLiteral("d"));
+    QtProperty* stranger = groups.addProperty(QStringLiteral("stranger"));
+    QSignalSpy inserted(&groups, &QtAbstractPropertyManager::propertyInserted);
+    root->insertSubProperty(d, stranger);
+    QCOMPARE(root->subProperties(), (QList<QtProperty*>{a, b, c, d}));
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.at(0).at(2).value<QtProperty*>(), c);
+    delete d;
+    delete stranger;
 
     a->addSubProperty(root); // would be a cycle
     a->addSubProperty(a);
