@@ -193,10 +193,16 @@ void SensorWindow::updateLeds(int status)
         led1 = b1;
         led2 = b0;
     }
-    if (auto* output1 = findChild<QAction*>(QStringLiteral("actionOutput_1")))
-        output1->setEnabled(led1);
-    if (auto* output2 = findChild<QAction*>(QStringLiteral("actionOutput_2")))
-        output2->setEnabled(led2);
+    // The form's actions are looked up once: a poll of the outputs would search every widget of
+    // the window for them.
+    if (!m_poOutput1)
+        m_poOutput1 = findChild<QAction*>(QStringLiteral("actionOutput_1"));
+    if (!m_poOutput2)
+        m_poOutput2 = findChild<QAction*>(QStringLiteral("actionOutput_2"));
+    if (m_poOutput1)
+        m_poOutput1->setEnabled(led1);
+    if (m_poOutput2)
+        m_poOutput2->setEnabled(led2);
 }
 
 bool SensorWindow::bReadsFilterFunction(const QString& modelId)

@@ -6,6 +6,8 @@
 #include "plugins/framework-alt/serial/SecondBuildSerialWindow.h"
 #include "plugins/framework/session/SessionBulkRun.h"
 
+#include <QAction>
+#include <QPointer>
 #include <QString>
 #include <optional>
 
@@ -120,6 +122,9 @@ private:
     void vUpdateAnalogMarkers();
     QString modelId() const;
 
+    // The output LEDs' actions of the form.
+    QPointer<QAction> m_poOutput1;
+    QPointer<QAction> m_poOutput2;
     int m_nStatusQueryCount = 0;
     int m_nAnalogMode = 0;
     int m_nTeachMode1 = 0;

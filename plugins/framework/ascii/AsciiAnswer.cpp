@@ -5,6 +5,8 @@
 #include <QRegExp>
 #include <QString>
 
+#include <string>
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -19,7 +21,14 @@ AsciiAnswer AsciiAnswer::oFrom(const std::string& text, const std::string& patte
     int start = 0;
     int end = received.size();
     if (!pattern.empty() && pattern != ".*") {
-        QRegExp expression(QString::fromUtf8(pattern.c_str()), Qt::CaseSensitive, QRegExp::RegExp);
+        // A polling window checks the same pattern answer after answer: it is compiled once
+        // for as long as it does.
+        thread_local std::string lastPattern;
+        thread_local QRegExp expression;
+        if (pattern != lastPattern || !expression.isValid()) {
+            expression = QRegExp(QString::fromUtf8(pattern.c_str()), Qt::CaseSensitive, QRegExp::RegExp);
+            lastPattern = pattern;
+        }
         const int at = expression.indexIn(received, 0);
         if (at < 0)
             return answer;

@@ -1,5 +1,7 @@
 #include "plugins/framework/core/HandedFrame.h"
 
+#include <utility>
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -13,6 +15,8 @@ struct HandedFrame::State
     // The caller has gone: the copy goes with the finish.
     bool bLeft = false;
     QMetaObject::Connection oKeeper;
+    // What the caller's wait does with each of the channel's finishes while it waits.
+    std::function<void(unsigned int)> fWaiting;
 };
 
 HandedFrame::HandedFrame(Morlix::CommunicationInterface* channel, const Morlix::CommunicationInterface::DataFrame& frame)
@@ -25,16 +29,21 @@ HandedFrame::HandedFrame(Morlix::CommunicationInterface* channel, const Morlix::
     std::shared_ptr<State> state = m_poState;
     m_poState->oKeeper = QObject::connect(channel, &Morlix::CommunicationInterface::emitFinished, channel,
                                           [state](unsigned int identifier) {
-                                              if (!state->bIdentified || identifier != state->nIdentifier)
-                                                  return;
-                                              state->bFinished = true;
-                                              if (state->bLeft)
+                                              const bool own = state->bIdentified && identifier == state->nIdentifier;
+                                              if (own)
+                                                  state->bFinished = true;
+                                              if (own && state->bLeft) {
                                                   QObject::disconnect(state->oKeeper);
+                                                  return;
+                                              }
+                                              if (state->fWaiting)
+                                                  state->fWaiting(identifier);
                                           });
 }
 
 HandedFrame::~HandedFrame()
 {
+    m_poState->fWaiting = nullptr;
     if (m_bTaken || m_poState->bFinished || !m_poState->bIdentified)
         QObject::disconnect(m_poState->oKeeper);
     else
@@ -44,6 +53,11 @@ HandedFrame::~HandedFrame()
 Morlix::CommunicationInterface::DataFrame* HandedFrame::poFrame()
 {
     return &m_poState->oFrame;
+}
+
+void HandedFrame::vWhileWaiting(std::function<void(unsigned int)> finished)
+{
+    m_poState->fWaiting = std::move(finished);
 }
 
 void HandedFrame::vSetIdentifier(unsigned int identifier)

@@ -2,6 +2,7 @@
 
 #include "morlix/CommunicationInterface.h"
 
+#include <functional>
 #include <memory>
 
 namespace CorvelSensorPlugin {
@@ -13,6 +14,7 @@ namespace Core {
 // never leaves the channel sending a frame that is gone.
 //
 //   HandedFrame handed(channel, *frame);        // before appendDataFrame
+//   handed.vWhileWaiting(...);                  // the wait's end at the finish
 //   const int id = channel->appendDataFrame(handed.poFrame());
 //   handed.vSetIdentifier(id);
 //   ... wait ...
@@ -27,6 +29,12 @@ public:
     HandedFrame& operator=(const HandedFrame&) = delete;
 
     Morlix::CommunicationInterface::DataFrame* poFrame();
+    // What the caller's wait does with every finish the channel reports (any frame's
+    // identifier) until this is gone: called in the same queued call that keeps the copy, so a
+    // finish from the channel's worker thread comes to the caller's thread once, not once for the
+    // copy and once for the wait. Set it before appendDataFrame (a channel may finish the frame
+    // at once).
+    void vWhileWaiting(std::function<void(unsigned int)> finished);
     // The identifier the channel gave the frame.
     void vSetIdentifier(unsigned int identifier);
     // The finished frame's answers and results, step by step, into the caller's frame.

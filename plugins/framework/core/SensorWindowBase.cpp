@@ -547,18 +547,19 @@ void SensorWindowBase::sendDataFrame(Morlix::CommunicationInterface::DataFrame* 
     // The channel works on a frame of its own that lives until the channel is done with it: a
     // wait ended before the finish (the user's Escape, a stop to close) leaves it to the channel.
     HandedFrame handed(channel.data(), *frame);
-    // The finish signal is connected before the frame is handed over, so a fast answer cannot
-    // end before anybody listens.
-    const QMetaObject::Connection finished = connect(channel.data(), &Morlix::CommunicationInterface::emitFinished,
-                                                     &waiter, &Utils::ProgressBarUi::exit);
+    // The finish ends the wait in the call that keeps the channel's copy (one queued call for an
+    // answer from the channel's thread). It is set before the frame is handed over, so a fast
+    // answer cannot end before anybody listens.
+    QPointer<Utils::ProgressBarUi> guard(&waiter);
+    handed.vWhileWaiting([guard](unsigned int finished) {
+        if (guard)
+            guard->exit(finished);
+    });
     const int identifier = channel->appendDataFrame(handed.poFrame());
-    if (identifier < 0) {
-        disconnect(finished);
+    if (identifier < 0)
         return;
-    }
     handed.vSetIdentifier(unsigned(identifier));
     // A channel deleted while the frame is pending never finishes it: end the wait then.
-    QPointer<Utils::ProgressBarUi> guard(&waiter);
     const unsigned int id = unsigned(identifier);
     const QMetaObject::Connection destroyed = connect(channel.data(), &QObject::destroyed, &waiter, [guard, id]() {
         if (guard)
@@ -572,7 +573,6 @@ void SensorWindowBase::sendDataFrame(Morlix::CommunicationInterface::DataFrame* 
     waiter.exec(identifier);
     if (showUi)
         QApplication::restoreOverrideCursor();
-    disconnect(finished);
     disconnect(destroyed);
     // An ended wait: the request counts as cancelled, whatever answer comes for it.
     if (waiter.bFinished())

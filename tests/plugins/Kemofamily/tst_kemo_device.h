@@ -118,6 +118,7 @@ private slots:
     void liveAnalog_data();
     void liveAnalog();
     void liveDataKeepsTheWindowUsable();
+    void steadyPollsComeBackInOneCallEach();
     void pollMisses();
     void pollBadChecksum();
     void dragMarks_data();

@@ -107,6 +107,51 @@ void TestKemoDevice::liveDataKeepsTheWindowUsable()
     QVERIFY(rig.sim.oLines(QStringLiteral("RX /020D0e0C.")).size() > polled + 5);
 }
 
+namespace {
+
+// Counts the queued calls the window's thread receives for the channel's finishes (on the
+// channel itself or on a request's wait).
+class FinishCalls : public QObject
+{
+public:
+    int nCalls = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall
+            && (watched->inherits("Morlix::CommunicationInterface") || watched->inherits("Utils::ProgressBarUi")))
+            ++nCalls;
+        return false;
+    }
+};
+
+} // namespace
+
+// The answer of a poll comes from the channel's thread to the window's in one queued call: the
+// channel's copy of the request and the wait for it learn of the finish together.
+void TestKemoDevice::steadyPollsComeBackInOneCallEach()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
+    const auto polls = [&rig]() {
+        return rig.sim.oLines(QStringLiteral("RX /020D0e")).size() + rig.sim.oLines(QStringLiteral("RX /020WQ3")).size();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(polls() >= 3, 20000);
+    FinishCalls calls;
+    qApp->installEventFilter(&calls);
+    const int before = polls();
+    QTRY_VERIFY_WITH_TIMEOUT(polls() >= before + 20, 20000);
+    qApp->removeEventFilter(&calls);
+    const int polled = polls() - before;
+    // (One request may be on its way at either end of the count.)
+    QVERIFY2(calls.nCalls <= polled + 1, qPrintable(QStringLiteral("%1 calls for %2 polls").arg(calls.nCalls).arg(polled)));
+    QVERIFY(calls.nCalls >= polled - 1);
+}
+
 // Two missed answers in a row are allowed, the third checks the connection: a sensor that
 // still answers stays connected and the polls go on.
 void TestKemoDevice::pollMisses()

@@ -51,14 +51,39 @@ void CustomWidget::mousePressEvent(QMouseEvent* event)
     event->ignore();
 }
 
-void CustomWidget::paintEvent(QPaintEvent*)
+QRect CustomWidget::oOutlineFor(const QRect& area) const
+{
+    // The outline's pen (one pixel wide, antialiased) changes the pixels beside the zone's edges
+    // only: an edge more than kMargin pixels away from the area is put further out, off it.
+    constexpr int kMargin = 3;
+    const QRect zone = rect();
+    const int left = area.left() - kMargin <= zone.left() ? zone.left() : area.left() - kMargin;
+    const int top = area.top() - kMargin <= zone.top() ? zone.top() : area.top() - kMargin;
+    const int right = area.right() + 1 + kMargin >= zone.right() + 1 ? zone.right() + 1 : area.right() + 1 + kMargin;
+    const int bottom =
+        area.bottom() + 1 + kMargin >= zone.bottom() + 1 ? zone.bottom() + 1 : area.bottom() + 1 + kMargin;
+    if (left != zone.left() && top != zone.top() && right != zone.right() + 1 && bottom != zone.bottom() + 1)
+        return QRect();
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void CustomWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor shade(200, 200, 200, 50);
-    painter.setPen(shade);
+    // Filled, then outlined, as one rectangle with both would be. The outline is stroked along
+    // the repainted area only (the live curve's newest strip beneath the zone crosses a few of its
+    // pixels): stroking it whole costs its whole length for every strip.
+    painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(shade, Qt::SolidPattern));
     painter.drawRect(rect());
+    const QRect outline = oOutlineFor(event->rect());
+    if (outline.isNull())
+        return;
+    painter.setPen(shade);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(outline);
 }
 
 } // namespace Utils

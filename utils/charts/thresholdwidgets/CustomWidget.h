@@ -22,6 +22,10 @@ public:
     void setValueRange(const double& bottom, const double& top);
     double bottomValue() const { return m_bottom; }
     double topValue() const { return m_top; }
+    // The rectangle whose outline draws, in a repaint of area (widget coordinates), the pixels
+    // the zone's own outline draws there: the zone's edges near the area, the others moved off
+    // it. None when the area lies off every edge.
+    QRect oOutlineFor(const QRect& area) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -110,6 +110,32 @@ private slots:
         QCOMPARE(channel.nKeepers(), 0);
     }
 
+    // The wait hears every finish of the channel (it picks its own) in the keeper's call, until
+    // the caller has gone; a channel that finishes the frame inside appendDataFrame is heard too.
+    void waitHearsFinishesWhileTheCallerIsThere()
+    {
+        KeepingChannel channel;
+        std::vector<unsigned int> heard;
+        {
+            HandedFrame handed(&channel, twoSteps());
+            handed.vWhileWaiting([&heard](unsigned int id) { heard.push_back(id); });
+            emit channel.emitFinished(7);  // before the frame's identifier is known
+            handed.vSetIdentifier(unsigned(channel.appendDataFrame(handed.poFrame())));
+            channel.vAnswer(1, "/070V13:0C1F72.");
+            QCOMPARE(channel.nKeepers(), 1);
+        }
+        QCOMPARE(heard, (std::vector<unsigned int>{7, 1}));
+        QCOMPARE(channel.nKeepers(), 0);
+        {
+            HandedFrame handed(&channel, twoSteps());
+            handed.vWhileWaiting([&heard](unsigned int id) { heard.push_back(id); });
+            handed.vSetIdentifier(unsigned(channel.appendDataFrame(handed.poFrame())));
+        }
+        channel.vAnswer(2, "/070V13:0C1F72.");
+        QCOMPARE(heard.size(), std::size_t(2));
+        QCOMPARE(channel.nKeepers(), 0);
+    }
+
     // A frame the channel refused (no identifier) is not kept.
     void refusedFrameIsNotKept()
     {

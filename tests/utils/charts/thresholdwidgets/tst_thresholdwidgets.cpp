@@ -78,6 +78,59 @@ private:
 };
 CategoryMessages* CategoryMessages::s_poCurrent = nullptr;
 
+// A paint device that draws nothing and counts the rectangles drawn with a pen (an outline).
+class OutlineCount : public QPaintDevice
+{
+public:
+    explicit OutlineCount(const QSize& size) : m_oSize(size) {}
+    QPaintEngine* paintEngine() const override { return &m_oEngine; }
+    int nOutlined() const { return m_oEngine.nOutlined; }
+    int nDrawn() const { return m_oEngine.nDrawn; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_oSize.width();
+        case PdmHeight: return m_oSize.height();
+        case PdmDepth: return 32;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine
+    {
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & QPaintEngine::DirtyPen)
+                oPen = state.pen();
+        }
+        void drawRects(const QRect*, int count) override { vCount(count); }
+        void drawRects(const QRectF*, int count) override { vCount(count); }
+        void drawPath(const QPainterPath&) override { vCount(1); }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        Type type() const override { return QPaintEngine::User; }
+        void vCount(int count)
+        {
+            nDrawn += count;
+            if (oPen.style() != Qt::NoPen)
+                nOutlined += count;
+        }
+        QPen oPen;
+        int nOutlined = 0;
+        int nDrawn = 0;
+    };
+    QSize m_oSize;
+    mutable Engine m_oEngine;
+};
+
 } // namespace
 
 class TestThresholdWidgets : public QObject
@@ -112,6 +165,11 @@ private slots:
     void noTimePairs();
 
     void zoneDebugOnlyWhenSwitchedOn();
+    // The shaded zone
+    void zoneRepaintStrokesOutlineOnlyNearIt_data();
+    void zoneRepaintStrokesOutlineOnlyNearIt();
+    void zoneRepaintShowsTheSamePixels_data();
+    void zoneRepaintShowsTheSamePixels();
 };
 
 void TestThresholdWidgets::windowStartsAtAxisBounds()
@@ -576,6 +634,72 @@ void TestThresholdWidgets::zoneDebugOnlyWhenSwitchedOn()
     QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
     QVERIFY(!messages.oLines.isEmpty());
     QVERIFY(messages.oLines.first().startsWith(QLatin1String("zones visible")));
+}
+
+// The zone is filled for every repaint; its outline is stroked only where the repaint reaches
+// the pixels along the zone's edges, along the repainted area only (the live curve's strips
+// beneath the zone cross it).
+void TestThresholdWidgets::zoneRepaintStrokesOutlineOnlyNearIt_data()
+{
+    QTest::addColumn<QRect>("area");  // in the zone's coordinates, the zone 600 x 100 pixels
+    QTest::addColumn<QRect>("outline");
+    QTest::newRow("whole zone") << QRect() << QRect(0, 0, 600, 100);
+    QTest::newRow("strip inside") << QRect(300, 10, 8, 80) << QRect();
+    QTest::newRow("three pixels inside every edge") << QRect(4, 4, 592, 92) << QRect();
+    QTest::newRow("strip to the top edge") << QRect(300, 1, 8, 80) << QRect(297, 0, 14, 84);
+    QTest::newRow("strip to the bottom edge") << QRect(300, 10, 8, 89) << QRect(297, 7, 14, 93);
+    QTest::newRow("strip at the left edge") << QRect(0, 10, 8, 80) << QRect(0, 7, 11, 86);
+    QTest::newRow("strip across the zone") << QRect(300, -20, 8, 140) << QRect(297, 0, 14, 100);
+}
+
+void TestThresholdWidgets::zoneRepaintStrokesOutlineOnlyNearIt()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, outline);
+    auto plot = makePlot();
+    CustomWidget zone(plot.get());
+    zone.setValueRange(30, 55);
+    zone.resize(600, 100);
+    if (area.isNull())
+        area = zone.rect();
+    QCOMPARE(zone.oOutlineFor(area), outline);
+    OutlineCount device(zone.size());
+    zone.render(&device, QPoint(), QRegion(area), QWidget::RenderFlags());
+    QCOMPARE(device.nDrawn(), outline.isNull() ? 1 : 2);
+    QCOMPARE(device.nOutlined(), outline.isNull() ? 0 : 1);
+}
+
+// A repaint of part of the zone shows there what a paint of the whole canvas shows.
+void TestThresholdWidgets::zoneRepaintShowsTheSamePixels_data()
+{
+    QTest::addColumn<QRect>("area");  // in the canvas's coordinates (a negative left: from its right)
+    QTest::newRow("strip inside the zone") << QRect(300, 150, 8, 40);
+    QTest::newRow("strip reaching below the zone") << QRect(200, 120, 9, 250);
+    QTest::newRow("strip across the zone") << QRect(250, 0, 7, 400);
+    QTest::newRow("strip at the zone's right end") << QRect(-15, 50, 20, 300);
+    QTest::newRow("corner of the zone") << QRect(0, 100, 30, 30);
+    QTest::newRow("the zone's top edge") << QRect(100, 100, 200, 30);
+}
+
+void TestThresholdWidgets::zoneRepaintShowsTheSamePixels()
+{
+    QFETCH(QRect, area);
+    auto plot = makePlot();
+    CustomWidget zone(plot.get());
+    zone.setValueRange(30, 70);
+    QWidget* canvas = plot->canvas();
+    QApplication::processEvents();
+    if (area.left() < 0)
+        area.moveLeft(canvas->width() + area.left());
+    QImage whole(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::black);
+    canvas->render(&whole);
+    QImage part(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+    part.fill(Qt::black);
+    canvas->render(&part, QPoint(), QRegion(area));
+    const QRect shown = area & canvas->rect();
+    QVERIFY(zone.geometry().intersects(shown));
+    QCOMPARE(part.copy(QRect(QPoint(), shown.size())), whole.copy(shown));
 }
 
 QTEST_MAIN(TestThresholdWidgets)
