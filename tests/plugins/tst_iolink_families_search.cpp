@@ -127,7 +127,7 @@ void TestIoLinkFamiliesSearch::oneSearchListsEachUnderItsFamily()
                              + m_oSims[i]->oFirstLine()))
             missed << QLatin1String(devices()[i].name);
     }
-    // What each missed device was last asked and answered.
+    // What each missed device was last asked and answered (its whole log with KALVIO_WHOLE_LOGS set).
     for (std::size_t i = 0; i < devices().size(); ++i) {
         if (missed.contains(QLatin1String(devices()[i].name))) {
             const QStringList lines = m_oSims[i]->oLines();
