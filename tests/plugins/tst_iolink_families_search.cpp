@@ -3,8 +3,11 @@
 // is listed exactly once, at its own port, under its own family, as a model of that family's
 // catalogue. The devices name themselves in every way a master meets them: by a product name that
 // is a catalogue identifier or one a probe's table turns into one, by a product ID, or by their
-// IO-Link device bytes; whichever plug-in's probe asks the port first.
+// IO-Link device bytes; whichever plug-in's probe asks the port first. "Connect to all" then opens
+// a window of each family and connects it to its device; closing the program leaves every device
+// idle.
 #include "AllFamilyRows.h"
+#include "DetectedConnectAll.h"
 #include "ProgramFolderTest.h"
 #include "ShippedCatalogue.h"
 #include "SimProcess.h"
@@ -17,15 +20,12 @@
 #include "utils/TSingleton.h"
 
 #include <QLoggingCategory>
-#include <QPushButton>
 #include <QSet>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
 #include <vector>
 
-using AppCore::DeviceManagerSystem::DeviceDetectedGui;
 using AppCore::DeviceManagerSystem::DeviceManager;
 
 namespace {
@@ -58,6 +58,7 @@ private slots:
     void cleanupTestCase();
     void everyIoLinkFamilyHasItsDevice();
     void oneSearchListsEachUnderItsFamily();
+    void connectAllThenCloseLeavesEachIdle();
 
 private:
     std::vector<std::unique_ptr<SimProcess>> m_oSims;
@@ -74,11 +75,9 @@ void TestIoLinkFamiliesSearch::initTestCase()
         QVERIFY2(m_oSims.back()->bStart(QLatin1String(row.simulator), AllFamilies::simArguments(row)), row.name);
         ports << m_oSims.back()->oFirstLine() + QStringLiteral("=FTDI");
     }
-    qputenv("KALVIO_EXTRA_PORTS", ports.join(QLatin1Char(',')).toLocal8Bit());
     QVERIFY(bSetUpProgramFolder());
-    m_poWindow = std::make_unique<AppCore::MainWindow>(nullptr, qEnvironmentVariable("KALVIO_PROGRAM_DIR"));
-    m_poWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_poWindow.get()));
+    m_poWindow = DetectedConnectAll::poShowProgram(ports);
+    QVERIFY(m_poWindow);
 }
 
 void TestIoLinkFamiliesSearch::cleanupTestCase()
@@ -106,17 +105,8 @@ void TestIoLinkFamiliesSearch::everyIoLinkFamilyHasItsDevice()
 // plug-in, at its own port, named as a model of its family.
 void TestIoLinkFamiliesSearch::oneSearchListsEachUnderItsFamily()
 {
-    DeviceDetectedGui* dock = m_poWindow->poDetectedDock();
-    DeviceManager* manager = TSingleton<DeviceManager>::instance();
-    QSignalSpy stopped(dock, &DeviceDetectedGui::vStopSearch);
-    QTest::mouseClick(dock->poUi()->pushButtonStartSearching, Qt::LeftButton);
-    QVERIFY(stopped.wait(300000));
-
-    const DeviceManager::SensorMap found = manager->oDiscoveredSensors();
-    QStringList listed;
-    for (auto it = found.constBegin(); it != found.constEnd(); ++it)
-        listed << it.key() + QLatin1Char('@') + QString::fromStdString(it.value().comPort());
-    listed.sort();
+    QVERIFY(DetectedConnectAll::bSearchToItsEnd(m_poWindow.get(), 300000));
+    const QStringList listed = DetectedConnectAll::oListed();
     QStringList wanted;
     for (std::size_t i = 0; i < devices().size(); ++i)
         wanted << ShippedCatalogue::oPluginName(QLatin1String(devices()[i].family)) + QLatin1Char('@') + m_oSims[i]->oFirstLine();
@@ -140,14 +130,25 @@ void TestIoLinkFamiliesSearch::oneSearchListsEachUnderItsFamily()
                                               .arg(devices().size())
                                               .arg(missed.join(QLatin1Char(' ')), listed.join(QLatin1Char(' ')))));
     // Each listed under a model of its own family's catalogue, in one row of the dock's list.
-    QTreeWidget* list = dock->poUi()->treeWidget;
+    QTreeWidget* list = m_poWindow->poDetectedDock()->poUi()->treeWidget;
     const QString folder = qEnvironmentVariable("KALVIO_PROGRAM_DIR");
+    const DeviceManager::SensorMap found = TSingleton<DeviceManager>::instance()->oDiscoveredSensors();
     for (auto it = found.constBegin(); it != found.constEnd(); ++it) {
         const QString model = QString::fromStdString(it.value().name());
         QVERIFY2(ShippedCatalogue::oModels(ShippedCatalogue::oFile(folder, it.key())).contains(model),
                  qPrintable(it.key() + QStringLiteral(": ") + model));
         QCOMPARE(list->findItems(QString::fromStdString(it.value().comPort()), Qt::MatchExactly, 1).size(), 1);
     }
+}
+
+// "Connect to all": a window of each family connected to its device, every device idle once
+// the program has closed (DetectedConnectAll).
+void TestIoLinkFamiliesSearch::connectAllThenCloseLeavesEachIdle()
+{
+    QList<DetectedConnectAll::Device> listed;
+    for (std::size_t i = 0; i < devices().size(); ++i)
+        listed.append({QLatin1String(devices()[i].name), m_oSims[i].get(), m_oSims[i]->oFirstLine(), false});
+    DetectedConnectAll::vConnectAllThenCloseLeavesEachIdle(m_poWindow.get(), listed);
 }
 
 QTEST_MAIN(TestIoLinkFamiliesSearch)
