@@ -2,7 +2,7 @@
 
 #include "app/communication/ComPortResourceManager.h"
 #include "app/communication/CommunicationThread.h"
-#include "app/devicemanager/DesignationTable.h"
+#include "app/devicemanager/CatalogueMatch.h"
 #include "app/devicemanager/DeviceManagerData.h"
 #include "app/devicemanager/PortText.h"
 #include "app/devicemanager/ProtocolScanner.h"
@@ -32,22 +32,6 @@ const char* const kIoLinkResponse = "ioLinkResponse";
 QString qs(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-// The record listed for a find recognised as catalogue entry `entry`. It also keeps how the
-// search met the device, the rate it answered at and the kind of its answer (an IO-Link answer's
-// kind only where a rule sets it), so that the window opened for it connects that way.
-Morlix::SensorBasic oRecordFrom(const Morlix::SensorBasic& entry, const QString& port, const Morlix::SensorBasic& found)
-{
-    Morlix::SensorBasic record;
-    record.setId(entry.name());
-    record.setName(entry.name());
-    record.setIcons(entry.icon());
-    record.setComPort(port.toStdString());
-    record.setBaudRate(found.baudRate());
-    if (found.customDescription() != kIoLinkResponse)
-        record.setCcustomDescription(found.customDescription());
-    return record;
 }
 
 // One spelling for a serial port: "pts/3" and "/dev/pts/3" name the same device, and so does a
@@ -356,6 +340,9 @@ DeviceManager::SensorMap DeviceManager::oFoundSensors() const
 void DeviceManager::vStartSensorScan(int interfaces)
 {
     if (interfaces == 0 || interfaces == 2) {
+        // One copy of the catalogues for all probes of this search: each port's probing ends at
+        // the first find that names an entry of them.
+        const auto catalogue = std::make_shared<const CatalogueMatch::Catalogue>(m_oSensorCatalogue);
         for (const std::string& name : m_poData->m_poPortInventory->oAvailablePorts()) {
             const QString key = QString::fromLatin1(name.c_str());
             // A port a connection holds is left alone: probing would change its line settings.
@@ -364,6 +351,7 @@ void DeviceManager::vStartSensorScan(int interfaces)
             if (ProtocolScanner* old = m_poData->m_oProbes.take(key))
                 old->vRelease();
             auto* probe = new ProtocolScanner(name);
+            probe->vSetCatalogue(catalogue);
             m_poData->m_oProbes.insert(key, probe);
             connect(probe, &ProtocolScanner::sensorDiscovered, this, &DeviceManager::vProbeFound,
                     Qt::UniqueConnection);
@@ -424,80 +412,14 @@ void DeviceManager::vAddDiscovered(const QString& key, const Morlix::SensorBasic
 
 bool DeviceManager::bMatchFind(const QString& port, const Morlix::SensorBasic& found)
 {
-    const int group = found.group();
-    if (group == 0 || !m_poData->m_bSearching)
+    if (!m_poData->m_bSearching)
         return false;
-    const std::vector<int>& types = found.type();
-    const std::vector<int>& firmware = found.firmwareVersion();
-
-    if (group == 99) {
-        if (types.empty() || firmware.empty())
-            return false;
-        for (const auto& plugin : m_oSensorCatalogue) {
-            for (const Morlix::SensorBasic& entry : plugin.second) {
-                for (int type : entry.type()) {
-                    if (type == types.front() && entry.IDD3() == qint64(firmware.front())) {
-                        Morlix::SensorBasic record = oRecordFrom(entry, port, found);
-                        record.setCcustomDescription(kIoLinkResponse);
-                        vAddDiscovered(qs(plugin.first), record);
-                        return true;
-                    }
-                }
-            }
-        }
+    QString key;
+    Morlix::SensorBasic record;
+    if (!CatalogueMatch::bMatch(m_oSensorCatalogue, port, found, &key, &record))
         return false;
-    }
-
-    for (const auto& plugin : m_oSensorCatalogue) {
-        const QString pluginName = qs(plugin.first);
-        for (const Morlix::SensorBasic& entry : plugin.second) {
-            if (!found.id().empty()) {
-                if (entry.id() == found.id()) {
-                    Morlix::SensorBasic record = oRecordFrom(entry, port, found);
-                    record.setCcustomDescription(kIoLinkResponse);
-                    vAddDiscovered(pluginName, record);
-                    return true;
-                }
-                continue;
-            }
-            if (entry.group() != group || types.empty())
-                continue;
-            for (int type : entry.type()) {
-                if (type != types.front())
-                    continue;
-                QString key = pluginName;
-                if (found.customDescription() == "NFC" && entry.name().find("Torna") == std::string::npos)
-                    key = QStringLiteral("Nfc") + qs(entry.name()) + QStringLiteral("family");
-
-                if (group == 5 && types.front() == 3) {
-                    if (firmware.empty())
-                        continue;
-                    const std::vector<int>& versions = entry.firmwareVersion();
-                    if (std::find(versions.begin(), versions.end(), firmware.front()) == versions.end())
-                        continue;
-                    vAddDiscovered(key, oRecordFrom(entry, port, found));
-                    return true;
-                }
-                if (found.customDescription() != kIoLinkResponse) {
-                    vAddDiscovered(key, oRecordFrom(entry, port, found));
-                    return true;
-                }
-                const DesignationTable::Row* row =
-                    DesignationTable::poLookup(entry.group(), entry.type().front(), firmware);
-                const std::string designation = row ? std::string(row->pcDesignation) : entry.name();
-                Morlix::SensorBasic record;
-                record.setId(designation);
-                record.setName(designation);
-                record.setIcons(entry.icon());
-                record.setComPort(port.toStdString());
-                record.setBaudRate(found.baudRate());
-                record.setCcustomDescription(kIoLinkResponse);
-                vAddDiscovered(row && row->pcPlugin ? QString::fromLatin1(row->pcPlugin) : key, record);
-                return true;
-            }
-        }
-    }
-    return false;
+    vAddDiscovered(key, record);
+    return true;
 }
 
 void DeviceManager::insertSavedDiscoveredSensor(QString sensorName, QString port)

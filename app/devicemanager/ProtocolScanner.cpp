@@ -97,6 +97,11 @@ void ProtocolScanner::vCreateDevice()
     }
 }
 
+void ProtocolScanner::vSetCatalogue(std::shared_ptr<const CatalogueMatch::Catalogue> catalogue)
+{
+    m_poCatalogue = std::move(catalogue);
+}
+
 void ProtocolScanner::vStop()
 {
     m_bActive = false;
@@ -152,19 +157,34 @@ bool ProtocolScanner::bProbePlugins()
         explicit Probing(std::atomic<bool>& flag) : bFlag(flag) { bFlag = true; }
         ~Probing() { bFlag = false; }
     } probing(m_bProbing);
+    const QString port = QString::fromStdString(m_oPortName);
+    // The first find of a group other than 0 that names no catalogue entry, reported when no
+    // later probe's find names one.
+    std::unique_ptr<Morlix::SensorBasic> unnamed;
+    const auto report = [this, &port, &unnamed] {
+        if (!m_poResult)
+            m_poResult = std::move(unnamed);
+        if (m_poResult)
+            emit sensorDiscovered(port, *m_poResult);
+        return true;
+    };
     ScanFunction scan = nullptr;
     for (int i = 0; bScanFunctionAt(i, &scan); ++i) {
         if (!m_bActive)
-            return true;
+            return report();
         if (!scan)
             continue;
         m_poResult.reset(scan(m_poDevice.get()));
         if (m_poResult && m_poResult->group() != 0) {
-            emit sensorDiscovered(QString::fromStdString(m_oPortName), *m_poResult);
-            return true;
+            if (!m_poCatalogue || CatalogueMatch::bMatch(*m_poCatalogue, port, *m_poResult, nullptr, nullptr))
+                return report();
+            if (!unnamed)
+                unnamed = std::move(m_poResult);
         }
-        m_poResult.reset();  // nothing usable: freed at once
+        m_poResult.reset();  // nothing usable, or a later find than the unnamed one kept: freed at once
     }
+    if (unnamed)
+        return report();
     return false;
 }
 

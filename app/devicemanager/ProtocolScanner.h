@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/devicemanager/CatalogueMatch.h"
 #include "morlix/AbstractDevice.h"
 #include "morlix/SensorBasic.h"
 
@@ -12,12 +13,18 @@
 #include <string>
 
 // One serial probe of a device search: a thread that offers its port to every loaded
-// plug-in's scanForSensor in turn and reports the first find whose group is not 0.
+// plug-in's scanForSensor in turn and reports the first find whose group is not 0. Given the
+// catalogues of the search, it reports the first find that names one of their entries instead:
+// a find that names none (a device behind an IO-Link master that one plug-in's probe names by a
+// text no catalogue holds) lets the next plug-in's probe try the port, and only when no probe's
+// find names an entry is the first find of a group other than 0 reported.
 //
 // Usage (device manager, GUI thread):
 //   auto* probe = new AppCore::DeviceManagerSystem::ProtocolScanner(portName); // starts now
 //   connect(probe, &ProtocolScanner::sensorDiscovered, this, &DeviceManager::onFound);
 //       // queued; the description arrives by value, keep or copy it freely
+//   ...
+//   probe->vSetCatalogue(catalogue);  // optional, before the creator's event loop runs again
 //   ...
 //   probe->vStop();      // stop probing (a running scanForSensor finishes first)
 //   probe->vRelease();   // disconnect, stop, and delete itself once its thread has ended;
@@ -46,6 +53,9 @@ public:
     ~ProtocolScanner() override;
 
     void vCreateDevice();
+    // The catalogues the finds are matched against (never changed while the probe runs); to be
+    // given before the creator's event loop runs again, which starts the thread.
+    void vSetCatalogue(std::shared_ptr<const CatalogueMatch::Catalogue> catalogue);
     const std::string& oPortName() const { return m_oPortName; }
     // True while the port is offered to the plug-ins (a probe that found nothing and waits in its
     // event loop is done).
@@ -77,6 +87,7 @@ private:
 
     bool m_bTimedOut = false;
     std::unique_ptr<Morlix::SensorBasic> m_poResult;
+    std::shared_ptr<const CatalogueMatch::Catalogue> m_poCatalogue;
     std::unique_ptr<AppCore::Communication::SerialPortDevice> m_poDevice;
     std::string m_oPortName;
     std::atomic<bool> m_bActive{false};

@@ -6,45 +6,26 @@
 // Each device is listed exactly once, under its own family; a double click on a listed device's
 // row opens its own family's window, which talks to that device. "Connect to all" opens a window for
 // every listed device and connects each; closing the program then leaves every device idle.
+#include "DetectedConnectAll.h"
 #include "DetectedListOpen.h"
 #include "ProgramFolderTest.h"
-#include "PromptScript.h"
-#include "RunEventsUntil.h"
-#include "ScreenClick.h"
 #include "ShippedCatalogue.h"
 #include "SimProcess.h"
 
 #include "app/MainWindow.h"
 #include "app/devicemanager/DeviceDetectedGui.h"
 #include "app/devicemanager/DeviceDetectedUi.h"
-#include "app/devicemanager/DeviceManager.h"
 #include "morlix/MdiSubWindow.h"
-#include "morlix/PluginInterface.h"
-#include "morlix/SensorBasic.h"
-#include "utils/TSingleton.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QLoggingCategory>
-#include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
 #include <QMdiArea>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 #include <array>
 #include <memory>
 #include <vector>
-
-using AppCore::DeviceManagerSystem::DeviceDetectedGui;
-using AppCore::DeviceManagerSystem::DeviceManager;
 
 namespace {
 
@@ -83,12 +64,6 @@ const std::array<Device, 17> kDevices{{
     {"analogue 3", "kalvio-sim-slash", "hyvra-analogue.json", {"--type", "23"}, false, "Hyvrafamily"},
     {"networked", "kalvio-sim-dov", "dov-tesk.json", {"--address", kSensorAddress}, false, "Dovfamily"},
 }};
-
-// The requests the device has been sent so far.
-int nAsked(SimProcess& sim)
-{
-    return sim.oLines().filter(QRegularExpression(QStringLiteral("^(RX|REQ) "))).size();
-}
 
 bool bNetworked(const Device& device)
 {
@@ -147,13 +122,9 @@ void TestAllFamiliesSearch::initTestCase()
         if (!bNetworked(kDevices[i]))
             ports << m_aoSims[i].oFirstLine() + (kDevices[i].bFtdi ? QStringLiteral("=FTDI") : QString());
     }
-    qputenv("KALVIO_EXTRA_PORTS", ports.join(QLatin1Char(',')).toLocal8Bit());
     QVERIFY(bSetUpProgramFolder());
-    m_poWindow = std::make_unique<AppCore::MainWindow>(nullptr, qEnvironmentVariable("KALVIO_PROGRAM_DIR"));
-    m_poWindow->resize(1280, 1024);
-    m_poWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_poWindow.get()));
-    m_poWindow->connectDeviceClickedSlot();
+    m_poWindow = DetectedConnectAll::poShowProgram(ports);
+    QVERIFY(m_poWindow);
 }
 
 void TestAllFamiliesSearch::cleanupTestCase()
@@ -176,23 +147,8 @@ void TestAllFamiliesSearch::cleanup()
 // own plug-in and at its own place; nothing at the places of the devices no probe finds.
 void TestAllFamiliesSearch::oneSearchListsEachUnderItsFamily()
 {
-    DeviceDetectedGui* dock = m_poWindow->poDetectedDock();
-    DeviceManager* manager = TSingleton<DeviceManager>::instance();
-    QSignalSpy stopped(dock, &DeviceDetectedGui::vStopSearch);
-    QVERIFY(ScreenClick::bClick(dock->poUi()->pushButtonStartSearching));
-    QVERIFY(stopped.wait(240000));
-
-    const DeviceManager::SensorMap found = manager->oDiscoveredSensors();
-    QStringList listed;
-    for (auto it = found.constBegin(); it != found.constEnd(); ++it) {
-        // A port, or the address a networked sensor's discovery answer gave.
-        QString place = QString::fromStdString(it.value().comPort());
-        const QRegularExpressionMatch address = QRegularExpression(QStringLiteral("^IPADDR=([^;]+)")).match(place);
-        if (address.hasMatch())
-            place = address.captured(1);
-        listed << it.key() + QLatin1Char('@') + place;
-    }
-    listed.sort();
+    QVERIFY(DetectedConnectAll::bSearchToItsEnd(m_poWindow.get(), 240000));
+    const QStringList listed = DetectedConnectAll::oListed();
     QStringList wanted;
     for (std::size_t i = 0; i < kDevices.size(); ++i) {
         if (bPresent(i) && kDevices[i].pcOwner)
@@ -243,144 +199,17 @@ void TestAllFamiliesSearch::eachOpensItsOwnFamily()
                              30000);
 }
 
-// "Connect to all" in the search's list: one window per listed device, each connected to its
-// device and talking to it. The program closed ("Yes" to its question) with all of them
-// connected: every channel is let go (no device's terminal held open), the networked sensor's
-// stream stopped, and no device is asked anything any more.
+// "Connect to all" connects every listed device; closing the program then leaves each idle
+// (DetectedConnectAll). The devices stay as the search met them: the binary switch answers no
+// version request, the reader listens at 38400 Bd only.
 void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
 {
-    std::vector<std::size_t> listed;
+    QList<DetectedConnectAll::Device> listed;
     for (std::size_t i = 0; i < kDevices.size(); ++i) {
         if (bPresent(i) && kDevices[i].pcOwner)
-            listed.push_back(i);
+            listed.append({QLatin1String(kDevices[i].pcName), &m_aoSims[i], oPlace(i), bNetworked(kDevices[i])});
     }
-    std::array<int, kDevices.size()> before{};
-    for (std::size_t i : listed)
-        before[i] = nAsked(m_aoSims[i]);
-    // Each window that asks the direction of its connection is told "Sensor -> PC".
-    QTimer direction;
-    QList<QPointer<QDialog>> seen;
-    connect(&direction, &QTimer::timeout, this, [&seen] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QDialog*>(top);
-            if (!dialog || !dialog->isVisible() || dialog->objectName() != QLatin1String("connectionSwitchingDialog"))
-                continue;
-            if (!seen.contains(dialog)) {
-                seen << dialog;
-                continue;
-            }
-            if (auto* button = dialog->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
-                QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
-        }
-    });
-    direction.start(10);
-
-    // The devices stay as the search met them: the binary switch answers no version request,
-    // the reader listens at 38400 Bd only. Each window connects the way its device was found.
-    QPushButton* all = m_poWindow->poDetectedDock()->poUi()->pushButtonConnectAll;
-    QTRY_VERIFY(all->isEnabled());
-    DeviceManager* manager = TSingleton<DeviceManager>::instance();
-    // The listed devices whose record does not tell that their window holds a connection, each
-    // with the last lines its simulator logged.
-    const auto notConnected = [this, manager, &listed] {
-        QStringList names;
-        const DeviceManager::SensorMap found = manager->oDiscoveredSensors();
-        for (std::size_t i : listed) {
-            QString status = QStringLiteral("not listed");
-            for (auto it = found.cbegin(); it != found.cend(); ++it) {
-                if (QString::fromStdString(it->comPort()).contains(oPlace(i)))
-                    status = QString::fromStdString(it->sensorStaus());
-            }
-            if (status != QLatin1String("Connected"))
-                names << QStringLiteral("%1 at %2 (%3; its log ends: %4)")
-                             .arg(QLatin1String(kDevices[i].pcName), oPlace(i), status,
-                                  m_aoSims[i].oLines().mid(m_aoSims[i].oLines().size() - 3).join(QStringLiteral(" / ")));
-        }
-        return names;
-    };
-    // The click runs the connects: waits that stack up inside it would hold it for ever. The
-    // run is ended then, with the devices not connected named.
-    QTimer stuck;
-    stuck.setSingleShot(true);
-    connect(&stuck, &QTimer::timeout, this, [&notConnected] {
-        qFatal("\"Connect to all\" has not ended; not connected: %s", qPrintable(notConnected().join(QStringLiteral(", "))));
-    });
-    stuck.start(180000);
-    const bool reached = ScreenClick::bClick(all);
-    stuck.stop();
-    QVERIFY2(reached, "\"Connect to all\" lies under another widget");
-    // The waits below count time on the clock: the windows' own waits run inside them.
-    QMdiArea* area = m_poWindow->mdiArea();
-    QVERIFY2(bRunEventsUntil([&] { return area->subWindowList().size() == int(listed.size()); }, 60000),
-             qPrintable(QStringLiteral("%1 windows of %2").arg(area->subWindowList().size()).arg(listed.size())));
-    QVERIFY2(bRunEventsUntil([&] { return notConnected().isEmpty(); }, 60000),
-             qPrintable(QStringLiteral("not connected: ") + notConnected().join(QStringLiteral(", "))));
-    for (std::size_t i : listed) {
-        QVERIFY2(bRunEventsUntil([&] { return nAsked(m_aoSims[i]) > before[i]; }, 30000),
-                 qPrintable(QLatin1String(kDevices[i].pcName) + QStringLiteral(" was not asked")));
-    }
-    direction.stop();
-
-    PromptScript prompts;
-    prompts.answerButton(QMessageBox::Yes);
-    QVERIFY(m_poWindow->close());
-    QTRY_VERIFY_WITH_TIMEOUT(!TSingleton<DeviceManager>::exists(), 30000);
-    // The program's question, then the question of each window that closes with its settings
-    // not stored permanently, answered "No" (a prompt left without an answer is cancelled).
-    QStringList asked;
-    for (const Utils::Prompt::Request& request : prompts.requests)
-        asked << request.title + QStringLiteral(": ") + request.text;
-    QVERIFY2(!prompts.requests.isEmpty() && prompts.requests.first().text == QLatin1String("Are you sure do you want to close ?"),
-             qPrintable(asked.join(QStringLiteral(" | "))));
-    for (const Utils::Prompt::Request& request : prompts.requests.mid(1))
-        QVERIFY2(request.text.startsWith(QLatin1String("The settings have not been stored to the sensor.")),
-                 qPrintable(asked.join(QStringLiteral(" | "))));
-    for (std::size_t i : listed) {
-        if (!bNetworked(kDevices[i]))
-            continue;
-        SimProcess& sim = m_aoSims[i];
-        QTRY_VERIFY_WITH_TIMEOUT(sim.oLines(QStringLiteral("DISCONNECTED")).size() > 0, 10000);
-        QCOMPARE(sim.oLines(QStringLiteral("STREAM STOP")).size(), sim.oLines(QStringLiteral("STREAM START")).size());
-    }
-    // Idle: nothing asked of any device for longer than the slowest poll of any window. A request
-    // written just before its port closed can reach the simulator's log a little later on a loaded
-    // machine: the counts are taken once they have all stood still for a second (a window still
-    // polling never lets them).
-    const auto counts = [this, &listed] {
-        std::array<int, kDevices.size()> now{};
-        for (std::size_t i : listed)
-            now[i] = nAsked(m_aoSims[i]);
-        return now;
-    };
-    std::array<int, kDevices.size()> closed = counts();
-    QElapsedTimer still;
-    still.start();
-    const auto settled = [&] {
-        const std::array<int, kDevices.size()> now = counts();
-        if (now != closed) {
-            closed = now;
-            still.restart();
-        }
-        return still.elapsed() >= 1000;
-    };
-    QTRY_VERIFY2_WITH_TIMEOUT(settled(), "the devices are still asked after the program closed", 30000);
-    QTest::qWait(3000);
-    for (std::size_t i : listed)
-        QVERIFY2(nAsked(m_aoSims[i]) == closed[i],
-                 qPrintable(QLatin1String(kDevices[i].pcName) + QStringLiteral(" is still asked after the program closed")));
-    // Every port let go: the program (this process) holds none of the devices' terminals open.
-    QStringList held;
-    const QFileInfoList descriptors = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System);
-    QVERIFY(!descriptors.isEmpty());  // (the process's own standard streams at least)
-    for (std::size_t i : listed) {
-        if (bNetworked(kDevices[i]))
-            continue;
-        for (const QFileInfo& descriptor : descriptors) {
-            if (descriptor.symLinkTarget() == oPlace(i))
-                held << QLatin1String(kDevices[i].pcName) + QStringLiteral(" at ") + oPlace(i);
-        }
-    }
-    QVERIFY2(held.isEmpty(), qPrintable(QStringLiteral("still open: ") + held.join(QStringLiteral(", "))));
+    DetectedConnectAll::vConnectAllThenCloseLeavesEachIdle(m_poWindow.get(), listed);
 }
 
 QTEST_MAIN(TestAllFamiliesSearch)

@@ -205,13 +205,10 @@ Morlix::SensorBasic* IoLinkMasterProbe::poScanByTable(AppCore::Communication::Ab
         if (answer.empty()) {
             // No answer to the product ID's fetch: nothing found.
         } else if (value && bTextAnswer(answer, &text)) {
-            // A text none of the family's rules knows names no device of the family: nothing, so
-            // that another plug-in's probe may name it.
-            const bool known = std::any_of(rules.begin(), rules.end(), [&text](const TextRule& rule) {
-                return text.find(rule.pcFragment) != std::string::npos;
-            });
-            if (known)
-                result = new Morlix::SensorBasic(oNamedRecord(oRuleIdentifier(rules, text)));
+            // A text none of the family's rules knows is the identifier itself: the product ID of
+            // a device of another family may be that family's catalogue identifier. One that no
+            // catalogue holds does not end the search's probing of the port.
+            result = new Morlix::SensorBasic(oNamedRecord(oRuleIdentifier(rules, text)));
         } else {
             for (const Step& step : oTableDeviceBytes())
                 answer = oExchange(device, step);

@@ -78,8 +78,9 @@ public:
     // checks finds the master, its answer to the last is 3 to 49 bytes; a port without the master
     // gets the two checks only), ten up to the product ID's fetch (index 0x13), and for a device
     // without a text the two frames of its device bytes. A text the device gave (a value answer,
-    // not an error) is named by the family's rules (a text none of them knows names nothing); the device bytes are read as they arrived,
-    // and an answer without three of them names nothing. Its state is the call's own.
+    // not an error) is named by the family's rules (a text none of them knows is its own
+    // identifier); the device bytes are read as they arrived, and an answer without three of them
+    // names nothing. Its state is the call's own.
     struct Step
     {
         std::string oFrame;

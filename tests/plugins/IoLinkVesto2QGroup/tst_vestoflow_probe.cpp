@@ -1,6 +1,7 @@
 // The Vesto plug-in's serial probe against the simulated master on pseudo-terminals: a product
-// ID named by the family's rules (text records of group 10001), a device without a product ID
-// text by its device bytes as they arrived, a zero byte among them, and a port without a master.
+// ID named by the family's rules, or by itself when none knows it (text records of group 10001),
+// a device without a product ID text by its device bytes as they arrived, a zero byte among them,
+// and a port without a master.
 #include "ProbeRecordFields.h"
 #include "SimProcess.h"
 
@@ -41,9 +42,11 @@ private slots:
         QTest::newRow("flow sensor by its product ID") << "vesto-flow.json" << QStringList{} << "" << "CorvelResponse|VFL1|10001|0|0" << false;
         QTest::newRow("temperature sensor by its product ID") << "vesto-flow.json"
             << QStringList{"--model", "temperature"} << "" << "CorvelResponse|VTP1|10001|0|0" << false;
+        // A product ID no rule knows is the identifier itself (a search probes on when no
+        // catalogue holds it).
         QTest::newRow("a product ID no rule knows") << "vesto-flow.json"
             << QStringList{"--set", "19:0=" + QString::fromLatin1(QByteArray("ZZ-77").toHex())} << ""
-            << "null" << false;
+            << "CorvelResponse|ZZ-77|10001|0|0" << false;
         // Without a product ID text the device bytes decide, a zero byte taken as it is.
         QTest::newRow("device bytes") << "vesto-flow.json" << QStringList{"--set", "19:0=01"} << "command 1234 310002"
                                       << "ioLinkResponse||49|0|2" << true;
@@ -51,11 +54,16 @@ private slots:
         // plug-in's probe may then find it).
         QTest::newRow("device bytes unanswered") << "vesto-flow.json" << QStringList{"--set", "18:0=01", "--set", "19:0=01"} << ""
                                                  << "null" << true;
-        // Sensors of another family behind the master, with product IDs no rule knows: nothing,
-        // so that the next plug-in's probe may find them.
-        QTest::newRow("another family's sensor") << "vestoxl-level.json" << QStringList{} << "" << "null" << false;
-        QTest::newRow("another family's named sensor") << "vestoxl-level-text.json" << QStringList{} << "" << "null"
-                                                       << false;
+        // Sensors of another family behind the master, with product IDs no rule knows: named by
+        // them as they are; no catalogue holds them, so a search lets the next plug-in's probe
+        // find the sensor.
+        QTest::newRow("another family's sensor") << "vestoxl-level.json" << QStringList{} << ""
+                                                 << "CorvelResponse|VXL50-0001|10001|0|0" << false;
+        QTest::newRow("another family's named sensor") << "vestoxl-level-text.json" << QStringList{} << ""
+                                                       << "CorvelResponse|VXL50-0001|10001|0|0" << false;
+        // Another family's sensor whose product ID is that family's catalogue identifier.
+        QTest::newRow("a product ID that is an identifier") << "pirko-distance.json" << QStringList{"--model", "Tervik"}
+                                                            << "" << "CorvelResponse|TV30|10001|0|0" << false;
         QTest::newRow("no master") << "vesto-flow.json" << QStringList{"--silent"} << "" << "null" << false;
     }
     void findsWhatIsBehindTheMaster()

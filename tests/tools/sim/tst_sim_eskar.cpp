@@ -183,6 +183,8 @@ private slots:
     void answerForms_data();
     void answerForms();
     void answerFormIsChecked();
+    void bytesOfAnotherProtocolBeforeAFrame_data();
+    void bytesOfAnotherProtocolBeforeAFrame();
     void tagAndCheckStateFrames();
 };
 
@@ -548,6 +550,30 @@ void TestSimEskar::answerFormIsChecked()
     const QString file = SimProcess::oDeviceFileWith("iolink-generic.json", folder.path(), {{"answerForm", "A7"}});
     SimProcess process;
     QVERIFY(!process.bStart(QStringLiteral("kalvio-sim-iolink"), QStringList{"--device", file}));
+}
+
+void TestSimEskar::bytesOfAnotherProtocolBeforeAFrame_data()
+{
+    QTest::addColumn<QByteArray>("foreign");
+    QTest::newRow("the NFC reader's identity query") << QByteArray("ATI\r");
+    QTest::newRow("the switching sensors' version query") << QByteArray("./000V49.");
+    QTest::newRow("one character of a register request") << QByteArray("/");
+    QTest::newRow("a binary sensor's request") << hex("24 00 01 00 20") + QByteArray(27, '\0');
+    QTest::newRow("a master frame cut short") << hex("05 46 26 13");
+}
+
+// Bytes that a search's earlier probe wrote for another kind of device make no frame: the master
+// drops them once no more come, and the frame that a probe writes after its pause is answered,
+// however much shorter that pause is than the simulator's other waits.
+void TestSimEskar::bytesOfAnotherProtocolBeforeAFrame()
+{
+    QFETCH(QByteArray, foreign);
+    EskarSim sim;
+    QVERIFY(sim.bReady());
+    QVERIFY(sim.oExchange(foreign, 30).isEmpty());
+    QCOMPARE(spaced(sim.oExchange(hex("03 51 12 01"))), QStringLiteral("03 68 92 00"));
+    QTRY_VERIFY2(sim.oLog().contains("RX 03 51 12 01 OK"), qPrintable(sim.oLog().join(" / ")));
+    QVERIFY2(sim.oLog().contains("RX " + spaced(foreign) + " INCOMPLETE"), qPrintable(sim.oLog().join(" / ")));
 }
 
 QTEST_GUILESS_MAIN(TestSimEskar)

@@ -12,7 +12,10 @@
 #include <unistd.h>
 
 namespace {
-constexpr int MaxFrameGapMs = 200;  // an incomplete frame older than this is dropped
+// A master's frame time-out: an incomplete frame whose bytes have stopped coming for longer than
+// this is dropped, and the next byte starts a new frame (as after the bytes another protocol's
+// probe left at the master). A frame is written at once, so no pause ever falls inside one.
+constexpr int MaxByteGapMs = 5;
 constexpr int ErrorNoIndex = 0x11;
 constexpr int ErrorReadOnly = 0x23;
 constexpr int ErrorNothingRead = 0x30;
@@ -148,10 +151,7 @@ int IoLinkMasterSim::nRun()
             }
         }
         // A frame that never completes is dropped, so the next one is read from its start.
-        if (!m_oInput.isEmpty() && m_oClock.elapsed() - m_nInputSince > MaxFrameGapMs) {
-            vLog(QStringLiteral("RX %1 INCOMPLETE").arg(oHex(m_oInput)));
-            m_oInput.clear();
-        }
+        vDropStaleInput();
         vFlushDue();
     }
     return 0;
@@ -163,7 +163,7 @@ int IoLinkMasterSim::nNextTimeout() const
     if (!m_oPending.empty())
         timeout = int(qMax<qint64>(0, m_oPending.front().due - m_oClock.elapsed()));
     if (!m_oInput.isEmpty()) {
-        const int gap = int(qMax<qint64>(0, m_nInputSince + MaxFrameGapMs + 1 - m_oClock.elapsed()));
+        const int gap = int(qMax<qint64>(0, m_nLastByteAt + MaxByteGapMs + 1 - m_oClock.elapsed()));
         timeout = timeout < 0 ? gap : qMin(timeout, gap);
     }
     return timeout;
@@ -300,10 +300,20 @@ void IoLinkMasterSim::vHangUp()
     m_oPending.clear();
 }
 
+void IoLinkMasterSim::vDropStaleInput()
+{
+    if (!m_oInput.isEmpty() && m_oClock.elapsed() - m_nLastByteAt > MaxByteGapMs) {
+        vLog(QStringLiteral("RX %1 INCOMPLETE").arg(oHex(m_oInput)));
+        m_oInput.clear();
+    }
+}
+
 void IoLinkMasterSim::vOnBytes(const QByteArray& bytes)
 {
-    if (m_oInput.isEmpty())
-        m_nInputSince = m_oClock.elapsed();
+    // What was left incomplete before a gap is dropped before the new bytes are read, even when
+    // the gap's end is only seen now that they have come (this process woke late).
+    vDropStaleInput();
+    m_nLastByteAt = m_oClock.elapsed();
     m_oInput.append(bytes);
     while (!m_oInput.isEmpty() && m_nMaster >= 0) {
         const int count = quint8(m_oInput.at(0));
@@ -316,7 +326,6 @@ void IoLinkMasterSim::vOnBytes(const QByteArray& bytes)
             return;  // wait for the rest
         const QByteArray frame = m_oInput.left(count + 1);
         m_oInput.remove(0, count + 1);
-        m_nInputSince = m_oClock.elapsed();
         vOnFrame(frame);
     }
 }

@@ -13,9 +13,10 @@
 //
 // Frames: N (bytes that follow), check/type octet (0x40 | 6-bit checksum over MC, the octet
 // with its checksum bits zero, and the data; seed 0x52), master command, data. A frame with
-// a wrong count or checksum is logged and gets no answer. The answers below name the command
-// they answer as it is listed; the device file's "answerForm" (SimDeviceModel.h) decides whether
-// bit 7 is set in it (by default it is: A2, A7, ...).
+// a wrong count or checksum is logged and gets no answer; an incomplete frame is dropped once its
+// bytes stop coming for more than 5 ms (the master's frame time-out). The answers below name the
+// command they answer as it is listed; the device file's "answerForm" (SimDeviceModel.h) decides
+// whether bit 7 is set in it (by default it is: A2, A7, ...).
 //   12 01               connection check: 4 bytes in one write
 //   26 il ih sub        read: acknowledged (02 xx 26); the value is kept for the fetch
 //   27                  fetch: 27 + value, or 27 + 80 + error code
@@ -90,6 +91,8 @@ private:
         QByteArray bytes;
     };
     void vOnBytes(const QByteArray& bytes);
+    // Drops an incomplete frame whose bytes stopped coming (logged "RX ... INCOMPLETE").
+    void vDropStaleInput();
     void vOnFrame(const QByteArray& frame);
     QByteArray oAnswer(int masterCommand, const QByteArray& data);
     QByteArray oServiceAnswer(int masterCommand, const QByteArray& data);
@@ -121,7 +124,7 @@ private:
     int m_nSlave = -1;
     QString m_oDevicePath;
     QByteArray m_oInput;
-    qint64 m_nInputSince = 0;
+    qint64 m_nLastByteAt = 0;  // when the last bytes of m_oInput came
     std::deque<Pending> m_oPending;
     QElapsedTimer m_oClock;
     int m_nFrames = 0;
