@@ -34,6 +34,9 @@ public:
         // whatever the pattern found earlier (data may hold the bytes the pattern ends on).
         int nLengthAt = -1;
         int nFrameOverhead = 0;
+        // Milliseconds the channel's own thread waits before it sends the request (a pause the
+        // device prescribes before it, already at the time scale); the caller never blocks for it.
+        int nPauseBeforeMs = 0;
     };
     // A request frame; owned by the plug-in until the channel signals emitFinished.
     typedef std::list<DataSequence> DataFrame;

@@ -7,6 +7,7 @@
 #include "utils/platform/Pause.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QThread>
@@ -152,7 +153,7 @@ public:
     // Called with the channel's mutex held. A frame appended to an idle binary serial channel has
     // its first request written at once, as the worker would write it (stale input discarded,
     // then the request in one write): the device works on it while the worker wakes up. Requests
-    // with a character delay or a pause after them are always the worker's.
+    // with a character delay or a pause before or after them are always the worker's.
     void vSendAhead(Morlix::CommunicationInterface::DataFrame* frame)
     {
         SerialPortDevice* serial = m_poSerial;
@@ -160,7 +161,7 @@ public:
             || frame->empty())
             return;
         const Morlix::CommunicationInterface::DataSequence& first = frame->front();
-        if (first.nCharDelay != 0 || first.nPostSendPause > 0)
+        if (first.nCharDelay != 0 || first.nPostSendPause > 0 || first.nPauseBeforeMs > 0)
             return;
         serial->vDiscardInput();
         serial->nWriteData(first.oRequest);
@@ -422,6 +423,8 @@ void CommunicationThread::vWorkFrame(DataFrame* frame, const QElapsedTimer* sent
         if (sent) {
             clock = *sent;
         } else {
+            if (sequence.nPauseBeforeMs > 0 && !bPauseBeforeSending(sequence.nPauseBeforeMs))
+                break;  // the channel stops
             if (tcp) {
                 tcp->vDiscardInput();
                 d->bConnectTcp(tcp, true);
@@ -503,6 +506,17 @@ void CommunicationThread::vWorkFrame(DataFrame* frame, const QElapsedTimer* sent
         if (!matched && sequence.nResult != 1)
             sequence.nResult = 0;
     }
+}
+
+bool CommunicationThread::bPauseBeforeSending(int ms)
+{
+    // A wait on the channel's wake-up, so that a channel told to stop does not send afterwards.
+    CommunicationThreadPrivate* d = m_poPrivate;
+    const QDeadlineTimer until(ms, Qt::PreciseTimer);
+    QMutexLocker locker(&m_oMutex);
+    while (d->m_bRunning && !until.hasExpired())
+        d->m_oWake.wait(&m_oMutex, until);
+    return d->m_bRunning;
 }
 
 void CommunicationThread::vSendSequence(DataSequence& sequence)

@@ -67,6 +67,8 @@ private:
     void run();
     // sentAhead: the first request was written already, at that clock's start.
     void vWorkFrame(DataFrame* frame, const QElapsedTimer* sentAhead);
+    // The pause before a request, ms milliseconds on the worker; false when the channel stops.
+    bool bPauseBeforeSending(int ms);
     void vSendSequence(DataSequence& sequence);
     std::string oFilterReceivedData(const std::string& data) const;
     // Stores the bytes so far as the answer; true (result 1) when they hold the expected answer.

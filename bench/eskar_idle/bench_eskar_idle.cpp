@@ -5,7 +5,8 @@
 // cost next to nothing. The process's processor time (user + system, this process only: the
 // simulator is a child of its own) is measured over a span of the running event loop
 // (KALVIO_BENCH_SECONDS, default 5 s), as a share of one core, with live data on and off, and the
-// polls the simulator received in each span (none are expected with live data off).
+// polls the simulator received in each span (none are expected with live data off), and with live
+// data on the context switches of the process (all its threads) per request the simulator received.
 // KALVIO_BENCH_PAINTS=1 lists the widgets that painted with live data on.
 // Run alone: build/bench/bin/bench_eskar_idle (bench/run runs every benchmark).
 
@@ -34,18 +35,30 @@ int spanMs()
                        : 5);
 }
 
-double processCpuMs()
+rusage processUsage()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    return usage;
+}
+
+double cpuMs(const rusage& usage)
+{
     return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+long contextSwitches(const rusage& usage)
+{
+    return usage.ru_nvcsw + usage.ru_nivcsw;
 }
 
 struct Span
 {
     double dCorePercent = -1.0;
     int nPolls = 0;
+    int nRequests = 0;  // every request, the polls among them
+    long nSwitches = 0;
 };
 
 // Only the event loop for ms: QTest::qWait would wake every 10 ms on its own.
@@ -60,14 +73,19 @@ void runEventLoop(int ms)
 Span measure(EskarTest::Bench& bench)
 {
     const QString poll = QStringLiteral("RX 02 70 22");
+    const QString request = QStringLiteral("RX ");
     const int pollsBefore = bench.process.oLines(poll).size();
+    const int requestsBefore = bench.process.oLines(request).size();
     QElapsedTimer wall;
-    const double before = processCpuMs();
+    const rusage before = processUsage();
     wall.start();
     runEventLoop(spanMs());
+    const rusage after = processUsage();
     Span span;
-    span.dCorePercent = 100.0 * (processCpuMs() - before) / double(wall.elapsed());
+    span.dCorePercent = 100.0 * (cpuMs(after) - cpuMs(before)) / double(wall.elapsed());
     span.nPolls = bench.process.oLines(poll).size() - pollsBefore;
+    span.nRequests = bench.process.oLines(request).size() - requestsBefore;
+    span.nSwitches = contextSwitches(after) - contextSwitches(before);
     return span;
 }
 
@@ -127,5 +145,8 @@ int main(int argc, char** argv)
                  spanMs() / 1000, live.nPolls, idle.nPolls);
     std::printf("BENCH eskar_idle_cpu_live_data_on %.2f %% target < 0.5\n", live.dCorePercent);
     std::printf("BENCH eskar_idle_cpu_live_data_off %.2f %% target < 0.5\n", idle.dCorePercent);
+    if (live.nRequests > 0)
+        std::printf("BENCH eskar_idle_switches_per_request %.2f (%d requests with live data on)\n",
+                    double(live.nSwitches) / live.nRequests, live.nRequests);
     return 0;
 }

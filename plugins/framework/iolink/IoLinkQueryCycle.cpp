@@ -153,8 +153,6 @@ bool IoLinkQueryCycle::bQuery()
     if (!channel || !m_poWindow->isOnline() || m_nIdentifier != 0 || paused || !m_poHost->bMayQuery())
         return false;
     const Request request = m_poHost->oNextRequest();
-    if (request.nWaitBeforeMs > 0)
-        Utils::Platform::Pause::sleep(request.nWaitBeforeMs);
     auto inFlight = std::make_shared<InFlight>();
     inFlight->poFrame.reset(new Morlix::CommunicationInterface::DataFrame(1));
     Morlix::CommunicationInterface::DataSequence& step = inFlight->poFrame->front();
@@ -163,6 +161,10 @@ bool IoLinkQueryCycle::bQuery()
     step.dTimeout = request.dTimeoutMs;
     step.nCharDelay = request.nCharDelay;
     step.nPostSendPause = request.bPostSendPause ? 1 : 0;
+    // The prescribed pause before the request is the channel's to wait, on its own thread: the
+    // window keeps answering meanwhile, and the request counts as in flight from now on, so that
+    // nothing else of the window's slips in ahead of it.
+    step.nPauseBeforeMs = Utils::Platform::Pause::scaled(request.nWaitBeforeMs);
     // Both are connected before the frame is handed over (a fast answer is never missed): the
     // listener where the channel reports, then the cycle, which hears of it in its own thread
     // (queued even from a channel that reports before appendDataFrame returns).

@@ -33,7 +33,7 @@ public:
     struct Request
     {
         std::string oFrame;
-        int nWaitBeforeMs = 0;        // a prescribed pause before sending
+        int nWaitBeforeMs = 0;        // a prescribed pause before sending (the channel waits it)
         bool bPostSendPause = false;  // the channel's pause after sending
         double dTimeoutMs = 2000.0;
         // What the channel waits for; a family whose answers come in parts names their whole form.

@@ -320,6 +320,59 @@ void TestAppCommunication::gatheredCharacterDelay()
                  qPrintable(QString("%1 characters after %2 ms").arg(read.first).arg(read.second)));
 }
 
+// A request with a pause before it: the channel's own thread waits it out, appendDataFrame
+// returns at once (the caller, a window's thread, never blocks for it), the request reaches the
+// line no earlier than the pause after it was appended, and is answered as any other. An idle
+// binary channel does not write such a request ahead on the caller's thread either.
+void TestAppCommunication::pauseBeforeTheRequestOnTheChannelsThread()
+{
+    PtyPeer peer;
+    QElapsedTimer clock;
+    qint64 arrivedAt = -1;
+    peer.m_oHandler = [&](const QByteArray&) {
+        if (arrivedAt < 0)
+            arrivedAt = clock.elapsed();
+        if (peer.m_oReceived == "abc")
+            peer.write("ok");
+    };
+    auto channel = openChannel(peer.path());
+    QVERIFY(channel);
+    // One frame first, so that the worker runs and is idle when the paused one comes.
+    Frame warm{step("x", "", 0)};
+    QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
+    channel->appendDataFrame(&warm);
+    QVERIFY(finished.wait(3000));
+    QTRY_COMPARE(peer.m_oReceived, QByteArray("x"));
+    peer.m_oReceived.clear();
+    arrivedAt = -1;
+
+    constexpr int PauseMs = 400;
+    Sequence s = step("abc", "ok", 2000);
+    s.nPauseBeforeMs = PauseMs;
+    Frame frame{s};
+    clock.start();
+    channel->appendDataFrame(&frame);
+    const qint64 returnedAt = clock.elapsed();
+    QVERIFY2(returnedAt < PauseMs / 4, qPrintable(QString("appendDataFrame took %1 ms").arg(returnedAt)));
+    QVERIFY(finished.wait(3000));
+    QCOMPARE(frame.front().nResult, 1);
+    QCOMPARE(peer.m_oReceived, QByteArray("abc"));
+    QVERIFY2(arrivedAt + 1 >= PauseMs, qPrintable(QString("the request arrived after %1 ms").arg(arrivedAt)));
+
+    // A channel that goes during a long pause neither waits it out nor sends the request after it.
+    peer.m_oReceived.clear();
+    Sequence late = step("late", "ok", 2000);
+    late.nPauseBeforeMs = 20000;
+    Frame lateFrame{late};
+    channel->appendDataFrame(&lateFrame);
+    QElapsedTimer closing;
+    closing.start();
+    channel.reset();
+    QVERIFY2(closing.elapsed() < 5000, qPrintable(QString("closing took %1 ms").arg(closing.elapsed())));
+    QCoreApplication::processEvents();
+    QVERIFY(peer.m_oReceived.isEmpty());
+}
+
 void TestAppCommunication::tcpSequences()
 {
     QTcpServer server;

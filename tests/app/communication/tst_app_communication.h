@@ -196,6 +196,7 @@ private slots:
     void identifiersWrapAt32765();
     void asciiRegisterConnection();
     void gatheredCharacterDelay();
+    void pauseBeforeTheRequestOnTheChannelsThread();
     // TCP/IP on loopback.
     void tcpSequences();
     void tcpContinuousPackets();

@@ -20,6 +20,7 @@
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
@@ -38,6 +39,7 @@
 #include <QTreeWidgetItem>
 #include <QHash>
 #include <QPointer>
+#include <QScopeGuard>
 #include <memory>
 
 using AppCore::Communication::CommunicationThread;
@@ -667,6 +669,40 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("310.000"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(painted.nIn(rows) > 0, 5000);
         qApp->removeEventFilter(&painted);
+    }
+
+    // With live data on the window keeps answering while the fetch of a profile part waits its
+    // 200 ms before it is sent (the wait is the channel's): a 10 ms timer of the window's thread
+    // never goes 150 ms without firing over a cycle that sends several such fetches.
+    void windowAnswersWhileAFetchWaits()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({"delay 0", "distance mm 300"}));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.window->bLiveData());
+        const double scale = Utils::Platform::Pause::timeScale();
+        const auto restore = qScopeGuard([scale] { Utils::Platform::Pause::setTimeScale(scale); });
+        Utils::Platform::Pause::setTimeScale(1.0);
+        const QString fetch = QStringLiteral("RX 02 73 27");
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.process.oLines(fetch).isEmpty(), 10000);
+        // Of any three fetches in a row at least one is a profile part's, which waits.
+        const int before = bench.process.oLines(fetch).size();
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer ticks;
+        ticks.setTimerType(Qt::PreciseTimer);
+        connect(&ticks, &QTimer::timeout, &ticks, [&]() {
+            longest = qMax(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        ticks.start(10);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.process.oLines(fetch).size() >= before + 4, 20000);
+        ticks.stop();
+        QVERIFY2(longest < 150, qPrintable(QStringLiteral("the window's thread stood still for %1 ms").arg(longest)));
+        QVERIFY(bench.window->isOnline());
     }
 
     // Any IO-Link error code fails a read: the property keeps its value (a refused read never

@@ -69,6 +69,25 @@ QString windowsWords()
     return QStringLiteral("lost in the window's words");
 }
 
+// A host whose request has a prescribed pause before it (the fetch of a parameter's answer).
+class WaitingHost : public FixedPollHost
+{
+public:
+    explicit WaitingHost(int waitMs)
+        : m_nWaitMs(waitMs)
+    {
+    }
+    IoLinkQueryCycle::Request oNextRequest() override
+    {
+        IoLinkQueryCycle::Request request = FixedPollHost::oNextRequest();
+        request.nWaitBeforeMs = m_nWaitMs;
+        return request;
+    }
+
+private:
+    int m_nWaitMs;
+};
+
 // When the channel reports the request finished.
 enum class Report { BeforeAppendReturns, AfterAppendReturned, BeforeRelease, DuringRelease, AfterRelease };
 
@@ -91,6 +110,7 @@ private slots:
     void nextRequestTimedAtTheScaleInForce();
     void lostStepOfTheWindow_data();
     void lostStepOfTheWindow();
+    void pauseBeforeTheRequestLeavesTheWindowAnswering();
 };
 
 // The session's poll timer starts each request and counts the misses: an answer that does not fit
@@ -391,6 +411,44 @@ void TestIoLinkQueryCycle::requestInFlightFreedWhenTheCycleGoes()
     QVERIFY(host.oAnswers.isEmpty());
     QCOMPARE(channel.requests(), std::vector<std::string>{FixedPollHost::Frame});
     delete window;
+}
+
+// A request with a pause before it: the pause is the channel's (the request goes no earlier than
+// the pause after the query), while the window's thread goes on at once: the query returns, the
+// request counts as in flight (no other poll is timed meanwhile) and the window's events are
+// handled long before the pause ends.
+void TestIoLinkQueryCycle::pauseBeforeTheRequestLeavesTheWindowAnswering()
+{
+    const double scale = Utils::Platform::Pause::timeScale();
+    const auto restore = qScopeGuard([scale] { Utils::Platform::Pause::setTimeScale(scale); });
+    Utils::Platform::Pause::setTimeScale(1.0);
+    constexpr int WaitMs = 400;
+    FakeChannel channel(FixedPollHost::oAnswer);
+    OnlineWindow window(&channel);
+    WaitingHost host(WaitMs);
+    WindowSession paced(&window, PresentExchange::oPolicy(60000, 3));
+    QVERIFY(paced.oSession.bAutoConnect());
+    IoLinkQueryCycle cycle(&window, &host, &paced.oSession, windowsWords);
+    cycle.vStop();
+    QVERIFY(!cycle.bInFlight());
+
+    QElapsedTimer clock;
+    clock.start();
+    cycle.vQuery();
+    const qint64 returnedAt = clock.elapsed();
+    QVERIFY2(returnedAt < WaitMs / 4, qPrintable(QString("the query took %1 ms").arg(returnedAt)));
+    QVERIFY(cycle.bInFlight());
+    QVERIFY(!cycle.bTimerActive());
+    bool answered = false;
+    QTimer::singleShot(0, &window, [&answered] { answered = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(answered, WaitMs / 4);
+    QVERIFY(clock.elapsed() < WaitMs);
+    QVERIFY(host.oAnswers.isEmpty());
+
+    QTRY_COMPARE_WITH_TIMEOUT(host.oAnswers.size(), 1, 5000);
+    QVERIFY2(clock.elapsed() >= WaitMs, qPrintable(QString("answered after %1 ms").arg(clock.elapsed())));
+    QCOMPARE(channel.requests(), std::vector<std::string>{FixedPollHost::Frame});
+    QVERIFY(cycle.bTimerActive());
 }
 
 QTEST_MAIN(TestIoLinkQueryCycle)
