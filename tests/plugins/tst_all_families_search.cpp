@@ -7,11 +7,12 @@
 // row opens its own family's window, which talks to that device. "Connect to all" opens a window for
 // every listed device and connects each; closing the program then leaves every device idle.
 #include "DetectedListOpen.h"
+#include "LanguagePick.h"
 #include "ProgramFolderTest.h"
-#include "PromptScript.h"
 #include "RunEventsUntil.h"
 #include "ScreenClick.h"
 #include "ShippedCatalogue.h"
+#include "ShownDialogs.h"
 #include "SimProcess.h"
 
 #include "app/MainWindow.h"
@@ -23,22 +24,26 @@
 #include "morlix/SensorBasic.h"
 #include "utils/TSingleton.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -84,6 +89,9 @@ const std::array<Device, 17> kDevices{{
     {"networked", "kalvio-sim-dov", "dov-tesk.json", {"--address", kSensorAddress}, false, "Dovfamily"},
 }};
 
+// How long the user reads each question of the program's close before answering it.
+const int kThinkMs = 1500;
+
 // The requests the device has been sent so far.
 int nAsked(SimProcess& sim)
 {
@@ -117,6 +125,9 @@ private:
         return bNetworked(kDevices[i]) ? QLatin1String(kSensorAddress) : m_aoSims[i].oFirstLine();
     }
     bool bPresent(std::size_t i) const { return !bNetworked(kDevices[i]) || m_bNetwork; }
+    // The windows tabbed or cascaded as KALVIO_SEARCH_VIEW asks ("tabbed", "cascaded"; else as
+    // the program shows them), through the main window's Window menu.
+    void vShowWindowsAsAsked();
 
     std::array<SimProcess, kDevices.size()> m_aoSims;
     SimProcess m_oResponder;
@@ -149,11 +160,42 @@ void TestAllFamiliesSearch::initTestCase()
     }
     qputenv("KALVIO_EXTRA_PORTS", ports.join(QLatin1Char(',')).toLocal8Bit());
     QVERIFY(bSetUpProgramFolder());
+    // The built catalogues in the program folder, for the language the run asks for.
+    const QString language = qEnvironmentVariable("KALVIO_SEARCH_LANGUAGE");
+    if (!language.isEmpty()) {
+        const QDir built(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"));
+        const QStringList catalogues = built.entryList({QStringLiteral("*.qm")}, QDir::Files);
+        QVERIFY2(!catalogues.filter(QLatin1Char('_') + language + QStringLiteral(".qm")).isEmpty(), qPrintable(built.path()));
+        for (const QString& file : catalogues)
+            QVERIFY(QFile::copy(built.filePath(file), QDir(oTranslations()).filePath(file)));
+    }
     m_poWindow = std::make_unique<AppCore::MainWindow>(nullptr, qEnvironmentVariable("KALVIO_PROGRAM_DIR"));
     m_poWindow->resize(1280, 1024);
     m_poWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_poWindow.get()));
     m_poWindow->connectDeviceClickedSlot();
+    // The language the run asks for (KALVIO_SEARCH_LANGUAGE, a code of the Language menu).
+    if (!language.isEmpty()) {
+        vPickLanguage(m_poWindow.get(), language);
+        QCOMPARE(m_poWindow->poLanguages()->oCurrentLanguage(), language);
+    }
+}
+
+void TestAllFamiliesSearch::vShowWindowsAsAsked()
+{
+    const QString view = qEnvironmentVariable("KALVIO_SEARCH_VIEW");
+    const QString tip = view == QLatin1String("tabbed")     ? QCoreApplication::translate("AppCore::MainWindow", "Tabb the windows")
+                        : view == QLatin1String("cascaded") ? QCoreApplication::translate("AppCore::MainWindow", "Cascade the windows")
+                                                            : QString();
+    if (tip.isEmpty())
+        return;
+    for (QAction* action : m_poWindow->findChildren<QAction*>()) {
+        if (action->statusTip() != tip)
+            continue;
+        if (!action->isCheckable() || !action->isChecked())
+            action->trigger();
+    }
+    QCOMPARE(m_poWindow->mdiArea()->viewMode(), view == QLatin1String("tabbed") ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
 }
 
 void TestAllFamiliesSearch::cleanupTestCase()
@@ -320,21 +362,57 @@ void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
                  qPrintable(QLatin1String(kDevices[i].pcName) + QStringLiteral(" was not asked")));
     }
     direction.stop();
+    // Live data on in every window that offers it, and the windows in the view the run asks for.
+    QStringList live;
+    for (QMdiSubWindow* sub : area->subWindowList()) {
+        for (QAction* action : sub->findChildren<QAction*>()) {
+            const QString name = action->objectName();
+            if ((name == QLatin1String("actionEnable_live_data") || name == QLatin1String("actionEnableLiveData"))
+                && action->isCheckable()) {
+                if (action->isEnabled() && !action->isChecked())
+                    action->trigger();
+                if (action->isChecked())
+                    live << sub->windowTitle();
+            }
+        }
+    }
+    vShowWindowsAsAsked();
+    if (QTest::currentTestFailed())
+        return;
+    // Each device whose window shows live data asked again before the user closes (a window's
+    // title names its device's port or address).
+    for (std::size_t i : listed) {
+        if (live.filter(QRegularExpression(QStringLiteral("\\(") + QRegularExpression::escape(oPlace(i)) + QStringLiteral("[ )]")))
+                .isEmpty())
+            continue;
+        const int before = nAsked(m_aoSims[i]);
+        QVERIFY2(bRunEventsUntil([&] { return nAsked(m_aoSims[i]) > before; }, 30000),
+                 qPrintable(QLatin1String(kDevices[i].pcName) + QStringLiteral(" was not polled with its live data on")));
+    }
 
-    PromptScript prompts;
-    prompts.answerButton(QMessageBox::Yes);
+    // The program's question answered "Yes", then the question of each window that closes with
+    // its settings not stored permanently "No", each on the real message box after the user has
+    // read it (every other window polling meanwhile). A user who chose to close is told nothing
+    // else: no sensor is lost by the close.
+    const QString closeQuestion = QCoreApplication::translate("AppCore::MainWindow", "Are you sure do you want to close ?");
+    const QString notStored = QCoreApplication::translate(
+        "CorvelSensorPlugin::Core::RecordSensorWindow",
+        "The settings have not been stored to the sensor. Would you like to permanently write the settings to the "
+        "sensor before exiting ? ").section(QLatin1Char('.'), 0, 0);
+    ShownDialogs shown;
+    shown.vSetThinkTime(kThinkMs);
+    shown.vAnswer(closeQuestion, QMessageBox::Yes);
+    shown.vAnswer(notStored, QMessageBox::No);
     QVERIFY(m_poWindow->close());
     QTRY_VERIFY_WITH_TIMEOUT(!TSingleton<DeviceManager>::exists(), 30000);
-    // The program's question, then the question of each window that closes with its settings
-    // not stored permanently, answered "No" (a prompt left without an answer is cancelled).
-    QStringList asked;
-    for (const Utils::Prompt::Request& request : prompts.requests)
-        asked << request.title + QStringLiteral(": ") + request.text;
-    QVERIFY2(!prompts.requests.isEmpty() && prompts.requests.first().text == QLatin1String("Are you sure do you want to close ?"),
-             qPrintable(asked.join(QStringLiteral(" | "))));
-    for (const Utils::Prompt::Request& request : prompts.requests.mid(1))
-        QVERIFY2(request.text.startsWith(QLatin1String("The settings have not been stored to the sensor.")),
-                 qPrintable(asked.join(QStringLiteral(" | "))));
+    const auto askedOnly = [&shown, &closeQuestion, &notStored] {
+        const QStringList asked = shown.texts();
+        if (asked.isEmpty() || asked.first() != closeQuestion)
+            return false;
+        return std::all_of(asked.begin() + 1, asked.end(), [&notStored](const QString& text) { return text.startsWith(notStored); });
+    };
+    const QString liveNote = QStringLiteral(" (live data on in: %1)").arg(live.join(QStringLiteral(", ")));
+    QVERIFY2(askedOnly(), qPrintable(shown.texts().join(QStringLiteral(" | ")) + liveNote));
     for (std::size_t i : listed) {
         if (!bNetworked(kDevices[i]))
             continue;
@@ -365,6 +443,8 @@ void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
     };
     QTRY_VERIFY2_WITH_TIMEOUT(settled(), "the devices are still asked after the program closed", 30000);
     QTest::qWait(3000);
+    // Nor is anything told once the program has gone.
+    QVERIFY2(askedOnly(), qPrintable(shown.texts().join(QStringLiteral(" | ")) + liveNote));
     for (std::size_t i : listed)
         QVERIFY2(nAsked(m_aoSims[i]) == closed[i],
                  qPrintable(QLatin1String(kDevices[i].pcName) + QStringLiteral(" is still asked after the program closed")));
