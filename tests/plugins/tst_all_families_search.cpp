@@ -8,6 +8,7 @@
 // every listed device and connects each; closing the program then leaves every device idle.
 #include "DetectedConnectAll.h"
 #include "DetectedListOpen.h"
+#include "LanguagePick.h"
 #include "ProgramFolderTest.h"
 #include "ShippedCatalogue.h"
 #include "SimProcess.h"
@@ -17,6 +18,8 @@
 #include "app/devicemanager/DeviceDetectedUi.h"
 #include "morlix/MdiSubWindow.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QMdiArea>
 #include <QProcess>
@@ -64,6 +67,9 @@ const std::array<Device, 17> kDevices{{
     {"analogue 3", "kalvio-sim-slash", "hyvra-analogue.json", {"--type", "23"}, false, "Hyvrafamily"},
     {"networked", "kalvio-sim-dov", "dov-tesk.json", {"--address", kSensorAddress}, false, "Dovfamily"},
 }};
+
+// How long the user reads each question of the program's close before answering it.
+const int kThinkMs = 1500;
 
 bool bNetworked(const Device& device)
 {
@@ -123,8 +129,22 @@ void TestAllFamiliesSearch::initTestCase()
             ports << m_aoSims[i].oFirstLine() + (kDevices[i].bFtdi ? QStringLiteral("=FTDI") : QString());
     }
     QVERIFY(bSetUpProgramFolder());
+    // The built catalogues in the program folder, for the language the run asks for.
+    const QString language = qEnvironmentVariable("KALVIO_SEARCH_LANGUAGE");
+    if (!language.isEmpty()) {
+        const QDir built(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"));
+        const QStringList catalogues = built.entryList({QStringLiteral("*.qm")}, QDir::Files);
+        QVERIFY2(!catalogues.filter(QLatin1Char('_') + language + QStringLiteral(".qm")).isEmpty(), qPrintable(built.path()));
+        for (const QString& file : catalogues)
+            QVERIFY(QFile::copy(built.filePath(file), QDir(oTranslations()).filePath(file)));
+    }
     m_poWindow = DetectedConnectAll::poShowProgram(ports);
     QVERIFY(m_poWindow);
+    // The language the run asks for (KALVIO_SEARCH_LANGUAGE, a code of the Language menu).
+    if (!language.isEmpty()) {
+        vPickLanguage(m_poWindow.get(), language);
+        QCOMPARE(m_poWindow->poLanguages()->oCurrentLanguage(), language);
+    }
 }
 
 void TestAllFamiliesSearch::cleanupTestCase()
@@ -199,8 +219,9 @@ void TestAllFamiliesSearch::eachOpensItsOwnFamily()
                              30000);
 }
 
-// "Connect to all" connects every listed device; closing the program then leaves each idle
-// (DetectedConnectAll). The devices stay as the search met them: the binary switch answers no
+// "Connect to all" connects every listed device, live data on where a window offers it; closing
+// the program, the user reading each question before answering it, tells nothing but its
+// questions and then leaves each device idle (DetectedConnectAll). The devices stay as the search met them: the binary switch answers no
 // version request, the reader listens at 38400 Bd only.
 void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
 {
@@ -209,7 +230,7 @@ void TestAllFamiliesSearch::connectAllThenCloseLeavesEachIdle()
         if (bPresent(i) && kDevices[i].pcOwner)
             listed.append({QLatin1String(kDevices[i].pcName), &m_aoSims[i], oPlace(i), bNetworked(kDevices[i])});
     }
-    DetectedConnectAll::vConnectAllThenCloseLeavesEachIdle(m_poWindow.get(), listed);
+    DetectedConnectAll::vConnectAllThenCloseLeavesEachIdle(m_poWindow.get(), listed, kThinkMs);
 }
 
 QTEST_MAIN(TestAllFamiliesSearch)

@@ -723,6 +723,11 @@ void SensorWindowBase::closeEvent(QCloseEvent* event)
     // A connected window leaves the device as a disconnect does, while its channel is still there.
     if (m_poData->bOnline && m_poData->poChannel)
         vLeavingDevice();
+    // The session gives the device up before the channel goes: a closed window can stay until
+    // the program has closed every other (each asking its own questions meanwhile), and its polls
+    // and watch must not run on without a channel and tell of a lost sensor.
+    if (m_poSession)
+        m_poSession->vDisconnect();
     emit vAboutToClose();
     QMainWindow::closeEvent(event);
 }

@@ -507,6 +507,8 @@ void DeviceSession::vEndPolls()
     m_bPollsEnded = true;
     m_oViewPolls = ViewPolls();
     vStopPolls();
+    // The watch is a poll of its own: it ends with the window's polls.
+    m_poWatchdog->stop();
 }
 
 void DeviceSession::vPoll()
@@ -555,6 +557,10 @@ void DeviceSession::vPoll()
 
 bool DeviceSession::bPollMissed(const QString& lostText)
 {
+    // A poll that ends after the session gave the device up (its window closing, the channel
+    // let go) is no sign of a lost device: nothing is checked and nothing told.
+    if (!m_bOnline || m_bPollsEnded)
+        return false;
     if (!m_oMisses.bMissed())
         return true;
     // The check (or the view's step) may wait in a nested event loop: a window closed meanwhile
@@ -573,7 +579,7 @@ bool DeviceSession::bPollMissed(const QString& lostText)
 
 void DeviceSession::vWatch()
 {
-    if (!m_bOnline || m_oPolicy.oWatchdog.nPeriodMs <= 0)
+    if (!m_bOnline || m_bPollsEnded || m_oPolicy.oWatchdog.nPeriodMs <= 0)
         return;
     if ((m_poWork && m_poWork->bRunning()) || m_poExchange->bBusy()) {
         m_poWatchdog->start();
@@ -602,7 +608,7 @@ bool DeviceSession::bWatching() const
 
 void DeviceSession::vSetWatching(bool on)
 {
-    if (on && m_bOnline && m_oPolicy.oWatchdog.nPeriodMs > 0)
+    if (on && m_bOnline && !m_bPollsEnded && m_oPolicy.oWatchdog.nPeriodMs > 0)
         m_poWatchdog->start();
     else if (!on)
         m_poWatchdog->stop();

@@ -219,7 +219,8 @@ public:
     void vPausePolls();
     void vResumePolls();
     bool bPollsPaused() const { return m_nPollPauses > 0; }
-    // The window closes: no poll is timed any more, the view's poll cycle is let go.
+    // The window closes: no poll is timed any more, nor the watch, the view's poll cycle is let
+    // go, and a poll still in flight that then goes unanswered tells nothing.
     void vEndPolls();
     // One poll (the poll timer's step): the exchange's poll, or the view's request. None while
     // other work runs; the poll timer goes on after it.

@@ -179,6 +179,18 @@ void TestDeviceSession::vCommandAndPollRows()
                        "resume", "timed?"}
         << QStringList{"live off", "poll resting", "live off", "poll resting", "poll resting"};
 
+    // A window that closes while its request is in flight: the request ends unanswered once the
+    // channel is let go (the window may stay until the program has closed every other window).
+    QTest::newRow("a request in flight when the polls end: its misses check nothing, tell nothing, time nothing")
+        << afterConnect({})
+        << QStringList{"policy: check when missed", "view polls", "connect", "|", "await request", "end polls", "miss",
+                       "miss", "miss", "timed?", "online?"}
+        << QStringList{"request", "live off", "poll resting", "is online"};
+    QTest::newRow("a session given up with a poll of the view's in flight: its misses tell nothing")
+        << afterConnect({})
+        << QStringList{"policy: check when missed", "connect", "live off", "disconnect", "|", "own poll -",
+                       "own poll -", "own poll -"}
+        << QStringList{"poll gone", "poll gone", "poll gone"};
     QTest::newRow("close during a read: the read in flight ends, the rest is not read, the window closes")
         << afterConnect({"read:A=5", "read:B=6 close", "stop:yes"}) << QStringList{"connect", "live off", "|", "readall"}
         << QStringList{"progress 1000", "read A", "value A=5", "read B",
@@ -227,6 +239,10 @@ void TestDeviceSession::vCommandAndPollRows()
         << QStringList{};
     QTest::newRow("watchdog, offline: nothing is checked and nothing runs")
         << afterConnect({}) << QStringList{"policy: watchdog", "connect", "live off", "disconnect", "|", "watchdog", "not watching"}
+        << QStringList{};
+    QTest::newRow("watchdog, the window's polls ended: the watch stops, nothing checked, not started again")
+        << afterConnect({}) << QStringList{"policy: watchdog", "connect", "live off", "|", "watching", "end polls",
+                                           "not watching", "watchdog", "watch on", "not watching"}
         << QStringList{};
     QTest::newRow("watchdog, stopped by the window: nothing checked until it is started again")
         << afterConnect({}) << QStringList{"policy: watchdog", "connect", "live off", "|", "watch off", "not watching",
