@@ -183,9 +183,8 @@ protected slots:
 
 protected:
     bool bOffersPcToSensor() const override { return true; }
-    // As wide as the browser's own least width: a window beside the detected-devices dock gives
-    // its charts their room first, and the tree's longest German names scroll sideways.
-    int nPropertyDockMinimumWidth() const override { return 300; }
+    // Wide enough for the longest German names beside their values.
+    int nPropertyDockMinimumWidth() const override { return 480; }
     bool bConnectSensor() override;
     void vShowOffline() override;
     bool bAfterAutoConnect() override;
