@@ -204,8 +204,9 @@ bool NarrowWindowDocks::bFold()
     }
     if (right.isEmpty())
         return false;
+    // Column by column (the docks of one column share their left edge), each from its top.
     const auto byPlace = [](const QDockWidget* a, const QDockWidget* b) {
-        return a->x() + kSameColumn < b->x() || (qAbs(a->x() - b->x()) <= kSameColumn && a->y() < b->y());
+        return a->x() != b->x() ? a->x() < b->x() : a->y() < b->y();
     };
     std::sort(right.begin(), right.end(), byPlace);
     // Under the left column next to the centre, below its lowest dock; else under the centre,
