@@ -5,6 +5,7 @@
 #include "plugins/framework/widgets/ComboBoxItemDelegate.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "plugins/framework/widgets/DockWidth.h"
+#include "plugins/framework/widgets/NarrowWindowDocks.h"
 #include "plugins/framework/core/HandedFrame.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
@@ -88,6 +89,8 @@ SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* p
 
     m_poData->poPropertyDock = new QDockWidget(tr("Property tree"), this);
     m_poData->poPropertyDock->setObjectName(QStringLiteral("propertyTree"));
+    // The centre's chart keeps its least width before the docks beside it keep theirs.
+    NarrowWindowDocks::vWatch(this);
 
     m_poData->poSendDelayTimer = new QTimer(this);
     m_poData->poSendDelayTimer->setSingleShot(true);

@@ -401,8 +401,8 @@ private slots:
 
     // Connected in German in a window as narrow as the room beside the detected devices: the
     // window opens on its panel with the tree's dock closed (its tool-bar toggle opens it);
-    // nothing of the panel is cut, "Alle setzen" and "Alle löschen" whole; the panel scrolls
-    // sideways, and scrolled to, the input side's buttons, lists and editors are in sight whole.
+    // nothing of the panel is cut, "Alle setzen" and "Alle löschen" whole; the status dock stands
+    // under the panel, and the input side's buttons, lists and editors are in sight whole.
     void panelWholeInGerman()
     {
         QTranslator ostra;
@@ -434,7 +434,11 @@ private slots:
                  qPrintable(found.join(QLatin1Char('\n'))));
         auto* scroll = qobject_cast<QScrollArea*>(window->centralWidget());
         QVERIFY(scroll);
-        QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+        // Too narrow for the status dock beside the panel: the dock stands under it, and the
+        // panel has its whole width without scrolling sideways.
+        QTRY_COMPARE(int(window->dockWidgetArea(window->rfid()->dock())), int(Qt::BottomDockWidgetArea));
+        QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(scroll->viewport()->width() >= panel->minimumWidth());
         QList<QWidget*> inputs{panel->poSetAll(), panel->poClearAll()};
         for (int row = RfidProcessPanel::StartRow; row <= RfidProcessPanel::CommandRow; ++row)
             inputs << panel->poCombo(row);
