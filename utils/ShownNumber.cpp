@@ -1,6 +1,7 @@
 #include "utils/ShownNumber.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cstring>
 
@@ -42,6 +43,21 @@ QString ShownNumber::oFixed(double value, int decimals)
 QString ShownNumber::oSignificant(double value, int digits)
 {
     return shownLocale().toString(value, 'g', digits);
+}
+
+QString ShownNumber::oInCurrentLanguage(const QString& text, const QLocale& from)
+{
+    const QChar was = from.decimalPoint();
+    const QChar now = QLocale().decimalPoint();
+    if (was == now)
+        return text;
+    // Digits, the old mark and digits, nothing else: the shown numbers carry no group separators.
+    const QRegularExpression number(QStringLiteral("^\\s*-?\\d+%1\\d+\\s*$").arg(QRegularExpression::escape(QString(was))));
+    if (!number.match(text).hasMatch())
+        return text;
+    QString shown = text;
+    shown[shown.indexOf(was)] = now;
+    return shown;
 }
 
 } // namespace Utils

@@ -2,6 +2,7 @@
 
 #include "utils/UtilsGlobal.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace Utils {
@@ -18,6 +19,10 @@ public:
     // `value` with at most `digits` significant digits, as QString::number(value, 'g', digits)
     // writes it, in the program's language.
     static QString oSignificant(double value, int digits = 6);
+    // A text that is a number as these write it in `from`'s language ("282,480" in German), with
+    // the decimal mark of the program's language now ("282.480" in English); any other text as
+    // it is.
+    static QString oInCurrentLanguage(const QString& text, const QLocale& from);
 };
 
 } // namespace Utils

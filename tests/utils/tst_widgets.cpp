@@ -81,6 +81,8 @@ private slots:
     void overlayDrag();
     void outputSelectorButtonsAreExclusive();
     void shownNumbersFollowTheLocale();
+    void shownTextInTheNewLanguage_data();
+    void shownTextInTheNewLanguage();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -373,6 +375,39 @@ void TestWidgets::shownNumbersFollowTheLocale()
     QLocale::setDefault(QLocale::c());
     QCOMPARE(Utils::ShownNumber::oFixed(1234.5, 1), QStringLiteral("1234.5"));
     QLocale::setDefault(before);
+}
+
+void TestWidgets::shownTextInTheNewLanguage_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("German to English") << "de_DE" << "en_GB" << "353,280" << "353.280";
+    QTest::newRow("English to German") << "en_GB" << "de_DE" << "-0.008" << "-0,008";
+    QTest::newRow("padded") << "de_DE" << "en_GB" << " 2,5 " << " 2.5 ";
+    QTest::newRow("same mark") << "en_GB" << "en_US" << "1.000" << "1.000";
+    QTest::newRow("whole number") << "de_DE" << "en_GB" << "64" << "64";
+    QTest::newRow("with its unit") << "de_DE" << "en_GB" << "2,5 mm" << "2,5 mm";
+    QTest::newRow("a version") << "en_GB" << "de_DE" << "FW 3.4.1" << "FW 3.4.1";
+    QTest::newRow("two marks") << "en_GB" << "de_DE" << "3.4.1" << "3.4.1";
+    QTest::newRow("a list") << "de_DE" << "en_GB" << "1,2,3" << "1,2,3";
+    QTest::newRow("a word") << "de_DE" << "en_GB" << "Aus" << "Aus";
+}
+
+// A number shown in one language is rewritten with the decimal mark of the next; texts that are
+// not a number alone stay as they are.
+void TestWidgets::shownTextInTheNewLanguage()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    const QLocale before;
+    QLocale::setDefault(QLocale(to));
+    const QString shown = Utils::ShownNumber::oInCurrentLanguage(text, QLocale(from));
+    QLocale::setDefault(before);
+    QCOMPARE(shown, expected);
 }
 
 QTEST_MAIN(TestWidgets)

@@ -7,6 +7,7 @@
 #include "plugins/framework/settingsfile/SettingsFileChart.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -244,6 +245,8 @@ private:
     QComboBox* m_poOutputCombo = nullptr;
     QDockWidget* m_poProcessDataDock = nullptr;
     QDockWidget* m_poObservationDock = nullptr;
+    // The language the docks' numbers were last written in.
+    QLocale m_oDockLocale;
     QTreeWidget* m_poProcessDataTree = nullptr;
     QTreeWidget* m_poObservationTree = nullptr;
     QList<QTreeWidgetItem*> m_oProcessDataItems;

@@ -24,6 +24,7 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/ShownNumber.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/PlotMarkerBase.h"
 #include "utils/charts/ValueOverTime.h"
@@ -52,6 +53,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <boost/property_tree/ptree.hpp>
 
 namespace CorvelSensorPlugin {
@@ -276,6 +278,19 @@ void ChartSensorWindow::vRetranslateDocks()
         if (QTreeWidgetItem* item = poProcessDataItem(i))
             item->setText(0, d->oCategoryList.at(i));
     }
+    // The readings shown keep their values until the next: their decimal mark of the new language.
+    for (QDockWidget* dock : {m_poProcessDataDock, m_poObservationDock}) {
+        for (QTreeWidget* tree : dock->findChildren<QTreeWidget*>()) {
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                for (int column = 1; column < (*it)->columnCount(); ++column) {
+                    const QString shown = Utils::ShownNumber::oInCurrentLanguage((*it)->text(column), m_oDockLocale);
+                    if (shown != (*it)->text(column))
+                        (*it)->setText(column, shown);
+                }
+            }
+        }
+    }
+    m_oDockLocale = QLocale();
     // Longer texts of the new language widen the docks (the captions among them).
     vFitDocksToRows();
 

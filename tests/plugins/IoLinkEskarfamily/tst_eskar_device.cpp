@@ -26,11 +26,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDockWidget>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTreeWidget>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QScopeGuard>
+#include <QLocale>
 #include <QApplication>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -475,6 +478,48 @@ private slots:
         QCOMPARE(bench.process.oLines(poll).size(), polls);
         live->trigger();
         QTRY_VERIFY(bench.process.oLines(poll).size() > polls + 2);
+    }
+
+    // The last distance and exposure time shown take the decimal mark of each language picked at
+    // once, live data off (no reading comes to write them again): "...,280" in German, "....280"
+    // back in English; the unit stays.
+    void shownReadingsFollowTheLanguage()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QTreeWidget* observation = bench.window->observationDock()->findChild<QTreeWidget*>();
+        QVERIFY(observation);
+        const auto exposure = [observation] {
+            QTreeWidgetItem* group = observation->topLevelItem(0);
+            return group && group->childCount() > 0 ? group->child(0)->text(2) : QString();
+        };
+        const QRegularExpression english(QStringLiteral("^\\d+\\.\\d{3}$"));
+        QTRY_VERIFY_WITH_TIMEOUT(english.match(bench.row(SensorWindow::kDistanceRow, 2)).hasMatch(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(english.match(exposure()).hasMatch(), 10000);
+        QAction* live = bench.window->form()->actionEnable_live_data;
+        live->trigger();
+        QVERIFY(!live->isChecked());
+        QTRY_VERIFY(!bench.window->bQueryInFlight());
+        const QString distance = bench.row(SensorWindow::kDistanceRow, 2);
+        const QString time = exposure();
+        const auto restored = qScopeGuard([&bench] {
+            QLocale::setDefault(QLocale(QStringLiteral("en")));
+            Morlix::Globals::setLanguage("en");
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(bench.window.get(), &change);
+        });
+        for (const char* language : {"de", "en"}) {
+            QLocale::setDefault(QLocale(QLatin1String(language)));
+            Morlix::Globals::setLanguage(language);
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(bench.window.get(), &change);
+            const QChar mark = QLocale().decimalPoint();
+            QCOMPARE(bench.row(SensorWindow::kDistanceRow, 2), QString(distance).replace(QLatin1Char('.'), mark));
+            QCOMPARE(exposure(), QString(time).replace(QLatin1Char('.'), mark));
+            QCOMPARE(bench.row(SensorWindow::kDistanceRow, 3), QStringLiteral(" mm"));
+        }
     }
 
     // A sensor that falls silent while all parameters are read is reported within seconds, and

@@ -26,6 +26,7 @@
 #include <QDockWidget>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
@@ -458,6 +459,40 @@ private slots:
         QVERIFY(ScreenClick::bClickAction(treeDock->toggleViewAction(), window->ui()->fileToolBar));
         QTRY_VERIFY(treeDock->isVisible());
         QVERIFY(warnings(prompts).isEmpty());
+    }
+
+    // The input side's lists stand where the caption column ends: right after a switch to German
+    // (the caption column grown with its texts, the lists not yet moved) the longer
+    // "Antennenzustand" lies under its list, and the fit check names it; once the panel has laid
+    // out its rows, the lists begin where the wider column ends and the caption is whole.
+    void listsFollowTheWiderCaptions()
+    {
+        RfidProcessPanel panel;
+        panel.resize(900, 700);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        auto* tree = panel.findChild<QTreeWidget*>(QStringLiteral("inputTree"));
+        QVERIFY(tree);
+        QComboBox* antenna = panel.poCombo(RfidProcessPanel::AntennaRow);
+        QTRY_COMPARE(antenna->x(), tree->columnViewportPosition(1));
+        QTRY_VERIFY(FitCheck::oFindings(&panel).isEmpty());
+        const int english = tree->columnWidth(0);
+
+        QTranslator ostra;
+        QVERIFY(ostra.load(QDir(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"))
+                               .filePath(QStringLiteral("KalvioOstra_de.qm"))));
+        QCoreApplication::installTranslator(&ostra);
+        const auto removed = qScopeGuard([&ostra] { QCoreApplication::removeTranslator(&ostra); });
+        panel.vRetranslate();
+        QVERIFY(tree->columnWidth(0) > english);
+        QVERIFY(antenna->x() < tree->columnViewportPosition(1));
+        const QStringList early = FitCheck::oFindings(&panel);
+        QVERIFY2(early.filter(QStringLiteral("Antennenzustand")).size() == 1, qPrintable(early.join(QLatin1Char('\n'))));
+
+        QTRY_COMPARE(antenna->x(), tree->columnViewportPosition(1));
+        QStringList found;
+        QVERIFY2(QTest::qWaitFor([&] { return (found = FitCheck::oFindings(&panel)).isEmpty(); }, 2000),
+                 qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     // The window as a user sees it, connected, after a read.
