@@ -109,12 +109,9 @@ bool CatalogueMatch::bMatch(const Catalogue& catalogue, const QString& port, con
                 const DesignationTable::Row* row =
                     DesignationTable::poLookup(entry.group(), entry.type().front(), firmware);
                 const std::string designation = row ? std::string(row->pcDesignation) : entry.name();
-                Morlix::SensorBasic listed;
+                Morlix::SensorBasic listed = oRecordFrom(entry, port, found);
                 listed.setId(designation);
                 listed.setName(designation);
-                listed.setIcons(entry.icon());
-                listed.setComPort(port.toStdString());
-                listed.setBaudRate(found.baudRate());
                 listed.setCcustomDescription(kIoLinkResponse);
                 return result.bTake(row && row->pcPlugin ? QString::fromLatin1(row->pcPlugin) : listKey, listed);
             }
