@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "utils/charts/CanvasPixels.h"
 #include "utils/charts/CurveFactory.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/PlotMagnifier.h"
@@ -180,7 +181,7 @@ PlotMagnifier* ChartTimeLineBase::poMagnifier() const
 
 double ChartTimeLineBase::dPixel(double time)
 {
-    return d->m_poPlot->canvasMap(QwtPlot::xBottom).transform(time);
+    return CanvasPixels(*d->m_poPlot, QwtPlot::xBottom).dPixel(time);
 }
 
 double ChartTimeLineBase::dTime(double pixel)

@@ -1,9 +1,11 @@
 #include "utils/charts/LiveSegmentPainter.h"
 
+#include "utils/charts/CanvasPixels.h"
 #include "utils/charts/CustomCurve.h"
 
 #include <QPainter>
 #include <QPixmap>
+#include <QVarLengthArray>
 
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
@@ -27,36 +29,38 @@ LiveSegmentPainter::~LiveSegmentPainter() = default;
 
 void LiveSegmentPainter::vDraw(CustomCurve* curve, int from, int to)
 {
-    vDraw(QVector<Segment>{Segment{curve, from, to}});
+    const Segment segment{curve, from, to};
+    vDrawOnCanvas(&segment, &segment + 1);
 }
 
 void LiveSegmentPainter::vDraw(const QVector<Segment>& segments)
 {
     // Segments that follow one another on one canvas share its painter and one repaint.
-    int first = 0;
-    while (first < segments.size()) {
-        const CustomCurve* curve = segments[first].curve;
-        const QwtPlot* plot = curve ? curve->plot() : nullptr;
-        int end = first + 1;
-        while (end < segments.size() && plot && segments[end].curve && segments[end].curve->plot() == plot)
+    const Segment* first = segments.cbegin();
+    const Segment* const last = segments.cend();
+    while (first != last) {
+        const QwtPlot* plot = first->curve ? first->curve->plot() : nullptr;
+        const Segment* end = first + 1;
+        while (end != last && plot && end->curve && end->curve->plot() == plot)
             ++end;
-        vDrawOnCanvas(segments.mid(first, end - first));
+        vDrawOnCanvas(first, end);
         first = end;
     }
 }
 
-void LiveSegmentPainter::vDrawOnCanvas(const QVector<Segment>& segments)
+void LiveSegmentPainter::vDrawOnCanvas(const Segment* begin, const Segment* end)
 {
-    QVector<Segment> drawn;
-    for (const Segment& segment : segments) {
-        const CustomCurve* curve = segment.curve;
-        if (curve && curve->plot() && segment.from >= 0 && segment.to >= segment.from
-            && size_t(segment.to) < curve->dataSize())
-            drawn.append(segment);
+    // Drawn every few milliseconds: the segments are sorted out without a copy on the heap.
+    QVarLengthArray<Segment, 8> drawn;
+    for (const Segment* segment = begin; segment != end; ++segment) {
+        const CustomCurve* curve = segment->curve;
+        if (curve && curve->plot() && segment->from >= 0 && segment->to >= segment->from
+            && size_t(segment->to) < curve->dataSize())
+            drawn.append(*segment);
     }
     if (drawn.isEmpty())
         return;
-    QwtPlot* plot = drawn.first().curve->plot();
+    QwtPlot* plot = drawn.front().curve->plot();
     auto* canvas = qobject_cast<QwtPlotCanvas*>(plot->canvas());
     // The canvas's own picture, as its next paint shows it (qwt hands it out read-only; its
     // direct painter draws into it the same way).
@@ -78,17 +82,32 @@ void LiveSegmentPainter::vDrawOnCanvas(const QVector<Segment>& segments)
     bool placed = true;
     {
         QPainter painter(store);
-        for (const Segment& segment : drawn) {
+        // Curves on the same axes share their maps.
+        int xAxis = -1;
+        int yAxis = -1;
+        QwtScaleMap xMap;
+        QwtScaleMap yMap;
+        for (int k = 0; k < drawn.size(); ++k) {
+            const Segment& segment = drawn[k];
             CustomCurve* curve = segment.curve;
-            const QwtScaleMap xMap = plot->canvasMap(curve->xAxis());
-            const QwtScaleMap yMap = plot->canvasMap(curve->yAxis());
+            if (curve->xAxis() != xAxis) {
+                xAxis = curve->xAxis();
+                xMap = plot->canvasMap(xAxis);
+            }
+            if (curve->yAxis() != yAxis) {
+                yAxis = curve->yAxis();
+                yMap = plot->canvasMap(yAxis);
+            }
             // Each curve from the painter's first state, as the plot draws it (qwt declares this
-            // public on the series item).
-            painter.save();
+            // public on the series item); the last leaves its state to the painter's end.
+            const bool restore = k + 1 < drawn.size();
+            if (restore)
+                painter.save();
             painter.setRenderHint(QPainter::Antialiasing, curve->testRenderHint(QwtPlotItem::RenderAntialiased));
             static_cast<const QwtPlotSeriesItem*>(curve)->drawSeries(&painter, xMap, yMap, canvasRect, segment.from,
                                                                       segment.to);
-            painter.restore();
+            if (restore)
+                painter.restore();
             QRect rows;
             placed = placed && bChangedRows(canvas, segment, xMap, yMap, rows);
             changed |= rows;
@@ -114,8 +133,7 @@ bool LiveSegmentPainter::bChangesCurve(const QwtPlot& plot, int xAxis, const dou
 
 bool LiveSegmentPainter::bPixelApart(const QwtPlot& plot, int xAxis, double from, double to)
 {
-    const QwtScaleMap map = plot.canvasMap(xAxis);
-    return std::abs(map.transform(to) - map.transform(from)) >= 1.0;
+    return CanvasPixels(plot, xAxis).dDistance(from, to) >= 1.0;
 }
 
 bool LiveSegmentPainter::bChangedRows(const QWidget* canvas, const Segment& segment, const QwtScaleMap& xMap,

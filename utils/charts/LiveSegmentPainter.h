@@ -52,7 +52,8 @@ public:
     static bool bPixelApart(const QwtPlot& plot, int xAxis, double from, double to);
 
 private:
-    void vDrawOnCanvas(const QVector<Segment>& segments);
+    // The segments begin..end (end excluded), all of one canvas.
+    void vDrawOnCanvas(const Segment* begin, const Segment* end);
     // The canvas rows and columns a drawn segment changed; false where its samples lie where no
     // pixel can say (not finite).
     static bool bChangedRows(const QWidget* canvas, const Segment& segment, const QwtScaleMap& xMap,

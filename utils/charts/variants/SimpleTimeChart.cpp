@@ -67,7 +67,7 @@ public:
     int count() const { return m_poData->size(); }
     double first() const { return count() > 0 ? m_poData->oFirst().x() : 0; }
     double last() const { return count() > 0 ? m_poData->oLast().x() : 0; }
-    QwtScaleDiv timelineDiv() const { return m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom); }
+    const QwtScaleDiv& timelineDiv() const { return m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom); }
     void resetDrawn()
     {
         m_dDrawnCount = qMax(0, count() - 1);
@@ -287,7 +287,7 @@ void SimpleTimeChart::vDataUpdated()
         return;
     }
     const double t = d->last();
-    const QwtScaleDiv div = d->timelineDiv();
+    const QwtScaleDiv& div = d->timelineDiv();
     const double u = div.upperBound();
     const double w = div.range();
     if (d->m_bLiveView && t > d->m_dRangeRight) {
@@ -326,7 +326,7 @@ void SimpleTimeChart::vDataUpdated()
         d->m_nOverviewDrawn = n;
         drawn = true;
     }
-    const QwtScaleDiv plotDiv = d->m_poPlot->axisScaleDiv(QwtPlot::xBottom);
+    const QwtScaleDiv& plotDiv = d->m_poPlot->axisScaleDiv(QwtPlot::xBottom);
     if (t > plotDiv.lowerBound() && t < plotDiv.upperBound() && d->m_poCurve) {
         if (d->bChangesCurve(*d->m_poPlot, int(d->m_dDrawnCount))) {
             d->m_poLivePainter->vDraw(d->m_poCurve, qBound(0, int(d->m_dDrawnCount) - 1, n - 1), n - 1);
