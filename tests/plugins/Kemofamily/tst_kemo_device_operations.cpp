@@ -170,7 +170,10 @@ void TestKemoDevice::pollsWaitInNoLoop()
     PromptScript prompts;
     QVERIFY(bPolling(rig, prompts));
     const auto polls = [&rig]() { return nPolls(rig); };
-    // A probe on the window's thread: a poll waiting in a nested loop would run it there.
+    // Each answer a few milliseconds late, so that a poll waiting for it would wait most of the
+    // time; a probe on the window's thread, which a poll waiting in a nested loop would run there.
+    rig.sim.vWrite("late 5");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD late 5 OK")));
     int probes = 0;
     int insideWaits = 0;
     QTimer probe;
