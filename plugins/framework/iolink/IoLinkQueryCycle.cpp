@@ -156,12 +156,12 @@ bool IoLinkQueryCycle::bQuery()
     const bool paused = m_poSession && m_poSession->bPollsPaused();
     if (!channel || !m_poWindow->isOnline() || m_nIdentifier != 0 || paused || !m_poHost->bMayQuery())
         return false;
-    const Request request = m_poHost->oNextRequest();
+    Request request = m_poHost->oNextRequest();
     auto inFlight = std::make_shared<InFlight>();
     inFlight->poFrame.reset(new Morlix::CommunicationInterface::DataFrame(1));
     Morlix::CommunicationInterface::DataSequence& step = inFlight->poFrame->front();
-    step.oRequest = request.oFrame;
-    step.oExpectedAnswer = request.oExpectedAnswer;
+    step.oRequest = std::move(request.oFrame);
+    step.oExpectedAnswer = std::move(request.oExpectedAnswer);
     step.dTimeout = request.dTimeoutMs;
     step.nCharDelay = request.nCharDelay;
     step.nPostSendPause = request.bPostSendPause ? 1 : 0;
@@ -198,7 +198,7 @@ void IoLinkQueryCycle::vFinished(unsigned int identifier)
     const std::unique_ptr<Morlix::CommunicationInterface::DataFrame> frame = inFlight->poRelease();
     if (!frame)
         return;
-    const Morlix::CommunicationInterface::DataSequence step = frame->front();
+    const Morlix::CommunicationInterface::DataSequence& step = frame->front();
 
     // An answer that does not fit the request is a missed one, never a reading.
     const QByteArray received(step.oAnswer.data(), int(step.oAnswer.size()));
