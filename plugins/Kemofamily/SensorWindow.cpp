@@ -150,32 +150,33 @@ void SensorWindow::vIdentified(const AsciiAnswer&)
     updateWindowTitle();
 }
 
-SessionExchange::Reply SensorWindow::oPollOnce()
+AsciiRequest SensorWindow::oPollRequest()
+{
+    m_bLedPoll = false;
+    if (!bDigital())
+        return KemoStatus::oAnalogRequest();
+    m_bLedPoll = ++m_nStatusQueryCount == KemoStatus::nLedEvery;
+    if (m_bLedPoll)
+        m_nStatusQueryCount = 0;
+    return m_bLedPoll ? KemoStatus::oLedRequest() : KemoStatus::oDigitalRequest();
+}
+
+SessionExchange::Reply SensorWindow::oTakePollAnswer(const AsciiAnswer& answer)
 {
     SessionExchange::Reply reply;
-    if (!bDigital()) {
-        const double chartMin = sensor().chartRangeMin();
-        const AsciiAnswer answer = exchange()->oExchange(KemoStatus::oAnalogRequest());
-        if (!answer.bMatched())
-            return reply;
-        reply.eResult = SessionExchange::Result::Done;
-        if (const std::optional<double> sample = KemoStatus::oAnalogSample(
-                answer, dTreeDouble(QStringLiteral("0v")), dTreeDouble(QStringLiteral("10v")), chartMin,
-                sensor().chartRangeMax()))
-            reply.oValue = *sample;
-        return reply;
-    }
-    const bool leds = ++m_nStatusQueryCount == KemoStatus::nLedEvery;
-    if (leds)
-        m_nStatusQueryCount = 0;
-    const AsciiAnswer answer = exchange()->oExchange(leds ? KemoStatus::oLedRequest() : KemoStatus::oDigitalRequest());
     if (!answer.bMatched())
         return reply;
     reply.eResult = SessionExchange::Result::Done;
-    if (leds)
+    if (!bDigital()) {
+        if (const std::optional<double> sample = KemoStatus::oAnalogSample(
+                answer, dTreeDouble(QStringLiteral("0v")), dTreeDouble(QStringLiteral("10v")),
+                sensor().chartRangeMin(), sensor().chartRangeMax()))
+            reply.oValue = *sample;
+    } else if (m_bLedPoll) {
         updateLeds(KemoStatus::nLedStatus(answer));
-    else if (const std::optional<double> sample = KemoStatus::oDigitalSample(answer, sensor().chartRangeMin()))
+    } else if (const std::optional<double> sample = KemoStatus::oDigitalSample(answer, sensor().chartRangeMin())) {
         reply.oValue = *sample;
+    }
     return reply;
 }
 

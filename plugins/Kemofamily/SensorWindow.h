@@ -70,8 +70,11 @@ protected:
     std::string oVersionPattern() const override;
     void vSetThresholdMarks(Utils::ThresholdWindowWidget* window) override;
     void vIdentified(const AsciiAnswer& answer) override;
-    // Digital: the value, every eighth poll the output state instead; analogue: the value.
-    SessionExchange::Reply oPollOnce() override;
+    // Digital: the value, every eighth poll the output state instead; analogue: the value. Each
+    // poll is handed to the channel without waiting.
+    bool bPollsWithoutWaiting() const override { return true; }
+    AsciiRequest oPollRequest() override;
+    SessionExchange::Reply oTakePollAnswer(const AsciiAnswer& answer) override;
     // Every parameter read into the tree, with the fixed pauses between the reads.
     bool bReadAll() override;
     bool bReadBackValue(const QString& id) override;
@@ -126,6 +129,8 @@ private:
     QPointer<QAction> m_poOutput1;
     QPointer<QAction> m_poOutput2;
     int m_nStatusQueryCount = 0;
+    // The poll in flight asks for the output state.
+    bool m_bLedPoll = false;
     int m_nAnalogMode = 0;
     int m_nTeachMode1 = 0;
     int m_nTeachMode2 = 0;

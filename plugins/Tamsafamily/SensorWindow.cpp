@@ -284,20 +284,23 @@ void SensorWindow::vIdentified(const AsciiAnswer&)
     updateWindowTitle();
 }
 
-SessionExchange::Reply SensorWindow::oPollOnce()
+AsciiRequest SensorWindow::oPollRequest()
+{
+    m_bOutputsPoll = ++m_nStatusQueryCount == TamsaStatus::nOutputStateEvery;
+    if (m_bOutputsPoll)
+        m_nStatusQueryCount = 0;
+    return m_bOutputsPoll ? TamsaStatus::oOutputStateRequest() : TamsaStatus::oStatusRequest();
+}
+
+SessionExchange::Reply SensorWindow::oTakePollAnswer(const AsciiAnswer& answer)
 {
     SessionExchange::Reply reply;
-    const bool outputs = ++m_nStatusQueryCount == TamsaStatus::nOutputStateEvery;
-    if (outputs)
-        m_nStatusQueryCount = 0;
-    const AsciiAnswer answer =
-        exchange()->oExchange(outputs ? TamsaStatus::oOutputStateRequest() : TamsaStatus::oStatusRequest());
     // A frame whose checksum fails is no answer: a sensor that sends only such frames is missed
     // until the connection check finds it gone.
     if (!answer.bValid())
         return reply;
     reply.eResult = SessionExchange::Result::Done;
-    if (outputs)
+    if (m_bOutputsPoll)
         updateLeds(TamsaStatus::nOutputState(answer));
     else if (const std::optional<double> temperature = TamsaStatus::oTemperature(answer, m_bReadTemp))
         reply.oValue = *temperature;

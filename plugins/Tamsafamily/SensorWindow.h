@@ -72,8 +72,11 @@ protected:
     int nPollIntervalMs() const override { return 65; }
     int nPollMissesAllowed() const override { return 60; }
     void vIdentified(const AsciiAnswer& answer) override;
-    // The temperature four times, every fifth poll the output state instead.
-    SessionExchange::Reply oPollOnce() override;
+    // The temperature four times, every fifth poll the output state instead; each poll handed to
+    // the channel without waiting.
+    bool bPollsWithoutWaiting() const override { return true; }
+    AsciiRequest oPollRequest() override;
+    SessionExchange::Reply oTakePollAnswer(const AsciiAnswer& answer) override;
     // The unit, then (the sensor working in °C meanwhile) the switching points and the output
     // types, each read up to five times; the sensor back to °F when it shows that.
     bool bReadAll() override;
@@ -139,6 +142,8 @@ private:
     SessionExchange::Reply oWriteChange(const QString& id, const QVariant& value);
 
     int m_nStatusQueryCount = 0;
+    // The poll in flight asks for the output state.
+    bool m_bOutputsPoll = false;
     bool m_bReadTemp = true;
     bool m_bExpertMode = false;
     int m_nUnit = 0;

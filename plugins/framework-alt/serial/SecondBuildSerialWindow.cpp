@@ -16,9 +16,11 @@
 #include "plugins/framework/core/WindowFlagGuard.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/session/SessionFrameRequest.h"
 #include "plugins/framework/session/SessionPolicy.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/ProgressBarUi.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
@@ -132,6 +134,15 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     vAdaptPolicy(&setup.oPolicy);
     vStartSession(std::move(port), std::move(setup), poFamilyExchange());
     vConnectThrough(m_poSession, [this]() { vAfterFactoryReset(); });
+    if (bPollsWithoutWaiting()) {
+        // The session paces the polls (its interval after each answer, not while other work runs
+        // or a request is awaited); the window only hands them over and takes their answers.
+        m_poPollRequest = new SessionFrameRequest(this);
+        DeviceSession::ViewPolls polls;
+        polls.fRequest = [this]() { return bSendPoll(); };
+        polls.fInFlight = [this]() { return m_poPollRequest->bInFlight() || m_bPollAnswerHeld; };
+        m_poSession->vSetViewPolls(std::move(polls));
+    }
     // A value the sensor did not take is read back the family's way; it is in the tree then.
     m_poSession->vSetReadHook([this](const QString& id) {
         SessionExchange::Reply reply;
@@ -466,6 +477,40 @@ SessionExchange::Reply SecondBuildSerialWindow::oPollBesideTheUser()
 {
     const WindowFlagGuard polling(this, &m_bPolling);
     return oPollOnce();
+}
+
+bool SecondBuildSerialWindow::bSendPoll()
+{
+    Morlix::CommunicationInterface* channel = poChannel();
+    if (!channel || m_poPollRequest->bInFlight() || m_bPollAnswerHeld)
+        return false;
+    const AsciiRequest request = oPollRequest();
+    if (!request.bValid())
+        return false;
+    auto frame = std::make_unique<Morlix::CommunicationInterface::DataFrame>();
+    frame->push_back(m_poExchange->oSequence(request));
+    return m_poPollRequest->bSend(channel, std::move(frame),
+                                  [this, request](const Morlix::CommunicationInterface::DataFrame& worked) {
+                                      vPollWorked(AsciiSessionExchange::oAnswerOf(worked.front(), request));
+                                  });
+}
+
+void SecondBuildSerialWindow::vPollWorked(const AsciiAnswer& answer)
+{
+    if (Utils::ProgressBarUi::bAnyWaiting()) {
+        m_bPollAnswerHeld = true;
+        Utils::ProgressBarUi::vAfterWaits(this, [this, answer]() {
+            m_bPollAnswerHeld = false;
+            vPollWorked(answer);
+        });
+        return;
+    }
+    // An answer of a connection given up meanwhile is no sign of the sensor: it is dropped.
+    if (!m_poSession || !m_poSession->bOnline())
+        return;
+    // A missed poll's connection check shows no busy window, as a poll's own requests do not.
+    const WindowFlagGuard polling(this, &m_bPolling);
+    m_poSession->vTakePollReply(oTakePollAnswer(answer));
 }
 
 void SecondBuildSerialWindow::vSendSessionFrame(Morlix::CommunicationInterface::DataFrame* frame)

@@ -40,6 +40,7 @@ namespace Core {
 class AsciiSessionExchange;
 class PropertyTreeText;
 class DeviceSession;
+class SessionFrameRequest;
 struct SessionPolicy;
 class WindowSessionView;
 
@@ -171,6 +172,18 @@ protected:
     // One status poll of the family (its request, its reply decoded): done with a sample for the
     // chart as a double, or done without one; unanswered counts as a miss. Nothing by default.
     virtual SessionExchange::Reply oPollOnce();
+    // A family whose status poll is one request handed to the channel without waiting (true):
+    // each poll tick appends oPollRequest() to the channel, and its answer, once the channel has
+    // reported it, goes to oTakePollAnswer() on the window's thread; the next poll is timed from
+    // there. Otherwise (false, the default) the session polls through oPollOnce().
+    virtual bool bPollsWithoutWaiting() const { return false; }
+    virtual AsciiRequest oPollRequest() { return AsciiRequest(); }
+    // The answer of the last oPollRequest(): done with a sample for the chart as a double, or
+    // done without one; unanswered counts as a miss.
+    virtual SessionExchange::Reply oTakePollAnswer(const AsciiAnswer& answer)
+    {
+        Q_UNUSED(answer) return SessionExchange::Reply();
+    }
     // One status poll (oPollOnce) whose requests show no busy window: the polls run beside the
     // user's work, and a busy window would keep the window from the user's input for most of
     // every poll cycle. The session's poll command.
@@ -286,12 +299,22 @@ private:
     // The warning of a sensor that is not the window's.
     void vTellMismatch();
     void vShowOffline();
+    // One poll request handed to the channel (bPollsWithoutWaiting()); false when none went out.
+    bool bSendPoll();
+    // The channel worked the poll's frame: its answer taken, the next poll timed. Inside a
+    // request's wait it is held until the waits have ended (a missed poll's connection check is
+    // a request of its own).
+    void vPollWorked(const AsciiAnswer& answer);
 
     bool m_bDigital = false;
     bool m_bShowBaud = false;
     bool m_bMissingLogged = false;
     // A status poll runs: its requests show no busy window.
     bool m_bPolling = false;
+    // The poll request in flight (bPollsWithoutWaiting()), and an answer of it held until the
+    // waits have ended: either keeps the next poll from being timed.
+    SessionFrameRequest* m_poPollRequest = nullptr;
+    bool m_bPollAnswerHeld = false;
     // The program's own connect runs.
     bool m_bAutoConnecting = false;
     QString m_oFirmware;

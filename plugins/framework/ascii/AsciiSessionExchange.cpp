@@ -44,18 +44,27 @@ std::vector<AsciiAnswer> AsciiSessionExchange::oExchange(const std::vector<Ascii
 {
     Morlix::CommunicationInterface::DataFrame frame;
     for (const AsciiRequest& request : requests)
-        frame.push_back(request.oSequence(m_oPort.nCharacterDelayMs, m_oPort.nLineDelayMs));
+        frame.push_back(oSequence(request));
     if (m_oPort.fSend)
         m_oPort.fSend(&frame);
     std::vector<AsciiAnswer> answers;
     auto sequence = frame.begin();
-    for (const AsciiRequest& request : requests) {
-        // A record the channel did not match keeps what arrived instead, for the refusal.
-        answers.push_back(sequence->nResult == 1 ? AsciiAnswer::oFrom(sequence->oAnswer, request.pattern())
-                                                 : AsciiAnswer::oUnmatched(sequence->oAnswer));
-        ++sequence;
-    }
+    for (const AsciiRequest& request : requests)
+        answers.push_back(oAnswerOf(*sequence++, request));
     return answers;
+}
+
+Morlix::CommunicationInterface::DataSequence AsciiSessionExchange::oSequence(const AsciiRequest& request) const
+{
+    return request.oSequence(m_oPort.nCharacterDelayMs, m_oPort.nLineDelayMs);
+}
+
+AsciiAnswer AsciiSessionExchange::oAnswerOf(const Morlix::CommunicationInterface::DataSequence& sequence,
+                                            const AsciiRequest& request)
+{
+    // A record the channel did not match keeps what arrived instead, for the refusal.
+    return sequence.nResult == 1 ? AsciiAnswer::oFrom(sequence.oAnswer, request.pattern())
+                                 : AsciiAnswer::oUnmatched(sequence.oAnswer);
 }
 
 AsciiAnswer AsciiSessionExchange::oExchange(const AsciiRequest& request)

@@ -99,6 +99,11 @@ public:
     // Requests worked in one frame, their answers in order (all unanswered without a channel).
     std::vector<AsciiAnswer> oExchange(const std::vector<AsciiRequest>& requests);
     AsciiAnswer oExchange(const AsciiRequest& request);
+    // The step of request on the channel, with the port's timing, for a frame the caller hands
+    // over itself; and the answer of such a step once the channel has worked it.
+    Morlix::CommunicationInterface::DataSequence oSequence(const AsciiRequest& request) const;
+    static AsciiAnswer oAnswerOf(const Morlix::CommunicationInterface::DataSequence& sequence,
+                                 const AsciiRequest& request);
 
     // The version answer of the last identification (invalid when none answered) and the baud
     // rate it came at (0: none, or the channel's own rate).

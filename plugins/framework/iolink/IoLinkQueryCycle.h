@@ -94,7 +94,6 @@ private:
     unsigned int m_nIdentifier = 0;
     // The request in flight, shared with its listener in the channel's thread.
     std::shared_ptr<InFlight> m_poInFlight;
-    QMetaObject::Connection m_oConnection;
 };
 
 } // namespace Core

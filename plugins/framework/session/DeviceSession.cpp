@@ -545,7 +545,11 @@ void DeviceSession::vPoll()
             m_oViewPolls.fRequest();
         return;
     }
-    const SessionExchange::Reply reply = m_poExchange->oPoll();
+    vTakePollReply(m_poExchange->oPoll());
+}
+
+void DeviceSession::vTakePollReply(const SessionExchange::Reply& reply)
+{
     if (reply.bDone()) {
         vPollAnswered();
         m_poView->vTakeLiveData(reply.oValue);

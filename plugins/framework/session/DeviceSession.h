@@ -232,6 +232,10 @@ public:
     // oLostText()).
     void vPollAnswered() { m_oMisses.vAnswered(); }
     bool bPollMissed(const QString& lostText = QString());
+    // The end of one poll, the session's own or a view's request answered asynchronously: done,
+    // its data to the view and the allowance refilled; otherwise a miss (as bPollMissed()). The
+    // next poll is timed while the session goes on.
+    void vTakePollReply(const SessionExchange::Reply& reply);
 
     // The identity watchdog's check (its timer's step, each period while online): the device is
     // identified up to the policy's number of times, the first match ends the check. Work running,

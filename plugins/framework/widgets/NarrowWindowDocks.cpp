@@ -2,6 +2,7 @@
 
 #include <QDockWidget>
 #include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QVariant>
@@ -116,26 +117,13 @@ void NarrowWindowDocks::vCheck()
     QWidget* centre = m_poWindow->centralWidget();
     if (!centre)
         return;
-    if (m_bMeasure) {
-        m_bMeasure = false;
-        // What the centre gained beyond what the window itself grew by meanwhile.
-        const int gained = centre->width() - m_nWidthBefore - (m_poWindow->width() - m_nWindowWidth);
-        // Moving these gave the centre nothing: no more moves at this width.
-        if (gained <= 0)
-            m_nUselessWidth = m_poWindow->width();
-        m_nFreed += qMax(0, gained);
-        if (m_nFreed <= 0) {
-            vRestore();
-            return;
-        }
-    }
     const int lack = nShortfall(m_poWindow);
     if (lack > 0) {
         // The docks of the right side move, each kept as wide as its content wants; where none
         // is left to move, docks wider than their least width give the centre their surplus.
         if (!bFold())
             vNarrow(lack);
-    } else if (!m_oMoved.isEmpty() && !m_bMeasure && m_nFreed > 0 && -lack >= m_nFreed + kSpare) {
+    } else if (!m_oMoved.isEmpty() && m_nFreed > 0 && -lack >= m_nFreed + kSpare) {
         vRestore();
     }
 }
@@ -194,7 +182,7 @@ QList<QDockWidget*> NarrowWindowDocks::oShownDocks(Qt::DockWidgetArea area) cons
 
 bool NarrowWindowDocks::bFold()
 {
-    if (m_poWindow->width() == m_nUselessWidth || m_bMeasure)
+    if (m_poWindow->width() == m_nUselessWidth)
         return false;
     QList<QDockWidget*> left = oShownDocks(Qt::LeftDockWidgetArea);
     QList<QDockWidget*> right;
@@ -224,9 +212,8 @@ bool NarrowWindowDocks::bFold()
                 anchor = entry.dock;
         }
     }
-    m_nWidthBefore = m_poWindow->centralWidget()->width();
-    m_nWindowWidth = m_poWindow->width();
-    m_bMeasure = true;
+    const int widthBefore = m_poWindow->centralWidget()->width();
+    const int windowWidthBefore = m_poWindow->width();
     // A dock shown on the right after others moved goes back under them, in their column.
     int column = 0;
     const QDockWidget* previous = nullptr;
@@ -241,6 +228,18 @@ bool NarrowWindowDocks::bFold()
         anchor = dock;
         m_oMoved << Moved{dock, column, to};
     }
+    // The moves laid out at once and what they gave the centre measured then: measured later,
+    // a dock shown meanwhile (or any other change of the window) would count against them.
+    if (QLayout* layout = m_poWindow->layout())
+        layout->activate();
+    // What the centre gained beyond what the window itself grew by meanwhile; nothing: no more
+    // moves at this width.
+    const int gained = m_poWindow->centralWidget()->width() - widthBefore - (m_poWindow->width() - windowWidthBefore);
+    if (gained <= 0)
+        m_nUselessWidth = m_poWindow->width();
+    m_nFreed += qMax(0, gained);
+    if (m_nFreed <= 0)
+        vRestore();
     return true;
 }
 
@@ -249,7 +248,6 @@ void NarrowWindowDocks::vRestore()
     const QList<Moved> moved = m_oMoved;
     m_oMoved.clear();
     m_nFreed = 0;
-    m_bMeasure = false;
     QDockWidget* previous = nullptr;
     QDockWidget* columnFirst = nullptr;
     int previousColumn = -1;

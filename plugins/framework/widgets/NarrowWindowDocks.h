@@ -60,12 +60,8 @@ private:
 
     QMainWindow* m_poWindow;
     QList<Moved> m_oMoved;
-    // The centre's width before the docks moved, and what they gave it (measured once laid out).
-    int m_nWidthBefore = 0;
-    int m_nWindowWidth = 0;
+    // What the moved docks gave the centre (measured as they moved).
     int m_nFreed = 0;
-    // The centre's gain by the last move is still to be measured once the window is laid out.
-    bool m_bMeasure = false;
     // A window width at which moving the docks gave the centre nothing.
     int m_nUselessWidth = -1;
     bool m_bQueued = false;

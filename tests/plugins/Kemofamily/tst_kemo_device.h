@@ -30,6 +30,7 @@
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "utils/ButtonManager.h"
+#include "utils/ProgressBarUi.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/PlotMarkerBase.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
@@ -47,6 +48,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 #include <qwt_plot.h>
@@ -119,6 +121,8 @@ private slots:
     void liveAnalog();
     void liveDataKeepsTheWindowUsable();
     void steadyPollsComeBackInOneCallEach();
+    void pollsWaitInNoLoop();
+    void pollMissesLost();
     void pollMisses();
     void pollBadChecksum();
     void dragMarks_data();
@@ -149,5 +153,9 @@ private:
     static int nSamples(Rig& rig) { return rig.window->chart()->poData()->size(); }
     static double dLastSample(Rig& rig) { return rig.window->chart()->poData()->oLast().y(); }
     bool bConnect(Rig& rig, PromptScript& prompts, const QString& button = QStringLiteral("sensorToPc"));
+    // The polls (values and output states) the sensor received so far.
+    static int nPolls(Rig& rig);
+    // The digital model connected, its live data on and polled a few times.
+    bool bPolling(Rig& rig, PromptScript& prompts);
     bool bReadAgain(Rig& rig, PromptScript& prompts);
 };

@@ -89,6 +89,20 @@ void TestKemoDevice::liveAnalog()
     QVERIFY(rig.sim.oLines(QStringLiteral("RX /020D0059.")).size() >= 2);
 }
 
+int TestKemoDevice::nPolls(Rig& rig)
+{
+    return rig.sim.oLines(QStringLiteral("RX /020D0e")).size() + rig.sim.oLines(QStringLiteral("RX /020WQ3")).size();
+}
+
+bool TestKemoDevice::bPolling(Rig& rig, PromptScript& prompts)
+{
+    if (!rig.bStart(kDigital, QStringLiteral("kemo-digital.json")) || !bConnect(rig, prompts))
+        return false;
+    auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    return QTest::qWaitFor([&rig, live]() { return live->isChecked() && rig.window->session()->bLiveData() && nPolls(rig) >= 3; },
+                           20000);
+}
+
 // Live data polls beside the user's work: no "updating..." pop-up keeps the window from the
 // user while the status polls run.
 void TestKemoDevice::liveDataKeepsTheWindowUsable()
@@ -110,7 +124,7 @@ void TestKemoDevice::liveDataKeepsTheWindowUsable()
 namespace {
 
 // Counts the queued calls the window's thread receives for the channel's finishes (on the
-// channel itself or on a request's wait).
+// channel itself, on a request's wait or on a poll handed over without waiting).
 class FinishCalls : public QObject
 {
 public:
@@ -120,7 +134,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MetaCall
-            && (watched->inherits("Morlix::CommunicationInterface") || watched->inherits("Utils::ProgressBarUi")))
+            && (watched->inherits("Morlix::CommunicationInterface") || watched->inherits("Utils::ProgressBarUi")
+                || watched->inherits("CorvelSensorPlugin::Core::SessionFrameRequest")))
             ++nCalls;
         return false;
     }
@@ -133,14 +148,9 @@ protected:
 void TestKemoDevice::steadyPollsComeBackInOneCallEach()
 {
     Rig rig;
-    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
     PromptScript prompts;
-    QVERIFY(bConnect(rig, prompts));
-    QTRY_VERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
-    const auto polls = [&rig]() {
-        return rig.sim.oLines(QStringLiteral("RX /020D0e")).size() + rig.sim.oLines(QStringLiteral("RX /020WQ3")).size();
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(polls() >= 3, 20000);
+    QVERIFY(bPolling(rig, prompts));
+    const auto polls = [&rig]() { return nPolls(rig); };
     FinishCalls calls;
     qApp->installEventFilter(&calls);
     const int before = polls();
@@ -150,6 +160,69 @@ void TestKemoDevice::steadyPollsComeBackInOneCallEach()
     // (One request may be on its way at either end of the count.)
     QVERIFY2(calls.nCalls <= polled + 1, qPrintable(QStringLiteral("%1 calls for %2 polls").arg(calls.nCalls).arg(polled)));
     QVERIFY(calls.nCalls >= polled - 1);
+}
+
+// Each poll is handed to the channel and its answer taken when the channel reports it: while
+// live data runs, the window's thread never waits for a poll in a request's nested loop.
+void TestKemoDevice::pollsWaitInNoLoop()
+{
+    Rig rig;
+    PromptScript prompts;
+    QVERIFY(bPolling(rig, prompts));
+    const auto polls = [&rig]() { return nPolls(rig); };
+    // Each answer a few milliseconds late, so that a poll waiting for it would wait most of the
+    // time; a probe on the window's thread, which a poll waiting in a nested loop would run there.
+    rig.sim.vWrite("late 5");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD late 5 OK")));
+    int probes = 0;
+    int insideWaits = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&probes, &insideWaits]() {
+        ++probes;
+        if (Utils::ProgressBarUi::bAnyWaiting())
+            ++insideWaits;
+    });
+    const int before = polls();
+    const int samples = nSamples(rig);
+    probe.start();
+    QTRY_VERIFY_WITH_TIMEOUT(polls() >= before + 40 && probes >= 40, 20000);
+    probe.stop();
+    QCOMPARE(insideWaits, 0);
+    QVERIFY(nSamples(rig) > samples + 10);
+    QVERIFY(rig.window->bConnected());
+}
+
+// Three missed polls in a row, and the connection check unanswered too: the window goes offline
+// and says so once; the polls end.
+void TestKemoDevice::pollMissesLost()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QTRY_VERIFY(rig.window->session()->bLiveData());
+    const QString lost = QStringLiteral("The sensor did not respond, please make sure it is properly connected.");
+    const int messages = prompts.messages().count(lost);
+    for (const char* payload : {"0V", "0WQ3", "0D0e"}) {
+        rig.sim.vWrite(QStringLiteral("mute %1 99").arg(QLatin1String(payload)).toLatin1());
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD mute %1 99 OK").arg(QLatin1String(payload))));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bConnected(), 30000);
+    QTRY_COMPARE(prompts.messages().count(lost), messages + 1);
+    // The check (the version request) came after the third missed poll, not before.
+    const QStringList lines = rig.sim.oLines();
+    const int check = lines.indexOf(QStringLiteral("RX /000V49. @19200 MUTED"));
+    QVERIFY(check >= 0);
+    int missed = 0;
+    for (const QString& line : lines.mid(0, check))
+        missed += line.endsWith(QLatin1String(" MUTED")) ? 1 : 0;
+    QCOMPARE(missed, 3);
+    QVERIFY(!rig.window->session()->bOnline());
+    QVERIFY(!rig.window->session()->bLiveData());
+    QVERIFY(!rig.window->session()->bPollTimed());
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (Offline)").arg(kDigital));
 }
 
 // Two missed answers in a row are allowed, the third checks the connection: a sensor that

@@ -241,7 +241,8 @@ void TestIoLinkQueryCycle::noQueryWhileOneIsPending()
     cycle.vQuery();
     QVERIFY(cycle.bInFlight());
     const int inFlight = channel.nFinishedReceivers();
-    QVERIFY(inFlight > listeners);
+    // One connection per request: its listener, which also tells the cycle.
+    QCOMPARE(inFlight, listeners + 1);
     cycle.vQuery();
     cycle.vStart();
     QVERIFY(!cycle.bTimerActive());

@@ -5,6 +5,8 @@
 #include "plugins/framework/widgets/NarrowWindowDocks.h"
 
 #include <QDockWidget>
+#include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QTest>
@@ -54,6 +56,35 @@ QDockWidget* poNamed(const QMainWindow* window, const QString& name)
     return window->findChild<QDockWidget*>(name);
 }
 
+// Shows `later` as the window lays out the move of `moved` to the left, at once (the layout
+// applied there and then), before anything else looks at the window.
+class LayoutShow : public QObject
+{
+public:
+    LayoutShow(QMainWindow* window, QDockWidget* moved, QDockWidget* later)
+        : m_poWindow(window)
+        , m_poMoved(moved)
+        , m_poLater(later)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_poWindow && event->type() == QEvent::LayoutRequest && m_poLater->isHidden()
+            && m_poWindow->dockWidgetArea(m_poMoved) == Qt::LeftDockWidgetArea) {
+            m_poLater->show();
+            m_poWindow->layout()->activate();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMainWindow* m_poWindow;
+    QDockWidget* m_poMoved;
+    QDockWidget* m_poLater;
+};
+
 } // namespace
 
 class TestNarrowWindowDocks : public QObject
@@ -63,6 +94,7 @@ private slots:
     void narrowAndWideAgain_data();
     void narrowAndWideAgain();
     void widerDockGivesItsSurplus();
+    void dockShownLaterMovesToo_data();
     void dockShownLaterMovesToo();
     void roomyWindowKeepsItsDocks();
     void savedStateKeepsOwnPlaces();
@@ -143,20 +175,36 @@ void TestNarrowWindowDocks::widerDockGivesItsSurplus()
     QCOMPARE(int(window->dockWidgetArea(tree)), int(Qt::LeftDockWidgetArea));
 }
 
+void TestNarrowWindowDocks::dockShownLaterMovesToo_data()
+{
+    QTest::addColumn<bool>("atOnce");
+    // Shown once the first move has settled, or as the window lays the move out (before the
+    // rule's next look at the window): either way the move gave the centre its room.
+    QTest::newRow("once settled") << false;
+    QTest::newRow("as the move is laid out") << true;
+}
+
 void TestNarrowWindowDocks::dockShownLaterMovesToo()
 {
+    QFETCH(bool, atOnce);
     // One dock moved; a second one shown later on the right moves under it as well.
     auto window = oWindow(true, 2);
     QDockWidget* later = poNamed(window.get(), QStringLiteral("right1"));
     later->hide();
+    QDockWidget* first = poNamed(window.get(), QStringLiteral("right0"));
+    LayoutShow showing(window.get(), first, later);
+    if (atOnce)
+        window->installEventFilter(&showing);
     window->resize(880, 900);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QDockWidget* first = poNamed(window.get(), QStringLiteral("right0"));
     QTRY_COMPARE(int(window->dockWidgetArea(first)), int(Qt::LeftDockWidgetArea));
     QTRY_VERIFY(NarrowWindowDocks::nShortfall(window.get()) <= 0);
+    if (atOnce)
+        QTRY_VERIFY(later->isVisible());
     later->show();
     QTRY_COMPARE(int(window->dockWidgetArea(later)), int(Qt::LeftDockWidgetArea));
+    QCOMPARE(int(window->dockWidgetArea(first)), int(Qt::LeftDockWidgetArea));
     QTRY_VERIFY(NarrowWindowDocks::nShortfall(window.get()) <= 0);
     // Both back on the right once there is the room.
     window->resize(1600, 900);
