@@ -1,6 +1,7 @@
 #pragma once
 
 #include "morlix/CommunicationInterface.h"
+#include "plugins/framework/session/SessionFrameRequest.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -72,7 +73,7 @@ public:
     void vStop();
     // The session's polls end for good (the window is closing).
     void vDetach();
-    bool bInFlight() const { return m_nIdentifier != 0; }
+    bool bInFlight() const { return m_oRequest.bInFlight(); }
     // The session's poll timer running.
     bool bTimerActive() const;
 
@@ -80,10 +81,7 @@ public:
     void vQuery();
 
 private:
-    struct InFlight;
-
-    void vFinished(unsigned int identifier);
-    void vRelease();
+    void vTakeFrame(const Morlix::CommunicationInterface::DataFrame& frame);
     // One request when everything allows it; true when one went out.
     bool bQuery();
 
@@ -91,9 +89,8 @@ private:
     Host* m_poHost;
     QPointer<DeviceSession> m_poSession;
     std::function<QString()> m_fLostText;
-    unsigned int m_nIdentifier = 0;
-    // The request in flight, shared with its listener in the channel's thread.
-    std::shared_ptr<InFlight> m_poInFlight;
+    // The request in flight; its answer comes back in the window's thread.
+    SessionFrameRequest m_oRequest;
 };
 
 } // namespace Core

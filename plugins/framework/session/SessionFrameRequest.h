@@ -41,7 +41,6 @@ private:
     // The request in flight, shared with its listener in the channel's thread.
     std::shared_ptr<InFlight> m_poInFlight;
     std::function<void(const Frame&)> m_fDone;
-    QMetaObject::Connection m_oConnection;
 };
 
 } // namespace Core
