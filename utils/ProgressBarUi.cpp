@@ -33,15 +33,29 @@ QList<AfterWaits>& oAfterWaits()
     return after;
 }
 
+// A hand-out of turns is queued (it runs once the waits have ended and the events are worked).
+bool g_bHandOutQueued = false;
+
+void vHandOutTurns()
+{
+    // One turn after the other, each taken off the list only when it is run: the first may wait
+    // again, and those behind it keep their places ahead of any asked for during that wait, so
+    // none is put off for ever. A wait begun meanwhile leaves the rest for its end; one asked for
+    // anew while the turns are handed out gets its turn in the next hand-out.
+    g_bHandOutQueued = false;
+    for (int due = oAfterWaits().size(); due > 0 && g_nWaiting == 0 && !oAfterWaits().isEmpty(); --due) {
+        const AfterWaits next = oAfterWaits().takeFirst();
+        if (next.poContext)
+            next.fRun();
+    }
+}
+
 void vRunAfterWaits()
 {
-    // Queued, each in its turn: the first may wait again, and those after it ask anew then, behind
-    // the ones still to come: none is put off for ever.
-    const QList<AfterWaits> due = std::exchange(oAfterWaits(), QList<AfterWaits>());
-    for (const AfterWaits& after : due) {
-        if (after.poContext)
-            QMetaObject::invokeMethod(after.poContext.data(), after.fRun, Qt::QueuedConnection);
-    }
+    if (g_bHandOutQueued || oAfterWaits().isEmpty() || !QCoreApplication::instance())
+        return;
+    g_bHandOutQueued = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &vHandOutTurns, Qt::QueuedConnection);
 }
 
 struct WaitCount

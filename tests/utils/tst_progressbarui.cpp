@@ -5,6 +5,7 @@
 #include "utils/ProgressBarUi.h"
 
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -85,6 +87,57 @@ struct Watchdog
     bool fired = false;
 };
 
+// A window's status poll as the device session times it: due on its timer, it is put off while
+// any window's request waits and asks its turn after the waits; the poll itself is a wait of its
+// own, ended by the reply a moment later.
+struct PutOffPoller : QObject
+{
+    QTimer oTimer;
+    bool bPutOff = false;
+    int nPolls = 0;
+    // Polls no more once this tells so.
+    std::function<bool()> fEnded;
+
+    explicit PutOffPoller(std::function<bool()> ended)
+        : fEnded(std::move(ended))
+    {
+        oTimer.setSingleShot(true);
+        oTimer.setTimerType(Qt::PreciseTimer);
+        oTimer.setInterval(1);
+        connect(&oTimer, &QTimer::timeout, this, &PutOffPoller::vDue);
+        oTimer.start();
+    }
+
+    void vDue()
+    {
+        if (fEnded())
+            return;
+        if (Utils::ProgressBarUi::bAnyWaiting()) {
+            oTimer.start();
+            if (!bPutOff) {
+                bPutOff = true;
+                Utils::ProgressBarUi::vAfterWaits(this, [this] {
+                    bPutOff = false;
+                    if (oTimer.isActive()) {
+                        oTimer.stop();
+                        vDue();
+                    }
+                });
+            }
+            return;
+        }
+        Utils::ProgressBarUi waiter(nullptr);
+        waiter.setShowUi(false);
+        // The reply comes as the channel's queued report.
+        QTimer::singleShot(3, &waiter, [&waiter] {
+            QMetaObject::invokeMethod(&waiter, [&waiter] { waiter.exit(7); }, Qt::QueuedConnection);
+        });
+        waiter.exec(7);
+        ++nPolls;
+        oTimer.start();
+    }
+};
+
 } // namespace
 
 class TestProgressBarUi : public QObject
@@ -99,6 +152,7 @@ private slots:
     void busyWindowShowsItsWholeGermanText();
     void waiterIdentifierRules();
     void waiterCloseEventEndsOnlyIdentifierZero();
+    void putOffPollsEachGetTheirTurn();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -278,6 +332,31 @@ void TestProgressBarUi::waiterCloseEventEndsOnlyIdentifierZero()
     QCOMPARE(other.exec(4), 0);
     QVERIFY(!watchdogOther.fired);
     QVERIFY(closeSeen);
+}
+
+// Polls put off behind the waits keep their places: one whose turn comes and which waits again
+// does not let those behind it fall behind the ones put off during its wait, so every window's
+// poll goes out, however many wait their turn.
+void TestProgressBarUi::putOffPollsEachGetTheirTurn()
+{
+    std::vector<std::unique_ptr<PutOffPoller>> pollers;
+    const auto least = [&pollers] {
+        int fewest = pollers.front()->nPolls;
+        for (const auto& poller : pollers)
+            fewest = qMin(fewest, poller->nPolls);
+        return fewest;
+    };
+    // Every poller goes on until each has polled five times, or for five seconds at most (the
+    // waits of the polls that get their turn nest inside each other until then).
+    QDeadlineTimer until(5000);
+    const auto ended = [&least, &until] { return least() >= 5 || until.hasExpired(); };
+    for (int i = 0; i < 6; ++i)
+        pollers.push_back(std::make_unique<PutOffPoller>(ended));
+    QTRY_VERIFY_WITH_TIMEOUT(ended() && !Utils::ProgressBarUi::bAnyWaiting(), 10000);
+    QStringList polls;
+    for (const auto& poller : pollers)
+        polls << QString::number(poller->nPolls);
+    QVERIFY2(least() >= 5, qPrintable(QStringLiteral("polls: ") + polls.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestProgressBarUi)
