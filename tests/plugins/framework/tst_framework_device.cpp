@@ -127,14 +127,15 @@ private slots:
         QCOMPARE(rig.bConnect(), online);
         QCOMPARE(rig.window->windowTitle(),
                  online ? QStringLiteral("TF-100 (%1)").arg(rig.port()) : QStringLiteral("TF-100 (Offline)"));
-        QVERIFY(!rig.sim.oLines(QStringLiteral("RX 03 51 12 01 OK")).isEmpty());
+        // The simulator's log reaches the test after its answer reached the window.
+        QTRY_VERIFY(!rig.sim.oLines(QStringLiteral("RX 03 51 12 01 OK")).isEmpty());
 
         // The same check once more on a channel that stays given.
         if (!online)
             rig.plugin->vComPortChanged(rig.port());
         QVERIFY(rig.window->poChannel());
         QCOMPARE(rig.window->bCheckConnection(), online);
-        QCOMPARE(rig.sim.oLines(QStringLiteral("RX 03 51 12 01 OK")).size(), 2);
+        QTRY_COMPARE(rig.sim.oLines(QStringLiteral("RX 03 51 12 01 OK")).size(), 2);
     }
 
     void sendFrame()
