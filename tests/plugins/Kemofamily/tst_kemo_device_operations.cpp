@@ -264,8 +264,23 @@ void TestKemoDevice::pollBadChecksum()
     rig.sim.vWrite("badck 1");
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD badck")));
     vLiveData(rig, true);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /020D0e0C.")).size() >= 4, 20000);
-    QCOMPARE(nSamples(rig), 0);
+    // The polls run from the connect on: one the sensor took before the command was answered
+    // well. Once a poll after the command reached the sensor, every earlier answer has been taken
+    // (one poll in flight at a time); from then on none adds a sample.
+    const auto pollsAfterCommand = [&rig]() {
+        const QStringList lines = rig.sim.oLines();
+        int command = -1;
+        for (int i = 0; command < 0 && i < lines.size(); ++i)
+            command = lines.at(i).startsWith(QLatin1String("CMD badck")) ? i : -1;
+        int polls = 0;
+        for (int i = command + 1; command >= 0 && i < lines.size(); ++i)
+            polls += lines.at(i).startsWith(QLatin1String("RX /020D0e0C.")) ? 1 : 0;
+        return polls;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pollsAfterCommand() >= 1, 20000);
+    const int before = nSamples(rig);
+    QTRY_VERIFY_WITH_TIMEOUT(pollsAfterCommand() >= 5, 20000);
+    QCOMPARE(nSamples(rig), before);
     QVERIFY(rig.window->bConnected());
     rig.sim.vWrite("badck 0");
     QTRY_VERIFY_WITH_TIMEOUT(nSamples(rig) >= 1, 20000);
