@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <boost/property_tree/ptree.hpp>
@@ -26,6 +27,25 @@ QString text(const char* source)
 const char* const kHslTitles[] = {QT_TRANSLATE_NOOP("HestaChartPages", "HUE"),
                                   QT_TRANSLATE_NOOP("HestaChartPages", "Saturation"),
                                   QT_TRANSLATE_NOOP("HestaChartPages", "Lightness")};
+
+// A catalogue plot's least width: its value scale and a stretch of time beside it, so that two
+// plots stand side by side in the room the parameter tree leaves beside the detected devices.
+constexpr int kPlotLeastWidth = 140;
+
+// The least width of a chart laid out in rows: what its widest scrolling part holds (a row of
+// plots, each with its zoom buttons, or the timeline under the rows) whole. No part of it
+// scrolls sideways on its own; a narrower centre scrolls as a whole.
+int nLeastWidth(Utils::Charts::GenericChart* chart)
+{
+    // Measured as drawn: with the style (and the sheets of the zoom buttons) applied.
+    chart->ensurePolished();
+    int widest = 0;
+    for (const QScrollArea* area : chart->findChildren<QScrollArea*>()) {
+        if (QWidget* content = area->widget())
+            widest = qMax(widest, content->minimumSizeHint().expandedTo(content->minimumSize()).width());
+    }
+    return widest;
+}
 
 QColor colourOf(const HestaChartPages::Tree& node, const QString& path, const QString& alphaKey)
 {
@@ -58,7 +78,6 @@ HestaChartPages::HestaChartPages(QTabWidget* tabs, const Tree* chartData, int ou
     vCreateHslPage();
     // Each output's data is sized by the component count: after every component.
     m_poThresholds->setOutputs(outputs);
-    m_poTabs->setMinimumWidth(500);
 }
 
 HestaChartPages::~HestaChartPages() = default;
@@ -85,6 +104,8 @@ void HestaChartPages::vCreatePage(const Tree& page)
             ++count;
     }
     auto* layout = new QVBoxLayout(record.widget);
+    // The chart's rows as wide as the page.
+    layout->setContentsMargins(0, layout->contentsMargins().top(), 0, layout->contentsMargins().bottom());
     record.chart = new Utils::Charts::GenericChart(count, record.widget);
     layout->addWidget(record.chart);
     int plot = 0;
@@ -100,6 +121,7 @@ void HestaChartPages::vCreatePage(const Tree& page)
         m_oChartIds << chartId;
         record.chart->setMaxPanOffset(plot, high / 4);
         record.chart->setScale(plot, low, high);
+        record.chart->setPlotMinimumWidth(plot, kPlotLeastWidth);
         record.chart->setPlotTitle(plot, oCaption(chart).toStdString(), true, std::string(), true);
         record.chart->setPlotColor(plot, colourOf(chart, QStringLiteral("lookandfeel.color"), QString()), false,
                                    colourOf(chart, QStringLiteral("lookandfeel.brushcolor"), QStringLiteral("transparency")),
@@ -117,6 +139,8 @@ void HestaChartPages::vCreatePage(const Tree& page)
     }
     record.chart->setEnabled(false);
     record.chart->UpdateLayout();
+    // The page (and the tab widget) as wide as its rows of plots and its timeline need.
+    record.chart->setMinimumWidth(nLeastWidth(record.chart));
     m_oPages.append(record);
 }
 

@@ -118,6 +118,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     // The output box first: the charts' thresholds are kept per output.
     vCreateOutputCombo(0);
     QGridLayout* grid = poFormGrid();
+    // The chart tabs from the parameter tree's edge to the window's: the room beside the tree is
+    // the charts'.
+    const QMargins margins = grid->contentsMargins();
+    grid->setContentsMargins(0, margins.top(), 0, margins.bottom());
     auto* tabs = new QTabWidget(grid->parentWidget());
     grid->addWidget(tabs, 0, 0, 1, 1);
     m_poCharts = new HestaChartPages(tabs, subtree(&Sensor::chartData), this->sensor().outputs(), this);

@@ -29,12 +29,14 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTranslator>
 #include <QtTest>
+#include <qwt_plot.h>
 #include <memory>
 
 using namespace CorvelSensorPlugin::Core;
@@ -59,6 +61,8 @@ private slots:
     void offlineEdits();
     void settingsFile();
     void chartPages();
+    void chartRowsWhole_data();
+    void chartRowsWhole();
     void chartPagesInGerman();
     void settingsFileChartsAndThresholds();
     void colourToolTabs_data();
@@ -354,7 +358,12 @@ void TestHestaWindow::chartPages()
     QCOMPARE(charts->hslPage()->objectName(), QStringLiteral("HSSL"));
     QCOMPARE(charts->hslChart()->count(), 3);
     QCOMPARE(tabs->indexOf(charts->hslPage()), -1);
-    QCOMPARE(tabs->minimumWidth(), 500);
+    // A window of 900 pixels (as beside the detected-devices dock in a main window of 1280)
+    // holds the property dock's least width, the dock's separator and the charts' least width.
+    const int dock = window->data()->poPropertyDock->minimumWidth();
+    const int separator = window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window.get());
+    QVERIFY2(dock + separator + tabs->minimumSizeHint().expandedTo(tabs->minimumSize()).width() <= 900,
+             qPrintable(QStringLiteral("%1 + %2 + %3").arg(dock).arg(separator).arg(tabs->minimumSizeHint().expandedTo(tabs->minimumSize()).width())));
     // A threshold window on each chart that describes thresholds, numbered in catalogue order.
     QCOMPARE(charts->nComponents(), 8);
     QVERIFY(charts->poEntry(QStringLiteral("CHR1")));
@@ -379,6 +388,54 @@ void TestHestaWindow::chartPages()
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("RGB"));
     QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("ROYGBV"));
+}
+
+// In the window's least width every catalogue page shows its rows of plots and its timeline
+// whole (none scrolls sideways on its own): "Colour channels" two plots a row, "Colour values"
+// one, in English and in German.
+void TestHestaWindow::chartRowsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    QTest::newRow("de") << QStringLiteral("de");
+}
+
+void TestHestaWindow::chartRowsWhole()
+{
+    QFETCH(QString, language);
+    std::unique_ptr<SensorWindow> window = newWindow();
+    HestaChartPages* charts = window->chartPages();
+    Morlix::Globals::setLanguage(language.toStdString());
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &change);
+    window->resize(window->minimumWidth(), window->minimumHeight());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const auto top = [](Utils::Charts::GenericChart* chart, int plot) {
+        return chart->poPlot(plot)->mapTo(chart, QPoint(0, 0));
+    };
+    const QList<int> perRow{2, 1};
+    for (int page = 0; page < charts->pages().size(); ++page) {
+        charts->tabs()->setCurrentIndex(page);
+        Utils::Charts::GenericChart* chart = charts->pages().at(page).chart;
+        QTRY_VERIFY(chart->isVisible());
+        QStringList cut;
+        const auto look = [&] {
+            cut.clear();
+            for (const QScrollArea* area : chart->findChildren<QScrollArea*>()) {
+                const QWidget* content = area->widget();
+                const int least = content ? content->minimumSizeHint().expandedTo(content->minimumSize()).width() : 0;
+                if (area->isVisible() && least > area->viewport()->width())
+                    cut << QStringLiteral("%1 < %2").arg(area->viewport()->width()).arg(least);
+            }
+            return cut.isEmpty();
+        };
+        QVERIFY2(QTest::qWaitFor(look, 2000), qPrintable(charts->pages().at(page).id + QLatin1Char(' ') + cut.join(", ")));
+        for (int plot = 0; plot + 1 < chart->count(); ++plot) {
+            const bool sameRow = (plot + 1) % perRow.at(page) != 0;
+            QCOMPARE(top(chart, plot + 1).y() == top(chart, plot).y(), sameRow);
+        }
+    }
 }
 
 // A language change titles the pages and plots from the catalogue's captions of that language.
