@@ -78,6 +78,7 @@ HestaChartPages::HestaChartPages(QTabWidget* tabs, const Tree* chartData, int ou
     vCreateHslPage();
     // Each output's data is sized by the component count: after every component.
     m_poThresholds->setOutputs(outputs);
+    m_poTabs->setMinimumWidth(500);
 }
 
 HestaChartPages::~HestaChartPages() = default;
