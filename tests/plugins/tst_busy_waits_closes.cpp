@@ -98,6 +98,10 @@ void TestBusyWaits::closeWhileWorkRuns()
         QString problem;
         QVERIFY2(each.bNetwork() ? AllFamilies::bConnect(each, window, sim, &problem) : Program::bConnected(window, sim, &context),
                  qPrintable(problem + program.told.join(QLatin1String(" | "))));
+        // The connect's own reads at their end first (the networked sensor's connect is done once
+        // its button says so, while its reads may still run): the requests counted below are the
+        // work's.
+        QVERIFY(bWaitWhileUpdating(60000));
         // A timed close: answers slow enough that the read still runs at its last point (the
         // networked sensor's read has fewer requests: its answers come later still).
         QVERIFY(bKnob(sim, afterMs > 0 || each.bNetwork() ? QStringLiteral("delay 80") : QStringLiteral("delay 40")));
@@ -113,7 +117,12 @@ void TestBusyWaits::closeWhileWorkRuns()
     QString missed;
     QElapsedTimer sinceRead;
     sinceRead.start();
-    const auto due = [&] { return afterMs > 0 ? sinceRead.elapsed() >= afterMs : received(sim) >= from + 4; };
+    // Due at its point, and only while a request of the work waits for its answer (its
+    // "updating..." pop-up up): the close is made within that wait, so the work cannot end before
+    // it, however late a loaded machine sees the request in the simulator's log.
+    const auto due = [&] {
+        return (afterMs > 0 ? sinceRead.elapsed() >= afterMs : received(sim) >= from + 4) && bUpdatingShown();
+    };
     vWhen(&context, due, [&] {
         clicked = true;
         // The close must come while the work still runs, or there is nothing to ask about.

@@ -237,6 +237,8 @@ private slots:
     void probeNamesTheEskar_data();
     void probeNamesTheEskar();
     void probeReadsAnIoLinkDevice();
+    void answersAfterTheScaledWaitAreTaken_data();
+    void answersAfterTheScaledWaitAreTaken();
     void noMasterGivesNull();
     void hangUpAfterCheckFindsNothing_data();
     void hangUpAfterCheckFindsNothing();
@@ -383,6 +385,29 @@ void TestIoLinkProbe::probeReadsAnIoLinkDevice()
     QVERIFY(!device->bIsOpen());
     const QStringList deviceBytes{"RX 03 40 12 33 OK", "RX 03 62 12 34 OK"};
     QTRY_COMPARE(master.oLines(QStringLiteral("RX ")), QStringList{ConnectionCheck} + Identification + deviceBytes);
+}
+
+// A master that answers every frame 30 ms late, well within each step's wait (50 to 150 ms) but
+// after the waits the tests' time scale of 0.1 makes of them (5 to 15 ms): the pauses are
+// shortened, the time the master's answer is given is not, and the device is named all the same.
+void TestIoLinkProbe::answersAfterTheScaledWaitAreTaken_data()
+{
+    QTest::addColumn<bool>("perCall");
+    QTest::newRow("shared probe") << false;
+    QTest::newRow("probe per call") << true;
+}
+
+void TestIoLinkProbe::answersAfterTheScaledWaitAreTaken()
+{
+    QFETCH(bool, perCall);
+    const ScaleGuard scale(0.1);
+    SimProcess master;
+    QVERIFY(bStartMaster(master, eskarArguments() << QStringLiteral("--delay") << QStringLiteral("30")));
+    auto device = oDevice(master.oFirstLine());
+    const std::unique_ptr<Morlix::SensorBasic> record(perCall ? IoLinkMasterProbe::poScanForSensorPerCall(device.get())
+                                                              : IoLinkMasterProbe::poScanForSensor(device.get()));
+    QCOMPARE(fields(record), QStringLiteral("CorvelResponse|ESL 320-M12|10001|0|0"));
+    QVERIFY(!device->bIsOpen());
 }
 
 void TestIoLinkProbe::noMasterGivesNull()
