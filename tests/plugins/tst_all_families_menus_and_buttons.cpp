@@ -419,13 +419,21 @@ void TestAllFamilies::settingsFileOntoTheConnectedSensor()
     QTRY_VERIFY2_WITH_TIMEOUT(!matching(*sim, from, sent).isEmpty(), qPrintable(sent), 20000);
     QVERIFY(bWaitWhileUpdating(30000));
     QVERIFY2(property->valueText() != filed, qPrintable(filed));
+    // What the sensor made of the edit is read back shortly after it, under its pop-up, which
+    // keeps the window's input: the user opens the file once that re-read has come.
+    if (auto* reread = window->findChild<QTimer*>(QStringLiteral("propsUpdateTimer")))
+        QTRY_VERIFY_WITH_TIMEOUT(!reread->isActive() && !bUpdatingShown(), 30000);
 
     // The file opened onto the sensor.
     const bool slash = QLatin1String(row.simulator) == QLatin1String("kalvio-sim-slash");
     const QSet<QString> polls = slash ? pollFrames(*sim) : QSet<QString>();
     from = sim->oLines().size();
     QVERIFY2(clicked(window, "actionOpen_Settings"), "Open Settings");
-    QTRY_COMPARE_WITH_TIMEOUT(property->valueText(), filed, 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(property->valueText() == filed,
+                              qPrintable(property->valueText() + QStringLiteral(" instead of ") + filed + QStringLiteral(" (told: ")
+                                         + m_oMessages.join(QStringLiteral(" | ")) + QStringLiteral(") after: ")
+                                         + sim->oLines().mid(from).join(QStringLiteral(" | "))),
+                              30000);
     QVERIFY(bWaitWhileUpdating(60000));
     QStringList written;
     if (slash) {

@@ -139,10 +139,13 @@ bool RecordSensorWindow::bOpenSettings(QString fileName)
 {
     ChartSettingsFile file(this, oSettingsProfile());
     bool applied = false;
-    // Edits still waiting for the send delay would overwrite the loaded values. A file that loads
-    // only in part changes nothing on a connected sensor.
+    // Edits still waiting for the send delay would overwrite the loaded values, and so would the
+    // re-read a write before has timed (the sensor's values from before the file): the write of
+    // the file times its own. A file that loads only in part changes nothing on a connected sensor.
     const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this] {
         data()->poSendDelayTimer->stop();
+        if (QTimer* props = poNamedTimer("propsUpdateTimer"))
+            props->stop();
         oTakePendingChanges();
     }).oRun(fileName, [this, &applied](bool chartFilled) {
         applied = true;

@@ -46,6 +46,8 @@ struct Family
     int nResetSteps;
     bool bPropsUpdate;
     int nMinSwitchingPoint;
+    // A listed row whose edit the props update follows (null: none).
+    const char* pcRereadRow;
 };
 
 const Family& family()
@@ -53,15 +55,15 @@ const Family& family()
     static const QMap<QString, Family> table{
         {"IoLinkQuennafamily",
          {"QN 110", "quenna-reflex.json", "00 02 10 64 00 07 00 00 2A 00 00 00 00 00 30 39 00",
-          "00 00 20 80 00 07 00 00 2A 00 00 00 00 00 30 39 00", true, 90, 120, true, 0}},
+          "00 00 20 80 00 07 00 00 2A 00 00 00 00 00 30 39 00", true, 90, 120, true, 0, "ThresholdPercentage"}},
         {"IoLinkUlvar16family",
          {"UV 16-200", "quenna-ulvar16.json", "00 01 10 50 00 03 00 00 00 00 00 00 00 00 30 3A 00",
-          "00 01 00 50 00 03 00 00 00 00 00 00 00 00 30 3A 00", true, 90, 120, false, 20}},
+          "00 01 00 50 00 03 00 00 00 00 00 00 00 00 30 3A 00", true, 90, 120, false, 20, nullptr}},
         {"IoLinkUlvar16Teachfamily",
          {"UV 16-T400", "quenna-ulvar16teach.json", "00 01 10 50 00 03 00 00 00 00 00 00 00 00 30 3A 00",
-          "00 00 00 50 00 03 00 00 00 00 00 00 00 00 30 3A 00", true, 110, 120, true, 0}},
+          "00 00 00 50 00 03 00 00 00 00 00 00 00 00 30 3A 00", true, 110, 120, true, 0, nullptr}},
         {"IoLinkLirvafamily",
-         {"LV 30", "quenna-lirva.json", "00 01 10 00 00 03 00 00 00 00 00 00 00 00 30 3A 00", nullptr, false, 110, 110, true, 0}},
+         {"LV 30", "quenna-lirva.json", "00 01 10 00 00 03 00 00 00 00 00 00 00 00 30 3A 00", nullptr, false, 110, 110, true, 0, nullptr}},
     };
     return *table.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
 }
@@ -358,6 +360,51 @@ private slots:
         window->close();
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown.first().at(0).toInt(), 55);
+    }
+
+    // A settings file opened right after an edit, while the re-read its write has timed is still
+    // to come: the file's value goes to the sensor and stays in the tree (the sensor's value from
+    // before the file does not come back over it).
+    void fileOpenedBeforeTheEditsReread()
+    {
+        if (!family().pcRereadRow)
+            QSKIP("The family reads nothing again after an edit of a listed row.");
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        QtProperty* edited = bench.property(family().pcRereadRow);
+        QVERIFY(edited);
+        QTimer* reread = window->findChild<QTimer*>(QStringLiteral("propsUpdateTimer"));
+        QVERIFY(reread);
+        const int filed = nShown(window, edited);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("before.wts"));
+        prompts.answerFile(file);
+        window->form()->actionSave_Settings->trigger();
+        QVERIFY(QFileInfo(file).size() > 0);
+
+        // The re-read the edit's write times is held back until the test lets it fall due.
+        reread->setInterval(600000);
+        const int records = bench.process.oLines("RECORD").size();
+        vChoose(window, edited, (filed + 1) % 2);
+        QVERIFY(Bench::bRunUntil([&] {
+            return bench.process.oLines("RECORD").size() == records + 1 && reread->isActive() && !window->progress()->bShown();
+        }, 20000));
+        // The user is quick: the re-read falls due while the file is being opened (the window's
+        // tool-bar action).
+        reread->start(0);
+        prompts.answerFile(file);
+        prompts.answerButton(QMessageBox::Ok);
+        window->form()->actionOpen_Settings->trigger();
+        QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == records + 2; }, 20000));
+        QVERIFY(Bench::bRunUntil([&] { return !reread->isActive() && !window->progress()->bShown(); }, 20000));
+        QCOMPARE(nShown(window, edited), filed);
+        // What the sensor holds, read back whole.
+        vSetQuietly(window, edited, (filed + 1) % 2);
+        window->form()->actionRead->trigger();
+        QVERIFY(Bench::bRunUntil([&] { return nShown(window, edited) == filed && !window->progress()->bShown(); }, 20000));
+        QCOMPARE(messages(prompts), QStringList{"Loaded settings will override the current project"});
     }
 
     // A connect's popup decides when polling starts: while it is up the connect is still
