@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "AssistantDock.h"
 #include "AssistantManager.h"
 #include "BrenaBench.h"
 
@@ -20,6 +19,7 @@
 #include "utils/assistant/SwitchComponent.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QLineEdit>
