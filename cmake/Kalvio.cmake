@@ -86,7 +86,7 @@ endfunction()
 # kalvio_add_test(<name> SOURCES ... [LIBS ...] [ENV ...] [TIMEOUT s] [COMMAND_PREFIX ...] [LABELS ...]
 #                  [CATALOGUES <family>...] [DEPENDS <target>...]
 #                  [SPLIT <shards> [SPLIT_OF <function>=<shards>...] [WHOLE_STACKS_OF <function>...]]
-#                  [WHOLE_STACKS])
+#                  [WHOLE_STACKS | NO_LEAK_CHECK])
 # Builds one QtTest executable and registers it with CTest, headless. CATALOGUES puts those
 # families' catalogues next to the test programs (see kalvio_family_catalogue); DEPENDS names
 # what must be built before the test runs (simulators, plug-ins), defined before or after.
@@ -101,9 +101,11 @@ endfunction()
 # libraries, which have no frame pointers (Qt Quick's image cache, see tests/lsan.supp). Every
 # other program unwinds by frame pointers, several times faster. WHOLE_STACKS_OF gives whole stacks
 # to the entries of the functions named only (a split program whose other functions never show
-# Qt Quick).
+# Qt Quick). NO_LEAK_CHECK: that build checks the program's memory accesses but not its leaks, for
+# a program that shows Qt Quick among so many windows that whole stacks would make it outrun its
+# time (each window it opens has its leak check in its own family's tests).
 function(kalvio_add_test name)
-  cmake_parse_arguments(T "WHOLE_STACKS" "TIMEOUT;SPLIT"
+  cmake_parse_arguments(T "WHOLE_STACKS;NO_LEAK_CHECK" "TIMEOUT;SPLIT"
                         "SOURCES;LIBS;ENV;COMMAND_PREFIX;LABELS;CATALOGUES;DEPENDS;SPLIT_OF;WHOLE_STACKS_OF" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
@@ -131,6 +133,9 @@ function(kalvio_add_test name)
   endif()
   if(T_WHOLE_STACKS AND whole_stacks)
     list(APPEND T_ENV ${whole_stacks})
+  endif()
+  if(T_NO_LEAK_CHECK AND whole_stacks)
+    list(APPEND T_ENV "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0")
   endif()
   kalvio_test_kind(kind ${T_SOURCES})
   if(NOT T_LABELS MATCHES "(^|;)(unit|window|device)(;|$)")
