@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -57,6 +58,9 @@ public:
 };
 
 namespace {
+
+// The plot's width that one step of a time scale takes, room for a label "hh:mm:ss" and a gap.
+constexpr int kPixelsPerTimeStep = 115;
 
 double axisSpan(const QwtScaleDiv& div)
 {
@@ -219,7 +223,7 @@ void Plot::setAxisScale(int axisId, double min, double max, double step)
 
 void Plot::vShowTimeRange(double left, double right)
 {
-    const int steps = qMax(1, width() / 115);
+    const int steps = qMax(1, width() / kPixelsPerTimeStep);
     setAxisScale(QwtPlot::xBottom, left, right, (right - left) / steps);
     setZoomBase();
     replot();
@@ -612,6 +616,14 @@ void Plot::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Plot::resizeEvent(QResizeEvent* event)
 {
+    // A time range shown without a step of its own gets its steps from the scale engine: no more
+    // of them than the rule of vShowTimeRange gives the plot's width, so that the labels
+    // ("hh:mm:ss") of a narrow plot stand apart; a wide plot keeps the engine's eight at most.
+    const int most = qBound(1, event->size().width() / kPixelsPerTimeStep, 8);
+    if (axisMaxMajor(QwtPlot::xBottom) != most) {
+        setAxisMaxMajor(QwtPlot::xBottom, most);
+        updateAxes();
+    }
     QwtPlot::resizeEvent(event);
     emit axisChanged();
 }
