@@ -443,14 +443,13 @@ void TestChartWidgets::fixedMarkerReportsNothing()
 
 // A plot that gives way to what lies beside it gets no narrower than its least width and its
 // title's longest word above the canvas, also after a new title; without a least width it keeps
-// the minimum of its axes.
+// the minimum of its axes (at its width: a narrow plot's time axis has fewer labels).
 void TestChartWidgets::narrowPlotKeepsItsTitleWords()
 {
     QWidget row;
     auto* layout = new QHBoxLayout(&row);
     auto* plot = new Utils::Plot(&row, true);
     layout->addWidget(plot);
-    const int axes = plot->minimumSizeHint().width();
     QwtText title(QStringLiteral("Temperature measured"));
     title.setRenderFlags(Qt::AlignCenter | Qt::TextWordWrap);
     plot->setTitle(title);
@@ -468,7 +467,7 @@ void TestChartWidgets::narrowPlotKeepsItsTitleWords()
     plot->setTitle(title);
     QTRY_VERIFY2(whole(QStringLiteral("Extraordinarily")), qPrintable(QString::number(plot->titleLabel()->width())));
     plot->vSetNarrowestWidth(0);
-    QCOMPARE(plot->minimumSizeHint().width(), axes);
+    QCOMPARE(plot->minimumSizeHint().width(), plot->QwtPlot::minimumSizeHint().width());
 }
 
 void TestChartWidgets::hoverWidensThePenOnce()
