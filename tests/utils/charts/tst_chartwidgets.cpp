@@ -443,20 +443,22 @@ void TestChartWidgets::fixedMarkerReportsNothing()
 
 // A plot that gives way to what lies beside it gets no narrower than its least width and its
 // title's longest word above the canvas, also after a new title; without a least width it keeps
-// the minimum of its axes (at its width: a narrow plot's time axis has fewer labels).
+// the minimum of its axes (read once the plot is laid out: a narrow plot's time axis has fewer
+// labels).
 void TestChartWidgets::narrowPlotKeepsItsTitleWords()
 {
     QWidget row;
     auto* layout = new QHBoxLayout(&row);
     auto* plot = new Utils::Plot(&row, true);
     layout->addWidget(plot);
+    row.resize(40, 300);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    const int axes = plot->minimumSizeHint().width();
     QwtText title(QStringLiteral("Temperature measured"));
     title.setRenderFlags(Qt::AlignCenter | Qt::TextWordWrap);
     plot->setTitle(title);
     plot->vSetNarrowestWidth(60);
-    row.resize(40, 300);
-    row.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&row));
     const auto whole = [plot](const QString& word) {
         const QFontMetrics metrics(plot->titleLabel()->text().usedFont(plot->titleLabel()->font()));
         return plot->titleLabel()->width() >= metrics.horizontalAdvance(word);
@@ -467,7 +469,7 @@ void TestChartWidgets::narrowPlotKeepsItsTitleWords()
     plot->setTitle(title);
     QTRY_VERIFY2(whole(QStringLiteral("Extraordinarily")), qPrintable(QString::number(plot->titleLabel()->width())));
     plot->vSetNarrowestWidth(0);
-    QCOMPARE(plot->minimumSizeHint().width(), plot->QwtPlot::minimumSizeHint().width());
+    QCOMPARE(plot->minimumSizeHint().width(), axes);
 }
 
 void TestChartWidgets::hoverWidensThePenOnce()
