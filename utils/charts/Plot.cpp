@@ -61,6 +61,8 @@ namespace {
 
 // The plot's width that one step of a time scale takes, room for a label "hh:mm:ss" and a gap.
 constexpr int kPixelsPerTimeStep = 115;
+// The steps the scale engine may make of a range without a step of its own (Qwt's default).
+constexpr int kMostEngineSteps = 8;
 
 double axisSpan(const QwtScaleDiv& div)
 {
@@ -619,7 +621,7 @@ void Plot::resizeEvent(QResizeEvent* event)
     // A time range shown without a step of its own gets its steps from the scale engine: no more
     // of them than the rule of vShowTimeRange gives the plot's width, so that the labels
     // ("hh:mm:ss") of a narrow plot stand apart; a wide plot keeps the engine's eight at most.
-    const int most = qBound(1, event->size().width() / kPixelsPerTimeStep, 8);
+    const int most = qBound(1, event->size().width() / kPixelsPerTimeStep, kMostEngineSteps);
     if (axisMaxMajor(QwtPlot::xBottom) != most) {
         setAxisMaxMajor(QwtPlot::xBottom, most);
         updateAxes();
