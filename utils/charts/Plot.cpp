@@ -8,6 +8,7 @@
 #include "utils/charts/KPlotPanner.h"
 #include "utils/charts/KSelectionZoomer.h"
 #include "utils/charts/PlotAxisSetting.h"
+#include "utils/charts/StepLabels.h"
 #include "utils/charts/TimeScaleDraw.h"
 #include "utils/charts/ZoomButtons.h"
 
@@ -39,6 +40,12 @@ namespace Utils {
 class PlotPrivate
 {
 public:
+    explicit PlotPrivate(QwtPlot* plot)
+        : m_oBottomLabels(plot, QwtPlot::xBottom)
+    {
+    }
+
+    StepLabels m_oBottomLabels;
     KSelectionZoomer* m_poZoomer = nullptr;
     TimeScaleDraw* m_poTimeScaleDraw = nullptr;
     AxisScaleEngine* m_poScaleEngine = nullptr;
@@ -80,7 +87,7 @@ QRectF viewRect(const QwtPlot* plot)
 
 Plot::Plot(QWidget* parent, bool bWithoutTools)
     : QwtPlot(parent)
-    , d(new PlotPrivate)
+    , d(new PlotPrivate(this))
 {
     vInitMembers(bWithoutTools);
 }
@@ -204,6 +211,12 @@ void Plot::setAxisScale(int axisId, double min, double max, double step)
     QwtPlot::setAxisScale(axisId, min, max, step);
     // The tools read the scale back at once.
     updateAxes();
+    if (axisId == QwtPlot::xBottom) {
+        d->m_oBottomLabels.vSetStepped(step > 0);
+        // The callers replot.
+        if (isVisible())
+            d->m_oBottomLabels.vFit(false);
+    }
     if (axisId == QwtPlot::yLeft) {
         if (d->m_poYMagnifier) {
             d->m_poYMagnifier->setMinYRange(min);
@@ -627,6 +640,7 @@ void Plot::resizeEvent(QResizeEvent* event)
         updateAxes();
     }
     QwtPlot::resizeEvent(event);
+    d->m_oBottomLabels.vFit(true);
     emit axisChanged();
 }
 

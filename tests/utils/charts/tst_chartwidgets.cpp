@@ -472,6 +472,47 @@ void TestChartWidgets::narrowPlotKeepsItsTitleWords()
     QCOMPARE(plot->minimumSizeHint().width(), axes);
 }
 
+// A bottom axis with steps of its own (a line's pixels 0 to 1024 in steps of 256) keeps every
+// step's tick; a plot too narrow for every label labels every other step or only the range's
+// ends, and labels them all again once it is wide enough.
+void TestChartWidgets::steppedAxisLabelsWhatItsWidthAllows()
+{
+    auto plot = shownPlot(false, QSize(140, 300));
+    plot->enableXAxisDisplayValue(true);
+    plot->setAxisScale(QwtPlot::xBottom, 0, 1024, 256);
+    plot->replot();
+    const auto ticks = [&plot](QwtScaleDiv::TickType type) {
+        QList<double> list = plot->axisWidget(QwtPlot::xBottom)->scaleDraw()->scaleDiv().ticks(type);
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    const auto apart = [&plot, &ticks] {
+        const QwtScaleDraw* draw = plot->axisWidget(QwtPlot::xBottom)->scaleDraw();
+        const QFont font = plot->axisWidget(QwtPlot::xBottom)->font();
+        const QList<double> labelled = ticks(QwtScaleDiv::MajorTick);
+        for (int i = 1; i < labelled.size(); ++i) {
+            const double room = draw->scaleMap().transform(labelled.at(i)) - draw->scaleMap().transform(labelled.at(i - 1));
+            if (room < draw->labelSize(font, labelled.at(i)).width())
+                return false;
+        }
+        return true;
+    };
+    const QList<double> steps{0, 256, 512, 768, 1024};
+    const QList<double> drawn = ticks(QwtScaleDiv::MajorTick) + ticks(QwtScaleDiv::MediumTick);
+    for (double step : steps)
+        QVERIFY2(drawn.contains(step), qPrintable(QString::number(step)));
+    QVERIFY(ticks(QwtScaleDiv::MajorTick).size() < steps.size());
+    QCOMPARE(ticks(QwtScaleDiv::MajorTick).first(), 0.0);
+    QCOMPARE(ticks(QwtScaleDiv::MajorTick).last(), 1024.0);
+    QVERIFY(apart());
+
+    plot->resize(700, 300);
+    QTRY_COMPARE(ticks(QwtScaleDiv::MajorTick), steps);
+    for (double step : steps)
+        QVERIFY(!ticks(QwtScaleDiv::MediumTick).contains(step));
+    QVERIFY(apart());
+}
+
 void TestChartWidgets::hoverWidensThePenOnce()
 {
     auto plot = shownPlot();

@@ -150,6 +150,7 @@ private slots:
     void fixedMarkerReportsNothing();
     void hoverWidensThePenOnce();
     void narrowPlotKeepsItsTitleWords();
+    void steppedAxisLabelsWhatItsWidthAllows();
     void nonNegativeMarkerReportsZero();
     void hintKeepsItsPrefix();
     void noTimeMarkerReportsEveryIndex();
