@@ -8,6 +8,7 @@
 #include "utils/charts/KPlotPanner.h"
 #include "utils/charts/KSelectionZoomer.h"
 #include "utils/charts/PlotAxisSetting.h"
+#include "utils/charts/PlotSteps.h"
 #include "utils/charts/StepLabels.h"
 #include "utils/charts/TimeScaleDraw.h"
 #include "utils/charts/ZoomButtons.h"
@@ -66,8 +67,6 @@ public:
 
 namespace {
 
-// The plot's width that one step of a time scale takes, room for a label "hh:mm:ss" and a gap.
-constexpr int kPixelsPerTimeStep = 115;
 // The steps the scale engine may make of a range without a step of its own (Qwt's default).
 constexpr int kMostEngineSteps = 8;
 
@@ -238,7 +237,7 @@ void Plot::setAxisScale(int axisId, double min, double max, double step)
 
 void Plot::vShowTimeRange(double left, double right)
 {
-    const int steps = qMax(1, width() / kPixelsPerTimeStep);
+    const int steps = PlotSteps::nTimeIntervals(width());
     setAxisScale(QwtPlot::xBottom, left, right, (right - left) / steps);
     setZoomBase();
     replot();
@@ -632,9 +631,9 @@ void Plot::mouseDoubleClickEvent(QMouseEvent* event)
 void Plot::resizeEvent(QResizeEvent* event)
 {
     // A time range shown without a step of its own gets its steps from the scale engine: no more
-    // of them than the rule of vShowTimeRange gives the plot's width, so that the labels
+    // of them than the time steps of vShowTimeRange for the plot's width, so that the labels
     // ("hh:mm:ss") of a narrow plot stand apart; a wide plot keeps the engine's eight at most.
-    const int most = qBound(1, event->size().width() / kPixelsPerTimeStep, kMostEngineSteps);
+    const int most = qMin(PlotSteps::nTimeIntervals(event->size().width()), kMostEngineSteps);
     if (axisMaxMajor(QwtPlot::xBottom) != most) {
         setAxisMaxMajor(QwtPlot::xBottom, most);
         updateAxes();

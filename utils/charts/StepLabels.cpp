@@ -16,6 +16,19 @@ namespace {
 // Room between two labels beside their own widths.
 constexpr double kLabelGap = 4;
 
+// The stride (a divisor of `steps`) that keeps labels of `widest` pixels apart at `perStep`
+// pixels between steps. A stride that divides the steps labels the last step too: the range's
+// end stays readable.
+int nStride(double widest, double perStep, int steps)
+{
+    if (perStep <= 0 || steps < 2)
+        return 1;
+    int stride = 1;
+    while (stride < steps && (stride * perStep < widest + kLabelGap || steps % stride != 0))
+        ++stride;
+    return stride;
+}
+
 } // namespace
 
 StepLabels::StepLabels(QwtPlot* plot, int axis)
@@ -28,17 +41,6 @@ void StepLabels::vSetStepped(bool stepped)
 {
     m_bStepped = stepped;
     m_bThinned = false;
-}
-
-int StepLabels::nStride(double widest, double perStep, int steps)
-{
-    if (perStep <= 0 || steps < 2)
-        return 1;
-    // A stride that divides the steps labels the last step too: the range's end stays readable.
-    int stride = 1;
-    while (stride < steps && (stride * perStep < widest + kLabelGap || steps % stride != 0))
-        ++stride;
-    return stride;
 }
 
 void StepLabels::vFit(bool replot)

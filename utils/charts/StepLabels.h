@@ -23,10 +23,6 @@ public:
     // once (else at its next replot).
     void vFit(bool replot);
 
-    // The stride (a divisor of `steps`) that keeps labels of `widest` pixels apart at `perStep`
-    // pixels between steps.
-    static int nStride(double widest, double perStep, int steps);
-
 private:
     void vShow(const QwtScaleDiv& division, bool replot);
     void vPut(const QwtScaleDiv& division, bool replot);
