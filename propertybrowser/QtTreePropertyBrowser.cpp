@@ -196,7 +196,7 @@ void QtTreePropertyBrowser::setPropertiesWithoutValueMarked(bool mark)
     m_bMarkPropertiesWithoutValue = mark;
     for (auto it = m_oTreeItems.cbegin(); it != m_oTreeItems.cend(); ++it) {
         updateBackground(it.key(), it.value());
-        it.value()->setFirstColumnSpanned(mark && !it.key()->property()->hasValue());
+        it.value()->setFirstColumnSpanned(bSpans(it.key(), it.value()));
     }
 }
 
@@ -325,9 +325,17 @@ void QtTreePropertyBrowser::subtreeInserted(QtBrowserItem* item)
     } else {
         m_poTree->insertTopLevelItem(row.index, treeItem);
     }
-    if (m_bMarkPropertiesWithoutValue && !item->property()->hasValue())
+    if (bSpans(item, treeItem))
         treeItem->setFirstColumnSpanned(true);
     vShowRowsBelow(treeItem);
+}
+
+// A row without a value spans the value column too where such rows are marked; a top row without
+// one (the device's title above its parameters) always does: its text does not widen the names'
+// column, which would push the values out of sight.
+bool QtTreePropertyBrowser::bSpans(const QtBrowserItem* item, const QTreeWidgetItem* treeItem) const
+{
+    return !item->property()->hasValue() && (m_bMarkPropertiesWithoutValue || !treeItem->parent());
 }
 
 void QtTreePropertyBrowser::vShowRowsBelow(QTreeWidgetItem* treeItem)

@@ -103,6 +103,8 @@ private:
     void scheduleFit();
     void fitColumns();
     void splitColumns();
+    // Whether the row spans the value column (one without a value, see the source).
+    bool bSpans(const QtBrowserItem* item, const QTreeWidgetItem* treeItem) const;
     // Expands the rows below treeItem that have children (unless collapsed by the user) and
     // spans the rows without a value: both take effect only on rows in the tree.
     void vShowRowsBelow(QTreeWidgetItem* treeItem);

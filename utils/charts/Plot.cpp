@@ -9,6 +9,7 @@
 #include "utils/charts/KSelectionZoomer.h"
 #include "utils/charts/PlotAxisSetting.h"
 #include "utils/charts/PlotSteps.h"
+#include "utils/charts/ScaleBorders.h"
 #include "utils/charts/StepLabels.h"
 #include "utils/charts/TimeScaleDraw.h"
 #include "utils/charts/ZoomButtons.h"
@@ -677,6 +678,15 @@ QSize Plot::minimumSizeHint() const
     }
     hint.setWidth(width);
     return hint;
+}
+
+void Plot::updateLayout()
+{
+    for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
+        if (axisEnabled(axis))
+            ScaleBorders::vHold(axisWidget(axis));
+    }
+    QwtPlot::updateLayout();
 }
 
 bool Plot::event(QEvent* event)

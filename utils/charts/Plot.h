@@ -53,6 +53,9 @@ public:
     // plot's own minimum, that of its axes' labels).
     void vSetNarrowestWidth(int width);
     QSize minimumSizeHint() const override;
+    // Lays the plot out with each axis's room for its labels held whatever its steps are (see
+    // ScaleBorders): the canvas stays put while a live time axis moves along.
+    void updateLayout() override;
 
     void setEnabled(bool on);
     bool isPlotEnabled() const;

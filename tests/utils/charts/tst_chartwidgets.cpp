@@ -513,6 +513,44 @@ void TestChartWidgets::steppedAxisLabelsWhatItsWidthAllows()
     QVERIFY(apart());
 }
 
+// The canvas stays where it is while live samples move the time axis along: the labels at the
+// axes' ends reach beyond them by as much as the steps next to an end allow, and a layout that
+// followed them moved the canvas by a pixel or more as the steps went by. A mark then slipped
+// from under the pointer reaching for it.
+void TestChartWidgets::canvasHoldsStillAsTimeGoesBy_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("top");  // of the value axis, its steps 200 apart
+    QTest::newRow("wide, a step close below the top") << QSize(850, 736) << 1002.0;
+    QTest::newRow("narrow, a step at the top") << QSize(300, 400) << 1000.0;
+}
+
+void TestChartWidgets::canvasHoldsStillAsTimeGoesBy()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, top);
+    auto plot = shownPlot(false, size);
+    plot->setAxisScale(QwtPlot::yLeft, -2, top, 200);
+    const double start = QDateTime(QDate(2026, 12, 31), QTime(19, 58, 0)).toMSecsSinceEpoch();
+    plot->setAxisScale(QwtPlot::xBottom, start, start + 60000);
+    plot->replot();
+    QApplication::processEvents();
+    const QRect first = plot->canvas()->geometry();
+    QStringList moved;
+    // Two minutes of a live minute's window, a quarter second at a time.
+    for (int step = 1; step <= 480; ++step) {
+        const double left = start + 250.0 * step;
+        plot->setAxisScale(QwtPlot::xBottom, left, left + 60000);
+        plot->replot();
+        QApplication::processEvents();
+        const QRect now = plot->canvas()->geometry();
+        if (now != first && moved.size() < 5)
+            moved << QStringLiteral("%1 s: %2,%3 %4x%5").arg(step / 4.0).arg(now.x()).arg(now.y()).arg(now.width()).arg(now.height());
+    }
+    QVERIFY2(moved.isEmpty(), qPrintable(QStringLiteral("first %1,%2 %3x%4; ").arg(first.x()).arg(first.y())
+                                             .arg(first.width()).arg(first.height()) + moved.join(QLatin1String("; "))));
+}
+
 void TestChartWidgets::hoverWidensThePenOnce()
 {
     auto plot = shownPlot();

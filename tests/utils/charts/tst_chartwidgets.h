@@ -151,6 +151,8 @@ private slots:
     void hoverWidensThePenOnce();
     void narrowPlotKeepsItsTitleWords();
     void steppedAxisLabelsWhatItsWidthAllows();
+    void canvasHoldsStillAsTimeGoesBy_data();
+    void canvasHoldsStillAsTimeGoesBy();
     void nonNegativeMarkerReportsZero();
     void hintKeepsItsPrefix();
     void noTimeMarkerReportsEveryIndex();
