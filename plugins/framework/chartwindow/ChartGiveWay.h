@@ -13,13 +13,14 @@ namespace Core {
 
 // On a narrow screen a chart laid out in the docks of its host gives way to the parameter tree
 // and the process data beside it: its plots and its timeline get narrower than the chart's own
-// minimums, a plot down to a width whose time axis still keeps one interval (one per 115
-// pixels) and whose title keeps its words whole, the timeline down to its navigation buttons and
-// an overview still wide enough to drag its range.
+// minimums, a plot down to 90 pixels or the width its title's longest word and its value axes
+// need (its time axis keeps one interval there), the timeline down to its navigation buttons and
+// an overview still wide enough to drag its range. Beside a parameter tree that is what leaves
+// the tree's values in sight on a 1280-pixel screen.
 class ChartGiveWay
 {
 public:
-    static constexpr int kNarrowPlotWidth = 120;
+    static constexpr int kNarrowPlotWidth = 90;
     static constexpr int kNarrowTimelineWidth = 160;
 
     // The chart's plots, their docks and the timeline's dock in the host's bottom area made that
