@@ -103,6 +103,8 @@ private:
     void scheduleFit();
     void fitColumns();
     void splitColumns();
+    // The width the rows spanning both columns need (the tree's column hints leave them out).
+    int spannedRowsWidth() const;
     // Whether the row spans the value column (one without a value, see the source).
     bool bSpans(const QtBrowserItem* item, const QTreeWidgetItem* treeItem) const;
     // Expands the rows below treeItem that have children (unless collapsed by the user) and
@@ -126,4 +128,5 @@ private:
     bool m_bFitPending = false;
     int m_nNameWidth = 0;   // the widest name's width, indentation included
     int m_nValueWidth = 0;  // the widest value's width
+    int m_nSpanWidth = 0;   // the widest row that spans both columns, indentation included
 };

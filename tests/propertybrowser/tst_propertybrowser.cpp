@@ -533,7 +533,7 @@ void TestPropertyBrowser::nestedRowsOpenAndSpanAtEveryLevel()
 
 // The device's title above its parameters (a top row without a value) spans both columns, also
 // where rows without a value are not marked: a title longer than every name leaves the names'
-// column as wide as the names, and the values in sight.
+// column as wide as the names, and the values in sight; the title itself is whole.
 void TestPropertyBrowser::titleRowSpansAboveTheColumns()
 {
     const QString title = QStringLiteral("FC 30 colour sensor fw: 19 (/dev/ttyUSB0 - Baud 9600)");
@@ -559,8 +559,13 @@ void TestPropertyBrowser::titleRowSpansAboveTheColumns()
     QHeaderView* header = tree->header();
     QTRY_VERIFY2(header->sectionSize(0) < tree->fontMetrics().horizontalAdvance(title),
                  qPrintable(QString::number(header->sectionSize(0))));
-    QTRY_VERIFY(!tree->horizontalScrollBar()->isVisible());
-    QVERIFY(header->sectionViewportPosition(1) + header->sectionSize(1) <= tree->viewport()->width());
+    // The values stand in sight beside the names; the title, longer than the view, is whole
+    // where the view scrolls sideways to its end.
+    const int teachWidth = tree->fontMetrics().horizontalAdvance(QStringLiteral("Teach"));
+    QVERIFY(header->sectionViewportPosition(1) + teachWidth < tree->viewport()->width());
+    QVERIFY2(header->length() >= tree->indentation() + tree->fontMetrics().horizontalAdvance(title),
+             qPrintable(QString::number(header->length())));
+    QTRY_VERIFY(tree->horizontalScrollBar()->isVisible());
 }
 
 void TestPropertyBrowser::currentItemAndExpansion()
