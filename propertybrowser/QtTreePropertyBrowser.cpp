@@ -10,9 +10,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QStyle>
-#include <QStyleOptionViewItem>
-
-#include <functional>
 
 namespace
 {
@@ -199,7 +196,7 @@ void QtTreePropertyBrowser::setPropertiesWithoutValueMarked(bool mark)
     m_bMarkPropertiesWithoutValue = mark;
     for (auto it = m_oTreeItems.cbegin(); it != m_oTreeItems.cend(); ++it) {
         updateBackground(it.key(), it.value());
-        it.value()->setFirstColumnSpanned(bSpans(it.key(), it.value()));
+        it.value()->setFirstColumnSpanned(mark && !it.key()->property()->hasValue());
     }
 }
 
@@ -328,17 +325,9 @@ void QtTreePropertyBrowser::subtreeInserted(QtBrowserItem* item)
     } else {
         m_poTree->insertTopLevelItem(row.index, treeItem);
     }
-    if (bSpans(item, treeItem))
+    if (m_bMarkPropertiesWithoutValue && !item->property()->hasValue())
         treeItem->setFirstColumnSpanned(true);
     vShowRowsBelow(treeItem);
-}
-
-// A row without a value spans the value column too where such rows are marked; a top row without
-// one (the device's title above its parameters) always does: its text does not widen the names'
-// column, which would push the values out of sight.
-bool QtTreePropertyBrowser::bSpans(const QtBrowserItem* item, const QTreeWidgetItem* treeItem) const
-{
-    return !item->property()->hasValue() && (m_bMarkPropertiesWithoutValue || !treeItem->parent());
 }
 
 void QtTreePropertyBrowser::vShowRowsBelow(QTreeWidgetItem* treeItem)
@@ -537,7 +526,6 @@ void QtTreePropertyBrowser::fitColumns()
     const QAbstractItemView* view = m_poTree;
     m_nNameWidth = qMax(0, view->sizeHintForColumn(NameColumn));
     m_nValueWidth = qMax(0, view->sizeHintForColumn(ValueColumn));
-    m_nSpanWidth = spannedRowsWidth();
     splitColumns();
     if (sizeHint().width() != before) {
         updateGeometry();
@@ -552,42 +540,15 @@ int QtTreePropertyBrowser::readableValueWidth() const
     return qMax(least, qMin(m_nValueWidth, kReadableValueCharacters * fontMetrics().averageCharWidth()));
 }
 
-int QtTreePropertyBrowser::spannedRowsWidth() const
-{
-    const QAbstractItemModel* model = m_poTree->model();
-    QStyleOptionViewItem option;
-    option.initFrom(m_poTree);
-    option.font = m_poTree->font();
-    option.fontMetrics = m_poTree->fontMetrics();
-    int widest = 0;
-    // Rows below a collapsed row or hidden are not shown, as the column hints count them.
-    const std::function<void(const QModelIndex&, int)> visit = [&](const QModelIndex& parent, int depth) {
-        for (int row = 0; row < model->rowCount(parent); ++row) {
-            if (m_poTree->isRowHidden(row, parent))
-                continue;
-            const QModelIndex index = model->index(row, NameColumn, parent);
-            if (m_poTree->isFirstColumnSpanned(row, parent)) {
-                const int indent = m_poTree->indentation() * (depth + (m_poTree->rootIsDecorated() ? 1 : 0));
-                widest = qMax(widest, indent + m_poTree->itemDelegate(index)->sizeHint(option, index).width());
-            }
-            if (m_poTree->isExpanded(index))
-                visit(index, depth + 1);
-        }
-    };
-    visit(QModelIndex(), 0);
-    return widest;
-}
-
-// The names and the values whole, the values taking what room is left, and a row spanning both
-// as wide as its text; a browser narrower than that scrolls sideways (the rows are cut nowhere).
+// The names and the values whole, the values taking what room is left; a browser narrower than
+// both scrolls sideways (the rows are cut nowhere).
 void QtTreePropertyBrowser::splitColumns()
 {
     if (!m_poTree || m_eResizeMode != ResizeToContents)
         return;
     QHeaderView* header = m_poTree->header();
     const int names = qMax(header->minimumSectionSize(), m_nNameWidth);
-    const int values = qMax(qMax(qMax(header->minimumSectionSize(), m_nValueWidth), m_poTree->viewport()->width() - names),
-                            m_nSpanWidth - names);
+    const int values = qMax(qMax(header->minimumSectionSize(), m_nValueWidth), m_poTree->viewport()->width() - names);
     if (header->sectionSize(NameColumn) != names)
         header->resizeSection(NameColumn, names);
     if (header->sectionSize(ValueColumn) != values)

@@ -225,7 +225,6 @@ private slots:
     void namesAndValuesWhole();
     void currentItemAndExpansion();
     void nestedRowsOpenAndSpanAtEveryLevel();
-    void titleRowSpansAboveTheColumns();
     void editorsWriteThroughManagers();
     void editorsFollowManagers();
     void clickOnValueOpensEditor();
