@@ -10,6 +10,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+
+#include <functional>
 
 namespace
 {
@@ -196,8 +199,9 @@ void QtTreePropertyBrowser::setPropertiesWithoutValueMarked(bool mark)
     m_bMarkPropertiesWithoutValue = mark;
     for (auto it = m_oTreeItems.cbegin(); it != m_oTreeItems.cend(); ++it) {
         updateBackground(it.key(), it.value());
-        it.value()->setFirstColumnSpanned(mark && !it.key()->property()->hasValue());
+        it.value()->setFirstColumnSpanned(bSpans(it.key(), it.value()));
     }
+    scheduleFit();
 }
 
 bool QtTreePropertyBrowser::isExpanded(QtBrowserItem* item) const
@@ -325,9 +329,50 @@ void QtTreePropertyBrowser::subtreeInserted(QtBrowserItem* item)
     } else {
         m_poTree->insertTopLevelItem(row.index, treeItem);
     }
-    if (m_bMarkPropertiesWithoutValue && !item->property()->hasValue())
+    if (bSpans(item, treeItem))
         treeItem->setFirstColumnSpanned(true);
     vShowRowsBelow(treeItem);
+}
+
+// A row without a value spans the value column too where such rows are marked. (A top row
+// without one may span as well: see spanWideTitles.)
+bool QtTreePropertyBrowser::bSpans(const QtBrowserItem* item, const QTreeWidgetItem*) const
+{
+    return m_bMarkPropertiesWithoutValue && !item->property()->hasValue();
+}
+
+// A top row without a value (the device's title above its parameters) spans both columns where
+// its text is at least as wide as the names: it would otherwise widen the names' column and push
+// the values out of sight. A short title spans nothing, since one spanned row costs the tree a
+// look-up of each of its rows whenever it lays them out. True where a row changed.
+bool QtTreePropertyBrowser::spanWideTitles()
+{
+    if (m_bMarkPropertiesWithoutValue)
+        return false;
+    bool changed = false;
+    const QAbstractItemModel* model = m_poTree->model();
+    for (int row = 0; row < m_poTree->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* top = m_poTree->topLevelItem(row);
+        const QtBrowserItem* item = browserItem(top);
+        if (!item || item->property()->hasValue() || top->isHidden())
+            continue;
+        const bool spans = rowWidth(model->index(row, NameColumn), 0) >= m_nNameWidth;
+        if (top->isFirstColumnSpanned() != spans) {
+            top->setFirstColumnSpanned(spans);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+int QtTreePropertyBrowser::rowWidth(const QModelIndex& index, int depth) const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(m_poTree);
+    option.font = m_poTree->font();
+    option.fontMetrics = m_poTree->fontMetrics();
+    const int indent = m_poTree->indentation() * (depth + (m_poTree->rootIsDecorated() ? 1 : 0));
+    return indent + m_poTree->itemDelegate(index)->sizeHint(option, index).width();
 }
 
 void QtTreePropertyBrowser::vShowRowsBelow(QTreeWidgetItem* treeItem)
@@ -526,6 +571,9 @@ void QtTreePropertyBrowser::fitColumns()
     const QAbstractItemView* view = m_poTree;
     m_nNameWidth = qMax(0, view->sizeHintForColumn(NameColumn));
     m_nValueWidth = qMax(0, view->sizeHintForColumn(ValueColumn));
+    if (spanWideTitles())
+        m_nNameWidth = qMax(0, view->sizeHintForColumn(NameColumn));
+    m_nSpanWidth = spannedRowsWidth();
     splitColumns();
     if (sizeHint().width() != before) {
         updateGeometry();
@@ -540,15 +588,37 @@ int QtTreePropertyBrowser::readableValueWidth() const
     return qMax(least, qMin(m_nValueWidth, kReadableValueCharacters * fontMetrics().averageCharWidth()));
 }
 
-// The names and the values whole, the values taking what room is left; a browser narrower than
-// both scrolls sideways (the rows are cut nowhere).
+int QtTreePropertyBrowser::spannedRowsWidth() const
+{
+    const QAbstractItemModel* model = m_poTree->model();
+    int widest = 0;
+    // Rows below a collapsed row or hidden are not shown, as the column hints count them.
+    const std::function<void(const QModelIndex&, int)> visit = [&](const QModelIndex& parent, int depth) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            if (m_poTree->isRowHidden(row, parent))
+                continue;
+            const QModelIndex index = model->index(row, NameColumn, parent);
+            if (m_poTree->isFirstColumnSpanned(row, parent))
+                widest = qMax(widest, rowWidth(index, depth));
+            // Unmarked, only top rows span (see spanWideTitles): the rows below them need no visit.
+            if (m_bMarkPropertiesWithoutValue && m_poTree->isExpanded(index))
+                visit(index, depth + 1);
+        }
+    };
+    visit(QModelIndex(), 0);
+    return widest;
+}
+
+// The names and the values whole, the values taking what room is left, and a row spanning both
+// as wide as its text; a browser narrower than that scrolls sideways (the rows are cut nowhere).
 void QtTreePropertyBrowser::splitColumns()
 {
     if (!m_poTree || m_eResizeMode != ResizeToContents)
         return;
     QHeaderView* header = m_poTree->header();
     const int names = qMax(header->minimumSectionSize(), m_nNameWidth);
-    const int values = qMax(qMax(header->minimumSectionSize(), m_nValueWidth), m_poTree->viewport()->width() - names);
+    const int values = qMax(qMax(qMax(header->minimumSectionSize(), m_nValueWidth), m_poTree->viewport()->width() - names),
+                            m_nSpanWidth - names);
     if (header->sectionSize(NameColumn) != names)
         header->resizeSection(NameColumn, names);
     if (header->sectionSize(ValueColumn) != values)

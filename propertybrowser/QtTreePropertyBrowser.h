@@ -103,6 +103,13 @@ private:
     void scheduleFit();
     void fitColumns();
     void splitColumns();
+    // The width the rows spanning both columns need (the tree's column hints leave them out).
+    int spannedRowsWidth() const;
+    bool spanWideTitles();
+    // A row's width in the names' column at depth (its indentation with it).
+    int rowWidth(const QModelIndex& index, int depth) const;
+    // Whether the row spans the value column (a marked one without a value).
+    bool bSpans(const QtBrowserItem* item, const QTreeWidgetItem* treeItem) const;
     // Expands the rows below treeItem that have children (unless collapsed by the user) and
     // spans the rows without a value: both take effect only on rows in the tree.
     void vShowRowsBelow(QTreeWidgetItem* treeItem);
@@ -124,4 +131,5 @@ private:
     bool m_bFitPending = false;
     int m_nNameWidth = 0;   // the widest name's width, indentation included
     int m_nValueWidth = 0;  // the widest value's width
+    int m_nSpanWidth = 0;   // the widest row that spans both columns, indentation included
 };

@@ -531,6 +531,56 @@ void TestPropertyBrowser::nestedRowsOpenAndSpanAtEveryLevel()
     QVERIFY(!rowOf(browser, QStringLiteral("middle"))->isExpanded());
 }
 
+// The device's title above its parameters (a top row without a value) spans both columns, also
+// where rows without a value are not marked: a title longer than every name leaves the names'
+// column as wide as the names, and the values in sight; the title itself is whole.
+void TestPropertyBrowser::titleRowSpansAboveTheColumns()
+{
+    const QString title = QStringLiteral("FC 30 colour sensor fw: 19 (/dev/ttyUSB0 - Baud 9600)");
+    QtGroupPropertyManager groups;
+    QtStringPropertyManager texts;
+    QtProperty* root = groups.addProperty(title);
+    QtProperty* group = groups.addProperty(QStringLiteral("Output 1"));
+    root->addSubProperty(group);
+    QtProperty* teach = texts.addProperty(QStringLiteral("Teach good"));
+    texts.setValue(teach, QStringLiteral("Teach"));
+    group->addSubProperty(teach);
+
+    QtTreePropertyBrowser browser;
+    browser.setResizeMode(QtTreePropertyBrowser::ResizeToContents);
+    browser.addProperty(root);
+    QTreeWidget* tree = treeOf(browser);
+    QTRY_VERIFY(rowOf(browser, title)->isFirstColumnSpanned());
+    QVERIFY(!rowOf(browser, QStringLiteral("Output 1"))->isFirstColumnSpanned());
+    // Narrower than the title, wide enough for the names and values below it.
+    browser.resize(tree->fontMetrics().horizontalAdvance(title) * 3 / 4, 300);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QHeaderView* header = tree->header();
+    QTRY_VERIFY2(header->sectionSize(0) < tree->fontMetrics().horizontalAdvance(title),
+                 qPrintable(QString::number(header->sectionSize(0))));
+    // The values stand in sight beside the names; the title, longer than the view, is whole
+    // where the view scrolls sideways to its end.
+    const int teachWidth = tree->fontMetrics().horizontalAdvance(QStringLiteral("Teach"));
+    QVERIFY(header->sectionViewportPosition(1) + teachWidth < tree->viewport()->width());
+    QVERIFY2(header->length() >= tree->indentation() + tree->fontMetrics().horizontalAdvance(title),
+             qPrintable(QString::number(header->length())));
+    QTRY_VERIFY(tree->horizontalScrollBar()->isVisible());
+
+    // A title shorter than the names spans nothing (a spanned row costs every layout of a large
+    // tree a look-up per row).
+    QtProperty* shortRoot = groups.addProperty(QStringLiteral("FC"));
+    QtProperty* longName = texts.addProperty(QStringLiteral("Switching output delay, rising edge (ms)"));
+    shortRoot->addSubProperty(longName);
+    QtTreePropertyBrowser other;
+    other.setResizeMode(QtTreePropertyBrowser::ResizeToContents);
+    other.addProperty(shortRoot);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QTRY_VERIFY(treeOf(other)->header()->sectionSize(0) >= treeOf(other)->fontMetrics().horizontalAdvance(QStringLiteral("Switching output delay, rising edge (ms)")));
+    QVERIFY(!rowOf(other, QStringLiteral("FC"))->isFirstColumnSpanned());
+}
+
 void TestPropertyBrowser::currentItemAndExpansion()
 {
     QtGroupPropertyManager groups;

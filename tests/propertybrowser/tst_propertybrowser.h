@@ -225,6 +225,7 @@ private slots:
     void namesAndValuesWhole();
     void currentItemAndExpansion();
     void nestedRowsOpenAndSpanAtEveryLevel();
+    void titleRowSpansAboveTheColumns();
     void editorsWriteThroughManagers();
     void editorsFollowManagers();
     void clickOnValueOpensEditor();
