@@ -58,6 +58,8 @@ protected:
             if (QObject* parent = watched->parent())
                 name += QStringLiteral(" in ") + QString::fromLatin1(parent->metaObject()->className()) +
                         QLatin1Char(' ') + parent->objectName();
+            const QSize size = static_cast<QWidget*>(watched)->size();
+            name += QStringLiteral(" (%1 x %2)").arg(size.width()).arg(size.height());
             Tally& tally = m_oCounts[name];
             ++tally.nPaints;
             for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())

@@ -128,7 +128,22 @@ bool LiveSegmentPainter::bChangesCurve(const QwtPlot& plot, int xAxis, const dou
         if (y[i] != y[drawn - 1])
             return true;
     }
-    return bPixelApart(plot, xAxis, x[drawn - 1], x[n - 1]);
+    return CanvasPixels(plot, xAxis).dDistance(x[drawn - 1], x[n - 1]) >= kSteadyStepPixels;
+}
+
+bool LiveSegmentPainter::bReachesOn(const QwtPlot& plot, int xAxis, const double* x, const double* y, int from,
+                                    int newest)
+{
+    const double distance = CanvasPixels(plot, xAxis).dDistance(x[from], x[newest]);
+    if (distance >= kSteadyStepPixels)
+        return true;
+    if (distance < 1.0)
+        return false;
+    for (int i = from + 1; i <= newest; ++i) {
+        if (y[i] != y[from])
+            return true;
+    }
+    return false;
 }
 
 bool LiveSegmentPainter::bPixelApart(const QwtPlot& plot, int xAxis, double from, double to)

@@ -45,11 +45,21 @@ public:
     void vDraw(const QVector<Segment>& segments);
 
     // Whether the samples after the first `drawn` of n (times x, values y) change what the plot
-    // shows along its axis xAxis: a value other than the last drawn one, or the curve's end a
-    // pixel or more further on. Samples that change neither are drawn with the first that does.
+    // shows along its axis xAxis enough to be drawn now: a value other than the last drawn one,
+    // or, while the value holds, the curve's end kSteadyStepPixels or more further on (a held
+    // line grows by a few pixels at a time: each draw costs a repaint of the window). Samples
+    // that do neither are drawn with the first that does.
     static bool bChangesCurve(const QwtPlot& plot, int xAxis, const double* x, const double* y, int n, int drawn);
     // Whether the times `from` and `to` lie a whole pixel or more apart on the plot's axis xAxis.
     static bool bPixelApart(const QwtPlot& plot, int xAxis, double from, double to);
+    // Whether the samples after `from` up to `newest` (times x, values y) reach far enough past
+    // sample `from` on the plot's axis xAxis to be drawn: a whole pixel with a value other than
+    // that sample's, or kSteadyStepPixels while the value holds. For an overview, whose pixel
+    // holds many samples.
+    static bool bReachesOn(const QwtPlot& plot, int xAxis, const double* x, const double* y, int from, int newest);
+
+    // How far, in pixels, the end of a curve whose value holds moves on before it is drawn.
+    static constexpr double kSteadyStepPixels = 3.0;
 
 private:
     // The segments begin..end (end excluded), all of one canvas.

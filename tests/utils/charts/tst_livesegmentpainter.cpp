@@ -54,6 +54,8 @@ private slots:
     void pixelsAsThePlotsMap_data();
     void pixelsAsThePlotsMap();
     void segmentsDrawnAsThePlotDrawsThem();
+    void heldValueDrawnEveryFewPixels_data();
+    void heldValueDrawnEveryFewPixels();
 };
 
 void TestLiveSegmentPainter::pixelsAsThePlotsMap_data()
@@ -200,3 +202,41 @@ void TestLiveSegmentPainter::segmentsDrawnAsThePlotDrawsThem()
 
 QTEST_MAIN(TestLiveSegmentPainter)
 #include "tst_livesegmentpainter.moc"
+
+void TestLiveSegmentPainter::heldValueDrawnEveryFewPixels_data()
+{
+    QTest::addColumn<double>("pixels");  // how far the newest sample lies past the last drawn one
+    QTest::addColumn<double>("value");   // the newest sample's value; the drawn one's is 5
+    QTest::addColumn<bool>("drawn");
+    const double step = LiveSegmentPainter::kSteadyStepPixels;
+    QTest::newRow("value holds, two pixels on") << 2.0 << 5.0 << false;
+    QTest::newRow("value holds, just short of the step") << step - 0.01 << 5.0 << false;
+    QTest::newRow("value holds, the step on") << step + 0.01 << 5.0 << true;
+    QTest::newRow("value holds, further") << 2 * step << 5.0 << true;
+    QTest::newRow("new value within the pixel") << 0.0 << 6.0 << true;
+    QTest::newRow("new value a pixel on") << 1.0 << 4.0 << true;
+    QTest::newRow("no value (a break)") << 0.5 << std::nan("") << true;
+}
+
+// A held value's line grows by a few pixels at a time; any new value is drawn at once.
+void TestLiveSegmentPainter::heldValueDrawnEveryFewPixels()
+{
+    QFETCH(double, pixels);
+    QFETCH(double, value);
+    QFETCH(bool, drawn);
+    auto plot = shownPlot();
+    QVERIFY(plot);
+    plot->setAxisScale(QwtPlot::xBottom, 0, 60000);
+    plot->setAxisScale(QwtPlot::yLeft, 0, 10);
+    plot->replot();
+    const CanvasPixels canvas(*plot, QwtPlot::xBottom);
+    const double perPixel = 1.0 / canvas.dDistance(0, 1);
+    const double first = 30000;
+    // Three samples drawn, then two more: one between, the newest `pixels` past the last drawn.
+    const std::vector<double> x = {first - 200, first - 100, first, first + perPixel * pixels / 2,
+                                   first + perPixel * pixels};
+    const std::vector<double> y = {5, 5, 5, std::isnan(value) ? 5 : value, value};
+    QCOMPARE(LiveSegmentPainter::bChangesCurve(*plot, QwtPlot::xBottom, x.data(), y.data(), int(x.size()), 3), drawn);
+    // Nothing drawn yet: the first samples are drawn whatever they are.
+    QVERIFY(LiveSegmentPainter::bChangesCurve(*plot, QwtPlot::xBottom, x.data(), y.data(), int(x.size()), 0));
+}

@@ -453,7 +453,8 @@ void GenericChart::dataUpdated()
 
     // The overview's curves share its canvas: one painter and one repaint for all of them. The
     // overview spans far more time than a plot: a draw's samples mostly reach less than a pixel
-    // on it, and wait for the first sample that reaches a whole pixel past those it drew.
+    // on it, and wait for the first sample that reaches a whole pixel past those it drew (at a
+    // held value, the few pixels a held line grows by).
     QVector<LiveSegmentPainter::Segment> overviewSegments;
     for (int k = 0; k < count(); ++k) {
         const ValueOverTime* s = d->series[k];
@@ -467,8 +468,8 @@ void GenericChart::dataUpdated()
         const int wait = held.nWaitingAt(*s);
         const int from = wait >= 0 ? wait : qBound(0, int(d->drawnFrom[k]), s->size() - 1);
         const int newest = s->size() - 1;
-        if (from < newest && !LiveSegmentPainter::bPixelApart(overview, curve->xAxis(), s->pxData()[from],
-                                                               s->pxData()[newest])) {
+        if (from < newest
+            && !LiveSegmentPainter::bReachesOn(overview, curve->xAxis(), s->pxData(), s->pyData(), from, newest)) {
             held.vHold(*s, from);
         } else {
             held.vHold(*s, -1);

@@ -129,10 +129,12 @@ public:
         void vCut(int count) { from = from >= count ? from - count : -1; }
     };
     // Per plot its own curve, which waits behind the overview while its samples move neither its
-    // value nor its end by a pixel (they are drawn with the next that does).
+    // value nor, at a held value, its end by a held line's step (they are drawn with the next
+    // that does).
     QList<HeldDraw> plotHeld;
     // Per signal its overview curve, which waits while its newest samples reach less than a
-    // pixel past those it drew (they are drawn with the first sample that reaches a pixel).
+    // pixel past those it drew, or at a held value less than a held line's step (they are drawn
+    // with the first sample that reaches it).
     QList<HeldDraw> overviewHeld;
     // Per signal, its series' revision when the live drawing last saw it: a series without a
     // change since draws nothing (a signal whose samples come another way, a profile, a pause).

@@ -317,8 +317,8 @@ void SimpleTimeChart::vDataUpdated()
         return;
     // The newest samples are drawn onto each plot's picture, and only the strip they cover is
     // shown anew with the window's next paint: no plot is drawn whole for a sample. Samples that
-    // change neither the value nor the curve's end by a whole pixel paint nothing yet: they are
-    // drawn with the first sample that does.
+    // change neither the value nor, at a held value, the curve's end by a held line's step (a few
+    // pixels) paint nothing yet: they are drawn with the first sample that does.
     bool drawn = false;
     CustomCurve* overview = d->m_poTimeLine->poCurveFactory()->poCurve(d->m_poData);
     if (overview && d->bChangesCurve(d->m_poTimeLine->poPlot(), d->m_nOverviewDrawn)) {

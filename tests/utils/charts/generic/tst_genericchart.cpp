@@ -284,8 +284,9 @@ void TestGenericChart::liveWindowShowsWhatThePlotPaints()
 }
 
 // A poll whose value did not change paints nothing on the plot while its curve's end moves by
-// less than a pixel; the sample that moves it a whole pixel, or a new value, is drawn at once,
-// with the value box in the same paint, and the window shows what the plot paints whole.
+// less than the held line's step (a few pixels); the sample that moves it that far, or a new
+// value, is drawn at once, with the value box in the same paint, and the window shows what the
+// plot paints whole.
 void TestGenericChart::steadySamplesPaintWhatTheyChange()
 {
     auto chart = shownChart(1);
@@ -306,19 +307,23 @@ void TestGenericChart::steadySamplesPaintWhatTheyChange()
     QCoreApplication::processEvents();
     PaintCounter counter;
     canvas->installEventFilter(&counter);
-    // The chart draws live once the pause after its showing is over: samples two pixels apart
-    // until one is drawn.
-    QTRY_VERIFY((append(50, 2 * pixel), counter.paints > 0));
+    const double step = Utils::LiveSegmentPainter::kSteadyStepPixels * pixel;
+    // The chart draws live once the pause after its showing is over: samples a step and a pixel
+    // apart until one is drawn.
+    QTRY_VERIFY((append(50, step + pixel), counter.paints > 0));
     QTRY_COMPARE(shownPixels(canvas), paintedPixels(canvas));
-    QVERIFY(t + 5 * pixel < plot->axisScaleDiv(QwtPlot::xBottom).upperBound());
+    QVERIFY(t + 5 * step < plot->axisScaleDiv(QwtPlot::xBottom).upperBound());
 
+    // Steady samples more than a pixel apart, together short of the step, paint nothing.
     counter.paints = 0;
-    append(50, 0.4 * pixel);
-    append(50, 0.4 * pixel);
+    double held = 0;
+    for (; held + 1.2 * pixel < step; held += 1.2 * pixel)
+        append(50, 1.2 * pixel);
+    QVERIFY(held > 0);
     QTest::qWait(30);
     QCOMPARE(counter.paints, 0);
-    // Together the steady samples reach a whole pixel: the curve runs on to the newest.
-    append(50, 0.4 * pixel);
+    // The sample that reaches the step: the curve runs on to the newest.
+    append(50, 1.2 * pixel);
     QTRY_VERIFY(counter.paints > 0);
     QTRY_COMPARE(shownPixels(canvas), paintedPixels(canvas));
 
@@ -386,7 +391,8 @@ int linePixels(const QImage& picture)
 
 // The overview spans far more time than a plot: new samples that reach less than a pixel past
 // what it drew paint nothing on it, while the plot draws them; the sample that reaches a whole
-// pixel draws them all, and the window shows what the overview paints whole.
+// pixel draws them all (at a held value, the held line's step), and the window shows what the
+// overview paints whole.
 void TestGenericChart::overviewDrawsWhatReachesAPixel()
 {
     auto chart = shownChart(1);
@@ -432,6 +438,24 @@ void TestGenericChart::overviewDrawsWhatReachesAPixel()
     QTRY_VERIFY(paints.paints > 0);
     QTRY_COMPARE(shownPixels(canvas), paintedPixels(canvas));
     QVERIFY(linePixels(paintedPixels(canvas)) > before);
+
+    // At a held value the overview waits for the few pixels a held line grows by.
+    const double step = Utils::LiveSegmentPainter::kSteadyStepPixels * pixel;
+    const auto hold = [&chart, &t, &value](double after) {
+        QTest::qWait(30);
+        t += after;
+        chart->vAppendData(0, value, true, -65000, false, -1, t);
+    };
+    paints.paints = 0;
+    double held = 0;
+    for (; held + 1.2 * pixel < step; held += 1.2 * pixel)
+        hold(1.2 * pixel);
+    QVERIFY(held > 0);
+    QTest::qWait(30);
+    QCOMPARE(paints.paints, 0);
+    hold(1.2 * pixel);
+    QTRY_VERIFY(paints.paints > 0);
+    QTRY_COMPARE(shownPixels(canvas), paintedPixels(canvas));
 }
 
 // While the view follows the newest sample on one page of the overview, the sample that passes

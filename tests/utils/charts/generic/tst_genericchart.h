@@ -6,6 +6,7 @@
 
 #include "PaintCounter.h"
 #include "utils/charts/CustomCurve.h"
+#include "utils/charts/LiveSegmentPainter.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/Plot.h"
