@@ -199,7 +199,7 @@ void QtTreePropertyBrowser::setPropertiesWithoutValueMarked(bool mark)
     m_bMarkPropertiesWithoutValue = mark;
     for (auto it = m_oTreeItems.cbegin(); it != m_oTreeItems.cend(); ++it) {
         updateBackground(it.key(), it.value());
-        it.value()->setFirstColumnSpanned(bSpans(it.key(), it.value()));
+        it.value()->setFirstColumnSpanned(bSpans(it.key()));
     }
     scheduleFit();
 }
@@ -329,14 +329,14 @@ void QtTreePropertyBrowser::subtreeInserted(QtBrowserItem* item)
     } else {
         m_poTree->insertTopLevelItem(row.index, treeItem);
     }
-    if (bSpans(item, treeItem))
+    if (bSpans(item))
         treeItem->setFirstColumnSpanned(true);
     vShowRowsBelow(treeItem);
 }
 
 // A row without a value spans the value column too where such rows are marked. (A top row
 // without one may span as well: see spanWideTitles.)
-bool QtTreePropertyBrowser::bSpans(const QtBrowserItem* item, const QTreeWidgetItem*) const
+bool QtTreePropertyBrowser::bSpans(const QtBrowserItem* item) const
 {
     return m_bMarkPropertiesWithoutValue && !item->property()->hasValue();
 }

@@ -109,7 +109,7 @@ private:
     // A row's width in the names' column at depth (its indentation with it).
     int rowWidth(const QModelIndex& index, int depth) const;
     // Whether the row spans the value column (a marked one without a value).
-    bool bSpans(const QtBrowserItem* item, const QTreeWidgetItem* treeItem) const;
+    bool bSpans(const QtBrowserItem* item) const;
     // Expands the rows below treeItem that have children (unless collapsed by the user) and
     // spans the rows without a value: both take effect only on rows in the tree.
     void vShowRowsBelow(QTreeWidgetItem* treeItem);
