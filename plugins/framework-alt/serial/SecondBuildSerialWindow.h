@@ -298,7 +298,7 @@ private:
     bool bShowConnected(bool transferred, bool told);
     // The warning of a sensor that is not the window's.
     void vTellMismatch();
-    void vShowOffline();
+    void vShowOffline() override;
     // One poll request handed to the channel (bPollsWithoutWaiting()); false when none went out.
     bool bSendPoll();
     // The channel worked the poll's frame: its answer taken, the next poll timed. Inside a

@@ -193,7 +193,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     // The session paces the polls (its poll timer at the window's interval, running while the
     // sensor is connected, paused by the window's transactions), counts the missed ones and takes
     // the window offline once, with its message.
-    m_poCycle = new IoLinkQueryCycle(this, this, m_poSession, [this]() { return oLostText(); });
+    m_poCycle = new IoLinkQueryCycle(this, this, m_poSession, []() { return oLostText(); });
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus, 0);
     statusBar()->addPermanentWidget(new QLabel, 0);

@@ -40,7 +40,7 @@ public:
 public slots:
     void zoomCenterRightSlotEvent(double value, int plotNr);
     void zoomCenterSlotEvent(double& value);
-    void jumpToPlottingArea();
+    void jumpToPlottingArea() override;
     bool appendData(const std::string& text);
     void vAppendData(int plot, const double& data, bool update = true, const double& data1 = -65000,
                      bool bCustom = false, const double& dataExtra = -1);
