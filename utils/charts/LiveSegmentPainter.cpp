@@ -124,26 +124,25 @@ bool LiveSegmentPainter::bChangesCurve(const QwtPlot& plot, int xAxis, const dou
 {
     if (drawn < 1 || drawn >= n)
         return true;
-    for (int i = drawn; i < n; ++i) {
-        if (y[i] != y[drawn - 1])
-            return true;
-    }
-    return CanvasPixels(plot, xAxis).dDistance(x[drawn - 1], x[n - 1]) >= kSteadyStepPixels;
+    return bReaches(plot, xAxis, x, y, drawn - 1, n - 1, 0.0);
 }
 
 bool LiveSegmentPainter::bReachesOn(const QwtPlot& plot, int xAxis, const double* x, const double* y, int from,
                                     int newest)
 {
-    const double distance = CanvasPixels(plot, xAxis).dDistance(x[from], x[newest]);
-    if (distance >= kSteadyStepPixels)
+    return bReaches(plot, xAxis, x, y, from, newest, 1.0);
+}
+
+bool LiveSegmentPainter::bReaches(const QwtPlot& plot, int xAxis, const double* x, const double* y, int last,
+                                  int newest, double changedAfter)
+{
+    bool changed = false;
+    for (int i = last + 1; i <= newest && !changed; ++i)
+        changed = y[i] != y[last];
+    // A new value needing no distance is drawn without reckoning one.
+    if (changed && changedAfter <= 0)
         return true;
-    if (distance < 1.0)
-        return false;
-    for (int i = from + 1; i <= newest; ++i) {
-        if (y[i] != y[from])
-            return true;
-    }
-    return false;
+    return CanvasPixels(plot, xAxis).dDistance(x[last], x[newest]) >= (changed ? changedAfter : kSteadyStepPixels);
 }
 
 bool LiveSegmentPainter::bPixelApart(const QwtPlot& plot, int xAxis, double from, double to)

@@ -62,6 +62,11 @@ public:
     static constexpr double kSteadyStepPixels = 3.0;
 
 private:
+    // The rule of bChangesCurve and bReachesOn: whether the samples after `last` up to `newest`
+    // are drawn now. With a value other than sample last's, once they reach changedAfter pixels
+    // past it; while the value holds, once they reach kSteadyStepPixels.
+    static bool bReaches(const QwtPlot& plot, int xAxis, const double* x, const double* y, int last, int newest,
+                         double changedAfter);
     // The segments begin..end (end excluded), all of one canvas.
     void vDrawOnCanvas(const Segment* begin, const Segment* end);
     // The canvas rows and columns a drawn segment changed; false where its samples lie where no

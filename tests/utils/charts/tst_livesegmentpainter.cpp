@@ -200,9 +200,6 @@ void TestLiveSegmentPainter::segmentsDrawnAsThePlotDrawsThem()
     QCOMPARE(canvas->backingStore()->toImage(), expected.toImage());
 }
 
-QTEST_MAIN(TestLiveSegmentPainter)
-#include "tst_livesegmentpainter.moc"
-
 void TestLiveSegmentPainter::heldValueDrawnEveryFewPixels_data()
 {
     QTest::addColumn<double>("pixels");  // how far the newest sample lies past the last drawn one
@@ -240,3 +237,6 @@ void TestLiveSegmentPainter::heldValueDrawnEveryFewPixels()
     // Nothing drawn yet: the first samples are drawn whatever they are.
     QVERIFY(LiveSegmentPainter::bChangesCurve(*plot, QwtPlot::xBottom, x.data(), y.data(), int(x.size()), 0));
 }
+
+QTEST_MAIN(TestLiveSegmentPainter)
+#include "tst_livesegmentpainter.moc"
