@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -617,8 +618,8 @@ void QtTreePropertyBrowser::splitColumns()
         return;
     QHeaderView* header = m_poTree->header();
     const int names = qMax(header->minimumSectionSize(), m_nNameWidth);
-    const int values = qMax(qMax(qMax(header->minimumSectionSize(), m_nValueWidth), m_poTree->viewport()->width() - names),
-                            m_nSpanWidth - names);
+    const int values = std::max({header->minimumSectionSize(), m_nValueWidth, m_poTree->viewport()->width() - names,
+                                 m_nSpanWidth - names});
     if (header->sectionSize(NameColumn) != names)
         header->resizeSection(NameColumn, names);
     if (header->sectionSize(ValueColumn) != values)

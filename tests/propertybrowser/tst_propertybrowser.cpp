@@ -531,9 +531,10 @@ void TestPropertyBrowser::nestedRowsOpenAndSpanAtEveryLevel()
     QVERIFY(!rowOf(browser, QStringLiteral("middle"))->isExpanded());
 }
 
-// The device's title above its parameters (a top row without a value) spans both columns, also
-// where rows without a value are not marked: a title longer than every name leaves the names'
-// column as wide as the names, and the values in sight; the title itself is whole.
+// The device's title above its parameters (a top row without a value), where it is longer than
+// every name, spans both columns, also where rows without a value are not marked: it leaves the
+// names' column as wide as the names, and the values in sight; the title itself is whole. A
+// shorter title spans nothing.
 void TestPropertyBrowser::titleRowSpansAboveTheColumns()
 {
     const QString title = QStringLiteral("FC 30 colour sensor fw: 19 (/dev/ttyUSB0 - Baud 9600)");
