@@ -1,0 +1,81 @@
+// The process-data examples of the IO-Link families, read by the families' decoders.
+#include "tst_iolink_examples.h"
+
+#include "plugins/IoLinkIskelfamily/protocol/IskelProcessData.h"
+#include "plugins/IoLinkJostafamily/protocol/JostaCodec.h"
+#include "plugins/IoLinkRuvelGroup/protocol/RuvelProcessData.h"
+#include "plugins/IoLinkVesto2QGroup/protocol/Vesto2QProcessData.h"
+#include "plugins/IoLinkVesto2QGroup/vesto/protocol/VestoProcessData.h"
+#include "plugins/IoLinkVesto2QGroup/vesto2p/protocol/Vesto2PProcessData.h"
+
+#include <QtTest>
+
+using CorvelSensorPlugin::Core::IskelProcessData;
+using CorvelSensorPlugin::Core::JostaCodec;
+using CorvelSensorPlugin::Core::RuvelProcessData;
+using CorvelSensorPlugin::Core::Vesto2PProcessData;
+using CorvelSensorPlugin::Core::Vesto2QProcessData;
+using CorvelSensorPlugin::Core::VestoModel;
+using CorvelSensorPlugin::Core::VestoProcessData;
+
+using namespace IoLinkExamples;
+
+void TestIoLinkExamples::processData_data()
+{
+    QTest::addColumn<QString>("decoder");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("values");  // the values the example gives, as the decoder's fields
+    // A poll answer whose last bytes the examples give, behind a header and filler bytes.
+    const auto poll = [](const char* tail) { return hex("0A 40 A2 00 00 00 00") + hex(tail); };
+    QTest::newRow("pressure 27 10 0F A1: 1.0 bar, 25.0 C, output 1 on, output 2 off, signal OK")
+        << "Vesto2Q" << poll("27 10 0F A1") << "1 25 1";
+    QTest::newRow("flow 00 FA 00 C5: 25.0 C, 3 cm/s, output 1 on, flow low") << "Vesto" << poll("00 FA 00 C5") << "25 3 5";
+    QTest::newRow("flow FF 9C 00 00: -10.0 C, no flow, both outputs off") << "Vesto" << poll("FF 9C 00 00") << "-10 0 0";
+    QTest::newRow("flow FF 9C 00 C5: -10.0 C, 3 cm/s, the bits as for a positive temperature")
+        << "Vesto" << poll("FF 9C 00 C5") << "-10 3 5";
+    QTest::newRow("pressure 80 00 00 05: -3.2768 bar, output 1 on, signal too low") << "Vesto2P" << poll("80 00 00 05")
+                                                                                     << "-3.2768 5";
+    QTest::newRow("pressure 00 64 00 00: 0.01 bar, all off") << "Vesto2P" << poll("00 64 00 00") << "0.01 0";
+    QTest::newRow("a 7-byte answer from 06 ending in 80 32 00: 128, 50") << "Ruvel" << hex("06 40 A2 00 80 32 00") << "128 50 0";
+    QTest::newRow("counter FF FF FF FF: 4294967295") << "Iskel"
+                                                     << hex("13 40 A2 00 FF FF FF FF 00 00 00 00 00 00 00 00 00 00 00 00")
+                                                     << "4294967295";
+    QTest::newRow("RGBColorRed 00 10 01 FF 03 FF: 16, 511, 1023") << "Josta" << hex("00 10 01 FF 03 FF") << "16 511 1023";
+    QTest::newRow("simulation FF FF 00 64 FF FF: 65535, 100, 65535") << "Josta" << hex("FF FF 00 64 FF FF") << "65535 100 65535";
+}
+
+void TestIoLinkExamples::processData()
+{
+    QFETCH(QString, decoder);
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, values);
+    QStringList got;
+    if (decoder == QLatin1String("Vesto2Q")) {
+        const Vesto2QProcessData::Reading reading = Vesto2QProcessData::oDecode(answer);
+        QVERIFY(reading.bValid);
+        got << QString::number(reading.dPressureBar) << QString::number(reading.dTemperatureCelsius)
+            << QString::number(reading.nBits);
+    } else if (decoder == QLatin1String("Vesto")) {
+        const VestoProcessData::Reading reading = VestoProcessData::oDecode(VestoModel::Flow, answer);
+        QVERIFY(reading.bValid && reading.bHasFlow);
+        got << QString::number(reading.dTemperatureCelsius) << QString::number(reading.nFlow) << QString::number(reading.nBits);
+    } else if (decoder == QLatin1String("Vesto2P")) {
+        const Vesto2PProcessData::Reading reading = Vesto2PProcessData::oDecode(answer);
+        QVERIFY(reading.bValid);
+        got << QString::number(reading.dPressureBar) << QString::number(reading.nBits);
+    } else if (decoder == QLatin1String("Ruvel")) {
+        const RuvelProcessData::Reading reading = RuvelProcessData::oDecode(answer, RuvelProcessData::Reading());
+        QVERIFY(reading.bValid);
+        got << QString::number(reading.nSignal) << QString::number(reading.nSwitchingPoint) << QString::number(reading.nBits);
+    } else if (decoder == QLatin1String("Iskel")) {
+        IskelProcessData::Reading reading;
+        QVERIFY(IskelProcessData::bDecode(answer, &reading));
+        got << QString::number(reading.anCounters[0]);
+    } else {
+        QVector<int> words;
+        QVERIFY(JostaCodec::bWords(answer, &words));
+        for (int word : words)
+            got << QString::number(word);
+    }
+    QCOMPARE(got.join(QLatin1Char(' ')), values);
+}
