@@ -29,20 +29,20 @@ constexpr int kAnswerMs = 10000;
 constexpr quint32 kNoValue = FolvarrRequest::kNoValue;
 constexpr quint16 kUnused = FolvarrRequest::kUnused;
 
-// A frame as its example writes it: comma-separated pieces of hex bytes, "header" (the twelve
+// A frame as its example writes it: comma-separated runs of hex bytes, "header" (the twelve
 // bytes of the protocol header) and "<count> 00" for a run of zero bytes.
 QByteArray frame(const QString& text)
 {
     static const QMap<QString, int> counts{{QStringLiteral("fourteen"), 14}, {QStringLiteral("sixteen"), 16}};
     QByteArray bytes;
-    for (const QString& piece : text.split(QStringLiteral(", "))) {
-        const QStringList words = piece.split(QLatin1Char(' '));
-        if (piece == QLatin1String("header"))
+    for (const QString& run : text.split(QStringLiteral(", "))) {
+        const QStringList words = run.split(QLatin1Char(' '));
+        if (run == QLatin1String("header"))
             bytes += QByteArray::fromHex("240001002000000000000000");
         else if (words.size() == 2 && counts.contains(words.at(0)) && words.at(1) == QLatin1String("00"))
             bytes += QByteArray(counts.value(words.at(0)), '\0');
         else
-            bytes += QByteArray::fromHex(piece.toLatin1());
+            bytes += QByteArray::fromHex(run.toLatin1());
     }
     return bytes;
 }

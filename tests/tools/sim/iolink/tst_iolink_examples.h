@@ -68,5 +68,7 @@ private slots:
     void identificationBytes();
     void processData_data();
     void processData();
+    void ultrasonicAnswers();
+    void levelAnswers();
     void thirdMissedPollGoesOffline();
 };

@@ -7,10 +7,16 @@
 #include "plugins/IoLinkVesto2QGroup/protocol/Vesto2QProcessData.h"
 #include "plugins/IoLinkVesto2QGroup/vesto/protocol/VestoProcessData.h"
 #include "plugins/IoLinkVesto2QGroup/vesto2p/protocol/Vesto2PProcessData.h"
+#include "plugins/IoLinkVestoGroup/VestoPSLQuery.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
+#include "plugins/framework/ultrasonic/UltrasonicProcessData.h"
 
 #include <QtTest>
 
+using CorvelSensorPlugin::Core::IoLinkFrame;
 using CorvelSensorPlugin::Core::IskelProcessData;
+using CorvelSensorPlugin::Core::UltrasonicProcessData;
+using CorvelSensorPlugin::Core::VestoPSLQuery;
 using CorvelSensorPlugin::Core::JostaCodec;
 using CorvelSensorPlugin::Core::RuvelProcessData;
 using CorvelSensorPlugin::Core::Vesto2PProcessData;
@@ -78,4 +84,53 @@ void TestIoLinkExamples::processData()
             got << QString::number(word);
     }
     QCOMPARE(got.join(QLatin1Char(' ')), values);
+}
+
+namespace {
+
+// An answer example whose check octet is written "xx": the checksum over byte 2 and the data.
+QByteArray checked(const char* text)
+{
+    QByteArray answer = hex(QByteArray(text).replace("xx", "00").constData());
+    answer[1] = char(0x40 | IoLinkFrame::nChecksum(quint8(answer.at(2)), answer.constData() + 3, answer.size() - 3));
+    return answer;
+}
+
+} // namespace
+
+void TestIoLinkExamples::ultrasonicAnswers()
+{
+    // Bytes 4-7 80 08 00 00: the too-close code, read as 0, charted as 32776.
+    UltrasonicProcessData::Reading reading;
+    QVERIFY(UltrasonicProcessData::bDecode(hex("07 40 A2 00 80 08 00 00"), false, &reading));
+    QCOMPARE(reading.eKind, UltrasonicProcessData::Kind::TooClose);
+    QCOMPARE(int(reading.nDistance), 0);
+    QCOMPARE(UltrasonicProcessData::dChartValue(reading), 32776.0);
+    // Bytes 4 to 7 00 64 xx xx: 100 in the millimetre mode, 10 in the inch mode.
+    QVERIFY(UltrasonicProcessData::bDecode(hex("07 40 A2 00 00 64 00 00"), false, &reading));
+    QCOMPARE(reading.dValue, 100.0);
+    QVERIFY(UltrasonicProcessData::bDecode(hex("07 40 A2 00 00 64 00 00"), true, &reading));
+    QCOMPARE(reading.dValue, 10.0);
+}
+
+void TestIoLinkExamples::levelAnswers()
+{
+    // The level sensor's poll: 04 xx A2 00 05 carries the bits 5 (output 1 on, signal not OK),
+    // 04 xx A2 01 00 none (the high byte is ignored).
+    VestoPSLQuery query;
+    query.oNextRequest(true);
+    VestoPSLQuery::Answer answer = query.oTakeAnswer(checked("04 xx A2 00 05"));
+    QVERIFY(answer.bProcessData);
+    QCOMPARE(int(answer.nBits), 5);
+    query.oNextRequest(true);
+    answer = query.oTakeAnswer(checked("04 xx A2 01 00"));
+    QVERIFY(answer.bProcessData);
+    QCOMPARE(int(answer.nBits), 0);
+    // Four answers 04 xx A7 xx xx in a row: the fourth asks for every parameter again.
+    QList<bool> readAll;
+    for (int i = 0; i < 4; ++i) {
+        query.oNextRequest(true);
+        readAll << query.oTakeAnswer(checked("04 xx A7 00 00")).bReadAll;
+    }
+    QCOMPARE(readAll, (QList<bool>{false, false, false, true}));
 }

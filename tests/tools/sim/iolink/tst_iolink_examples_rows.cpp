@@ -67,16 +67,16 @@ void vAddFrameRows()
     vAddFrame("exposure-time window flag: index 9872", "eskar-laser.json", "05 49 26 90 26 00");
     vAddFrame("object info 1: write 0 to index 4626", "eskar-laser.json", "06 43 24 12 12 00 00");
     vAddFrame("object info 1: write 1 to index 4624", "eskar-laser.json", "06 73 24 10 12 00 01");
-    vAddFrame("signal profile part 0: index 4628, sub-index 0", "eskar-laser.json", "05 51 26 14 12 00");
-    vAddFrame("signal profile part 1", "eskar-laser.json", "05 40 26 14 12 01");
-    vAddFrame("signal profile part 2", "eskar-laser.json", "05 70 26 14 12 02");
-    vAddFrame("signal profile part 3", "eskar-laser.json", "05 61 26 14 12 03");
-    vAddFrame("signal profile part 4", "eskar-laser.json", "05 43 26 14 12 04");
+    vAddFrame("signal profile chunk 0: index 4628, sub-index 0", "eskar-laser.json", "05 51 26 14 12 00");
+    vAddFrame("signal profile chunk 1", "eskar-laser.json", "05 40 26 14 12 01");
+    vAddFrame("signal profile chunk 2", "eskar-laser.json", "05 70 26 14 12 02");
+    vAddFrame("signal profile chunk 3", "eskar-laser.json", "05 61 26 14 12 03");
+    vAddFrame("signal profile chunk 4", "eskar-laser.json", "05 43 26 14 12 04");
     vAddFrame("LowerThresholdA1 12.3456 as 12345 at 61;0;9", "eskar-laser.json", "09 61 24 3D 00 00 00 00 30 39");
     vAddFrame("an int of 3 at 60;0;6", "eskar-laser.json", "06 73 24 3C 00 00 03");
     vAddFrame("Casto exposure-time window flag", "casto-laser.json", "05 49 26 90 26 00");
-    vAddFrame("Casto signal profile part 0", "casto-laser.json", "05 51 26 14 12 00");
-    vAddFrame("Casto signal profile part 4", "casto-laser.json", "05 43 26 14 12 04");
+    vAddFrame("Casto signal profile chunk 0", "casto-laser.json", "05 51 26 14 12 00");
+    vAddFrame("Casto signal profile chunk 4", "casto-laser.json", "05 43 26 14 12 04");
     vAddFrame("SwitchingThresholdA2 12.5 as 12500 at 61;0;9", "casto-laser.json", "09 54 24 3D 00 00 00 00 30 D4");
     // Safety light curtain.
     vAddFrame("beam count: index 322", "brena-curtain.json", "05 4A 26 42 01 00");
