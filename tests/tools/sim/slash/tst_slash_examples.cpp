@@ -112,6 +112,9 @@ void TestSlashExamples::canonicalCodec_data()
     QTest::newRow("0Me095: /040Me0950F.") << QByteArray("0Me095") << QByteArray("/040Me0950F.") << QByteArray("0Me095");
     QTest::newRow("0WU1: /020WU12E.") << QByteArray("0WU1") << QByteArray("/020WU12E.") << QByteArray("0WU1");
     QTest::newRow("0L01: /020L0150.") << QByteArray("0L01") << QByteArray("/020L0150.") << QByteArray("0L01");
+    // A frame's length field is two hexadecimal digits: a payload of 258 characters makes no frame
+    // (written with a three-digit length field, no reader's pattern would take it).
+    QTest::newRow("a payload of 258 characters: no frame") << QByteArray(258, '0') << QByteArray() << QByteArray();
     // Answers read, as the examples give them.
     QTest::newRow("/0C0D0FA0000005002A.") << QByteArray() << QByteArray("/0C0D0FA0000005002A.")
                                           << QByteArray("0D0FA000000500");
