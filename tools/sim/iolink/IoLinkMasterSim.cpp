@@ -248,6 +248,9 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
         m_oModel.m_oPollFrame = SimDeviceModel::oFromHex(words.mid(1).join(QString()));
     } else if (verb == QLatin1String("silentafter") && words.size() == 2) {
         m_nSilentAfter = value;
+    } else if (verb == QLatin1String("silenton") && words.size() >= 2
+               && !SimDeviceModel::oFromHex(words.mid(1).join(QString())).isEmpty()) {
+        m_oSilentOn = SimDeviceModel::oFromHex(words.mid(1).join(QString()));
     } else if (verb == QLatin1String("skip") && words.size() == 2) {
         m_nSkip = qMax(0, value);
     } else if (verb == QLatin1String("garbage") && words.size() == 2) {
@@ -344,6 +347,10 @@ void IoLinkMasterSim::vOnFrame(const QByteArray& frame)
     else
         vLog(QStringLiteral("RX %1 OK").arg(oHex(frame)));
     ++m_nFrames;
+    if (!m_oSilentOn.isEmpty() && frame == m_oSilentOn) {
+        m_oSilentOn.clear();
+        m_nSilentAfter = 0;
+    }
     if (m_nSilentAfter == 0) {
         vLog(QStringLiteral("SILENT"));
         m_oKnobs.bSilent = true;
