@@ -8,6 +8,7 @@
 #include "AllFamilyConnect.h"
 #include "AllFamilyRows.h"
 #include "DeviceTreeOpen.h"
+#include "ProgramInFolder.h"
 #include "PromptScript.h"
 #include "SanitizedDeadline.h"
 #include "ScreenClick.h"
@@ -188,12 +189,8 @@ struct Program
             sims[name] = std::move(sim);
         }
         qputenv("KALVIO_EXTRA_PORTS", ports.join(QLatin1Char(',')).toLocal8Bit());
-        window = std::make_unique<AppCore::MainWindow>(nullptr, qEnvironmentVariable("KALVIO_BIN_DIR"));
-        if (window->poPresentationAction()->isChecked())
-            window->poPresentationAction()->trigger();
-        window->resize(1600, 1000);
-        window->show();
-        return QTest::qWaitForWindowExposed(window.get());
+        window = poShownMainWindow(QSize(1600, 1000));
+        return window != nullptr;
     }
     // Every window closed ("Yes" to stopping its work); true once they are gone.
     bool bCloseAll()
