@@ -56,9 +56,9 @@ KemoReads::Row KemoReads::oRow(const QString& name, double chartMin)
         row.oRequest = oRead("0WO3", head + "0WO[0-9A-F]{3,3}\\.");
         row.fApply = [](const AsciiAnswer& a) { return one(QStringLiteral("operateOutputs"), int(a.nPayloadNumber(3, 1) - 1)); };
     } else if (name == QLatin1String("exposerTime")) {
-        // The exposure time in tenths of a millisecond.
+        // The exposure time, the whole number the sensor counts.
         row.oRequest = oRead("0WM3", head + "0WM0[0-9A-F]{6,6}\\.", 0, false);
-        row.fApply = [](const AsciiAnswer& a) { return one(QStringLiteral("exposerTime"), double(a.nPayloadNumber(4, 4)) * 0.1); };
+        row.fApply = [](const AsciiAnswer& a) { return one(QStringLiteral("exposerTime"), int(a.nPayloadNumber(4, 4))); };
     } else if (name == QLatin1String("1switchingType") || name == QLatin1String("2switchingType")) {
         const std::string payload = "0WT" + name.left(1).toStdString();
         row.oRequest = oRead(payload, head + payload + "[0-9A-F]{3,3}\\.", 0, false);

@@ -36,7 +36,7 @@ KemoWindowPoints::Window KemoWindowPoints::oDragged(const QString& modelId, bool
 std::vector<KemoWrites::Write> KemoWindowPoints::oWrites(int output, const Window& window, double chartMin)
 {
     return {KemoWrites::oRegister(output + 6, 0),
-            KemoWrites::oWindowCentre(output + 4, nTruncated(window.dCentre() - chartMin, 100.0)),
+            KemoWrites::oWindowCentre(output + 4, nTruncated(window.dCentre() - chartMin, 100.0), chartMin),
             KemoWrites::oRegister(output + 6, nTruncated(window.dWidth(), 1000.0))};
 }
 

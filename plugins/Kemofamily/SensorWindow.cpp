@@ -474,6 +474,19 @@ SessionExchange::Reply SensorWindow::oSend(const std::vector<KemoWrites::Write>&
     return reply;
 }
 
+int SensorWindow::nFilterNumber(const QVariant& value) const
+{
+    QtProperty* filter = poFindSubProperty(data()->poRootProperty, "filter");
+    if (!filter || filter->propertyManager() != data()->poEnumManager)
+        return value.toInt();
+    // A choice of depths: the leading digits of the chosen item's text.
+    const QString item = data()->poEnumManager->enumNames(filter).value(value.toInt());
+    int digits = 0;
+    while (digits < item.size() && item.at(digits).isDigit())
+        ++digits;
+    return item.left(digits).toInt();
+}
+
 SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVariant& value)
 {
     const int output = id.left(1).toInt();
@@ -485,7 +498,8 @@ SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVari
         return oWriteWindowPoints(output, id.endsWith(QLatin1String("switchingOff")), value.toDouble());
     if (id == QLatin1String("0v") || id == QLatin1String("10v"))
         return oWriteAnalogPoint(id, value.toDouble());
-    const KemoWrites::Write write = KemoWrites::oWrite(id, value, sensor().chartRangeMin());
+    const KemoWrites::Write write =
+        KemoWrites::oWrite(id, id == QLatin1String("filter") ? QVariant(nFilterNumber(value)) : value, sensor().chartRangeMin());
     if (write.bNone()) {
         // An id without a write command is done without traffic.
         SessionExchange::Reply reply;

@@ -100,6 +100,8 @@ private:
 
     // One read: what its checked reply gives applied; unanswered is told to the bulk run.
     SessionBulkRun::Step eRead(const KemoReads::Row& row);
+    // The filter's number of a "filter" value: a choice's item text read as a number.
+    int nFilterNumber(const QVariant& value) const;
     void vApply(const KemoReads::Values& values);
     // One step of a read-all by name (a read row, a switching type with its window width, a
     // refresh of an output's thresholds).

@@ -18,9 +18,5 @@
         <source>The value %1 is outside of what the sensor can take.</source>
         <translation>Der Wert %1 liegt außerhalb dessen, was der Sensor annehmen kann.</translation>
     </message>
-    <message>
-        <source>The value %1 is finer than 0.1 or outside of what the sensor can take.</source>
-        <translation>Der Wert %1 ist feiner als 0,1 oder liegt außerhalb dessen, was der Sensor annehmen kann.</translation>
-    </message>
 </context>
 </TS>

@@ -334,9 +334,9 @@ void TestKemoDevice::dragMarks_data()
     QTest::addColumn<QStringList>("frames");
     QTest::addColumn<double>("width");  // the window width shown after the writes (-1: none)
     QTest::newRow("upper mark of a window") << 1 << 1 << 530.0 << false
-                                            << QStringList{rx("0S7000000"), rx("0S551001"), rx("0S7040000")} << 40.0;
+                                            << QStringList{rx("0S7000000"), rx("0S551000"), rx("0S7040000")} << 40.0;
     QTest::newRow("lower mark of a window") << 1 << 0 << 500.0 << false
-                                            << QStringList{rx("0S7000000"), rx("0S550501"), rx("0S7010000")} << 10.0;
+                                            << QStringList{rx("0S7000000"), rx("0S550500"), rx("0S7010000")} << 10.0;
     QTest::newRow("switching point truncated") << 2 << 0 << 123.456 << false << QStringList{rx("0S212345")} << -1.0;
     QTest::newRow("switching point below the range") << 2 << 1 << -20.0 << false << QStringList{rx("0S200000")}
                                                      << -1.0;

@@ -92,7 +92,8 @@ QString frame(const char* payload)
 
 } // namespace
 
-// The width 0, the centre (+ 1, in hundredths above the chart minimum), the width in thousandths.
+// The width 0, the centre (in hundredths above the chart minimum, as the sensor reports it: a
+// centre read and written back stays where it was), the width in thousandths.
 void TestKemoWindowPoints::writes_data()
 {
     QTest::addColumn<int>("output");
@@ -101,11 +102,11 @@ void TestKemoWindowPoints::writes_data()
     QTest::addColumn<double>("chartMin");
     QTest::addColumn<QStringList>("frames");
     QTest::newRow("output 1") << 1 << 20.0 << 50.0 << 0.0
-                              << QStringList{"/070S70000007C.", frame("0S503501"), frame("0S7030000")};
+                              << QStringList{"/070S70000007C.", frame("0S503500"), frame("0S7030000")};
     QTest::newRow("output 2, centre between hundredths")
-        << 2 << 25.0 << 40.0 << 0.0 << QStringList{frame("0S8000000"), frame("0S603251"), frame("0S8015000")};
+        << 2 << 25.0 << 40.0 << 0.0 << QStringList{frame("0S8000000"), frame("0S603250"), frame("0S8015000")};
     QTest::newRow("above the chart minimum") << 1 << 490.0 << 530.0 << 10.0
-                                             << QStringList{frame("0S7000000"), frame("0S550001"), frame("0S7040000")};
+                                             << QStringList{frame("0S7000000"), frame("0S550000"), frame("0S7040000")};
 }
 
 void TestKemoWindowPoints::writes()
