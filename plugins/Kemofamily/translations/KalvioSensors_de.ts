@@ -7,6 +7,10 @@
         <source>The sensor did not confirm the switching point of output %1; it was read again.</source>
         <translation>Der Sensor hat den Schaltpunkt von Ausgang %1 nicht bestätigt; er wurde neu gelesen.</translation>
     </message>
+    <message>
+        <source>The switching point of output %1 was not written: %2</source>
+        <translation>Der Schaltpunkt von Ausgang %1 wurde nicht geschrieben: %2</translation>
+    </message>
 </context>
 <context>
     <name>SensorWindow</name>

@@ -433,12 +433,14 @@ void TestKemoDevice::settingsFile()
     prompts.answerButton(QMessageBox::Ok);
     QVERIFY(rig.window->bOpenSettings(path));
     QVERIFY(prompts.messages().contains(QStringLiteral("Loaded settings will override the current project !")));
-    // The simulator's output 2 (on 400, off 1000 as read) is wider than its width register
-    // takes: told, not sent.
-    QCOMPARE(prompts.requests.last().text,
-             QStringLiteral("\"Switching off\" was not written: The value 600 is outside of what the sensor can take."));
+    // The simulator's output 2 is no window (type 1): its hidden switching-off point (1000 over
+    // the switching-on point of 400) is wider than the width register takes and left out,
+    // without a word.
+    QVERIFY2(prompts.messages().filter(QStringLiteral("was not written")).isEmpty(), qPrintable(prompts.messages().join('|')));
     const QStringList sent = rig.sim.oLines(QStringLiteral("RX ")).mid(traffic);
     QVERIFY(!sent.isEmpty());
+    // None of that window's requests went out (its centre in register 6).
+    QVERIFY(sent.filter(QRegularExpression(QStringLiteral("^RX /[0-9A-F]{2}0S6"))).isEmpty());
     QVERIFY(sent.first().startsWith(rx("0T16")));
     // Both outputs taught before the first value is written.
     const auto at = [&sent](const QString& line) {
