@@ -8,6 +8,7 @@
 #include "AllFamilyConnect.h"
 #include "AllFamilyRows.h"
 #include "DeviceTreeOpen.h"
+#include "PortListEntry.h"
 #include "ProgramInFolder.h"
 #include "PromptScript.h"
 #include "SanitizedDeadline.h"
@@ -235,13 +236,10 @@ struct Program
     static bool bPickPort(QWidget* sensorWindow, SimProcess& sim, QObject* context)
     {
         answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"), {}, context);
-        auto* ports = sensorWindow->findChild<QComboBox*>(QStringLiteral("portSelection"));
-        if (!ports)  // the register sensor's form names it as its box
-            ports = sensorWindow->findChild<QComboBox*>(QStringLiteral("ConnectionControlBox"));
+        QComboBox* ports = poPortList(sensorWindow);
         if (!ports)
             return false;
-        (void)QTest::qWaitFor([&] { return ports->findText(sim.oFirstLine()) > 0; }, 10000);
-        const int index = ports->findText(sim.oFirstLine());
+        const int index = nListedPort(ports, sim.oFirstLine(), 10000);
         if (index < 1)
             return false;
         ports->setCurrentIndex(index);

@@ -2,6 +2,7 @@
 
 #include "AppLoopRun.h"
 #include "DeviceTreeOpen.h"
+#include "PortListEntry.h"
 #include "PromptScript.h"
 #include "ProgramInFolder.h"
 #include "WhileUpdating.h"
@@ -171,12 +172,10 @@ bool KemoWindow::bConnectNow(const QString& button)
 {
     QObject context;
     answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), button, {}, &context);
-    auto* ports = window()->findChild<QComboBox*>(QStringLiteral("portSelection"));
+    QComboBox* ports = poPortList(window());
     if (!ports)
         return false;
-    // The list follows the program's port scan.
-    (void)QTest::qWaitFor([&] { return ports->findText(sim.oFirstLine()) > 0; }, 10000);
-    const int index = ports->findText(sim.oFirstLine());
+    const int index = nListedPort(ports, sim.oFirstLine(), 10000);
     if (index < 1)
         return false;
     const int asked = m_oProgram.requests().size();
