@@ -8,6 +8,8 @@
 #include "AllFamilyConnect.h"
 #include "AllFamilyRows.h"
 #include "DeviceTreeOpen.h"
+#include "PortListEntry.h"
+#include "ProgramInFolder.h"
 #include "PromptScript.h"
 #include "SanitizedDeadline.h"
 #include "ScreenClick.h"
@@ -188,12 +190,8 @@ struct Program
             sims[name] = std::move(sim);
         }
         qputenv("KALVIO_EXTRA_PORTS", ports.join(QLatin1Char(',')).toLocal8Bit());
-        window = std::make_unique<AppCore::MainWindow>(nullptr, qEnvironmentVariable("KALVIO_BIN_DIR"));
-        if (window->poPresentationAction()->isChecked())
-            window->poPresentationAction()->trigger();
-        window->resize(1600, 1000);
-        window->show();
-        return QTest::qWaitForWindowExposed(window.get());
+        window = poShownMainWindow(QSize(1600, 1000));
+        return window != nullptr;
     }
     // Every window closed ("Yes" to stopping its work); true once they are gone.
     bool bCloseAll()
@@ -238,13 +236,10 @@ struct Program
     static bool bPickPort(QWidget* sensorWindow, SimProcess& sim, QObject* context)
     {
         answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"), {}, context);
-        auto* ports = sensorWindow->findChild<QComboBox*>(QStringLiteral("portSelection"));
-        if (!ports)  // the register sensor's form names it as its box
-            ports = sensorWindow->findChild<QComboBox*>(QStringLiteral("ConnectionControlBox"));
+        QComboBox* ports = poPortList(sensorWindow);
         if (!ports)
             return false;
-        (void)QTest::qWaitFor([&] { return ports->findText(sim.oFirstLine()) > 0; }, 10000);
-        const int index = ports->findText(sim.oFirstLine());
+        const int index = nListedPort(ports, sim.oFirstLine(), 10000);
         if (index < 1)
             return false;
         ports->setCurrentIndex(index);
