@@ -107,8 +107,7 @@ void vAddKemoRows()
     // The window centre is read without + 1 and must be written as read: a centre read and
     // written back leaves the register as it was.
     vAddExchange("Kemo: a window centre written as read reads back unchanged", digital, {framed("0S550000")}, framed("0WC3"),
-                 "/[0-9A-F]{2,2}0WC3[0-9A-F]{7,7}\\.", framed("0WC350000"),
-                 QStringLiteral("window centre written with + 1: mended on its own branch"));
+                 "/[0-9A-F]{2,2}0WC3[0-9A-F]{7,7}\\.", framed("0WC350000"));
 }
 
 void vAddTamsaRows()
@@ -198,11 +197,11 @@ void TestSlashExamples::kemoRequests_data()
     QTest::newRow("exposure time 2000 as 0cr02000") << "exposerTime" << QVariant(2000)
                                                     << QString::fromStdString(AsciiFrame::oEncode("0cr02000"))
                                                     << QString::fromStdString(AsciiFrame::oEncode("0Mc02000"))
-                                                    << QStringLiteral("exposure time written as tenths: mended on its own branch");
+                                                    << QString();
     QTest::newRow("laser H confirmed in the shape of the other writes")
         << "operateLaser" << QVariant(1) << QString::fromStdString(AsciiFrame::oEncode("0L0H"))
         << QString::fromStdString(AsciiFrame::oEncode("0ML0H"))
-        << QStringLiteral("laser confirmation only as the echo: mended on its own branch");
+        << QString();
     QTest::newRow("laser H confirmed as the echo") << "operateLaser" << QVariant(1)
                                                    << QString::fromStdString(AsciiFrame::oEncode("0L0H"))
                                                    << QString::fromStdString(AsciiFrame::oEncode("0L0H")) << QString();
@@ -284,9 +283,7 @@ void TestSlashExamples::kemoAnswers()
     };
     const bool kinds = only("filterFunction", "int") && only("filter", "enumerator")
                        && only("optimizeExposureTime", "enumerator");
-    QEXPECT_FAIL("", "exposure read as tenths: mended on its own branch", Continue);
     QCOMPARE(time.value(0).second.toDouble(), 2000.0);
-    QEXPECT_FAIL("", "the kinds of filterFunction, filter and optimizeExposureTime: mended on its own branch", Continue);
     QVERIFY(kinds);
 }
 
