@@ -1,0 +1,264 @@
+// The IO-Link families' worked decoder examples, one table per decoder kind: the colour sensor's
+// process data, the RFID head's command byte, output bytes and tag information, the distance
+// sensor's process data and linearity record, the laser sensors' status words, the output byte
+// of the Master-to-Device rows, the record sensors' write frame and the fluid sensors' process
+// word. Each row holds the example's bytes as they stand and the values it gives.
+#include "plugins/IoLinkDelvo2family/Delvo2OutputByte.h"
+#include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
+#include "plugins/IoLinkNovrafamily/protocol/NovraProcessData.h"
+#include "plugins/IoLinkOstraGroup/protocol/RfidProcessData.h"
+#include "plugins/framework/fluid/FluidProcessWord.h"
+#include "plugins/framework/iolink/IoLinkMasterSequences.h"
+#include "plugins/framework/iolink/IoLinkStatusWords.h"
+#include "plugins/framework/recordwindow/RecordImageWriter.h"
+
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+QString spaced(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
+QString lamps(const bool (&on)[6])
+{
+    QString text;
+    for (bool lamp : on)
+        text += lamp ? QLatin1Char('1') : QLatin1Char('0');
+    return text;
+}
+
+// The 36-byte poll answer of the RFID head: four header bytes, then the 32 output bytes of
+// which the example gives the first ones.
+QByteArray rfidAnswer(const char* outputBytes)
+{
+    QByteArray answer = hex("24 40 A2 00") + hex(outputBytes);
+    answer.append(QByteArray(RfidProcessData::AnswerBytes - answer.size(), '\0'));
+    return answer;
+}
+
+// Two 12-bit values to every three bytes, as the linearity read's answer packs them.
+QByteArray packed(const QVector<int>& values)
+{
+    QByteArray bytes;
+    for (int i = 0; i + 1 < values.size(); i += 2) {
+        const int first = values.at(i) & 0xFFF;
+        const int second = values.at(i + 1) & 0xFFF;
+        bytes.append(char(first & 0xFF));
+        bytes.append(char((first >> 8) | ((second & 0x0F) << 4)));
+        bytes.append(char(second >> 4));
+    }
+    return bytes;
+}
+
+} // namespace
+
+class TestIoLinkExampleDecoders : public QObject
+{
+    Q_OBJECT
+private slots:
+    void colourProcessData_data();
+    void colourProcessData();
+    void rfidCommandByte();
+    void rfidOutput_data();
+    void rfidOutput();
+    void rfidTagInformation();
+    void distanceProcessData_data();
+    void distanceProcessData();
+    void linearityRecord();
+    void statusWords_data();
+    void statusWords();
+    void outputByte_data();
+    void outputByte();
+    void recordWriteFrame();
+    void fluidProcessWord();
+};
+
+void TestIoLinkExampleDecoders::colourProcessData_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("colour");  // red, green, blue, lightness
+    QTest::addColumn<QString>("state");   // empty: the state text stays as it is
+    QTest::addColumn<QString>("bits");    // bits 3 (teach input), 2, 1, 0
+    const auto poll = [](const char* data) { return hex("0C 40 A2 00") + hex(data); };
+    QTest::newRow("status byte 0xF5: the state text kept, bits 2 and 0 on, 3 and 1 off")
+        << poll("00 10 01 FF 03 FF 00 64 F5") << "16 511 1023 100" << QString() << "0101";
+    QTest::newRow("status byte 0x08: Red / Low, the teach input set")
+        << poll("00 00 00 00 00 00 00 00 08") << "0 0 0 0" << "Red / Low" << "1000";
+    QTest::newRow("status byte 0xE2: Color / High, bit 1 on") << poll("FF FF 00 01 80 00 12 34 E2") << "65535 1 32768 4660"
+                                                             << "Color / High" << "0010";
+}
+
+void TestIoLinkExampleDecoders::colourProcessData()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, colour);
+    QFETCH(QString, state);
+    QFETCH(QString, bits);
+    NovraProcessData::Sample sample;
+    QVERIFY(NovraProcessData::bDecode(answer, &sample));
+    QStringList values;
+    for (int value : sample.anColour)
+        values << QString::number(value);
+    QCOMPARE(values.join(QLatin1Char(' ')), colour);
+    QCOMPARE(NovraProcessData::oStateText(sample.nStateCode()), state);
+    QString got;
+    for (int bit = 3; bit >= 0; --bit)
+        got += sample.bBit(bit) ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(got, bits);
+    // Only the 13-byte answer is process data.
+    QVERIFY(!NovraProcessData::bDecode(answer.left(12), &sample));
+}
+
+void TestIoLinkExampleDecoders::rfidCommandByte()
+{
+    // START on, the antenna off and the command Write: 0x94; the write frame begins 22 4F 23 94.
+    const quint8 command = RfidProcessData::nCommandByte(true, true, RfidProcessData::oCommandNames().indexOf("Write"));
+    QCOMPARE(int(command), 0x94);
+    const std::string frame = RfidProcessData::oInputFrame(RfidProcessData::oInput(command, 0, 0, QByteArray()));
+    QCOMPARE(spaced(QByteArray(frame.data(), int(frame.size())).left(4)), spaced(hex("22 4F 23 94")));
+}
+
+void TestIoLinkExampleDecoders::rfidOutput_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("rows");  // the dock's lamps, rows 0 to 5
+    QTest::newRow("output byte 0 0x85: UID, row 4 on, rows 5, 0 and 1 off") << rfidAnswer("85 00") << "UID" << "0"
+                                                                           << "000010";
+    QTest::newRow("output byte 1 0x1B: OptionNotSupported, rows 2 and 3 on") << rfidAnswer("00 1B") << "None"
+                                                                            << "OptionNotSupported" << "001100";
+    QTest::newRow("output byte 1 0x20: code 4 shows 0") << rfidAnswer("00 20") << "None" << "0" << "000000";
+}
+
+void TestIoLinkExampleDecoders::rfidOutput()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, command);
+    QFETCH(QString, error);
+    QFETCH(QString, rows);
+    const std::optional<RfidProcessData::Output> output = RfidProcessData::oDecodeAnswer(answer);
+    QVERIFY(output.has_value());
+    QCOMPARE(RfidProcessData::oCommandName(output->nCommandCopy), command);
+    QCOMPARE(RfidProcessData::oErrorName(output->nErrorCode), error);
+    QCOMPARE(lamps(output->abLamps), rows);
+}
+
+void TestIoLinkExampleDecoders::rfidTagInformation()
+{
+    // The UID bytes e0 04 01 00 12 34 56 78 show as that text and one blank, a DSFID 0x0A as 10.
+    const QByteArray answer = hex("12 40 A7 00 e0 04 01 00 12 34 56 78 0A 00 00 00 00 00 00");
+    QCOMPARE(answer.size(), int(RfidProcessData::TagInformationBytes));
+    const std::optional<RfidProcessData::TagInformation> tag = RfidProcessData::oDecodeTagInformation(answer);
+    QVERIFY(tag.has_value());
+    QCOMPARE(tag->oUid, QStringLiteral("E0 04 01 00 12 34 56 78 "));
+    QCOMPARE(tag->nDsfid, 10);
+    // A 19-byte answer whose first byte is not 0x12 is no tag information.
+    QVERIFY(!RfidProcessData::oDecodeTagInformation(hex("13") + answer.mid(1)).has_value());
+}
+
+void TestIoLinkExampleDecoders::distanceProcessData_data()
+{
+    QTest::addColumn<QString>("hexText");  // the answer as the query gives it
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<int>("status");
+    QTest::newRow("distance 00 00 03 E8: 1.000 mm") << "0a40a200000003e80003" << 1.0 << 0x03;
+    QTest::newRow("distance FF FF FF FF: -0.001 mm") << "0a40a200ffffffff0000" << -0.001 << 0x00;
+}
+
+void TestIoLinkExampleDecoders::distanceProcessData()
+{
+    QFETCH(QString, hexText);
+    QFETCH(double, distance);
+    QFETCH(int, status);
+    EskarDecoder::ProcessData data;
+    QVERIFY(EskarDecoder::bDecodeProcessData(hexText, &data));
+    QCOMPARE(data.eKind, EskarDecoder::Distance::Value);
+    QCOMPARE(data.dDistance, distance);
+    // Status byte 0x03: items 2 and 3 on (bits 0 and 1), the others off.
+    QCOMPARE(int(data.nStatus), status);
+}
+
+void TestIoLinkExampleDecoders::linearityRecord()
+{
+    // The 12-bit value 0xFFF (-1) stays -1, -2048 becomes 2048, -2001 becomes 2095 and -2000
+    // stays; 2002 ends the record and is not stored.
+    QVector<int> values{0xFFF, -2048, -2001, -2000, 2002, 7};
+    QByteArray answer = hex("E1 40 A7 00") + packed(values);
+    answer.append(QByteArray(240 - answer.size(), '\0'));
+    QCOMPARE(EskarDecoder::oLinearityRecord(answer), (QVector<short>{-1, 2048, 2095, -2000}));
+}
+
+void TestIoLinkExampleDecoders::statusWords_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<int>("word");  // 0: the warning word, 1: the error word
+    QTest::addColumn<quint32>("value");
+    QTest::newRow("BOOLErrTooFar alone: the error word 0x00000020") << "BOOLErrTooFar" << 1 << quint32(0x20);
+    QTest::newRow("BOOLErrTooClose alone: the error word 0x00000010") << "BOOLErrTooClose" << 1 << quint32(0x10);
+    QTest::newRow("SignalWarning alone: the warning word 0x00000001") << "SignalWarning" << 0 << quint32(0x01);
+}
+
+void TestIoLinkExampleDecoders::statusWords()
+{
+    QFETCH(QString, flag);
+    QFETCH(int, word);
+    QFETCH(quint32, value);
+    const IoLinkStatusWords::Word which = word ? IoLinkStatusWords::Word::Error : IoLinkStatusWords::Word::Warning;
+    QCOMPARE(IoLinkStatusWords::eWordOf(flag), which);
+    QCOMPARE(IoLinkStatusWords::nCompose(which, [&](const QString& id) { return id == flag; }), value);
+    // And back: the word read gives that flag alone.
+    for (const auto& state : IoLinkStatusWords::oSplit(which, value))
+        QCOMPARE(state.second, state.first == flag);
+}
+
+void TestIoLinkExampleDecoders::outputByte_data()
+{
+    QTest::addColumn<QVector<bool>>("checked");  // the five Master-to-Device rows in order
+    QTest::addColumn<int>("value");
+    QTest::newRow("the initial rows (the first checked): 0x00") << QVector<bool>{true, false, false, false, false} << 0x00;
+    QTest::newRow("the first row unchecked: 0x01") << QVector<bool>{false, false, false, false, false} << 0x01;
+    QTest::newRow("the first unchecked, the second and the fifth checked: 0x83")
+        << QVector<bool>{false, true, false, false, true} << 0x83;
+}
+
+void TestIoLinkExampleDecoders::outputByte()
+{
+    QFETCH(QVector<bool>, checked);
+    QFETCH(int, value);
+    QCOMPARE(Delvo2OutputByte::nValue(checked), value);
+}
+
+void TestIoLinkExampleDecoders::recordWriteFrame()
+{
+    // The write checksum over 01 00 and 17 zero octets is 0x12; the frame's check octet 0x52.
+    const QByteArray data = hex("01 00") + QByteArray(17, '\0');
+    QCOMPARE(IoLinkMasterSequences::nCalculateIoLinkWriteChecksum(data.constData(), data.size()), 0x12);
+    const QByteArray image = hex("13") + QByteArray(RecordImageWriter::RecordOctets - 1, '\0');
+    const QByteArray frame = RecordImageWriter::oWriteFrame(image);
+    QCOMPARE(spaced(frame.left(3)), spaced(hex("15 52 24")));
+    QCOMPARE(spaced(frame.mid(3)), spaced(data));
+}
+
+void TestIoLinkExampleDecoders::fluidProcessWord()
+{
+    // An answer ending in 03 E8 0F A5 at 1000 steps to the bar: 1.0 bar, 25.0 C (0x0FA = 250),
+    // output 1 on (bit 0 of 5), output 2 off, the signal too low (bit 2).
+    const FluidProcessWord::Reading reading = FluidProcessWord::oDecode(hex("0A 40 A2 00 00 00 00 03 E8 0F A5"), 0.001);
+    QVERIFY(reading.bValid);
+    QCOMPARE(reading.dPressureBar, 1.0);
+    QCOMPARE(reading.dTemperatureCelsius, 25.0);
+    QCOMPARE(int(reading.nBits), 5);
+}
+
+QTEST_GUILESS_MAIN(TestIoLinkExampleDecoders)
+#include "tst_iolink_examples_decoders.moc"
