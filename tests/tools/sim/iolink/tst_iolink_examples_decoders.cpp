@@ -3,7 +3,15 @@
 // sensor's process data and linearity record, the laser sensors' status words, the output byte
 // of the Master-to-Device rows, the record sensors' write frame and the fluid sensors' process
 // word. Each row holds the example's bytes as they stand and the values it gives.
+#include "plugins/IoLinkBrenafamily/BrenaStatus.h"
+#include "plugins/IoLinkCastofamily/protocol/CastoDecoder.h"
+#include "plugins/IoLinkCastofamily/protocol/CastoRawValue.h"
 #include "plugins/IoLinkDelvo2family/Delvo2OutputByte.h"
+#include "plugins/IoLinkHobraGroup/protocol/HobraProcessData.h"
+#include "plugins/IoLinkIskelfamily/protocol/IskelProcessData.h"
+#include "plugins/IoLinkObrelfamily/protocol/ObrelProcessData.h"
+#include "plugins/IoLinkPirkoGroup/protocol/PirkoProcessWord.h"
+#include "plugins/IoLinkSelvafamily/protocol/SelvaProcessData.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
 #include "plugins/IoLinkNovrafamily/protocol/NovraProcessData.h"
 #include "plugins/IoLinkOstraGroup/protocol/RfidProcessData.h"
@@ -80,6 +88,12 @@ private slots:
     void outputByte();
     void recordWriteFrame();
     void fluidProcessWord();
+    void statusRows_data();
+    void statusRows();
+    void distanceStatus_data();
+    void distanceStatus();
+    void stateTexts();
+    void simulationCodes();
 };
 
 void TestIoLinkExampleDecoders::colourProcessData_data()
@@ -258,6 +272,136 @@ void TestIoLinkExampleDecoders::fluidProcessWord()
     QCOMPARE(reading.dPressureBar, 1.0);
     QCOMPARE(reading.dTemperatureCelsius, 25.0);
     QCOMPARE(int(reading.nBits), 5);
+}
+
+void TestIoLinkExampleDecoders::statusRows_data()
+{
+    QTest::addColumn<QString>("decoder");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("rows");  // "row=text;..." of the rows the example names
+    QTest::newRow("word 0x0005: 0, output 1 on, output 2 off, signal too low, no-signal OK")
+        << "Obrel" << hex("05 40 A2 00 00 05") << "0" << "1=On;2=Off;3=Signal too low;4=OK";
+    QTest::newRow("word 0xFFF0: 4095 limited to 3050") << "Obrel" << hex("05 40 A2 00 FF F0") << "3050" << "";
+    QTest::newRow("word 0x3E81 as distance and status, range 1000: 1000, output 1 on, OK, OK")
+        << "Pirko" << hex("3E 81") << "1000" << "1=On;2=Off;3=OK;4=OK";
+    QTest::newRow("word 0x000C: 0, both outputs off, signal too low, no signal")
+        << "Pirko" << hex("00 0C") << "0" << "1=Off;2=Off;3=Signal too low;4=No signal";
+    QTest::newRow("word 0x3E81 as distance alone: min(16001, range), no state rows") << "PirkoDistance" << hex("3E 81")
+                                                                                     << "1000" << "";
+    QTest::newRow("value 0x03E8, status 0x0A: 1000, rows 1 and 3 on, rows 2 and 4 off")
+        << "Selva" << hex("06 40 A2 00 03 E8 0A") << "1000" << "1=On;2=Off;3=On;4=Off";
+    QTest::newRow("last byte 0x1F: rows 3, 4, 6 and 7 on, signal too low")
+        << "Iskel" << hex("13 40 A2 00") + QByteArray(15, '\0') + hex("1F") << ""
+        << "3=On;4=On;5=Signal too low;6=On;7=On";
+    QTest::newRow("last byte 0x00: rows 3, 4, 6 and 7 off, OK") << "Iskel" << hex("13 40 A2 00") + QByteArray(16, '\0') << ""
+                                                                << "3=Off;4=Off;5=OK;6=Off;7=Off";
+    QTest::newRow("ending in 0x2A 0x11: 42, output 1 on, fault Yes, the warning row on")
+        << "Hobra" << hex("05 40 A2 00 2A 11") << "42" << "1=On;2=Off;3=OK;4=On;5=OK;6=OK;7=Yes;8=OK;9=Off";
+    QTest::newRow("ending in 01 F4 A2: 500, rows 9 and 5 active, the warning row on, bit 7 ignored")
+        << "Nessa" << hex("06 40 A2 00 01 F4 A2") << "500" << "1=Off;2=Off;4=On;5=Signal too low;6=OK;7=No;8=OK;9=Error";
+    QTest::newRow("ending in 01 F4 A2: 244, the states as above") << "Mehlo" << hex("06 40 A2 01 F4 A2") << "244"
+                                                                  << "1=Off;2=Off;4=On;5=Signal too low;9=Error";
+}
+
+void TestIoLinkExampleDecoders::statusRows()
+{
+    QFETCH(QString, decoder);
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, value);
+    QFETCH(QString, rows);
+    QString got;
+    QVector<IoLinkStatusRows::Bit> table;
+    int status = 0;
+    int summaryRow = -1;
+    if (decoder == QLatin1String("Obrel")) {
+        const ObrelProcessData::Reading reading = ObrelProcessData::oDecode(answer);
+        QVERIFY(reading.bValid);
+        got = QString::number(reading.nValue);
+        table = ObrelProcessData::oStatusTable();
+        status = reading.nBits;
+    } else if (decoder.startsWith(QLatin1String("Pirko"))) {
+        const int type = decoder == QLatin1String("Pirko") ? int(PirkoProcessWord::StatusType) : 1;
+        const quint16 word = quint16(quint8(answer.at(0)) << 8 | quint8(answer.at(1)));
+        const PirkoProcessWord::Reading reading = PirkoProcessWord::oDecode(word, type, PirkoProcessWord::Layout::TwelveBits, 1000);
+        got = QString::number(reading.dValue);
+        QCOMPARE(reading.bStatus, type == PirkoProcessWord::StatusType);
+        if (reading.bStatus)
+            table = PirkoProcessWord::oRows(PirkoProcessWord::Layout::TwelveBits);
+        status = reading.nBits;
+    } else if (decoder == QLatin1String("Selva")) {
+        const SelvaProcessData::Reading reading = SelvaProcessData::oDecode(answer);
+        QVERIFY(reading.bValid);
+        got = QString::number(reading.nValue);
+        table = SelvaProcessData::oStatusTable();
+        status = reading.nStatus;
+    } else if (decoder == QLatin1String("Iskel")) {
+        IskelProcessData::Reading reading;
+        QVERIFY(IskelProcessData::bDecode(answer, &reading));
+        table = IskelProcessData::oStateTable();
+        status = reading.nStates;
+    } else {
+        const HobraProcessData::Layout layout = decoder == QLatin1String("Hobra")   ? HobraProcessData::Layout::Hobra
+                                                : decoder == QLatin1String("Nessa") ? HobraProcessData::Layout::Nessa
+                                                                                    : HobraProcessData::Layout::Mehlo;
+        QVERIFY(HobraProcessData::bFits(layout, answer.size()));
+        const HobraProcessData::Reading reading = HobraProcessData::oDecode(layout, answer);
+        QVERIFY(reading.bValid);
+        got = QString::number(reading.nValue);
+        table = HobraProcessData::oOutputTable() + HobraProcessData::oWarningTable(layout);
+        status = reading.nStatus;
+        summaryRow = HobraProcessData::WarningRow;
+    }
+    QCOMPARE(got, value);
+    QMap<int, QString> shown;
+    bool fault = false;
+    for (const IoLinkStatusRows::Bit& bit : table) {
+        const bool on = (status >> bit.nBit) & 1;
+        shown[bit.nRow] = QString::fromLatin1(on ? bit.pcOnText : bit.pcOffText);
+        fault = fault || (on && bit.bFault);
+    }
+    if (summaryRow >= 0)
+        shown[summaryRow] = fault ? QStringLiteral("On") : QStringLiteral("Off");
+    QStringList named;
+    for (const QString& pair : rows.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int row = pair.section(QLatin1Char('='), 0, 0).toInt();
+        named << QStringLiteral("%1=%2").arg(row).arg(shown.value(row, QStringLiteral("(none)")));
+    }
+    QCOMPARE(named.join(QLatin1Char(';')), rows);
+}
+
+void TestIoLinkExampleDecoders::distanceStatus_data()
+{
+    QTest::addColumn<QString>("hexText");
+    QTest::addColumn<int>("status");  // bit k drives status row 4 + k
+    QTest::newRow("status byte 0x03: rows 4 and 5 on, 6 to 11 off") << "0a40a20000000bb80003" << 0x03;
+    QTest::newRow("status byte 0x10: row 8 alone") << "0a40a20000000bb80010" << 0x10;
+}
+
+void TestIoLinkExampleDecoders::distanceStatus()
+{
+    QFETCH(QString, hexText);
+    QFETCH(int, status);
+    CastoDecoder::Reading reading;
+    QVERIFY(CastoDecoder::bDecode(hexText, CastoDecoder::Layout::Distance32, &reading));
+    QCOMPARE(int(reading.nStatus), status);
+    QCOMPARE(reading.dValue, 3.0);
+}
+
+void TestIoLinkExampleDecoders::stateTexts()
+{
+    // State 0x0A shows E010, 0x64 E100; 0x31 (49) and 0xA6 (166) leave the row as it is.
+    QCOMPARE(BrenaStatus::oErrorText(0x0A), QStringLiteral("E010"));
+    QCOMPARE(BrenaStatus::oErrorText(0x64), QStringLiteral("E100"));
+    QCOMPARE(BrenaStatus::oErrorText(0x31), QString());
+    QCOMPARE(BrenaStatus::oErrorText(0xA6), QString());
+}
+
+void TestIoLinkExampleDecoders::simulationCodes()
+{
+    // The simulated distance's raw value 0x7FFFFFFC gives item 3, 0x80000008 item 1.
+    QCOMPARE(CastoRawValue::nSimulationItem(0x7FFFFFFCu), 3);
+    QCOMPARE(CastoRawValue::nSimulationItem(0x80000008u), 1);
 }
 
 QTEST_GUILESS_MAIN(TestIoLinkExampleDecoders)
