@@ -3,6 +3,8 @@
 // sensor's process data and linearity record, the laser sensors' status words, the output byte
 // of the Master-to-Device rows, the record sensors' write frame and the fluid sensors' process
 // word. Each row holds the example's bytes as they stand and the values it gives.
+#include "plugins/IoLinkAdrel1family/protocol/Adrel1PollCycle.h"
+#include "plugins/IoLinkAdrel2family/protocol/Adrel2ProcessData.h"
 #include "plugins/IoLinkBrenafamily/BrenaStatus.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoDecoder.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoRawValue.h"
@@ -11,11 +13,14 @@
 #include "plugins/IoLinkIskelfamily/protocol/IskelProcessData.h"
 #include "plugins/IoLinkObrelfamily/protocol/ObrelProcessData.h"
 #include "plugins/IoLinkPirkoGroup/protocol/PirkoProcessWord.h"
+#include "plugins/IoLinkRuvelGroup/protocol/RuvelProcessData.h"
 #include "plugins/IoLinkSelvafamily/protocol/SelvaProcessData.h"
+#include "plugins/IoLinkVestoGroup/VestoxLQuery.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
 #include "plugins/IoLinkNovrafamily/protocol/NovraProcessData.h"
 #include "plugins/IoLinkOstraGroup/protocol/RfidProcessData.h"
 #include "plugins/framework/fluid/FluidProcessWord.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
 #include "plugins/framework/iolink/IoLinkStatusWords.h"
 #include "plugins/framework/recordwindow/RecordImageWriter.h"
@@ -94,6 +99,11 @@ private slots:
     void distanceStatus();
     void stateTexts();
     void simulationCodes();
+    void switchingStates();
+    void levelProcessData();
+    void subUnitStates();
+    void teachStatusBits_data();
+    void teachStatusBits();
 };
 
 void TestIoLinkExampleDecoders::colourProcessData_data()
@@ -402,6 +412,69 @@ void TestIoLinkExampleDecoders::simulationCodes()
     // The simulated distance's raw value 0x7FFFFFFC gives item 3, 0x80000008 item 1.
     QCOMPARE(CastoRawValue::nSimulationItem(0x7FFFFFFCu), 3);
     QCOMPARE(CastoRawValue::nSimulationItem(0x80000008u), 1);
+}
+
+void TestIoLinkExampleDecoders::switchingStates()
+{
+    // A third status byte 0x42 (bits 6 and 1): "Too high", "Signal too low" and the warning row
+    // on with its large picture.
+    QStringList shown;
+    bool warningLarge = false;
+    for (const RuvelProcessData::RowState& row : RuvelProcessData::oStateRows(0x42, true)) {
+        shown << QString::fromLatin1(row.pcText);
+        if (row.nRow == RuvelProcessData::Output2Row)
+            warningLarge = row.bLarge;
+    }
+    QVERIFY2(shown.contains(QStringLiteral("Too high")), qPrintable(shown.join(QLatin1Char('|'))));
+    QVERIFY2(shown.contains(QStringLiteral("Signal too low")), qPrintable(shown.join(QLatin1Char('|'))));
+    QCOMPARE(shown.last(), QStringLiteral("On"));
+    QVERIFY(warningLarge);
+}
+
+void TestIoLinkExampleDecoders::levelProcessData()
+{
+    // Measured value bytes 0x03 0xE8: 100.0 (tenths of a per cent).
+    QByteArray answer = hex("06 00 A2 00 03 E8 00");
+    answer[1] = char(0x40 | IoLinkFrame::nChecksum(0xA2, answer.constData() + 3, answer.size() - 3));
+    double level = 0.0;
+    quint8 bits = 0xFF;
+    QVERIFY(VestoxLQuery::bProcessData(answer, &level, &bits));
+    QCOMPARE(level, 100.0);
+    QCOMPARE(int(bits), 0);
+    // A sample byte 0x80 or above is the value 100.
+    QByteArray sweep = hex("81 40 A7 00") + QByteArray(VestoxLQuery::HalfSamples, char(0x90));
+    const QVector<QPointF> samples = VestoxLQuery::oSweepHalf(sweep, false);
+    QVERIFY(!samples.isEmpty());
+    QCOMPARE(samples.first().y(), 100.0);
+}
+
+void TestIoLinkExampleDecoders::subUnitStates()
+{
+    // A stand-alone answer with the state byte 0x01: output 1 (row 48) on, output 2 (row 49) off,
+    // the indication rows 3 and 4 off.
+    const Adrel2ProcessData data(QStringLiteral("0a40a20001230045006701"), false);
+    QStringList rows;
+    for (const Adrel2ProcessData::StateRow& row : data.oStateRows())
+        rows << QStringLiteral("%1=%2").arg(row.nRow).arg(row.bOn ? 1 : 0);
+    QCOMPARE(rows.join(QLatin1Char(' ')), QStringLiteral("3=0 4=0 49=0 48=1"));
+}
+
+void TestIoLinkExampleDecoders::teachStatusBits_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("shown");  // bits 0-3, the rows 3 to 6
+    QTest::newRow("status byte 0x0F: all four rows on") << 0x0F << 0x0F;
+    QTest::newRow("status byte 0xF0: all four rows off") << 0xF0 << 0x00;
+}
+
+void TestIoLinkExampleDecoders::teachStatusBits()
+{
+    QFETCH(int, status);
+    QFETCH(int, shown);
+    QByteArray answer = hex("0A 40 A2 00 01 F4 00 64 00 C8") + QByteArray(1, char(status));
+    Adrel1PollCycle::ProcessData data;
+    QVERIFY(Adrel1PollCycle::bDecode(answer, &data));
+    QCOMPARE(data.nStatus & 0x0F, shown);
 }
 
 QTEST_GUILESS_MAIN(TestIoLinkExampleDecoders)
