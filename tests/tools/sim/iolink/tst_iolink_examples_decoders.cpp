@@ -13,6 +13,7 @@
 #include "plugins/IoLinkIskelfamily/protocol/IskelProcessData.h"
 #include "plugins/IoLinkObrelfamily/protocol/ObrelProcessData.h"
 #include "plugins/IoLinkPirkoGroup/protocol/PirkoProcessWord.h"
+#include "plugins/IoLinkQuennaGroup/protocol/QuennaGroupFamily.h"
 #include "plugins/IoLinkRuvelGroup/protocol/RuvelProcessData.h"
 #include "plugins/IoLinkSelvafamily/protocol/SelvaProcessData.h"
 #include "plugins/IoLinkVestoGroup/VestoxLQuery.h"
@@ -23,7 +24,10 @@
 #include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
 #include "plugins/framework/iolink/IoLinkStatusWords.h"
+#include "plugins/framework/recordwindow/RecordImageDecoder.h"
 #include "plugins/framework/recordwindow/RecordImageWriter.h"
+#include "plugins/framework/recordwindow/RecordStatusWord.h"
+#include "plugins/framework/recordwindow/RecordWindowFamily.h"
 
 #include <QtTest>
 
@@ -104,6 +108,8 @@ private slots:
     void subUnitStates();
     void teachStatusBits_data();
     void teachStatusBits();
+    void recordWord();
+    void recordSerial();
 };
 
 void TestIoLinkExampleDecoders::colourProcessData_data()
@@ -475,6 +481,35 @@ void TestIoLinkExampleDecoders::teachStatusBits()
     Adrel1PollCycle::ProcessData data;
     QVERIFY(Adrel1PollCycle::bDecode(answer, &data));
     QCOMPARE(data.nStatus & 0x0F, shown);
+}
+
+void TestIoLinkExampleDecoders::recordWord()
+{
+    // The last two bytes 0x7F 0x40 (a value present): 127 in row 0, row 7 "Too high"; with the
+    // pin-2 function 1 row 3 shows "On".
+    const RecordWindowFamily& family = QuennaGroupFamily::oFor(QStringLiteral("IoLinkQuennafamily"));
+    QVERIFY(family.bValueByte);
+    const int word = RecordStatusWord::nWord(hex("06 40 A2 00 7F 40"));
+    QCOMPARE(word >> 8, 127);
+    bool warning = false;
+    QString row7;
+    for (const RecordStatusWord::Row& row : RecordStatusWord::oRows(word, family.oStatusBits, &warning)) {
+        if (row.nRow == 7)
+            row7 = row.oText;
+    }
+    QCOMPARE(row7, QStringLiteral("Too high"));
+    QCOMPARE(RecordStatusWord::oPinA2Row(1, warning).oText, QStringLiteral("On"));
+}
+
+void TestIoLinkExampleDecoders::recordSerial()
+{
+    // A record image that starts with 0x13 and ends in 00 00 30 39 and one further octet: the
+    // serial number 12345.
+    const QByteArray image = hex("13") + QByteArray(14, '\0') + hex("00 00 30 39 07");
+    const RecordImageDecoder decoder(RecordLayout(), {}, {});
+    const RecordImageDecoder::Result result = decoder.oDecode(image, false);
+    QVERIFY(result.bDecoded);
+    QCOMPARE(result.oValues.value(QStringLiteral("SerialNumber")).toString(), QStringLiteral("12345"));
 }
 
 QTEST_GUILESS_MAIN(TestIoLinkExampleDecoders)
