@@ -29,6 +29,7 @@ QByteArray hex2(int value)
 }
 
 const int kOutput = 0x24;
+const int kGroup = 0x31;  // the group register, read by "/PA"
 const int kTeach = 0x25;
 const int kFilter = 0x26;
 const int kLow = 0x21;
@@ -127,6 +128,8 @@ QByteArray AmselSensorSim::oAnswer(const QByteArray& request)
         if (!registers.contains(address))
             return QByteArray();
         m_nSelected = address;
+        if (address == kGroup && !m_oKnobs.oGroupReply.isEmpty())
+            return m_oKnobs.oGroupReply;
         return "/P" + oPair(address) + ".";
     }
     case 'S':
@@ -144,12 +147,10 @@ QByteArray AmselSensorSim::oAnswer(const QByteArray& request)
         registers[m_nSelected] = (static_cast<unsigned char>(argument) - 0x30) & 0xFF;
         return "/D" + oPair(m_nSelected) + ".";
     case 'W': {
-        QList<QByteArray> pairs;
-        for (auto it = registers.constBegin(); it != registers.constEnd(); ++it)
-            pairs << oPair(it.key());
+        // Each register and its value, one after the other: "/W21:2022:C0...".
         QByteArray joined;
-        for (const QByteArray& pair : pairs)
-            joined += (joined.isEmpty() ? "" : ",") + pair;
+        for (auto it = registers.constBegin(); it != registers.constEnd(); ++it)
+            joined += oPair(it.key());
         return "/W" + joined + ".";
     }
     case 'A':

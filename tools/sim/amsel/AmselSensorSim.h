@@ -47,6 +47,8 @@ public:
         int nStreamMs = 0;
         int nSignal = 0x7F;
         int nOutput = 1;
+        // The reply to the group read "/PA" as it stands (empty: the register's own reply).
+        QByteArray oGroupReply;
     };
 
     AmselSensorSim(const AmselDeviceModel& model, const Knobs& knobs);

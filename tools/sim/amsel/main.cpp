@@ -1,9 +1,11 @@
 // kalvio-sim-amsel: a register sensor on a pseudo-terminal.
 //
 //   kalvio-sim-amsel --device FILE.json [--rate N] [--group HH] [--type HH] [--silent] [--short-teach]
+//                    [--group-reply TEXT]
 //
 // The first line on standard output is the device side of the pseudo-terminal; the log follows
-// (AmselSensorSim.h). Lines on standard input change the knobs while it runs: "rate N",
+// (AmselSensorSim.h). --group-reply: the group read "/PA" is answered with TEXT as it stands (a
+// sensor that answers at length, or in a form of its own). Lines on standard input change the knobs while it runs: "rate N",
 // "silent 0|1", "shortteach 0|1", "drop N" (the next N requests unanswered), "dropreads N" (the next N "/W" unanswered),
 // "dropstores N" (the next N stores "/D" unanswered), "late MS" (the next answer MS ms after its request), "delay MS" (every answer MS ms after its request, 0: at once),
 // "silentafter N" (silent after N more answers), "stream MS" (a frame of the output mode every
@@ -31,6 +33,9 @@ int main(int argc, char* argv[])
             ++i;
         } else if (arg == QLatin1String("--rate") || arg == QLatin1String("--group") || arg == QLatin1String("--type")) {
             overrides << arg.mid(2) << next;
+            ++i;
+        } else if (arg == QLatin1String("--group-reply")) {
+            knobs.oGroupReply = next.toLatin1();
             ++i;
         } else if (arg == QLatin1String("--silent")) {
             knobs.bSilent = true;

@@ -5,6 +5,10 @@
 // replies and frames are then read by the family's decoders into the values they stand for.
 #include "RawTerminal.h"
 #include "SimProcess.h"
+#include "app/communication/SerialPortDevice.h"
+#include "morlix/PortSettings.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/amselsensors/probe/AmselProbe.h"
 #include "plugins/amselsensors/protocol/AmselRegisterDecoder.h"
 #include "plugins/amselsensors/protocol/AmselStreamDecoder.h"
 #include "plugins/framework/register/RegisterReply.h"
@@ -12,7 +16,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QtTest>
+#include <memory>
 
+using AmselSensorPlugin::Core::AmselProbe;
 using AmselSensorPlugin::Core::AmselRegisterDecoder;
 using AmselSensorPlugin::Core::AmselStreamDecoder;
 using AmselSensorPlugin::Core::AmselTraits;
@@ -72,6 +78,8 @@ private slots:
     void windowWidth();
     void identification_data();
     void identification();
+    void probePaths_data();
+    void probePaths();
     void chartFrames_data();
     void chartFrames();
     void bufferOfASwitchingFrame();
@@ -371,6 +379,48 @@ void TestAmselExamples::identification()
     QVERIFY(digits.hasMatch());
     QCOMPARE(digits.captured().toInt(nullptr, 16), value);
     QCOMPARE(RegisterReply::nValue(reply, address), value);
+}
+
+void TestAmselExamples::probePaths_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<QString>("found");  // "group|type" of the description, "null" for none
+    QTest::addColumn<QStringList>("requests");
+    // The sensor's first reply decides the path: up to 10 characters are read at the ":", a
+    // longer one asks for every register by "/W" and reads the type and the group at 4 and 6
+    // places after its "/". The plain device's registers begin 21:20 22:C0, so "/W21:2022:C0..."
+    // gives the type ":2" (no hex digit: 0) and the group 02; this path does not check the group.
+    QTest::newRow("a reply of 8 characters: the ':' path, group 0x12 and type 3")
+        << QStringList{} << "18|3" << QStringList{"RX /PA @9600 IN 3", "RX /P@ @9600 IN 3"};
+    QTest::newRow("a reply of exactly 10 characters takes the ':' path")
+        << QStringList{"--group-reply", "/P31:1234."} << "18|3" << QStringList{"RX /PA @9600 IN 3", "RX /P@ @9600 IN 3"};
+    QTest::newRow("a reply of 11 characters takes the '/W' path: type and group from the '/W' reply")
+        << QStringList{"--group-reply", "/P31:12345."} << "2|0" << QStringList{"RX /PA @9600 IN 3", "RX /W @9600 IN 2"};
+    QTest::newRow("the ':' path with a group of 00 finds nothing")
+        << QStringList{"--group-reply", "/P31:00."} << "null" << QStringList{"RX /PA @9600 IN 3"};
+}
+
+void TestAmselExamples::probePaths()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(QString, found);
+    QFETCH(QStringList, requests);
+    SimProcess sim;
+    QVERIFY(sim.bStart(QStringLiteral("kalvio-sim-amsel"),
+                       QStringList{QStringLiteral("--device"), SimProcess::oDeviceFile(QStringLiteral("amsel-plain.json"))}
+                           + knobs));
+    AppCore::Communication::SerialPortDevice port;
+    Morlix::PortSettings settings;
+    settings.oPortName = sim.oFirstLine();
+    port.vSetPortSettings(settings);
+    const std::unique_ptr<Morlix::SensorBasic> record(AmselProbe::poScanRegisterSensor(&port));
+    const QString fields = record ? QStringLiteral("%1|%2").arg(record->group()).arg(record->type().empty() ? -1 : record->type().front())
+                                  : QStringLiteral("null");
+    QCOMPARE(fields, found);
+    if (record)
+        QCOMPARE(QString::fromStdString(record->customDescription()), QString::fromLatin1(AmselProbe::RegisterDescription));
+    QTRY_COMPARE_WITH_TIMEOUT(sim.oLines(QStringLiteral("RX /")), requests, kAnswerMs);
+    sim.vWrite("quit");
 }
 
 void TestAmselExamples::chartFrames_data()

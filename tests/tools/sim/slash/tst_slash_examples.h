@@ -65,6 +65,11 @@ private slots:
     void exchanges();
     // The families' decoders on the example answers.
     void fennoAnswers();
+    void hestaDescriptions_data();
+    void hestaDescriptions();
+    void hestaIndexPlaceholders_data();
+    void hestaIndexPlaceholders();
+    void hestaAnswers();
     void switchAnswers();
     void analogueAnswers_data();
     void analogueAnswers();

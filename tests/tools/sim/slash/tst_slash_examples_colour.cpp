@@ -77,6 +77,22 @@ void vAddHestaRows()
     // 4R0701F4 holds 500.
     vAddExchange("Hesta: Level7 read as 4R07, answered 4R0701F4", hesta, {}, framed("4R07"),
                  "/[0-9A-F]{2}4R[0-9A-F]{2}([0-9A-F]{4})[0-9A-F]{2}\\.", framed("4R0701F4"));
+    // The window sizes of output 1: each answer carries "0M" and the request's letters and value.
+    vAddExchange("Hesta: 0O0b1 + 0078, the plain window size", hesta, {}, framed("0O0b10078"),
+                 "/[0-9A-F]{2}0M0O0b[0-9A-F]{1,2}([0-9A-F]{4})[0-9A-F]{2}\\.");
+    vAddExchange("Hesta: 0O0c1 + 0082, the hue window size", hesta, {}, framed("0O0c10082"),
+                 "/[0-9A-F]{2}0M0O0c[0-9A-F]{1}[0-9A-F]{4}[0-9A-F]{2}\\.");
+    vAddExchange("Hesta: 0O0c1 + 0514 after a TEACHOK", hesta, {}, framed("0O0c10514"),
+                 "/[0-9A-F]{2}0M0O0c[0-9A-F]{1,2}([0-9A-F]{4})[0-9A-F]{2}\\.");
+    vAddExchange("Hesta: 0O0c1 + 003C after a TEACHNOK", hesta, {}, framed("0O0c1003C"),
+                 "/[0-9A-F]{2}0M0O0c[0-9A-F]{1,2}([0-9A-F]{4})[0-9A-F]{2}\\.");
+    vAddExchange("Hesta: 0O0c1R0082, the hue window size of the red channel", hesta, {}, framed("0O0c1R0082"),
+                 "/[0-9A-F]{2}0M0O0c[0-9A-F]{1}[A-Z]{1}[0-9A-F]{4}[0-9A-F]{2}\\.");
+    vAddExchange("Hesta: 0O0e1 + 0082, the second saturation and lightness size", hesta, {}, framed("0O0e10082"),
+                 "/[0-9A-F]{2}0M0O0[de]{1,1}[0-9A-F]{1}[0-9A-F]{4}[0-9A-F]{2}\\.");
+    vAddExchange("Hesta: 0O0d1 + 0082, the first saturation and lightness size", hesta, {}, framed("0O0d10082"),
+                 "/[0-9A-F]{2}0M0O0[de]{1,1}[0-9A-F]{1}[0-9A-F]{4}[0-9A-F]{2}\\.");
+    vAddExchange("Hesta: the version query /000V49.", hesta, {}, "/000V49.", "/070V[0-9A-Z]{2}:[0-9A-F]{6,6}\\.");
 }
 
 void vAddSwitchRows()
