@@ -81,7 +81,8 @@ private slots:
     // The pin functions the user picks decide what each plot draws: the switching points as the
     // lower and upper mark, or the analogue output's right axis (0..10 V or 4..20 mA) with the
     // plot's scale from the output's start point to its end point and the points named by the
-    // signal; the output choice only when both outputs switch on one quantity.
+    // signal; the output choice only when both outputs switch on one quantity. The marks are
+    // lines across their plot, the temperature's as the pressure's.
     void plotsShowTheOutputs_data()
     {
         QTest::addColumn<QString>("output1");
@@ -130,6 +131,10 @@ private slots:
             const bool withMarks = marked.contains(plot);
             QCOMPARE(bench.marks(plot)->isLowerMarkVisible(), withMarks);
             QCOMPARE(bench.marks(plot)->isUpperMarkVisible(), withMarks);
+            // Each drawn as a line across the plot where its value stands.
+            if (withMarks)
+                QTRY_VERIFY2(bench.bMarksDrawnAt(plot, bench.marks(plot)->getLowerMark(), bench.marks(plot)->getUpperMark()),
+                             qPrintable(bench.oMarksDrawn(plot)));
             QCOMPARE(bench.plot(plot)->axisEnabled(QwtPlot::yRight), plot == axisPlot);
         }
         QCOMPARE(bench.window->form()->outuptsComboToolBar->isVisible(), choice);
