@@ -203,6 +203,50 @@ private slots:
         QCOMPARE(interval(PlotReading(plot).oBottomRange()), before);
     }
 
+    // A Kelba settings file in inches, opened from the main window's File menu, opens the
+    // family's window offline in inches: the process-data dock's distance row shows the
+    // window's unit, as it does as soon as the unit is picked in the tree (offline as well).
+    // The unit beside the distance is the window's own text in either language; the tree
+    // names the unit in the language.
+    void inchFileShowsItsUnit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("inch");  // the tree's entry
+        QTest::newRow("English") << "en" << "inch";
+        QTest::newRow("German") << "de" << "Zoll";
+    }
+    void inchFileShowsItsUnit()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, inch);
+        QTemporaryDir dir;
+        FamilyProgram run;
+        QVERIFY(run.bStart({"Kelba"}));
+        QVERIFY(bPickLanguage(run.main(), language));
+        QWidget* kelba = run.poOpen(QStringLiteral("Kelba"));
+        QVERIFY(kelba);
+        QCOMPARE(processRow(kelba, 0, 3), QStringLiteral("mm"));
+        TreeHands hands = TreeHands::of(kelba);
+        QVERIFY2(hands.pick(QStringLiteral("MesurementUnit"), inch), qPrintable(hands.problem()));
+        QTRY_COMPARE(processRow(kelba, 0, 3), QStringLiteral("inch"));
+        const QString file = dir.filePath(QStringLiteral("kelba-inch.wts"));
+        run.files << file;
+        QVERIFY(FamilyProgram::bClick(kelba, "actionSave_Settings"));
+        QTRY_VERIFY(QFile::exists(file));
+        run.main()->mdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(run.main()->mdiArea()->subWindowList().isEmpty());
+
+        run.files << file;
+        QVERIFY(bClickMenu(run.main(), run.main()->poUi()->menuFile, run.main()->poUi()->actionOpen));
+        QTRY_COMPARE(run.main()->mdiArea()->subWindowList().size(), 1);
+        QWidget* opened = run.main()->mdiArea()->subWindowList().first()->widget();
+        QVERIFY(opened->windowTitle().contains(QLatin1String("Kelba 100")));
+        QTreeWidgetItem* unit = TreeHands::of(opened).row(QStringLiteral("MesurementUnit"));
+        QVERIFY(unit);
+        QCOMPARE(unit->text(1), inch);
+        QCOMPARE(processRow(opened, 0, 3), QStringLiteral("inch"));
+        QVERIFY(bPickLanguage(run.main(), QStringLiteral("en")));
+    }
     // The value axis writes its numbers as the tree does, in either language picked in the
     // Language menu: the thousands of the Nessa laser's distance without a group separator,
     // "1000" ... "4000".

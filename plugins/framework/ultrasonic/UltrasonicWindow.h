@@ -251,6 +251,9 @@ private:
     void vPaintObjectRows(int selected);
     void vFollowTree();
     void vApplyUnitLimits();
+    // The distance row's unit after the tree's unit changed, also offline (a status the row
+    // shows instead of a distance stays).
+    void vShowDistanceUnit();
     // The tree's distance properties with their limits in millimetres.
     QList<QPair<QtProperty*, QPair<double, double>>> oDistances() const;
     bool bDistance(const QtProperty* property) const;
