@@ -1,14 +1,16 @@
 // IO-Link family windows in the program's main window as the user works them, against their
 // simulated sensors on pseudo-terminals: each window opened from the device tree, connected
 // through its port list and the direction dialog, the tree's own editors, the tool bars, the
-// main window's menus and the file dialogs answered. A settings file another plug-in saved
-// leaves the window's time axis as it was; a file opened from the File menu in inches shows its
-// unit beside the distance; a teach of the second teach mode tells its failure in German; a
-// pick of the object information in German reads the object groups; a single sensor lists each
-// output once among its process data, a cascade master its further rows; the value axes of the
-// charts write thousands without a group separator in either language.
+// main window's menus (the language picked in the Language menu) and the file dialogs answered.
+// A settings file another plug-in saved leaves the window's time axis as it was; the value axis
+// writes thousands without a group separator; a file opened from the File menu in inches shows
+// its unit beside the distance; the object information picked in the tree takes, offline too,
+// and the object groups are read; a teach of the second teach mode tells its failure; a single
+// sensor lists each output once among its process data, a cascade master its cascade outputs as
+// well. In English and German.
 #include "AllFamilyRows.h"
 #include "BusyWaitsProgram.h"
+#include "DeviceTreeOpen.h"
 #include "LanguagePick.h"
 #include "PlotReading.h"
 #include "ScreenClick.h"
@@ -17,8 +19,11 @@
 #include "app/LanguageMenu.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowUi.h"
+#include "app/communication/ComPortResourceManager.h"
+#include "app/devicemanager/DeviceManager.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
+#include "utils/TSingleton.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
@@ -26,6 +31,7 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QLoggingCategory>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -61,6 +67,8 @@ struct FamilyProgram
             qWarning() << "not started:" << problem;
             return false;
         }
+        // The ports of this program's simulators listed, as a program started anew lists them.
+        TSingleton<AppCore::DeviceManagerSystem::DeviceManager>::instance()->poPortInventory()->vRescan();
         Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
             asked << request;
             Utils::Prompt::Answer answer;
@@ -93,12 +101,13 @@ struct FamilyProgram
         sub->showMaximized();
         return QTest::qWaitForWindowExposed(sub) ? sub->widget() : nullptr;
     }
-    // Connected "Sensor -> PC" through the window's port list and the direction dialog.
-    bool bConnect(QWidget* window, const QString& row)
+    // Connected through the window's port list and the direction dialog: "Sensor -> PC", or
+    // the dialog's button `direction` names ("pcToSensor").
+    bool bConnect(QWidget* window, const QString& row, const QString& direction = QStringLiteral("sensorToPc"))
     {
         return AppLoopRun::nRun([&] {
                    QObject context;
-                   return Program::bConnected(window, program.sim(row), &context) ? 1 : 0;
+                   return Program::bConnected(window, program.sim(row), &context, direction) ? 1 : 0;
                })
                == 1;
     }
@@ -127,6 +136,8 @@ bool bClickMenu(AppCore::MainWindow* main, QMenu* menu, QAction* entry)
 // The program's language picked in its Language menu ("en", "de").
 bool bPickLanguage(AppCore::MainWindow* main, const QString& code)
 {
+    if (main->poLanguages()->oCurrentLanguage() == code)
+        return true;
     for (QAction* entry : main->poLanguages()->poGroup()->actions()) {
         const QString of = AppCore::LanguageMenu::oCodeOfAction(entry);
         if (of == code || (of.isEmpty() && code == QLatin1String("en"))) {
@@ -272,6 +283,88 @@ private slots:
         QCOMPARE(shown, (QStringList{"0", "500", "1000", "1500", "2000", "2500", "3000", "3500", "4000"}));
         QVERIFY(bPickLanguage(run.main(), QStringLiteral("en")));
     }
+
+    // Garbo1 in the language picked in the Language menu: the tree names the object information
+    // and the process data its four groups in that language, and "On" picked for the object
+    // information in the tree's own list takes: connected it is written to the sensor at once;
+    // offline the window shows its object presentation at once and "PC -> Sensor" writes it.
+    // Either way the object groups are then read and filled.
+    void objectInformationPickedInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("whileOpen");      // the language picked with the window open
+        QTest::addColumn<bool>("offline");        // picked offline, then "PC -> Sensor"
+        QTest::addColumn<QString>("name");        // the tree's row of the object information
+        QTest::addColumn<QString>("on");
+        QTest::addColumn<QStringList>("groups");  // the process data's object information and its groups
+        QTest::addColumn<QString>("first");       // object 1's distance as read
+        const QStringList english{"Object information", "Object 1", "Object 2", "Object 3", "Object 4"};
+        const QStringList german{"Objektinformationen", "Objekt 1", "Objekt 2", "Objekt 3", "Objekt 4"};
+        QTest::newRow("English") << "en" << false << false << "Object information" << "On" << english << "500.0 mm";
+        QTest::newRow("English, offline") << "en" << false << true << "Object information" << "On" << english
+                                          << "500.0 mm";
+        QTest::newRow("German") << "de" << false << false << "Objektinformation" << "Ein" << german << "500,0 mm";
+        QTest::newRow("German, picked with the window open")
+            << "de" << true << false << "Objektinformation" << "Ein" << german << "500,0 mm";
+        QTest::newRow("German, offline with the window open")
+            << "de" << true << true << "Objektinformation" << "Ein" << german << "500,0 mm";
+    }
+    void objectInformationPickedInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, whileOpen);
+        QFETCH(bool, offline);
+        QFETCH(QString, name);
+        QFETCH(QString, on);
+        QFETCH(QStringList, groups);
+        QFETCH(QString, first);
+        FamilyProgram run;
+        QVERIFY(run.bStart({"Garbo1"}));
+        if (!whileOpen)
+            QVERIFY(bPickLanguage(run.main(), language));
+        QWidget* window = run.poOpen(QStringLiteral("Garbo1"));
+        QVERIFY(window);
+        if (!offline)
+            QVERIFY(run.bConnect(window, QStringLiteral("Garbo1")));
+        if (whileOpen)
+            QVERIFY(bPickLanguage(run.main(), language));
+        auto* chart = qobject_cast<CorvelSensorPlugin::Core::ChartSensorWindow*>(window);
+        QVERIFY(chart);
+        QTreeWidgetItem* object1 = chart->poProcessDataItem(15);
+        QVERIFY(object1 && object1->parent() && object1->parent()->parent());
+        QTreeWidgetItem* information = object1->parent()->parent();
+        const auto names = [information] {
+            QStringList shown{information->text(0)};
+            for (int k = 0; k < information->childCount(); ++k)
+                if (information->child(k)->childCount() > 0)
+                    shown << information->child(k)->text(0);
+            return shown;
+        };
+        QTRY_COMPARE(names(), groups);
+        TreeHands hands = TreeHands::of(window);
+        QVERIFY(hands.row(QStringLiteral("ObjectInfo")));
+        QCOMPARE(hands.row(QStringLiteral("ObjectInfo"))->text(0), name);
+
+        SimProcess& sim = run.program.sim(QStringLiteral("Garbo1"));
+        const int before = sim.oLines().size();
+        QVERIFY2(hands.pick(QStringLiteral("ObjectInfo"), on), qPrintable(hands.problem()));
+        QCOMPARE(hands.row(QStringLiteral("ObjectInfo"))->text(1), on);
+        // The object groups are shown where the user reads them.
+        QDockWidget* objects = window->findChild<QDockWidget*>(QStringLiteral("observation"));
+        QVERIFY(objects);
+        QTRY_VERIFY(objects->isVisible());
+        if (offline)
+            QVERIFY(run.bConnect(window, QStringLiteral("Garbo1"), QStringLiteral("pcToSensor")));
+        const auto written = [&] {
+            return sim.oLines().mid(before).filter(QRegularExpression(QStringLiteral("^RX .. .. 24 01 13 00 01 OK")));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(!written().isEmpty(), qPrintable(sim.oLines().mid(before).join(QStringLiteral(" | "))), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(processRow(window, 15, 3), first, 15000);
+        QVERIFY(objects->isVisible());
+        QVERIFY(bPickLanguage(run.main(), QStringLiteral("en")));
+    }
+
+
 };
 
 QTEST_MAIN(tst_families_in_program)
