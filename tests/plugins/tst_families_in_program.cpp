@@ -365,6 +365,52 @@ private slots:
     }
 
 
+    // Quenna connected in its dynamic teach mode, in the language picked in the Language menu,
+    // the device failing every teach: "Teach 2" clicked in the tree writes the record with the
+    // teach bit clear, the device teaches and fails, and the re-read after it shows "Failed"
+    // ("Fehlgeschlagen") as the last teach state; a second click teaches again.
+    void secondTeachFailsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("mode");        // the tree's dynamic teach
+        QTest::addColumn<QString>("successful");
+        QTest::addColumn<QString>("failed");
+        QTest::newRow("English") << "en" << "Dynamic teach" << "Successful" << "Failed";
+        QTest::newRow("German") << "de" << "Dynamisches Teachen" << "Erfolgreich" << "Fehlgeschlagen";
+    }
+    void secondTeachFailsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, mode);
+        QFETCH(QString, successful);
+        QFETCH(QString, failed);
+        FamilyProgram run;
+        QVERIFY(run.bStart({"Quenna"}));
+        QVERIFY(bPickLanguage(run.main(), language));
+        QWidget* window = run.poOpen(QStringLiteral("Quenna"));
+        QVERIFY(window);
+        QVERIFY(run.bConnect(window, QStringLiteral("Quenna")));
+        SimProcess& sim = run.program.sim(QStringLiteral("Quenna"));
+        QVERIFY(TestBusyWaitsSupport::bKnob(sim, QStringLiteral("teachfail 1")));
+        TreeHands hands = TreeHands::of(window);
+        const auto shown = [&hands](const char* id) {
+            QTreeWidgetItem* row = hands.row(QLatin1String(id));
+            return row ? row->text(1) : QStringLiteral("<not shown>");
+        };
+        QCOMPARE(shown("TeachMode"), mode);
+        QCOMPARE(shown("LastTeachState"), successful);
+        QVERIFY(!hands.row(QStringLiteral("TEACHBUTTON1")));
+        for (int click = 1; click <= 2; ++click) {
+            QVERIFY(bWaitWhileUpdating(30000));
+            QVERIFY2(hands.press(QStringLiteral("TEACHBUTTON2")), qPrintable(hands.problem()));
+            QTRY_COMPARE_WITH_TIMEOUT(sim.oLines(QStringLiteral("TEACH ")).size(), click, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(shown("LastTeachState"), failed, 15000);
+        }
+        QCOMPARE(sim.oLines(QStringLiteral("TEACH ")), (QStringList{"TEACH FAILED", "TEACH FAILED"}));
+        QVERIFY(bWaitWhileUpdating(30000));
+        QVERIFY(bPickLanguage(run.main(), QStringLiteral("en")));
+    }
+
 };
 
 QTEST_MAIN(tst_families_in_program)
