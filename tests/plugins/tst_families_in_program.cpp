@@ -411,6 +411,65 @@ private slots:
         QVERIFY(bPickLanguage(run.main(), QStringLiteral("en")));
     }
 
+    // Adrel2 in either language, switched in the Language menu with the window open: "Device to
+    // Master" among the process data lists the two indications and each switching output once,
+    // offline and connected; the two cascade outputs come only for a connected cascade master (a
+    // product name with "Ma"), never for a single sensor, also after a read of every value.
+    void deviceToMasterRows_data()
+    {
+        QTest::addColumn<QString>("language");  // at the start; the other one after the switch
+        QTest::addColumn<QString>("model");     // opened from the device tree
+        QTest::addColumn<QString>("variant");   // of the simulated device, empty: the master
+        QTest::addColumn<bool>("cascade");
+        QTest::newRow("single sensor") << "en" << "UCS 2" << "standalone" << false;
+        QTest::newRow("cascade master") << "en" << "UCS 2Ma" << "" << true;
+        QTest::newRow("single sensor, German first") << "de" << "UCS 2" << "standalone" << false;
+        QTest::newRow("cascade master, German first") << "de" << "UCS 2Ma" << "" << true;
+    }
+    void deviceToMasterRows()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, model);
+        QFETCH(QString, variant);
+        QFETCH(bool, cascade);
+        // The rows "Device to Master" shows, in each language.
+        const auto expected = [](const QString& in, bool withCascade) {
+            const bool german = in == QLatin1String("de");
+            QStringList rows{german ? "Signalanzeige" : "Signal indication", german ? "Fehleranzeige" : "Error indication"};
+            if (withCascade)
+                rows << (german ? "Kaskadenausgang 1" : "Cascade output 1") << (german ? "Kaskadenausgang 2" : "Cascade output 2");
+            rows << (german ? "Schaltausgang 1" : "Switching output 1") << (german ? "Schaltausgang 2" : "Switching output 2");
+            return rows;
+        };
+        FamilyProgram run;
+        QVERIFY(run.bStart({variant.isEmpty() ? QStringLiteral("Adrel2") : QStringLiteral("Adrel2:--model ") + variant}));
+        QVERIFY(bPickLanguage(run.main(), language));
+        QMdiSubWindow* sub = poOpenFromDeviceTree(run.main(), QStringLiteral("IoLinkAdrel2family"), model);
+        QVERIFY(sub);
+        sub->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(sub));
+        QWidget* window = sub->widget();
+        auto* chart = qobject_cast<CorvelSensorPlugin::Core::ChartSensorWindow*>(window);
+        QVERIFY(chart && chart->poProcessDataItem(3) && chart->poProcessDataItem(3)->parent());
+        QTreeWidgetItem* deviceToMaster = chart->poProcessDataItem(3)->parent();
+        const auto shown = [deviceToMaster] {
+            QStringList texts;
+            for (int k = 0; k < deviceToMaster->childCount(); ++k)
+                if (!deviceToMaster->child(k)->isHidden())
+                    texts << deviceToMaster->child(k)->text(0);
+            return texts;
+        };
+        QCOMPARE(shown(), expected(language, false));
+        QVERIFY(run.bConnect(window, QStringLiteral("Adrel2")));
+        QCOMPARE(shown(), expected(language, cascade));
+        const QString other = language == QLatin1String("de") ? QStringLiteral("en") : QStringLiteral("de");
+        QVERIFY(bPickLanguage(run.main(), other));
+        QTRY_COMPARE(shown(), expected(other, cascade));
+        QVERIFY(FamilyProgram::bClick(window, "actionRead"));
+        QVERIFY(bWaitWhileUpdating(30000));
+        QCOMPARE(shown(), expected(other, cascade));
+        QVERIFY(bPickLanguage(run.main(), QStringLiteral("en")));
+    }
 };
 
 QTEST_MAIN(tst_families_in_program)
