@@ -52,6 +52,34 @@ using TestBusyWaitsSupport::Program;
 
 namespace {
 
+// An entry of a main-window menu clicked as the user clicks it: the menu's title in the menu bar,
+// then the entry in the menu that opens.
+bool bClickMenu(AppCore::MainWindow* main, QMenu* menu, QAction* entry)
+{
+    QMenuBar* bar = main->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000))
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    return QTest::qWaitFor([menu] { return !menu->isVisible(); }, 5000);
+}
+
+// The program's language picked in its Language menu ("en", "de").
+bool bPickLanguage(AppCore::MainWindow* main, const QString& code)
+{
+    if (main->poLanguages()->oCurrentLanguage() == code)
+        return true;
+    for (QAction* entry : main->poLanguages()->poGroup()->actions()) {
+        const QString of = AppCore::LanguageMenu::oCodeOfAction(entry);
+        if (of == code || (of.isEmpty() && code == QLatin1String("en"))) {
+            if (!bClickMenu(main, main->poUi()->menuSettings, entry))
+                return false;
+            return QTest::qWaitFor([main, code] { return main->poLanguages()->oCurrentLanguage() == code; }, 5000);
+        }
+    }
+    return false;
+}
+
 // The program of these tests: the busy-wait tests' program, whose prompts are answered here: a
 // file dialog with the next file queued (none: cancelled), a question "Yes", a message "OK".
 struct FamilyProgram
@@ -60,7 +88,8 @@ struct FamilyProgram
     QStringList files;
     QList<Utils::Prompt::Request> asked;
 
-    bool bStart(const QStringList& rows)
+    // The program with the simulators of `rows`, in the language picked in its Language menu.
+    bool bStart(const QStringList& rows, const QString& language = QStringLiteral("en"))
     {
         QString problem;
         if (!program.bStart(rows, &problem)) {
@@ -81,7 +110,7 @@ struct FamilyProgram
                 answer.accepted = false;
             return answer;
         });
-        return true;
+        return bPickLanguage(main(), language);
     }
     AppCore::MainWindow* main() const { return program.window.get(); }
     QStringList messages() const
@@ -120,34 +149,6 @@ struct FamilyProgram
         return AppLoopRun::nRun([found] { return ScreenClick::bClickAction(found) ? 1 : 0; }) == 1;
     }
 };
-
-// An entry of a main-window menu clicked as the user clicks it: the menu's title in the menu bar,
-// then the entry in the menu that opens.
-bool bClickMenu(AppCore::MainWindow* main, QMenu* menu, QAction* entry)
-{
-    QMenuBar* bar = main->menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000))
-        return false;
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-    return QTest::qWaitFor([menu] { return !menu->isVisible(); }, 5000);
-}
-
-// The program's language picked in its Language menu ("en", "de").
-bool bPickLanguage(AppCore::MainWindow* main, const QString& code)
-{
-    if (main->poLanguages()->oCurrentLanguage() == code)
-        return true;
-    for (QAction* entry : main->poLanguages()->poGroup()->actions()) {
-        const QString of = AppCore::LanguageMenu::oCodeOfAction(entry);
-        if (of == code || (of.isEmpty() && code == QLatin1String("en"))) {
-            if (!bClickMenu(main, main->poUi()->menuSettings, entry))
-                return false;
-            return QTest::qWaitFor([main, code] { return main->poLanguages()->oCurrentLanguage() == code; }, 5000);
-        }
-    }
-    return false;
-}
 
 // What row `row` of a window's process-data dock shows in column `column`, trimmed.
 QString processRow(QWidget* window, int row, int column)
@@ -232,8 +233,7 @@ private slots:
         QFETCH(QString, inch);
         QTemporaryDir dir;
         FamilyProgram run;
-        QVERIFY(run.bStart({"Kelba"}));
-        QVERIFY(bPickLanguage(run.main(), language));
+        QVERIFY(run.bStart({"Kelba"}, language));
         QWidget* kelba = run.poOpen(QStringLiteral("Kelba"));
         QVERIFY(kelba);
         QCOMPARE(processRow(kelba, 0, 3), QStringLiteral("mm"));
@@ -271,8 +271,7 @@ private slots:
     {
         QFETCH(QString, language);
         FamilyProgram run;
-        QVERIFY(run.bStart({"Nessa"}));
-        QVERIFY(bPickLanguage(run.main(), language));
+        QVERIFY(run.bStart({"Nessa"}, language));
         QWidget* window = run.poOpen(QStringLiteral("Nessa"));
         QVERIFY(window);
         QwtPlot* plot = firstPlot(window);
@@ -319,9 +318,7 @@ private slots:
         QFETCH(QStringList, groups);
         QFETCH(QString, first);
         FamilyProgram run;
-        QVERIFY(run.bStart({"Garbo1"}));
-        if (!whileOpen)
-            QVERIFY(bPickLanguage(run.main(), language));
+        QVERIFY(run.bStart({"Garbo1"}, whileOpen ? QStringLiteral("en") : language));
         QWidget* window = run.poOpen(QStringLiteral("Garbo1"));
         QVERIFY(window);
         if (!offline)
@@ -385,8 +382,7 @@ private slots:
         QFETCH(QString, successful);
         QFETCH(QString, failed);
         FamilyProgram run;
-        QVERIFY(run.bStart({"Quenna"}));
-        QVERIFY(bPickLanguage(run.main(), language));
+        QVERIFY(run.bStart({"Quenna"}, language));
         QWidget* window = run.poOpen(QStringLiteral("Quenna"));
         QVERIFY(window);
         QVERIFY(run.bConnect(window, QStringLiteral("Quenna")));
@@ -442,8 +438,8 @@ private slots:
             return rows;
         };
         FamilyProgram run;
-        QVERIFY(run.bStart({variant.isEmpty() ? QStringLiteral("Adrel2") : QStringLiteral("Adrel2:--model ") + variant}));
-        QVERIFY(bPickLanguage(run.main(), language));
+        QVERIFY(run.bStart({variant.isEmpty() ? QStringLiteral("Adrel2") : QStringLiteral("Adrel2:--model ") + variant},
+                           language));
         QMdiSubWindow* sub = poOpenFromDeviceTree(run.main(), QStringLiteral("IoLinkAdrel2family"), model);
         QVERIFY(sub);
         sub->showMaximized();
