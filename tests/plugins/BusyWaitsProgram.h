@@ -232,10 +232,12 @@ struct Program
     }
 
     // The simulator's port picked in the window's list, the direction dialog answered
-    // "Sensor -> PC"; returns at once (the connect runs from the event loop).
-    static bool bPickPort(QWidget* sensorWindow, SimProcess& sim, QObject* context)
+    // "Sensor -> PC" (or the button `direction` names); returns at once (the connect runs from the
+    // event loop).
+    static bool bPickPort(QWidget* sensorWindow, SimProcess& sim, QObject* context,
+                          const QString& direction = QStringLiteral("sensorToPc"))
     {
-        answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"), {}, context);
+        answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), direction, {}, context);
         QComboBox* ports = poPortList(sensorWindow);
         if (!ports)
             return false;
@@ -247,10 +249,11 @@ struct Program
         return true;
     }
     // Connected and settled: the port still picked once no pop-up is up any more.
-    static bool bConnected(QWidget* sensorWindow, SimProcess& sim, QObject* context)
+    static bool bConnected(QWidget* sensorWindow, SimProcess& sim, QObject* context,
+                           const QString& direction = QStringLiteral("sensorToPc"))
     {
         const int before = received(sim);
-        if (!bPickPort(sensorWindow, sim, context))
+        if (!bPickPort(sensorWindow, sim, context, direction))
             return false;
         auto* ports = sensorWindow->findChild<QComboBox*>(QStringLiteral("portSelection"));
         const int index = ports->currentIndex();
