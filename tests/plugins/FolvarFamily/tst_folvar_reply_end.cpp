@@ -54,6 +54,17 @@ qint64 nLastPollStamp(SimProcess& sim)
     return lines.isEmpty() ? -1 : nStamp(lines.last());
 }
 
+// The polls of 10 s by the sensor's clock, from the next one on.
+Polls oTenSecondsOfPolls(FolvarRig& rig)
+{
+    if (!QTest::qWaitFor([&rig] { return nLastPollStamp(rig.sim) >= 0; }, 20000))
+        return Polls();
+    const qint64 from = nLastPollStamp(rig.sim);
+    if (!QTest::qWaitFor([&rig, from] { return nLastPollStamp(rig.sim) - from >= 10000; }, 60000))
+        return Polls();
+    return oPollsFrom(rig.sim, from);
+}
+
 } // namespace
 
 class TestFolvarReplyEnd : public QObject
@@ -81,24 +92,34 @@ void TestFolvarReplyEnd::layoutsKeepThePace_data()
     }
 }
 
-// A window on the row's sensor and, in the same run, one on a sensor of the simulator's layout
-// with the same delivery: both stay online for 10 s of the sensors' own clock, and the row's
+// A window on a sensor of the simulator's layout with the row's delivery, then one on the row's
+// sensor, in the same run: each stays online for 10 s of its sensor's own clock, and the row's
 // sensor is polled at least 80 % as often (polls counted over the stretch its stamps measure).
 // Every value is read right, and a typed write is confirmed within 1 s of reaching the sensor.
 void TestFolvarReplyEnd::layoutsKeepThePace()
 {
     QFETCH(QStringList, delivery);
     QFETCH(bool, checkWord);
-    FolvarRig rig;
-    FolvarRig reference;
+    // The simulator's layout first, then the row's, each 10 s of polls by its sensor's clock.
     const QStringList stamps{QStringLiteral("--stamps")};
+    double referenceRate = 0;
+    Polls referencePolls;
+    {
+        FolvarRig reference;
+        QVERIFY(reference.bStart(QLatin1String(kModel), QLatin1String(kDevice), delivery + stamps));
+        PromptScript prompts;
+        QVERIFY(reference.bConnect(prompts));
+        referencePolls = oTenSecondsOfPolls(reference);
+        QVERIFY(reference.window->bConnected() && reference.window->isOnline());
+        QVERIFY(referencePolls.nSpanMs > 0 && referencePolls.nCount > 1);
+        referenceRate = double(referencePolls.nCount - 1) / referencePolls.nSpanMs;
+    }
+    FolvarRig rig;
     QVERIFY(rig.bStart(QLatin1String(kModel), QLatin1String(kDevice),
                        delivery + stamps + (checkWord ? QStringList{QStringLiteral("--check-word")} : QStringList())));
-    QVERIFY(reference.bStart(QLatin1String(kModel), QLatin1String(kDevice), delivery + stamps));
     PromptScript prompts;
     prompts.answerButton(QMessageBox::Ok);
     QVERIFY(rig.bConnect(prompts));
-    QVERIFY(reference.bConnect(prompts));
     QVERIFY2(!prompts.messages().contains(QStringLiteral("The sensor's reply was cut short: the values it carried were "
                                                          "not changed.")),
              qPrintable(prompts.messages().join(QLatin1String(" | "))));
@@ -107,21 +128,11 @@ void TestFolvarReplyEnd::layoutsKeepThePace()
     QCOMPARE(rig.nValue("2delayOn"), 20);
     QCOMPARE(rig.nValue("analog10V"), 1000);
     QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (%2 - Baud 38400)").arg(QLatin1String(kModel), rig.port()));
-
-    // 10 s of polls on both, by the row's sensor's clock (the reference's stretch is as long).
-    QTRY_VERIFY_WITH_TIMEOUT(nLastPollStamp(rig.sim) >= 0 && nLastPollStamp(reference.sim) >= 0, 20000);
-    const qint64 rigFrom = nLastPollStamp(rig.sim);
-    const qint64 referenceFrom = nLastPollStamp(reference.sim);
-    QTRY_VERIFY_WITH_TIMEOUT(nLastPollStamp(rig.sim) - rigFrom >= 10000, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(nLastPollStamp(reference.sim) - referenceFrom >= 10000, 60000);
-    const Polls polls = oPollsFrom(rig.sim, rigFrom);
-    const Polls referencePolls = oPollsFrom(reference.sim, referenceFrom);
+    const Polls polls = oTenSecondsOfPolls(rig);
     QVERIFY(rig.window->bConnected() && rig.window->isOnline());
-    QVERIFY(reference.window->bConnected() && reference.window->isOnline());
-    QVERIFY(polls.nSpanMs > 0 && referencePolls.nSpanMs > 0 && referencePolls.nCount > 1);
-    // Polls per second of each sensor's stretch.
+    QVERIFY(polls.nSpanMs > 0);
+    // Polls per millisecond of each sensor's stretch.
     const double rate = double(polls.nCount - 1) / polls.nSpanMs;
-    const double referenceRate = double(referencePolls.nCount - 1) / referencePolls.nSpanMs;
     QVERIFY2(rate >= 0.8 * referenceRate,
              qPrintable(QStringLiteral("%1 polls in %2 ms against %3 in %4 ms")
                             .arg(polls.nCount)
