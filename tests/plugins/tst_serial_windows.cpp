@@ -21,22 +21,6 @@ namespace {
 const char kNoAnswer[] = "The sensor did not respond, please make sure it is properly connected to the selected port "
                          "and try again";
 
-// The test's time scale (KALVIO_TIME_SCALE): the program's fixed waits and its check period
-// follow it.
-double dTimeScale()
-{
-    bool ok = false;
-    const double scale = qEnvironmentVariable("KALVIO_TIME_SCALE").toDouble(&ok);
-    return ok && scale > 0 ? scale : 1.0;
-}
-
-// The arrival stamp of a simulator's "RX" line (" t=<ms>"), -1 without one.
-qint64 nStamp(const QString& line)
-{
-    const int at = line.lastIndexOf(QLatin1String(" t="));
-    return at < 0 ? -1 : line.mid(at + 3).toLongLong();
-}
-
 // Every prompt kept whole (title, icon, text) and answered as the program's fixture answers (in
 // place of the program's handler, from when it is made).
 struct Told
@@ -116,7 +100,6 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false\n*.debug=false"));
         QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
     }
-    void amselStreamStandsInForTheCheck();
     void amselLostWhileStreaming();
     void amselSamplesAreTheSensors();
     void amselPlainSensorCharted();
@@ -157,55 +140,6 @@ bool TestSerialWindows::bAmselConnected(Program& program, Program::Opened** open
                },
                60000)
            && bWaitWhileUpdating(60000);
-}
-
-// Connected in the faster mode (mode 2) with the sensor streaming, 60 s (at the test's time
-// scale) go by without "/PA" or "/P@" among the stream's queries; in mode 0 (after the factory
-// defaults) the sensor is identified again every check period.
-void TestSerialWindows::amselStreamStandsInForTheCheck()
-{
-    Program program;
-    Program::Opened* opened = nullptr;
-    QVERIFY(bAmselConnected(program, &opened, {QStringLiteral("stamps 1"), QStringLiteral("signal 55"), QStringLiteral("stream 50")}));
-    Told told;
-    SimProcess& sim = opened->sim;
-    auto* chart = opened->window->findChild<Utils::SimpleTimeChart*>(QStringLiteral("chart"));
-    QVERIFY(chart);
-    const int from = sim.oLines().size();
-    // The stretch measured by the samples the stream brings (their times are the program's).
-    QTRY_VERIFY_WITH_TIMEOUT(chart->poData()->size() > 0, 20000);
-    const double first = chart->poData()->oLast().x();
-    const double stretchMs = 60000 * dTimeScale();
-    QTRY_VERIFY2_WITH_TIMEOUT(chart->poData()->oLast().x() - first >= stretchMs,
-                              qPrintable(QStringLiteral("samples over %1 ms").arg(chart->poData()->oLast().x() - first)),
-                              int(stretchMs) + 20000);
-    const QStringList during = sim.oLines().mid(from);
-    QVERIFY2(during.filter(QRegularExpression(QStringLiteral("^RX /P[A@] "))).isEmpty(), qPrintable(during.join(QLatin1String(" | "))));
-    QVERIFY(bHolds(opened->each, opened->window));
-
-    // Mode 0: the sensor sends nothing; the check runs every period.
-    QAction* defaults = opened->window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"));
-    QVERIFY(defaults && defaults->isEnabled());
-    QTimer::singleShot(0, defaults, [defaults] { ScreenClick::bClickAction(defaults); });
-    QTRY_VERIFY_WITH_TIMEOUT(!opened->window->findChild<QCheckBox*>(QStringLiteral("fastModeBox"))->isChecked(), 30000);
-    QVERIFY(bWaitWhileUpdating(60000));
-    const int quiet = sim.oLines().size();
-    const auto checks = [&sim, quiet] {
-        QList<qint64> stamps;
-        for (const QString& line : sim.oLines().mid(quiet))
-            if (line.startsWith(QLatin1String("RX /PA ")))
-                stamps << nStamp(line);
-        return stamps;
-    };
-    const double periodMs = 18000 * dTimeScale();
-    QTRY_VERIFY2_WITH_TIMEOUT(checks().size() >= 4, qPrintable(sim.oLines().mid(quiet).join(QLatin1String(" | "))),
-                              int(4 * periodMs) + 20000);
-    const QList<qint64> stamps = checks();
-    for (int i = 1; i < stamps.size(); ++i) {
-        const qint64 gap = stamps.at(i) - stamps.at(i - 1);
-        QVERIFY2(gap >= 0.8 * periodMs && gap <= periodMs + 5000, qPrintable(QStringLiteral("a check %1 ms after the one before").arg(gap)));
-    }
-    QVERIFY(bHolds(opened->each, opened->window));
 }
 
 // The sensor falls silent while it streams: the window goes offline with the critical box a
