@@ -192,9 +192,12 @@ void SensorWindow::vRetranslateForm()
     m_poTemperature->setToolTip(oFormText("Led temperature"));
     m_poTemperatureBar->setWindowTitle(oFormText("toolBar"));
     m_poColourDock->vRetranslate();
-    // Once made, the chart pages and the output box follow (the box made anew, its choice kept).
-    if (m_poCharts)
+    // Once made, the chart pages and the output box follow (the box made anew, its choice kept);
+    // the operation mode's titles stand over the catalogue's captions.
+    if (m_poCharts) {
         m_poCharts->vRetranslate();
+        vApplyModeTitles();
+    }
     if (m_poOutputBox) {
         disconnect(m_poOutputBox, nullptr, this, nullptr);
         const int index = m_poOutputBox->currentIndex();
