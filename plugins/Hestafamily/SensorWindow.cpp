@@ -405,7 +405,9 @@ void SensorWindow::vShowInitProgress(bool show)
     if (!m_poInitNotice) {
         auto* notice = new QDialog(this, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
         notice->setObjectName(QStringLiteral("DataFrameSenderUi"));
-        notice->setModal(true);
+        // It stays on top of the window but holds no input: the user can still close the window
+        // (its tab's close button, Window -> Close) and so stop the read it tells of.
+        notice->setModal(false);
         notice->setFixedSize(250, 50);
         notice->setStyleSheet(QStringLiteral(
             "#DataFrameSenderUi { border: 1px solid gray; border-style: outset; border-radius: 3px;"
@@ -496,6 +498,10 @@ QString SensorWindow::oSendCommand(const QString& command, const QString& expect
     const AsciiAnswer answer = m_poExchange->oExchange(HestaRequests::oCommand(command, expect, customTimeoutMs));
     if (answer.bValid())
         return QString::fromLatin1(answer.payload().c_str());
+    // A request given up because the user stopped the work (closing the window) tells of no lost
+    // sensor.
+    if (work()->bStopRequested())
+        return QString();
     QPointer<SensorWindow> self(this);
     if (!m_poExchange->bCheckConnection() && self)
         m_poSession->vGoOffline(DeviceSession::oLostText());
