@@ -684,6 +684,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+void MainWindow::vEndAsAsked()
+{
+    m_poPrivate->bCloseConfirmed = true;
+    close();
+}
+
 bool MainWindow::bClosesPending() const
 {
     const QList<QMdiSubWindow*> windows = m_poMdiArea->subWindowList();

@@ -104,10 +104,11 @@ fi
 # own, its port listed through KALVIO_EXTRA_PORTS; its pid in SERIAL_PIDS.
 start_serial_sim() {
   local name=$1 program=$2 device=$3 fd pty args
+  shift 3  # what is left: further arguments of the simulator
   [ -x "$program" ] || return 0
   mkfifo "$WORK/$name.out"
   mapfile -d '' -t args < <(args_for "$device")
-  "$program" --device "$device" "${args[@]}" > "$WORK/$name.out" 2> "$WORK/$name.log" &
+  "$program" --device "$device" "${args[@]}" "$@" > "$WORK/$name.out" 2> "$WORK/$name.log" &
   SERIAL_PIDS+=($!)
   exec {fd}< "$WORK/$name.out"
   if read -r -t 10 pty <&"$fd"; then
@@ -120,7 +121,8 @@ start_serial_sim() {
 }
 start_serial_sim "serial sensor" "$SIM_SLASH" "$SERIAL_DEVICE"
 start_serial_sim "NFC reader" "$SIM_NFC" "$NFC_DEVICE"
-start_serial_sim "register sensor" "$SIM_AMSEL" "$REGISTER_DEVICE"
+# The register sensor sends its output mode's frames by itself, as a sensor does.
+start_serial_sim "register sensor" "$SIM_AMSEL" "$REGISTER_DEVICE" --stream 50
 start_serial_sim "Folvarr sensor" "$SIM_FOLVARR" "$FOLVARR_DEVICE"
 
 RUN=("$BIN/Kalvio")

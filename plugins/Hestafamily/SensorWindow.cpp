@@ -192,9 +192,12 @@ void SensorWindow::vRetranslateForm()
     m_poTemperature->setToolTip(oFormText("Led temperature"));
     m_poTemperatureBar->setWindowTitle(oFormText("toolBar"));
     m_poColourDock->vRetranslate();
-    // Once made, the chart pages and the output box follow (the box made anew, its choice kept).
-    if (m_poCharts)
+    // Once made, the chart pages and the output box follow (the box made anew, its choice kept);
+    // the operation mode's titles stand over the catalogue's captions.
+    if (m_poCharts) {
         m_poCharts->vRetranslate();
+        vApplyModeTitles();
+    }
     if (m_poOutputBox) {
         disconnect(m_poOutputBox, nullptr, this, nullptr);
         const int index = m_poOutputBox->currentIndex();
@@ -402,7 +405,9 @@ void SensorWindow::vShowInitProgress(bool show)
     if (!m_poInitNotice) {
         auto* notice = new QDialog(this, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
         notice->setObjectName(QStringLiteral("DataFrameSenderUi"));
-        notice->setModal(true);
+        // It stays on top of the window but holds no input: the user can still close the window
+        // (its tab's close button, Window -> Close) and so stop the read it tells of.
+        notice->setModal(false);
         notice->setFixedSize(250, 50);
         notice->setStyleSheet(QStringLiteral(
             "#DataFrameSenderUi { border: 1px solid gray; border-style: outset; border-radius: 3px;"
@@ -493,6 +498,10 @@ QString SensorWindow::oSendCommand(const QString& command, const QString& expect
     const AsciiAnswer answer = m_poExchange->oExchange(HestaRequests::oCommand(command, expect, customTimeoutMs));
     if (answer.bValid())
         return QString::fromLatin1(answer.payload().c_str());
+    // A request given up because the user stopped the work (closing the window) tells of no lost
+    // sensor.
+    if (work()->bStopRequested())
+        return QString();
     QPointer<SensorWindow> self(this);
     if (!m_poExchange->bCheckConnection() && self)
         m_poSession->vGoOffline(DeviceSession::oLostText());

@@ -140,6 +140,8 @@ public:
     void vApplyOperationMode();
     // The colour charts' titles by the operation mode.
     void vUpdateChartTitles();
+    // The operation mode's titles: the colour page's and the colour charts'.
+    void vApplyModeTitles();
     // The chart page the expert menu and the operation mode call for in the first tab's place
     // (nothing while a connection's first read or write runs).
     void vUpdateColorToolTabs();

@@ -20,10 +20,13 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowUi.h"
 #include "app/ProgramFolder.h"
+#include "app/communication/ComPortResourceManager.h"
 #include "app/devicemanager/DeviceDetectedGui.h"
+#include "app/devicemanager/DeviceManager.h"
 #include "app/devicemanager/DeviceManagerGui.h"
 #include "app/devicemanager/DeviceManagerUi.h"
 #include "utils/FilterLineEdit.h"
+#include "utils/TSingleton.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
@@ -150,6 +153,8 @@ struct Program
     QMessageBox::StandardButton stop = QMessageBox::Yes;
     int stopAsked = 0;
     std::function<void()> onStopAnswered;
+    // Further ports the system lists (set before bStart).
+    QStringList morePorts;
 
     // rows: the rows' names, each optionally followed by further simulator arguments after a
     // colon ("Ubrin:--model full").
@@ -189,7 +194,11 @@ struct Program
                 ports << sim->oFirstLine() + (each.bFtdi() ? QStringLiteral("=FTDI") : QString());
             sims[name] = std::move(sim);
         }
+        ports << morePorts;
         qputenv("KALVIO_EXTRA_PORTS", ports.join(QLatin1Char(',')).toLocal8Bit());
+        // The port inventory lives as long as the process and scans once: it lists these ports as
+        // the inventory of a program started anew does.
+        TSingleton<AppCore::DeviceManagerSystem::DeviceManager>::instance()->poPortInventory()->vRescan();
         window = poShownMainWindow(QSize(1600, 1000));
         return window != nullptr;
     }

@@ -41,6 +41,7 @@ AmselSensorSim::AmselSensorSim(const AmselDeviceModel& model, const Knobs& knobs
     : m_oModel(model)
     , m_oKnobs(knobs)
 {
+    m_oClock.start();
 }
 
 AmselSensorSim::~AmselSensorSim()
@@ -213,9 +214,10 @@ void AmselSensorSim::vOnBytes(const QByteArray& bytes)
         // The bytes after a complete request in the same read belong to the next one.
         counted = false;
         const int rate = nTerminalRate();
-        const QString seen = QStringLiteral("RX %1 @%2 IN %3").arg(QString::fromLatin1(oShown(request))).arg(rate).arg(reads);
+        QString seen = QStringLiteral("RX %1 @%2 IN %3").arg(QString::fromLatin1(oShown(request))).arg(rate).arg(reads);
+        const QString stamp = m_oKnobs.bStamps ? QStringLiteral(" t=%1").arg(m_oClock.elapsed()) : QString();
         if (rate != m_oModel.m_nRate) {
-            vLog(seen + QStringLiteral(" IGNORED"));
+            vLog(seen + QStringLiteral(" IGNORED") + stamp);
             continue;
         }
         if (m_oKnobs.nAnswersLeft == 0)
@@ -223,30 +225,30 @@ void AmselSensorSim::vOnBytes(const QByteArray& bytes)
         else if (m_oKnobs.nAnswersLeft > 0)
             --m_oKnobs.nAnswersLeft;
         if (m_oKnobs.bSilent) {
-            vLog(seen + QStringLiteral(" SILENT"));
+            vLog(seen + QStringLiteral(" SILENT") + stamp);
             continue;
         }
         if (m_oKnobs.nUnanswered > 0) {
             --m_oKnobs.nUnanswered;
-            vLog(seen + QStringLiteral(" SILENT"));
+            vLog(seen + QStringLiteral(" SILENT") + stamp);
             continue;
         }
         if (request.startsWith("/D") && m_oKnobs.nUnansweredStores > 0) {
             --m_oKnobs.nUnansweredStores;
-            vLog(seen + QStringLiteral(" SILENT"));
+            vLog(seen + QStringLiteral(" SILENT") + stamp);
             continue;
         }
         if (request == "/W" && m_oKnobs.nUnansweredReads > 0) {
             --m_oKnobs.nUnansweredReads;
-            vLog(seen + QStringLiteral(" SILENT"));
+            vLog(seen + QStringLiteral(" SILENT") + stamp);
             continue;
         }
         const QByteArray answer = oAnswer(request);
         if (answer.isEmpty()) {
-            vLog(seen + QStringLiteral(" UNKNOWN"));
+            vLog(seen + QStringLiteral(" UNKNOWN") + stamp);
             continue;
         }
-        vLog(seen);
+        vLog(seen + stamp);
         if (m_oKnobs.nLateMs > 0) {
             // Taken as it stands now; what changes meanwhile is the next request's.
             vLog(QStringLiteral("TX %1 LATE %2").arg(QString::fromLatin1(answer)).arg(m_oKnobs.nLateMs));
@@ -275,6 +277,8 @@ bool AmselSensorSim::bOnCommand(const QString& line)
         m_oModel.m_nRate = argument.toInt();
     } else if (verb == QLatin1String("silent")) {
         m_oKnobs.bSilent = argument.toInt() != 0;
+    } else if (verb == QLatin1String("stamps")) {
+        m_oKnobs.bStamps = argument.toInt() != 0;
     } else if (verb == QLatin1String("stream")) {
         m_oKnobs.nStreamMs = argument.toInt();
     } else if (verb == QLatin1String("signal")) {
