@@ -65,11 +65,12 @@ struct Rig
     SimProcess sim;
     RawTerminal terminal;
 
-    bool bStart()
+    bool bStart(const QStringList& more = {})
     {
         return sim.bStart(QStringLiteral("kalvio-sim-folvarr"),
-                          {QStringLiteral("--rate"), QStringLiteral("115200"), QStringLiteral("--device"),
-                           SimProcess::oDeviceFile(QStringLiteral("folvar-type6.json"))})
+                          QStringList{QStringLiteral("--rate"), QStringLiteral("115200"), QStringLiteral("--device"),
+                                      SimProcess::oDeviceFile(QStringLiteral("folvar-type6.json"))}
+                              + more)
             && terminal.bOpen(sim.oFirstLine());
     }
     // The reply to request: read until it ends with ".;" and is as long as its data length says.
@@ -223,14 +224,14 @@ void TestFolvarrExamples::replies()
 
 void TestFolvarrExamples::replyEndsWithItsCheckWord()
 {
-    // A reply ends as a request ends: after its data the check word (the XOR byte and 00), then ".;".
+    // A sensor that ends its replies as a request ends: after its data the check word (the XOR
+    // byte and 00), then ".;". The reply is still whole at its first ".;" past its stated length.
     Rig rig;
-    QVERIFY(rig.bStart());
+    QVERIFY(rig.bStart({QStringLiteral("--check-word")}));
     const QByteArray got = rig.oReply(frame("header, 0A 00, fourteen 00, 0F 00 2E 3B"));
     const FolvarrReply reply(got.toStdString(), true);
     QVERIFY(reply.bComplete());
     const int end = 28 + int(reply.dataLength());
-    QEXPECT_FAIL("", "the reply's check word before \".;\": mended on its own branch", Abort);
     QCOMPARE(got.size(), end + 4);
     QCOMPARE(got.mid(end + 1), QByteArray("\0.;", 3));
 }
