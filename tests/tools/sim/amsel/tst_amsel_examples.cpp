@@ -460,11 +460,14 @@ void TestAmselExamples::chartFrames()
 
 void TestAmselExamples::bufferOfASwitchingFrame()
 {
-    // The frame pattern takes the switching frame first: the chart value 0, the LED as it was.
+    // The frame pattern takes the switching frame first. Read as a number it would be the chart
+    // value 0, a signal the sensor never sent (a stroke down to 0 at the start of a stream after a
+    // mode change): the program takes a switching frame for what it carries, the output's state,
+    // and charts nothing.
     QString buffer = QStringLiteral("/S1.");
     const AmselStreamDecoder::Parsed parsed = AmselStreamDecoder::oParseBuffer(&buffer, false);
-    QCOMPARE(parsed.oChart, QList<double>{0.0});
-    QVERIFY(parsed.oLeds.isEmpty());
+    QVERIFY(parsed.oChart.isEmpty());
+    QCOMPARE(parsed.oLeds, QList<bool>{true});
     QVERIFY(buffer.isEmpty());
 }
 
