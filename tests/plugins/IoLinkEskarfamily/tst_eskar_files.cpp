@@ -149,9 +149,9 @@ private slots:
         QCOMPARE(requests.first().kind, Utils::Prompt::Kind::SaveFile);
         QCOMPARE(requests.first().title, QStringLiteral("Save As..."));
         QCOMPARE(requests.first().filter, QStringLiteral("*.wts"));
-        // The proposed file lies in the user's documents folder.
+        // The proposed file lies where the user's files are (the documents folder, where the user has one).
         QCOMPARE(requests.first().directory,
-                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                 QDir(Utils::Prompt::dialogFolder())
                      .filePath(QStringLiteral("ESL 320-M12")
                                + QDate::currentDate().toString(QStringLiteral("-settings-dd-MM-yyyy.wts"))));
     }
