@@ -116,8 +116,14 @@ bool LanguageMenu::bLoadLanguage(const QString& requested)
     m_oCurrent = code;
     Morlix::Globals::setLanguage(code.toStdString());
     QLocale::setDefault(QLocale(code));
+    // Qt's own catalogue first: a translator installed later is asked first, so the program's
+    // own texts for Qt's strings (its tabs' close buttons) go before Qt's.
+    const QString qt = QLatin1String(kQtCatalogue);
+    if (QTranslator* own = m_oTranslators.value(qt))
+        vSwitchTranslator(own, qt + QLatin1Char('_') + code + QStringLiteral(".qm"));
     for (auto it = m_oTranslators.constBegin(); it != m_oTranslators.constEnd(); ++it)
-        vSwitchTranslator(it.value(), it.key() + QLatin1Char('_') + code + QStringLiteral(".qm"));
+        if (it.key() != qt)
+            vSwitchTranslator(it.value(), it.key() + QLatin1Char('_') + code + QStringLiteral(".qm"));
     vCheckEntry(code);
     return true;
 }
