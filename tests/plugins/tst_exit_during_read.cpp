@@ -67,11 +67,49 @@ private slots:
     {
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false\n*.debug=false"));
         QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
+        if (!qEnvironmentVariableIsEmpty(kChildFamily))
+            return;  // the child makes its own program
+        // The program of the "No" rows, with every row's sensor (the "Yes" rows run their own).
+        m_poProgram = std::make_unique<Program>();
+        QString problem;
+        QVERIFY2(m_poProgram->bStart({QStringLiteral("Ruvel"), QStringLiteral("Fenno"), QStringLiteral("Dov")}, &problem),
+                 qPrintable(problem));
+        // The question to close is answered "No", every other question "Yes".
+        Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
+            m_poProgram->told << request.text;
+            Utils::Prompt::Answer answer;
+            answer.accepted = true;
+            answer.button = request.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+            if (request.text == QLatin1String(kCloseQuestion)) {
+                ++m_nCloseAsked;
+                answer.button = QMessageBox::No;
+            } else if (request.text.contains(QLatin1String(kStopQuestion))) {
+                ++m_poProgram->stopAsked;
+            }
+            return answer;
+        });
     }
+    void cleanup()
+    {
+        if (!m_poProgram)
+            return;
+        QVERIFY(m_poProgram->bCloseAll());
+        m_poProgram->told.clear();
+        m_poProgram->stopAsked = 0;
+        m_nCloseAsked = 0;
+        for (auto& sim : m_poProgram->sims)
+            for (const char* knob : {"late 0", "delay 0"})
+                sim.second->vWrite(knob);
+    }
+    void cleanupTestCase() { m_poProgram.reset(); }
     void exitThroughTheMenu_data();
     void exitThroughTheMenu();
     // Run only as the child process of exitThroughTheMenu.
     void childExitsDuringARead();
+
+private:
+    std::unique_ptr<Program> m_poProgram;
+    int m_nCloseAsked = 0;
 };
 
 void TestExitDuringRead::exitThroughTheMenu_data()
@@ -128,23 +166,9 @@ void TestExitDuringRead::exitThroughTheMenu()
         return;
     }
 
-    int closeAsked = 0;
-    Program program;
+    Program& program = *m_poProgram;
+    const int& closeAsked = m_nCloseAsked;
     QString problem;
-    QVERIFY2(program.bStart({family}, &problem), qPrintable(problem));
-    Utils::Prompt::setHandler([&](const Utils::Prompt::Request& request) {
-        program.told << request.text;
-        Utils::Prompt::Answer answer;
-        answer.accepted = true;
-        answer.button = request.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-        if (request.text == QLatin1String(kCloseQuestion)) {
-            ++closeAsked;
-            answer.button = QMessageBox::No;
-        } else if (request.text.contains(QLatin1String(kStopQuestion))) {
-            ++program.stopAsked;
-        }
-        return answer;
-    });
     const Row& each = row(family);
     SimProcess& sim = program.sim(family);
     QPointer<QMdiSubWindow> sub = program.poOpen(each);
