@@ -48,9 +48,11 @@ build() {
 }
 
 # build_program: configures and builds what the program needs to run beside its simulated
-# devices (the target kalvio_program; the tests, fuzz targets and the manual's pictures are the
-# test command's), showing the build's progress instead of each step; the steps go to
-# $BUILD/start-build.log, whose errors are shown when the build fails.
+# devices (the target kalvio_program; the tests and fuzz targets are the test command's), then
+# the operating instructions that Help opens (the target kalvio_manuals, whose pictures are taken
+# of the running program once it is built, as the test command does), showing the build's
+# progress instead of each step; the steps go to $BUILD/start-build.log, whose errors are shown
+# when the build fails.
 build_program() {
   local t0=$SECONDS log=$BUILD/start-build.log tty=0 rc=0
   [ -t 1 ] && tty=1
@@ -58,10 +60,13 @@ build_program() {
   echo "Building Kalvio, its plug-ins and the simulated devices (the steps go to $log)."
   cmake -G Ninja -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${EXTRA_CMAKE[@]}" >"$log" 2>&1 || rc=$?
-  if [ "$rc" -eq 0 ]; then
-    NINJA_STATUS='[%f/%t] ' cmake --build "$BUILD" -j"$JOBS" --target kalvio_program 2>&1 \
+  local target
+  for target in kalvio_program kalvio_manuals; do
+    [ "$rc" -eq 0 ] || break
+    [ "$target" = kalvio_manuals ] && echo "Building the operating instructions (pictures of the running program)."
+    NINJA_STATUS='[%f/%t] ' cmake --build "$BUILD" -j"$JOBS" --target "$target" 2>&1 \
       | tee -a "$log" | bash "$ROOT/scripts/build-progress.sh" "$tty" || rc=$?
-  fi
+  done
   if [ "$rc" -ne 0 ]; then
     echo "The build failed. Its errors (all of it is in $log):" >&2
     grep -E -A 4 'error|FAILED|Error' "$log" | head -n 60 >&2 || tail -n 40 "$log" >&2

@@ -126,6 +126,8 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     m_poPrivate->poManualOpener = new Utils::Platform::DocumentOpener(this);
     connect(m_poPrivate->poManualOpener, &Utils::Platform::DocumentOpener::notShown, this,
             &MainWindow::vReportManualNotShown);
+    connect(m_poPrivate->poManualOpener, &Utils::Platform::DocumentOpener::viewerFailed, this,
+            &MainWindow::vReportManualViewerFailed);
     connect(m_poPrivate->poWindowMapper, &QSignalMapper::mappedWidget, this, &MainWindow::setActiveWindow);
 
     setMinimumSize(1000, 600);
@@ -342,6 +344,10 @@ void MainWindow::vCreateDocksAndMenus()
     m_poUi->menuFile->addSeparator();
     m_poUi->menuFile->addAction(d->poExitAction);
     connect(d->poExitAction, &QAction::triggered, this, &MainWindow::close);
+    // Ending the program stays the user's while a window waits for its device: the close asks,
+    // and each window then asks whether to stop its work.
+    for (QAction* action : {d->poExitAction, m_poUi->actionExit})
+        action->setProperty(Utils::BusyInputGuard::closesWindowsProperty(), true);
 
     vFillStartScreenOpen();
     auto* grid = new QGridLayout(m_poMdiArea);

@@ -121,6 +121,7 @@ private:
     void vRetranslateTabCloseButtons();
     void vRefuseIrregularFile(const QString& path);
     void vReportManualNotShown(const QString& path);
+    void vReportManualViewerFailed(const QString& path);
     void vFitMdiAreaToWindows();
 
     MainWindowUi* m_poUi;

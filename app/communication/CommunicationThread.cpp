@@ -291,6 +291,12 @@ bool CommunicationThread::bOpenConnection()
     return serial->bOpen();
 }
 
+bool CommunicationThread::bPortWasInUse() const
+{
+    const SerialPortDevice* serial = m_poPrivate->m_poSerial;
+    return serial && serial->eOpenFailure() == SerialPortDevice::OpenFailure::InUse;
+}
+
 void CommunicationThread::vCloseConnection()
 {
     CommunicationThreadPrivate* d = m_poPrivate;

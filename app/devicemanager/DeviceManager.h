@@ -106,6 +106,10 @@ private slots:
 
 private:
     void vSetSensorStatus(Morlix::PluginInterface* plugin, const std::string& status);
+    // A connect whose serial port did not open: the window that asked is told why.
+    void vReportPortNotOpened(Morlix::PluginInterface* plugin, const QString& port, bool inUse);
+    // The title of this program's window whose connection holds the serial port (empty: none).
+    QString oPortHolder(const QString& port) const;
     void vAddDiscovered(const QString& key, const Morlix::SensorBasic& record);
     bool bMatchFind(const QString& port, const Morlix::SensorBasic& found);
     SensorMap& oDiscoveredForWrite();

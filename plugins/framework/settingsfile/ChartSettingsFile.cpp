@@ -149,19 +149,15 @@ bool ChartSettingsFile::bWrite(const QString& fileName) const
 
 bool ChartSettingsFile::bSave()
 {
-    const QString proposed = QDir(SettingsFile::dialogFolder()).filePath(SettingsFile::defaultFileName(sensorName()));
-    const QString fileName = Utils::Prompt::getSaveFileName(m_poWindow, tr("Save As..."), proposed, QStringLiteral("*.wts"));
-    SettingsFile::vRememberDialogFile(fileName);
+    const QString fileName = Utils::Prompt::getSaveFileName(m_poWindow, tr("Save As..."),
+                                                            SettingsFile::defaultFileName(sensorName()), QStringLiteral("*.wts"));
     return !fileName.isEmpty() && bWrite(fileName);
 }
 
 QString ChartSettingsFile::askOpenFileName() const
 {
-    const QStringList files = Utils::Prompt::getOpenFileNames(m_poWindow, QString(), SettingsFile::dialogFolder(),
-                                                              tr("Sensor Settings (*.wts)"));
-    const QString fileName = files.isEmpty() ? QString() : files.first();
-    SettingsFile::vRememberDialogFile(fileName);
-    return fileName;
+    const QStringList files = Utils::Prompt::getOpenFileNames(m_poWindow, QString(), QString(), tr("Sensor Settings (*.wts)"));
+    return files.isEmpty() ? QString() : files.first();
 }
 
 ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)

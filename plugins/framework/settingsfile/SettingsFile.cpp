@@ -372,30 +372,6 @@ void SettingsFile::vReportWrongSensor(QWidget* parent)
     Utils::Prompt::critical(parent, tr("Opening settings..."), tr("The selected settings are not for the current sensor"));
 }
 
-namespace {
-
-QString& lastDialogFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-} // namespace
-
-QString SettingsFile::dialogFolder()
-{
-    if (!lastDialogFolder().isEmpty())
-        return lastDialogFolder();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
-}
-
-void SettingsFile::vRememberDialogFile(const QString& fileName)
-{
-    if (!fileName.isEmpty())
-        lastDialogFolder() = QFileInfo(fileName).absolutePath();
-}
-
 QString SettingsFile::defaultFileName(const QString& sensorName, const QDate& date)
 {
     QString name = sensorName;

@@ -112,12 +112,6 @@ public:
 
     // "<sensor>-settings-dd-MM-yyyy.wts"; path separators in the sensor name become "_".
     static QString defaultFileName(const QString& sensorName, const QDate& date = QDate::currentDate());
-    // The folder a settings-file dialog starts in: that of the last file the user chose in one
-    // while the program runs, else the user's documents folder.
-    static QString dialogFolder();
-    // A file the user chose in a settings-file dialog (empty: none): the next dialog starts in
-    // its folder.
-    static void vRememberDialogFile(const QString& fileName);
 
 private:
     LoadResult eParse(const QByteArray& xml);
