@@ -1,11 +1,11 @@
-# kalvio_add_family_plugin(<Name> SOURCES ... CATALOGUE <xml>
+# kalvio_add_family_plugin(<Name> SOURCES ... | OBJECTS <object library>  CATALOGUE <xml>
 #                          [DESCRIPTION <text>] [COMMUNICATION_TYPE SERIAL|TCPIP] [DATA <files>...]
-#                          [OUTPUT_DIR <dir>] [DATA_DIR <dir>] [LIBS ...]
-#                          [OBJECTS <object library>])
+#                          [OUTPUT_DIR <dir>] [DATA_DIR <dir>] [LIBS ...])
 #
 # Builds the family plug-in <Name>.so (no "lib" prefix, hidden symbols: only the extern "C"
 # entry points are exported) on the framework, linked as kalvio_link_plugin links a plug-in
-# (what it uses of the framework it takes from the program that loads it), and copies its catalogue (renamed <Name>.xml)
+# (what it uses of the framework it takes from the program that loads it), and copies its
+# catalogue (renamed <Name>.xml)
 # and any further data documents next to the program; a shipped plug-in's folder gives its
 # translations/*.ts to the program's catalogues (kalvio_family_translations). OUTPUT_DIR
 # defaults to the program folder ${KALVIO_BIN_DIR}; DATA_DIR, where the catalogue goes, defaults to the program folder as well
@@ -26,9 +26,10 @@ function(kalvio_add_family_plugin name)
   if(NOT F_CATALOGUE)
     message(FATAL_ERROR "kalvio_add_family_plugin(${name}): CATALOGUE is required")
   endif()
-  set(shipped FALSE)
+  if(F_OBJECTS AND F_SOURCES)
+    message(FATAL_ERROR "kalvio_add_family_plugin(${name}): SOURCES or OBJECTS, not both")
+  endif()
   if(NOT F_OUTPUT_DIR)
-    set(shipped TRUE)
     set(F_OUTPUT_DIR ${KALVIO_BIN_DIR})
     # A plug-in of the program folder ships: what needs all of them (the start-up benchmark, the
     # catalogue and end-to-end tests) takes this list.
@@ -54,9 +55,8 @@ function(kalvio_add_family_plugin name)
     file(RELATIVE_PATH family_folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     kalvio_layer_include(${F_OBJECTS} PRIVATE ${family_folder})
     target_link_libraries(${F_OBJECTS} PUBLIC ${F_LIBS})
-    set(F_SOURCES)
   endif()
-  add_library(${name} MODULE ${F_SOURCES})
+  add_library(${name} MODULE)
   kalvio_link_plugin(${name} ${F_OBJECTS} ${F_LIBS})
   kalvio_plugin_target(${name} ${F_OUTPUT_DIR})
   # It exports its entry points and nothing else (cmake/FamilyPlugin.map).
