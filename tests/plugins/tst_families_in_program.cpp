@@ -298,7 +298,7 @@ private slots:
         QTest::addColumn<QStringList>("groups");  // the process data's object information and its groups
         QTest::addColumn<QString>("first");       // object 1's distance as read
         const QStringList english{"Object information", "Object 1", "Object 2", "Object 3", "Object 4"};
-        const QStringList german{"Objektinformationen", "Objekt 1", "Objekt 2", "Objekt 3", "Objekt 4"};
+        const QStringList german{"Objektinformation", "Objekt 1", "Objekt 2", "Objekt 3", "Objekt 4"};
         QTest::newRow("English") << "en" << false << false << "Object information" << "On" << english << "500.0 mm";
         QTest::newRow("English, offline") << "en" << false << true << "Object information" << "On" << english
                                           << "500.0 mm";
