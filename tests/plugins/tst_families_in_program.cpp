@@ -407,6 +407,35 @@ private slots:
         QVERIFY(bPickLanguage(run.main(), QStringLiteral("en")));
     }
 
+    // Quenna (a record window) connected in the language picked, its sensor then silent: the
+    // window goes offline and says so in that language, with the record windows' own German.
+    void lostSensorToldInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("English") << "en" << "The sensor did not respond, please make sure it is properly connected.";
+        QTest::newRow("German") << "de" << "Der Sensor hat nicht geantwortet, bitte prüfen Sie, ob er richtig angeschlossen ist.";
+    }
+    void lostSensorToldInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, told);
+        FamilyProgram run;
+        QVERIFY(run.bStart({"Quenna"}, language));
+        QWidget* window = run.poOpen(QStringLiteral("Quenna"));
+        QVERIFY(window);
+        QVERIFY(run.bConnect(window, QStringLiteral("Quenna")));
+        QVERIFY(bWaitWhileUpdating(30000));
+        const int before = run.messages().size();
+        SimProcess& sim = run.program.sim(QStringLiteral("Quenna"));
+        QVERIFY(TestBusyWaitsSupport::bKnob(sim, QStringLiteral("silent 1")));
+        QTRY_VERIFY_WITH_TIMEOUT(run.messages().size() > before, 60000);
+        QCOMPARE(run.messages().mid(before), QStringList{told});
+        QTRY_VERIFY_WITH_TIMEOUT(window->windowTitle().contains(QLatin1String("Offline")), 30000);
+        QVERIFY(TestBusyWaitsSupport::bKnob(sim, QStringLiteral("silent 0")));
+        QVERIFY(bPickLanguage(run.main(), QStringLiteral("en")));
+    }
+
     // Adrel2 in either language, switched in the Language menu with the window open: "Device to
     // Master" among the process data lists the two indications and each switching output once,
     // offline and connected; the two cascade outputs come only for a connected cascade master (a
