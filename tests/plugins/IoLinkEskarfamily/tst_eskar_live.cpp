@@ -118,6 +118,20 @@ private:
 class TestEskarLive : public QObject
 {
     Q_OBJECT
+    // Shows the bench's window at 1280 x 1024 and connects it; whether it went online with live
+    // data on.
+    static bool bShownLive(Bench& bench)
+    {
+        EskarTest::DeviceWindow* window = bench.window.get();
+        window->resize(1280, 1024);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
+        bench.vConnect();
+        return Bench::bRunUntil([window]() { return !window->bConnectPhase() && !window->bProgressShown(); }, 30000)
+            && window->isOnline() && window->bLiveData();
+    }
+
 private slots:
     void initTestCase() { EskarTest::vPrepareEskarTests(&prompts); }
     void init() { prompts.clear(); }
@@ -218,14 +232,7 @@ private slots:
         Bench bench;
         QVERIFY(bench.bStart({"delay 0", "distance mm 300"}));
         EskarTest::DeviceWindow* window = bench.window.get();
-        window->resize(1280, 1024);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        bench.vConnect();
-        QVERIFY(Bench::bRunUntil([window]() { return !window->bConnectPhase() && !window->bProgressShown(); },
-                                 30000));
-        QVERIFY(window->isOnline());
-        QVERIFY(window->bLiveData());
+        QVERIFY(bShownLive(bench));
         QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("300.000"), 10000);
         QTreeWidget* rows = window->poProcessDataItem(SensorWindow::kDistanceRow)->treeWidget();
         QVERIFY(rows);
@@ -257,14 +264,7 @@ private slots:
         Bench bench;
         QVERIFY(bench.bStart({"delay 0"}));
         EskarTest::DeviceWindow* window = bench.window.get();
-        window->resize(1280, 1024);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        bench.vConnect();
-        QVERIFY(Bench::bRunUntil([window]() { return !window->bConnectPhase() && !window->bProgressShown(); },
-                                 30000));
-        QVERIFY(window->isOnline());
-        QVERIFY(window->bLiveData());
+        QVERIFY(bShownLive(bench));
         QTreeWidget* rows = window->poProcessDataItem(SensorWindow::kDistanceRow)->treeWidget();
         QVERIFY(rows);
         const QString poll = QStringLiteral("RX 02 70 22");
