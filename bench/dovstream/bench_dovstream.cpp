@@ -315,7 +315,7 @@ int main(int argc, char* argv[])
         std::printf("BENCH dovstream_resident_memory_level failed: no resident memory read\n");
         return 0;
     }
-    std::printf("BENCH dovstream_resident_memory_level %.1f MB target < 5 (growth from %d to %d minutes of "
+    std::printf("BENCH dovstream_resident_memory_level %.1f MB target < 2 (growth from %d to %d minutes of "
                 "streaming; resident %.1f MB at 1, %.1f MB at %d, %.1f MB at %d minutes; samples kept %s)\n",
                 dMegabytes(last - middle), half, streamMinutes, dMegabytes(first), dMegabytes(middle), half,
                 dMegabytes(last), streamMinutes, qPrintable(oKept(chart)));
