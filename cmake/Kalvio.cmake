@@ -356,3 +356,43 @@ function(kalvio_family_catalogue name dir)
     set(${C_TARGET} ${target} PARENT_SCOPE)
   endif()
 endfunction()
+
+# kalvio_strip_program_folder(): the programs and libraries linked into the program folder
+# (build/bin, what ships) leave out their symbol tables, which nothing needs at run time (the
+# exported symbols the plug-ins and libraries resolve each other by stay). Only in a Release
+# build without sanitizers or fuzzing: those builds keep every symbol for their reports. The test
+# programs, the test plug-ins and the benchmarks lie outside the folder and keep their symbols,
+# so a test's crash still names its own functions and every exported one of the libraries.
+# KALVIO_STRIP=OFF keeps the symbols in the program folder too.
+option(KALVIO_STRIP "Link the program folder's binaries without symbol tables (Release)" ON)
+
+function(kalvio_collect_targets dir var)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    kalvio_collect_targets(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${var} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(kalvio_strip_program_folder)
+  if(NOT KALVIO_STRIP OR KALVIO_FUZZ OR NOT CMAKE_BUILD_TYPE STREQUAL "Release"
+     OR CMAKE_CXX_FLAGS MATCHES "-fsanitize" OR CMAKE_SHARED_LINKER_FLAGS MATCHES "-fsanitize")
+    return()
+  endif()
+  kalvio_collect_targets(${CMAKE_SOURCE_DIR} targets)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      get_target_property(outdir ${target} RUNTIME_OUTPUT_DIRECTORY)
+    elseif(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+      get_target_property(outdir ${target} LIBRARY_OUTPUT_DIRECTORY)
+    else()
+      continue()
+    endif()
+    if(outdir STREQUAL "${KALVIO_BIN_DIR}")
+      target_link_options(${target} PRIVATE -s)
+    endif()
+  endforeach()
+endfunction()
