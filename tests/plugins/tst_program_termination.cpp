@@ -10,6 +10,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -86,6 +87,9 @@ void TestProgramTermination::endedBySigterm()
         QVERIFY2(QTest::qWaitFor([&] { return output.contains("WORKING") || !running(); }, 60000),
                  output.right(3000).constData());
         QVERIFY2(output.contains("WORKING"), output.right(3000).constData());
+        // Its first request has gone out to the silent sensor: the read waits for the answer.
+        const int asked = sim.oLines().size();
+        QVERIFY(QTest::qWaitFor([&] { return !sim.oLines().mid(asked).filter(QRegularExpression(QStringLiteral("^REQ "))).isEmpty(); }, 30000));
     }
 
     QElapsedTimer sinceAsked;
