@@ -1,12 +1,9 @@
 #include "plugins/framework/widgets/CentreShare.h"
 
-#include "utils/charts/ChartTimeLineBase.h"
-
 #include <QLabel>
 #include <QMainWindow>
 #include <QVector>
 #include <algorithm>
-#include <qwt_plot.h>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -16,7 +13,7 @@ namespace {
 bool bInTimeline(const QWidget* widget, const QWidget* centre)
 {
     for (const QWidget* at = widget; at && at != centre; at = at->parentWidget()) {
-        if (qobject_cast<const Utils::ChartTimeLineBase*>(at))
+        if (at->inherits("Utils::ChartTimeLineBase"))
             return true;
     }
     return false;
@@ -26,13 +23,10 @@ bool bInTimeline(const QWidget* widget, const QWidget* centre)
 // side): the width of the narrowest row, or -1 without plots.
 int nNarrowestRow(const QMainWindow* window, const QWidget* centre)
 {
+    // A plot's canvas, the part of it that draws the curves (the chart library's plots are Qwt's).
     QVector<QRect> canvases;
-    QList<const QwtPlot*> plots = centre->findChildren<const QwtPlot*>();
-    if (auto* plot = qobject_cast<const QwtPlot*>(centre))
-        plots << plot;
-    for (const QwtPlot* plot : plots) {
-        const QWidget* canvas = plot->canvas();
-        if (!canvas || !plot->isVisibleTo(window) || !canvas->isVisibleTo(window) || bInTimeline(plot, centre))
+    for (const QWidget* canvas : centre->findChildren<const QWidget*>()) {
+        if (!canvas->inherits("QwtPlotCanvas") || !canvas->isVisibleTo(window) || bInTimeline(canvas, centre))
             continue;
         canvases << QRect(canvas->mapTo(window, QPoint(0, 0)), canvas->size());
     }
