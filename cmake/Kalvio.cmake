@@ -208,7 +208,13 @@ endfunction()
 # entry's time-out. Each entry has a configuration folder of its own in the build tree (the
 # program's and the windows' .ini files go to the user's configuration folder).
 function(kalvio_register_test entry timeout labels env)
-  add_test(NAME ${entry} COMMAND ${ARGN})
+  # A device test's simulators open pseudo-terminals: they get numbers of their own
+  # (tests/fixtures/own-terminals.sh), which no other test program of the run can open.
+  set(command ${ARGN})
+  if(labels MATCHES "(^|;)device(;|$)" AND KALVIO_OWN_TERMINALS)
+    set(command ${KALVIO_OWN_TERMINALS} ${command})
+  endif()
+  add_test(NAME ${entry} COMMAND ${command})
   # The address sanitizer's build runs each program several times slower (every allocation and
   # access checked, a stack kept for the leak report): its limits are three times as long.
   if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
