@@ -284,9 +284,15 @@ private slots:
         const int from = bench.nFramesReceived();
         bench.window->form()->actionRead->trigger();
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
-        const QStringList frames = bench.framesLogged().mid(from);
+        QStringList frames = bench.framesLogged().mid(from);
         // The identification: the master's start-up frames, the product name's read, its fetch.
-        const int start = frames.lastIndexOf(QStringLiteral("04 73 11 09 03"));
+        // The read action's is the first after its reads: the live data runs again after it, and
+        // a poll's answer that a busy machine takes too late for its wait is followed by a
+        // connection check and an identification of their own.
+        const int start = frames.indexOf(QStringLiteral("04 73 11 09 03"));
+        const int later = start < 0 ? -1 : frames.indexOf(QStringLiteral("03 51 12 01"), start);
+        if (later >= 0)
+            frames = frames.mid(0, later);
         QVERIFY2(start > 0, qPrintable(frames.join(" | ")));
         const int identity = frames.indexOf(QStringLiteral("05 57 26 12 00 00"), start);
         QVERIFY2(identity > start, qPrintable(frames.join(" | ")));
