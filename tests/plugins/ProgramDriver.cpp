@@ -218,6 +218,10 @@ private:
 
 void vStartDriver()
 {
+    // Only in the program the test started for it: a process that loads the library by chance
+    // (a scan of a folder for plug-ins) is left alone.
+    if (qEnvironmentVariableIsEmpty("KALVIO_DRIVE_ADDRESS"))
+        return;
     // Once the program's event loop runs.
     QTimer::singleShot(0, qApp, [] { new Driver; });
 }
