@@ -674,7 +674,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     vWriteSettings();
     m_poDetectedDock->vHaltSearch();
     if (TSingleton<DeviceManagerSystem::DeviceManager>::exists())
-        manager()->vExitPlugins();
+        manager()->vExitPlugins(m_poPrivate->bEndAsked ? QStringLiteral("ended") : QStringLiteral("options"));
     // A device window whose work runs closes once it has stopped its work (the user chose to
     // stop it): the program goes only then, never while a wait of that work is still running.
     if (bClosesPending()) {
@@ -692,6 +692,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::vEndAsAsked()
 {
+    m_poPrivate->bEndAsked = true;
     m_poPrivate->bCloseConfirmed = true;
     close();
 }

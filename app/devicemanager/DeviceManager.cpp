@@ -303,11 +303,11 @@ void DeviceManager::vUpdatePlugins(const QVariant& value)
             plugin->vUpdate(value);
 }
 
-void DeviceManager::vExitPlugins()
+void DeviceManager::vExitPlugins(const QString& reason)
 {
     for (Morlix::PluginInterface* plugin : oUniqueInstances())
         if (m_oInstances.contains(plugin))
-            plugin->vActionExit(QStringLiteral("options"));
+            plugin->vActionExit(reason);
 }
 
 void DeviceManager::vSetSensorStatus(Morlix::PluginInterface* plugin, const std::string& status)

@@ -52,7 +52,8 @@ public:
 
     // Broadcasts to every registered instance (once per instance).
     void vUpdatePlugins(const QVariant& value);
-    void vExitPlugins();
+    // reason: see Morlix::PluginInterface::vActionExit.
+    void vExitPlugins(const QString& reason = QStringLiteral("options"));
 
     // Search and matching
     void vStartSensorScan(int interfaces);

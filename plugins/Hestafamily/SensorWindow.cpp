@@ -88,20 +88,24 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     vConnectThrough(m_poSession, [this]() {
         QPointer<SensorWindow> self(this);
         vShowInitProgress(true);
-        vWaitWithEvents();
-        if (m_nVersion >= 18)
+        // Escape on the notice ends the wait, as on a busy pop-up: the read that follows is
+        // cancelled (and says so), nothing more is sent.
+        const bool waited = bWaitForRestart();
+        if (!self)
+            return;
+        if (waited && m_nVersion >= 18)
             vResetWindowSizes(2, QString());
         if (!self || !m_bConnected)
             return;
         readAllProperties();
         if (!self)
             return;
-        if (m_bConnected)
+        if (waited && m_bConnected)
             bReadChartThresholds(1);
         if (!self)
             return;
         vShowInitProgress(false);
-        if (m_nVersion >= 18)
+        if (waited && m_nVersion >= 18)
             vShowColourPageAfterReset();
     });
 
@@ -602,11 +606,21 @@ void SensorWindow::vShowReading(const HestaStatusReading& reading)
         m_poChartBar->setEnabled(true);
 }
 
-void SensorWindow::vWaitWithEvents()
+bool SensorWindow::bWaitForRestart()
 {
     QEventLoop wait;
     QTimer::singleShot(Utils::Platform::Pause::scaled(22000), &wait, &QEventLoop::quit);
+    bool ended = false;
+    if (auto* notice = qobject_cast<QDialog*>(m_poInitNotice))
+        connect(notice, &QDialog::rejected, &wait, [&wait, &ended]() {
+            ended = true;
+            wait.quit();
+        });
     wait.exec();
+    if (!ended)
+        return true;
+    work()->vCancel();
+    return false;
 }
 
 void SensorWindow::vRestoreFactorySettings()

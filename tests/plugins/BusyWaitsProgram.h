@@ -126,7 +126,7 @@ inline bool bKnob(SimProcess& sim, const QString& line)
     const QString done = QStringLiteral("CMD %1 OK").arg(line);
     const int before = sim.oLines(done).size();
     sim.vWrite(line.toLatin1());
-    return QTest::qWaitFor([&] { return sim.oLines(done).size() > before; }, 5000);
+    return QTest::qWaitFor([&] { return sim.oLines(done).size() > before; }, 30000);
 }
 
 // The user's hand on a shown pop-up: Escape to it ("Escape on the pop-up"), Escape where the

@@ -21,6 +21,22 @@ namespace {
 const char kNoAnswer[] = "The sensor did not respond, please make sure it is properly connected to the selected port "
                          "and try again";
 
+// The test's time scale (KALVIO_TIME_SCALE): the program's fixed waits and its check period
+// follow it.
+double dTimeScale()
+{
+    bool ok = false;
+    const double scale = qEnvironmentVariable("KALVIO_TIME_SCALE").toDouble(&ok);
+    return ok && scale > 0 ? scale : 1.0;
+}
+
+// The arrival stamp of a simulator's "RX" line (" t=<ms>"), -1 without one.
+qint64 nStamp(const QString& line)
+{
+    const int at = line.lastIndexOf(QLatin1String(" t="));
+    return at < 0 ? -1 : line.mid(at + 3).toLongLong();
+}
+
 // Every prompt kept whole (title, icon, text) and answered as the program's fixture answers (in
 // place of the program's handler, from when it is made).
 struct Told
@@ -100,6 +116,7 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false\n*.debug=false"));
         QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
     }
+    void amselStreamStandsInForTheCheck();
     void amselLostWhileStreaming();
     void amselSamplesAreTheSensors();
     void amselPlainSensorCharted();
@@ -140,6 +157,72 @@ bool TestSerialWindows::bAmselConnected(Program& program, Program::Opened** open
                },
                60000)
            && bWaitWhileUpdating(60000);
+}
+
+// Connected in the faster mode (mode 2) with the sensor streaming, 60 s (at the test's time
+// scale) go by without "/PA" or "/P@" among the stream's queries; in mode 0 (after the factory
+// defaults) the sensor is identified again every check period.
+void TestSerialWindows::amselStreamStandsInForTheCheck()
+{
+    Program program;
+    Program::Opened* opened = nullptr;
+    QVERIFY(bAmselConnected(program, &opened, {QStringLiteral("stamps 1"), QStringLiteral("signal 55"), QStringLiteral("stream 50")}));
+    Told told;
+    SimProcess& sim = opened->sim;
+    const int from = sim.oLines().size();
+    // The stretch as the simulator's clock tells it: from the first frame it streams now to the
+    // first one 60 s (at the test's time scale) later.
+    const double stretchMs = 60000 * dTimeScale();
+    const auto streamed = [&sim, from] {
+        QList<int> lines;
+        const QStringList all = sim.oLines();
+        for (int i = from; i < all.size(); ++i)
+            if (all.at(i).startsWith(QLatin1String("STREAM ")))
+                lines << i;
+        return lines;
+    };
+    QVERIFY2(QTest::qWaitFor([&] { return !streamed().isEmpty(); }, nDeadlineMs(20000)), "the sensor streams nothing");
+    const int firstLine = streamed().first();
+    const qint64 first = nStamp(sim.oLines().at(firstLine));
+    int lastLine = -1;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const QList<int> lines = streamed();
+                     lastLine = lines.last();
+                     return nStamp(sim.oLines().at(lastLine)) - first >= stretchMs;
+                 },
+                 nDeadlineMs(int(stretchMs) + 30000)),
+             qPrintable(QStringLiteral("streamed for %1 ms").arg(nStamp(sim.oLines().at(lastLine)) - first)));
+    const QStringList during = sim.oLines().mid(firstLine, lastLine - firstLine + 1);
+    QVERIFY2(during.filter(QRegularExpression(QStringLiteral("^RX /P[A@] "))).isEmpty(),
+             qPrintable(during.filter(QRegularExpression(QStringLiteral("^RX "))).join(QLatin1String(" | "))));
+    QVERIFY(bHolds(opened->each, opened->window));
+
+    // Mode 0 (the factory defaults): the sensor sends nothing; the check runs every period.
+    QAction* defaults = opened->window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"));
+    QVERIFY(defaults && defaults->isEnabled());
+    QTimer::singleShot(0, defaults, [defaults] { ScreenClick::bClickAction(defaults); });
+    auto* box = opened->window->findChild<QCheckBox*>(QStringLiteral("fastModeBox"));
+    QVERIFY(QTest::qWaitFor([box] { return !box->isChecked(); }, nDeadlineMs(30000)));
+    QVERIFY(bWaitWhileUpdating(60000));
+    const int quiet = sim.oLines().size();
+    const auto checks = [&sim, quiet] {
+        QList<qint64> stamps;
+        for (const QString& line : sim.oLines().mid(quiet))
+            if (line.startsWith(QLatin1String("RX /PA ")))
+                stamps << nStamp(line);
+        return stamps;
+    };
+    const double periodMs = 18000 * dTimeScale();
+    QVERIFY2(QTest::qWaitFor([&] { return checks().size() >= 4; }, nDeadlineMs(int(4 * periodMs) + 30000)),
+             qPrintable(sim.oLines().mid(quiet).join(QLatin1String(" | "))));
+    const QList<qint64> stamps = checks();
+    for (int i = 1; i < stamps.size(); ++i) {
+        const qint64 gap = stamps.at(i) - stamps.at(i - 1);
+        QVERIFY2(gap >= 0.8 * periodMs && gap <= periodMs + 5000, qPrintable(QStringLiteral("a check %1 ms after the one before").arg(gap)));
+    }
+    QVERIFY(sim.oLines().mid(quiet).filter(QRegularExpression(QStringLiteral("^STREAM "))).isEmpty());
+    QVERIFY(bHolds(opened->each, opened->window));
 }
 
 // The sensor falls silent while it streams: the window goes offline with the critical box a

@@ -4,6 +4,8 @@
 // that gives up on the file and ends the process.
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -54,6 +56,7 @@ class TestPluginFiles : public QObject
     Q_OBJECT
 private slots:
     void everyFamilyShips();
+    void everyLibraryIsNeeded();
     void lddReadsIt_data();
     void lddReadsIt();
     void bareOpenFailsCleanlyOrOpens_data();
@@ -63,6 +66,25 @@ private slots:
 void TestPluginFiles::everyFamilyShips()
 {
     QCOMPARE(shippedPlugins().size(), 57);
+}
+
+// Beside the plug-ins, the program folder holds only the libraries the program or a plug-in is
+// linked against: the program loads every library of its folder as it looks for plug-ins, so a
+// stray one (a test's helper library) would run its code in every start.
+void TestPluginFiles::everyLibraryIsNeeded()
+{
+    const QDir bin(qEnvironmentVariable("KALVIO_BIN_DIR"));
+    QSet<QString> needed;
+    const QRegularExpression resolved(QStringLiteral("=> (\\S+)"));
+    QStringList linked = shippedPlugins();
+    linked << bin.filePath(QStringLiteral("Kalvio"));
+    for (const QString& file : linked) {
+        const Run ldd = run(QStringLiteral("ldd"), {file});
+        for (auto it = resolved.globalMatch(ldd.output); it.hasNext();)
+            needed << QFileInfo(it.next().captured(1)).canonicalFilePath();
+    }
+    for (const QString& file : bin.entryList({QStringLiteral("lib*.so")}, QDir::Files))
+        QVERIFY2(needed.contains(QFileInfo(bin.filePath(file)).canonicalFilePath()), qPrintable(file));
 }
 
 void TestPluginFiles::lddReadsIt_data()

@@ -36,6 +36,11 @@ public:
 
     SettingsFile();
     SettingsFile(const QString& pluginId, const QString& sensorId);
+    // After a large file was read, the memory its parse and its entries took goes back to the
+    // system once the file is done with (the caller's entries parsed from it are gone by then).
+    ~SettingsFile();
+    SettingsFile(const SettingsFile&) = default;
+    SettingsFile& operator=(const SettingsFile&) = default;
 
     // Empties the object (no root attributes, no settings).
     void vClear();
@@ -132,6 +137,7 @@ private:
     QVector<KeyedData> m_oKeyed;
     QVector<QPair<QString, QVector<QPair<QString, QString>>>> m_oChartAttributes;
     QString m_oErrorString;
+    qint64 m_nReadBytes = 0;  // the size of the file last read
 };
 
 } // namespace Core

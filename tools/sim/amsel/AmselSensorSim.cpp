@@ -348,6 +348,8 @@ int AmselSensorSim::nRun()
             if (!frame.isEmpty() && !m_oKnobs.bSilent) {
                 const ssize_t written = ::write(m_nMaster, frame.constData(), size_t(frame.size()));
                 Q_UNUSED(written)
+                if (m_oKnobs.bStamps)
+                    vLog(QStringLiteral("STREAM %1 t=%2").arg(QString::fromLatin1(oShown(frame))).arg(m_oClock.elapsed()));
             }
         }
         if (fds[0].revents & POLLIN) {

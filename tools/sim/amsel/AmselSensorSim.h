@@ -22,7 +22,7 @@
 // Log on standard output: "RX <request> @<rate> IN <n>" (the request arrived in n reads; bytes
 // outside the printable range as "<hh>") plus " IGNORED" (another rate), " SILENT" or
 // " UNKNOWN" (and, with stamps on, " t=<ms>": its arrival since the start); "TX <answer>";
-// "CMD <line> OK".
+// "CMD <line> OK"; with stamps on, also "STREAM <frame> t=<ms>" for each frame it streams.
 class AmselSensorSim
 {
 public:

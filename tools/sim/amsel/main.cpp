@@ -10,7 +10,7 @@
 // "dropstores N" (the next N stores "/D" unanswered), "late MS" (the next answer MS ms after its request), "delay MS" (every answer MS ms after its request, 0: at once),
 // "silentafter N" (silent after N more answers), "stream MS" (a frame of the output mode every
 // MS ms, 0 off; at first --stream or the device file's "stream", else 0), "signal HH" (the streamed signal), "output 0|1" (the streamed switching state), "set RR VV" (hex), "get RR" (answers "REG RR:VV"), "stamps 0|1"
-// (arrival times on the "RX" lines), "quit".
+// (arrival times on the "RX" lines, and each streamed frame logged with its time), "quit".
 #include "AmselSensorSim.h"
 
 #include <QCoreApplication>
