@@ -288,6 +288,11 @@ void PluginDescriptor::vReadSensorListAhead()
     }));
 }
 
+void PluginDescriptor::vPrepareReadAhead()
+{
+    readAheadPool();
+}
+
 void PluginDescriptor::vSettleReadAhead() const
 {
     const std::shared_ptr<SensorListRead> read = std::move(d->readAhead);
