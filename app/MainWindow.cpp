@@ -101,7 +101,17 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     , m_poDetectedDock(nullptr)
     , m_poLanguages(nullptr)
 {
+    // The program's own resources first: a plug-in's come after them.
     vInitProgramResources();
+    // The plug-ins load while the window is built; the device tree, which needs them, waits.
+    Morlix::PluginManager* pluginManager = plugins();
+    pluginManager->vSetMessageHandler([](QMessageBox::Icon icon, const QString& title, const QString& text,
+                                         QMessageBox::StandardButtons buttons) {
+        return Utils::Prompt::message(nullptr, icon, title, text, buttons);
+    });
+    pluginManager->vSetPluginsSpace(m_poMdiArea);
+    const QString folder = pluginFolder.isEmpty() ? QCoreApplication::applicationDirPath() : pluginFolder;
+    pluginManager->vLoadPluginsAhead(QStringList() << QDir(folder).canonicalPath());
     // The program's font before any widget of the window measures text: the docks and trees made
     // next lay out once, in the font they show, instead of again when the font changes.
     QApplication::setFont(Utils::Platform::Fonts::font(QStringLiteral("Segoe UI"), 10));
@@ -112,15 +122,6 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     m_poDetectedDock = new DeviceManagerSystem::DeviceDetectedGui(this);
     manager();
     recents()->vLoadRecents();
-
-    Morlix::PluginManager* pluginManager = plugins();
-    pluginManager->vSetMessageHandler([](QMessageBox::Icon icon, const QString& title, const QString& text,
-                                         QMessageBox::StandardButtons buttons) {
-        return Utils::Prompt::message(nullptr, icon, title, text, buttons);
-    });
-    pluginManager->vSetPluginsSpace(m_poMdiArea);
-    const QString folder = pluginFolder.isEmpty() ? QCoreApplication::applicationDirPath() : pluginFolder;
-    pluginManager->vSetPluginsPaths(QStringList() << QDir(folder).canonicalPath());
 
     m_poPrivate->poWindowMapper = new QSignalMapper(this);
     m_poPrivate->poManualOpener = new Utils::Platform::DocumentOpener(this);

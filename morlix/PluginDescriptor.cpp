@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRunnable>
 #include <QStringList>
+#include <QThread>
 #include <QThreadPool>
 
 #include <atomic>
@@ -22,6 +23,8 @@
 namespace Morlix {
 
 namespace {
+
+constexpr int ReadAheadWorkers = 2;
 
 // One read of a plug-in's catalogue, done by whoever claims it first: a worker of the thread pool
 // or the caller that needs the list (which then never waits for a worker that has not begun).
@@ -45,6 +48,20 @@ struct SensorListRead
         }
     }
 };
+
+// The workers that read the catalogues ahead. Two keep pace with the plug-ins being loaded; more
+// only start threads, each with an allocator arena of its own, that contend with the loading
+// for the process's address space.
+QThreadPool& readAheadPool()
+{
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount(), ReadAheadWorkers));
+        return true;
+    }();
+    Q_UNUSED(sized);
+    return pool;
+}
 
 } // namespace
 
@@ -265,10 +282,15 @@ void PluginDescriptor::vReadSensorListAhead()
     read->function = sensorMap;
     read->language = Globals::getLanguage();
     d->readAhead = read;
-    QThreadPool::globalInstance()->start(QRunnable::create([read] {
+    readAheadPool().start(QRunnable::create([read] {
         if (read->bClaim())
             read->vRun();
     }));
+}
+
+void PluginDescriptor::vPrepareReadAhead()
+{
+    readAheadPool();
 }
 
 void PluginDescriptor::vSettleReadAhead() const

@@ -62,6 +62,10 @@ public:
     // further plug-ins load and the window is made; the next oSensorList() waits for it, or reads
     // the catalogue itself when no worker has begun yet.
     void vReadSensorListAhead();
+    // Makes the workers' pool of vReadSensorListAhead() on the calling thread, which owns it from
+    // then on (the pool is a QObject): called on the program's thread before the plug-ins are
+    // loaded on another.
+    static void vPrepareReadAhead();
 
 private:
     friend class PluginManager;

@@ -32,6 +32,7 @@ PluginManager::PluginManager()
 
 PluginManager::~PluginManager()
 {
+    vSettleLoading();
     delete m_poCollection;
     // The descriptors go with the manager; their libraries stay mapped.
 }
@@ -56,22 +57,50 @@ void PluginManager::vDeleteDescriptor(PluginDescriptor* plugin)
 
 void PluginManager::vSetPluginsSpace(QWidget* space)
 {
+    vSettleLoading();
     m_poPluginSpace = space;
 }
 
 void PluginManager::vSetPluginsPaths(const QStringList& paths)
 {
+    vSettleLoading();
     if (paths != m_oPaths)
         m_oPaths = paths;
     vRefreshPluginList();
 }
 
+void PluginManager::vLoadPluginsAhead(const QStringList& paths)
+{
+    vSettleLoading();
+    m_oPaths = paths;
+    PluginDescriptor::vPrepareReadAhead();
+    // Loading a library is mostly the system's mapping and relocating it, which another thread
+    // does as well while this one builds the windows that do not need the plug-ins. The loading
+    // touches nothing but the manager's own lists, which every other call waits for.
+    std::lock_guard<std::mutex> lock(m_oLoadingMutex);
+    m_oLoading = std::async(std::launch::async, [this] { vSearchAndLoad(); });
+}
+
+void PluginManager::vSettleLoading() const
+{
+    std::lock_guard<std::mutex> lock(m_oLoadingMutex);
+    if (m_oLoading.valid())
+        m_oLoading.get();
+}
+
 QStringList PluginManager::oPluginsPaths() const
 {
+    vSettleLoading();
     return m_oPaths;
 }
 
 void PluginManager::vRefreshPluginList()
+{
+    vSettleLoading();
+    vSearchAndLoad();
+}
+
+void PluginManager::vSearchAndLoad()
 {
     QQueue<QString> folders;
     for (const QString& path : m_oPaths)
@@ -142,6 +171,7 @@ QString PluginManager::oTargetPath(const QString& path) const
 
 bool PluginManager::bInstallPlugin(const QString& file)
 {
+    vSettleLoading();
     if (file.isEmpty())
         return false;
     return bLoadPlugin(file);
@@ -183,21 +213,25 @@ bool PluginManager::bCopyPlugin(const QString& path)
 
 PluginCollection PluginManager::oPluginList() const
 {
+    vSettleLoading();
     return *m_poCollection;
 }
 
 PluginCollection PluginManager::oRejectedPlugins() const
 {
+    vSettleLoading();
     return m_oRejected;
 }
 
 bool PluginManager::bShutDown()
 {
+    vSettleLoading();
     return true;
 }
 
 PluginInterface* PluginManager::poCreateInstance(const QString& pluginName, const SensorBasic& sensor)
 {
+    vSettleLoading();
     qCDebug(lcPlugins) << "Create instance of plug-in" << pluginName;
     PluginDescriptor* plugin = m_poCollection->poFindPlugin(pluginName, QString());
     if (!plugin || !plugin->bLoadPlugin())
@@ -208,6 +242,7 @@ PluginInterface* PluginManager::poCreateInstance(const QString& pluginName, cons
 
 std::map<std::string, std::list<SensorBasic>> PluginManager::oSensorMap() const
 {
+    vSettleLoading();
     std::map<std::string, std::list<SensorBasic>> map;
     for (PluginDescriptor* plugin : *m_poCollection)
         map[plugin->oName().toUtf8().toStdString()] = plugin->oSensorList();
@@ -216,6 +251,7 @@ std::map<std::string, std::list<SensorBasic>> PluginManager::oSensorMap() const
 
 void PluginManager::vSetMessageHandler(const MessageHandler& handler)
 {
+    vSettleLoading();
     m_oMessageHandler = handler;
 }
 

@@ -6,9 +6,11 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <functional>
+#include <future>
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,10 @@ public:
 
     void vSetPluginsSpace(QWidget* space);
     void vSetPluginsPaths(const QStringList& paths);
+    // As vSetPluginsPaths, but the folders are searched and their plug-ins loaded on a thread of
+    // their own while the caller goes on; every other call of the manager waits until that is
+    // done. The plug-ins' space and the message handler are set before.
+    void vLoadPluginsAhead(const QStringList& paths);
     QStringList oPluginsPaths() const;
     void vRefreshPluginList();
     bool bInstallPlugin(const QString& file);
@@ -61,6 +67,10 @@ private:
     QString oTargetPath(const QString& path) const;
     PluginDescriptor* poNewDescriptor(const QString& path);
     void vDeleteDescriptor(PluginDescriptor* plugin);
+    // The search and load of vRefreshPluginList.
+    void vSearchAndLoad();
+    // Waits for a load begun by vLoadPluginsAhead.
+    void vSettleLoading() const;
 
     std::vector<std::unique_ptr<PluginDescriptor>> m_oDescriptors;
     PluginCollection* m_poCollection;
@@ -68,6 +78,8 @@ private:
     QWidget* m_poPluginSpace = nullptr;
     QStringList m_oPaths;
     MessageHandler m_oMessageHandler;
+    mutable std::future<void> m_oLoading;
+    mutable std::mutex m_oLoadingMutex;  // whoever waits first takes the loading's end
 };
 
 } // namespace Morlix

@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace Morlix {
@@ -186,6 +187,22 @@ bool SensorBasic::fromXMLStream(std::stringstream& stream)
         return false;
     }
     return fromTree(tree);
+}
+
+namespace {
+// The children of an entry that fromTree reads.
+const char* const kTreeChildren[] = {"treeVisible", "nameToVisible", "nameSize", "sorting", "interface",
+                                     "name", "led", "id", "icon", "description", "type", "group",
+                                     "IDD3", "firmwareVersion", "productNames"};
+} // namespace
+
+bool SensorBasic::bReadsChild(const char* name, std::size_t size)
+{
+    for (const char* child : kTreeChildren) {
+        if (std::strlen(child) == size && std::memcmp(child, name, size) == 0)
+            return true;
+    }
+    return false;
 }
 
 bool SensorBasic::fromTree(const boost::property_tree::ptree& tree)

@@ -81,6 +81,9 @@ public:
     bool fromXMLStream(std::stringstream& stream);
     // The same from the entry's tree as read from a document whose nesting was checked.
     bool fromTree(const boost::property_tree::ptree& tree);
+    // Whether fromTree reads the entry's child element of this name: a reader that makes the
+    // tree for fromTree alone may leave the other children out (most of an entry's text).
+    static bool bReadsChild(const char* name, std::size_t size);
 
 protected:
     // The leading integer of each piece (0 for a piece without one); empty when a number does

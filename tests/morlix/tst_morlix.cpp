@@ -68,6 +68,7 @@ private slots:
     void copyStartsUnregistered();
     void splitters_data();
     void splitters();
+    void loaderWalksTreeDropsDuplicatesAndNonPlugins_data();
     void loaderWalksTreeDropsDuplicatesAndNonPlugins();
     void loaderTakesFilesAndLinksToFilesOnly();
     void catalogueIsReadAheadOnLoad();
@@ -428,8 +429,18 @@ void TestMorlix::splitters()
     QTEST(pieces, "pieces");
 }
 
+void TestMorlix::loaderWalksTreeDropsDuplicatesAndNonPlugins_data()
+{
+    QTest::addColumn<bool>("ahead");
+    QTest::newRow("loaded at once") << false;
+    // Loaded on a thread of their own while the caller goes on (as at the program's start): the
+    // manager's next call waits for them and finds the same.
+    QTest::newRow("loaded ahead") << true;
+}
+
 void TestMorlix::loaderWalksTreeDropsDuplicatesAndNonPlugins()
 {
+    QFETCH(bool, ahead);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QDir root(dir.path());
@@ -443,7 +454,10 @@ void TestMorlix::loaderWalksTreeDropsDuplicatesAndNonPlugins()
     QVERIFY(QFile::link(root.path(), root.filePath("sub/loop")));  // a folder link back to the top
 
     Morlix::PluginManager manager;
-    manager.vSetPluginsPaths(QStringList() << root.path());
+    if (ahead)
+        manager.vLoadPluginsAhead(QStringList() << root.path());
+    else
+        manager.vSetPluginsPaths(QStringList() << root.path());
     Morlix::PluginCollection list = manager.oPluginList();
     QStringList seen;
     for (Morlix::PluginDescriptor* p : list)

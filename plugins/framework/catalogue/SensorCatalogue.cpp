@@ -1,5 +1,6 @@
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 
+#include "morlix/SensorBasic.h"
 #include "morlix/XmlNesting.h"
 #include "plugins/framework/catalogue/PluginName.h"
 
@@ -44,13 +45,52 @@ bool readDocumentText(const QString& path, std::string* text)
     return true;
 }
 
+namespace rx = pt::detail::rapidxml;
+
+// An element's node and its attributes, as the tree reader makes them, without its children.
+pt::ptree& elementNode(rx::xml_node<char>* element, pt::ptree& parent)
+{
+    pt::ptree& node = parent.push_back(std::make_pair(std::string(element->name(), element->name_size()), pt::ptree()))->second;
+    if (element->first_attribute()) {
+        pt::ptree& attributes = node.push_back(std::make_pair(pt::xml_parser::xmlattr<std::string>(), pt::ptree()))->second;
+        for (rx::xml_attribute<char>* attribute = element->first_attribute(); attribute;
+             attribute = attribute->next_attribute()) {
+            attributes.push_back(std::make_pair(std::string(attribute->name(), attribute->name_size()),
+                                                pt::ptree(std::string(attribute->value(), attribute->value_size()))));
+        }
+    }
+    return node;
+}
+
+// The sensor list as the tree reader makes it, each entry with only the children the program's
+// sensor list reads (Morlix::SensorBasic::bReadsChild).
+void readListForTheList(rx::xml_node<char>* list, pt::ptree& parent, int flags)
+{
+    pt::ptree& listNode = elementNode(list, parent);
+    for (rx::xml_node<char>* entry = list->first_node(); entry; entry = entry->next_sibling()) {
+        if (entry->type() != rx::node_element) {
+            pt::xml_parser::read_xml_node(entry, listNode, flags);
+            continue;
+        }
+        pt::ptree& entryNode = elementNode(entry, listNode);
+        for (rx::xml_node<char>* child = entry->first_node(); child; child = child->next_sibling()) {
+            if (child->type() != rx::node_element || Morlix::SensorBasic::bReadsChild(child->name(), child->name_size()))
+                pt::xml_parser::read_xml_node(child, entryNode, flags);
+        }
+    }
+}
+
+// What of a catalogue's sensor list is made a tree of.
+enum class ListEntries { Whole, ForTheList };
+
 // A catalogue's identity and sensor list, as the tree of the whole document holds them
 // (document.documentId, document.sensorList): the whole text is parsed and checked as for the
 // whole tree, but the rest of the document (its parameter trees, most of a catalogue) is made no
-// tree of. What the program reads at its start from every catalogue is just these two.
-bool readCatalogueHead(const QString& path, pt::ptree& tree)
+// tree of. What the program reads at its start from every catalogue is just these two, and of
+// the list's entries only what the sensor list shows (ListEntries::ForTheList); an entry is read
+// whole when the sensor itself is read.
+bool readCatalogueHead(const QString& path, pt::ptree& tree, ListEntries entries)
 {
-    namespace rx = pt::detail::rapidxml;
     const int flags = pt::xml_parser::trim_whitespace | pt::xml_parser::no_comments;
     tree.clear();
     std::string text;
@@ -69,8 +109,10 @@ bool readCatalogueHead(const QString& path, pt::ptree& tree)
                 continue;
             pt::ptree& head = tree.push_back(std::make_pair(std::string("document"), pt::ptree()))->second;
             for (rx::xml_node<char>* part = top->first_node(); part; part = part->next_sibling()) {
-                if (named(part, "documentId") || named(part, "sensorList"))
+                if (named(part, "documentId") || (named(part, "sensorList") && entries == ListEntries::Whole))
                     pt::xml_parser::read_xml_node(part, head, flags);
+                else if (named(part, "sensorList"))
+                    readListForTheList(part, head, flags);
             }
         }
         return true;
@@ -81,9 +123,10 @@ bool readCatalogueHead(const QString& path, pt::ptree& tree)
     }
 }
 
-bool readCatalogue(const QString& path, const std::string& pluginName, pt::ptree& tree)
+bool readCatalogue(const QString& path, const std::string& pluginName, pt::ptree& tree,
+                   ListEntries entries = ListEntries::Whole)
 {
-    if (!readCatalogueHead(path, tree))
+    if (!readCatalogueHead(path, tree, entries))
         return false;
     const auto id = tree.get_optional<std::string>("document.documentId");
     return id && *id == pluginName;
@@ -185,7 +228,7 @@ std::list<Morlix::SensorBasic> oReadSensorListFrom(const QString& path, const st
     std::list<Morlix::SensorBasic> sensors;
     try {
         pt::ptree tree;
-        if (!readCatalogue(path, pluginName, tree))
+        if (!readCatalogue(path, pluginName, tree, ListEntries::ForTheList))
             return sensors;
         const auto list = tree.get_child_optional("document.sensorList");
         if (!list)

@@ -43,6 +43,7 @@ private slots:
     void readers_data();
     void readers();
     void firstOfTwoNames();
+    void listedAsReadWhole();
 
 private:
     QString writeDocument(const QString& body);
@@ -206,6 +207,44 @@ void TestSensorEntry::firstOfTwoNames()
     QCOMPARE(int(list.size()), 2);
     const Sensor sensor = oReadSensorFrom(path, "Serialfamily", "S");
     QCOMPARE(sensor.type(), std::vector<int>{31});
+}
+
+// The sensor list reads of each entry only what the list shows; what it shows is the same as
+// from the entry read whole, parameters, settings and attributes beside it.
+void TestSensorEntry::listedAsReadWhole()
+{
+    const QString children = QStringLiteral(
+        "<name>ESL 1</name><sorting>Distance</sorting><interface>IO-Link</interface>"
+        "<portsettings><linedelay>5</linedelay></portsettings><id>E1</id><led>green</led><icon>e.svg</icon>"
+        "<treeVisible>yes</treeVisible><nameToVisible>ESL</nameToVisible><nameSize>12</nameSize>"
+        "<sensors><sensor><ID3>0</ID3><name>inner</name></sensor></sensors>"
+        "<type>7;9</type><group unit=\"none\">41</group><IDD3>123456789012</IDD3>"
+        "<firmwareVersion>1;2</firmwareVersion><productNames>A;B</productNames>"
+        "<description><text><en>Laser</en><de>Laser (de)</de><fr>Laser (fr)</fr></text></description>"
+        "<chartsettings><thresholdsreadonly>true</thresholdsreadonly></chartsettings>");
+    const QString xml = "<sensor kind=\"laser\">" + children + "</sensor>";
+    const QString path = writeDocument("<document><documentId>Serialfamily</documentId><sensorList>" + xml
+                                       + "</sensorList><guiCategory><p>1</p></guiCategory></document>");
+    const auto list = oReadSensorListFrom(path, "Serialfamily");
+    QCOMPARE(int(list.size()), 1);
+    const Morlix::SensorBasic& listed = list.front();
+    std::stringstream stream(children.toStdString());
+    Morlix::SensorBasic whole;
+    QVERIFY(whole.fromXMLStream(stream));
+    QCOMPARE(listed.name(), std::string("ESL 1"));
+    QCOMPARE(listed.group(), 41);
+    QCOMPARE(listed.description(), std::string("Laser"));
+    for (const auto& field : {&Morlix::SensorBasic::name, &Morlix::SensorBasic::sorting, &Morlix::SensorBasic::interface1,
+                              &Morlix::SensorBasic::id, &Morlix::SensorBasic::led, &Morlix::SensorBasic::icon,
+                              &Morlix::SensorBasic::treeVisible, &Morlix::SensorBasic::nameToVisible,
+                              &Morlix::SensorBasic::nameSize, &Morlix::SensorBasic::description})
+        QCOMPARE((listed.*field)(), (whole.*field)());
+    QCOMPARE(listed.type(), whole.type());
+    QCOMPARE(listed.group(), whole.group());
+    QCOMPARE(listed.IDD3(), whole.IDD3());
+    QCOMPARE(listed.firmwareVersion(), whole.firmwareVersion());
+    QCOMPARE(listed.productNames(), whole.productNames());
+    QCOMPARE(listed.getDescriptionLanguage(), whole.getDescriptionLanguage());
 }
 
 QTEST_GUILESS_MAIN(TestSensorEntry)
