@@ -5,6 +5,9 @@
 
 #include "CommandDescription.h"
 #include "HestaChartPages.h"
+#include "HestaModes.h"
+#include "HestaThresholds.h"
+#include "HestaWindowSizes.h"
 #include "HestaOutputLeds.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/WindowSessionView.h"
@@ -194,7 +197,7 @@ void SensorWindow::sendDelayValue()
         const QString id = change.first->propertyId();
         // A mark moved while this write waits for its answer sets the flag again.
         if (change.first->propertyManager() != data()->poEnumManager)
-            m_bThresholdsBusy = false;
+            m_poThresholds->vSetThresholdsBusy(false);
         const DeviceSession::Written written = m_poSession->eWrite(id, change.second);
         if (written == DeviceSession::Written::Gone || !self)
             return;
@@ -202,7 +205,7 @@ void SensorWindow::sendDelayValue()
         if (written != DeviceSession::Written::Done) {
             // The enumerator keeps the user's item; the titles follow it.
             if (change.first->propertyManager() == data()->poEnumManager)
-                vUpdateChartTitles();
+                m_poModes->vUpdateChartTitles();
             continue;
         }
         vFollowWrite(change.first);
@@ -277,14 +280,14 @@ void SensorWindow::vApplyImmediateChange(QtProperty* property, const QVariant& v
         const bool warned = operationMode && data()->poEnumManager->value(operationMode) < 2;
         if (m_nVersion >= 18 && m_bConnected && m_bInSync && warned && property->propertyId() == QLatin1String("ExpertMenu")) {
             QPointer<SensorWindow> self(this);
-            if (m_bExpertMenu && m_nSensorMode == 2)
-                vResetWindowSizes(2, QString());
-            else if (m_bExpertMenu && m_nSensorMode == 0)
-                vResetPlainWindowSizes();
-            else if (!m_bExpertMenu && m_nSensorMode == 0)
-                vResetHslWindowSizes();
-            else if (!m_bExpertMenu && m_nSensorMode == 2)
-                vResetWindowSizes(0, QString());
+            if (m_bExpertMenu && nSensorMode() == 2)
+                m_poWindowSizes->vResetWindowSizes(2, QString());
+            else if (m_bExpertMenu && nSensorMode() == 0)
+                m_poWindowSizes->vResetPlainWindowSizes();
+            else if (!m_bExpertMenu && nSensorMode() == 0)
+                m_poWindowSizes->vResetHslWindowSizes();
+            else if (!m_bExpertMenu && nSensorMode() == 2)
+                m_poWindowSizes->vResetWindowSizes(0, QString());
             if (!self)
                 return;
         }
@@ -292,7 +295,7 @@ void SensorWindow::vApplyImmediateChange(QtProperty* property, const QVariant& v
         if (m_nVersion >= 18 && m_bConnected && property->propertyId() == QLatin1String("OPERATIONMODE1")
             && value.toInt() != 2) {
             QPointer<SensorWindow> self(this);
-            vResetWindowSizes(value.toInt(), QString());
+            m_poWindowSizes->vResetWindowSizes(value.toInt(), QString());
             if (!self)
                 return;
         }
@@ -302,7 +305,7 @@ void SensorWindow::vApplyImmediateChange(QtProperty* property, const QVariant& v
         // Offline, the chart page follows the two enumerators it depends on.
         if (!m_bConnected
             && (property->propertyId() == QLatin1String("ExpertMenu") || property->propertyId() == QLatin1String("OPERATIONMODE1")))
-            vUpdateColorToolTabs();
+            m_poModes->vUpdateColorToolTabs();
     }
     SerialSensorWindow::prepareForDelayChange(property, value);
     data()->poSendDelayTimer->stop();
@@ -389,7 +392,7 @@ void SensorWindow::vApplyEnableList(const Tree& item, const QString& enumId)
         return;
     QString prefix = CommandDescription::oSwitchEnumPrefix(
         enable, [this](const QString& enumerator) { return nRealValue(enumerator); });
-    if (!prefix.isEmpty() && m_nSensorMode == 2 && enumId != QLatin1String("OPERATIONMODE1"))
+    if (!prefix.isEmpty() && nSensorMode() == 2 && enumId != QLatin1String("OPERATIONMODE1"))
         prefix = QStringLiteral("switchenum.equalto.value_2");
     const Tree* list = prefix.isEmpty() ? enable : CommandDescription::poOptionalChild(enable, prefix);
     if (!list)
@@ -438,7 +441,7 @@ void SensorWindow::vRefreshAffectedIds(const Tree& node, int output)
         return;
     const auto realValue = [this](const QString& enumerator) { return nRealValue(enumerator); };
     QString name;
-    if (m_nSensorMode == 2) {
+    if (nSensorMode() == 2) {
         name = QStringLiteral("idsaffected2");
     } else {
         name = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() != 0
