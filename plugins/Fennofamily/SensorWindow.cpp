@@ -3,6 +3,7 @@
 #include "FennoCatalogue.h"
 #include "FennoColourCharts.h"
 #include "FennoCommands.h"
+#include "FennoThresholdWindows.h"
 #include "FennoTreeTable.h"
 #include "FennoWindowParts.h"
 #include "HSLManager.h"
@@ -152,6 +153,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 
 SensorWindow::~SensorWindow() = default;
 
+Utils::ThresholdDataManager* SensorWindow::thresholds() const
+{
+    return m_poThresholdWindows->model();
+}
+
 void SensorWindow::vCreateForm()
 {
     SerialForm form;
@@ -179,13 +185,12 @@ void SensorWindow::vCreateForm()
     m_poChartSelector->setCurrentIndex(kRgbTab);
     grid->addWidget(m_poChartSelector, 0, 0);
     m_poCharts = new FennoColourCharts(m_poChartSelector);
-    m_poThresholds = std::make_unique<Utils::ThresholdDataManager>();
-    m_poThresholds->setOutputs(3);
+    m_poThresholdWindows = new FennoThresholdWindows(this);
     connect(m_poCharts, &FennoColourCharts::thresholdDragged, this, [this](int component, unsigned int mark, double value) {
         if (component >= Utils::ThresholdsData::Red)
-            vRgbMarkMoved(component - Utils::ThresholdsData::Red, mark, value);
+            m_poThresholdWindows->vRgbMarkMoved(component - Utils::ThresholdsData::Red, mark, value);
         else
-            vHslMarkMoved(component, mark, value);
+            m_poThresholdWindows->vHslMarkMoved(component, mark, value);
     });
     m_poAdvancedBar = poFormToolBar("advancedToolbar", Qt::AllToolBarAreas);
     // The one tool bar of the form that may float.
@@ -576,15 +581,12 @@ void SensorWindow::vShowImpulseRules()
 
 void SensorWindow::refreshThresholds()
 {
-    SessionWork::Scope working(work(), SessionWork::oReading());
-    for (int k = 2; k >= 0 && m_nFirmwareCode > 18; --k)
-        readThresholdsRGB(outputChar(k));
-    for (int k = 2; k >= 0; --k)
-        readThresholds(outputChar(k));
-    for (int k = 2; k >= 0; --k)
-        bReadHslWindowSizes(outputChar(k));
-    for (int k = 2; k >= 0 && m_nFirmwareCode >= 19; --k)
-        bReadRgbWindowSizes(outputChar(k));
+    m_poThresholdWindows->vRefresh();
+}
+
+void SensorWindow::slotCurrentOutputChanged(int index)
+{
+    m_poThresholdWindows->vShowChosenOutput(index);
 }
 
 void SensorWindow::vStartProgress(int steps)
@@ -608,7 +610,7 @@ bool SensorWindow::bReadThresholdsAfterAll()
     refreshThresholds();
     updateTreeStructure();
     for (int k = 2; k >= 0; --k)
-        vReadAssignmentValues(outputChar(k));
+        m_poThresholdWindows->vReadAssignmentValues(outputChar(k));
     m_bLoadingSettings = false;
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "FennoColourCharts.h"
 #include "FennoCommands.h"
+#include "FennoThresholdWindows.h"
 #include "FennoTreeTable.h"
 #include "FennoWindowParts.h"
 #include "HSLManager.h"
@@ -146,8 +147,8 @@ void SensorWindow::vWriteAssignmentValues()
 {
     for (int k = 0; k < 3; ++k) {
         for (int c = 0; c < 3; ++c)
-            bWriteAssignmentValue(outputChar(k), kColours[c],
-                                  int(m_poThresholds->high(unsigned(k + 1),
+            m_poThresholdWindows->bWriteAssignmentValue(outputChar(k), kColours[c],
+                                  int(m_poThresholdWindows->model()->high(unsigned(k + 1),
                                                            Utils::ThresholdsData::Component(Utils::ThresholdsData::Red + c))));
     }
 }
@@ -432,8 +433,8 @@ SessionExchange::Reply SensorWindow::oApplyWindowSize(int entry, int value)
             vSetQuietly(follow);
             bool written = true;
             for (char colour : kColours)
-                written = bWriteRgbWindowSize(output, 'c', colour, size) && written;
-            return done(written && readThresholdsRGB(output));
+                written = m_poThresholdWindows->bWriteRgbWindowSize(output, 'c', colour, size) && written;
+            return done(written && m_poThresholdWindows->readThresholdsRGB(output));
         }
         // The output's size is each of its channels' size.
         for (int channel = 0; channel < 3; ++channel) {
@@ -443,7 +444,7 @@ SessionExchange::Reply SensorWindow::oApplyWindowSize(int entry, int value)
         if (!preset)
             follow << qMakePair(FennoTreeTable::WindowSize1 + k, FennoTreeTable::nWindowItem(size));
         vSetQuietly(follow);
-        return done(bWriteWindowSize(output, 'b', size) && readThresholds(output));
+        return done(m_poThresholdWindows->bWriteWindowSize(output, 'b', size) && m_poThresholdWindows->readThresholds(output));
     }
     // H, S and L: 20 to 37, each channel a preset row and a size row of three outputs.
     if (entry < FennoTreeTable::NpnPnp1) {
@@ -469,7 +470,7 @@ SessionExchange::Reply SensorWindow::oApplyWindowSize(int entry, int value)
                      {FennoTreeTable::WindowSize1 + k, FennoTreeTable::nWindowItem(smallest)},
                      {FennoTreeTable::HueWindow1 + 6 * channel + k, FennoTreeTable::nChannelItem(value)}});
         const char output = outputChar(k);
-        return done(bWriteWindowSize(output, char('c' + channel), value) && readThresholds(output));
+        return done(m_poThresholdWindows->bWriteWindowSize(output, char('c' + channel), value) && m_poThresholdWindows->readThresholds(output));
     }
     // R, G and B: 68 to 76 the presets, 77 to 85 the sizes (colour by three, output within).
     if (!rgb)
@@ -488,7 +489,7 @@ SessionExchange::Reply SensorWindow::oApplyWindowSize(int entry, int value)
         vSetQuietly({{FennoTreeTable::RedWindow1 + index, FennoTreeTable::nChannelItem(value)}});
     }
     const char output = outputChar(k);
-    return done(bWriteRgbWindowSize(output, 'c', colour, size) && readThresholdsRGB(output));
+    return done(m_poThresholdWindows->bWriteRgbWindowSize(output, 'c', colour, size) && m_poThresholdWindows->readThresholdsRGB(output));
 }
 
 SessionExchange::Reply SensorWindow::oApplyTeach(int entry)
@@ -497,14 +498,14 @@ SessionExchange::Reply SensorWindow::oApplyTeach(int entry)
     for (int k = 0; k < 3; ++k) {
         const char output = outputChar(k);
         if (entry == FennoTreeTable::nAssignmentTeach(k))
-            return done(bTeachAssignment(output));
+            return done(m_poThresholdWindows->bTeachAssignment(output));
         if (entry == FennoTreeTable::nWindowTeach(k))
-            return done(bTeachWindow(output, 0));
+            return done(m_poThresholdWindows->bTeachWindow(output, 0));
         if (entry == FennoTreeTable::nTeachNok(k))
-            return done(bTeachWindow(output, 2));
+            return done(m_poThresholdWindows->bTeachWindow(output, 2));
         if (entry != FennoTreeTable::nTeachOk(k))
             continue;
-        if (!bTeachWindow(output, 1))
+        if (!m_poThresholdWindows->bTeachWindow(output, 1))
             return done(false);
         const unsigned n = unsigned(k + 1);
         if (bRgbDetection()) {
@@ -512,21 +513,21 @@ SessionExchange::Reply SensorWindow::oApplyTeach(int entry)
             bool written = true;
             for (int c = 0; c < 3; ++c) {
                 const Component component = Component(Utils::ThresholdsData::Red + c);
-                const int width = int(m_poThresholds->high(n, component) - m_poThresholds->low(n, component));
-                written = bWriteRgbWindowSize(output, 'c', kColours[c], width) && written;
-                bReadRgbWindowSizes(output);
+                const int width = int(m_poThresholdWindows->model()->high(n, component) - m_poThresholdWindows->model()->low(n, component));
+                written = m_poThresholdWindows->bWriteRgbWindowSize(output, 'c', kColours[c], width) && written;
+                m_poThresholdWindows->bReadRgbWindowSizes(output);
             }
-            const bool read = readThresholdsRGB(output);
+            const bool read = m_poThresholdWindows->readThresholdsRGB(output);
             updateTreeStructure();
             return done(written && read);
         }
         if (m_nFirmwareCode >= 19 && m_poTree->nValue(FennoTreeTable::OperationMode) == 2)
             return done();
         // The taught hue windows' sizes go to the tree and the sensor, as a drag of their marks.
-        vHslMarkMoved(Utils::ThresholdsData::HueRed, ~0u, double(n), true);
+        m_poThresholdWindows->vHslMarkMoved(Utils::ThresholdsData::HueRed, ~0u, double(n), true);
         if (m_poTree->nValue(FennoTreeTable::ExpertMenu) != 0) {
-            vHslMarkMoved(Utils::ThresholdsData::Saturation, ~0u, double(n), true);
-            vHslMarkMoved(Utils::ThresholdsData::Lightness, ~0u, double(n), true);
+            m_poThresholdWindows->vHslMarkMoved(Utils::ThresholdsData::Saturation, ~0u, double(n), true);
+            m_poThresholdWindows->vHslMarkMoved(Utils::ThresholdsData::Lightness, ~0u, double(n), true);
         } else {
             vSetQuietly({{FennoTreeTable::WindowSize1 + k, FennoTreeTable::kUserDefined}});
         }
@@ -583,21 +584,21 @@ bool SensorWindow::bWriteExpertMenu(int on)
         if (mode == 0) {
             for (int k = 0; k < 3; ++k) {
                 for (char colour : kColours)
-                    written = bWriteRgbWindowSize(outputChar(k), 'c', colour, size) && written;
+                    written = m_poThresholdWindows->bWriteRgbWindowSize(outputChar(k), 'c', colour, size) && written;
             }
             for (int k = 2; k >= 0; --k)
-                readThresholdsRGB(outputChar(k));
+                m_poThresholdWindows->readThresholdsRGB(outputChar(k));
             for (int k = 2; k >= 0; --k)
-                bReadRgbWindowSizes(outputChar(k));
+                m_poThresholdWindows->bReadRgbWindowSizes(outputChar(k));
         } else if (mode == 1) {
             for (int k = 0; k < 3; ++k) {
                 for (char reg : {'c', 'd', 'e'})
-                    written = bWriteWindowSize(outputChar(k), reg, size) && written;
+                    written = m_poThresholdWindows->bWriteWindowSize(outputChar(k), reg, size) && written;
             }
             for (int k = 2; k >= 0; --k)
-                readThresholds(outputChar(k));
+                m_poThresholdWindows->readThresholds(outputChar(k));
             for (int k = 2; k >= 0; --k)
-                bReadHslWindowSizes(outputChar(k));
+                m_poThresholdWindows->bReadHslWindowSizes(outputChar(k));
         }
     }
     updateTreeStructure();
@@ -618,25 +619,25 @@ void SensorWindow::vApplyOperationMode(int mode)
                 marks->setLowerMark(220);
                 marks->setUpperMark(254);
                 const Component component = Component(Utils::ThresholdsData::Red + c);
-                m_poThresholds->setHigh(unsigned(k + 1), component, 254, false, false);
-                m_poThresholds->setLow(unsigned(k + 1), component, 220, false, false);
-                bWriteRgbWindowSize(outputChar(k), 'c', kColours[c], 17);
-                setThresholdsRGB(outputChar(k), c);
+                m_poThresholdWindows->model()->setHigh(unsigned(k + 1), component, 254, false, false);
+                m_poThresholdWindows->model()->setLow(unsigned(k + 1), component, 220, false, false);
+                m_poThresholdWindows->bWriteRgbWindowSize(outputChar(k), 'c', kColours[c], 17);
+                m_poThresholdWindows->setThresholdsRGB(outputChar(k), c);
             }
         }
     } else if (mode == 1) {
         for (int k = 0; k < 3; ++k) {
             m_poTree->vSetValue(FennoTreeTable::HueWindow1 + k, 2);
-            bWriteWindowSize(outputChar(k), 'c', 17);
+            m_poThresholdWindows->bWriteWindowSize(outputChar(k), 'c', 17);
             for (int component = Utils::ThresholdsData::HueRed; component <= Utils::ThresholdsData::HueBlue; ++component) {
-                m_poThresholds->setHigh(unsigned(k + 1), Component(component), 254, false, false);
-                m_poThresholds->setLow(unsigned(k + 1), Component(component), 220, false, false);
+                m_poThresholdWindows->model()->setHigh(unsigned(k + 1), Component(component), 254, false, false);
+                m_poThresholdWindows->model()->setLow(unsigned(k + 1), Component(component), 220, false, false);
             }
             if (Utils::ThresholdWindowWidget* marks = m_poCharts->poMarks(Utils::ThresholdsData::HueRed + k)) {
                 marks->setUpperMark(254);
                 marks->setLowerMark(220);
             }
-            setThresholds(outputChar(k), 0);
+            m_poThresholdWindows->setThresholds(outputChar(k), 0);
         }
     }
     updateTreeStructure();
@@ -653,12 +654,12 @@ void SensorWindow::vSendPendingThresholds()
     for (int k = 0; k < 3; ++k) {
         for (int part = 0; part < 3; ++part) {
             if (mode == 0)
-                setThresholdsRGB(outputChar(k), part);
+                m_poThresholdWindows->setThresholdsRGB(outputChar(k), part);
             else if (mode == 1)
-                setThresholds(outputChar(k), part);
+                m_poThresholdWindows->setThresholds(outputChar(k), part);
             else
-                bWriteAssignmentValue(outputChar(k), kColours[part],
-                                      int(m_poThresholds->high(unsigned(k + 1), Component(Utils::ThresholdsData::Red + part))));
+                m_poThresholdWindows->bWriteAssignmentValue(outputChar(k), kColours[part],
+                                      int(m_poThresholdWindows->model()->high(unsigned(k + 1), Component(Utils::ThresholdsData::Red + part))));
         }
     }
 }
