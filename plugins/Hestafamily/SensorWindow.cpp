@@ -3,6 +3,7 @@
 #include "CommandDescription.h"
 #include "morlix/Globals.h"
 #include "HestaChartPages.h"
+#include "HestaEnumeratorLists.h"
 #include "HestaModes.h"
 #include "HestaOutputLeds.h"
 #include "HestaOutputVisibility.h"
@@ -62,6 +63,7 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SerialSensorWindow(sensor, nullptr)
     , m_poModes(new HestaModes(this))
+    , m_poLists(new HestaEnumeratorLists(this))
     , m_poThresholds(new HestaThresholds(this))
     , m_poWindowSizes(new HestaWindowSizes(this))
 {
@@ -145,7 +147,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     // enumerator marked <off> switches the output off.
     m_poLeds = new HestaOutputLeds(subtree(&Sensor::outputStatus), m_poOperationsBar, [this](int index) {
         QtProperty* output = poFindSubProperty(data()->poRootProperty, QStringLiteral("A%1").arg(index + 1).toStdString());
-        const Tree* item = output ? poChosenItem(output) : nullptr;
+        const Tree* item = output ? m_poLists->poChosenItem(output) : nullptr;
         return item && CommandDescription::oTreeValue(item, QStringLiteral("off")) == QLatin1String("true");
     }, this);
     connect(m_poLeds, &HestaOutputLeds::outputChosen, this, [this](int number) {
@@ -162,7 +164,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     connect(m_poOpenSettings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
 
     vSetupFamilyWindow();
-    vApplyAllEnumeratorLists();
+    m_poLists->vApplyAllEnumeratorLists();
     data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(300));
     // Offline: no sensor operations, no chart, no temperature. The colour tool is there (still
     // disabled) when the catalogue describes its command, the temperature bar when it describes

@@ -25,6 +25,7 @@ namespace Core {
 class ColourToolDock;
 class DeviceSession;
 class HestaChartPages;
+class HestaEnumeratorLists;
 class HestaModes;
 class HestaOutputLeds;
 class HestaThresholds;
@@ -65,15 +66,8 @@ public:
     // The device value of a property read by its description: false when it was not read.
     bool bReadPropertyValue(const QString& id, qint64* value);
 
-    // What a chosen enumerator item sets off: the properties its "disable" list names hidden,
-    // those its "enable" list names shown (an entry "OPERATIONMODE" or "OPERATIONMODE1" stands
-    // for the operation mode of the connected sensor's version).
-    void vApplyDisableList(const Tree& item, const QString& enumId);
-    void vApplyEnableList(const Tree& item, const QString& enumId);
-    // Both lists of the item the enumerator property now shows.
-    void vApplyEnumeratorLists(QtProperty* enumerator);
-    // The lists of every enumerator's item (the tree built, every parameter read).
-    void vApplyAllEnumeratorLists();
+    // What a chosen enumerator item sets off (the rows its lists hide and show).
+    HestaEnumeratorLists* enumeratorLists() const { return m_poLists; }
     // After a write: the properties the node's "idsaffected" list names (chosen by the expert
     // menu and the sensor mode, {#n} from output) read back into the tree.
     void vRefreshAffectedIds(const Tree& node, int output);
@@ -104,7 +98,7 @@ public:
     QComboBox* outputBox() const { return m_poOutputBox; }
     HestaOutputLeds* outputLeds() const { return m_poLeds; }
     // The parts of the window: the charts' threshold windows, the outputs' window sizes, the
-    // operation modes.
+    // operation modes (and the enumerator lists above).
     HestaThresholds* thresholds() const { return m_poThresholds; }
     HestaWindowSizes* windowSizes() const { return m_poWindowSizes; }
     HestaModes* modes() const { return m_poModes; }
@@ -185,14 +179,9 @@ private:
     // A change of the expert menu after a full read or write of a newer sensor in a colour mode
     // asks first; refused, the menu goes back and false is returned.
     bool bConfirmExpertMenu(QtProperty* property, int index);
-    // The catalogue item an enumerator shows ("itemslike" followed), or null.
-    const Tree* poChosenItem(QtProperty* enumerator) const;
     // A change that goes out at once (an enumerator's item, a truth value, a button): its lists
     // applied, written, and its follow-ups run.
     void vApplyImmediateChange(QtProperty* property, const QVariant& value);
-    // The property of id hidden or shown in every top-level item of the browser.
-    void vShowDependent(const QString& id, bool visible);
-    bool bShownBelow(QtBrowserItem* item, QtProperty* property) const;
     // What follows a found sensor: title with the rate, every property read (or written), the
     // success told when `told`. False when the sensor was lost on the way.
     bool bAfterConnect(bool writing, bool told);
@@ -243,6 +232,7 @@ private:
     QComboBox* m_poOutputBox = nullptr;
     HestaOutputLeds* m_poLeds = nullptr;
     HestaModes* m_poModes = nullptr;
+    HestaEnumeratorLists* m_poLists = nullptr;
     HestaThresholds* m_poThresholds = nullptr;
     HestaWindowSizes* m_poWindowSizes = nullptr;
 };
