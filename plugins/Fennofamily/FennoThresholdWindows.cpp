@@ -7,6 +7,7 @@
 #include "SensorWindow.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/core/CodedTree.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdDataManager.h"
@@ -362,6 +363,176 @@ void FennoThresholdWindows::vHslMarkMoved(int component, unsigned int mark, doub
         if (bWriteWindowSize(output3, char('c' + kind), int(half)) && component == Utils::ThresholdsData::Lightness)
             readThresholds(output3);
     }
+}
+
+SessionExchange::Reply FennoThresholdWindows::oApplyWindowSize(int entry, int value)
+{
+    CodedTree& tree = *m_oWindow.tree();
+    const bool rgb = m_oWindow.bRgbDetection();
+    // The output's "Windows Size" and its "Size".
+    if (entry < FennoTreeTable::WindowSize1 + 6) {
+        const bool preset = entry < FennoTreeTable::WindowSize1 + 3;
+        const int k = (entry - FennoTreeTable::WindowSize1) % 3;
+        const char output = outputChar(k);
+        int size = value;
+        if (preset) {
+            size = FennoTreeTable::nWindowPreset(value);
+            if (rgb && size < 0)
+                size = value;
+            if (!rgb && size < 1)
+                return done();
+        }
+        QList<QPair<int, int>> follow;
+        if (preset && !rgb)
+            follow << qMakePair(FennoTreeTable::WindowSize1 + 3 + k, size);
+        if (rgb) {
+            for (int c = 0; c < 3; ++c) {
+                follow << qMakePair(FennoTreeTable::RedWindow1 + 9 + 3 * c + k, size);
+                if (!preset)
+                    follow << qMakePair(FennoTreeTable::RedWindow1 + 3 * c + k, FennoTreeTable::nChannelItem(size));
+            }
+            m_oWindow.vSetQuietly(follow);
+            bool written = true;
+            for (char colour : kColours)
+                written = bWriteRgbWindowSize(output, 'c', colour, size) && written;
+            return done(written && readThresholdsRGB(output));
+        }
+        // The output's size is each of its channels' size.
+        for (int channel = 0; channel < 3; ++channel) {
+            follow << qMakePair(FennoTreeTable::HueWindow1 + 3 + 6 * channel + k, size);
+            follow << qMakePair(FennoTreeTable::HueWindow1 + 6 * channel + k, FennoTreeTable::nChannelItem(size));
+        }
+        if (!preset)
+            follow << qMakePair(FennoTreeTable::WindowSize1 + k, FennoTreeTable::nWindowItem(size));
+        m_oWindow.vSetQuietly(follow);
+        return done(bWriteWindowSize(output, 'b', size) && readThresholds(output));
+    }
+    // H, S and L: 20 to 37, each channel a preset row and a size row of three outputs.
+    if (entry < FennoTreeTable::NpnPnp1) {
+        if (rgb)
+            return done(entry - FennoTreeTable::HueWindow1 < 3 || (entry - FennoTreeTable::HueWindow1) % 6 < 3);
+        const int channel = (entry - FennoTreeTable::HueWindow1) / 6;
+        const bool preset = (entry - FennoTreeTable::HueWindow1) % 6 < 3;
+        const int k = (entry - FennoTreeTable::HueWindow1) % 3;
+        const int sizeEntry = FennoTreeTable::HueWindow1 + 6 * channel + 3 + k;
+        if (preset) {
+            // The size row's own change follows, through the send delay.
+            const int size = FennoTreeTable::nChannelPreset(value);
+            if (size >= 1)
+                tree.vSetValue(sizeEntry, size);
+            return done();
+        }
+        int smallest = value;
+        for (int other = 0; other < 3; ++other) {
+            if (other != channel)
+                smallest = std::min(smallest, tree.nValue(FennoTreeTable::HueWindow1 + 6 * other + 3 + k));
+        }
+        m_oWindow.vSetQuietly({{FennoTreeTable::WindowSize1 + 3 + k, smallest},
+                     {FennoTreeTable::WindowSize1 + k, FennoTreeTable::nWindowItem(smallest)},
+                     {FennoTreeTable::HueWindow1 + 6 * channel + k, FennoTreeTable::nChannelItem(value)}});
+        const char output = outputChar(k);
+        return done(bWriteWindowSize(output, char('c' + channel), value) && readThresholds(output));
+    }
+    // R, G and B: 68 to 76 the presets, 77 to 85 the sizes (colour by three, output within).
+    if (!rgb)
+        return done();
+    const bool preset = entry < FennoTreeTable::RedWindow1 + 9;
+    const int index = (entry - FennoTreeTable::RedWindow1) % 9;
+    const int k = index % 3;
+    const char colour = kColours[index / 3];
+    int size = value;
+    if (preset) {
+        size = FennoTreeTable::nChannelPreset(value);
+        if (size < 1)
+            return done();
+        tree.vSetValue(FennoTreeTable::RedWindow1 + 9 + index, size);
+    } else {
+        m_oWindow.vSetQuietly({{FennoTreeTable::RedWindow1 + index, FennoTreeTable::nChannelItem(value)}});
+    }
+    const char output = outputChar(k);
+    return done(bWriteRgbWindowSize(output, 'c', colour, size) && readThresholdsRGB(output));
+}
+
+SessionExchange::Reply FennoThresholdWindows::oApplyTeach(int entry)
+{
+    using Component = Utils::ThresholdsData::Component;
+    for (int k = 0; k < 3; ++k) {
+        const char output = outputChar(k);
+        if (entry == FennoTreeTable::nAssignmentTeach(k))
+            return done(bTeachAssignment(output));
+        if (entry == FennoTreeTable::nWindowTeach(k))
+            return done(bTeachWindow(output, 0));
+        if (entry == FennoTreeTable::nTeachNok(k))
+            return done(bTeachWindow(output, 2));
+        if (entry != FennoTreeTable::nTeachOk(k))
+            continue;
+        if (!bTeachWindow(output, 1))
+            return done(false);
+        const unsigned n = unsigned(k + 1);
+        if (m_oWindow.bRgbDetection()) {
+            // The taught windows' half-widths become the colour window sizes.
+            bool written = true;
+            for (int c = 0; c < 3; ++c) {
+                const Component component = Component(Utils::ThresholdsData::Red + c);
+                const int width = int(m_poModel->high(n, component) - m_poModel->low(n, component));
+                written = bWriteRgbWindowSize(output, 'c', kColours[c], width) && written;
+                bReadRgbWindowSizes(output);
+            }
+            const bool read = readThresholdsRGB(output);
+            m_oWindow.updateTreeStructure();
+            return done(written && read);
+        }
+        if (m_oWindow.nFirmwareCode() >= 19 && m_oWindow.tree()->nValue(FennoTreeTable::OperationMode) == 2)
+            return done();
+        // The taught hue windows' sizes go to the tree and the sensor, as a drag of their marks.
+        vHslMarkMoved(Utils::ThresholdsData::HueRed, ~0u, double(n), true);
+        if (m_oWindow.tree()->nValue(FennoTreeTable::ExpertMenu) != 0) {
+            vHslMarkMoved(Utils::ThresholdsData::Saturation, ~0u, double(n), true);
+            vHslMarkMoved(Utils::ThresholdsData::Lightness, ~0u, double(n), true);
+        } else {
+            m_oWindow.vSetQuietly({{FennoTreeTable::WindowSize1 + k, FennoTreeTable::kUserDefined}});
+        }
+        return done();
+    }
+    return done(false);
+}
+
+void FennoThresholdWindows::vApplyModeDefaults(int mode)
+{
+    using Component = Utils::ThresholdsData::Component;
+    TreeHandlingGuard guard(&m_oWindow);
+    if (mode == 0) {
+        for (int c = 0; c < 3; ++c) {
+            Utils::ThresholdWindowWidget* marks = m_oWindow.charts()->poMarks(Utils::ThresholdsData::Red + c);
+            if (!marks)
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                m_oWindow.tree()->vSetValue(FennoTreeTable::RedWindow1 + 3 * c + k, 2);
+                marks->setLowerMark(220);
+                marks->setUpperMark(254);
+                const Component component = Component(Utils::ThresholdsData::Red + c);
+                m_poModel->setHigh(unsigned(k + 1), component, 254, false, false);
+                m_poModel->setLow(unsigned(k + 1), component, 220, false, false);
+                bWriteRgbWindowSize(outputChar(k), 'c', kColours[c], 17);
+                setThresholdsRGB(outputChar(k), c);
+            }
+        }
+    } else if (mode == 1) {
+        for (int k = 0; k < 3; ++k) {
+            m_oWindow.tree()->vSetValue(FennoTreeTable::HueWindow1 + k, 2);
+            bWriteWindowSize(outputChar(k), 'c', 17);
+            for (int component = Utils::ThresholdsData::HueRed; component <= Utils::ThresholdsData::HueBlue; ++component) {
+                m_poModel->setHigh(unsigned(k + 1), Component(component), 254, false, false);
+                m_poModel->setLow(unsigned(k + 1), Component(component), 220, false, false);
+            }
+            if (Utils::ThresholdWindowWidget* marks = m_oWindow.charts()->poMarks(Utils::ThresholdsData::HueRed + k)) {
+                marks->setUpperMark(254);
+                marks->setLowerMark(220);
+            }
+            setThresholds(outputChar(k), 0);
+        }
+    }
+    m_oWindow.updateTreeStructure();
 }
 
 } // namespace Core

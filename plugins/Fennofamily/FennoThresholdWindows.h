@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugins/framework/session/SessionExchange.h"
+
 #include <QObject>
 #include <memory>
 #include <string>
@@ -61,6 +63,16 @@ public:
     // recomputed for the tree, and its size written too.
     void vRgbMarkMoved(int colour, unsigned int mark, double value, bool fromTree = false);
     void vHslMarkMoved(int component, unsigned int mark, double value, bool fromTree = false);
+
+    // A window-size entry of the tree (the output's, or a channel's or colour's preset or size)
+    // changed by the user: the sizes that follow it set quietly, the size written, the output's
+    // thresholds read again.
+    SessionExchange::Reply oApplyWindowSize(int entry, int value);
+    // A teach button of an output pressed: the teach sent, the windows and sizes it set read back
+    // (after "Teach Ok" the taught widths become the window sizes).
+    SessionExchange::Reply oApplyTeach(int entry);
+    // Every window of the mode at "Small" and the thresholds 220 to 254 (newer sensors).
+    void vApplyModeDefaults(int mode);
 
 private:
     // The threshold pairs of an output's channels (their letters) into the threshold model, from

@@ -30,6 +30,7 @@ class CodedTree;
 class ColourToolDock;
 class DeviceSession;
 class FennoColourCharts;
+class FennoIndicators;
 class FennoThresholdWindows;
 class IoLinkProgressDialog;
 
@@ -51,12 +52,8 @@ public:
     // Sets an entry of the tree as the window does (not an edit: nothing is sent).
     void vSetEntryValue(int entry, const QVariant& value);
     CodedTree* tree() const { return m_poTree.get(); }
-    // What an output's LED shows (output 1 to 3): 0 deactivated, 1 off, 2 on.
-    int nLedState(int output) const { return m_oLedStates.value(output - 1, 0); }
-    // The signal-strength indicator: its icon (0 too high, 1 OK, 2 no signal, 3 too low).
-    int nSignalIcon() const { return m_nSignalIcon; }
-    // The signal strength's words for the icon `shown` (0 too high, 1 OK, 2 no signal, 3 too low).
-    static QString oSignalText(int shown);
+    // The output LEDs and the signal strength of the sensor-operations tool bar.
+    FennoIndicators* indicators() const { return m_poIndicators; }
     AsciiSessionExchange* exchange() const { return m_poExchange.get(); }
     DeviceSession* session() const { return m_poSession; }
     FennoColourCharts* charts() const { return m_poCharts; }
@@ -124,11 +121,6 @@ public slots:
     // Attaches the tree's entries as the pin functions, the expert menu, the operation mode,
     // the firmware code and the connection ask for.
     void updateTreeStructure();
-    // The output LEDs from the status bits (bit 0 output 1); Normal Closed outputs show the
-    // inverse while connected; a deactivated output keeps its icon.
-    void updateLeds(int bits);
-    void changeLedStatus(int output, int state);
-    void updateSignalStrenght(int error, int state);
     // Another output chosen: its marks shown.
     void slotCurrentOutputChanged(int index);
     // Text that arrived outside requests: kept, and told by vDataBufferUpdated.
@@ -180,12 +172,8 @@ private:
     // The register of a single-value entry written now, without the session (the dispatcher's
     // own requests); the tree takes the value once the sensor confirmed it.
     SessionExchange::Reply oSendEntry(int entry, const QVariant& value);
-    SessionExchange::Reply oApplyWindowSize(int entry, int value);
-    SessionExchange::Reply oApplyTeach(int entry);
     SessionExchange::Reply oApplyExpertMenu(int on);
     SessionExchange::Reply oApplyOperationMode(int mode);
-    // Every window of the mode at "Small" and the thresholds 220 to 254 (newer sensors).
-    void vApplyOperationMode(int mode);
     // The thresholds the PC holds, once, before the first change after "PC -> Sensor".
     void vSendPendingThresholds();
     bool bReadThresholdsAfterAll();
@@ -232,12 +220,7 @@ private:
     QToolBar* m_poAdvancedBar = nullptr;
     QComboBox* m_poOutputCombo = nullptr;
     QCheckBox* m_poAdvancedMode = nullptr;
-    QList<QAction*> m_oLedActions;
-    QAction* m_poSignalAction = nullptr;
-    QList<QIcon> m_oLedIcons;
-    QList<QIcon> m_oSignalIcons;
-    QList<int> m_oLedStates{0, 0, 0};
-    int m_nSignalIcon = 3;
+    FennoIndicators* m_poIndicators = nullptr;
     int m_nFirmwareCode = 20;
     // A status poll runs: its requests show no busy window.
     bool m_bPolling = false;
