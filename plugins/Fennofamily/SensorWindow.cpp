@@ -3,6 +3,8 @@
 #include "FennoCatalogue.h"
 #include "FennoColourCharts.h"
 #include "FennoCommands.h"
+#include "FennoIndicators.h"
+#include "FennoThresholdWindows.h"
 #include "FennoTreeTable.h"
 #include "FennoWindowParts.h"
 #include "HSLManager.h"
@@ -60,11 +62,6 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 using namespace FennoWindowParts;
 
 namespace {
-
-QIcon icon(const char* name)
-{
-    return QIcon(QStringLiteral(":/newPrefix/icons/") + QLatin1String(name));
-}
 
 // Choices and buttons go out this long after the edit; numbers wait for the session's send delay.
 constexpr int kChoiceDelayMs = 10;
@@ -152,6 +149,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 
 SensorWindow::~SensorWindow() = default;
 
+Utils::ThresholdDataManager* SensorWindow::thresholds() const
+{
+    return m_poThresholdWindows->model();
+}
+
 void SensorWindow::vCreateForm()
 {
     SerialForm form;
@@ -179,13 +181,12 @@ void SensorWindow::vCreateForm()
     m_poChartSelector->setCurrentIndex(kRgbTab);
     grid->addWidget(m_poChartSelector, 0, 0);
     m_poCharts = new FennoColourCharts(m_poChartSelector);
-    m_poThresholds = std::make_unique<Utils::ThresholdDataManager>();
-    m_poThresholds->setOutputs(3);
+    m_poThresholdWindows = new FennoThresholdWindows(this);
     connect(m_poCharts, &FennoColourCharts::thresholdDragged, this, [this](int component, unsigned int mark, double value) {
         if (component >= Utils::ThresholdsData::Red)
-            vRgbMarkMoved(component - Utils::ThresholdsData::Red, mark, value);
+            m_poThresholdWindows->vRgbMarkMoved(component - Utils::ThresholdsData::Red, mark, value);
         else
-            vHslMarkMoved(component, mark, value);
+            m_poThresholdWindows->vHslMarkMoved(component, mark, value);
     });
     m_poAdvancedBar = poFormToolBar("advancedToolbar", Qt::AllToolBarAreas);
     // The one tool bar of the form that may float.
@@ -206,24 +207,8 @@ void SensorWindow::vCreateForm()
     readThresholds->setVisible(false);
     m_poOperationsBar->addAction(readThresholds);
     connect(readThresholds, &QAction::triggered, this, &SensorWindow::refreshThresholds);
-    // Per output: not used, off, on.
-    static const char* const offIcons[] = {"led_state_1_1.svg", "led_state_1_2.svg", "led_state_1_3.svg"};
-    static const char* const onIcons[] = {"led_state_2_1.svg", "led_state_2_2.svg", "led_state_2_3.svg"};
-    for (int output = 1; output <= 3; ++output) {
-        m_oLedIcons << icon("led_state_0.svg") << icon(offIcons[output - 1]) << icon(onIcons[output - 1]);
-        auto* led = new QAction(icon("led_state_0.svg"), QString(), this);
-        led->setObjectName(QStringLiteral("actionOutput_%1").arg(output));
-        connect(led, &QAction::triggered, this, [this, output]() { m_poOutputCombo->setCurrentIndex(output - 1); });
-        m_poOperationsBar->addAction(led);
-        m_oLedActions << led;
-    }
-    // Too high, OK, no signal, too low.
-    for (const char* name : {"signal_bar_high_signal-01.svg", "signal_bar_med_high_signal-01.svg",
-                             "signal-strentgh_noSignal_mare.svg", "signal-strentgh_low_mare.svg"})
-        m_oSignalIcons << icon(name);
-    m_poSignalAction = new QAction(m_oSignalIcons.at(3), QString(), this);
-    m_poSignalAction->setObjectName(QStringLiteral("actionSwitch_to_Fyrn"));
-    m_poOperationsBar->addAction(m_poSignalAction);
+    // The output LEDs and the signal strength.
+    m_poIndicators = new FennoIndicators(this, m_poOperationsBar);
     m_poOperationsBar->addSeparator();
     m_poOutputCombo = new QComboBox(this);
     m_poOutputCombo->setObjectName(QStringLiteral("outputSelection"));
@@ -275,13 +260,7 @@ void SensorWindow::vRetranslate()
     }
     for (int i = 0; i < m_poOutputCombo->count(); ++i)
         m_poOutputCombo->setItemText(i, tr("Output %1").arg(i + 1));
-    for (int i = 0; i < m_oLedActions.size(); ++i) {
-        m_oLedActions.at(i)->setText(tr("Output %1").arg(i + 1));
-        m_oLedActions.at(i)->setToolTip(tr("Output %1 led").arg(i + 1));
-    }
-    // The strength shown (its tool tip) in the new language too.
-    m_poSignalAction->setText(oSignalText(3));
-    m_poSignalAction->setToolTip(oSignalText(m_nSignalIcon));
+    m_poIndicators->vRetranslate();
     m_poAdvancedMode->setText(tr("Advanced mode"));
     m_poAdvancedBar->setWindowTitle(oFormText("toolBar"));
     m_poCharts->vRetranslate();
@@ -308,7 +287,7 @@ void SensorWindow::closeEvent(QCloseEvent* event)
         m_poOperationsBar->setEnabled(false);
         vDisconnect();
         vShowOffline();
-        updateLeds(0);
+        m_poIndicators->updateLeds(0);
         m_poOperationsBar->setEnabled(m_bConnected);
     }
     SensorWindowBase::closeEvent(event);
@@ -369,62 +348,9 @@ void SensorWindow::vShowStatus(const FennoStatus::Reading& reading)
         m_poColourDock->vShowColour(QColor(reading.oRgb[0], reading.oRgb[1], reading.oRgb[2], 255));
     }
     if (reading.bStatus) {
-        updateLeds(reading.nLeds);
-        updateSignalStrenght(reading.nError, reading.nClass);
+        m_poIndicators->updateLeds(reading.nLeds);
+        m_poIndicators->updateSignalStrenght(reading.nError, reading.nClass);
     }
-}
-
-void SensorWindow::updateLeds(int bits)
-{
-    for (int output = 0; output < 3; ++output) {
-        bool on = (bits >> output) & 1;
-        if (m_bConnected && m_poTree->nValue(FennoTreeTable::NoNc1 + output) != 0)
-            on = !on;
-        if (m_poTree->nValue(FennoTreeTable::PinFunction1 + output) > 0)
-            changeLedStatus(output + 1, on ? 2 : 1);
-    }
-}
-
-void SensorWindow::changeLedStatus(int output, int state)
-{
-    if (output < 1 || output > 3 || state < 0 || state > 2)
-        return;
-    if (state != 0 && m_poTree->nValue(FennoTreeTable::PinFunction1 + output - 1) <= 0)
-        return;
-    m_oLedStates[output - 1] = state;
-    m_oLedActions.at(output - 1)->setIcon(m_oLedIcons.at(3 * (output - 1) + state));
-}
-
-QString SensorWindow::oSignalText(int shown)
-{
-    switch (shown) {
-    case 0:
-        return tr("Signal Strength: Too high");
-    case 1:
-        return tr("Signal Strength: OK");
-    case 2:
-        return tr("Signal Strength: No signal");
-    default:
-        return tr("Signal Strength: Too low");
-    }
-}
-
-void SensorWindow::updateSignalStrenght(int error, int state)
-{
-    int shown = -1;
-    if (error > 0)
-        shown = 2;
-    else if (state == 0)
-        shown = 1;
-    else if (state == 1)
-        shown = 3;
-    else if (state == 2)
-        shown = 0;
-    if (shown < 0)
-        return;
-    m_nSignalIcon = shown;
-    m_poSignalAction->setIcon(m_oSignalIcons.at(shown));
-    m_poSignalAction->setToolTip(oSignalText(shown));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -576,15 +502,12 @@ void SensorWindow::vShowImpulseRules()
 
 void SensorWindow::refreshThresholds()
 {
-    SessionWork::Scope working(work(), SessionWork::oReading());
-    for (int k = 2; k >= 0 && m_nFirmwareCode > 18; --k)
-        readThresholdsRGB(outputChar(k));
-    for (int k = 2; k >= 0; --k)
-        readThresholds(outputChar(k));
-    for (int k = 2; k >= 0; --k)
-        bReadHslWindowSizes(outputChar(k));
-    for (int k = 2; k >= 0 && m_nFirmwareCode >= 19; --k)
-        bReadRgbWindowSizes(outputChar(k));
+    m_poThresholdWindows->vRefresh();
+}
+
+void SensorWindow::slotCurrentOutputChanged(int index)
+{
+    m_poThresholdWindows->vShowChosenOutput(index);
 }
 
 void SensorWindow::vStartProgress(int steps)
@@ -608,7 +531,7 @@ bool SensorWindow::bReadThresholdsAfterAll()
     refreshThresholds();
     updateTreeStructure();
     for (int k = 2; k >= 0; --k)
-        vReadAssignmentValues(outputChar(k));
+        m_poThresholdWindows->vReadAssignmentValues(outputChar(k));
     m_bLoadingSettings = false;
     return true;
 }

@@ -30,6 +30,8 @@ class CodedTree;
 class ColourToolDock;
 class DeviceSession;
 class FennoColourCharts;
+class FennoIndicators;
+class FennoThresholdWindows;
 class IoLinkProgressDialog;
 
 // The colour sensor's window: the serial windows' form with its own parts (HSL and RGB chart
@@ -50,16 +52,17 @@ public:
     // Sets an entry of the tree as the window does (not an edit: nothing is sent).
     void vSetEntryValue(int entry, const QVariant& value);
     CodedTree* tree() const { return m_poTree.get(); }
-    // What an output's LED shows (output 1 to 3): 0 deactivated, 1 off, 2 on.
-    int nLedState(int output) const { return m_oLedStates.value(output - 1, 0); }
-    // The signal-strength indicator: its icon (0 too high, 1 OK, 2 no signal, 3 too low).
-    int nSignalIcon() const { return m_nSignalIcon; }
-    // The signal strength's words for the icon `shown` (0 too high, 1 OK, 2 no signal, 3 too low).
-    static QString oSignalText(int shown);
+    // The output LEDs and the signal strength of the sensor-operations tool bar.
+    FennoIndicators* indicators() const { return m_poIndicators; }
     AsciiSessionExchange* exchange() const { return m_poExchange.get(); }
     DeviceSession* session() const { return m_poSession; }
     FennoColourCharts* charts() const { return m_poCharts; }
-    Utils::ThresholdDataManager* thresholds() const { return m_poThresholds.get(); }
+    // The threshold model of the three outputs, and the part of the window that reads and writes
+    // it on the sensor (thresholds, window sizes, teach and assignment values, the marks moved).
+    Utils::ThresholdDataManager* thresholds() const;
+    FennoThresholdWindows* thresholdWindows() const { return m_poThresholdWindows; }
+    // The output list (item i is output i + 1).
+    QComboBox* outputCombo() const { return m_poOutputCombo; }
     // The progress of writing every entry, with its Cancel (null until first shown).
     IoLinkProgressDialog* progress() const { return m_poProgress; }
 
@@ -83,26 +86,6 @@ public:
     bool bWriteFilter(int value);
     void switchToFyrnMode(bool on);
 
-    // Thresholds, window sizes, teach and assignment values of an output ('1' to '3'). Reads
-    // give -1 (or false) when the answer did not come or was unusable, and leave the tree as it
-    // was; writes give whether the sensor echoed every request. kind of setThresholds: 0 the
-    // three hue windows, 1 saturation, 2 lightness; colour of setThresholdsRGB: 0 red to 2 blue.
-    bool readThresholds(char output);
-    bool readThresholdsRGB(char output);
-    bool setThresholds(char output, int kind);
-    bool setThresholdsRGB(char output, int colour);
-    int nReadWindowSize(char output, char reg);
-    bool bWriteWindowSize(char output, char reg, int value);
-    int nReadRgbWindowSize(char output, char colour);
-    bool bWriteRgbWindowSize(char output, char reg, char colour, int value);
-    bool bReadHslWindowSizes(char output);
-    bool bReadRgbWindowSizes(char output);
-    // kind 0 "Window Teach", 1 "Teach Ok", 2 "Teach Nok"; the windows and thresholds read again.
-    bool bTeachWindow(char output, int kind);
-    bool bTeachAssignment(char output);
-    int nReadAssignmentValue(char output, char colour);
-    void vReadAssignmentValues(char output);
-    bool bWriteAssignmentValue(char output, char colour, int value);
     // One change of the tree to the sensor, the session's write of an entry: its requests and
     // their echo, the entries that follow it, the thresholds read back. Done when the sensor
     // confirmed what the change needs (a change that needs no request is done).
@@ -138,21 +121,8 @@ public slots:
     // Attaches the tree's entries as the pin functions, the expert menu, the operation mode,
     // the firmware code and the connection ask for.
     void updateTreeStructure();
-    // The output LEDs from the status bits (bit 0 output 1); Normal Closed outputs show the
-    // inverse while connected; a deactivated output keeps its icon.
-    void updateLeds(int bits);
-    void changeLedStatus(int output, int state);
-    void updateSignalStrenght(int error, int state);
-    // The marks of an output (1 to 3) from the threshold model: RGB, and the HSL charts'.
-    void updateRGBThresholds(int output);
-    void updateChartThresholds(int output);
+    // Another output chosen: its marks shown.
     void slotCurrentOutputChanged(int index);
-    // A mark of a chart released (mark 0 the lower one, any other the upper one) at value, for
-    // the output chosen in the output list: the output's thresholds go to the sensor and its
-    // window half-width into the tree. fromTree: the window of output number `value` is
-    // recomputed for the tree, and its size written too.
-    void vRgbMarkMoved(int colour, unsigned int mark, double value, bool fromTree = false);
-    void vHslMarkMoved(int component, unsigned int mark, double value, bool fromTree = false);
     // Text that arrived outside requests: kept, and told by vDataBufferUpdated.
     void vDataReceived(const QString& text);
 
@@ -161,6 +131,10 @@ signals:
 
 public:
     const QString& receiveBuffer() const { return m_oReceiveBuffer; }
+    // The entries of a size row set quietly, the tree reshaped.
+    void vSetQuietly(const QList<QPair<int, int>>& values);
+    // A newer sensor (firmware code 19 on) in the RGB detection mode.
+    bool bRgbDetection() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -198,21 +172,11 @@ private:
     // The register of a single-value entry written now, without the session (the dispatcher's
     // own requests); the tree takes the value once the sensor confirmed it.
     SessionExchange::Reply oSendEntry(int entry, const QVariant& value);
-    SessionExchange::Reply oApplyWindowSize(int entry, int value);
-    SessionExchange::Reply oApplyTeach(int entry);
     SessionExchange::Reply oApplyExpertMenu(int on);
     SessionExchange::Reply oApplyOperationMode(int mode);
-    // Every window of the mode at "Small" and the thresholds 220 to 254 (newer sensors).
-    void vApplyOperationMode(int mode);
     // The thresholds the PC holds, once, before the first change after "PC -> Sensor".
     void vSendPendingThresholds();
-    // The entries of a size row set quietly, the tree reshaped.
-    void vSetQuietly(const QList<QPair<int, int>>& values);
-    bool bRgbDetection() const;
     bool bReadThresholdsAfterAll();
-    // The threshold pairs of an output's channels (their letters) into the threshold model, from
-    // component `first` on; false when the first answer did not come.
-    bool bReadThresholdPairs(char output, const std::string& channels, int first);
     // An output (0 to 2) with an impulse length takes no OFF delay: its entry is disabled and
     // says why; for every output, from the impulse lengths the tree holds.
     void vShowImpulseRule(int output, bool impulse);
@@ -251,17 +215,12 @@ private:
     QWidget* m_poSimpleHslPage = nullptr;
     FennoColourCharts* m_poCharts = nullptr;
     ColourToolDock* m_poColourDock = nullptr;
-    std::unique_ptr<Utils::ThresholdDataManager> m_poThresholds;
+    FennoThresholdWindows* m_poThresholdWindows = nullptr;
     IoLinkProgressDialog* m_poProgress = nullptr;
     QToolBar* m_poAdvancedBar = nullptr;
     QComboBox* m_poOutputCombo = nullptr;
     QCheckBox* m_poAdvancedMode = nullptr;
-    QList<QAction*> m_oLedActions;
-    QAction* m_poSignalAction = nullptr;
-    QList<QIcon> m_oLedIcons;
-    QList<QIcon> m_oSignalIcons;
-    QList<int> m_oLedStates{0, 0, 0};
-    int m_nSignalIcon = 3;
+    FennoIndicators* m_poIndicators = nullptr;
     int m_nFirmwareCode = 20;
     // A status poll runs: its requests show no busy window.
     bool m_bPolling = false;

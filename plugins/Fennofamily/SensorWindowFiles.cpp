@@ -3,6 +3,7 @@
 
 #include "FennoColourCharts.h"
 #include "FennoCommands.h"
+#include "FennoThresholdWindows.h"
 #include "FennoTreeTable.h"
 #include "FennoWindowParts.h"
 #include "HSLManager.h"
@@ -139,8 +140,8 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
             for (bool upper : {false, true}) {
                 for (int output = 1; output <= 3; ++output) {
                     const auto which = Utils::ThresholdsData::Component(component);
-                    const double value = upper ? m_poThresholds->high(unsigned(output), which)
-                                               : m_poThresholds->low(unsigned(output), which);
+                    const double value = upper ? m_poThresholdWindows->model()->high(unsigned(output), which)
+                                               : m_poThresholdWindows->model()->low(unsigned(output), which);
                     // The C locale's form, whatever the user's locale.
                     attributes << qMakePair(thresholdName(component, upper, output),
                                             QString::fromLatin1(QByteArray::number(value, 'g', 17)));
@@ -224,7 +225,7 @@ bool SensorWindow::bOpenSettings(QString fileName)
     }
     if (m_nFirmwareCode > 18 && m_nOperationMode <= 2)
         m_bRgbThresholdsPending = true;
-    m_poCharts->vApplyStoredThresholds(m_poThresholds.get());
+    m_poCharts->vApplyStoredThresholds(m_poThresholdWindows->model());
     writeAllProperties();
     setNewWindowsSizes();
     m_poOperationsBar->setEnabled(m_bConnected);
@@ -241,10 +242,10 @@ void SensorWindow::vOpenSettingsFile(const QString& fileName)
 {
     m_bLoadingSettings = true;
     const bool opened = bOpenSettings(fileName);
-    m_poCharts->vApplyStoredThresholds(m_poThresholds.get());
+    m_poCharts->vApplyStoredThresholds(m_poThresholdWindows->model());
     m_poOutputCombo->setCurrentIndex(0);
-    updateChartThresholds(1);
-    updateRGBThresholds(1);
+    m_poThresholdWindows->updateChartThresholds(1);
+    m_poThresholdWindows->updateRGBThresholds(1);
     for (QWidget* page : {m_poChartSelector->widget(kRgbTab), m_poSimpleHslPage, m_poCharts->expertPage()})
         page->setEnabled(m_bConnected);
     if (!m_bConnected || !opened)
@@ -271,7 +272,7 @@ void SensorWindow::setNewWindowsSizes()
             const int window = FennoTreeTable::HueWindow1 + 6 * channel + k;
             const int item = m_poTree->nValue(window);
             if (item == FennoTreeTable::kUserDefined)
-                bWriteWindowSize(outputChar(k), char('c' + channel), m_poTree->nValue(FennoTreeTable::nSizeOf(window)));
+                m_poThresholdWindows->bWriteWindowSize(outputChar(k), char('c' + channel), m_poTree->nValue(FennoTreeTable::nSizeOf(window)));
             else if (FennoTreeTable::nChannelPreset(item) > 0)
                 sizes << qMakePair(FennoTreeTable::nSizeOf(window), FennoTreeTable::nChannelPreset(item));
         }
@@ -322,10 +323,10 @@ void SensorWindow::vReadAfterFactoryReset()
         // The colour windows start from the default size again.
         for (int k = 0; k < 3; ++k) {
             for (char colour : kColours)
-                bWriteRgbWindowSize(outputChar(k), 'c', colour, 16);
+                m_poThresholdWindows->bWriteRgbWindowSize(outputChar(k), 'c', colour, 16);
         }
         for (int k = 0; k < 3; ++k)
-            bReadRgbWindowSizes(outputChar(k));
+            m_poThresholdWindows->bReadRgbWindowSizes(outputChar(k));
     }
     m_poView->vCloseProgress();
 }

@@ -4,6 +4,8 @@
 
 #include "FennoColourCharts.h"
 #include "FennoCommands.h"
+#include "FennoIndicators.h"
+#include "FennoThresholdWindows.h"
 #include "FennoTreeTable.h"
 #include "FennoWindowParts.h"
 #include "HSLManager.h"
@@ -146,8 +148,8 @@ void SensorWindow::vWriteAssignmentValues()
 {
     for (int k = 0; k < 3; ++k) {
         for (int c = 0; c < 3; ++c)
-            bWriteAssignmentValue(outputChar(k), kColours[c],
-                                  int(m_poThresholds->high(unsigned(k + 1),
+            m_poThresholdWindows->bWriteAssignmentValue(outputChar(k), kColours[c],
+                                  int(m_poThresholdWindows->model()->high(unsigned(k + 1),
                                                            Utils::ThresholdsData::Component(Utils::ThresholdsData::Red + c))));
     }
 }
@@ -186,7 +188,7 @@ void SensorWindow::updateTreeStructure()
         pins[output] = tree.nValue(FennoTreeTable::PinFunction1 + output);
 
     for (int output = 0; output < 3; ++output)
-        changeLedStatus(output + 1, pins[output] == 0 ? 0 : 1);
+        m_poIndicators->changeLedStatus(output + 1, pins[output] == 0 ? 0 : 1);
     for (int output = 0; output < 3; ++output) {
         const int pin = pins[output];
         if (pin == 0)
@@ -344,7 +346,7 @@ SessionExchange::Reply SensorWindow::applyPropertyChange(int entry, const QVaria
     const int number = value.toInt();
     if ((entry >= FennoTreeTable::WindowSize1 && entry < FennoTreeTable::NpnPnp1)
         || (entry >= FennoTreeTable::RedWindow1 && entry < FennoTreeTable::Count))
-        return oApplyWindowSize(entry, number);
+        return m_poThresholdWindows->oApplyWindowSize(entry, number);
     if (entry == FennoTreeTable::ExpertMenu)
         return oApplyExpertMenu(number);
     if (entry == FennoTreeTable::OperationMode)
@@ -363,7 +365,7 @@ SessionExchange::Reply SensorWindow::applyPropertyChange(int entry, const QVaria
     for (int k = 0; k < 3; ++k) {
         if (entry == FennoTreeTable::nWindowTeach(k) || entry == FennoTreeTable::nTeachOk(k)
             || entry == FennoTreeTable::nTeachNok(k) || entry == FennoTreeTable::nAssignmentTeach(k))
-            return oApplyTeach(entry);
+            return m_poThresholdWindows->oApplyTeach(entry);
     }
     // Groups: nothing goes to the sensor.
     return done();
@@ -403,138 +405,6 @@ SessionExchange::Reply SensorWindow::oWritePinEntry(int entry, int value)
     return done(bWritePinConfiguration(outputChar(output), fields[0], fields[1], fields[2], fields[3], fields[4]));
 }
 
-SessionExchange::Reply SensorWindow::oApplyWindowSize(int entry, int value)
-{
-    CodedTree& tree = *m_poTree;
-    const bool rgb = bRgbDetection();
-    // The output's "Windows Size" and its "Size".
-    if (entry < FennoTreeTable::WindowSize1 + 6) {
-        const bool preset = entry < FennoTreeTable::WindowSize1 + 3;
-        const int k = (entry - FennoTreeTable::WindowSize1) % 3;
-        const char output = outputChar(k);
-        int size = value;
-        if (preset) {
-            size = FennoTreeTable::nWindowPreset(value);
-            if (rgb && size < 0)
-                size = value;
-            if (!rgb && size < 1)
-                return done();
-        }
-        QList<QPair<int, int>> follow;
-        if (preset && !rgb)
-            follow << qMakePair(FennoTreeTable::WindowSize1 + 3 + k, size);
-        if (rgb) {
-            for (int c = 0; c < 3; ++c) {
-                follow << qMakePair(FennoTreeTable::RedWindow1 + 9 + 3 * c + k, size);
-                if (!preset)
-                    follow << qMakePair(FennoTreeTable::RedWindow1 + 3 * c + k, FennoTreeTable::nChannelItem(size));
-            }
-            vSetQuietly(follow);
-            bool written = true;
-            for (char colour : kColours)
-                written = bWriteRgbWindowSize(output, 'c', colour, size) && written;
-            return done(written && readThresholdsRGB(output));
-        }
-        // The output's size is each of its channels' size.
-        for (int channel = 0; channel < 3; ++channel) {
-            follow << qMakePair(FennoTreeTable::HueWindow1 + 3 + 6 * channel + k, size);
-            follow << qMakePair(FennoTreeTable::HueWindow1 + 6 * channel + k, FennoTreeTable::nChannelItem(size));
-        }
-        if (!preset)
-            follow << qMakePair(FennoTreeTable::WindowSize1 + k, FennoTreeTable::nWindowItem(size));
-        vSetQuietly(follow);
-        return done(bWriteWindowSize(output, 'b', size) && readThresholds(output));
-    }
-    // H, S and L: 20 to 37, each channel a preset row and a size row of three outputs.
-    if (entry < FennoTreeTable::NpnPnp1) {
-        if (rgb)
-            return done(entry - FennoTreeTable::HueWindow1 < 3 || (entry - FennoTreeTable::HueWindow1) % 6 < 3);
-        const int channel = (entry - FennoTreeTable::HueWindow1) / 6;
-        const bool preset = (entry - FennoTreeTable::HueWindow1) % 6 < 3;
-        const int k = (entry - FennoTreeTable::HueWindow1) % 3;
-        const int sizeEntry = FennoTreeTable::HueWindow1 + 6 * channel + 3 + k;
-        if (preset) {
-            // The size row's own change follows, through the send delay.
-            const int size = FennoTreeTable::nChannelPreset(value);
-            if (size >= 1)
-                tree.vSetValue(sizeEntry, size);
-            return done();
-        }
-        int smallest = value;
-        for (int other = 0; other < 3; ++other) {
-            if (other != channel)
-                smallest = std::min(smallest, tree.nValue(FennoTreeTable::HueWindow1 + 6 * other + 3 + k));
-        }
-        vSetQuietly({{FennoTreeTable::WindowSize1 + 3 + k, smallest},
-                     {FennoTreeTable::WindowSize1 + k, FennoTreeTable::nWindowItem(smallest)},
-                     {FennoTreeTable::HueWindow1 + 6 * channel + k, FennoTreeTable::nChannelItem(value)}});
-        const char output = outputChar(k);
-        return done(bWriteWindowSize(output, char('c' + channel), value) && readThresholds(output));
-    }
-    // R, G and B: 68 to 76 the presets, 77 to 85 the sizes (colour by three, output within).
-    if (!rgb)
-        return done();
-    const bool preset = entry < FennoTreeTable::RedWindow1 + 9;
-    const int index = (entry - FennoTreeTable::RedWindow1) % 9;
-    const int k = index % 3;
-    const char colour = kColours[index / 3];
-    int size = value;
-    if (preset) {
-        size = FennoTreeTable::nChannelPreset(value);
-        if (size < 1)
-            return done();
-        tree.vSetValue(FennoTreeTable::RedWindow1 + 9 + index, size);
-    } else {
-        vSetQuietly({{FennoTreeTable::RedWindow1 + index, FennoTreeTable::nChannelItem(value)}});
-    }
-    const char output = outputChar(k);
-    return done(bWriteRgbWindowSize(output, 'c', colour, size) && readThresholdsRGB(output));
-}
-
-SessionExchange::Reply SensorWindow::oApplyTeach(int entry)
-{
-    using Component = Utils::ThresholdsData::Component;
-    for (int k = 0; k < 3; ++k) {
-        const char output = outputChar(k);
-        if (entry == FennoTreeTable::nAssignmentTeach(k))
-            return done(bTeachAssignment(output));
-        if (entry == FennoTreeTable::nWindowTeach(k))
-            return done(bTeachWindow(output, 0));
-        if (entry == FennoTreeTable::nTeachNok(k))
-            return done(bTeachWindow(output, 2));
-        if (entry != FennoTreeTable::nTeachOk(k))
-            continue;
-        if (!bTeachWindow(output, 1))
-            return done(false);
-        const unsigned n = unsigned(k + 1);
-        if (bRgbDetection()) {
-            // The taught windows' half-widths become the colour window sizes.
-            bool written = true;
-            for (int c = 0; c < 3; ++c) {
-                const Component component = Component(Utils::ThresholdsData::Red + c);
-                const int width = int(m_poThresholds->high(n, component) - m_poThresholds->low(n, component));
-                written = bWriteRgbWindowSize(output, 'c', kColours[c], width) && written;
-                bReadRgbWindowSizes(output);
-            }
-            const bool read = readThresholdsRGB(output);
-            updateTreeStructure();
-            return done(written && read);
-        }
-        if (m_nFirmwareCode >= 19 && m_poTree->nValue(FennoTreeTable::OperationMode) == 2)
-            return done();
-        // The taught hue windows' sizes go to the tree and the sensor, as a drag of their marks.
-        vHslMarkMoved(Utils::ThresholdsData::HueRed, ~0u, double(n), true);
-        if (m_poTree->nValue(FennoTreeTable::ExpertMenu) != 0) {
-            vHslMarkMoved(Utils::ThresholdsData::Saturation, ~0u, double(n), true);
-            vHslMarkMoved(Utils::ThresholdsData::Lightness, ~0u, double(n), true);
-        } else {
-            vSetQuietly({{FennoTreeTable::WindowSize1 + k, FennoTreeTable::kUserDefined}});
-        }
-        return done();
-    }
-    return done(false);
-}
-
 SessionExchange::Reply SensorWindow::oApplyExpertMenu(int on)
 {
     if (m_nFirmwareCode >= 19 && !m_bLoadingSettings && !m_bWritingAll) {
@@ -566,7 +436,7 @@ SessionExchange::Reply SensorWindow::oApplyOperationMode(int mode)
     if (m_nFirmwareCode <= 18)
         m_poAdvancedMode->setChecked(mode != 0);
     else if (!m_bLoadingSettings)
-        vApplyOperationMode(mode);
+        m_poThresholdWindows->vApplyModeDefaults(mode);
     return reply;
 }
 
@@ -583,63 +453,25 @@ bool SensorWindow::bWriteExpertMenu(int on)
         if (mode == 0) {
             for (int k = 0; k < 3; ++k) {
                 for (char colour : kColours)
-                    written = bWriteRgbWindowSize(outputChar(k), 'c', colour, size) && written;
+                    written = m_poThresholdWindows->bWriteRgbWindowSize(outputChar(k), 'c', colour, size) && written;
             }
             for (int k = 2; k >= 0; --k)
-                readThresholdsRGB(outputChar(k));
+                m_poThresholdWindows->readThresholdsRGB(outputChar(k));
             for (int k = 2; k >= 0; --k)
-                bReadRgbWindowSizes(outputChar(k));
+                m_poThresholdWindows->bReadRgbWindowSizes(outputChar(k));
         } else if (mode == 1) {
             for (int k = 0; k < 3; ++k) {
                 for (char reg : {'c', 'd', 'e'})
-                    written = bWriteWindowSize(outputChar(k), reg, size) && written;
+                    written = m_poThresholdWindows->bWriteWindowSize(outputChar(k), reg, size) && written;
             }
             for (int k = 2; k >= 0; --k)
-                readThresholds(outputChar(k));
+                m_poThresholdWindows->readThresholds(outputChar(k));
             for (int k = 2; k >= 0; --k)
-                bReadHslWindowSizes(outputChar(k));
+                m_poThresholdWindows->bReadHslWindowSizes(outputChar(k));
         }
     }
     updateTreeStructure();
     return written;
-}
-
-void SensorWindow::vApplyOperationMode(int mode)
-{
-    using Component = Utils::ThresholdsData::Component;
-    TreeHandlingGuard guard(this);
-    if (mode == 0) {
-        for (int c = 0; c < 3; ++c) {
-            Utils::ThresholdWindowWidget* marks = m_poCharts->poMarks(Utils::ThresholdsData::Red + c);
-            if (!marks)
-                continue;
-            for (int k = 0; k < 3; ++k) {
-                m_poTree->vSetValue(FennoTreeTable::RedWindow1 + 3 * c + k, 2);
-                marks->setLowerMark(220);
-                marks->setUpperMark(254);
-                const Component component = Component(Utils::ThresholdsData::Red + c);
-                m_poThresholds->setHigh(unsigned(k + 1), component, 254, false, false);
-                m_poThresholds->setLow(unsigned(k + 1), component, 220, false, false);
-                bWriteRgbWindowSize(outputChar(k), 'c', kColours[c], 17);
-                setThresholdsRGB(outputChar(k), c);
-            }
-        }
-    } else if (mode == 1) {
-        for (int k = 0; k < 3; ++k) {
-            m_poTree->vSetValue(FennoTreeTable::HueWindow1 + k, 2);
-            bWriteWindowSize(outputChar(k), 'c', 17);
-            for (int component = Utils::ThresholdsData::HueRed; component <= Utils::ThresholdsData::HueBlue; ++component) {
-                m_poThresholds->setHigh(unsigned(k + 1), Component(component), 254, false, false);
-                m_poThresholds->setLow(unsigned(k + 1), Component(component), 220, false, false);
-            }
-            if (Utils::ThresholdWindowWidget* marks = m_poCharts->poMarks(Utils::ThresholdsData::HueRed + k)) {
-                marks->setUpperMark(254);
-                marks->setLowerMark(220);
-            }
-            setThresholds(outputChar(k), 0);
-        }
-    }
-    updateTreeStructure();
 }
 
 void SensorWindow::vSendPendingThresholds()
@@ -653,12 +485,12 @@ void SensorWindow::vSendPendingThresholds()
     for (int k = 0; k < 3; ++k) {
         for (int part = 0; part < 3; ++part) {
             if (mode == 0)
-                setThresholdsRGB(outputChar(k), part);
+                m_poThresholdWindows->setThresholdsRGB(outputChar(k), part);
             else if (mode == 1)
-                setThresholds(outputChar(k), part);
+                m_poThresholdWindows->setThresholds(outputChar(k), part);
             else
-                bWriteAssignmentValue(outputChar(k), kColours[part],
-                                      int(m_poThresholds->high(unsigned(k + 1), Component(Utils::ThresholdsData::Red + part))));
+                m_poThresholdWindows->bWriteAssignmentValue(outputChar(k), kColours[part],
+                                      int(m_poThresholdWindows->model()->high(unsigned(k + 1), Component(Utils::ThresholdsData::Red + part))));
         }
     }
 }

@@ -3,9 +3,13 @@
 #include "CommandDescription.h"
 #include "morlix/Globals.h"
 #include "HestaChartPages.h"
+#include "HestaEnumeratorLists.h"
+#include "HestaModes.h"
 #include "HestaOutputLeds.h"
 #include "HestaOutputVisibility.h"
 #include "HestaRequests.h"
+#include "HestaThresholds.h"
+#include "HestaWindowSizes.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/WindowSessionView.h"
@@ -58,6 +62,10 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SerialSensorWindow(sensor, nullptr)
+    , m_poModes(new HestaModes(this))
+    , m_poLists(new HestaEnumeratorLists(this))
+    , m_poThresholds(new HestaThresholds(this))
+    , m_poWindowSizes(new HestaWindowSizes(this))
 {
     // The catalogue's nodes borrow texts and items by id, items carry device values, and
     // buttons start device actions.
@@ -94,19 +102,19 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
         if (!self)
             return;
         if (waited && m_nVersion >= 18)
-            vResetWindowSizes(2, QString());
+            m_poWindowSizes->vResetWindowSizes(2, QString());
         if (!self || !m_bConnected)
             return;
         readAllProperties();
         if (!self)
             return;
         if (waited && m_bConnected)
-            bReadChartThresholds(1);
+            m_poThresholds->bReadChartThresholds(1);
         if (!self)
             return;
         vShowInitProgress(false);
         if (waited && m_nVersion >= 18)
-            vShowColourPageAfterReset();
+            m_poModes->vShowColourPageAfterReset();
     });
 
     // The status cycle's rows from the catalogue entry (a part it lacks adds none).
@@ -130,16 +138,16 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     grid->addWidget(tabs, 0, 0, 1, 1);
     m_poCharts = new HestaChartPages(tabs, subtree(&Sensor::chartData), this->sensor().outputs(), this);
     connect(m_poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
-    connect(m_poCharts, &HestaChartPages::thresholdMoved, this, &SensorWindow::chartThresholdChanged);
+    connect(m_poCharts, &HestaChartPages::thresholdMoved, m_poThresholds, &HestaThresholds::chartThresholdChanged);
     connect(m_poCharts, &HestaChartPages::saturationMoved, this,
-            [this](unsigned int mark, double position) { vCoupledWindowChanged(6, 7, mark, position); });
+            [this](unsigned int mark, double position) { m_poThresholds->vCoupledWindowChanged(6, 7, mark, position); });
     connect(m_poCharts, &HestaChartPages::lightnessMoved, this,
-            [this](unsigned int mark, double position) { vCoupledWindowChanged(7, 6, mark, position); });
+            [this](unsigned int mark, double position) { m_poThresholds->vCoupledWindowChanged(7, 6, mark, position); });
     // An output shows what the output states report in either switching mode; only an item of its
     // enumerator marked <off> switches the output off.
     m_poLeds = new HestaOutputLeds(subtree(&Sensor::outputStatus), m_poOperationsBar, [this](int index) {
         QtProperty* output = poFindSubProperty(data()->poRootProperty, QStringLiteral("A%1").arg(index + 1).toStdString());
-        const Tree* item = output ? poChosenItem(output) : nullptr;
+        const Tree* item = output ? m_poLists->poChosenItem(output) : nullptr;
         return item && CommandDescription::oTreeValue(item, QStringLiteral("off")) == QLatin1String("true");
     }, this);
     connect(m_poLeds, &HestaOutputLeds::outputChosen, this, [this](int number) {
@@ -156,7 +164,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     connect(m_poOpenSettings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
 
     vSetupFamilyWindow();
-    vApplyAllEnumeratorLists();
+    m_poLists->vApplyAllEnumeratorLists();
     data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(300));
     // Offline: no sensor operations, no chart, no temperature. The colour tool is there (still
     // disabled) when the catalogue describes its command, the temperature bar when it describes
@@ -171,6 +179,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 }
 
 SensorWindow::~SensorWindow() = default;
+
+int SensorWindow::nSensorMode() const
+{
+    return m_poModes->nSensorMode();
+}
 
 void SensorWindow::vCreateForm()
 {
@@ -200,7 +213,7 @@ void SensorWindow::vRetranslateForm()
     // the operation mode's titles stand over the catalogue's captions.
     if (m_poCharts) {
         m_poCharts->vRetranslate();
-        vApplyModeTitles();
+        m_poModes->vApplyModeTitles();
     }
     if (m_poOutputBox) {
         disconnect(m_poOutputBox, nullptr, this, nullptr);
@@ -227,7 +240,7 @@ void SensorWindow::vExportDocument()
     QList<QString> headers{tr("Time")};
     QList<const Utils::ValueOverTime*> series;
     const bool expert = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() != 0;
-    if (m_nVersion < 18 || m_nSensorMode != 0 || expert) {
+    if (m_nVersion < 18 || nSensorMode() != 0 || expert) {
         for (int source = 0; source < m_poCharts->nSources(); ++source) {
             Utils::Charts::GenericChart* chart = m_poCharts->poChartOfSource(source);
             headers << chart->plotTitle(m_poCharts->nPlotOfSource(source));
@@ -359,10 +372,10 @@ bool SensorWindow::bAfterConnect(bool writing, bool told)
         return false;
     if (m_bConnected && isOnline()) {
         if (writing) {
-            vApplyStoredThresholds();
+            m_poThresholds->vApplyStoredThresholds();
         } else {
-            bReadChartThresholds(m_poOutputBox->currentIndex() + 1);
-            updateChartThresholds(1);
+            m_poThresholds->bReadChartThresholds(m_poOutputBox->currentIndex() + 1);
+            m_poThresholds->updateChartThresholds(1);
             m_poOutputBox->setCurrentIndex(0);
         }
         if (!self)
@@ -519,7 +532,7 @@ bool SensorWindow::bReadSensorMode()
         return false;
     const int mode = HestaRequests::nModeOf(answer.payload());
     if (mode >= 0)
-        m_nSensorMode = mode;
+        m_poModes->vSetSensorMode(mode);
     return true;
 }
 
@@ -577,7 +590,7 @@ SessionExchange::Reply SensorWindow::oStatusCycle()
             answered = true;
     }
     HestaStatusReading::Context context;
-    context.nSensorMode = m_nSensorMode;
+    context.nSensorMode = nSensorMode();
     context.bExpert = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() != 0;
     context.nVersion = m_nVersion;
     const HestaStatusReading reading = HestaStatusReading::oRead(m_oCommandTable, payloads, context);
@@ -717,7 +730,7 @@ void SensorWindow::vOpenSettingsFile(const QString& fileName)
         return;
     // Connected, the file's thresholds went to the sensor with the file.
     if (!m_bConnected)
-        vApplyStoredThresholds();
+        m_poThresholds->vApplyStoredThresholds();
     if (self)
         m_poOutputBox->setCurrentIndex(0);
 }
@@ -733,7 +746,7 @@ bool SensorWindow::bOpenSettings(QString fileName)
                 && data()->poIntManager->value(property) > 0)
                 vSetPropertyVisible(id, true);
         }
-        vUpdateColorToolTabs();
+        m_poModes->vUpdateColorToolTabs();
     };
     steps.fConnected = [this] { return m_bConnected; };
     // The file's thresholds follow its values to the sensor.
@@ -744,7 +757,7 @@ bool SensorWindow::bOpenSettings(QString fileName)
         if (!self)
             return false;
         if (m_bConnected)
-            vApplyStoredThresholds();
+            m_poThresholds->vApplyStoredThresholds();
         if (!self)
             return false;
         vShowInitProgress(false);

@@ -6,7 +6,6 @@
 #include "plugins/framework/serial/SerialSensorWindow.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
-#include <QMap>
 #include <QVariant>
 #include <memory>
 
@@ -26,13 +25,18 @@ namespace Core {
 class ColourToolDock;
 class DeviceSession;
 class HestaChartPages;
+class HestaEnumeratorLists;
+class HestaModes;
 class HestaOutputLeds;
+class HestaThresholds;
+class HestaWindowSizes;
 class WindowSessionView;
 
 // The colour sensor window of the family: its form (ten actions on five tool bars, the chart
 // area, the property tree and colour tool docks, the connection state in the status bar) on the
 // serial window base. It starts offline, its sensor operations, chart and temperature bars
-// disabled and the colour tool hidden.
+// disabled and the colour tool hidden. The charts' threshold windows, the outputs' window sizes
+// and the operation modes are parts of their own (thresholds(), windowSizes(), modes()).
 class SensorWindow : public SerialSensorWindow
 {
     Q_OBJECT
@@ -49,7 +53,7 @@ public:
     // (0 offline), the sensor mode (0, 1 or 2, from "0M0").
     int nVersion() const { return m_nVersion; }
     int nVersionDigit() const { return m_nVersionDigit; }
-    int nSensorMode() const { return m_nSensorMode; }
+    int nSensorMode() const;
     AsciiSessionExchange* exchange() const { return m_poExchange.get(); }
     DeviceSession* session() const { return m_poSession; }
 
@@ -62,15 +66,8 @@ public:
     // The device value of a property read by its description: false when it was not read.
     bool bReadPropertyValue(const QString& id, qint64* value);
 
-    // What a chosen enumerator item sets off: the properties its "disable" list names hidden,
-    // those its "enable" list names shown (an entry "OPERATIONMODE" or "OPERATIONMODE1" stands
-    // for the operation mode of the connected sensor's version).
-    void vApplyDisableList(const Tree& item, const QString& enumId);
-    void vApplyEnableList(const Tree& item, const QString& enumId);
-    // Both lists of the item the enumerator property now shows.
-    void vApplyEnumeratorLists(QtProperty* enumerator);
-    // The lists of every enumerator's item (the tree built, every parameter read).
-    void vApplyAllEnumeratorLists();
+    // What a chosen enumerator item sets off (the rows its lists hide and show).
+    HestaEnumeratorLists* enumeratorLists() const { return m_poLists; }
     // After a write: the properties the node's "idsaffected" list names (chosen by the expert
     // menu and the sensor mode, {#n} from output) read back into the tree.
     void vRefreshAffectedIds(const Tree& node, int output);
@@ -86,65 +83,29 @@ public:
     bool bExpertMenu() const { return m_bExpertMenu; }
     // Each output's impulse time set (above 0) locks its off delay, and the other way round.
     void vUpdateImpulseOffDelay();
+    // Every parameter read or written since the connection.
+    bool bInSync() const { return m_bInSync; }
+    // "OPERATIONMODE" below version 18, "OPERATIONMODE1" from it on.
+    QString oOperationModeId() const;
+    // A write of the user's that waits for the sensor stops the keep-alive; afterwards the status
+    // cycle or the keep-alive runs again as the live-data action has it (while connected).
+    void vHoldKeepAlive();
+    void vResumeLiveData();
 
     // The live charts and their threshold windows; the output box (item i is output i + 1, the
     // output every threshold read and write addresses).
     HestaChartPages* chartPages() const { return m_poCharts; }
     QComboBox* outputBox() const { return m_poOutputBox; }
     HestaOutputLeds* outputLeds() const { return m_poLeds; }
-    // One chart's threshold window of an output read from the sensor through the chart's
-    // threshold description (true when the chart has none to read); every chart's, stopping at
-    // the first that fails (the marks then show output 1).
-    bool bReadChartThreshold(const Tree& chart, int output);
-    bool bReadChartThresholds(int output);
-    // One component's window of an output written to the sensor.
-    bool bWriteChartThreshold(int output, int component);
-    // The marks from the thresholds held for output.
-    void updateChartThresholds(int output);
-    // The thresholds a settings file held: into the threshold windows and, connected, to the sensor.
-    void vApplyStoredThresholds();
-    const QMap<int, QString>& storedThresholds() const { return m_oThresholdTexts; }
-    // The window sizes reset on the sensor and in the tree (mode 0: per colour; 2: the plain
-    // window size, value or "003C"; other: the hue's), then saturation and lightness, per output.
-    void vResetWindowSizes(int mode, const QString& value);
-    // Per output the hue, saturation and lightness window sizes back to "0082"; the plain form
-    // the window size to "0078" first instead of the hue's.
-    void vResetHslWindowSizes();
-    void vResetPlainWindowSizes();
-    // A threshold mark of a component released at position (mark 1 upper, 0 lower): the window of
-    // the chosen output written, the windows its "graphaffected" list names centred on the new
-    // half width, the window sizes of its "windowsaffected" list set to it, the sensor's windows
-    // read again. A write the sensor does not confirm puts the marks back to the sensor's values.
-    void chartThresholdChanged(int component, unsigned int mark, double position);
-    bool bThresholdsBusy() const { return m_bThresholdsBusy; }
-    // A mark of the HSL Simple page's saturation (own component 6, coupled 7) or lightness window
-    // (own 7, coupled 6) released, in chart units (a device unit is a sixteenth): the own window
-    // written, the output's custom window size set to its half width, the coupled window centred
-    // on that half width (its low mark not below 0) and written.
-    void vCoupledWindowChanged(int own, int other, unsigned int mark, double position);
+    // The parts of the window: the charts' threshold windows, the outputs' window sizes, the
+    // operation modes (and the enumerator lists above).
+    HestaThresholds* thresholds() const { return m_poThresholds; }
+    HestaWindowSizes* windowSizes() const { return m_poWindowSizes; }
+    HestaModes* modes() const { return m_poModes; }
     // What follows a confirmed write of one changed property: the window size sent in the sensor
     // mode's form, the output's thresholds read again, the affected properties read back, the
     // threshold windows centred on a new window size, the window sizes a teach set read back.
     void vFollowWrite(QtProperty* property);
-    // The chosen output's window size ("WindowsSizeA<n>": its item's device value, or the custom
-    // value) sent as "0O0b", "0O0d", "0O0e"; in sensor mode 0 the last two carry it × 16. A negative
-    // custom value is refused with a message and nothing is sent. False when refused.
-    bool bWriteWindowSize(bool scaled);
-    // After a teach (TEACHOK or TEACHNOK in id): the window sizes it set, read back or set.
-    void vReadBackWindowSizes(const QString& id);
-    // The chosen output's threshold windows but the last two centred on its window size.
-    void vApplyWindowSizeToThresholds();
-    // The sensor mode from the tree's operation mode, and what the mode changes: the chart pages,
-    // the channel windows (hidden in the colour-values mode), the last two windows' presence, the
-    // custom window sizes' limit, the output parameters shown and the chart titles.
-    void vApplyOperationMode();
-    // The colour charts' titles by the operation mode.
-    void vUpdateChartTitles();
-    // The operation mode's titles: the colour page's and the colour charts'.
-    void vApplyModeTitles();
-    // The chart page the expert menu and the operation mode call for in the first tab's place
-    // (nothing while a connection's first read or write runs).
-    void vUpdateColorToolTabs();
     // The chart history cleared (the user asked first).
     void vClearHistory();
 
@@ -218,15 +179,9 @@ private:
     // A change of the expert menu after a full read or write of a newer sensor in a colour mode
     // asks first; refused, the menu goes back and false is returned.
     bool bConfirmExpertMenu(QtProperty* property, int index);
-    // The catalogue item an enumerator shows ("itemslike" followed), or null.
-    const Tree* poChosenItem(QtProperty* enumerator) const;
     // A change that goes out at once (an enumerator's item, a truth value, a button): its lists
     // applied, written, and its follow-ups run.
     void vApplyImmediateChange(QtProperty* property, const QVariant& value);
-    // The property of id hidden or shown in every top-level item of the browser.
-    void vShowDependent(const QString& id, bool visible);
-    bool bShownBelow(QtBrowserItem* item, QtProperty* property) const;
-    QString oOperationModeId() const;
     // What follows a found sensor: title with the rate, every property read (or written), the
     // success told when `told`. False when the sensor was lost on the way.
     bool bAfterConnect(bool writing, bool told);
@@ -249,31 +204,14 @@ private:
     void vCreateOutputCombo(int index);
     // A changed parameter of an output ("A<n>" in its id, n up to 99) chooses that output.
     void vChooseOutputOf(const QString& id);
-    // The variant of a threshold description: "switchenum..." by its enumerator, or from version
-    // 18 on by the sensor mode; followed by "." when there is one.
-    QString oThresholdPrefix(const Tree* thresholds) const;
     // The settings file's chart elements: the chart pages' samples and the threshold texts.
     QVector<QPair<QString, QString>> oChartAttributes(const QString& element);
     void vTakeChartAttributes(const QString& element, const QHash<QString, QString>& attributes);
-    // After a factory reset of a newer sensor: the colour chart page replaces the first tab.
-    void vShowColourPageAfterReset();
-    // The page of the mode shown: the HSL Simple page added, or a catalogue page (titled title)
-    // with the HSL Simple page taken out; every catalogue page stays a tab.
-    void vShowModePage(QWidget* page, const QString& title);
-    // The mode's title on the colour page (the last catalogue page).
-    void vSetModePageTitle(const QString& title);
     // After a confirmed enumerator write: the operation mode applied, the thresholds read again
     // after a mode or expert-menu change.
     void vAfterEnumeratorWrite(const QString& id);
     // The node's "write.postactions": "readThresholds" reads the chosen output's thresholds again.
     void vRunPostActions(const Tree* node);
-    void vResetWindowSizesOf(int mode, const QString& value, bool plain);
-    // A "graphaffected" or "windowsaffected" list of a threshold node in the variant that applies.
-    const Tree* poAffectedList(const Tree* thresholds, const QString& name) const;
-    void vApplyWindowsAffected(int output, int component, int halfWidth);
-    // A window size read from the sensor into the tree (its item, or the custom item and value).
-    void vReadBackWindowSize(const QString& id);
-    int nWindowSizeOf(int output) const;
 
     QToolBar* m_poTemperatureBar = nullptr;
     QAction* m_poTemperature = nullptr;
@@ -281,10 +219,6 @@ private:
     QWidget* m_poInitNotice = nullptr;
     int m_nVersion = 20;
     int m_nVersionDigit = 0;
-    int m_nSensorMode = 0;
-    // The simple colour mode's page last put in the first tab's place by the operation mode: 0 the
-    // HSL Simple page (expert menu off), 1 the colour page (on), -1 none since another mode.
-    int m_nPageMode = -1;
     bool m_bShowProgress = true;
     bool m_bWritingAll = false;
     // Every parameter read or written since the connection.
@@ -297,9 +231,10 @@ private:
     HestaChartPages* m_poCharts = nullptr;
     QComboBox* m_poOutputBox = nullptr;
     HestaOutputLeds* m_poLeds = nullptr;
-    bool m_bThresholdsBusy = false;
-    // Per output (from 1) the threshold text of the settings file opened last.
-    QMap<int, QString> m_oThresholdTexts;
+    HestaModes* m_poModes = nullptr;
+    HestaEnumeratorLists* m_poLists = nullptr;
+    HestaThresholds* m_poThresholds = nullptr;
+    HestaWindowSizes* m_poWindowSizes = nullptr;
 };
 
 } // namespace Core

@@ -5,6 +5,10 @@
 
 #include "CommandDescription.h"
 #include "HestaChartPages.h"
+#include "HestaEnumeratorLists.h"
+#include "HestaModes.h"
+#include "HestaThresholds.h"
+#include "HestaWindowSizes.h"
 #include "HestaOutputLeds.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/WindowSessionView.h"
@@ -141,18 +145,9 @@ void SensorWindow::readAllProperties()
         return;
     }
     vApplyVersionVisibility();
-    vApplyAllEnumeratorLists();
+    m_poLists->vApplyAllEnumeratorLists();
     vUpdateOutputVisibility();
     m_bInSync = true;
-}
-
-void SensorWindow::vApplyAllEnumeratorLists()
-{
-    // What the items shown set off, as if the user had chosen them.
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
-        if (property->propertyManager() == data()->poEnumManager)
-            vApplyEnumeratorLists(property);
-    }
 }
 
 void SensorWindow::writeAllProperties()
@@ -194,7 +189,7 @@ void SensorWindow::sendDelayValue()
         const QString id = change.first->propertyId();
         // A mark moved while this write waits for its answer sets the flag again.
         if (change.first->propertyManager() != data()->poEnumManager)
-            m_bThresholdsBusy = false;
+            m_poThresholds->vSetThresholdsBusy(false);
         const DeviceSession::Written written = m_poSession->eWrite(id, change.second);
         if (written == DeviceSession::Written::Gone || !self)
             return;
@@ -202,7 +197,7 @@ void SensorWindow::sendDelayValue()
         if (written != DeviceSession::Written::Done) {
             // The enumerator keeps the user's item; the titles follow it.
             if (change.first->propertyManager() == data()->poEnumManager)
-                vUpdateChartTitles();
+                m_poModes->vUpdateChartTitles();
             continue;
         }
         vFollowWrite(change.first);
@@ -277,14 +272,14 @@ void SensorWindow::vApplyImmediateChange(QtProperty* property, const QVariant& v
         const bool warned = operationMode && data()->poEnumManager->value(operationMode) < 2;
         if (m_nVersion >= 18 && m_bConnected && m_bInSync && warned && property->propertyId() == QLatin1String("ExpertMenu")) {
             QPointer<SensorWindow> self(this);
-            if (m_bExpertMenu && m_nSensorMode == 2)
-                vResetWindowSizes(2, QString());
-            else if (m_bExpertMenu && m_nSensorMode == 0)
-                vResetPlainWindowSizes();
-            else if (!m_bExpertMenu && m_nSensorMode == 0)
-                vResetHslWindowSizes();
-            else if (!m_bExpertMenu && m_nSensorMode == 2)
-                vResetWindowSizes(0, QString());
+            if (m_bExpertMenu && nSensorMode() == 2)
+                m_poWindowSizes->vResetWindowSizes(2, QString());
+            else if (m_bExpertMenu && nSensorMode() == 0)
+                m_poWindowSizes->vResetPlainWindowSizes();
+            else if (!m_bExpertMenu && nSensorMode() == 0)
+                m_poWindowSizes->vResetHslWindowSizes();
+            else if (!m_bExpertMenu && nSensorMode() == 2)
+                m_poWindowSizes->vResetWindowSizes(0, QString());
             if (!self)
                 return;
         }
@@ -292,17 +287,17 @@ void SensorWindow::vApplyImmediateChange(QtProperty* property, const QVariant& v
         if (m_nVersion >= 18 && m_bConnected && property->propertyId() == QLatin1String("OPERATIONMODE1")
             && value.toInt() != 2) {
             QPointer<SensorWindow> self(this);
-            vResetWindowSizes(value.toInt(), QString());
+            m_poWindowSizes->vResetWindowSizes(value.toInt(), QString());
             if (!self)
                 return;
         }
-        vApplyEnumeratorLists(property);
+        m_poLists->vApplyEnumeratorLists(property);
         if (property->propertyId().startsWith(QLatin1Char('A')) || !m_bConnected)
             vUpdateOutputVisibility();
         // Offline, the chart page follows the two enumerators it depends on.
         if (!m_bConnected
             && (property->propertyId() == QLatin1String("ExpertMenu") || property->propertyId() == QLatin1String("OPERATIONMODE1")))
-            vUpdateColorToolTabs();
+            m_poModes->vUpdateColorToolTabs();
     }
     SerialSensorWindow::prepareForDelayChange(property, value);
     data()->poSendDelayTimer->stop();
@@ -330,105 +325,9 @@ bool SensorWindow::bConfirmExpertMenu(QtProperty* property, int index)
     return false;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Dependent properties
-
-void SensorWindow::vShowDependent(const QString& id, bool visible)
-{
-    QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
-    if (!property || !data()->poPropertyBrowser)
-        return;
-    for (QtBrowserItem* item : data()->poPropertyBrowser->topLevelItems())
-        vSetBrowserItemVisible(item, property, visible);
-}
-
-const SensorWindow::Tree* SensorWindow::poChosenItem(QtProperty* enumerator) const
-{
-    const Tree* node = poFindTreeNode(enumerator->propertyId());
-    const Tree* owner = node ? poItemsNode(*node) : nullptr;
-    const Tree* items = CommandDescription::poOptionalChild(owner, QStringLiteral("items"));
-    if (!items)
-        return nullptr;
-    const int index = data()->poEnumManager->value(enumerator);
-    int position = 0;
-    for (const auto& item : *items) {
-        if (position++ == index)
-            return &item.second;
-    }
-    return nullptr;
-}
-
-void SensorWindow::vApplyEnumeratorLists(QtProperty* enumerator)
-{
-    if (const Tree* item = poChosenItem(enumerator)) {
-        vApplyDisableList(*item, enumerator->propertyId());
-        vApplyEnableList(*item, enumerator->propertyId());
-    }
-}
-
-void SensorWindow::vApplyDisableList(const Tree& item, const QString& enumId)
-{
-    const Tree* disable = CommandDescription::poOptionalChild(&item, QStringLiteral("disable"));
-    if (!disable)
-        return;
-    const QString prefix = CommandDescription::oSwitchEnumPrefix(
-        disable, [this](const QString& enumerator) { return nRealValue(enumerator); });
-    const Tree* list = prefix.isEmpty() ? disable : CommandDescription::poOptionalChild(disable, prefix);
-    if (!list)
-        return;
-    for (const auto& entry : *list) {
-        for (const QString& id : CommandDescription::oExpandDependencyIds(CommandDescription::oNodeValue(entry.second), enumId))
-            vShowDependent(id, false);
-    }
-}
-
-void SensorWindow::vApplyEnableList(const Tree& item, const QString& enumId)
-{
-    const Tree* enable = CommandDescription::poOptionalChild(&item, QStringLiteral("enable"));
-    if (!enable)
-        return;
-    QString prefix = CommandDescription::oSwitchEnumPrefix(
-        enable, [this](const QString& enumerator) { return nRealValue(enumerator); });
-    if (!prefix.isEmpty() && m_nSensorMode == 2 && enumId != QLatin1String("OPERATIONMODE1"))
-        prefix = QStringLiteral("switchenum.equalto.value_2");
-    const Tree* list = prefix.isEmpty() ? enable : CommandDescription::poOptionalChild(enable, prefix);
-    if (!list)
-        return;
-    for (const auto& entry : *list) {
-        QString text = CommandDescription::oNodeValue(entry.second);
-        text.replace(QStringLiteral("{ENUMID}"), enumId);
-        if (text == QLatin1String("OPERATIONMODE") || text == QLatin1String("OPERATIONMODE1")) {
-            vApplyVersionVisibility();
-            text = oOperationModeId();
-        }
-        for (const QString& id : CommandDescription::oExpandDependencyIds(text, enumId))
-            vShowDependent(id, true);
-    }
-}
-
-bool SensorWindow::bShownBelow(QtBrowserItem* item, QtProperty* property) const
-{
-    // Only rows whose parents are all shown count.
-    for (QtBrowserItem* child : item->children()) {
-        if (!data()->poPropertyBrowser->isItemVisible(child))
-            continue;
-        if (child->property() == property || bShownBelow(child, property))
-            return true;
-    }
-    return false;
-}
-
 bool SensorWindow::bIsPropertyShown(QtProperty* property) const
 {
-    if (!m_bWritingAll)
-        return true;
-    if (!property || !data()->poPropertyBrowser)
-        return false;
-    for (QtBrowserItem* item : data()->poPropertyBrowser->topLevelItems()) {
-        if (!data()->poPropertyBrowser->isItemVisible(item) || !bShownBelow(item, property))
-            return false;
-    }
-    return true;
+    return !m_bWritingAll || m_poLists->bIsShown(property);
 }
 
 void SensorWindow::vRefreshAffectedIds(const Tree& node, int output)
@@ -438,7 +337,7 @@ void SensorWindow::vRefreshAffectedIds(const Tree& node, int output)
         return;
     const auto realValue = [this](const QString& enumerator) { return nRealValue(enumerator); };
     QString name;
-    if (m_nSensorMode == 2) {
+    if (nSensorMode() == 2) {
         name = QStringLiteral("idsaffected2");
     } else {
         name = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() != 0

@@ -488,10 +488,10 @@ void TestFennoDevice::liveData()
     QCOMPARE(cycle.mid(first, 3), (QStringList{"/020D0p19.", "/020D0s1A.", "/000W48."}));
     // Status 0005, error 0, class 2: outputs 1 and 3 lit, the signal too high.
     SensorWindow* window = rig.window;
-    QTRY_COMPARE(window->nLedState(1), 2);
-    QCOMPARE(window->nLedState(2), 1);
-    QCOMPARE(window->nLedState(3), 2);
-    QCOMPARE(window->nSignalIcon(), 0);
+    QTRY_COMPARE(window->indicators()->nLedState(1), 2);
+    QCOMPARE(window->indicators()->nLedState(2), 1);
+    QCOMPARE(window->indicators()->nLedState(3), 2);
+    QCOMPARE(window->indicators()->nSignalIcon(), 0);
     QCOMPARE(window->findChild<QAction*>(QStringLiteral("actionSwitch_to_Fyrn"))->toolTip(),
              QStringLiteral("Signal Strength: Too high"));
     // Output 2 "Normal Closed": its LED shows the inverse.
@@ -500,10 +500,10 @@ void TestFennoDevice::liveData()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     TreeHands hands = TreeHands::of(window);
     QVERIFY2(hands.pick(QStringLiteral("42"), QStringLiteral("Normal Closed")), qPrintable(hands.problem()));
-    QTRY_COMPARE(window->nLedState(2), 2);
+    QTRY_COMPARE(window->indicators()->nLedState(2), 2);
     // Error number 1: no signal, whatever the class.
     QVERIFY(rig.bKnob(QStringLiteral("set 0W 00050012")));
-    QTRY_COMPARE(window->nSignalIcon(), 2);
+    QTRY_COMPARE(window->indicators()->nSignalIcon(), 2);
     // The swatch shows the RGB read.
     QCOMPARE(window->findChild<ColourToolDock*>()->oShownColour(), QColor(255, 0, 255));
     // Live data off: the cycle stops.

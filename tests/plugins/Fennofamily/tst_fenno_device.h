@@ -9,6 +9,7 @@
 #include "DirectionDialogAnswer.h"
 #include "FennoCommands.h"
 #include "FennoColourCharts.h"
+#include "FennoIndicators.h"
 #include "FennoTreeTable.h"
 #include "GermanCatalogue.h"
 #include "PromptScript.h"

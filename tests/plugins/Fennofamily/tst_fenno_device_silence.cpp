@@ -467,11 +467,11 @@ void TestFennoDevice::closeTurnsTheLedsOff()
     QVERIFY(rig.bStart());
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    QTRY_COMPARE(rig.window->nLedState(1), 2);
+    QTRY_COMPARE(rig.window->indicators()->nLedState(1), 2);
     QVERIFY(rig.window->close());
     QVERIFY(!rig.window->bConnected());
-    QCOMPARE(rig.window->nLedState(1), 1);
-    QCOMPARE(rig.window->nLedState(3), 1);
+    QCOMPARE(rig.window->indicators()->nLedState(1), 1);
+    QCOMPARE(rig.window->indicators()->nLedState(3), 1);
     // Output 3 off has its own picture, not the one of an output not in use.
     const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
     const QImage off = picture(rig.window->findChild<QAction*>(QStringLiteral("actionOutput_3"))->icon());

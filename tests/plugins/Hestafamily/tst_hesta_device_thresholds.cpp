@@ -1,5 +1,7 @@
 #include "tst_hesta_device.h"
 
+#include "HestaThresholds.h"
+#include "HestaWindowSizes.h"
 #include "WhileUpdating.h"
 
 #include <QLabel>
@@ -130,7 +132,7 @@ void TestHestaDevice::dragMarks()
     QTEST(marks->getLowerMark(), "low");
     QTEST(marks->getUpperMark(), "high");
     QTEST(treeValue(window, "WindowsSizeHR1").toInt(), "size");
-    QVERIFY(!window->bThresholdsBusy());
+    QVERIFY(!window->thresholds()->bThresholdsBusy());
     QVERIFY(window->isOnline());
     const int polled = rig.received(QStringLiteral("/000S4C.")).size();
     QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000S4C.")).size() > polled, 10000);
@@ -192,13 +194,13 @@ void TestHestaDevice::negativeWindowSizeRefused()
     rig.window->vSetPropertyValueQuietly(rig.window->poFindSubProperty(d->poRootProperty, "WindowsSizeA1"), 7);
     rig.window->vSetPropertyValueQuietly(rig.window->poFindSubProperty(d->poRootProperty, "WindowsSizeA1Custom"), -5);
     prompts.answerButton(QMessageBox::Ok);
-    QVERIFY(!rig.window->bWriteWindowSize(true));
+    QVERIFY(!rig.window->windowSizes()->bWriteWindowSize(true));
     QCOMPARE(prompts.requests.size(), 2);
     QCOMPARE(prompts.requests.last().text,
              QStringLiteral("The window size -5 of output 1 cannot be sent: it must not be negative."));
     QVERIFY(rig.received(QStringLiteral("0O0b")).isEmpty());
     rig.window->vSetPropertyValueQuietly(rig.window->poFindSubProperty(d->poRootProperty, "WindowsSizeA1Custom"), 12);
-    QVERIFY(rig.window->bWriteWindowSize(true));
+    QVERIFY(rig.window->windowSizes()->bWriteWindowSize(true));
     QTRY_VERIFY(!rig.received(QStringLiteral("0O0b1000C")).isEmpty());
     QVERIFY(!rig.received(QStringLiteral("0O0d100C0")).isEmpty());
 }

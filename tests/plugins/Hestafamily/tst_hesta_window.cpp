@@ -4,6 +4,7 @@
 #include "WindowStateCheck.h"
 #include "PromptScript.h"
 #include "HestaChartPages.h"
+#include "HestaThresholds.h"
 #include "SensorWindow.h"
 
 #include "morlix/Globals.h"
@@ -480,7 +481,7 @@ void TestHestaWindow::settingsFileChartsAndThresholds()
     charts->pages().at(1).chart->clear();
     prompts.answerFile(path);
     window->findChild<QAction*>(QStringLiteral("actionOpen_Settings"))->trigger();
-    QCOMPARE(window->storedThresholds().value(1), QStringLiteral("100;300;50;60;"));
+    QCOMPARE(window->thresholds()->storedThresholds().value(1), QStringLiteral("100;300;50;60;"));
     QCOMPARE(charts->thresholds()->low(1, 0), 100.0);
     QCOMPARE(charts->thresholds()->high(1, 0), 300.0);
     QCOMPARE(charts->thresholds()->low(1, 1), 50.0);
