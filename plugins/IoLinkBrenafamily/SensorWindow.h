@@ -8,7 +8,7 @@
 #include "plugins/framework/iolink/IoLinkParameters.h"
 #include "plugins/framework/iolink/IoLinkPolledWindow.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
-#include "plugins/framework/iolink/IoLinkWindowTransport.h"
+#include "plugins/framework/iolink/IoLinkChannelTransport.h"
 
 #include <QTimer>
 #include <memory>
@@ -235,7 +235,7 @@ private:
     QVariant oPropertyValue(const QString& id) const;
 
     std::unique_ptr<::Ui_SensorWindow> ui;
-    IoLinkWindowTransport m_oTransport;
+    IoLinkChannelTransport m_oTransport;
     IoLinkSchedule m_oSessionSchedule;
     IoLinkParameters m_oParameters;
     BrenaStatus m_oStatus;

@@ -8,7 +8,7 @@
 #include "plugins/framework/iolink/IoLinkParameters.h"
 #include "plugins/framework/iolink/IoLinkPolledWindow.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
-#include "plugins/framework/iolink/IoLinkWindowTransport.h"
+#include "plugins/framework/iolink/IoLinkChannelTransport.h"
 #include "plugins/framework/session/SessionExchange.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
@@ -191,7 +191,7 @@ private:
     OstraGroupFamily m_oFamily;
     std::unique_ptr<Ui_SensorWindow> m_poUi;
     IoLinkSchedule m_oSchedule;
-    IoLinkWindowTransport m_oTransport;
+    IoLinkChannelTransport m_oTransport;
     IoLinkParameters m_oParameters;
     IoLinkCountdown m_oCountdown;
     IoLinkTimedProgress* m_poProgress = nullptr;

@@ -6,7 +6,7 @@
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "plugins/framework/widgets/DockWidth.h"
 #include "plugins/framework/widgets/NarrowWindowDocks.h"
-#include "plugins/framework/core/HandedFrame.h"
+#include "plugins/framework/core/ChannelSender.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
@@ -125,6 +125,10 @@ SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* p
                == QMessageBox::Yes;
     };
     m_poWork->vSetHooks(hooks);
+    m_poSender = new ChannelSender(this, m_poWork.get(), [this]() { return poChannel(); }, [this]() {
+        if (m_bDeleteWhenIdle && !isBusy())
+            deleteLater();
+    });
 
     setMinimumSize(850, 500);
 }
@@ -287,7 +291,7 @@ void SensorWindowBase::vSetChannelBaudRate(int rate)
 
 bool SensorWindowBase::isBusy() const
 {
-    return m_nActiveSends > 0 || m_poWork->bRunning();
+    return m_poSender->nActive() > 0 || m_poWork->bRunning();
 }
 
 void SensorWindowBase::vDeleteWhenIdle()
@@ -532,107 +536,23 @@ void SensorWindowBase::actionConnectSensor(int state)
 
 void SensorWindowBase::sendDataFrame(Morlix::CommunicationInterface::DataFrame* frame, bool showUi)
 {
-    QPointer<Morlix::CommunicationInterface> channel = m_poData->poChannel;
-    if (!channel || !frame)
-        return;
-    // The user chose to stop the work and close the window: nothing more goes out for it.
-    if (m_poWork->bStopRequested()) {
-        HandedFrame::vDropResults(frame);
-        return;
-    }
-
-    QPointer<SensorWindowBase> self(this);
-    // The waiter lives on this stack frame: it outlives the wait even when the window goes.
-    Utils::ProgressBarUi waiter(this);
-    waiter.setModal(showUi);
-    waiter.setShowUi(showUi);
-
-    // The channel works on a frame of its own that lives until the channel is done with it: a
-    // wait ended before the finish (the user's Escape, a stop to close) leaves it to the channel.
-    HandedFrame handed(channel.data(), *frame);
-    // The finish ends the wait in the call that keeps the channel's copy (one queued call for an
-    // answer from the channel's thread). It is set before the frame is handed over, so a fast
-    // answer cannot end before anybody listens.
-    QPointer<Utils::ProgressBarUi> guard(&waiter);
-    handed.vWhileWaiting([guard](unsigned int finished) {
-        if (guard)
-            guard->exit(finished);
-    });
-    const int identifier = channel->appendDataFrame(handed.poFrame());
-    if (identifier < 0)
-        return;
-    handed.vSetIdentifier(unsigned(identifier));
-    // A channel deleted while the frame is pending never finishes it: end the wait then.
-    const unsigned int id = unsigned(identifier);
-    const QMetaObject::Connection destroyed = connect(channel.data(), &QObject::destroyed, &waiter, [guard, id]() {
-        if (guard)
-            guard->exit(id);
-    });
-
-    m_oPendingWaits.append(PendingWait{guard, id});
-    ++m_nActiveSends;
-    if (showUi)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    waiter.exec(identifier);
-    if (showUi)
-        QApplication::restoreOverrideCursor();
-    disconnect(destroyed);
-    // An ended wait: the request counts as cancelled, whatever answer comes for it.
-    if (waiter.bFinished())
-        handed.vTakeResults(frame);
-    else
-        HandedFrame::vDropResults(frame);
-
-    if (!self)
-        return;
-    --m_nActiveSends;
-    for (int i = 0; i < m_oPendingWaits.size(); ++i) {
-        if (m_oPendingWaits.at(i).poWaiter == guard) {
-            m_oPendingWaits.removeAt(i);
-            break;
-        }
-    }
-    if (!waiter.bFinished())
-        m_poWork->vCancel();
-    if (m_bDeleteWhenIdle && !isBusy())
-        deleteLater();
+    m_poSender->vSend(frame, showUi);
 }
 
 void SensorWindowBase::vEndWaits()
 {
-    for (const PendingWait& wait : m_oPendingWaits) {
-        if (wait.poWaiter)
-            wait.poWaiter->cancel();
-    }
+    m_poSender->vEndWaits();
 }
 
 bool SensorWindowBase::bSendFrame(const std::string& request, bool showUi)
 {
-    Morlix::CommunicationInterface::DataFrame frame(1);
-    Morlix::CommunicationInterface::DataSequence& step = frame.front();
-    step.oRequest = request;
-    step.oExpectedAnswer = ".*";
-    step.dTimeout = 2000.0;
-    step.nCharDelay = 0;
-    step.nPostSendPause = 0;
-    sendDataFrame(&frame, showUi && m_poData && m_poData->bOnline);
-    return step.nResult == 1 && step.oAnswer.find("ERROR") == std::string::npos;
+    return m_poSender->bSendFrame(request, showUi && m_poData && m_poData->bOnline);
 }
 
 QByteArray SensorWindowBase::oSendFrameAndRead(const std::string& request, const std::string& expectedAnswer,
                                                 double timeoutMs, bool showUi)
 {
-    Morlix::CommunicationInterface::DataFrame frame(1);
-    Morlix::CommunicationInterface::DataSequence& step = frame.front();
-    step.oRequest = request;
-    step.oExpectedAnswer = expectedAnswer;
-    step.dTimeout = timeoutMs;
-    step.nCharDelay = 0;
-    step.nPostSendPause = 0;
-    sendDataFrame(&frame, showUi);
-    if (step.nResult != 1)
-        return QByteArray();
-    return QByteArray(step.oAnswer.data(), int(step.oAnswer.size()));
+    return m_poSender->oSendFrameAndRead(request, expectedAnswer, timeoutMs, showUi);
 }
 
 bool SensorWindowBase::bCheckConnection()
@@ -644,6 +564,11 @@ const ParameterAddress* SensorWindowBase::poAddress(const QString& id) const
 {
     const auto found = m_oAddresses.constFind(id);
     return found == m_oAddresses.constEnd() ? nullptr : &found.value();
+}
+
+PropertyAccess::Kind SensorWindowBase::eCatalogueKind(const QString& id) const
+{
+    return m_oKinds.value(id, PropertyAccess::Kind::None);
 }
 
 void SensorWindowBase::sendDelayValue()

@@ -6,6 +6,7 @@
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/core/EnumeratorRealInts.h"
 #include "plugins/framework/core/FoundDevice.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorConfiguration.h"
 #include "plugins/framework/core/TreeBuildPolicy.h"
 
@@ -39,6 +40,7 @@ class ProgressBarUi;
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class ChannelSender;
 class DeviceSession;
 class Sensor;
 class SessionWork;
@@ -99,6 +101,9 @@ public:
     void vDeleteWhenIdle();
     // Every request the window waits for now is given up (counts as cancelled); the waits return.
     void vEndWaits();
+    // The window's requests on its channel, each waited for: the window's own sends and those of
+    // a protocol's transport.
+    ChannelSender* channelSender() const { return m_poSender; }
     // The work a close of the window would cut short: a close meanwhile asks the user.
     SessionWork* work() const { return m_poWork.get(); }
 
@@ -167,6 +172,9 @@ public:
     // The device address of a parameter, parsed once when the tree was built; null for ids
     // without a complete address (never read or written).
     const ParameterAddress* poAddress(const QString& id) const;
+    // What the catalogue's node of id holds, as its entry of the tree was built from it (None for
+    // an id the catalogue lacks and for the rows whose manager a family gives).
+    PropertyAccess::Kind eCatalogueKind(const QString& id) const;
     const QMap<QString, int>& categoryMap() const { return m_oCategoryMap; }
     const QMap<QString, QString>& statusDescriptions() const { return m_oStatusDescriptions; }
     const QMap<QString, QString>& statusNotices() const { return m_oStatusNotices; }
@@ -361,20 +369,16 @@ private:
     QMap<QString, const Tree*> m_oNodeMap;
     EnumeratorRealInts m_oRealInts;
     QHash<QString, ParameterAddress> m_oAddresses;
+    QHash<QString, PropertyAccess::Kind> m_oKinds;
     QMap<QString, int> m_oCategoryMap;
     QMap<QString, QString> m_oStatusDescriptions;
     QMap<QString, QString> m_oStatusNotices;
 
-    struct PendingWait
-    {
-        QPointer<Utils::ProgressBarUi> poWaiter;
-        unsigned int nIdentifier;
-    };
-    QList<PendingWait> m_oPendingWaits;
+    // The window's requests on its channel and their waits (a child of the window).
+    ChannelSender* m_poSender = nullptr;
     QList<QPair<QtProperty*, QVariant>> m_oPendingChanges;
     QHash<QByteArray, QtProperty*> m_oPropertyIndex;
     bool m_bUsePropertyIndex = false;
-    int m_nActiveSends = 0;
     bool m_bTreeDataHandling = false;
     bool m_bDeleteWhenIdle = false;
     std::unique_ptr<SessionWork> m_poWork;

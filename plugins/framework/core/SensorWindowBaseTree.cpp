@@ -232,6 +232,7 @@ void SensorWindowBase::vLoadTreeGui()
         TreeHandlingGuard quiet(this);
         m_oNodeMap.clear();
         m_oRealInts.vClear();
+        m_oKinds.clear();
         if (m_oTreePolicy.bLinkedNodes) {
             for (const auto& child : *tree)
                 vMapTreeNodes(child.second, child.first);
@@ -443,6 +444,7 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
                 m_oAddresses.remove(id);
         }
         property->setPropertyId(id);
+        m_oKinds.insert(id, PropertyAccess(this).eKind(property));
     }
     property->setEnabled(!readonly || *readonly == "false");
     // A value row the catalogue calls read-only stays so: the tip keeps every later "enable the

@@ -307,7 +307,7 @@ void IoLinkChartWindow::vWarnNoMatch()
 
 bool IoLinkChartWindow::bCheckConnection()
 {
-    return IoLinkWindowTransport::bCheckConnection(this);
+    return IoLinkChannelTransport::bCheckConnection(this);
 }
 
 bool IoLinkChartWindow::bConnectSensor()

@@ -18,7 +18,7 @@
 #include "plugins/framework/iolink/IoLinkShellVariant.h"
 #include "plugins/framework/iolink/IoLinkTeachTimer.h"
 #include "plugins/framework/iolink/IoLinkValueCodec.h"
-#include "plugins/framework/iolink/IoLinkWindowTransport.h"
+#include "plugins/framework/iolink/IoLinkChannelTransport.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionView.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
@@ -603,7 +603,7 @@ protected:
     };
 
     // The window's parts the families' own requests and rules go through.
-    IoLinkWindowTransport& transport() { return m_oTransport; }
+    IoLinkChannelTransport& transport() { return m_oTransport; }
     IoLinkParameters& parameters() { return m_poSessionExchange->parameters(); }
     const IoLinkParameters& parameters() const { return m_poSessionExchange->parameters(); }
     // The family's value codec (the kit's own until the family sets its own).
@@ -625,7 +625,7 @@ protected:
 private:
     IoLinkSchedule m_oExchangeSchedule;
     Policy m_oPolicy;
-    IoLinkWindowTransport m_oTransport;
+    IoLinkChannelTransport m_oTransport;
     IoLinkQueryCycle* m_poQueryCycle = nullptr;
     bool m_bLiveData = false;
     bool m_bStatusChecking = false;

@@ -118,8 +118,7 @@ const IoLinkFrame::Address* IoLinkParameters::poAddress(const QString& id) const
 
 PropertyAccess::Kind IoLinkParameters::eKind(const QString& id) const
 {
-    const PropertyAccess tree(m_poWindow);
-    return tree.eKind(tree.poProperty(id));
+    return m_poWindow->eCatalogueKind(id);
 }
 
 SessionExchange::Reply IoLinkParameters::oEditReply(Outcome outcome)

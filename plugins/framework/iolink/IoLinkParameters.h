@@ -93,7 +93,8 @@ public:
     Outcome eWrite(IoLinkExchange& exchange, QtProperty* property, const QVariant& value,
                    const IoLinkValueCodec& codec, IoLinkValueCodec::Encoded* encoded);
 
-    // The catalogue of a codec: the tree's addresses and kinds.
+    // The catalogue of a codec: the addresses and kinds parsed from the family's catalogue when the
+    // tree was built (no search of the tree).
     const IoLinkFrame::Address* poAddress(const QString& id) const override;
     PropertyAccess::Kind eKind(const QString& id) const override;
     // A value known to be in the device (read or confirmed).

@@ -1,6 +1,6 @@
 #include "plugins/framework/iolink/IoLinkPolledWindow.h"
 
-#include "plugins/framework/iolink/IoLinkWindowTransport.h"
+#include "plugins/framework/iolink/IoLinkChannelTransport.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "utils/ConnectionStatus.h"
 
@@ -16,7 +16,7 @@ IoLinkPolledWindow::IoLinkPolledWindow(const Morlix::SensorBasic& sensor, const 
 
 bool IoLinkPolledWindow::bCheckConnection()
 {
-    return IoLinkWindowTransport::bCheckConnection(this);
+    return IoLinkChannelTransport::bCheckConnection(this);
 }
 
 IoLinkPolledWindow::~IoLinkPolledWindow()

@@ -16,12 +16,26 @@ namespace Core {
 class IoLinkTransport;
 
 // A device session's exchange over the USB IO-Link master: the connection check, the status
-// poll and the device commands through the kit's exchange on the window's transport; the
+// poll and the device commands through the kit's exchange on the window's channel transport; the
 // identification and the reads of single parameters through the window's hooks, where the
 // family decodes its values.
 // The write of an edit runs here once the window has handed over its parameters and the family's
-// value codec (vSetWriting): the window's rules before it, the codec's frame through the
-// parameters to the transport, the window told after it. Without them the write hook writes.
+// value codec (vSetWriting). Where each step of one edit typed into the tree lives:
+//  1. the edit starts the send delay: the session's timer (DeviceSession::poSendDelayTimer, put in
+//     the window's place by IoLinkChartWindow's constructor), whose end is the window's step
+//     (IoLinkChartWindow::sendDelayValue: the family's rules around the edits of the delay);
+//  2. the session writes each (id, value) edit (DeviceSession::bSendEdits, with its retries and
+//     the one report of what was not written) through oWrite() here;
+//  3. the window's rules before it (WriteRules::vBeforeEditWrite: the tree's property, the
+//     family's rules, the tree changes of the value's conversion);
+//  4. the codec's frame and its write (eWriteValue: IoLinkParameters::eWrite with the family's
+//     IoLinkValueCodec, which reads the addresses and kinds parsed from the catalogue; a value not
+//     written is told and read back there);
+//  5. the frames on the wire: IoLinkExchange on the transport the window handed over, an
+//     IoLinkChannelTransport, which waits for each answer through the window's ChannelSender (no
+//     send of the window's own on the way);
+//  6. the window's rules after it (WriteRules::vAfterEditWrite).
+// Without WriteRules the write hook writes.
 // The live data's query cycle stays asynchronous (the window's requests, paced by the session's
 // poll timer); oPoll() is the master's synchronous poll (02 70 22), answered or not.
 class IoLinkSessionExchange : public SessionExchange

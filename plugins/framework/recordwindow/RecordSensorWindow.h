@@ -5,7 +5,7 @@
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
-#include "plugins/framework/iolink/IoLinkWindowTransport.h"
+#include "plugins/framework/iolink/IoLinkChannelTransport.h"
 #include "plugins/framework/recordwindow/RecordIdentity.h"
 #include "plugins/framework/recordwindow/RecordImageWriter.h"
 #include "plugins/framework/recordwindow/RecordWindowFamily.h"
@@ -336,7 +336,7 @@ private:
     int m_nSwitchingPointSource = 0;
     int m_nSavedCalRegistry = RecordImageWriter::NoCalibration;
     IoLinkSchedule m_oSessionSchedule;
-    IoLinkWindowTransport m_oSessionTransport;
+    IoLinkChannelTransport m_oSessionTransport;
     std::unique_ptr<IoLinkSessionExchange> m_poSessionExchange;
     std::unique_ptr<WindowSessionView> m_poSessionView;
     DeviceSession* m_poSession = nullptr;

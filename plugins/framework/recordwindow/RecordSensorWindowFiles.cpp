@@ -18,7 +18,7 @@
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkPictureCentre.h"
 #include "plugins/framework/iolink/IoLinkSessionExchange.h"
-#include "plugins/framework/iolink/IoLinkWindowTransport.h"
+#include "plugins/framework/iolink/IoLinkChannelTransport.h"
 #include "plugins/framework/recordwindow/RecordChart.h"
 #include "plugins/framework/recordwindow/RecordDocks.h"
 #include "plugins/framework/recordwindow/RecordImageDecoder.h"
