@@ -176,6 +176,14 @@ private slots:
             QVERIFY2(item, shown.first);
             QCOMPARE(item->text(1), shown.second);
         }
+        // No row of the device information stands empty.
+        QTreeWidgetItem* information = tree.row(QStringLiteral("DeviceInfo"));
+        QVERIFY(information);
+        for (int child = 0; child < information->childCount(); ++child) {
+            const QTreeWidgetItem* item = information->child(child);
+            if (!item->isHidden())
+                QVERIFY2(!item->text(1).trimmed().isEmpty(), qPrintable(item->text(0)));
+        }
         QVERIFY(window->form()->sensorOperationsToolbar->isEnabled());
         if (RecordChart* chart = window->poRecordChart()) {
             QCOMPARE(mark(bench), double(expected().nSwitchingPoint));
@@ -202,6 +210,46 @@ private slots:
             const QString family = QString::fromLatin1(pcVarnholtKalvioPluginName()).mid(6).chopped(6).toLower();
             QVERIFY(window->grab().save(shots + QStringLiteral("/quenna-%1-device.png").arg(family)));
         }
+    }
+
+    // Quenna's and Ulvar16's "Pin 2" row follows pin 2 only where its function gives it a state
+    // (a teach input or an alarm output): while pin 2 is a switching output of its own, the row
+    // is not shown rather than shown empty. The user picks "Alarm output" in the tree (the
+    // record write reaches the device), goes offline and connects again: the row is back and
+    // shows the pin's state.
+    void pinTwoRowShownWithItsState()
+    {
+        const QString family = QString::fromLatin1(pcVarnholtKalvioPluginName());
+        if (family != QLatin1String("IoLinkQuennafamily") && family != QLatin1String("IoLinkUlvar16family"))
+            QSKIP("only Quenna and Ulvar16 have the pin-2 row");
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        window->show();
+        QCOMPARE(text(bench, "PinFunctionA2"), QStringLiteral("Switching output"));
+        QCOMPARE(row(bench, QStringLiteral("Pin 2")), QStringLiteral("<hidden>"));
+
+        TreeHands tree = TreeHands::of(window);
+        const int writes = bench.process.oLines(QStringLiteral("RECORD")).size();
+        QVERIFY2(tree.pick(QStringLiteral("PinFunctionA2"), QStringLiteral("Alarm output")), qPrintable(tree.problem()));
+        QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines(QStringLiteral("RECORD")).size() > writes; }, 20000));
+
+        QComboBox* ports = window->data()->poPortCombo;
+        ports->setCurrentIndex(0);
+        emit ports->activated(0);
+        QVERIFY(Bench::bRunUntil([&] { return !window->isOnline(); }, 20000));
+        const int polls = bench.process.oLines("RX 02 70 22 OK").size();
+        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
+        ports->setCurrentIndex(2);
+        emit ports->activated(2);
+        QVERIFY(Bench::bRunUntil([&] { return window->isOnline() && bench.process.oLines("RX 02 70 22 OK").size() > polls + 2; }, 20000));
+        QCOMPARE(text(bench, "PinFunctionA2"), QStringLiteral("Alarm output"));
+        // An alarm output is on while no warning is reported.
+        QVERIFY(bench.bCommand(QByteArray("processword 7F00")));
+        QVERIFY2(Bench::bRunUntil([&] { return row(bench, QStringLiteral("Pin 2")) == QLatin1String("On"); }, 5000),
+                 qPrintable(row(bench, QStringLiteral("Pin 2"))));
+        QVERIFY(prompts.requests.isEmpty());
     }
 
     // Lirva's catalogue keeps "Switching point" read-only: after the user has worked in another
