@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -28,6 +29,20 @@ QStringList oFound(const QWidget* window, const QString& kind)
     QCoreApplication::processEvents();
     return FitCheck::oFindings(window).filter(QRegularExpression(kind));
 }
+
+// Draws a cell's text in a box of a fixed width at the cell's left, whatever the cell's width.
+class NarrowBoxDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int m_nBox = 60;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem box(option);
+        box.rect.setWidth(m_nBox);
+        QStyledItemDelegate::paint(painter, box, index);
+    }
+};
 
 std::unique_ptr<QMainWindow> oShownWindow(int width, int height)
 {
@@ -57,6 +72,8 @@ private slots:
     void toolBarOverflow();
     void valueBoxCutAtTheCanvas();
     void valueStoppedAtTheViewsEdge();
+    void valueBoxNarrowerThanItsText();
+    void delegateDrawsInLessRoom();
 };
 
 void TestFitRoom::plotRowShareOfTheWindow()
@@ -164,6 +181,47 @@ void TestFitRoom::valueStoppedAtTheViewsEdge()
     QTRY_VERIFY2(oFound(window.get(), kind).isEmpty(), qPrintable(oFound(window.get(), kind).join('\n')));
     // The value column begins in the view and runs on beyond it: the tree scrolls sideways.
     tree->header()->resizeSection(0, tree->viewport()->width() - value / 3);
+    QTRY_VERIFY(!oFound(window.get(), kind).isEmpty());
+}
+
+// A value box whose decimals grew after it was laid out: its text ends beyond its own edge.
+void TestFitRoom::valueBoxNarrowerThanItsText()
+{
+    auto window = oShownWindow(600, 400);
+    auto* plot = new Utils::Plot(window.get(), false);
+    window->setCentralWidget(plot);
+    auto* box = new Utils::ValueMarker(plot);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QString kind = QStringLiteral("value box .* cut at its own edge");
+    QTRY_VERIFY2(oFound(window.get(), kind).isEmpty(), qPrintable(oFound(window.get(), kind).join('\n')));
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(box->oDisplayText()) / 2);
+    QTRY_VERIFY(!oFound(window.get(), kind).isEmpty());
+}
+
+// A cell whose column has the room, but whose delegate draws the text in a narrower box: the
+// text is elided there, and the check reads what the delegate draws.
+void TestFitRoom::delegateDrawsInLessRoom()
+{
+    auto window = oShownWindow(600, 400);
+    auto* tree = new QTreeWidget;
+    tree->setObjectName(QStringLiteral("states"));
+    tree->setColumnCount(2);
+    tree->setHeaderHidden(true);
+    auto* delegate = new NarrowBoxDelegate(tree);
+    tree->setItemDelegate(delegate);
+    new QTreeWidgetItem(tree, {QStringLiteral("State"), QStringLiteral("A state of a good many words")});
+    tree->header()->setStretchLastSection(true);
+    window->setCentralWidget(tree);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QString kind = QStringLiteral("states: row 0 column 1 .* cut by its delegate");
+    const int text = tree->fontMetrics().horizontalAdvance(tree->topLevelItem(0)->text(1));
+    QTRY_VERIFY(tree->columnWidth(1) > text + 20);
+    // The box as wide as the text: nothing.
+    delegate->m_nBox = text + 20;
+    QTRY_VERIFY2(oFound(window.get(), kind).isEmpty(), qPrintable(oFound(window.get(), kind).join('\n')));
+    // A box of half the text's width in the wide column.
+    delegate->m_nBox = text / 2;
     QTRY_VERIFY(!oFound(window.get(), kind).isEmpty());
 }
 

@@ -41,9 +41,14 @@ ValueMarkerBase::~ValueMarkerBase() = default;
 
 void ValueMarkerBase::vSetValuePrecision(const int& precision)
 {
-    if (precision != m_nPrecision)
-        vTextsChanged();
+    if (precision == m_nPrecision)
+        return;
+    vTextsChanged();
     m_nPrecision = precision;
+    // More decimals need a wider box at once, not only once a value arrives: offline the box
+    // shows its zero with the new decimals.
+    vFitText();
+    update();
 }
 
 int ValueMarkerBase::nSetValuePrecision() const
@@ -63,9 +68,12 @@ double ValueMarkerBase::getSecondValue() const
 
 void ValueMarkerBase::vSetMarkerText(QString text)
 {
-    if (text != m_oMarkerText)
-        vTextsChanged();
+    if (text == m_oMarkerText)
+        return;
+    vTextsChanged();
     m_oMarkerText = text;
+    vFitText();
+    update();
 }
 
 bool ValueMarkerBase::bTextsCurrent() const

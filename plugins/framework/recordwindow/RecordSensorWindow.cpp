@@ -594,12 +594,23 @@ void RecordSensorWindow::vDecodeStatusData(const QByteArray& answer)
 
 void RecordSensorWindow::vUpdatePinA2Row()
 {
+    // The row shows only while it follows pin 2's state: a pin 2 that is a switching output of its
+    // own has no state in the process data, and a caption with nothing beside it tells the user
+    // nothing. A row the device's category set hides stays hidden.
+    QTreeWidgetItem* item = poProcessDataItem(3);
     if (bIsPropertyVisible(QStringLiteral("PinFunctionA2")) && (m_nPinFunctionA2Index == 1 || m_nPinFunctionA2Index == 2)) {
         m_bPinA2RowActive = true;
+        if (item && m_bPinA2RowHidden)
+            item->setHidden(false);
+        m_bPinA2RowHidden = false;
         return;
     }
     vSetRow(3, QStringLiteral(" "), QString());
     m_bPinA2RowActive = false;
+    if (item && !item->isHidden()) {
+        item->setHidden(true);
+        m_bPinA2RowHidden = true;
+    }
 }
 
 } // namespace Core

@@ -313,6 +313,8 @@ private:
     QMap<QString, QString> m_oSensorConfiguration;
     bool m_bHasProcessValue = true;
     bool m_bPinA2RowActive = false;
+    // The pin-2 row was hidden here, not by the device's category set, while it had no state.
+    bool m_bPinA2RowHidden = false;
     int m_nPinFunctionA2Index = -1;
     bool m_bLastTeachFailed = false;
     int m_nStatusUpdateCount = 0;

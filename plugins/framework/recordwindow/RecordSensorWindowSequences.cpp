@@ -328,6 +328,9 @@ void RecordSensorWindow::vHideCategoryItem(int position)
 {
     if (QTreeWidgetItem* item = poProcessDataItem(position))
         item->setHidden(true);
+    // The category set's word holds over the pin-2 row's own.
+    if (position == 3)
+        m_bPinA2RowHidden = false;
 }
 
 void RecordSensorWindow::vApplySwitchingPointEntry(const QMap<QString, QString>& configuration)

@@ -18,6 +18,7 @@
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/charts/ValueMarker.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/CustomWidget.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
@@ -231,6 +232,24 @@ void TestDov::windowPerModel()
     }
     for (int plot = 0; plot < plots; ++plot)
         QCOMPARE(chart->chart()->plotTitle(plot), titles.at(plot));
+    // Offline, each plot's value box shows its zero with the plot's decimals, whole inside the
+    // box and the canvas it lies on (the distance of a "TESK" with five decimals).
+    for (int plot = 0; plot < plots; ++plot) {
+        for (const Utils::ValueMarker* box : chart->chart()->poPlot(plot)->findChildren<Utils::ValueMarker*>()) {
+            if (!box->isVisibleTo(window.get()))
+                continue;
+            const QString shown = box->oDisplayText();
+            const int needed = box->fontMetrics().horizontalAdvance(shown);
+            QVERIFY2(needed + 2 <= box->width() && box->geometry().right() < box->parentWidget()->width(),
+                     qPrintable(QStringLiteral("plot %1: \"%2\" needs %3 of the box's %4 pixels")
+                                    .arg(plot).arg(shown).arg(needed).arg(box->width())));
+        }
+    }
+    if (name == QLatin1String("TESK")) {
+        const auto boxes = chart->chart()->poPlot(3)->findChildren<Utils::ValueMarker*>();
+        QVERIFY(!boxes.isEmpty());
+        QCOMPARE(boxes.first()->oDisplayText(), QStringLiteral("Signal 0.00000"));
+    }
     QCOMPARE(chart->intensityTimelineCombo() != nullptr, name == QLatin1String("TESK"));
     // Offline: connect offered, the rest waits for a sensor.
     QCOMPARE(window->connectButton()->text(), QStringLiteral("Connect"));

@@ -9,6 +9,8 @@
 #include "BrenaDeviceView.h"
 #include "BrenaPopups.h"
 #include "BrenaProgress.h"
+#include "DelegateTexts.h"
+#include "FitCheck.h"
 #include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "PromptScript.h"
 #include "TestFiles.h"
@@ -494,6 +496,41 @@ private slots:
         // Process captions "a;b" show a for process-data type 0.
         QCOMPARE(view->processRows().at(14)->text(0), QStringLiteral("Last interrupted beam"));
         QCOMPARE(view->nSignalLevel(), 0);
+    }
+
+    // The device-state row draws its text in a box of its own inside its cell: a text wider than
+    // that box is drawn whole where the cell has the room, not elided in the box; the fit check
+    // reads what the delegate draws.
+    void deviceStateDrawnWhole()
+    {
+        using View = CorvelSensorPlugin::Core::BrenaDeviceView;
+        SensorWindow window(sensor("Brena"));
+        View* view = window.poDeviceView();
+        view->poProcessDock()->setMinimumWidth(700);
+        window.resize(1500, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString state = QStringLiteral("Wiederanlauf gesperrt");
+        view->vSetStateText(state);
+        QTreeWidget* tree = view->poProcessTree();
+        QTreeWidgetItem* row = view->poRow(View::StateRow);
+        QTreeWidgetItem* group = row->parent();
+        const QModelIndex index = tree->model()->index(group->indexOfChild(row), 1,
+                                                       tree->model()->index(tree->indexOfTopLevelItem(group), 0));
+        QTRY_VERIFY(tree->visualRect(index).width() > tree->fontMetrics().horizontalAdvance(state) + 40);
+        QStyleOptionViewItem option;
+        option.initFrom(tree->viewport());
+        option.font = tree->font();
+        option.fontMetrics = tree->fontMetrics();
+        option.rect = tree->visualRect(index);
+        option.widget = tree;
+        option.textElideMode = tree->textElideMode();
+        QString drawn;
+        for (const DelegateTexts::Drawn& part : DelegateTexts::oDrawn(tree, index, option))
+            drawn += part.text;
+        QCOMPARE(drawn, state);
+        const QStringList found = FitCheck::oFindings(tree).filter(QStringLiteral("cut by its delegate"));
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     void settingsFileOfAWindowWithoutDevice()

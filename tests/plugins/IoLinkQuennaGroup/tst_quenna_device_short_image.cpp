@@ -43,7 +43,7 @@ void tst_quenna_device::settingsFiles()
     QVERIFY(xml.contains("pluginid=\"IoLinkQuennafamily\" sensorid=\"QN 110\""));
     QVERIFY(xml.contains("TeachMode=1;"));
     QVERIFY(xml.contains("SwitchingPoint=100;"));
-    QVERIFY(xml.contains("UserTag=-1;"));
+    QVERIFY(xml.contains("SensorNumber=-1;"));
     QVERIFY(xml.contains("<chartdata"));
 
     // Refused files: nothing changes, nothing is sent.

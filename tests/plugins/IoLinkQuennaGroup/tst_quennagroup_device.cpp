@@ -26,6 +26,7 @@
 #include "utils/print/PlotDocument.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLoggingCategory>
 #include <QTimer>
 #include <QToolBar>
@@ -46,6 +47,7 @@ struct Expected
     int nSwitchingPoint;  // after the connect (Lirva: its record holds no switching point)
     int nWriteCounter;
     const char* pcSerial;
+    const char* pcVariant; // the device's sub-entry of the catalogue, as the "Sensor" row shows it
     const char* pcWord;   // a process-data word, and the rows it gives (caption, state)
     QList<QPair<QString, QString>> oRows;
     bool bPropsUpdate;    // the family has the update after writes
@@ -59,21 +61,21 @@ const Expected& expected()
 {
     static const QMap<QString, Expected> table{
         {"IoLinkQuennafamily",
-         {"QN 110", "quenna-reflex.json", 100, 7, "12345", "7F40",
+         {"QN 110", "quenna-reflex.json", 100, 7, "12345", "QN 110 basic", "7F40",
           {{"Measured value", "  127"}, {"Temperature", "Too high"}, {"Write mode", "OK"}, {"Switching output 1", "Off"}},
           true, 90, 60}},
         {"IoLinkUlvar16family",
-         {"UV 16-200", "quenna-ulvar16.json", 80, 3, "12346", "7F61",
+         {"UV 16-200", "quenna-ulvar16.json", 80, 3, "12346", "UV 16-200 standard", "7F61",
           {{"Measured value", "  127"}, {"Temperature", "Too high"}, {"Error", "Error"}, {"Switching output 1", "On"},
            {"Warning", "No"}, {"Signal strength", "OK"}},
           false, -1, 60}},
         {"IoLinkUlvar16Teachfamily",
-         {"UV 16-T400", "quenna-ulvar16teach.json", 80, 3, "12346", "7F48",
+         {"UV 16-T400", "quenna-ulvar16teach.json", 80, 3, "12346", "UV 16-T400 standard", "7F48",
           {{"Measured value", "  127"}, {"Temperature", "Too high"}, {"Error", "Error"}, {"Write mode", "OK"},
            {"Switching output 1", "Off"}, {"Signal strength", "OK"}},
           true, 90, 60}},
         {"IoLinkLirvafamily",
-         {"LV 30", "quenna-lirva.json", 128, 3, "12346", "0141",
+         {"LV 30", "quenna-lirva.json", 128, 3, "12346", "LV 30 standard", "0141",
           {{"Switching output 1", "On"}, {"Pin 2", "Off"}, {"Stable signal", "On"}, {"Teach state", "Off"},
            {"Temperature", "Too high"}, {"Write mode", "OK"}},
           true, -1, -1}},
@@ -107,8 +109,10 @@ class tst_quennagroup_device : public QObject
         connect(bench.window.get(), &SensorWindowBase::vComPortSelected, bench.window.get(),
                 [&bench](const QString& port) { bench.window->vSetChannel(port.isEmpty() ? nullptr : bench.channel.get()); });
         prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
-        bench.window->data()->poPortCombo->setCurrentIndex(2);
-        QMetaObject::invokeMethod(bench.window.get(), "actionConnectSensor", Q_ARG(int, 2));
+        // The simulator's port picked in the window's port list, as the user picks it.
+        QComboBox* ports = bench.window->data()->poPortCombo;
+        ports->setCurrentIndex(2);
+        emit ports->activated(2);
         return Bench::bRunUntil([&] { return bench.window->isOnline() && bench.process.oLines("RX 02 70 22 OK").size() > 2; }, 20000);
     }
     static QString text(Bench& bench, const char* id)
@@ -160,6 +164,26 @@ private slots:
         QCOMPARE(number(bench, "SwitchingPoint"), expected().nSwitchingPoint);
         QCOMPARE(number(bench, "WriteCounter"), expected().nWriteCounter);
         QCOMPARE(text(bench, "SerialNumber"), QLatin1String(expected().pcSerial));
+        // The device information as the tree shows it: the variant the identification found,
+        // the record's serial number and write counter.
+        window->show();
+        const TreeHands tree = TreeHands::of(window);
+        const QList<QPair<const char*, QString>> identity{{"SensorNumber", QLatin1String(expected().pcVariant)},
+                                                          {"SerialNumber", QLatin1String(expected().pcSerial)},
+                                                          {"WriteCounter", QString::number(expected().nWriteCounter)}};
+        for (const auto& shown : identity) {
+            QTreeWidgetItem* item = tree.row(QLatin1String(shown.first));
+            QVERIFY2(item, shown.first);
+            QCOMPARE(item->text(1), shown.second);
+        }
+        // No row of the device information stands empty.
+        QTreeWidgetItem* information = tree.row(QStringLiteral("DeviceInfo"));
+        QVERIFY(information);
+        for (int child = 0; child < information->childCount(); ++child) {
+            const QTreeWidgetItem* item = information->child(child);
+            if (!item->isHidden())
+                QVERIFY2(!item->text(1).trimmed().isEmpty(), qPrintable(item->text(0)));
+        }
         QVERIFY(window->form()->sensorOperationsToolbar->isEnabled());
         if (RecordChart* chart = window->poRecordChart()) {
             QCOMPARE(mark(bench), double(expected().nSwitchingPoint));
@@ -186,6 +210,46 @@ private slots:
             const QString family = QString::fromLatin1(pcVarnholtKalvioPluginName()).mid(6).chopped(6).toLower();
             QVERIFY(window->grab().save(shots + QStringLiteral("/quenna-%1-device.png").arg(family)));
         }
+    }
+
+    // Quenna's and Ulvar16's "Pin 2" row follows pin 2 only where its function gives it a state
+    // (a teach input or an alarm output): while pin 2 is a switching output of its own, the row
+    // is not shown rather than shown empty. The user picks "Alarm output" in the tree (the
+    // record write reaches the device), goes offline and connects again: the row is back and
+    // shows the pin's state.
+    void pinTwoRowShownWithItsState()
+    {
+        const QString family = QString::fromLatin1(pcVarnholtKalvioPluginName());
+        if (family != QLatin1String("IoLinkQuennafamily") && family != QLatin1String("IoLinkUlvar16family"))
+            QSKIP("only Quenna and Ulvar16 have the pin-2 row");
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        window->show();
+        QCOMPARE(text(bench, "PinFunctionA2"), QStringLiteral("Switching output"));
+        QCOMPARE(row(bench, QStringLiteral("Pin 2")), QStringLiteral("<hidden>"));
+
+        TreeHands tree = TreeHands::of(window);
+        const int writes = bench.process.oLines(QStringLiteral("RECORD")).size();
+        QVERIFY2(tree.pick(QStringLiteral("PinFunctionA2"), QStringLiteral("Alarm output")), qPrintable(tree.problem()));
+        QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines(QStringLiteral("RECORD")).size() > writes; }, 20000));
+
+        QComboBox* ports = window->data()->poPortCombo;
+        ports->setCurrentIndex(0);
+        emit ports->activated(0);
+        QVERIFY(Bench::bRunUntil([&] { return !window->isOnline(); }, 20000));
+        const int polls = bench.process.oLines("RX 02 70 22 OK").size();
+        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
+        ports->setCurrentIndex(2);
+        emit ports->activated(2);
+        QVERIFY(Bench::bRunUntil([&] { return window->isOnline() && bench.process.oLines("RX 02 70 22 OK").size() > polls + 2; }, 20000));
+        QCOMPARE(text(bench, "PinFunctionA2"), QStringLiteral("Alarm output"));
+        // An alarm output is on while no warning is reported.
+        QVERIFY(bench.bCommand(QByteArray("processword 7F00")));
+        QVERIFY2(Bench::bRunUntil([&] { return row(bench, QStringLiteral("Pin 2")) == QLatin1String("On"); }, 5000),
+                 qPrintable(row(bench, QStringLiteral("Pin 2"))));
+        QVERIFY(prompts.requests.isEmpty());
     }
 
     // Lirva's catalogue keeps "Switching point" read-only: after the user has worked in another

@@ -211,7 +211,7 @@ private slots:
         QMdiSubWindow* sub = nullptr;
         RecordSensorWindow* window = open(sub);
         SensorWindowData* d = window->data();
-        QVERIFY(window->addressMap().size() > 10);
+        QVERIFY(window->addressMap().size() > 8);
         QCOMPARE(window->addressMap().value(QStringLiteral("SwitchingPoint")), QStringLiteral("1;3;1;7.0"));
         for (const QString& id : expected().oListed) {
             QVERIFY2(d->poItemDelegate->hasItems(id), qPrintable(id));
@@ -221,13 +221,16 @@ private slots:
             std::unique_ptr<QWidget> editor(static_cast<QtAbstractEditorFactoryBase*>(d->poItemDelegate)->createEditor(property, &parent));
             QVERIFY2(qobject_cast<QComboBox*>(editor.get()), qPrintable(id));
         }
-        // The device's texts the window never reads or writes cannot be typed into.
-        for (const char* id : {"ProductName", "UserTag"}) {
+        // The device information the window reads (the variant found, the record's serial
+        // number) cannot be typed into; texts the device never reports have no row.
+        for (const char* id : {"SensorNumber", "SerialNumber"}) {
             QtProperty* text = window->poFindSubProperty(d->poRootProperty, id);
             QVERIFY2(text && !text->isEnabled(), id);
             QCOMPARE(text->propertyManager(), d->poStringManager);
             QVERIFY(!d->poItemDelegate->hasItems(QLatin1String(id)));
         }
+        for (const char* id : {"ProductName", "UserTag"})
+            QVERIFY2(!window->poFindSubProperty(d->poRootProperty, id), id);
         for (const QString& id : expected().oHidden)
             QVERIFY2(!window->bIsPropertyVisible(id) && window->poFindSubProperty(d->poRootProperty, id.toStdString()), qPrintable(id));
         QVERIFY(window->bIsPropertyVisible(QStringLiteral("SwitchingPoint")));
@@ -316,7 +319,7 @@ private slots:
         QCOMPARE(d->poEditStringManager->value(property), german.at(1));
         QCOMPARE(window->poFindSubProperty(d->poRootProperty, "SwitchingPoint")->propertyName(), QStringLiteral("Schaltpunkt"));
         // German captions and items as written, umlauts and all.
-        const QMap<QString, QString> captions{{"UserTag", "Benutzerkennung"},
+        const QMap<QString, QString> captions{{"SerialNumber", "Seriennummer"},
                                               {"DeviceInfo", "Geräteinformation"},
                                               {"WriteCounter", "Schreibzähler"},
                                               {"SwitchOffDelay", "Ausschaltverzögerung"}};
