@@ -84,6 +84,18 @@ QStringList oLogs(const QString& folder)
     return logs;
 }
 
+// The logs below folder as a failure tells them: each with its size and its first line.
+QString oLogsTold(const QString& folder)
+{
+    QStringList told;
+    for (const QString& log : oLogs(folder)) {
+        QFile file(log);
+        const QByteArray first = file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray("<unreadable>");
+        told << QStringLiteral("%1 (%2 bytes): %3").arg(log).arg(QFileInfo(log).size()).arg(QString::fromUtf8(first));
+    }
+    return told.join(QStringLiteral(" | "));
+}
+
 // The networked sensor's window opened from the device tree and connected: its log holds
 // measurements. Null when not.
 QWidget* poDovStreaming(Program& program, const QString& dataFolder)
@@ -329,7 +341,8 @@ void TestSerialWindows::dovLogGoesWithTheProgram()
                  120000),
              output.right(3000).constData());
     QVERIFY2(output.contains("STREAMING"), output.right(3000).constData());
-    QCOMPARE(oLogs(data.path()).size(), 1);
+    // One window streams: one log (a second window, opened beside the test's, keeps a second).
+    QVERIFY2(oLogs(data.path()).size() == 1, qPrintable(oLogsTold(data.path())));
     const QString log = oLogs(data.path()).first();
     ::kill(pid_t(child.processId()), ending);
     const bool ended = child.waitForFinished(nDeadlineMs(30000));
