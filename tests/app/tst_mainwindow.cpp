@@ -159,7 +159,7 @@ void TestMainWindow::vFilter(const QString& text)
 
 void TestMainWindow::vAnswerDirection(const QString& button)
 {
-    answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), button, {}, this);
+    answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), button, {}, this, true);
 }
 
 QTreeWidgetItem* TestMainWindow::poFoundRow(const QString& name) const

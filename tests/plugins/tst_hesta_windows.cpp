@@ -160,7 +160,7 @@ void TestHestaWindows::cancelKeepsTheConnection()
     QVERIFY(bWaitWhileUpdating(30000));
     bool asked = false;
     answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("cancel"), [&asked](QDialog*) { asked = true; },
-                       &m_oContext);
+                       &m_oContext, true);
     const int index = ports->findText(other.oFirstLine());
     ports->setCurrentIndex(index);
     QTimer::singleShot(0, ports, [ports, index] { emit ports->activated(index); });

@@ -99,7 +99,7 @@ void TestReadmeFirstSensor::readmesWayToAFirstSensor()
         QVERIFY(bChooseInFileMenu(main, QStringLiteral("Detect Devices")));
         QTRY_VERIFY(main->poDetectedDock()->isVisible());
         // A search of every interface, to its end.
-        answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"), {}, &context);
+        answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"), {}, &context, true);
         QVERIFY(DetectedConnectAll::bSearchToItsEnd(main, 180000));
         QTreeWidget* list = main->poDetectedDock()->poUi()->treeWidget;
         QStringList found;

@@ -171,7 +171,7 @@ bool KemoWindow::bConnect(const QString& button)
 bool KemoWindow::bConnectNow(const QString& button)
 {
     QObject context;
-    answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), button, {}, &context);
+    answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), button, {}, &context, true);
     QComboBox* ports = poPortList(window());
     if (!ports)
         return false;

@@ -89,7 +89,7 @@ void TestManualTour::directionDialogAnsweredDuringAWindowsWait()
     int answer = -1;
     AppLoopRun::vRun([&answer, &stuck] {
         ConnectionSwitchDialog dialog;
-        answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"), {}, &dialog);
+        answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"), {}, &dialog, true);
         QTimer::singleShot(0, &dialog, [] {
             QEventLoop wait;
             QTimer::singleShot(100, &wait, &QEventLoop::quit);
