@@ -459,10 +459,6 @@ public:
         static const QRegularExpression declaration(
             QStringLiteral("^((?:[\\w]+::)*[\\w]+)\\s+(\\w+)\\s*(?:=\\s*(.+))?$"), QRegularExpression::DotMatchesEverythingOption);
         const QVector<QPair<QString, int>> all = statements(text, 0, text.size());
-        // The tree policy the window holds, set in its constructor.
-        Values tree;
-        m_oKits.bDefaults(QStringLiteral("TreeBuildPolicy"), &tree);
-        vFollow(all, 0, QStringLiteral("treePolicy()"), tree, file, text, constants, &out, true);
         for (int i = 0; i < all.size(); ++i) {
             const QRegularExpressionMatch m = declaration.match(all.at(i).first);
             if (!m.hasMatch())
@@ -474,7 +470,10 @@ public:
                 continue;
             if (!m_oKits.bDefaults(type, &values))
                 continue;
-            if (m.capturedStart(3) >= 0 && !bPreset(m.captured(3), file, &values))
+            // The tree policy the window holds, copied to be set in its constructor, is taken as
+            // the defaults.
+            const bool windowTree = m.captured(3).simplified() == QLatin1String("treeBuildPolicy()");
+            if (m.capturedStart(3) >= 0 && !windowTree && !bPreset(m.captured(3), file, &values))
                 continue;
             vFollow(all, i + 1, m.captured(2), values, file, text, constants, &out, false);
         }
@@ -719,8 +718,10 @@ void tst_family_presets::aMadeUpFamilysRepeatsAreFound()
                  "SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)\n"
                  "    : IoLinkChartWindow(sensor, madeUpSchedule(), madeUpPolicy(5))\n"
                  "{\n"
-                 "    treePolicy().bSkipIncompleteNodes = false;\n"       // line 32: the default
-                 "    treePolicy().bItemEditor = true;\n"
+                 "    TreeBuildPolicy tree = treeBuildPolicy();\n"
+                 "    tree.bSkipIncompleteNodes = false;\n"                // line 33: the default
+                 "    tree.bItemEditor = true;\n"
+                 "    vSetTreePolicy(tree);\n"
                  "}\n"
                  "} // namespace CorvelSensorPlugin\n");
     family.close();
@@ -730,7 +731,7 @@ void tst_family_presets::aMadeUpFamilysRepeatsAreFound()
         for (const Finding& finding : checker.oFindings(file))
             lines.append(finding.nLine);
     }
-    QCOMPARE(lines, (QVector<int>{32, 9, 10, 12, 17, 23, 24, 26}));
+    QCOMPARE(lines, (QVector<int>{9, 10, 12, 17, 23, 24, 26, 33}));
 }
 
 void tst_family_presets::noFamilyRepeatsItsPreset()

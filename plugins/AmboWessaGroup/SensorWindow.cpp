@@ -12,7 +12,6 @@
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/colour/ColourToolDock.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -67,9 +66,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_oSet.oFields = m_oFamily.oInitialFields;
     // Teach and potentiometer buttons: "Button" unless the language names one, then the English
     // caption or "action".
-    treePolicy().bButtonNodes = true;
-    treePolicy().oActionCaptionDefault = QStringLiteral("action");
-    treePolicy().oLanguageCaptionDefault = QStringLiteral("Button");
+    TreeBuildPolicy tree = treeBuildPolicy();
+    tree.bButtonNodes = true;
+    tree.oActionCaptionDefault = QStringLiteral("action");
+    tree.oLanguageCaptionDefault = QStringLiteral("Button");
+    vSetTreePolicy(tree);
     vCreateForm();
     m_poThresholdManager = std::make_unique<Utils::ThresholdDataManager>();
     m_poThresholdManager->setOutputs(1);
@@ -89,7 +90,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
             readAllProperties();
     });
     connect(m_poDefaultSettings, &QAction::triggered, m_poSession, [this]() { m_poSession->bFactoryReset(); });
-    data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(10));
+    poSendDelayTimer()->setInterval(Utils::Platform::Pause::scaled(10));
     m_poThresholdTimer = new QTimer(this);
     m_poThresholdTimer->setSingleShot(true);
     m_poThresholdTimer->setInterval(Utils::Platform::Pause::scaled(600));
@@ -337,7 +338,7 @@ bool SensorWindow::bWriteThresholds(const QString& id, int value)
 {
     using Set = SwitchRequests::ParameterSet;
     const bool on = id == QLatin1String("ThresholdOn");
-    QtProperty* other = poFindSubProperty(data()->poRootProperty, on ? "ThresholdOff" : "ThresholdOn");
+    QtProperty* other = poFindSubProperty(poRootProperty(), on ? "ThresholdOff" : "ThresholdOn");
     if (!other)
         return false;
     bool written = false;
@@ -346,7 +347,7 @@ bool SensorWindow::bWriteThresholds(const QString& id, int value)
         if (bReadParameterSet(false) && (m_oFamily.bReadsOutputs || bReadOnOff())) {
             m_oSet.field(on ? Set::ThresholdOn : Set::ThresholdOff) = SwitchRequests::oThresholdText(value);
             m_oSet.field(on ? Set::ThresholdOff : Set::ThresholdOn) =
-                SwitchRequests::oThresholdText(data()->poIntManager->value(other));
+                SwitchRequests::oThresholdText(poIntManager()->value(other));
             const AsciiRequest request =
                 SwitchRequests::oThresholdWrite(m_oSet, m_oFamily.bReadsOutputs ? std::string() : std::string("01"));
             written = m_poExchange->oExchange(request).bMatched();
@@ -474,12 +475,12 @@ bool SensorWindow::bOpenSettings(QString fileName)
 
 void SensorWindow::vLoadThresholds()
 {
-    QtProperty* on = poFindSubProperty(data()->poRootProperty, "ThresholdOn");
+    QtProperty* on = poFindSubProperty(poRootProperty(), "ThresholdOn");
     if (on)
-        m_poThresholdManager->setHigh(1, Utils::ThresholdsData::Component(0), data()->poIntManager->value(on), true, false);
-    QtProperty* off = poFindSubProperty(data()->poRootProperty, "ThresholdOff");
+        m_poThresholdManager->setHigh(1, Utils::ThresholdsData::Component(0), poIntManager()->value(on), true, false);
+    QtProperty* off = poFindSubProperty(poRootProperty(), "ThresholdOff");
     if (off) {
-        m_poThresholdManager->setLow(1, Utils::ThresholdsData::Component(0), data()->poIntManager->value(off), true, false);
+        m_poThresholdManager->setLow(1, Utils::ThresholdsData::Component(0), poIntManager()->value(off), true, false);
         updateChartThresholds(1);
     }
 }
@@ -516,22 +517,22 @@ void SensorWindow::vShowParameterSet(bool showOutputs)
                                                    {"TeachDynamicStart", 2},
                                                    {"TeachDynamicStop", 2}};
     for (const auto& button : buttons) {
-        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, button.first))
-            data()->poButtonManager->setValue(property, teach == button.second ? tr("Teached") : undone);
+        if (QtProperty* property = poFindSubProperty(poRootProperty(), button.first))
+            poButtonManager()->setValue(property, teach == button.second ? tr("Teached") : undone);
     }
 }
 
 void SensorWindow::vSetTreeValue(const char* id, int value)
 {
-    if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id))
+    if (QtProperty* property = poFindSubProperty(poRootProperty(), id))
         vSetPropertyValueQuietly(property, value);
 }
 
 void SensorWindow::vShowTreeThresholds()
 {
     const auto value = [this](const char* id) {
-        QtProperty* property = poFindSubProperty(data()->poRootProperty, id);
-        return property ? data()->poIntManager->value(property) : 0;
+        QtProperty* property = poFindSubProperty(poRootProperty(), id);
+        return property ? poIntManager()->value(property) : 0;
     };
     const int on = value("ThresholdOn");
     const int off = value("ThresholdOff");
@@ -552,7 +553,7 @@ void SensorWindow::vCreateForm()
     // Offline: no sensor operations, no output lamp.
     m_poOperationsBar->setEnabled(false);
     m_poOutput1->setEnabled(false);
-    m_poFileBar->addAction(data()->poPropertyDock->toggleViewAction());
+    m_poFileBar->addAction(poPropertyDock()->toggleViewAction());
     vCreateChart();
     if (m_oFamily.bColourTool) {
         m_poColourDock = new ColourToolDock(this, m_poFileBar, false, true, QStringLiteral(":/newPrefix/icons/Farbtool.svg"));
@@ -587,7 +588,7 @@ void SensorWindow::vRetranslateForm()
     m_poSupportedSensors->setText(oFormText("Supported sensors"));
     m_poOutput1->setText(oFormText("Output 1"));
     m_poOutput1->setToolTip(oFormText("Output 1 led"));
-    QDockWidget* dock = data()->poPropertyDock;
+    QDockWidget* dock = poPropertyDock();
     dock->toggleViewAction()->setToolTip(dock->windowTitle());
     if (m_poColourDock)
         m_poColourDock->vRetranslate();

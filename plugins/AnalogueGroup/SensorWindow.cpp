@@ -4,7 +4,6 @@
 #include "plugins/framework/ascii/AsciiAnswer.h"
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -49,8 +48,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     , m_oFamily(AnalogueFamily::oFor(QString::fromUtf8(pcVarnholtKalvioPluginName())))
 {
     // Teach and potentiometer buttons ("action"); their caption defaults to "action".
-    treePolicy().bButtonNodes = true;
-    treePolicy().oActionCaptionDefault = QStringLiteral("action");
+    TreeBuildPolicy tree = treeBuildPolicy();
+    tree.bButtonNodes = true;
+    tree.oActionCaptionDefault = QStringLiteral("action");
+    vSetTreePolicy(tree);
     vSetFirmwareTitlePrefix(QStringLiteral(" - fw: "));
     vCreateForm();
 
@@ -75,7 +76,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     connect(m_poSaveSettings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
     connect(m_poOpenSettings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
     connect(m_poLiveData, &QAction::toggled, this, &SensorWindow::slotLiveDataToggled);
-    data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(30));
+    poSendDelayTimer()->setInterval(Utils::Platform::Pause::scaled(30));
     m_poDelayTimer = new QTimer(this);
     m_poDelayTimer->setSingleShot(true);
     m_poDelayTimer->setInterval(Utils::Platform::Pause::scaled(600));
@@ -215,9 +216,9 @@ void SensorWindow::vShowParameters()
     vSetTreeValue("1threshold", m_oParameters.nThreshold);
     // The teach that is done shows "Teached", every other "Teach-In".
     for (const auto& button : m_oFamily.oTeachButtons) {
-        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, button.first)) {
+        if (QtProperty* property = poFindSubProperty(poRootProperty(), button.first)) {
             const bool done = button.second.first == m_oParameters.nType && button.second.second == m_oParameters.nTeachMode;
-            data()->poButtonManager->setValue(property, done ? tr("Teached") : tr("Teach-In"));
+            poButtonManager()->setValue(property, done ? tr("Teached") : tr("Teach-In"));
         }
     }
     m_poChart->vSetOnMarker(m_oParameters.nThreshold);
@@ -225,7 +226,7 @@ void SensorWindow::vShowParameters()
 
 void SensorWindow::vSetTreeValue(const char* id, int value)
 {
-    if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id))
+    if (QtProperty* property = poFindSubProperty(poRootProperty(), id))
         vSetPropertyValueQuietly(property, value);
 }
 
@@ -471,7 +472,7 @@ void SensorWindow::vCreateForm()
     for (QAction* action : {m_poReadThresholds, m_poOutput1, m_poOutput2, m_poSwitchView})
         m_poOperationsBar->addAction(action);
     m_poOperationsBar->setEnabled(false);
-    m_poFileBar->addAction(data()->poPropertyDock->toggleViewAction());
+    m_poFileBar->addAction(poPropertyDock()->toggleViewAction());
     vCreateChart();
     vCreateStatusBar(false);
     vRetranslateForm();
@@ -508,7 +509,7 @@ void SensorWindow::vRetranslateForm()
     m_poOutput3->setToolTip(oFormText("Output 3 led"));
     m_poSwitchView->setText(oFormText("Switch to Fyrn"));
     m_poReadThresholds->setText(oFormText("Read Thresholds"));
-    QDockWidget* dock = data()->poPropertyDock;
+    QDockWidget* dock = poPropertyDock();
     dock->toggleViewAction()->setToolTip(dock->windowTitle());
 }
 

@@ -74,8 +74,8 @@ namespace Core {
 
 void SensorWindow::vLoadEntryTree()
 {
-    SensorWindowData* d = data();
-    d->poRootProperty = d->poGroupManager->addProperty(windowTitle());
+    const SensorWindowData* d = data();
+    vSetRootProperty(d->poGroupManager->addProperty(windowTitle()));
     d->poRootProperty->setPropertyId(QStringLiteral("root"));
     if (const auto description = sensor().tree().get_child_optional("propertytreegui")) {
         TreeHandlingGuard quiet(this);
@@ -205,7 +205,7 @@ void SensorWindow::vResetEncoderChart()
 
 void SensorWindow::vSetPropertyVisible(QString id, bool visible)
 {
-    SensorWindowData* d = data();
+    const SensorWindowData* d = data();
     QtProperty* property = poFindSubProperty(d->poRootProperty, id.toLatin1().toStdString());
     if (!property || !d->poPropertyBrowser)
         return;
@@ -255,9 +255,8 @@ void SensorWindow::vRetranslateEntryTree()
 void SensorWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && m_poChart) {
-        data()->oLanguage = Morlix::Globals::getLanguage();
-        if (data()->oLanguage.empty())
-            data()->oLanguage = "en";
+        const std::string language = Morlix::Globals::getLanguage();
+        vSetLanguage(language.empty() ? std::string("en") : language);
         vRetranslateForm();
         m_poChart->vRetranslate();
         vRetranslateEntryTree();

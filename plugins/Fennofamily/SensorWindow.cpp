@@ -72,8 +72,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SerialSensorWindow(sensor, nullptr)
 {
     // This family's catalogue has a form of its own.
-    writableSensor() = FennoCatalogue::oReadSensor(sensor.name());
-    data()->oLanguage = SensorWindowBase::sensor().language();
+    vSetSensor(FennoCatalogue::oReadSensor(sensor.name()));
+    vSetLanguage(SensorWindowBase::sensor().language());
     // One state file for every window of the family.
     vSetStateFilePath(statePath());
     // A sensor that tells no firmware code shows none in the title.

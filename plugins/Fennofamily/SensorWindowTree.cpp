@@ -55,7 +55,7 @@ void SensorWindow::vBuildPropertyTree()
         m_poTree->vBuild(FennoTreeTable::oEntries(), translated, tr(FennoTreeTable::pTeachText()));
         // The root keeps its plain name until the window title gives it one.
         m_poTree->poProperty(FennoTreeTable::Root)->setPropertyName(QStringLiteral("Sensor"));
-        data()->poRootProperty = m_poTree->poProperty(FennoTreeTable::Root);
+        vSetRootProperty(m_poTree->poProperty(FennoTreeTable::Root));
     }
     updateTreeStructure();
     QtTreePropertyBrowser* browser = data()->poPropertyBrowser;

@@ -7,7 +7,6 @@
 #include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -93,7 +92,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
                            "2windowWidth", "3windowWidth"})
         vSetPropertyVisible(QLatin1String(id), false);
     vCollectPropertyNodes(nullptr, QString());
-    connect(data()->poEnumManager, &QtEnumPropertyManager::valueChanged, this, &SensorWindow::vEnumChanged);
+    connect(poEnumManager(), &QtEnumPropertyManager::valueChanged, this, &SensorWindow::vEnumChanged);
     vHideUnsupportedGroups();
     vUpdateOutputGroups();
     vSetAnalogCaptions(nValueOr(QStringLiteral("analogOutputMode")));
@@ -404,10 +403,9 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const 
 void SensorWindow::vTextEditFinished()
 {
     SecondBuildSerialWindow::vTextEditFinished();
-    QtBrowserItem* item = data()->poPropertyBrowser ? data()->poPropertyBrowser->currentItem() : nullptr;
+    QtBrowserItem* item = poPropertyBrowser() ? poPropertyBrowser()->currentItem() : nullptr;
     QtProperty* property = item ? item->property() : nullptr;
-    const QString typed = data()->oEditedText;
-    data()->oEditedText.clear();
+    const QString typed = oTakeEditedText();
     if (!property || !FolvarWrites::bPassword(property->propertyId()) || typed.isEmpty())
         return;
     stringValueChanged(property, typed);

@@ -6,7 +6,6 @@
 #include "protocol/FolvarGroups.h"
 
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -54,9 +53,9 @@ void SensorWindow::vApplyTypeLimits()
 
 void SensorWindow::vLimitEnumItems(const QString& id, int count)
 {
-    QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
+    QtProperty* property = poFindSubProperty(poRootProperty(), id.toStdString());
     const Tree* node = poPropertyNode(id);
-    if (!property || !node || property->propertyManager() != data()->poEnumManager)
+    if (!property || !node || property->propertyManager() != poEnumManager())
         return;
     QStringList names = oEnumeratorNames(*node);
     if (names.isEmpty())
@@ -65,7 +64,7 @@ void SensorWindow::vLimitEnumItems(const QString& id, int count)
         names = names.mid(0, count);
     // New names start the choice at its first item: an item still offered is kept. Nothing of
     // this is an edit.
-    QtEnumPropertyManager* manager = data()->poEnumManager;
+    QtEnumPropertyManager* manager = poEnumManager();
     const int value = manager->value(property);
     TreeHandlingGuard quiet(this);
     manager->setEnumNames(property, names);
@@ -103,7 +102,7 @@ void SensorWindow::vSetAnalogCaptions(int mode)
 void SensorWindow::vEnumChanged(QtProperty* property, int value)
 {
     // The tree being built or translated again: the window puts everything right afterwards.
-    if (data()->bLoading || !property)
+    if (isLoading() || !property)
         return;
     const QString id = property->propertyId();
     static const QRegularExpression outputFunction(QStringLiteral("^([1-3])A$"));
@@ -144,7 +143,7 @@ bool SensorWindow::bOpenSettings(QString fileName)
         return false;
     }
     // Edits still waiting for the send delay would overwrite the loaded values.
-    data()->poSendDelayTimer->stop();
+    poSendDelayTimer()->stop();
     oTakePendingChanges();
     {
         TreeHandlingGuard quiet(this);

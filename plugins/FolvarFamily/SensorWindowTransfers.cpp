@@ -5,7 +5,6 @@
 #include "protocol/FolvarWrites.h"
 
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -60,7 +59,7 @@ bool SensorWindow::bReadRequest(const QString& id, FolvarrSessionExchange::Read*
 
 bool SensorWindow::bHasProperty(const QString& id) const
 {
-    return poFindSubProperty(data()->poRootProperty, id.toStdString()) != nullptr;
+    return poFindSubProperty(poRootProperty(), id.toStdString()) != nullptr;
 }
 
 int SensorWindow::nValue(const QString& id) const
@@ -71,7 +70,7 @@ int SensorWindow::nValue(const QString& id) const
 void SensorWindow::vSetValue(const QString& id, int value)
 {
     // A property the tree lacks is skipped.
-    if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString()))
+    if (QtProperty* property = poFindSubProperty(poRootProperty(), id.toStdString()))
         vSetPropertyValueQuietly(property, value);
 }
 
@@ -137,7 +136,7 @@ bool SensorWindow::bApplyAllParameters(const QString& hex)
     };
     if (layout->bWithoutOuterThresholds(m_nDeviceVersion, m_nDeviceRevision)) {
         for (const auto& pair : {std::make_pair("output1", "Threshold1"), std::make_pair("output3", "Threshold3")}) {
-            QtProperty* group = poFindSubProperty(data()->poRootProperty, pair.first);
+            QtProperty* group = poFindSubProperty(poRootProperty(), pair.first);
             QtProperty* thresholds = group ? poFindSubProperty(group, pair.second) : nullptr;
             if (thresholds)
                 group->removeSubProperty(thresholds);
@@ -200,12 +199,11 @@ bool SensorWindow::bReadAll()
 bool SensorWindow::bWriteAll()
 {
     QStringList ids;
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+    for (QtProperty* property : oCollectSubProperties(poRootProperty())) {
         // Values only: no button is pressed, no text sent.
         QtAbstractPropertyManager* manager = property->propertyManager();
-        const SensorWindowData* d = data();
-        if (manager != d->poEnumManager && manager != d->poIntManager && manager != d->poDoubleManager
-            && manager != d->poBoolManager)
+        if (manager != poEnumManager() && manager != poIntManager() && manager != poDoubleManager()
+            && manager != poBoolManager())
             continue;
         const QString id = property->propertyId();
         FolvarWrites::Request request;

@@ -4,7 +4,6 @@
 #include "protocol/FolvarWrites.h"
 
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
@@ -284,11 +283,11 @@ void SensorWindow::vHideThresholdMarks(int index)
 void SensorWindow::vLimitWindowWidth(quint16 index)
 {
     const QString id = QStringLiteral("%1windowWidth").arg(index + 1);
-    QtProperty* width = poFindSubProperty(data()->poRootProperty, id.toStdString());
+    QtProperty* width = poFindSubProperty(poRootProperty(), id.toStdString());
     const int centre = nValueOr(QStringLiteral("%1CenterValue").arg(index + 1));
     if (!width || centre < 0)
         return;
-    const int maximum = data()->poIntManager->maximum(width);
+    const int maximum = poIntManager()->maximum(width);
     const int lowest = sensor().chartRangeMin();
     const int highest = sensor().chartRangeMax();
     int value = nValue(id);

@@ -4,7 +4,6 @@
 #include "plugins/framework/ascii/AsciiAnswer.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/colour/ColourToolDock.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
@@ -433,7 +432,7 @@ std::optional<AsciiAnswer> SensorWindow::oAsk(const AsciiRequest& request)
 
 void SensorWindow::vSetTreeValue(const char* id, int value)
 {
-    if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id))
+    if (QtProperty* property = poFindSubProperty(poRootProperty(), id))
         vSetPropertyValueQuietly(property, value);
 }
 
@@ -495,11 +494,11 @@ bool SensorWindow::bReadOnce()
 bool SensorWindow::bWriteAll()
 {
     QStringList ids;
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+    for (QtProperty* property : oCollectSubProperties(poRootProperty())) {
         // Teach buttons are actions, not values.
         QtAbstractPropertyManager* manager = property->propertyManager();
-        const bool value = manager == data()->poEnumManager || manager == data()->poIntManager
-                           || manager == data()->poDoubleManager || manager == data()->poBoolManager;
+        const bool value = manager == poEnumManager() || manager == poIntManager()
+                           || manager == poDoubleManager() || manager == poBoolManager();
         if (value && FyrnCommands::oEdit(property->propertyId()))
             ids << property->propertyId();
     }

@@ -69,9 +69,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 {
     // The catalogue's nodes borrow texts and items by id, items carry device values, and
     // buttons start device actions.
-    treePolicy().bLinkedNodes = true;
-    treePolicy().bRealInts = true;
-    treePolicy().bButtonNodes = true;
+    TreeBuildPolicy tree = treeBuildPolicy();
+    tree.bLinkedNodes = true;
+    tree.bRealInts = true;
+    tree.bButtonNodes = true;
+    vSetTreePolicy(tree);
     vCreateForm();
 
     // The next status cycle 10 ms after the last; three misses in a row are allowed, the fourth

@@ -16,7 +16,6 @@
 #include "utils/platform/Prompt.h"
 
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "plugins/framework/chartwindow/DockTreeWidth.h"
 #include "plugins/framework/chartwindow/GroupRowColours.h"
@@ -290,8 +289,8 @@ void SensorWindow::vCreateSubUnitDock()
     const QStringList ids = categoryMap().keys();
     for (int row = 9; row < 48; ++row) {
         QTreeWidgetItem* item = processDataItems().at(row);
-        if (row < data()->oCategoryList.size())
-            item->setText(0, data()->oCategoryList.at(row));
+        if (row < oCategoryList().size())
+            item->setText(0, oCategoryList().at(row));
         if (row < ids.size())
             item->setStatusTip(0, ids.at(row));
     }
@@ -320,8 +319,8 @@ void SensorWindow::vRetranslateDocks()
     stateTexts().vRetranslate({m_poSubDeviceToMaster}, 3);
     DockTreeWidth::vFit(m_poSubUnitDock, m_poSubUnitTree, SubUnitDockWidth);
     for (int row = 9; row < 48; ++row)
-        if (row < data()->oCategoryList.size())
-            processDataItems().at(row)->setText(0, data()->oCategoryList.at(row));
+        if (row < oCategoryList().size())
+            processDataItems().at(row)->setText(0, oCategoryList().at(row));
 }
 
 void SensorWindow::vShowSubUnit(int k)
@@ -384,8 +383,8 @@ void SensorWindow::vUpdateCascadeSettings()
     vSetPropertyVisible(QStringLiteral("CascadeSettings"), true);
     m_poSubUnitDock->show();
     m_poSubUnitDock->toggleViewAction()->setVisible(true);
-    if (QtProperty* members = poFindSubProperty(data()->poRootProperty, "NunberOfConnectedReadOnly"))
-        m_nCascadeMembers = data()->poIntManager->value(members);
+    if (QtProperty* members = poFindSubProperty(poRootProperty(), "NunberOfConnectedReadOnly"))
+        m_nCascadeMembers = poIntManager()->value(members);
     if (Adrel2ProcessData::bUsableMembers(m_nCascadeMembers)) {
         for (int k = 1; k < m_nCascadeMembers; ++k) {
             poProcessDataItem(Adrel2ProcessData::nSubUnitSignalRow(k))->setHidden(false);
@@ -404,18 +403,17 @@ void SensorWindow::vUpdateCascadeSettings()
 
 bool SensorWindow::bCoupledThresholdRowShown(int output) const
 {
-    SensorWindowData* d = data();
-    QtProperty* selected = poFindSubProperty(d->poRootProperty, "CascadeSelected");
-    if (!selected || d->poEnumManager->value(selected) <= 0)
+    QtProperty* selected = poFindSubProperty(poRootProperty(), "CascadeSelected");
+    if (!selected || poEnumManager()->value(selected) <= 0)
         return false;
     const std::string id = "CoupledTeachInMode" + std::to_string(output);
-    QtProperty* mode = poFindSubProperty(d->poRootProperty, id);
-    return mode && d->poEnumManager->value(mode) == CoupledThresholdTeachMode;
+    QtProperty* mode = poFindSubProperty(poRootProperty(), id);
+    return mode && poEnumManager()->value(mode) == CoupledThresholdTeachMode;
 }
 
 void SensorWindow::vAdjustEnumeratorNames(QtProperty* property, QStringList& names)
 {
-    if (property != poFindSubProperty(data()->poRootProperty, "CascadeSelected"))
+    if (property != poFindSubProperty(poRootProperty(), "CascadeSelected"))
         return;
     // The document's full list in the new language; the cascade's members are offered.
     m_oCascadeNames = names;
@@ -424,10 +422,10 @@ void SensorWindow::vAdjustEnumeratorNames(QtProperty* property, QStringList& nam
 
 void SensorWindow::vLimitCascadeSelected()
 {
-    QtProperty* selected = poFindSubProperty(data()->poRootProperty, "CascadeSelected");
+    QtProperty* selected = poFindSubProperty(poRootProperty(), "CascadeSelected");
     if (!selected)
         return;
-    QtEnumPropertyManager* manager = data()->poEnumManager;
+    QtEnumPropertyManager* manager = poEnumManager();
     if (m_oCascadeNames.isEmpty())
         m_oCascadeNames = manager->enumNames(selected);
     TreeHandlingGuard quiet(this);
@@ -500,8 +498,8 @@ void SensorWindow::vApplyRules()
         vSetPropertyVisible(QLatin1String(id), now);
     for (const char* id : {"MasterEmittingPower", "CoupledEmittingPower"})
         vSetPropertyVisible(QLatin1String(id), !now);
-    if (QtProperty* members = poFindSubProperty(data()->poRootProperty, "NunberOfConnectedReadOnly"))
-        m_nCascadeMembers = data()->poIntManager->value(members);
+    if (QtProperty* members = poFindSubProperty(poRootProperty(), "NunberOfConnectedReadOnly"))
+        m_nCascadeMembers = poIntManager()->value(members);
     vUpdateCascadeSettings();
     vUpdateOutputDependencies();
 }
@@ -594,7 +592,7 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
         const bool shown = (phase == 1 && m_oModes.bSsc1Jump) || (phase == 2 && m_oModes.bSsc2Jump);
         if (shown && Adrel2PollCycle::bSignalJump(hex, &value)) {
             const char* id = phase == 1 ? "SSC1MaximumRecordedSignalJumpReadOnly" : "SSC2MaximumRecordedSignalJumpReadOnly";
-            if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id))
+            if (QtProperty* property = poFindSubProperty(poRootProperty(), id))
                 vSetPropertyValue(property, double(value));
         }
         break;

@@ -16,7 +16,6 @@
 #include "utils/platform/Prompt.h"
 
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "plugins/framework/chartwindow/DockTreeWidth.h"
 #include "plugins/framework/chartwindow/GroupRowColours.h"
@@ -203,7 +202,7 @@ void SensorWindow::vAfterFactoryReset()
 void SensorWindow::sendDelayValue()
 {
     // Buttons set the output they teach themselves; the simulated value belongs to neither.
-    QtProperty* edited = data()->poCurrentProperty;
+    QtProperty* edited = poCurrentProperty();
     if (edited && bApplyDependencies() && !bBulkRunning()) {
         const QString id = edited->propertyId();
         if (!id.contains(QLatin1String("BUTTON")) && !id.contains(QLatin1String("SimulationMeasurementValue")))
@@ -217,12 +216,12 @@ bool SensorWindow::bRefuseEdit(QtProperty* property, const QVariant&)
     const QString id = property->propertyId();
     IoLinkServiceFrames::SystemCommand command = IoLinkServiceFrames::SystemCommand::DeviceReset;
     if (IoLinkDeviceCommand::bButtonCommand(id, &command)) {
-        if (isOnline() && !data()->bLoading)
+        if (isOnline() && !isLoading())
             bRunDeviceCommand(command, IoLinkDeviceCommand::oPacing(command), DeviceCommandProgress);
         return true;
     }
     if (id == QLatin1String(CoupledResetButton)) {
-        if (isOnline() && !data()->bLoading)
+        if (isOnline() && !isLoading())
             vRestoreCoupledDefaults();
         return true;
     }
@@ -279,7 +278,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         return taken;
     }
     const qint64 code = IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false);
-    const int item = Adrel2ItemCodes::nToItem(id, code, data()->poEnumManager->enumNames(property).size());
+    const int item = Adrel2ItemCodes::nToItem(id, code, poEnumManager()->enumNames(property).size());
     if (item < 0)
         return false;  // a code no item has: the entry keeps its value
     vSetPropertyValue(property, item);

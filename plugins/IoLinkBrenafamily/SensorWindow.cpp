@@ -13,7 +13,6 @@
 #include "plugins/framework/widgets/BusyCursor.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/WindowSessionView.h"
@@ -140,9 +139,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     // The send delay is the session's: its end is the window's, which hands the edits to the
     // session; the curtain's write of each (its read-backs, its password rules) and the rules after
     // it are the exchange's write.
-    delete data()->poSendDelayTimer;
-    data()->poSendDelayTimer = m_poSession->poSendDelayTimer();
-    m_poSession->vSetSendDelayStep([this]() { sendDelayValue(); });
+    vUseSessionSendDelay(m_poSession);
     vConnectThrough(m_poSession, [this]() { vReadBackAfterReset(); });
     ui->setupUi(this);
     setWindowFlags(Qt::Widget);
@@ -156,17 +153,17 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(&m_oTeachValuesTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingTeachValues);
 
     vInitialiseWindow();
-    data()->poPortCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    data()->poPropertyBrowser->setResizeMode(QtTreePropertyBrowser::ResizeToContents);
-    data()->poPropertyBrowser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
-    data()->poPropertyDock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menu_tree_new.svg")));
-    ui->fileToolBar->addAction(data()->poPropertyDock->toggleViewAction());
-    connect(data()->poPropertyBrowser, &QtTreePropertyBrowser::currentItemChanged, this, &SensorWindow::itemSelected);
+    poPortCombo()->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    poPropertyBrowser()->setResizeMode(QtTreePropertyBrowser::ResizeToContents);
+    poPropertyBrowser()->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
+    poPropertyDock()->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menu_tree_new.svg")));
+    ui->fileToolBar->addAction(poPropertyDock()->toggleViewAction());
+    connect(poPropertyBrowser(), &QtTreePropertyBrowser::currentItemChanged, this, &SensorWindow::itemSelected);
 
     m_poView = new BrenaDeviceView(this);
     setCentralWidget(m_poView->poBeamWidget());
     m_poView->vBuildBeamRows(m_nBeamCount);
-    m_poView->vBuildProcessRows(documentTree(), data()->oLanguage);
+    m_poView->vBuildProcessRows(documentTree(), oLanguage());
     addDockWidget(Qt::RightDockWidgetArea, m_poView->poProcessDock());
     ui->fileToolBar->addAction(m_poView->poProcessDock()->toggleViewAction());
     vCreateQueryCycle(m_poSession, []() { return oLostText(); }, [this]() { return bFindRestartedCurtain(); });
@@ -192,7 +189,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         SensorWindowBase::vSetPropertyVisible(QStringLiteral("Mode"), false);
     }
     if (QtProperty* output = PropertyAccess(this).poProperty(QStringLiteral("Signalausgang")))
-        m_oSignalOutputNames = data()->poEnumManager->enumNames(output);
+        m_oSignalOutputNames = poEnumManager()->enumNames(output);
     ui->teachInToolBar->setEnabled(false);
     ui->sensorOperationsToolbar->setEnabled(false);
     ui->actionSave_Settings->setEnabled(false);
@@ -275,7 +272,7 @@ void SensorWindow::vCreateAssistantDock()
     connect(m_poAssistantManager, &AssistantManager::vSignalUpdateScrollArea, m_poAssistantDock,
             [this](int height) { m_poAssistant->vSetMinimumContentHeight(height); });
     addDockWidget(Qt::RightDockWidgetArea, m_poAssistantDock);
-    tabifyDockWidget(data()->poPropertyDock, m_poAssistantDock);
+    tabifyDockWidget(poPropertyDock(), m_poAssistantDock);
     m_poAssistantDock->hide();
 }
 
@@ -290,7 +287,7 @@ void SensorWindow::tbrToggle(bool on)
         // It shares its place with the property tree: its tab comes to the front.
         m_poAssistantDock->raise();
     }
-    data()->poPropertyDock->setEnabled(!on);
+    poPropertyDock()->setEnabled(!on);
     for (QToolBar* bar : {ui->parametrizationToolBar, ui->teachInToolBar, ui->sensorOperationsToolbar})
         bar->setEnabled(!on && bParametrizationAllowed());
     emit signalUpdatedTeach(m_poTeachValueEdit->text().toInt(), false);
@@ -299,7 +296,7 @@ void SensorWindow::tbrToggle(bool on)
 void SensorWindow::vCloseAssistant()
 {
     m_poAssistantDock->hide();
-    data()->poPropertyDock->setEnabled(true);
+    poPropertyDock()->setEnabled(true);
     for (QToolBar* bar : {ui->parametrizationToolBar, ui->teachInToolBar, ui->sensorOperationsToolbar})
         bar->setEnabled(bParametrizationAllowed());
 }
@@ -410,7 +407,7 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree&, const QStri
 {
     // Passwords are typed into a masked editor and never shown.
     if (type == QLatin1String("string") && BrenaRules::bIsPassword(property->propertyId()))
-        data()->poEditStringManager->setEchoMode(property, QLineEdit::Password);
+        poEditStringManager()->setEchoMode(property, QLineEdit::Password);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -430,7 +427,7 @@ void SensorWindow::vSetObservationGroupsExpanded(bool expanded)
 bool SensorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Close && watched && watched->objectName() == QLatin1String("assistant"))
-        data()->poPropertyDock->setEnabled(true);
+        poPropertyDock()->setEnabled(true);
     // A click anywhere closes the explanation pop-ups when the button is released.
     if (event->type() == QEvent::MouseButtonRelease && m_poPopups) {
         if (m_poPopups->poStatePopup()->isVisible())
@@ -453,7 +450,7 @@ void SensorWindow::changeEvent(QEvent* event)
 void SensorWindow::vRetranslateWindow()
 {
     ui->retranslateUi(this);
-    m_poView->vRetranslate(documentTree(), data()->oLanguage);
+    m_poView->vRetranslate(documentTree(), oLanguage());
     vSetTeachButton(m_bTeachRunning);
     m_poCancelTeachButton->setToolTip(text("Cancel Teach-In"));
     m_poTeachLabel->setText(text("Teach in") + QStringLiteral("  "));
@@ -466,9 +463,9 @@ void SensorWindow::vRetranslateWindow()
     m_poAssistantManager->setCurrentPageIndex(uchar(page + 1));
     m_poAssistantManager->setCurrentPageIndex(page);
     // The port selection's first entry in the new language.
-    if (data()->poPortCombo->count() > 0) {
-        const QSignalBlocker blocker(data()->poPortCombo);
-        data()->poPortCombo->setItemText(0, SensorWindowBase::tr("Offline"));
+    if (poPortCombo()->count() > 0) {
+        const QSignalBlocker blocker(poPortCombo());
+        poPortCombo()->setItemText(0, SensorWindowBase::tr("Offline"));
     }
     updateWindowTitle();
     if (isOnline())
@@ -486,7 +483,7 @@ void SensorWindow::vAdjustEnumeratorNames(QtProperty* property, QStringList& nam
 void SensorWindow::vApplySignalOutputItems()
 {
     QtProperty* output = PropertyAccess(this).poProperty(QStringLiteral("Signalausgang"));
-    QtEnumPropertyManager* manager = data()->poEnumManager;
+    QtEnumPropertyManager* manager = poEnumManager();
     if (!output || output->propertyManager() != manager)
         return;
     const QStringList names = BrenaRules::oSignalOutputNames(m_oSignalOutputNames, m_oVariantName);

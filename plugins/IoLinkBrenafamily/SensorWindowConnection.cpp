@@ -11,7 +11,6 @@
 #include "plugins/framework/widgets/BusyCursor.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/WindowSessionView.h"
@@ -69,11 +68,11 @@ void SensorWindow::actionConnectSensor(int state)
         // A port: once the session's direction choice is "Sensor -> PC", the same connection as
         // the program's automatic one, with the device's values read under the "updating..." pop-up.
         if (poSession()->eChooseDirection() != SessionView::Direction::SensorToPc) {
-            const QSignalBlocker blocker(data()->poPortCombo);
-            data()->poPortCombo->setCurrentIndex(data()->nPreviousPortIndex);
+            const QSignalBlocker blocker(poPortCombo());
+            poPortCombo()->setCurrentIndex(nPreviousPortIndex());
             return;
         }
-        vAutoConnect(data()->poPortCombo->currentText());
+        vAutoConnect(poPortCombo()->currentText());
         return;
     }
     if (state <= 0 && poChannel()) {
@@ -90,10 +89,10 @@ void SensorWindow::actionConnectSensor(int state)
 void SensorWindow::vShowOffline()
 {
     {
-        const QSignalBlocker blocker(data()->poPortCombo);
-        data()->poPortCombo->setCurrentIndex(0);
+        const QSignalBlocker blocker(poPortCombo());
+        poPortCombo()->setCurrentIndex(0);
     }
-    data()->nPreviousPortIndex = 0;
+    vSetPreviousPortIndex(0);
     updateWindowTitle();
 }
 
@@ -234,7 +233,7 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
 bool SensorWindow::bFindRestartedCurtain()
 {
     // Before the channel goes: does the master still answer its probe?
-    const QString port = data()->poPortCombo->currentText();
+    const QString port = poPortCombo()->currentText();
     const bool masterAnswers = bCheckConnection();
     const bool restarted = !masterAnswers && m_bReconnectAfterRestart;
     m_bReconnectAfterRestart = false;

@@ -12,7 +12,6 @@
 #include "plugins/framework/widgets/BusyCursor.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/WindowSessionView.h"
@@ -194,7 +193,7 @@ void SensorWindow::vUpdateDependencies(const QString& changedId)
     }
     if (rules.nReducedResolutionMaximum > 0) {
         if (QtProperty* property = access.poProperty(QStringLiteral("ReducedResolutionVal")))
-            data()->poIntManager->setMaximum(property, rules.nReducedResolutionMaximum);
+            poIntManager()->setMaximum(property, rules.nReducedResolutionMaximum);
     }
 }
 
@@ -405,7 +404,7 @@ void SensorWindow::vTextEditFinished()
     QtProperty* property = m_poCurrentProperty;
     if (!property || !isOnline())
         return;
-    const QString typed = data()->oEditedText;
+    const QString typed = oEditedText();
     QString error;
     qint64 number = 0;
     if (BrenaRules::bIsPassword(property->propertyId()) && !BrenaRules::bPasswordNumber(typed, &number, &error)) {

@@ -12,7 +12,6 @@
 #include "plugins/framework/widgets/BusyCursor.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/WindowSessionView.h"
@@ -97,7 +96,7 @@ void SensorWindow::vStopTimedWork()
         return;
     // The cancel goes to the curtain now, not after the send delay the closing window ends.
     vSlotCancelTeach();
-    data()->poSendDelayTimer->stop();
+    poSendDelayTimer()->stop();
     sendDelayValue();
 }
 
@@ -232,7 +231,7 @@ void SensorWindow::vSaveSettings()
                                                             QStringLiteral("*.wts"));
     if (fileName.isEmpty())
         return;
-    SettingsFile file = BrenaSettingsFile(this, oCollectSubProperties(data()->poRootProperty), m_nSensorNumber)
+    SettingsFile file = BrenaSettingsFile(this, oCollectSubProperties(poRootProperty()), m_nSensorNumber)
                             .oDocument(sensorName);
     // A failed save keeps the old file and tells the user.
     file.bSave(this, fileName);
@@ -264,7 +263,7 @@ bool SensorWindow::bOpenSettings(QString fileName)
                                       QMessageBox::Ok | QMessageBox::Cancel)
             != QMessageBox::Ok)
         return false;
-    BrenaSettingsFile file(this, oCollectSubProperties(data()->poRootProperty), m_nSensorNumber);
+    BrenaSettingsFile file(this, oCollectSubProperties(poRootProperty()), m_nSensorNumber);
     if (file.eOpen(this, fileName, QString::fromStdString(sensor().name())) != BrenaSettingsFile::Opened::Taken)
         return false;
     QStringList ids;
@@ -423,7 +422,7 @@ void SensorWindow::vSetCategoriesEnabled(bool enabled)
 {
     for (const char* id : {"MutingCategory", "MutingSettings", "Blanking", "DisplaySettings", "ExpertSettings",
                            "OperationFunctions", "PasswordChange"}) {
-        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id))
+        if (QtProperty* property = poFindSubProperty(poRootProperty(), id))
             property->setEnabled(enabled);
     }
 }
@@ -431,7 +430,7 @@ void SensorWindow::vSetCategoriesEnabled(bool enabled)
 bool SensorWindow::bIsPropertyVisible(const QString& id) const
 {
     QtProperty* property = PropertyAccess(this).poProperty(id);
-    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    QtTreePropertyBrowser* browser = poPropertyBrowser();
     if (!property || !browser)
         return false;
     for (QtBrowserItem* item : browser->items(property)) {

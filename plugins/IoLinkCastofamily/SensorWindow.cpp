@@ -6,7 +6,6 @@
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "plugins/framework/chartwindow/ChartMarks.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -166,7 +165,7 @@ void SensorWindow::vRewriteUnit(QtProperty* property)
 void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree&, const QString& type)
 {
     if (type == QLatin1String("double"))
-        data()->poDoubleManager->setDecimals(property, Decimals);
+        poDoubleManager()->setDecimals(property, Decimals);
     vRewriteUnit(property);
     vKeepUnitEnding(property);
 }
@@ -221,7 +220,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
             const int decimals
                 = CastoRawValue::nReadDecimals(id, rawNumber(fetched.oValue, address), m_oVariant.bReduced);
             if (decimals >= 0)
-                data()->poDoubleManager->setDecimals(property, decimals);
+                poDoubleManager()->setDecimals(property, decimals);
         }
         if (kind == PropertyAccess::Kind::Double && fetched.bOk() && !fetched.oValue.isEmpty()
             && CastoRawValue::bKeepsFraction(id, rawNumber(fetched.oValue, address), m_oVariant.bReduced)) {

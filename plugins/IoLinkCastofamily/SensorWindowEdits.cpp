@@ -6,7 +6,6 @@
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "plugins/framework/chartwindow/ChartMarks.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -170,7 +169,7 @@ void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
                                                                  : CastoChartProfile::TeachRequest2Row);
         if (!request || request->checkState(IoLinkOutputByte::CheckColumn) != Qt::Checked)
             continue;
-        data()->poCurrentProperty = PropertyAccess(this).poProperty(QStringLiteral("TEACHBUTTON%1").arg(output));
+        vSetCurrentProperty(PropertyAccess(this).poProperty(QStringLiteral("TEACHBUTTON%1").arg(output)));
         m_poTeachTimer->start(Utils::Platform::Pause::scaled(TeachRequestReadBackMs));
         if (outputCombo())
             outputCombo()->setCurrentIndex(output - 1);
@@ -265,7 +264,7 @@ void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
 void SensorWindow::sendDelayValue()
 {
     // The chart shows the output of the edited entry (the error outputs belong to neither).
-    QtProperty* edited = data()->poCurrentProperty;
+    QtProperty* edited = poCurrentProperty();
     if (edited && bApplyDependencies() && !bBulkRunning())
         vShowEditedOutput(edited->propertyId());
     IoLinkChartWindow::sendDelayValue();
@@ -278,7 +277,7 @@ void SensorWindow::vTakeJumpHeightLimit(const QString& id, bool maximum)
     QtProperty* property = tree.poProperty(id);
     if (!property || tree.eKind(property) != PropertyAccess::Kind::Double)
         return;
-    QtDoublePropertyManager* doubles = data()->poDoubleManager;
+    QtDoublePropertyManager* doubles = poDoubleManager();
     const double limit = maximum ? m_oVariant.oLimits.dThresholdMax : m_oVariant.oLimits.dJumpHeightMin;
     TreeHandlingGuard guard(this);
     if (maximum)
@@ -295,7 +294,7 @@ void SensorWindow::vShowErrorOutputToolTip(QtProperty* property, int item)
     const PropertyAccess tree(this);
     if (!rowItem || tree.eKind(property) != PropertyAccess::Kind::Enum)
         return;
-    const QStringList names = data()->poEnumManager->enumNames(property);
+    const QStringList names = poEnumManager()->enumNames(property);
     if (item >= 0 && item < names.size())
         rowItem->setToolTip(0, names.at(item));
 }
@@ -431,7 +430,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
 
 void SensorWindow::vApplyOutputItemLists()
 {
-    QtEnumPropertyManager* enums = data()->poEnumManager;
+    QtEnumPropertyManager* enums = poEnumManager();
     const PropertyAccess tree(this);
     TreeHandlingGuard guard(this);
     for (const QString& id : CastoItemLists::oEntries()) {
@@ -474,7 +473,7 @@ void SensorWindow::vReadTaughtValues()
     if (!isOnline() || bBulkRunning())
         return;
     // The read-back follows the entry edited last: the teach button, or what was edited since.
-    const QtProperty* current = data()->poCurrentProperty;
+    const QtProperty* current = poCurrentProperty();
     const QString edited = current ? current->propertyId() : QString();
     DeviceSession::PollPause paused(poSession());
     bSendFrame(IoLinkExchange::oFetchFrame(), false);

@@ -16,7 +16,6 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/ChartSensorCatalogue.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
@@ -95,7 +94,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(form()->actionRead, &QAction::toggled, this, &SensorWindow::vApplyMarksReadOnly);
     connect(form()->actionPrint_chart_view, &QAction::triggered, this, &SensorWindow::vPrintDocument);
 
-    connect(data()->poEnumManager, &QtEnumPropertyManager::valueChanged, this, [this](QtProperty* property, int value) {
+    connect(poEnumManager(), &QtEnumPropertyManager::valueChanged, this, [this](QtProperty* property, int value) {
         if (property->propertyId() == QLatin1String("MesurementUnit"))
             vShowUnit(value);
         else if (property->propertyId() == QLatin1String("ObjectInfo"))
@@ -178,10 +177,9 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 void SensorWindow::vCreatePropertyEditors()
 {
     SensorWindowBase::vCreatePropertyEditors();
-    SensorWindowData* d = data();
     // The check box of a bool property reports its toggle; the window sets and sends the value.
-    m_poCheckBoxDelegate = new ComboBoxItemDelegate1(d->poPropertyDock);
-    d->poPropertyBrowser->setFactoryForManager(d->poBoolManager, m_poCheckBoxDelegate);
+    m_poCheckBoxDelegate = new ComboBoxItemDelegate1(poPropertyDock());
+    poPropertyBrowser()->setFactoryForManager(poBoolManager(), m_poCheckBoxDelegate);
     connect(m_poCheckBoxDelegate, &ComboBoxItemDelegate1::stateChanged, this, &SensorWindow::vStateChanged);
 }
 
@@ -192,7 +190,7 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const 
     if (type == QLatin1String("string") && node.get<std::string>("isString", std::string()) == "true")
         property->setStatusTip(QString());
     if (type == QLatin1String("enumerator"))
-        m_oFullItems.insert(property->propertyId(), data()->poEnumManager->enumNames(property));
+        m_oFullItems.insert(property->propertyId(), poEnumManager()->enumNames(property));
     // The bits of the status words are shown, not edited, until their words are written.
     if (type == QLatin1String("bool") && node.get<std::string>("readonly", "false") == "true")
         property->setStatusTip(QStringLiteral("readOnly"));
@@ -466,7 +464,6 @@ void SensorWindow::vApplyModelSettings()
 
 void SensorWindow::vApplyEnumTrims()
 {
-    SensorWindowData* d = data();
     TreeHandlingGuard quiet(this);
     PropertyAccess access(this);
     for (auto it = m_oFullItems.constBegin(); it != m_oFullItems.constEnd(); ++it) {
@@ -474,12 +471,12 @@ void SensorWindow::vApplyEnumTrims()
         if (!property)
             continue;
         const QStringList names = oTrimmedItems(it.key(), it.value());
-        if (names == d->poEnumManager->enumNames(property))
+        if (names == poEnumManager()->enumNames(property))
             continue;
         // The enumeration keeps its item when the shorter list still has it.
-        const int value = d->poEnumManager->value(property);
-        d->poEnumManager->setEnumNames(property, names);
-        d->poEnumManager->setValue(property, value);
+        const int value = poEnumManager()->value(property);
+        poEnumManager()->setEnumNames(property, names);
+        poEnumManager()->setValue(property, value);
     }
 }
 
@@ -596,22 +593,22 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
     Delvo2Units::MarkChange change;
     if (chart == DistancePlot) {
         const int output = (outputCombo() ? qMax(0, outputCombo()->currentIndex()) : 0) + 1;
-        const double switching = data()->poDoubleManager->value(
-            poFindSubProperty(data()->poRootProperty, QStringLiteral("SwitchingThresholdA%1").arg(output).toStdString()));
+        const double switching = poDoubleManager()->value(
+            poFindSubProperty(poRootProperty(), QStringLiteral("SwitchingThresholdA%1").arg(output).toStdString()));
         change = Delvo2Units::oSwitchingMark(index, value, switching, output, m_oRanges.nMinRange,
                                              m_oRanges.nMaxRange, unit);
     } else if (chart == SignalPlot) {
         change = Delvo2Units::oDetectionMark(index, value, ChartSensorWindow::chart()->getXMax(SignalPlot),
                                              m_oRanges.nObjMinRange, unit);
     }
-    QtProperty* property = change.oId.isEmpty() ? nullptr : poFindSubProperty(data()->poRootProperty, change.oId.toStdString());
+    QtProperty* property = change.oId.isEmpty() ? nullptr : poFindSubProperty(poRootProperty(), change.oId.toStdString());
     if (!property)
         return;
     // The next answer adds no no-value sample; the mark's own change is no user edit.
     m_oProcessData.vSuppressNoValueSample();
     {
         TreeHandlingGuard quiet(this);
-        data()->poDoubleManager->setValue(property, change.dValue);
+        poDoubleManager()->setValue(property, change.dValue);
         if (chart == DistancePlot && m_poGenericThreshold) {
             if (index == 0)
                 m_poGenericThreshold->setLowerMark(change.dMark);

@@ -16,7 +16,6 @@
 #include "plugins/framework/widgets/ComboBoxItemDelegate1.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/ChartSensorCatalogue.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
@@ -280,7 +279,7 @@ void SensorWindow::vShowErrorWarningTip(const QString& id, int index)
     QTreeWidgetItem* item = poProcessDataItem(row);
     if (!property || !item || row < FirstErrorWarningRow)
         return;
-    const QStringList items = data()->poEnumManager->enumNames(property);
+    const QStringList items = poEnumManager()->enumNames(property);
     if (index >= 0 && index < items.size())
         item->setToolTip(0, items.at(index));
 }
@@ -299,7 +298,7 @@ void SensorWindow::vShowUnit(int unit)
     const bool converting = m_bOwnChange;
     m_bOwnChange = true;
     PropertyAccess access(this);
-    QtDoublePropertyManager* manager = data()->poDoubleManager;
+    QtDoublePropertyManager* manager = poDoubleManager();
     // Only the distances' handler is taken off: toggling all of the tree's handlers here would
     // drop the edit of the unit whose change is being reported.
     const bool handled = disconnect(manager, &QtDoublePropertyManager::valueChanged, this,
@@ -515,7 +514,7 @@ void SensorWindow::vReadBackThresholds(const QStringList& ids)
         if (access.eKind(access.poProperty(id)) != PropertyAccess::Kind::Double)
             continue;
         const Delvo2UnitRanges::Limits limits = Delvo2UnitRanges::oTeachLimits(id, m_oRanges, inches);
-        data()->poDoubleManager->setRange(access.poProperty(id), limits.dMinimum, limits.dMaximum);
+        poDoubleManager()->setRange(access.poProperty(id), limits.dMinimum, limits.dMaximum);
     }
     m_bOwnChange = ownChange;
 }
@@ -534,14 +533,14 @@ void SensorWindow::vStateChanged(int state)
     if (!property || PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Bool)
         return;
     // Through the manager with the value handling on: the edit is queued, then sent at once.
-    data()->poBoolManager->setValue(property, state != 0, QString(), QString());
+    poBoolManager()->setValue(property, state != 0, QString(), QString());
     sendDelayValue();
 }
 
 void SensorWindow::vAfterReadAction()
 {
     vApplyMarksReadOnly();
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+    for (QtProperty* property : oCollectSubProperties(poRootProperty())) {
         if (property->statusTip() != QLatin1String("readOnly"))
             property->setEnabled(true);
     }

@@ -20,7 +20,6 @@
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkDeviationPage.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -112,7 +111,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vSetPresentationMode(Morlix::Globals::getPresentationMode());
 
     chart->vHideSignalText(0, true);
-    data()->poCurrentProperty = nullptr;
+    vSetCurrentProperty(nullptr);
     chart->vHideCurveFromTimeLine(1);
     vSetCoupledRanges();
     connect(form()->actionPrint_chart_view, &QAction::triggered, this, &SensorWindow::vPrintDocument);
@@ -201,11 +200,11 @@ void SensorWindow::vApplySensorRanges()
     vSetCoupledRanges();
     if (m_oOptions.bBluetoothEntry0) {
         // Shown as off; set in the tree only, nothing is sent for it.
-        if (QtProperty* bluetooth = poFindSubProperty(data()->poRootProperty, "Bluetooth")) {
-            const bool loading = data()->bLoading;
-            data()->bLoading = true;
-            data()->poEnumManager->setValue(bluetooth, 0);
-            data()->bLoading = loading;
+        if (QtProperty* bluetooth = poFindSubProperty(poRootProperty(), "Bluetooth")) {
+            const bool loading = isLoading();
+            vSetLoading(true);
+            poEnumManager()->setValue(bluetooth, 0);
+            vSetLoading(loading);
         }
     }
 }
@@ -213,7 +212,7 @@ void SensorWindow::vApplySensorRanges()
 void SensorWindow::vUpdateThresholdUnits()
 {
     for (const QString& id : EskarThresholdUnits::oIds()) {
-        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString()))
+        if (QtProperty* property = poFindSubProperty(poRootProperty(), id.toStdString()))
             property->setPropertyName(EskarThresholdUnits::oRenamed(property->propertyName(), QStringLiteral(" (mm)")));
     }
 }
@@ -237,7 +236,6 @@ void SensorWindow::changeEvent(QEvent* event)
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                 const IoLinkAnswer::Fetched& fetched)
 {
-    SensorWindowData* d = data();
     const QString id = property->propertyId();
     const EskarReadRule::Kind kind = PropertyAccess(this).eKind(property);
     const EskarReadRule::Reading reading =
@@ -254,7 +252,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     if (kind == EskarReadRule::Kind::Double && reading.nDecimals >= 0) {
         // Left off on purpose: vSetPropertyValue below connects the handlers again.
         enableTreeDataHandling(false);
-        d->poDoubleManager->setDecimals(property, reading.nDecimals);
+        poDoubleManager()->setDecimals(property, reading.nDecimals);
     }
     vSetPropertyValue(property, reading.oValue);
     parameters().vAccept(id, reading.oValue);

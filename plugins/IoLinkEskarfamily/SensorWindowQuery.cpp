@@ -20,7 +20,6 @@
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkDeviationPage.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -206,19 +205,18 @@ void SensorWindow::vConfigurePlots()
 void SensorWindow::vTreeLoaded()
 {
     // The device knows micrometres and mil besides its first unit.
-    SensorWindowData* d = data();
-    QtProperty* unit = poFindSubProperty(d->poRootProperty, "MesurementUnit");
+    QtProperty* unit = poFindSubProperty(poRootProperty(), "MesurementUnit");
     if (!unit)
         return;
-    QStringList names = d->poEnumManager->enumNames(unit);
+    QStringList names = poEnumManager()->enumNames(unit);
     if (names.size() <= 1)
         return;
     names.removeFirst();
     names.removeLast();
     names << QString(QChar(0x00B5)) + QStringLiteral("m") << QStringLiteral("Mil");
-    const int value = d->poEnumManager->value(unit);
-    d->poEnumManager->setEnumNames(unit, names);
-    d->poEnumManager->setValue(unit, value);
+    const int value = poEnumManager()->value(unit);
+    poEnumManager()->setEnumNames(unit, names);
+    poEnumManager()->setValue(unit, value);
 }
 
 void SensorWindow::vSetCoupledRanges()
@@ -261,29 +259,28 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
     if (!distanceMark && !rangeMark)
         return;
     DragScope drag(this);
-    SensorWindowData* d = data();
     const int output = (outputCombo() ? outputCombo()->currentIndex() : 0) + 1;
     std::string id;
     double written = value;
     if (distanceMark) {
         static const char* const kThresholds[3] = {"LowerThresholdA", "UpperThresholdA", "SwitchingThresholdA"};
-        QtProperty* switching = poFindSubProperty(d->poRootProperty, "SwitchingThresholdA" + std::to_string(output));
+        QtProperty* switching = poFindSubProperty(poRootProperty(), "SwitchingThresholdA" + std::to_string(output));
         if (!switching)
             return;
         const double v = qBound(m_dMinimumRange, value, m_dMaximumRange);
         // The lower and upper thresholds are distances from the switching threshold.
-        const double s = std::trunc(d->poDoubleManager->value(switching));
+        const double s = std::trunc(poDoubleManager()->value(switching));
         written = index == 2 ? v : std::fabs(v - s);
         vPlaceDraggedMark(0, output, index, v);
         id = kThresholds[index] + std::to_string(output);
     } else {
         // A near limit at or beyond the far one (or the reverse) is put back and not written.
         Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(1);
-        QtProperty* nearLimit = poFindSubProperty(d->poRootProperty, "DetectionRangeNear");
-        QtProperty* farLimit = poFindSubProperty(d->poRootProperty, "DetectionRangeFar");
+        QtProperty* nearLimit = poFindSubProperty(poRootProperty(), "DetectionRangeNear");
+        QtProperty* farLimit = poFindSubProperty(poRootProperty(), "DetectionRangeFar");
         bool rejected = false;
         if (index == 4) {
-            if (farLimit && value >= std::trunc(d->poDoubleManager->value(farLimit))) {
+            if (farLimit && value >= std::trunc(poDoubleManager()->value(farLimit))) {
                 written = m_oDetectionRange.dNear;
                 rejected = true;
             }
@@ -291,7 +288,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
                 marks->setLeftMark(0, written);
             id = "DetectionRangeNear";
         } else {
-            if (nearLimit && value <= std::trunc(d->poDoubleManager->value(nearLimit))) {
+            if (nearLimit && value <= std::trunc(poDoubleManager()->value(nearLimit))) {
                 written = m_oDetectionRange.dFar;
                 rejected = true;
             }
@@ -300,13 +297,13 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
             id = "DetectionRangeFar";
         }
         if (rejected) {
-            if (QtProperty* property = poFindSubProperty(d->poRootProperty, id))
+            if (QtProperty* property = poFindSubProperty(poRootProperty(), id))
                 vSetPropertyValue(property, written);
             return;
         }
         (index == 4 ? m_oDetectionRange.dNear : m_oDetectionRange.dFar) = written;
     }
-    if (QtProperty* property = poFindSubProperty(d->poRootProperty, id))
+    if (QtProperty* property = poFindSubProperty(poRootProperty(), id))
         vWriteDraggedValue(property, written);
 }
 
@@ -389,12 +386,11 @@ void SensorWindow::vSetItemToolTip(int row, const QString& text)
 void SensorWindow::vShowErrorWarningToolTip(QtProperty* property)
 {
     static const QStringList ids{"ErrorWarning1", "ErrorWarning2", "ErrorWarning3", "ErrorWarning4"};
-    const SensorWindowData* d = data();
     const int row = ids.indexOf(property->propertyId());
-    if (row < 0 || property->propertyManager() != d->poEnumManager)
+    if (row < 0 || property->propertyManager() != poEnumManager())
         return;
-    const QStringList names = d->poEnumManager->enumNames(property);
-    const int item = d->poEnumManager->value(property);
+    const QStringList names = poEnumManager()->enumNames(property);
+    const int item = poEnumManager()->value(property);
     if (item >= 0 && item < names.size())
         vSetItemToolTip(FirstErrorWarningRow + row, names.at(item));
 }
@@ -414,7 +410,7 @@ void SensorWindow::vApplyOfflineEditRules(QtProperty* property)
 {
     // The rules end with the value handlers connected. An edit arrives with them disconnected
     // (the value slots) or connected (chart drags): they are left as they were.
-    const bool connected = disconnect(data()->poEnumManager, &QtEnumPropertyManager::valueChanged, this,
+    const bool connected = disconnect(poEnumManager(), &QtEnumPropertyManager::valueChanged, this,
                                       &SensorWindowBase::enumValueChanged);
     vUpdateOutputDependencies(property->propertyId());
     if (!connected)
@@ -443,14 +439,13 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
 {
     if (!property)
         return;
-    const SensorWindowData* d = data();
     const QString id = property->propertyId();
     const QtAbstractPropertyManager* manager = property->propertyManager();
     const int item = PropertyAccess(this).nValue(property);
     vFollowEditedOutput(id);
 
     bool update = false;
-    if (manager == d->poDoubleManager) {
+    if (manager == poDoubleManager()) {
         if (id.contains(QLatin1String("DetectionRange")) && m_oSchedule.nObjectInfo() == 1)
             vUpdateObjectInfoCharts();
         static const QStringList dependent{"HysteresisA", "ThresholdA", "DetectionRange", "analog"};
@@ -553,25 +548,24 @@ void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
         EskarWriteConversion::oConvert(PropertyAccess(this).eKind(property), property->propertyId(), value, oWriteContext());
     if (!result.bShow && result.nLimit == 0 && result.oDependent.isEmpty())
         return;
-    SensorWindowData* d = data();
     TreeHandlingGuard quiet(this);
     if (result.nLimit < 0)
-        d->poDoubleManager->setMinimum(property, result.dLimit);
+        poDoubleManager()->setMinimum(property, result.dLimit);
     else if (result.nLimit > 0)
-        d->poDoubleManager->setMaximum(property, result.dLimit);
+        poDoubleManager()->setMaximum(property, result.dLimit);
     if (result.bShow)
-        d->poDoubleManager->setValue(property, result.dShown);
+        poDoubleManager()->setValue(property, result.dShown);
     if (result.nDependentVisible >= 0)
         vSetPropertyVisible(result.oDependent, result.nDependentVisible == 1);
     QtProperty* dependent = result.nDependentLimit != 0
-                                ? poFindSubProperty(d->poRootProperty, result.oDependent.toStdString())
+                                ? poFindSubProperty(poRootProperty(), result.oDependent.toStdString())
                                 : nullptr;
     if (dependent && result.nDependentLimit < 0)
-        d->poDoubleManager->setMinimum(dependent, result.dDependentLimit);
+        poDoubleManager()->setMinimum(dependent, result.dDependentLimit);
     else if (dependent)
-        d->poDoubleManager->setMaximum(dependent, result.dDependentLimit);
+        poDoubleManager()->setMaximum(dependent, result.dDependentLimit);
     if (dependent)
-        d->poDoubleManager->setValue(dependent, result.dDependentLimit);
+        poDoubleManager()->setValue(dependent, result.dDependentLimit);
 }
 
 bool SensorWindow::bRefuseEdit(QtProperty* property, const QVariant& value)

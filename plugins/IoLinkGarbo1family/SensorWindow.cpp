@@ -5,7 +5,6 @@
 #include "plugins/IoLinkGarbo1family/protocol/Garbo1RawValue.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/core/PropertyAccess.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/ultrasonic/UltrasonicTestItems.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -83,14 +82,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vSetValueCodec(std::make_unique<Garbo1ValueCodec>(catalogue(), oCodecContext(), std::move(state)));
     for (const char* id : {"AnalogMode", "TeachStatus", "AnalogSubt", "MeasuringDataChannel", "AnalogOutputSettings"})
         vSetPropertyVisible(QLatin1String(id), false);
-    QtEnumPropertyManager* enums = data()->poEnumManager;
+    QtEnumPropertyManager* enums = poEnumManager();
     connect(enums, &QtEnumPropertyManager::valueChanged, this, [this](QtProperty* property, int) {
         vShowWarningTip(property);
     });
     connect(enums, &QtEnumPropertyManager::enumNamesChanged, this,
             [this](QtProperty* property, const QStringList&) { vShowWarningTip(property); });
     for (int k = 1; k <= WarningOutputs; ++k)
-        vShowWarningTip(poFindSubProperty(data()->poRootProperty, "ErrorWarning" + std::to_string(k)));
+        vShowWarningTip(poFindSubProperty(poRootProperty(), "ErrorWarning" + std::to_string(k)));
 }
 
 ChartProfile SensorWindow::oChartProfile() const
@@ -279,7 +278,7 @@ void SensorWindow::vShowOutputSettings(int output)
 
 void SensorWindow::vShowWarningTip(QtProperty* property)
 {
-    if (!property || property->propertyManager() != data()->poEnumManager)
+    if (!property || property->propertyManager() != poEnumManager())
         return;
     const QString id = property->propertyId();
     if (!id.startsWith(QLatin1String("ErrorWarning")))
@@ -287,8 +286,8 @@ void SensorWindow::vShowWarningTip(QtProperty* property)
     const int output = id.mid(int(qstrlen("ErrorWarning"))).toInt();
     QTreeWidgetItem* row = output >= 1 && output <= WarningOutputs ? poProcessDataItem(FirstWarningRow + output - 1)
                                                                    : nullptr;
-    const int choice = data()->poEnumManager->value(property);
-    const QStringList names = data()->poEnumManager->enumNames(property);
+    const int choice = poEnumManager()->value(property);
+    const QStringList names = poEnumManager()->enumNames(property);
     if (row && choice >= 0 && choice <= LastTippedChoice && choice < names.size())
         row->setToolTip(0, names.at(choice));
 }

@@ -7,7 +7,6 @@
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/chartwindow/ChartMarks.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -574,7 +573,7 @@ void SensorWindow::vShowErrorWarningTip(const QString& id, int item)
     QtProperty* property = PropertyAccess(this).poProperty(id);
     if (!item6to9 || !property)
         return;
-    const QStringList names = data()->poEnumManager->enumNames(property);
+    const QStringList names = poEnumManager()->enumNames(property);
     const QString tip = item >= 0 && item < names.size() ? names.at(item) : QString();
     item6to9->setToolTip(0, tip);
     item6to9->setToolTip(3, tip);

@@ -6,7 +6,6 @@
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
@@ -55,7 +54,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
                 action->setVisible(false);
         }
     }
-    connect(data()->poPropertyBrowser, &QtTreePropertyBrowser::currentItemChanged, this, &SensorWindow::vItemSelected);
+    connect(poPropertyBrowser(), &QtTreePropertyBrowser::currentItemChanged, this, &SensorWindow::vItemSelected);
 }
 
 SensorWindow::~SensorWindow() = default;
@@ -266,7 +265,7 @@ void SensorWindow::vAfterPendingWrites(const Changes& changes)
         polled = polled || IskelPollCycle::bPolledValue(change.first->propertyId());
     if (!polled)
         return;
-    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    QtTreePropertyBrowser* browser = poPropertyBrowser();
     for (QtBrowserItem* item : browser->topLevelItems())
         browser->setCurrentItem(item);
     m_bValueSelected = false;

@@ -9,7 +9,6 @@
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "utils/charts/variants/GenericChartColor.h"
@@ -442,7 +441,7 @@ void SensorWindow::vShowChannel(int channel)
         return;
     const PropertyAccess tree(this);
     m_nColorMode = tree.nValue(QStringLiteral("SensorOperatingMode"), m_nColorMode);
-    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    QtTreePropertyBrowser* browser = poPropertyBrowser();
     for (int mode = 0; mode <= 1; ++mode) {
         for (const QString& group : JostaRules::oChannelGroups(mode)) {
             vSetPropertyVisible(group, false);
@@ -548,7 +547,7 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
             vShowChannel(m_poChannelCombo->currentIndex() + 1);
             vSetSimulationLimits();
         }
-    } else if (id == QLatin1String("TestMode") && !data()->bLoading) {
+    } else if (id == QLatin1String("TestMode") && !isLoading()) {
         vResetTestValues();
     }
     if (bApplyDependencies() && tree.eKind(property) == PropertyAccess::Kind::Enum)

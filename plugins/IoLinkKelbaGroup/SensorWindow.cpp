@@ -5,7 +5,6 @@
 #include "plugins/IoLinkKelbaGroup/settings/KelbaGroupSettings.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
@@ -297,7 +296,7 @@ bool SensorWindow::bWrittenByWriteAll(const QString& id) const
 
 void SensorWindow::sendDelayValue()
 {
-    QtProperty* edited = data()->poCurrentProperty;
+    QtProperty* edited = poCurrentProperty();
     if (edited && isOnline() && bApplyDependencies() && !edited->propertyId().contains(QLatin1String("BUTTON")))
         vShowEditedOutput(edited->propertyId());
     UltrasonicWindow::sendDelayValue();

@@ -2,7 +2,6 @@
 
 #include "plugins/IoLinkNovrafamily/NovraChartProfile.h"
 #include "plugins/framework/core/SensorWindowBase.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/MultiCurveChart.h"
 #include "plugins/framework/colour/ColourDrag.h"
 #include "plugins/framework/colour/ColourToolDock.h"
@@ -79,7 +78,7 @@ QtProperty* NovraColourChart::poDraggedParameter(const SensorWindowBase* window,
 {
     if (plot != NovraChartProfile::RgbPlot)
         return nullptr;
-    return window->poFindSubProperty(window->data()->poRootProperty, "SwitchingPoint");
+    return window->poFindSubProperty(window->poRootProperty(), "SwitchingPoint");
 }
 
 int NovraColourChart::nDraggedValue(double value)

@@ -13,7 +13,6 @@
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/colour/ColourWindowDefaults.h"
@@ -109,7 +108,7 @@ int SensorWindow::nTreeValue(const QString& id) const
 void SensorWindow::vSetButtonCaption(const char* id, const QString& caption)
 {
     if (QtProperty* button = PropertyAccess(this).poProperty(QLatin1String(id)))
-        data()->poButtonManager->setValue(button, caption);
+        poButtonManager()->setValue(button, caption);
 }
 
 void SensorWindow::vStartTeachTimer(int ms, QtProperty* property)

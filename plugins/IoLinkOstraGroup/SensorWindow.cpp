@@ -14,7 +14,6 @@
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
@@ -129,8 +128,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
             m_poSession->vSetLiveData(true);
             return;
         }
-        data()->poPortCombo->setCurrentIndex(0);
-        data()->nPreviousPortIndex = 0;
+        poPortCombo()->setCurrentIndex(0);
+        vSetPreviousPortIndex(0);
         vGoOffline();
     };
     view.fConnectionTitle = []() { return tr("Connecting to sensor"); };
@@ -161,23 +160,25 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         if (hidden)
             hidden->setVisible(false);
     }
-    m_poUi->fileToolBar->addAction(data()->poPropertyDock->toggleViewAction());
-    data()->poPropertyDock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
+    m_poUi->fileToolBar->addAction(poPropertyDock()->toggleViewAction());
+    poPropertyDock()->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
 
     m_poPasswordManager = new QtStringPropertyManager(this);
     m_poPasswordManager->setObjectName(QStringLiteral("passwordManager"));
     m_poHexDataManager = new QtStringPropertyManager(this);
     m_poHexDataManager->setObjectName(QStringLiteral("hexDataManager"));
 
-    treePolicy().oCounterIds = QStringList{QStringLiteral("CrashCounter")};
-    treePolicy().nDoubleDecimals = 0;
-    treePolicy().bSkipIncompleteNodes = true;
-    treePolicy().bChoiceStrings = true;
-    data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(kSendDelayMs));
+    TreeBuildPolicy tree = treeBuildPolicy();
+    tree.oCounterIds = QStringList{QStringLiteral("CrashCounter")};
+    tree.nDoubleDecimals = 0;
+    tree.bSkipIncompleteNodes = true;
+    tree.bChoiceStrings = true;
+    vSetTreePolicy(tree);
+    poSendDelayTimer()->setInterval(Utils::Platform::Pause::scaled(kSendDelayMs));
     vInitialiseWindow();
 
     // The password: digits only, 0 to 4294967295, masked; the hex data: hex digits by id.
-    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    QtTreePropertyBrowser* browser = poPropertyBrowser();
     m_poPasswordEditor = new ComboBoxItemDelegate(browser, ComboBoxItemDelegate::Mode::Numeric);
     m_poPasswordEditor->setNumericTop(PasswordTop);
     m_poPasswordEditor->setMasked(true);
@@ -235,7 +236,7 @@ void SensorWindow::vSetObservationGroupsExpanded(bool expanded)
 void SensorWindow::vCreateProcessDataPanel()
 {
     m_poRfid = new RfidProcessControl(this, m_poSession, [this]() { return !m_bButtonRunning && !m_bConnecting; });
-    data()->poPropertyDock->hide();
+    poPropertyDock()->hide();
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -293,7 +294,7 @@ void SensorWindow::vNameCheckBox(QtProperty* property)
 {
     // A check box names its state in the window's language, not in a fixed English word.
     const bool german = Morlix::Globals::getLanguage() == "de";
-    data()->poBoolManager->setValue(property, data()->poBoolManager->value(property),
+    poBoolManager()->setValue(property, poBoolManager()->value(property),
                                     german ? QStringLiteral("Ein") : QStringLiteral("On"),
                                     german ? QStringLiteral("Aus") : QStringLiteral("Off"));
 }
@@ -336,7 +337,7 @@ void SensorWindow::textEdited(QString text)
 
 void SensorWindow::vTextEditFinished()
 {
-    QtProperty* tag = PropertyAccess(this).poProperty(data()->poItemDelegate->lastPropertyId());
+    QtProperty* tag = PropertyAccess(this).poProperty(poItemDelegate()->lastPropertyId());
     const std::optional<QString> text = m_oTagText;
     m_oTagText.reset();
     if (!tag || !text)
@@ -559,7 +560,7 @@ bool SensorWindow::bOpenSettings(QString fileName)
     ChartSettingsFile file(this, oSettingsProfile());
     // A file that loads only in part changes nothing on a connected sensor.
     const SettingsLoadFlow::Result loaded = SettingsLoadFlow(this, &file, [this] {
-        data()->poSendDelayTimer->stop();
+        poSendDelayTimer()->stop();
         oTakePendingChanges();
     }).oRun(fileName);
     if (loaded.bWriteBack && !m_bConnecting) {
@@ -612,7 +613,7 @@ void SensorWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_poUi->retranslateUi(this);
-        for (QtProperty* property : data()->poBoolManager->properties())
+        for (QtProperty* property : poBoolManager()->properties())
             vNameCheckBox(property);
         if (m_poRfid) {
             m_poRfid->panel()->vRetranslate();
@@ -684,12 +685,12 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
     if (address && address->bReadOnly)
         return;
     SensorWindowBase::prepareForDelayChange(property, value);
-    if (!property || data()->bLoading)
+    if (!property || isLoading())
         return;
     // The poll rests from the first edit until the write; Zarko's delay runs only connected.
     queryCycle()->vStop();
     if (m_oFamily.bDelaysOnlyConnected && !isOnline())
-        data()->poSendDelayTimer->stop();
+        poSendDelayTimer()->stop();
 }
 
 void SensorWindow::sendDelayValue()

@@ -10,7 +10,6 @@
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
@@ -164,12 +163,11 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const 
 {
     IoLinkChartWindow::vTreeNodeBuilt(property, node, type);
     const QString id = property->propertyId();
-    SensorWindowData* d = data();
     if (type == QLatin1String("enumerator") && bUsesSecondItems(id))
         vUseItemList(property, node, "items1");
     if (type == QLatin1String("int") && id == QLatin1String("SwitchingThresholdA1")
         && PeldaModels::bSimulationGroup(QString::fromStdString(sensor().name())))
-        d->poIntManager->setMaximum(property, SimulationThresholdMaximum);
+        poIntManager()->setMaximum(property, SimulationThresholdMaximum);
 }
 
 void SensorWindow::vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type)

@@ -17,7 +17,6 @@
 #include "plugins/framework/iolink/IoLinkWriteAllNames.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtBrowserItem.h"
@@ -379,7 +378,7 @@ void SensorWindow::vApplySensorRanges()
     QVector<IoLinkParameterLimit> limits;
     for (const char* id : {"SwitchingThresholdA1", "SwitchingThresholdA2", "TestMessured"}) {
         if (QtProperty* property = tree.poProperty(QLatin1String(id)))
-            limits.append({QLatin1String(id), double(data()->poIntManager->minimum(property)), double(m_nMaxRange), true});
+            limits.append({QLatin1String(id), double(poIntManager()->minimum(property)), double(m_nMaxRange), true});
     }
     for (const char* id : {"HysteresisA1", "HysteresisA2"})
         limits.append({QLatin1String(id), double(ranges.nMinHysteresis), double(ranges.nMaxHysteresis), true});
@@ -503,7 +502,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
     }
     vWriteDraggedValue(property, written);
     // The dragged entry's row is the current one.
-    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    QtTreePropertyBrowser* browser = poPropertyBrowser();
     const QList<QtBrowserItem*> items = browser ? browser->items(property) : QList<QtBrowserItem*>();
     if (!items.isEmpty())
         browser->setCurrentItem(items.first());

@@ -9,7 +9,6 @@
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
@@ -491,9 +490,9 @@ void SensorWindow::vUpdateOutputDependencies()
     if (QtProperty* status = access.poProperty(QStringLiteral("SCC1TeachStatusReadOnly"))) {
         if (teachMode == SelvaTreeRules::TwoPoint || teachMode == SelvaTreeRules::Dynamic) {
             const int item = access.nValue(status, 0);
-            data()->poEnumManager->setEnumNames(status, SelvaTreeRules::oTeachStatusNames(teachMode));
+            poEnumManager()->setEnumNames(status, SelvaTreeRules::oTeachStatusNames(teachMode));
             if (SelvaTreeRules::bKeepsTeachStatus(teachMode, item))
-                data()->poEnumManager->setValue(status, item);
+                poEnumManager()->setValue(status, item);
         }
     }
     vApplyVisibility(SelvaTreeRules::oOutput2Entries(access.nValue(QStringLiteral("PinFunctionA2"), 0)));
@@ -616,7 +615,7 @@ bool SensorWindow::bTakesPendingChanges(const Changes& changes)
 void SensorWindow::vSetButtonCaption(const QString& id, const QString& caption)
 {
     if (QtProperty* button = PropertyAccess(this).poProperty(id))
-        data()->poButtonManager->setValue(button, caption);
+        poButtonManager()->setValue(button, caption);
 }
 
 void SensorWindow::vLockTeachItems(const QStringList& ids, bool enabled, bool markReadOnly)

@@ -9,7 +9,6 @@
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkPollTimeout.h"
@@ -189,7 +188,7 @@ void SensorWindow::vApplyFirmware(const QString& firmware)
     if (!node || !property)
         return;
     TreeHandlingGuard guard(this);
-    data()->poIntManager->setRange(property, node->get<int>("min", 0),
+    poIntManager()->setRange(property, node->get<int>("min", 0),
                                    UbrinRules::nFilterMaximum(firmware, node->get<int>("max", 0)));
 }
 

@@ -4,7 +4,6 @@
 #include "plugins/IoLinkVestoGroup/VestoStateRows.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/core/PropertyAccess.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
@@ -184,7 +183,7 @@ void VestoPSLWindow::vRequestFactoryReset()
     vClearUnsaved();
     form()->actionEnable_live_data->setChecked(false);
     enableStatusChecking(false);
-    data()->poSendDelayTimer->start();
+    poSendDelayTimer()->start();
 }
 
 void VestoPSLWindow::sendDelayValue()
@@ -194,7 +193,7 @@ void VestoPSLWindow::sendDelayValue()
         return;
     }
     m_bResetPending = false;
-    data()->poSendDelayTimer->stop();
+    poSendDelayTimer()->stop();
     // Edits of the delay stay in the tree; the read-all after the reset shows the sensor's values.
     oTakePendingChanges();
     vRunFactoryReset();

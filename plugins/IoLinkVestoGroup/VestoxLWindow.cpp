@@ -8,7 +8,6 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/ChartMarks.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/colour/ColourWords.h"
@@ -287,7 +286,7 @@ void VestoxLWindow::vTextEditFinished()
     if (!bTakeTextEdited())
         return;
     QtProperty* tag = selectedProperty();
-    const QString text = data()->oEditedText;
+    const QString text = oEditedText();
     QByteArray bytes;
     QString error;
     if (!tag || !bEncodeRecordOf(tag, text, &bytes, &error))
@@ -308,7 +307,7 @@ int VestoxLWindow::nEnumValue(const QString& id, bool* exists) const
 {
     QtProperty* property = PropertyAccess(this).poProperty(id);
     *exists = property != nullptr;
-    return property ? data()->poEnumManager->value(property) : -1;
+    return property ? poEnumManager()->value(property) : -1;
 }
 
 void VestoxLWindow::vUpdateOutputDependencies()

@@ -7,7 +7,6 @@
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/ascii/AsciiFrame.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
@@ -80,7 +79,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SecondBuildSerialWindow(sensor, nullptr)
 {
     // Doubles show the decimals their catalogue numbers are written with.
-    treePolicy().bDecimalsAsWritten = true;
+    TreeBuildPolicy tree = treeBuildPolicy();
+    tree.bDecimalsAsWritten = true;
+    vSetTreePolicy(tree);
     vSetupSecondBuildWindow();
     if (bDigital()) {
         for (const char* id : kOutputRows)
@@ -103,8 +104,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     if (!bDigital()) {
         // A dragged analogue marker is an edit of its point, as if typed.
         const auto edit = [this](const char* id, double value) {
-            if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id))
-                data()->poDoubleManager->setValue(property, value);
+            if (QtProperty* property = poFindSubProperty(poRootProperty(), id))
+                poDoubleManager()->setValue(property, value);
         };
         connect(chart(), &Utils::SimpleTimeChart::vOffMarkerChanged, this, [edit](const double& value) { edit("0v", value); });
         connect(chart(), &Utils::SimpleTimeChart::vOnMarkerChanged, this, [edit](const double& value) { edit("10v", value); });
@@ -246,13 +247,13 @@ void SensorWindow::vApply(const KemoReads::Values& values)
         else if (id == QLatin1String("@point") || id == QLatin1String("@centre"))
             m_dReadPoint = value.second.toDouble();
         else if (id == QLatin1String("@filter")) {
-            QtProperty* filter = poFindSubProperty(data()->poRootProperty, "filter");
+            QtProperty* filter = poFindSubProperty(poRootProperty(), "filter");
             // A choice of depths is set by its text, a number as it is.
-            if (filter && filter->propertyManager() == data()->poEnumManager)
-                vSetPropertyValueQuietly(filter, QVariant(data()->poEnumManager->enumNames(filter).indexOf(value.second.toString())));
+            if (filter && filter->propertyManager() == poEnumManager())
+                vSetPropertyValueQuietly(filter, QVariant(poEnumManager()->enumNames(filter).indexOf(value.second.toString())));
             else if (filter)
                 vSetPropertyValueQuietly(filter, value.second);
-        } else if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString())) {
+        } else if (QtProperty* property = poFindSubProperty(poRootProperty(), id.toStdString())) {
             vSetPropertyValueQuietly(property, value.second);
             if (id == QLatin1String("analogoutput"))
                 vUpdateAnalogPointNames(value.second.toInt());
@@ -297,7 +298,7 @@ bool SensorWindow::refreshThresholds(int output, bool withWidth)
         marks->setUpperMark(model->high(unsigned(output), kSwitching));
     }
     const auto set = [this](const QString& id, double value) {
-        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString()))
+        if (QtProperty* property = poFindSubProperty(poRootProperty(), id.toStdString()))
             vSetPropertyValueQuietly(property, value);
     };
     set(QStringLiteral("%1switchingOn").arg(output), model->low(unsigned(output), kSwitching));
@@ -349,7 +350,7 @@ bool SensorWindow::bReadAll()
             outputCombo()->setCurrentIndex(0);
     } else {
         const auto set = [this](const char* id, double value) {
-            if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id))
+            if (QtProperty* property = poFindSubProperty(poRootProperty(), id))
                 vSetPropertyValueQuietly(property, value);
         };
         set("0v", m_d0VValue);
@@ -382,9 +383,9 @@ void SensorWindow::vUpdateTeachButtons(int output)
     const QString digit = output == 1 ? QStringLiteral("1") : QStringLiteral("2");
     const int type = nSwitchingType(output == 1 ? 1 : 2);
     for (int code = 1; code <= 6; ++code) {
-        QtProperty* button = poFindSubProperty(data()->poRootProperty, (digit + QLatin1String(kTeachButtons[code - 1])).toStdString());
+        QtProperty* button = poFindSubProperty(poRootProperty(), (digit + QLatin1String(kTeachButtons[code - 1])).toStdString());
         if (button)
-            data()->poButtonManager->setValue(button, code == type ? tr("Teached") : tr("Teach-In"));
+            poButtonManager()->setValue(button, code == type ? tr("Teached") : tr("Teach-In"));
     }
 }
 
@@ -488,11 +489,11 @@ SessionExchange::Reply SensorWindow::oSend(const std::vector<KemoWrites::Write>&
 
 int SensorWindow::nFilterNumber(const QVariant& value) const
 {
-    QtProperty* filter = poFindSubProperty(data()->poRootProperty, "filter");
-    if (!filter || filter->propertyManager() != data()->poEnumManager)
+    QtProperty* filter = poFindSubProperty(poRootProperty(), "filter");
+    if (!filter || filter->propertyManager() != poEnumManager())
         return value.toInt();
     // A choice of depths: the leading digits of the chosen item's text.
-    const QString item = data()->poEnumManager->enumNames(filter).value(value.toInt());
+    const QString item = poEnumManager()->enumNames(filter).value(value.toInt());
     int digits = 0;
     while (digits < item.size() && item.at(digits).isDigit())
         ++digits;

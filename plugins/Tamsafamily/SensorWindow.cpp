@@ -10,7 +10,6 @@
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
 #include "plugins/framework/session/SessionPolicy.h"
@@ -93,7 +92,9 @@ constexpr int kSpanHighPauseMs = 250;
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SecondBuildSerialWindow(sensor, nullptr)
 {
-    treePolicy().bDecimalsAsWritten = true;
+    TreeBuildPolicy tree = treeBuildPolicy();
+    tree.bDecimalsAsWritten = true;
+    vSetTreePolicy(tree);
     vSetupSecondBuildWindow();
     vCreateHeader();
     vSetExpertMode(false);
@@ -185,15 +186,15 @@ void SensorWindow::vLoadExpertMenuSetting()
     if (!on)
         return;
     // Through the tree's own manager, as if the user had chosen it.
-    if (QtProperty* menu = poFindSubProperty(data()->poRootProperty, "ExpertMenu"))
-        data()->poEnumManager->setValue(menu, 1);
+    if (QtProperty* menu = poFindSubProperty(poRootProperty(), "ExpertMenu"))
+        poEnumManager()->setValue(menu, 1);
 }
 
 void SensorWindow::vLoadMeasuredTempSetting()
 {
     m_bReadTemp = QSettings(oStateFilePath(), QSettings::IniFormat).value(objectName() + kMeasuredTempKey).toBool();
-    if (QtProperty* option = poFindSubProperty(data()->poRootProperty, "readTemp"))
-        data()->poEnumManager->setValue(option, m_bReadTemp ? 1 : 0);
+    if (QtProperty* option = poFindSubProperty(poRootProperty(), "readTemp"))
+        poEnumManager()->setValue(option, m_bReadTemp ? 1 : 0);
 }
 
 void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
@@ -367,9 +368,9 @@ void SensorWindow::vAfterFactoryReset()
         vSetTreeValue(QStringLiteral("emisivity"), kFactoryEmissivity);
     m_bReadTemp = true;
     vSetExpertMode(false);
-    if (QtProperty* menu = poFindSubProperty(data()->poRootProperty, "ExpertMenu")) {
+    if (QtProperty* menu = poFindSubProperty(poRootProperty(), "ExpertMenu")) {
         TreeHandlingGuard quiet(this);
-        data()->poEnumManager->setValue(menu, 0);
+        poEnumManager()->setValue(menu, 0);
     }
 }
 

@@ -10,7 +10,6 @@
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/PropertyAccess.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/nfc/NfcReaderChannel.h"
@@ -151,7 +150,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     viewHooks.fShowOnline = [this](bool online) {
         vShowOnline(online);
         if (!online) {
-            data()->poPortCombo->setCurrentIndex(0);
+            poPortCombo()->setCurrentIndex(0);
             updateWindowTitle();
         }
     };
@@ -180,15 +179,15 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
 
     vCreateForm();
     vInitialiseWindow();
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+    for (QtProperty* property : oCollectSubProperties(poRootProperty())) {
         if (!property->isEnabled())
             m_oReadOnlyIds.insert(property->propertyId());
     }
-    if (data()->poPropertyBrowser) {
-        connect(data()->poPropertyBrowser, &QtTreePropertyBrowser::currentItemChanged, this,
+    if (poPropertyBrowser()) {
+        connect(poPropertyBrowser(), &QtTreePropertyBrowser::currentItemChanged, this,
                 &SensorWindow::vItemSelected);
-        m_poChoiceEditors = new EnumComboBoxItemDelegate(data()->poPropertyDock);
-        data()->poPropertyBrowser->setFactoryForManager(data()->poEnumManager, m_poChoiceEditors);
+        m_poChoiceEditors = new EnumComboBoxItemDelegate(poPropertyDock());
+        poPropertyBrowser()->setFactoryForManager(poEnumManager(), m_poChoiceEditors);
         connect(m_poChoiceEditors, &EnumComboBoxItemDelegate::comboIndexChanged, this, &SensorWindow::vChoiceMade);
     }
     vHideOfflineRows(this);
@@ -277,8 +276,8 @@ void SensorWindow::vCreateForm()
     m_poFileBar->addAction(poAction("actionOpen_Settings"));
     m_poFileBar->addAction(poAction("actionSave_Settings"));
     m_poFileBar->addSeparator();
-    data()->poPropertyDock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
-    m_poFileBar->addAction(data()->poPropertyDock->toggleViewAction());
+    poPropertyDock()->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
+    m_poFileBar->addAction(poPropertyDock()->toggleViewAction());
     m_poOperationsBar = bar("sensorOperationsToolbar");
     m_poOperationsBar->addAction(poAction("actionDefaultSettings"));
     m_poOperationsBar->addSeparator();
@@ -437,7 +436,7 @@ QString SensorWindow::oWiringPictureFor(const QString& modelNumber)
 QString SensorWindow::oWindowTitle() const
 {
     return QStringLiteral("Torna") + m_poExchange->oModelNumber() + QStringLiteral(" (")
-           + data()->poPortCombo->currentText() + QLatin1Char(')');
+           + poPortCombo()->currentText() + QLatin1Char(')');
 }
 
 int SensorWindow::nAskConnectionDirection()
@@ -566,8 +565,8 @@ void SensorWindow::changeEvent(QEvent* event)
     }
     SensorWindowBase::changeEvent(event);
     // The selected parameter's page in the new language.
-    if (event->type() == QEvent::LanguageChange && m_poInfoBox && data()->poPropertyBrowser)
-        vItemSelected(data()->poPropertyBrowser->currentItem());
+    if (event->type() == QEvent::LanguageChange && m_poInfoBox && poPropertyBrowser())
+        vItemSelected(poPropertyBrowser()->currentItem());
 }
 
 void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type)
@@ -674,7 +673,7 @@ bool SensorWindow::bOpenSettings(QString fileName)
     if (m_bConnected && complete) {
         if (!poAction("actionWrite_Mode")->isChecked()) {
             poAction("actionWrite_Mode")->setChecked(true);
-            vItemSelected(data()->poPropertyBrowser ? data()->poPropertyBrowser->currentItem() : nullptr);
+            vItemSelected(poPropertyBrowser() ? poPropertyBrowser()->currentItem() : nullptr);
         }
         m_bChangePending = true;
         if (m_bTagPresent) {

@@ -12,7 +12,6 @@
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/PropertyAccess.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/nfc/NfcReaderChannel.h"
@@ -124,7 +123,7 @@ bool SensorWindow::bReadParameterBlock()
     if (block.size() != TornaParameterBlock::nSize || !m_bConnected)
         return false;
     QStringList order;
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty))
+    for (QtProperty* property : oCollectSubProperties(poRootProperty()))
         order << property->propertyId();
     vApplyEffects(TornaParameterBlock::oDecode(block, order, oBlockContext()));
     // Block forwarding keeps the jam monitoring off: a tag holding both gets it cleared.
@@ -219,7 +218,7 @@ bool SensorWindow::bWriteAllParameters()
         bReadIdentityAgain();
     const PropertyAccess tree(this);
     QMap<QString, int> values;
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+    for (QtProperty* property : oCollectSubProperties(poRootProperty())) {
         const PropertyAccess::Kind kind = tree.eKind(property);
         if (kind == PropertyAccess::Kind::Bool || kind == PropertyAccess::Kind::Int || kind == PropertyAccess::Kind::Enum)
             values.insert(property->propertyId(), tree.nValue(property));
@@ -342,7 +341,7 @@ void SensorWindow::vReadPotiValues()
     if (block.size() != TornaParameterBlock::nSize || !m_bConnected)
         return;
     QStringList order;
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty))
+    for (QtProperty* property : oCollectSubProperties(poRootProperty()))
         order << property->propertyId();
     // Only what the potentiometer sets: its function, the distance and the delays (the braking
     // delay with its braking-mode row).
@@ -364,7 +363,7 @@ void SensorWindow::vReadPotiValues()
 void SensorWindow::writeAllProperties()
 {
     const PropertyAccess tree(this);
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+    for (QtProperty* property : oCollectSubProperties(poRootProperty())) {
         const PropertyAccess::Kind kind = tree.eKind(property);
         if (kind != PropertyAccess::Kind::Enum && kind != PropertyAccess::Kind::Int
             && kind != PropertyAccess::Kind::Double && kind != PropertyAccess::Kind::Bool)

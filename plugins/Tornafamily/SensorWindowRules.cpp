@@ -11,7 +11,6 @@
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/PropertyAccess.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/nfc/NfcReaderChannel.h"
@@ -123,7 +122,7 @@ void SensorWindow::vEnableTreeProperties(bool enabled)
 {
     const PropertyAccess tree(this);
     const bool jamLocked = tree.nValue(QStringLiteral("blockForwarding")) > 0;
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+    for (QtProperty* property : oCollectSubProperties(poRootProperty())) {
         const QString id = property->propertyId();
         const bool locked = m_oReadOnlyIds.contains(id) || (jamLocked && id == QLatin1String("jamMonitoring"));
         property->setEnabled(enabled && !locked);
@@ -170,7 +169,7 @@ void SensorWindow::vChoiceMade(int index)
 {
     QtProperty* property = PropertyAccess(this).poProperty(m_poChoiceEditors->lastPropertyId());
     if (property && index >= 0)
-        data()->poEnumManager->setValue(property, index);
+        poEnumManager()->setValue(property, index);
 }
 
 void SensorWindow::vItemSelected(QtBrowserItem* item)
@@ -189,7 +188,7 @@ void SensorWindow::vItemSelected(QtBrowserItem* item)
         const bool pinFunction = id == QLatin1String("pin2Function") || id == QLatin1String("pin4Function");
         const QString key = QLatin1String(m_bWakeOnBzPin ? kExtraPinFunctionKey : kPinFunctionKey);
         if (pinFunction)
-            m_poChoiceEditors->setItems(key, data()->poEnumManager->enumNames(property));
+            m_poChoiceEditors->setItems(key, poEnumManager()->enumNames(property));
         m_poChoiceEditors->setCurrentKey(pinFunction ? key : QString());
     }
     // The parameter's page (or a shorter id's); an item without one shows the overview and is
@@ -199,7 +198,7 @@ void SensorWindow::vItemSelected(QtBrowserItem* item)
         bLoadHelpPage(QLatin1String(kDefaultPage));
     if (!page || PropertyAccess(this).eKind(property) == PropertyAccess::Kind::None) {
     } else if (poAction("actionRead_Mode")->isChecked()) {
-        data()->poPropertyBrowser->setStyleSheet(QStringLiteral(
+        poPropertyBrowser()->setStyleSheet(QStringLiteral(
             " QTreeView {selection-color: black; selection-background-color: transparent; show-decoration-selected: 0;}"));
         property->setEnabled(false);
         m_poBlink->vStart();
@@ -208,7 +207,7 @@ void SensorWindow::vItemSelected(QtBrowserItem* item)
             property->setEnabled(false);
             return;
         }
-        data()->poPropertyBrowser->setStyleSheet(
+        poPropertyBrowser()->setStyleSheet(
             QStringLiteral(" QTreeView {selection-background-color:  #00619E; show-decoration-selected: 1;}"));
     }
     vShowValveExplanation(id);
@@ -220,7 +219,7 @@ void SensorWindow::vItemSelected(QtBrowserItem* item)
 
 void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
 {
-    if (!property || data()->bLoading)
+    if (!property || isLoading())
         return;
     const QString id = property->propertyId();
     vShowValveExplanation(id);

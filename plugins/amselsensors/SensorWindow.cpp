@@ -6,7 +6,6 @@
 #include "plugins/amselsensors/protocol/AmselOperations.h"
 #include "plugins/amselsensors/protocol/AmselSettingsText.h"
 #include "plugins/amselsensors/protocol/AmselStreamDecoder.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/register/RegisterSessionExchange.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -162,7 +161,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     viewHooks.fShowOnline = [this](bool online) {
         vShowOnline(online);
         if (!online)
-            data()->poPortCombo->setCurrentIndex(0);
+            poPortCombo()->setCurrentIndex(0);
     };
     viewHooks.fConnectionTitle = []() { return tr("Connecting to sensor..."); };
     viewHooks.fTakeLiveData = [this](const QVariant& answer) {
@@ -210,7 +209,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
         connect(m_poTeachRefreshTimer, &QTimer::timeout, this, &SensorWindow::vRefreshTeach);
     }
 
-    m_oForm.vSetup(this, data()->poPortCombo);
+    m_oForm.vSetup(this, poPortCombo());
     m_poOperationsBar = m_oForm.poOperationsToolBar;
     m_poFastModeBox = new QCheckBox(this);
     m_poFastModeBox->setObjectName(QStringLiteral("fastModeBox"));
@@ -219,7 +218,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     connect(m_oForm.poEnableLiveData, &QAction::triggered, this, &SensorWindow::actionEnableLiveData);
     connect(m_oForm.poDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
     connect(m_oForm.poReadAll, &QAction::triggered, this, &SensorWindow::vReadAllProperties);
-    connect(data()->poPortCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(poPortCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this]() { updateWindowTitle(); });
     connect(m_oForm.poTeachButton, &QToolButton::clicked, this, &SensorWindow::vTeachClicked);
     connect(m_oForm.poClearHistory, &QAction::triggered, this, &SensorWindow::vClearHistory);
@@ -267,14 +266,13 @@ SensorWindow::~SensorWindow()
     store.setValue(objectName() + QLatin1String(kStateKey), saveState());
     // The browser lives in the tree's frame, not in the base's dock: it goes before the managers
     // it shows.
-    delete data()->poPropertyBrowser;
-    data()->poPropertyBrowser = nullptr;
+    vDeletePropertyBrowser();
 }
 
 void SensorWindow::vCreatePropertyEditors()
 {
     SensorWindowBase::vCreatePropertyEditors();
-    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    QtTreePropertyBrowser* browser = poPropertyBrowser();
     if (!browser || !m_oForm.poTreeFrame)
         return;
     browser->setParent(m_oForm.poTreeFrame);
@@ -370,7 +368,7 @@ void SensorWindow::vTake(const QString& reply)
 
 void SensorWindow::vBuildPropertyTree()
 {
-    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    QtTreePropertyBrowser* browser = poPropertyBrowser();
     if (!browser)
         return;
     // A rebuild: the old entries, their managers and factories go.
@@ -457,7 +455,7 @@ void SensorWindow::vEnableDelayEntries()
 
 void SensorWindow::vSelectTeachGroup(int mode)
 {
-    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    QtTreePropertyBrowser* browser = poPropertyBrowser();
     const QStringList groups{QStringLiteral("TwoPointsTeach"), QStringLiteral("windowWidthTeach"), QStringLiteral("DynamicTeach")};
     if (!browser || browser->properties().isEmpty())
         return;
@@ -733,7 +731,7 @@ void SensorWindow::vLeavingDevice()
 
 QString SensorWindow::oWindowTitle() const
 {
-    const QString port = data()->poPortCombo->currentText();
+    const QString port = poPortCombo()->currentText();
     const Morlix::CommunicationInterface* channel = poChannel();
     Morlix::PortSettings* settings = channel ? const_cast<Morlix::CommunicationInterface*>(channel)->poPortSettings() : nullptr;
     // The sensor's name and what the port choice shows ("Offline" once the sensor is gone).

@@ -8,7 +8,6 @@
 #include "plugins/amselsensors/protocol/AmselOperations.h"
 #include "plugins/amselsensors/protocol/AmselSettingsText.h"
 #include "plugins/amselsensors/protocol/AmselStreamDecoder.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/register/RegisterSessionExchange.h"
 #include "plugins/framework/session/DeviceSession.h"

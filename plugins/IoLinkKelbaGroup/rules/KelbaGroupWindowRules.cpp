@@ -3,7 +3,6 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/iolink/IoLinkParameterDownload.h"
 #include "plugins/framework/ultrasonic/UltrasonicWindow.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -109,7 +108,7 @@ void KelbaGroupWindowRules::vApply(bool secondOutput)
 void KelbaGroupWindowRules::vShowErrorWarningTips()
 {
     const PropertyAccess tree(m_poWindow);
-    QtEnumPropertyManager* enums = m_poWindow->data()->poEnumManager;
+    QtEnumPropertyManager* enums = m_poWindow->poEnumManager();
     for (int k = 0; k < ErrorWarnings; ++k) {
         QtProperty* property = tree.poProperty(QStringLiteral("ErrorWarning") + QString::number(k + 1));
         QTreeWidgetItem* row = m_poWindow->poProcessDataItem(FirstErrorWarningRow + k);

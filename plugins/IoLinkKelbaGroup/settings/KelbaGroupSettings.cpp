@@ -1,7 +1,6 @@
 #include "plugins/IoLinkKelbaGroup/settings/KelbaGroupSettings.h"
 
 #include "plugins/IoLinkKelbaGroup/rules/KelbaGroupValues.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -13,7 +12,7 @@ namespace {
 
 void vTwoDecimals(ChartSensorWindow* window, QtProperty* parent)
 {
-    QtDoublePropertyManager* doubles = window->data()->poDoubleManager;
+    QtDoublePropertyManager* doubles = window->poDoubleManager();
     for (QtProperty* property : parent->subProperties()) {
         if (property->propertyManager() == doubles)
             doubles->setDecimals(property, KelbaGroupSettings::MarvoDecimals);
@@ -30,7 +29,7 @@ ChartSettingsFile::Profile KelbaGroupSettings::oProfile(ChartSensorWindow* windo
     profile.oPluginId = pluginName;
     profile.oCharts = {{QStringLiteral("chartdata"), distancePlot}};
     if (KelbaGroupValues::eKind(pluginName) == KelbaGroupValues::Kind::Marvo)
-        profile.fBeforeEntries = [window]() { vTwoDecimals(window, window->data()->poRootProperty); };
+        profile.fBeforeEntries = [window]() { vTwoDecimals(window, window->poRootProperty()); };
     return profile;
 }
 

@@ -6,7 +6,6 @@
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/widgets/ComboBoxItemDelegate.h"
 #include "plugins/framework/core/PropertyAccess.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
@@ -71,16 +70,15 @@ ZarkoWindowPart::ZarkoWindowPart(SensorWindowBase* window, Hooks hooks)
     window->work()->vAddTeachTimer(m_poTeachTimer);
 
     // A tag typed into its editor goes to the device like any other edit (its own record).
-    if (ComboBoxItemDelegate* editor = window->data()->poItemDelegate) {
+    if (ComboBoxItemDelegate* editor = window->poItemDelegate()) {
         connect(editor, &ComboBoxItemDelegate::textEdited, this, [this](const QString& text) { m_oTagText = text; });
         connect(editor, &ComboBoxItemDelegate::editingFinished, this, [this, editor]() { vTagEdited(editor->lastPropertyId()); });
     }
 
     // Fractions are kept in hundredths.
-    SensorWindowData* d = window->data();
-    for (QtProperty* property : window->oCollectSubProperties(d->poRootProperty)) {
-        if (property->propertyManager() == d->poDoubleManager)
-            d->poDoubleManager->setDecimals(property, 2);
+    for (QtProperty* property : window->oCollectSubProperties(window->poRootProperty())) {
+        if (property->propertyManager() == window->poDoubleManager())
+            window->poDoubleManager()->setDecimals(property, 2);
     }
 
     // The devices' vendor is shown nowhere in this window.

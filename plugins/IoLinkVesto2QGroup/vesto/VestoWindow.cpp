@@ -9,7 +9,6 @@
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/fluid/FluidChartOutputs.h"
 #include "plugins/framework/fluid/FluidDeviceValue.h"
@@ -262,7 +261,7 @@ void VestoWindow::vNameOutput2Functions()
     if (m_eModel != VestoModel::Temperature)
         return;
     QtProperty* property = PropertyAccess(this).poProperty(QString::fromLatin1(Output2Id));
-    QtEnumPropertyManager* enums = data()->poEnumManager;
+    QtEnumPropertyManager* enums = poEnumManager();
     if (!property || !enums)
         return;
     const QStringList all = enums->enumNames(property);

@@ -77,8 +77,10 @@ SecondBuildSerialWindow::SecondBuildSerialWindow(const Morlix::SensorBasic& sens
     , m_bDigital(SecondBuildEntry::bIsDigital(this->sensor()))
     , m_poThresholdData(std::make_unique<Utils::ThresholdDataManager>())
 {
-    treePolicy().bWholeNumberBools = true;
-    treePolicy().oActionCaptionDefault = QStringLiteral("action");
+    TreeBuildPolicy tree = treeBuildPolicy();
+    tree.bWholeNumberBools = true;
+    tree.oActionCaptionDefault = QStringLiteral("action");
+    vSetTreePolicy(tree);
 }
 
 SecondBuildSerialWindow::~SecondBuildSerialWindow()
@@ -397,7 +399,7 @@ void SecondBuildSerialWindow::closeEvent(QCloseEvent* event)
     if (data()->poPortCombo->currentIndex() > 0) {
         vDisconnect();
         vShowOffline();
-        data()->nPreviousPortIndex = data()->poPortCombo->currentIndex();
+        vSetPreviousPortIndex(data()->poPortCombo->currentIndex());
     }
     SerialSensorWindow::closeEvent(event);
 }

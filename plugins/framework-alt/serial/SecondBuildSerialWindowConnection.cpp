@@ -160,7 +160,7 @@ bool SecondBuildSerialWindow::bShowConnected(bool transferred, bool told)
     if (!transferred || !isOnline()) {
         vDisconnect();
         data()->poPortCombo->setCurrentIndex(0);
-        data()->nPreviousPortIndex = 0;
+        vSetPreviousPortIndex(0);
         vShowOffline();
         return false;
     }
@@ -270,7 +270,7 @@ void SecondBuildSerialWindow::vGiveUpConnection()
 {
     data()->poPortCombo->setCurrentIndex(0);
     vDisconnect();
-    data()->nPreviousPortIndex = 0;
+    vSetPreviousPortIndex(0);
     vShowOffline();
 }
 

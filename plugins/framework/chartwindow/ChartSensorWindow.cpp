@@ -223,7 +223,7 @@ ChartProfile ChartSensorWindow::oChartProfile() const
 
 void ChartSensorWindow::vSetupChartWindow()
 {
-    SensorWindowData* d = data();
+    const SensorWindowData* d = data();
     m_oProfile = oChartProfile();
     m_poUi->setupUi(this);
     if (m_poUi->actionPDF)
@@ -274,7 +274,7 @@ void ChartSensorWindow::vSetupChartWindow()
 
 void ChartSensorWindow::vSetupCharts()
 {
-    SensorWindowData* d = data();
+    const SensorWindowData* d = data();
     if (m_oProfile.fileToolBarActions && !m_oProfile.outputChoiceOnOutputsBar && m_poUi->outuptsComboToolBar)
         m_poUi->outuptsComboToolBar->hide();
     if (m_oProfile.outputChoice)
@@ -539,7 +539,7 @@ void ChartSensorWindow::vExposureTimeWindow(bool on)
 
 void ChartSensorWindow::itemSelected(QtBrowserItem* item)
 {
-    SensorWindowData* d = data();
+    const SensorWindowData* d = data();
     m_poSelectedProperty = item ? item->property() : nullptr;
     if (!m_poSelectedProperty || !m_poUi->actionRead->isChecked()
         || m_poSelectedProperty->propertyId() == QLatin1String("root"))

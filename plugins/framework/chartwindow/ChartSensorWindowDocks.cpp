@@ -135,7 +135,7 @@ void ChartSensorWindow::vCreateObservationDock()
 
 void ChartSensorWindow::vCreateProcessDataDock()
 {
-    SensorWindowData* d = data();
+    const SensorWindowData* d = data();
     m_poProcessDataDock = new QDockWidget;
     m_poProcessDataTree = poCreateDockTree(m_poProcessDataDock, tr(" Process data"), QStringLiteral("processdata"),
                                            QStringLiteral(":/newPrefix/icons/Sensorenliste.svg"));
@@ -161,7 +161,7 @@ void ChartSensorWindow::vCreateProcessDataDock()
         m_apoGroupItems[group] = item;
     }
 
-    d->oCategoryList.clear();
+    vClearGuiCategories();
     m_oProcessDataItems.clear();
     QStringList ownIds;
     if (const auto categories = catalogue().get_child_optional("document.guiCategory.default")) {
@@ -261,7 +261,7 @@ QTreeWidgetItem* ChartSensorWindow::poCreateProcessDataRow(const ChartProfile::R
 
 void ChartSensorWindow::vRetranslateDocks()
 {
-    SensorWindowData* d = data();
+    const SensorWindowData* d = data();
     vSetChartTitles();
     m_poProcessDataDock->setWindowTitle(tr("Process data"));
     m_poObservationDock->setWindowTitle(tr(" Observation"));

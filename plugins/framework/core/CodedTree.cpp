@@ -22,7 +22,7 @@ QStringList translated(const QStringList& english, const CodedTree::Translate& t
 
 } // namespace
 
-CodedTree::CodedTree(SensorWindowData* data)
+CodedTree::CodedTree(const SensorWindowData* data)
     : m_poData(data)
 {
 }

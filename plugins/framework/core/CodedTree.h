@@ -34,7 +34,7 @@ public:
     };
     using Translate = std::function<QString(const char*)>;
 
-    explicit CodedTree(SensorWindowData* data);
+    explicit CodedTree(const SensorWindowData* data);
 
     // Makes every entry of the table; buttons show buttonText. An entry id given twice is made once.
     void vBuild(const std::vector<Entry>& entries, const Translate& translate, const QString& buttonText);
@@ -69,7 +69,7 @@ public:
     void vRetranslate(const Translate& translate, const QList<int>& keep) const;
 
 private:
-    SensorWindowData* m_poData;
+    const SensorWindowData* m_poData;
     QMap<int, QtProperty*> m_oProperties;
     QMap<int, Kind> m_oKinds;
     QMap<int, QString> m_oEnglishNames;

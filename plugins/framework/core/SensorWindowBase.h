@@ -25,15 +25,25 @@
 #include <memory>
 #include <string>
 
+class QComboBox;
+class QDockWidget;
 class QLabel;
+class QTimer;
+class QtBoolPropertyManager;
 class QtBrowserItem;
+class QtDoublePropertyManager;
+class QtEnumPropertyManager;
+class QtGroupPropertyManager;
+class QtIntPropertyManager;
 class QtProperty;
 class QtStringPropertyManager;
+class QtTreePropertyBrowser;
 
 namespace Morlix {
 class SensorBasic;
 }
 namespace Utils {
+class ButtonManager;
 class ProgressBarUi;
 }
 
@@ -41,6 +51,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class ChannelSender;
+class ComboBoxItemDelegate;
 class DeviceSession;
 class Sensor;
 class SessionWork;
@@ -57,7 +68,8 @@ struct SensorWindowData;
 //  - the edits: prepareForDelayChange and sendDelayValue (its rules after a change);
 //  - the window: oWindowTitle, vPreparePortSettings, the dock widths, oTimedWork.
 // The window's state is private; a family reads it through data(), sensor() and the catalogue
-// accessors, and sets its tree policy (treePolicy()) before the tree is built.
+// accessors, and sets its tree policy (vSetTreePolicy()) before the tree is built; what it changes
+// of the window's data goes through the vSet... methods below data().
 class SensorWindowBase : public QMainWindow
 {
     Q_OBJECT
@@ -75,8 +87,67 @@ public:
     // The plug-in the window belongs to (see the constructor).
     QString oPluginName() const;
 
-    SensorWindowData* data() const { return m_poData.get(); }
+    // The window's data, to read; the accessors below name what a family reads of it.
+    const SensorWindowData* data() const { return m_poData.get(); }
     const Sensor& sensor() const { return *m_poSensor; }
+
+    // The managers of the tree's properties and the editors' widgets (children of the window).
+    QtBoolPropertyManager* poBoolManager() const;
+    QtIntPropertyManager* poIntManager() const;
+    QtDoublePropertyManager* poDoubleManager() const;
+    QtEnumPropertyManager* poEnumManager() const;
+    QtGroupPropertyManager* poGroupManager() const;
+    Utils::ButtonManager* poButtonManager() const;
+    QtStringPropertyManager* poStringManager() const;
+    QtStringPropertyManager* poEditStringManager() const;
+    QtIntPropertyManager* poCounterManager() const;
+    ComboBoxItemDelegate* poItemDelegate() const;
+    QtTreePropertyBrowser* poPropertyBrowser() const;
+    QDockWidget* poPropertyDock() const;
+    QComboBox* poPortCombo() const;
+    // The root of the parameter tree (null before the tree is built).
+    QtProperty* poRootProperty() const;
+    // The timer whose end writes the edits waiting (sendDelayValue()).
+    QTimer* poSendDelayTimer() const;
+    // The property of the last edit and its value.
+    QtProperty* poCurrentProperty() const;
+    QVariant oCurrentValue() const;
+    // The window sets values itself: the value slots send nothing.
+    bool isLoading() const;
+    const std::string& oLanguage() const;
+    // The text of the item editor while it is edited.
+    QString oEditedText() const;
+    // The captions of the process-data categories, in their order.
+    const QStringList& oCategoryList() const;
+    // The ids of the catalogue nodes built hidden.
+    const QStringList& oHiddenIds() const;
+    int nPreviousPortIndex() const;
+    QString oCompleteName() const;
+
+    // What a family or a helper of the window changes of the window's data, each through its own
+    // method (SensorWindowBaseState.cpp).
+    // The language the tree's texts are read in ("en", "de", ...).
+    void vSetLanguage(const std::string& language);
+    // The root of a tree the family builds itself (in place of vLoadTreeGui's).
+    void vSetRootProperty(QtProperty* root);
+    // The property the next send-delay write or read-back is about, and with it its value.
+    void vSetCurrentProperty(QtProperty* property);
+    void vSetCurrentEdit(QtProperty* property, const QVariant& value);
+    // While set, the window sets values itself: the value slots send nothing.
+    void vSetLoading(bool loading);
+    // The entry of the port selection a refused connect goes back to.
+    void vSetPreviousPortIndex(int index);
+    // The user's description of the sensor (the interface object's complete name).
+    void vSetCompleteName(const QString& name);
+    // The text typed into the item editor, taken out (empty afterwards).
+    QString oTakeEditedText();
+    // The captions of the process-data categories forgotten (vAddGuiCategory adds them again).
+    void vClearGuiCategories();
+    // A browser a family placed outside the property dock, deleted before the managers it shows.
+    void vDeletePropertyBrowser();
+    // The send delay becomes the session's: its timer replaces the window's own, and its end calls
+    // sendDelayValue().
+    void vUseSessionSendDelay(DeviceSession* session);
 
     // Channel handed over by the interface object (null: offline).
     void vSetChannel(Morlix::CommunicationInterface* channel);
@@ -326,14 +397,17 @@ protected:
 
     // What a family or a test changes of the window's catalogue state before the tree is built
     // (the entry read from a family catalogue of its own, a document or categories of its own).
-    Sensor& writableSensor() { return *m_poSensor; }
-    Tree& writableDocument() { return *m_poDocument; }
-    QMap<QString, int>& writableCategoryMap() { return m_oCategoryMap; }
-    QMap<QString, QStringList>& writablePropertyItems() { return m_oPropertyItems; }
-    QHash<QString, ParameterAddress>& writableAddresses() { return m_oAddresses; }
+    void vSetSensor(const Sensor& sensor);
+    void vSetDocument(const Tree& document);
+    void vSetCategoryMap(const QMap<QString, int>& categories);
+    // The choice texts of one choice string (propertyItems()).
+    void vSetPropertyItems(const QString& id, const QStringList& items);
+    // The device address of a parameter (poAddress()).
+    void vSetAddress(const QString& id, const ParameterAddress& address);
 
-    // Set by the family before the tree is built.
-    TreeBuildPolicy& treePolicy() { return m_oTreePolicy; }
+    // Set by the family before the tree is built (from treeBuildPolicy(), which holds what the
+    // window's class chose).
+    void vSetTreePolicy(const TreeBuildPolicy& policy);
 
 private:
     TreeBuildPolicy m_oTreePolicy;

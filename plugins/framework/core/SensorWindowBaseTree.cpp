@@ -176,7 +176,7 @@ void SensorWindowBase::vUseItemList(QtProperty* property, const Tree& node, cons
 {
     if (!property || !node.get_child_optional(list))
         return;
-    SensorWindowData* d = data();
+    SensorWindowData* d = m_poData.get();
     const int value = d->poEnumManager->value(property);
     d->poEnumManager->setEnumNames(property, oEnumeratorNames(node, list));
     d->poEnumManager->setValue(property, value);

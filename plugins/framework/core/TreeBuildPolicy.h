@@ -25,7 +25,7 @@ struct TreeBuildPolicy
     // editors are made.
     bool bRoundTypedDecimals = false;
     // "int" nodes with these ids are counters: the window shows them, but an edit is never
-    // handed to the value slots (they go to SensorWindowData::poCounterManager).
+    // handed to the value slots (they go to the window's poCounterManager()).
     QStringList oCounterIds;
     // A node lacking a key the builder needs (its address, an enumerator's items, a text's
     // default value) is skipped, sub-nodes and all, with one log line naming it.
@@ -53,7 +53,7 @@ struct TreeBuildPolicy
     // The same for "int" nodes: one without "readonly" is enabled and carries the status tip.
     bool bMarkReadOnlyIntegers = false;
     // Hidden nodes are built into the tree like the others; the window hides their rows (the ids
-    // are listed in SensorWindowData::oHiddenIds) once the browser shows the tree.
+    // are listed in the window's oHiddenIds()) once the browser shows the tree.
     bool bHideRows = false;
     // Read-only texts with a fixed item list of their own (kept per id like the choice lists).
     QMap<QString, QStringList> oFixedItems;

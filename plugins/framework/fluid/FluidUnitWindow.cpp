@@ -26,7 +26,9 @@ FluidUnitWindow::FluidUnitWindow(const Morlix::SensorBasic& sensor, const IoLink
     : IoLinkChartWindow(sensor, schedule, policy, pluginName)
     , m_oTables(tables)
 {
-    treePolicy().nDoubleDecimals = 3;
+    TreeBuildPolicy tree = treeBuildPolicy();
+    tree.nDoubleDecimals = 3;
+    vSetTreePolicy(tree);
     m_oRange.dDivisor = tables.dPressureDivisor;
     m_oRange.bTakeEntry(this->sensor().tree());
     FluidValueCodec::Context context;

@@ -96,7 +96,7 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     , m_oPolicy(policy)
     , m_oTransport(this, [this]() { return m_bShowProgress; })
 {
-    treePolicy() = policy.oTree;
+    vSetTreePolicy(policy.oTree);
     IoLinkSessionExchange::Hooks hooks;
     hooks.fIdentify = [this]() {
         m_bProductNameMissed = false;
@@ -149,9 +149,7 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     m_poSession->vSetViewSteps(std::move(steps));
     // The send delay is the session's: every edit of the tree starts its timer, and its end is the
     // window's (the family's rules around the edits), which hands the edits to the session.
-    delete data()->poSendDelayTimer;
-    data()->poSendDelayTimer = m_poSession->poSendDelayTimer();
-    m_poSession->vSetSendDelayStep([this]() { sendDelayValue(); });
+    vUseSessionSendDelay(m_poSession);
     // The factory reset's question in the texts of the form's context ("SensorWindow"), where their
     // translations are.
     m_poSession->vSetResetQuestion([this]() {
@@ -403,7 +401,7 @@ void IoLinkChartWindow::actionConnectSensor(int state)
         vGoOffline();
         if (state <= 1) {
             data()->poPortCombo->setCurrentIndex(0);
-            data()->nPreviousPortIndex = 0;
+            vSetPreviousPortIndex(0);
             updateWindowTitle();  // "Offline", whatever the selection showed before
             return;
         }
@@ -427,7 +425,7 @@ void IoLinkChartWindow::actionConnectSensor(int state)
     } else if (!connected && !m_bConnectReachedOnline) {
         vDisconnect();
         ports->setCurrentIndex(0);
-        data()->nPreviousPortIndex = 0;
+        vSetPreviousPortIndex(0);
         updateWindowTitle();
     }
 }
@@ -532,7 +530,7 @@ bool IoLinkChartWindow::bRunDeviceCommand(IoLinkServiceFrames::SystemCommand com
         QComboBox* ports = data()->poPortCombo;
         const bool blocked = ports->blockSignals(true);
         ports->setCurrentIndex(0);
-        data()->nPreviousPortIndex = 0;
+        vSetPreviousPortIndex(0);
         ports->blockSignals(blocked);
         vGoOffline();
     }
@@ -596,7 +594,7 @@ void IoLinkChartWindow::vAutoConnect(QString port)
     if (!m_bConnectReachedOnline) {
         vDisconnect();
         data()->poPortCombo->setCurrentIndex(0);
-        data()->nPreviousPortIndex = 0;
+        vSetPreviousPortIndex(0);
         updateWindowTitle();
         m_bCheckLiveData = false;
         vShowDataFrameSenderUi(false);
@@ -788,12 +786,12 @@ void IoLinkChartWindow::vShowOnline(bool online)
         // the family's (bMayQuery: the live data on, not in the connect phase).
         if (m_poQueryCycle)
             m_poSession->vSetLiveData(true);
-        data()->nPreviousPortIndex = data()->poPortCombo->currentIndex();
+        vSetPreviousPortIndex(data()->poPortCombo->currentIndex());
         updateWindowTitle();
         return;
     }
     data()->poPortCombo->setCurrentIndex(0);
-    data()->nPreviousPortIndex = 0;
+    vSetPreviousPortIndex(0);
     m_bRestartLiveData = false;
     vGoOffline();
 }

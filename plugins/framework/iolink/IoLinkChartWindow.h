@@ -359,7 +359,6 @@ public slots:
     void vRestoreFactorySettings();
     // Asks whether all settings are to go back to the factory's; true on the user's OK.
     bool bConfirmFactoryRestore();
-    void vSetCompleteName(QString str);
     // The tree and the family's chart samples to a ".wts" file that the user chooses.
     void vSaveSettings();
     // Loads a settings file (with an empty name the user chooses it); true when it was loaded

@@ -265,7 +265,7 @@ void IoLinkChartWindow::vRestartLiveData()
     if (m_bCheckLiveData)
         live->setChecked(true);
     m_bRestartLiveData = false;
-    data()->nPreviousPortIndex = data()->poPortCombo->currentIndex();
+    vSetPreviousPortIndex(data()->poPortCombo->currentIndex());
     vResumeStatusChecking(live->isChecked());
     if (isOnline())
         form()->chartToolbar->setEnabled(true);

@@ -244,8 +244,8 @@ bool IoLinkChartWindow::bWrittenByWriteAll(const QString& id) const
 
 void IoLinkChartWindow::writeAllSettings()
 {
-    SensorWindowData* d = data();
-    d->oCurrentValue = -1;
+    const SensorWindowData* d = data();
+    vSetCurrentEdit(d->poCurrentProperty, -1);
     d->poSendDelayTimer->stop();
     oTakePendingChanges();
     if (form()->actionRead->isChecked())
@@ -266,8 +266,7 @@ void IoLinkChartWindow::writeAllSettings()
         if (tree.eKind(property) == PropertyAccess::Kind::Text && !bWritesTextAsValue(id)) {
             written = eWriteText(property, tree.oValue(property).toString());
         } else {
-            d->poCurrentProperty = property;
-            d->oCurrentValue = tree.oValue(property);
+            vSetCurrentEdit(property, tree.oValue(property));
             written = eWriteParameter(property, d->oCurrentValue);
             if (online)
                 Utils::Platform::Pause::sleep(m_oPolicy.oBulk.nWritePauseMs);
@@ -462,7 +461,7 @@ void IoLinkChartWindow::vSendCheckStateFrames(int value)
 
 void IoLinkChartWindow::vSetLimits(const QVector<IoLinkParameterLimit>& limits)
 {
-    SensorWindowData* d = data();
+    const SensorWindowData* d = data();
     TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);
     for (const IoLinkParameterLimit& limit : limits) {
         QtProperty* property = poFindSubProperty(d->poRootProperty, limit.oId.toStdString());
@@ -488,11 +487,6 @@ void IoLinkChartWindow::vTakeOutputClick(const IoLinkOutputByte& outputs, QTreeW
     const int value = outputs.nFromRows(rows);
     if (isOnline())
         vSendCheckStateFrames(value);
-}
-
-void IoLinkChartWindow::vSetCompleteName(QString str)
-{
-    data()->oCompleteName = str;
 }
 
 void IoLinkChartWindow::closeEvent(QCloseEvent* event)

@@ -216,7 +216,7 @@ void SensorInterface::vAutoConnect(const QString& port)
 void SensorInterface::vSetCompleteNameDescription(const QString& str)
 {
     if (m_poWindow)
-        m_poWindow->data()->oCompleteName = str;
+        m_poWindow->vSetCompleteName(str);
 }
 
 void SensorInterface::setSensorName(const QString& name)

@@ -44,7 +44,7 @@ void RecordDocks::vEnableEditableProperties(const QList<QtProperty*>& properties
 
 void RecordDocks::itemSelected(QtBrowserItem* item)
 {
-    SensorWindowData* d = m_poWindow->data();
+    const SensorWindowData* d = m_poWindow->data();
     m_poCurrentProperty = item ? item->property() : nullptr;
     vEnableEditableProperties(m_poWindow->oCollectSubProperties(d->poRootProperty));
     if (!m_poCurrentProperty || m_poCurrentProperty->propertyId() == QLatin1String("root"))

@@ -146,15 +146,13 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     // The send delay is the session's: every edit of the tree starts its timer, and its end is the
     // window's (the edits into the record, in the mode of the checked action), whose write of the
     // whole record is the session's.
-    delete data()->poSendDelayTimer;
-    data()->poSendDelayTimer = m_poSession->poSendDelayTimer();
-    m_poSession->vSetSendDelayStep([this]() { sendDelayValue(); });
+    vUseSessionSendDelay(m_poSession);
     vConnectThrough(m_poSession, [this]() {
         if (isOnline())
             vReloadParameterRecord();
     });
 
-    treePolicy() = recordTreePolicy(family);
+    vSetTreePolicy(recordTreePolicy(family));
     m_poUi->setupUi(this);
     auto* spacer = new QLabel;
     spacer->setFixedWidth(10);
@@ -274,7 +272,7 @@ void RecordSensorWindow::vStopTimers()
 
 void RecordSensorWindow::vApplyFamilyVisibility()
 {
-    SensorWindowData* d = data();
+    const SensorWindowData* d = data();
     for (const QString& id : d->oHiddenIds + m_oFamily.oHiddenIds)
         vSetPropertyVisible(id, false);
     d->poPropertyDock->setVisible(!Morlix::Globals::getPresentationMode());
@@ -313,11 +311,6 @@ void RecordSensorWindow::vWindowActivated(bool active)
         vShowNewestData();
 }
 
-void RecordSensorWindow::vSetCompleteName(QString str)
-{
-    data()->oCompleteName = str;
-}
-
 void RecordSensorWindow::changeEvent(QEvent* event)
 {
     const bool language = event->type() == QEvent::LanguageChange && m_poUi && m_poUi->actionSave_Settings;
@@ -331,14 +324,14 @@ void RecordSensorWindow::changeEvent(QEvent* event)
     if (!language || !m_poProcessDataTree)
         return;
     // Values set here are the window's own: nothing of it reaches the sensor.
-    SensorWindowData* d = data();
+    const SensorWindowData* d = data();
     const bool loading = d->bLoading;
-    d->bLoading = true;
+    vSetLoading(true);
     {
         TreeHandlingGuard guard(this);
         // The captions of the rows come from the window's own document (once each, in its order).
         if (!m_oFamily.oTreeDocument.isEmpty()) {
-            d->oCategoryList.clear();
+            vClearGuiCategories();
             if (const auto categories = documentTree().get_child_optional("document.guiCategory.default")) {
                 for (const auto& category : *categories)
                     vAddGuiCategory(category.second, -1);
@@ -377,7 +370,7 @@ void RecordSensorWindow::changeEvent(QEvent* event)
             vSetRow(0, oIndentText(tr("No Value")), QString());
         }
     }
-    d->bLoading = loading;
+    vSetLoading(loading);
 }
 
 void RecordSensorWindow::closeEvent(QCloseEvent* event)

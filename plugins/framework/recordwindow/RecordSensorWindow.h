@@ -174,7 +174,6 @@ public slots:
     bool bOpenSettings(QString fileName) override;
     // The sensor's reset values after a confirmation (connected only).
     void vRestoreFactorySettings();
-    void vSetCompleteName(QString str);
     void actionConnectSensor(int state) override;
     void vAutoConnect(QString port) override;
 

@@ -529,7 +529,7 @@ QString RecordSensorWindow::oLostText()
 void RecordSensorWindow::vShowSessionOffline()
 {
     data()->poPortCombo->setCurrentIndex(0);
-    data()->nPreviousPortIndex = 0;
+    vSetPreviousPortIndex(0);
     vDisconnect();
     vShowOffline();
     updateWindowTitle();

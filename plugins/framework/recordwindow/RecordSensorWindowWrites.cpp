@@ -159,7 +159,7 @@ void RecordSensorWindow::vApplySubEntryItems()
             continue;
         // The row keeps its position (in a new language too).
         const int position = propertyItems().value(entry.oId).indexOf(PropertyAccess(this).oValue(property).toString());
-        writablePropertyItems().insert(entry.oId, entry.oItems);
+        vSetPropertyItems(entry.oId, entry.oItems);
         if (data()->poItemDelegate)
             data()->poItemDelegate->vSetItems(entry.oId, entry.oItems);
         if (position >= 0)

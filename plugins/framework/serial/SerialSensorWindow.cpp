@@ -118,7 +118,7 @@ void SerialSensorWindow::vGiveUpLostSensor()
 {
     vDisconnect();
     data()->poPortCombo->setCurrentIndex(0);
-    data()->nPreviousPortIndex = 0;
+    vSetPreviousPortIndex(0);
     vShowOffline();
 }
 

@@ -65,7 +65,9 @@ UltrasonicWindow::UltrasonicWindow(const Morlix::SensorBasic& sensor, const IoLi
     m_dMaxRange = traits.nUnknownMaxRange;
     // Distances go to the sensor rounded to whole millimetres: a typed decimal is rounded as the
     // tree shows it, not refused.
-    treePolicy().bRoundTypedDecimals = true;
+    TreeBuildPolicy tree = treeBuildPolicy();
+    tree.bRoundTypedDecimals = true;
+    vSetTreePolicy(tree);
 }
 
 void UltrasonicWindow::vSetupUltrasonicWindow()

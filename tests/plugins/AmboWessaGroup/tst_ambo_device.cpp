@@ -102,7 +102,7 @@ void TestAmboDevice::sensorToPc()
     // Then the switching functions and the parameter set, once each.
     QCOMPARE(rig.received(QStringLiteral("/000W48.")).size(), 1);
     QCOMPARE(rig.received(QStringLiteral("/000g78.")).size(), 1);
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     QCOMPARE(d->poIntManager->value(treeProperty(window, "ThresholdOn")), 300);
     QCOMPARE(d->poIntManager->value(treeProperty(window, "ThresholdOff")), 200);
     QCOMPARE(d->poEnumManager->value(treeProperty(window, "OFF")), 1);
@@ -147,7 +147,7 @@ void TestAmboDevice::treeEditsGoOut()
     rig.vPickPort(QStringLiteral("sensorToPc"));
     SensorWindow* window = rig.window;
     QTRY_VERIFY_WITH_TIMEOUT(window->bConnected() && window->isOnline(), 20000);
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     rig.area.show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -400,7 +400,7 @@ void TestAmboDevice::pcToSensor()
     Rig rig;
     QVERIFY(rig.bStart(QStringLiteral("ambo-switch.json"), kModel));
     SensorWindow* window = rig.window;
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     // The PC's values: thresholds 400 and 250, ON 5, OFF 6, output operation 1.
     d->poIntManager->setValue(treeProperty(window, "ThresholdOn"), 400);
     d->poIntManager->setValue(treeProperty(window, "ThresholdOff"), 250);
@@ -435,7 +435,7 @@ void TestAmboDevice::settingsFiles()
     Rig rig;
     QVERIFY(rig.bStart(QStringLiteral("ambo-switch.json"), kModel));
     SensorWindow* window = rig.window;
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     d->poIntManager->setValue(treeProperty(window, "ThresholdOn"), 120);
     d->poEnumManager->setValue(treeProperty(window, "ON"), 7);
     PromptScript prompts;

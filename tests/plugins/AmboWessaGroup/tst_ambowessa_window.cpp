@@ -229,7 +229,7 @@ void TestAmboWessaWindow::catalogueTree()
 {
     std::unique_ptr<SensorWindow> window = newWindow();
     window->show();
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     QtProperty* root = d->poRootProperty;
     QVERIFY(root);
     for (const char* id : {"ThresholdOn", "ThresholdOff", "ON", "OFF", "Delay", "Threshold"})

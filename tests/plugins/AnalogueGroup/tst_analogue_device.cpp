@@ -165,7 +165,7 @@ void TestAnalogueDevice::sensorToPc()
 
     // The parameter set into the tree, the teach buttons and the marker.
     QCOMPARE(rig.received(QStringLiteral("/000g78.")).size(), 1);
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     QCOMPARE((QList<int>{d->poIntManager->value(treeProperty(window, "1threshold")),
                          d->poEnumManager->value(treeProperty(window, "1type")),
                          d->poIntManager->value(treeProperty(window, "1delayOn")),
@@ -252,7 +252,7 @@ void TestAnalogueDevice::deferredWrites()
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts, {QStringLiteral("--firmware"), QStringLiteral("81")}));
     SensorWindow* window = rig.window;
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     // Five edits of one delay within the deferral, with the arrow key of its editor from 20 up
     // to 25: one write, the last value.
     QVERIFY(bShown(rig));
@@ -302,7 +302,7 @@ void TestAnalogueDevice::pcToSensor()
     Rig rig;
     QVERIFY(rig.bStart(QString::fromLatin1(row().device), row().sensor, {QStringLiteral("--firmware"), QStringLiteral("81")}));
     SensorWindow* window = rig.window;
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     // The PC's values: the sensor's own except the switch-on delay 25 and the threshold.
     d->poEnumManager->setValue(treeProperty(window, "1type"), row().parameters.at(1));
     d->poIntManager->setValue(treeProperty(window, "1delayOn"), 25);

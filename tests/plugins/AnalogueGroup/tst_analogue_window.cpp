@@ -121,7 +121,7 @@ void TestAnalogueWindow::marker()
 void TestAnalogueWindow::catalogueTree()
 {
     std::unique_ptr<SensorWindow> window = newWindow();
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     for (const char* id : {"1type", "1delayOn", "1delayOff", "1threshold", "1minuspotifunction", "16pluspotifunction"})
         QVERIFY2(window->poFindSubProperty(d->poRootProperty, id), id);
     for (const QString& id : row().teachButtons) {
@@ -138,7 +138,7 @@ void TestAnalogueWindow::settingsFiles()
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/saved.wts");
     std::unique_ptr<SensorWindow> window = newWindow();
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     QtProperty* type = window->poFindSubProperty(d->poRootProperty, "1type");
     QtProperty* delay = window->poFindSubProperty(d->poRootProperty, "1delayOn");
     d->poEnumManager->setValue(type, 1);

@@ -287,7 +287,7 @@ void TestHestaDevice::integerBurstWritesOnce()
     QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    SensorWindowData* d = rig.window->data();
+    const SensorWindowData* d = rig.window->data();
     QtProperty* gain = rig.window->poFindSubProperty(d->poRootProperty, "Gain3");
     d->poIntManager->setValue(gain, 4000);
     QTest::qWait(Utils::Platform::Pause::scaled(100));  // the user's pause between the edits
@@ -430,7 +430,7 @@ void TestHestaDevice::affectedReadBack()
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     SensorWindow* window = rig.window;
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     // The tree out of step with the sensor (16, item 0).
     window->vSetPropertyValueQuietly(window->poFindSubProperty(d->poRootProperty, "WindowsSizeHR1"), 1);
     if (muted)
@@ -478,7 +478,7 @@ void TestHestaDevice::hiddenPropertiesAreNotWritten()
 {
     Rig rig;
     QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
-    SensorWindowData* d = rig.window->data();
+    const SensorWindowData* d = rig.window->data();
     d->poEnumManager->setValue(rig.window->poFindSubProperty(d->poRootProperty, "Mode"), 1);
     QVERIFY(!rig.window->bIsPropertyVisible(QStringLiteral("Keylock")));
     PromptScript prompts;

@@ -53,7 +53,7 @@ inline QVariant treeValue(SensorWindow* window, const char* id)
     QtProperty* property = window->poFindSubProperty(window->data()->poRootProperty, id);
     if (!property)
         return QVariant();
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     if (property->propertyManager() == d->poEnumManager)
         return d->poEnumManager->value(property);
     if (property->propertyManager() == d->poDoubleManager)

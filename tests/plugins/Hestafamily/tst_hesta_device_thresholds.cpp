@@ -167,7 +167,7 @@ void TestHestaDevice::writeFollowUps()
     QVERIFY(rig.bKnob(QStringLiteral("set 1E ") + expert));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    SensorWindowData* d = rig.window->data();
+    const SensorWindowData* d = rig.window->data();
     QtProperty* property = rig.window->poFindSubProperty(d->poRootProperty, id.toStdString());
     QVERIFY(property);
     if (item >= 0)
@@ -190,7 +190,7 @@ void TestHestaDevice::negativeWindowSizeRefused()
     QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    SensorWindowData* d = rig.window->data();
+    const SensorWindowData* d = rig.window->data();
     rig.window->vSetPropertyValueQuietly(rig.window->poFindSubProperty(d->poRootProperty, "WindowsSizeA1"), 7);
     rig.window->vSetPropertyValueQuietly(rig.window->poFindSubProperty(d->poRootProperty, "WindowsSizeA1Custom"), -5);
     prompts.answerButton(QMessageBox::Ok);
@@ -286,7 +286,7 @@ void TestHestaDevice::operationModes()
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     SensorWindow* window = rig.window;
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "OPERATIONMODE1"), item);
     QTRY_COMPARE(window->nSensorMode(), [&]() { QFETCH(int, mode); return mode; }());
     if (!sent.isEmpty())
@@ -317,7 +317,7 @@ void TestHestaDevice::postActionReadsThresholds()
     QVERIFY(bConnect(rig, prompts));
     QCOMPARE(rig.received(QStringLiteral("7R1")).size(), 1);
     QVERIFY(rig.bKnob(QStringLiteral("set 7R1 8000800080008000")));
-    SensorWindowData* d = rig.window->data();
+    const SensorWindowData* d = rig.window->data();
     d->poEnumManager->setValue(rig.window->poFindSubProperty(d->poRootProperty, "Mode"), 1);
     QTRY_VERIFY(!rig.received(QStringLiteral("9L1")).isEmpty());
     QTRY_COMPARE(rig.received(QStringLiteral("7R1")).size(), 2);

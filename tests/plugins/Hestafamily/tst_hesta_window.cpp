@@ -256,7 +256,7 @@ void TestHestaWindow::german()
 void TestHestaWindow::catalogueTree()
 {
     std::unique_ptr<SensorWindow> window = newWindow();
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     auto find = [&](const char* id) { return window->poFindSubProperty(d->poRootProperty, id); };
     QtProperty* output2 = find("A2");
     QVERIFY(output2);
@@ -278,7 +278,7 @@ void TestHestaWindow::offlineEdits()
 {
     std::unique_ptr<SensorWindow> window = newWindow();
     window->show();
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     auto find = [&](const char* id) { return window->poFindSubProperty(d->poRootProperty, id); };
     window->vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
     window->vSetPropertyVisible(QStringLiteral("OPERATIONMODE"), true);
@@ -304,7 +304,7 @@ void TestHestaWindow::settingsFile()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("hesta.wts"));
     std::unique_ptr<SensorWindow> window = newWindow();
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     QtProperty* gain = window->poFindSubProperty(d->poRootProperty, "Gain3");
     QtProperty* filter = window->poFindSubProperty(d->poRootProperty, "Filter");
     d->poIntManager->setValue(gain, 1234);
@@ -513,7 +513,7 @@ void TestHestaWindow::colourToolTabs()
     QFETCH(int, expert);
     QFETCH(int, mode);
     std::unique_ptr<SensorWindow> window = newWindow();
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "ExpertMenu"), expert);
     QtProperty* operation = window->poFindSubProperty(d->poRootProperty, "OPERATIONMODE1");
     // The mode chosen away from its item first, so that the item is a change.

@@ -452,7 +452,7 @@ private slots:
         SensorWindow window(delvoSensor());
         PropertyAccess access(&window);
         QtProperty* tag = access.poProperty(QStringLiteral("LocationTag"));
-        window.data()->poCurrentProperty = tag;
+        window.vSetCurrentProperty(tag);
         // Leaving the editor without a change does nothing.
         window.vTextEditFinished();
         QCOMPARE(access.oValue(tag).toString(), QStringLiteral("***"));

@@ -34,7 +34,7 @@ private slots:
         QCOMPARE(prompts.size(), 1);
         QVERIFY(prompts.first().contains(QLatin1String("invalid")));
         QVERIFY(prompts.first().contains(QLatin1String("SwitchOnDelay")));
-        SensorWindowData* d = window.data();
+        const SensorWindowData* d = window.data();
         QVERIFY(d->poRootProperty);
         QVERIFY(d->poRootProperty->subProperties().isEmpty());
         QVERIFY(d->poPropertyBrowser->properties().isEmpty());

@@ -71,7 +71,7 @@ QString tagValue(SensorWindow& window)
 // A window whose tree and chart differ from a fresh one in values of every kind.
 void vFillWindow(SensorWindow& window)
 {
-    SensorWindowData* d = window.data();
+    const SensorWindowData* d = window.data();
     window.enableTreeDataHandling(false);
     d->poEnumManager->setValue(prop(window, "SensorMode"), 1);
     d->poBoolManager->setValue(prop(window, "TeachLoked"), true);

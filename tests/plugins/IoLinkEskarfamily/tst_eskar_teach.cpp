@@ -175,7 +175,7 @@ private slots:
         QVERIFY(bench.window->isOnline() && !bench.window->bConnectPhase());
         QtProperty* property = bench.property(current.toLatin1().constData());
         QVERIFY(property);
-        bench.window->data()->poCurrentProperty = property;
+        bench.window->vSetCurrentProperty(property);
         const int mark = bench.process.oLines(QStringLiteral("RX ")).size();
         QMetaObject::invokeMethod(bench.window.get(), "slotUpdatingTeachValues");
 
@@ -284,7 +284,7 @@ private slots:
         QVERIFY(bench.bStart());
         QAction* live = bench.window->form()->actionEnable_live_data;
         const bool checked = live->isChecked();
-        bench.window->data()->poCurrentProperty = bench.property("TEACHBUTTON1");
+        bench.window->vSetCurrentProperty(bench.property("TEACHBUTTON1"));
         const int received = bench.process.oLines(QStringLiteral("RX ")).size();
         QMetaObject::invokeMethod(bench.window.get(), "slotUpdatingTeachValues");
         bench.window->form()->actionDefaultSettings->trigger();

@@ -70,7 +70,7 @@ struct Bench : SensorWindowBench<DeviceWindow>
     // An edit as the user makes it, through the property's manager with the value handlers on.
     void vEditValue(const char* id, const QVariant& value)
     {
-        SensorWindowData* d = window->data();
+        const SensorWindowData* d = window->data();
         QtProperty* entry = property(id);
         if (entry->propertyManager() == d->poEnumManager)
             d->poEnumManager->setValue(entry, value.toInt());

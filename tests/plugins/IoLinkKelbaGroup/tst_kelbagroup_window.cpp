@@ -74,7 +74,13 @@ public:
     using SensorWindow::SensorWindow;
     using SensorWindow::updateCheckState;
     // A catalogue size the frames do not carry, put into the window's address.
-    void vSetFrameSize(const QString& id, int size) { writableAddresses()[id].nSize = size; }
+    void vSetFrameSize(const QString& id, int size)
+    {
+        CorvelSensorPlugin::Core::ParameterAddress address =
+            poAddress(id) ? *poAddress(id) : CorvelSensorPlugin::Core::ParameterAddress();
+        address.nSize = size;
+        vSetAddress(id, address);
+    }
 };
 
 struct Bench : KelbaGroupBench<TestWindow>

@@ -91,7 +91,7 @@ struct Values
 void vSet(SensorWindow& window, const Values& values)
 {
     const PropertyAccess tree(&window);
-    SensorWindowData* d = window.data();
+    const SensorWindowData* d = window.data();
     window.enableTreeDataHandling(false);
     d->poEditStringManager->setValue(tree.poProperty(family().pcTag), values.tag);
     window.hexDataManager()->setValue(tree.poProperty("CQ1SIODatatocompare"), values.hex);

@@ -162,7 +162,7 @@ private slots:
         Bench bench;
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnected());
-        SensorWindowData* d = bench.window->data();
+        const SensorWindowData* d = bench.window->data();
         int from = bench.nFramesReceived();
         d->poIntManager->setValue(bench.property("SSC1Byte5"), 66);
         const QString record = SscRecordStart + " 01 02 03 04 05 42 07 08 09 0A 0B 0C 0D 0E 0F 10 11";

@@ -149,7 +149,7 @@ class tst_quenna_device : public QObject
         RecordSensorWindow* window = bench.window.get();
         QtProperty* property = bench.property(id);
         window->vSetPropertyValueQuietly(property, window->propertyItems().value(QLatin1String(id)).value(position));
-        window->data()->poCurrentProperty = property;
+        window->vSetCurrentProperty(property);
         window->comboIndexChangedInt(position);
     }
     // Selects the button row of id in the tree and clicks its push button, which shows caption.

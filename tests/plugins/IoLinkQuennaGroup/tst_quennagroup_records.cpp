@@ -109,14 +109,14 @@ bool bConnect(Bench& bench, PromptScript& prompts, int popupSteps = 0)
 // enumerator or a switch through its editor.
 void vChoose(RecordSensorWindow* window, QtProperty* property, int value)
 {
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     if (property->propertyManager() == d->poEnumManager) {
         d->poEnumManager->setValue(property, value);
     } else if (property->propertyManager() == d->poBoolManager) {
         d->poBoolManager->setValue(property, value == 1, QString(), QString());
     } else {
         window->vSetPropertyValueQuietly(property, window->propertyItems().value(property->propertyId()).value(value));
-        d->poCurrentProperty = property;
+        window->vSetCurrentProperty(property);
         window->comboIndexChangedInt(value);
     }
 }
@@ -124,7 +124,7 @@ void vChoose(RecordSensorWindow* window, QtProperty* property, int value)
 // A row set to the item at position without writing anything.
 void vSetQuietly(RecordSensorWindow* window, QtProperty* property, int position)
 {
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     if (property->propertyManager() == d->poEnumManager)
         window->vSetPropertyValueQuietly(property, position);
     else if (property->propertyManager() == d->poBoolManager)
@@ -136,7 +136,7 @@ void vSetQuietly(RecordSensorWindow* window, QtProperty* property, int position)
 // The position a row shows.
 int nShown(RecordSensorWindow* window, QtProperty* property)
 {
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     if (property->propertyManager() == d->poEnumManager)
         return d->poEnumManager->value(property);
     if (property->propertyManager() == d->poBoolManager)
@@ -178,7 +178,7 @@ private slots:
         QtProperty* hysteresis = bench.property("Hysteresis");
         QVERIFY(hysteresis);
         window->vSetPropertyValueQuietly(hysteresis, window->propertyItems().value(QStringLiteral("Hysteresis")).value(1));
-        window->data()->poCurrentProperty = hysteresis;
+        window->vSetCurrentProperty(hysteresis);
         window->comboIndexChangedInt(1);
         QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == 1; }, 20000));
         QCOMPARE(bench.process.oLines("RECORD").first(), QStringLiteral("RECORD 00 ") + QLatin1String(family().pcChosen));

@@ -210,7 +210,7 @@ private slots:
     {
         QMdiSubWindow* sub = nullptr;
         RecordSensorWindow* window = open(sub);
-        SensorWindowData* d = window->data();
+        const SensorWindowData* d = window->data();
         QVERIFY(window->addressMap().size() > 8);
         QCOMPARE(window->addressMap().value(QStringLiteral("SwitchingPoint")), QStringLiteral("1;3;1;7.0"));
         for (const QString& id : expected().oListed) {
@@ -298,7 +298,7 @@ private slots:
     {
         QMdiSubWindow* sub = nullptr;
         RecordSensorWindow* window = open(sub);
-        SensorWindowData* d = window->data();
+        const SensorWindowData* d = window->data();
         const QString listed = expected().oListed.first();
         QtProperty* property = window->poFindSubProperty(d->poRootProperty, listed.toStdString());
         const QStringList english = window->propertyItems().value(listed);
@@ -382,7 +382,7 @@ private slots:
         Morlix::Globals::setLanguage("de");
         QMdiSubWindow* sub = nullptr;
         RecordSensorWindow* window = open(sub);
-        SensorWindowData* d = window->data();
+        const SensorWindowData* d = window->data();
         auto english = [window, d]() {
             QStringList found;
             const QMap<QString, QStringList> items = window->propertyItems();
@@ -436,7 +436,7 @@ private slots:
         QtProperty* point = nullptr;
         QtProperty* source = nullptr;
         RecordSensorWindow* window = openWithPoint(point, source);
-        SensorWindowData* d = window->data();
+        const SensorWindowData* d = window->data();
         QVERIFY(point && source);
         window->enableTreeDataHandling(handling);
         window->vRefreshSwitchingPoint();
@@ -492,7 +492,7 @@ private slots:
         QtProperty* point = nullptr;
         QtProperty* source = nullptr;
         RecordSensorWindow* window = openWithPoint(point, source);
-        SensorWindowData* d = window->data();
+        const SensorWindowData* d = window->data();
         QVERIFY(point && source);
         source->setEnabled(true);
         QtBrowserItem* row = nullptr;

@@ -58,10 +58,12 @@ public:
     // The entry as one without port delays.
     void vDropPortDelays()
     {
-        if (auto port = writableSensor().tree().get_child_optional("portsettings")) {
+        CorvelSensorPlugin::Core::Sensor entry = sensor();
+        if (auto port = entry.tree().get_child_optional("portsettings")) {
             port->erase("characterdelay");
             port->erase("linedelay");
         }
+        vSetSensor(entry);
     }
     using SensorWindow::vWriteChartThreshold;
 };

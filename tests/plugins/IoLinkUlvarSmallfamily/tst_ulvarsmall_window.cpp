@@ -297,7 +297,7 @@ private slots:
             // the send delay and is not sent.
             QtProperty* property = window->poFindSubProperty(window->data()->poRootProperty, id.toStdString());
             window->vSetPropertyValueQuietly(property, entry);
-            window->data()->poCurrentProperty = property;
+            window->vSetCurrentProperty(property);
             window->comboIndexChangedInt(window->propertyItems().value(id).indexOf(entry));
             QVERIFY(sendDelay->isActive());
             QVERIFY(Bench::bRunUntil([&] { return !sendDelay->isActive(); }, 5000));
@@ -324,7 +324,7 @@ private slots:
         QVERIFY(on.bUp(QStringLiteral("US 12")));
         auto& [prompts, bench, window] = on;
         QtProperty* function = window->poFindSubProperty(window->data()->poRootProperty, "SwitchingFunction");
-        window->data()->poCurrentProperty = function;
+        window->vSetCurrentProperty(function);
         // The fifth position of a two-bit field.
         window->comboIndexChangedInt(4);
         QVERIFY(Bench::bRunUntil([&] { return !messages(prompts).isEmpty(); }, 20000));

@@ -94,7 +94,7 @@ struct Bench : SensorWindowBench<DeviceWindow>
         QtProperty* p = property(id);
         if (!p)
             return QStringLiteral("<none>");
-        SensorWindowData* d = window->data();
+        const SensorWindowData* d = window->data();
         if (d->poEnumManager->properties().contains(p))
             return QString::number(d->poEnumManager->value(p));
         if (d->poIntManager->properties().contains(p))
@@ -111,7 +111,7 @@ struct Bench : SensorWindowBench<DeviceWindow>
     void vEditAny(const char* id, const QVariant& value)
     {
         QtProperty* p = property(id);
-        SensorWindowData* d = window->data();
+        const SensorWindowData* d = window->data();
         if (d->poEnumManager->properties().contains(p))
             d->poEnumManager->setValue(p, value.toInt());
         else if (d->poIntManager->properties().contains(p))

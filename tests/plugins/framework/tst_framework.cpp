@@ -458,7 +458,7 @@ void tst_framework::quickEditsWriteOnce()
     rig.plugin->vAvailablePortsUpdated({"/dev/ttyIOL"});
     rig.plugin->vAutoConnect("/dev/ttyIOL");
     QVERIFY(rig.window->isOnline());
-    SensorWindowData* d = rig.window->data();
+    const SensorWindowData* d = rig.window->data();
     QtProperty* point = d->poIntManager->qtProperty("SwitchPoint");
     QVERIFY(point);
     const size_t before = channel.requests().size();

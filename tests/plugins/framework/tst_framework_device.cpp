@@ -180,7 +180,7 @@ private slots:
         DeviceRig rig;
         QVERIFY(rig.bStart());
         QVERIFY(rig.bConnect());
-        SensorWindowData* d = rig.window->data();
+        const SensorWindowData* d = rig.window->data();
         QtProperty* intProperty = d->poIntManager->qtProperty(id);
         QtProperty* boolProperty = d->poBoolManager->qtProperty(id);
         QVERIFY(intProperty || boolProperty);
@@ -210,18 +210,18 @@ private slots:
     {
         DeviceRig rig;
         QVERIFY(rig.bStart());
-        SensorWindowData* d = rig.window->data();
+        const SensorWindowData* d = rig.window->data();
         QtProperty* point = d->poIntManager->qtProperty("SwitchPoint");
         QtProperty* inverted = d->poBoolManager->qtProperty("Inverted");
         QtProperty* hysteresis = d->poDoubleManager->qtProperty("Hysteresis");
         QVERIFY(point && inverted && hysteresis);
-        d->bLoading = true;
+        rig.window->vSetLoading(true);
         d->poIntManager->setValue(point, 42);
         d->poBoolManager->setValue(inverted, !d->poBoolManager->value(inverted), QString(), QString());
         d->poDoubleManager->setValue(hysteresis, d->poDoubleManager->value(hysteresis) + 1.0);
         QVERIFY(!d->poSendDelayTimer->isActive());
         QCOMPARE(d->poCurrentProperty, nullptr);
-        d->bLoading = false;
+        rig.window->vSetLoading(false);
         d->poBoolManager->setValue(inverted, !d->poBoolManager->value(inverted), QString(), QString());
         QVERIFY(d->poSendDelayTimer->isActive());
         QCOMPARE(d->poCurrentProperty, inverted);

@@ -6,7 +6,7 @@ void tst_framework::valueThatDoesNotFitIsRefused()
     Rig rig(&channel);
     rig.plugin->vAvailablePortsUpdated({"/dev/ttyIOL"});
     rig.plugin->vAutoConnect("/dev/ttyIOL");
-    SensorWindowData* d = rig.window->data();
+    const SensorWindowData* d = rig.window->data();
     const size_t before = channel.requests().size();
     // OutputMode has a one-byte value; 300 cannot be written.
     QtProperty* mode = d->poEnumManager->qtProperty("OutputMode");
@@ -27,7 +27,7 @@ void tst_framework::offlineEditsSendNothing()
 {
     FakeChannel channel{Master()};
     Rig rig(&channel);
-    SensorWindowData* d = rig.window->data();
+    const SensorWindowData* d = rig.window->data();
     QtProperty* point = d->poIntManager->qtProperty("SwitchPoint");
     d->poIntManager->setValue(point, 11);
     QVERIFY(d->poSendDelayTimer->isActive());
@@ -82,7 +82,7 @@ void tst_framework::windowClosedWhileWaitingFinishesFrame()
 void tst_framework::treeFromCatalogue()
 {
     std::unique_ptr<SensorWindowBase> window(poCreateSensorWindow(sensorNamed("TF-100")));
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     QtProperty* root = d->poRootProperty;
     QVERIFY(root);
     QCOMPARE(root->propertyId(), QString("root"));
@@ -208,7 +208,7 @@ void tst_framework::settingsFileLeavesOutSensorTexts()
 void tst_framework::languageChange()
 {
     std::unique_ptr<SensorWindowBase> window(poCreateSensorWindow(sensorNamed("TF-100")));
-    SensorWindowData* d = window->data();
+    const SensorWindowData* d = window->data();
     QtProperty* root = d->poRootProperty;
     QtProperty* mode = window->poFindSubProperty(root, "OutputMode");
     QtProperty* point = window->poFindSubProperty(root, "SwitchPoint");

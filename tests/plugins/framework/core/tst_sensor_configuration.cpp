@@ -46,9 +46,11 @@ public:
     explicit ConfigurationWindow(const QString& sensorsXml)
         : SensorWindowBase(Morlix::SensorBasic())
     {
-        writableSensor().tree() = parse(QStringLiteral("<sensors>") + sensorsXml + QStringLiteral("</sensors>"));
-        writableDocument() = parse(QLatin1String(Document));
-        writableCategoryMap() = {{QStringLiteral("Status"), 0}, {QStringLiteral("Outputs"), 1}, {QStringLiteral("Teach"), 2}};
+        CorvelSensorPlugin::Core::Sensor entry = sensor();
+        entry.tree() = parse(QStringLiteral("<sensors>") + sensorsXml + QStringLiteral("</sensors>"));
+        vSetSensor(entry);
+        vSetDocument(parse(QLatin1String(Document)));
+        vSetCategoryMap({{QStringLiteral("Status"), 0}, {QStringLiteral("Outputs"), 1}, {QStringLiteral("Teach"), 2}});
     }
     void vSetPropertyVisible(QString id, bool visible) override { m_oRows.append({id, visible}); }
     void vHideCategoryItem(int position) override { m_oHidden.append(position); }

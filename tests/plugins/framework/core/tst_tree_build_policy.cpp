@@ -30,9 +30,9 @@ public:
     explicit PolicyWindow(const TreeBuildPolicy& policy)
         : SensorWindowBase(Morlix::SensorBasic())
     {
-        treePolicy() = policy;
-        data()->oLanguage = "en";
-        data()->poRootProperty = data()->poGroupManager->addProperty(QStringLiteral("root"));
+        vSetTreePolicy(policy);
+        vSetLanguage("en");
+        vSetRootProperty(data()->poGroupManager->addProperty(QStringLiteral("root")));
         data()->poRootProperty->setPropertyId(QStringLiteral("root"));
         enableTreeDataHandling(true);
     }
@@ -42,14 +42,14 @@ public:
     {
         std::istringstream stream("<tree>" + xml + "</tree>");
         boost::property_tree::read_xml(stream, m_oTree, boost::property_tree::xml_parser::no_comments);
-        if (treePolicy().bLinkedNodes)
+        if (treeBuildPolicy().bLinkedNodes)
             vMapTreeNodes(m_oTree.get_child("tree"), std::string());
         for (const auto& child : m_oTree.get_child("tree"))
             vBuildTreeGui(child.second, data()->poRootProperty, true);
     }
     void vRetranslate(const std::string& language)
     {
-        data()->oLanguage = language;
+        vSetLanguage(language);
         for (const auto& child : m_oTree.get_child("tree"))
             vRetranslateTreeGui(child.second);
     }
@@ -415,7 +415,7 @@ private slots:
         QFETCH(QString, languageFallback);
         rules.oLanguageCaptionDefault = languageFallback;
         PolicyWindow window(rules);
-        window.data()->oLanguage = language.toStdString();
+        window.vSetLanguage(language.toStdString());
         window.vBuild(node("action", "Teach", "<caption>" + caption.toStdString() + "</caption>"));
         QtProperty* teach = window.poFind("Teach");
         QVERIFY(teach);

@@ -24,7 +24,7 @@ public:
     TreeWindow()
         : SensorWindowBase(Morlix::SensorBasic())
     {
-        data()->poRootProperty = data()->poGroupManager->addProperty(QStringLiteral("root"));
+        vSetRootProperty(data()->poGroupManager->addProperty(QStringLiteral("root")));
         data()->poRootProperty->setPropertyId(QStringLiteral("root"));
     }
     void vAdd(const QString& id, double value, double minimum, double maximum)

@@ -355,7 +355,7 @@ void tst_iolink_chartwindow::textEditOfAddressedText()
     Bench bench;
     QVERIFY(bench.bConnected(&prompts, policy));
     QCOMPARE(bench.value("FirmwareRevision").toString(), QString("1.0"));
-    bench.window->data()->poCurrentProperty = bench.property("FirmwareRevision");
+    bench.window->vSetCurrentProperty(bench.property("FirmwareRevision"));
     bench.window->textEdited(QStringLiteral("V2.5"));
     bench.window->vTextEditFinished();
     QCOMPARE(bench.value("FirmwareRevision").toString(), shown);

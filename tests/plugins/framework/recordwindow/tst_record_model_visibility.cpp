@@ -46,8 +46,8 @@ public:
     RuleWindow()
         : SensorWindowBase(Morlix::SensorBasic())
     {
-        data()->oLanguage = "en";
-        data()->poRootProperty = data()->poGroupManager->addProperty(QStringLiteral("root"));
+        vSetLanguage("en");
+        vSetRootProperty(data()->poGroupManager->addProperty(QStringLiteral("root")));
         data()->poRootProperty->setPropertyId(QStringLiteral("root"));
         const std::string items = "<items><a><en>Off</en></a><b><en>Push</en></b><c><en>Pull</en></c></items>";
         const std::string address = "<index>64</index><subIndex>0</subIndex><size>6</size>";

@@ -166,7 +166,7 @@ private slots:
     // Every kind makes its property with its value, limits and editability.
     void sevenKinds()
     {
-        SensorWindowData* d = window().data();
+        const SensorWindowData* d = window().data();
         QCOMPARE(d->poIntManager->value(find("SwitchingPoint")), 128);
         QCOMPARE(d->poIntManager->maximum(find("SwitchingPoint")), 255);
         QCOMPARE(d->poEnumManager->value(find("Logic")), 1);
@@ -221,7 +221,7 @@ private slots:
     // family says so.
     void itemLists()
     {
-        SensorWindowData* d = window().data();
+        const SensorWindowData* d = window().data();
         const QStringList pins{"Pin A", "Pin B", "Pin C"};
         QCOMPARE(window().propertyItems().value(QStringLiteral("PinFunctionA2")), pins);
         QCOMPARE(window().propertyItems().value(QStringLiteral("LastTeachState")), (QStringList{"0", "1"}));
@@ -487,7 +487,7 @@ private slots:
         RecordWindowFamily table = family();
         table.oStatusBits = {{6, 7, "Too high", "t.svg", "OK", "ok.svg", true}, {0, 1, "On", "on.svg", "Off", "off.svg", false}};
         RecordSensorWindow shown(Morlix::SensorBasic(), table);
-        SensorWindowData* d = shown.data();
+        const SensorWindowData* d = shown.data();
         QtProperty* point = shown.poFindSubProperty(d->poRootProperty, "SwitchingPoint");
         QtProperty* pins = shown.poFindSubProperty(d->poRootProperty, "PinFunctionA2");
         QVERIFY(point && pins);

@@ -54,8 +54,8 @@ public:
         : SerialSensorWindow(oNamedSensor("SerialBase 1"))
     {
         vCreatePropertyEditors();
-        SensorWindowData* d = data();
-        vBuildNumberTree(d, {"Low", "High"}, 10);
+        const SensorWindowData* d = data();
+        vBuildNumberTree(this, {"Low", "High"}, 10);
         QtProperty* note = d->poStringManager->addProperty(QStringLiteral("Note"));
         note->setPropertyId(QStringLiteral("Note"));
         d->poStringManager->setValue(note, QStringLiteral("kept out"));

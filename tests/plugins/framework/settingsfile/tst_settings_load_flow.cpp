@@ -47,7 +47,7 @@ public:
         : SensorWindowBase(flowSensor())
     {
         vCreatePropertyEditors();
-        vBuildNumberTree(data(), {"Low", "High"}, 10);
+        vBuildNumberTree(this, {"Low", "High"}, 10);
         enableTreeDataHandling(true);
         if (channel) {
             vSetChannel(channel);
@@ -106,8 +106,8 @@ public:
         : SensorWindowBase(flowSensor())
     {
         vCreatePropertyEditors();
-        SensorWindowData* d = data();
-        d->poRootProperty = d->poGroupManager->addProperty(QStringLiteral("root"));
+        const SensorWindowData* d = data();
+        vSetRootProperty(d->poGroupManager->addProperty(QStringLiteral("root")));
         d->poRootProperty->setPropertyId(QStringLiteral("root"));
         QtProperty* level = d->poDoubleManager->addProperty(QStringLiteral("Level"));
         level->setPropertyId(QStringLiteral("Level"));
