@@ -137,7 +137,7 @@ void HestaModes::vApplyOperationMode()
             m_oWindow.vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
     }
     if (version >= 18) {
-        SensorWindowData* data = m_oWindow.data();
+        const SensorWindowData* data = m_oWindow.data();
         for (int n = 1; n <= outputs; ++n) {
             if (QtProperty* custom = m_oWindow.poFindSubProperty(
                     data->poRootProperty, QStringLiteral("WindowsSizeA%1Custom").arg(n).toStdString()))

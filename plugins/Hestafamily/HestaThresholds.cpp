@@ -396,7 +396,7 @@ void HestaThresholds::vApplyWindowsAffected(int output, int component, int halfW
     const Tree* list = poAffectedList(entry->thresholds, QStringLiteral("windowsaffected"));
     if (!list)
         return;
-    SensorWindowData* data = m_oWindow.data();
+    const SensorWindowData* data = m_oWindow.data();
     QPointer<SensorWindow> self(&m_oWindow);
     for (const auto& item : *list) {
         const QString id = CommandDescription::oExpandIndexDecimal(CommandDescription::oNodeValue(item.second), output);
@@ -462,7 +462,7 @@ void HestaThresholds::vCoupledWindowChanged(int own, int other, unsigned int mar
         const QString id = QStringLiteral("WindowsSizeA%1").arg(output);
         {
             TreeHandlingGuard guard(&m_oWindow);
-            SensorWindowData* data = m_oWindow.data();
+            const SensorWindowData* data = m_oWindow.data();
             if (QtProperty* custom = m_oWindow.poFindSubProperty(data->poRootProperty, (id + QStringLiteral("Custom")).toStdString()))
                 m_oWindow.vSetPropertyValueQuietly(custom, half / 16);
             m_oWindow.vSetPropertyVisible(id + QStringLiteral("Custom"), true);

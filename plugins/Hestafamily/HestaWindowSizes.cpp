@@ -133,7 +133,7 @@ bool HestaWindowSizes::bWriteWindowSize(bool scaled)
 
 void HestaWindowSizes::vReadBackWindowSize(const QString& id)
 {
-    SensorWindowData* data = m_oWindow.data();
+    const SensorWindowData* data = m_oWindow.data();
     QtProperty* size = m_oWindow.poFindSubProperty(data->poRootProperty, id.toStdString());
     if (!size)
         return;
