@@ -6,9 +6,11 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-IoLinkWindowTransport::IoLinkWindowTransport(SensorWindowBase* window, std::function<bool()> showUi)
+IoLinkWindowTransport::IoLinkWindowTransport(SensorWindowBase* window, std::function<bool()> showUi,
+                                             std::function<bool()> beforeRequest)
     : m_poWindow(window)
     , m_fShowUi(std::move(showUi))
+    , m_fBeforeRequest(std::move(beforeRequest))
 {
 }
 
@@ -25,11 +27,15 @@ bool IoLinkWindowTransport::bShowUi(bool asked) const
 
 bool IoLinkWindowTransport::bSendFrame(const std::string& frame, bool showUi)
 {
+    if (m_fBeforeRequest && !m_fBeforeRequest())
+        return false;
     return m_poWindow->bSendFrame(frame, bShowUi(showUi));
 }
 
 QByteArray IoLinkWindowTransport::oSendFrameAndRead(const std::string& frame, double timeoutMs, bool showUi)
 {
+    if (m_fBeforeRequest && !m_fBeforeRequest())
+        return QByteArray();
     return m_poWindow->oSendFrameAndRead(frame, std::string(), timeoutMs, bShowUi(showUi) && m_poWindow->isOnline());
 }
 

@@ -15,8 +15,11 @@ class IoLinkWindowTransport : public IoLinkTransport
 {
 public:
     // showUi: whether the window shows the busy waiter now (it does not while its own progress
-    // dialog runs); empty: always.
-    explicit IoLinkWindowTransport(SensorWindowBase* window, std::function<bool()> showUi = {});
+    // dialog runs); empty: always. beforeRequest: the window's step before each request is
+    // handed over (its watchdog giving way to its poll): false when the request is not to go out
+    // any more (it counts as unanswered); empty: none.
+    explicit IoLinkWindowTransport(SensorWindowBase* window, std::function<bool()> showUi = {},
+                                   std::function<bool()> beforeRequest = {});
 
     // The master's connection check through the window's channel (3 s, no busy waiter): true
     // when a well-formed answer of the master's length came back.
@@ -30,6 +33,7 @@ private:
 
     SensorWindowBase* m_poWindow;
     std::function<bool()> m_fShowUi;
+    std::function<bool()> m_fBeforeRequest;
 };
 
 } // namespace Core

@@ -1,0 +1,226 @@
+// IO-Link windows in the program's main window against their simulated sensors, each opened from
+// the device tree and connected through its port list and the direction dialog: a master that
+// falls silent is reported after the third unanswered poll, whether the watchdog's identification
+// is due or not, and nothing follows the one connection check. Every case against both forms of
+// the master's answers.
+
+#include "BusyWaitsProgram.h"
+#include "RowShard.h"
+#include "plugins/framework/session/DeviceSession.h"
+#include "utils/platform/Pause.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace TestBusyWaitsSupport;
+
+namespace {
+
+const char kLost[] = "The sensor did not respond, please make sure it is properly connected.";
+const char kCheck[] = "03 51 12 01";
+
+// One frame the master received: its bytes and, with the simulator's stamps on, when (in ms of the
+// simulator's clock; -1 without a stamp); whether an answer followed it.
+struct Received
+{
+    QString oFrame;
+    double dAtMs = -1.0;
+    bool bAnswered = false;
+};
+
+// The frames of the simulator's log lines from `from` to `to` (-1: the end).
+QList<Received> received(const QStringList& lines, int from, int to = -1)
+{
+    static const QRegularExpression rx(QStringLiteral("^RX (.*) OK(?: T(\\d+))?$"));
+    QList<Received> frames;
+    const int end = to < 0 ? int(lines.size()) : std::min(to, int(lines.size()));
+    for (int i = std::max(0, from); i < end; ++i) {
+        const QRegularExpressionMatch match = rx.match(lines.at(i));
+        if (match.hasMatch()) {
+            Received frame;
+            frame.oFrame = match.captured(1);
+            if (!match.captured(2).isEmpty())
+                frame.dAtMs = match.captured(2).toDouble() / 1000.0;
+            frames << frame;
+        } else if (lines.at(i).startsWith(QLatin1String("TX ")) && !frames.isEmpty()) {
+            frames.last().bAnswered = true;
+        }
+    }
+    return frames;
+}
+
+QStringList frameTexts(const QList<Received>& frames)
+{
+    QStringList texts;
+    for (const Received& frame : frames)
+        texts << frame.oFrame;
+    return texts;
+}
+
+// The device file of a row in the given answer form, copied into folder.
+QString deviceIn(const Row& each, const QString& form, const QString& folder)
+{
+    QDir().mkpath(folder);
+    return SimProcess::oDeviceFileWith(QLatin1String(each.device), folder, {{"answerForm", form}});
+}
+
+// The session's timers of an open window (named by the session).
+QTimer* sessionTimer(QWidget* window, const char* name)
+{
+    return window ? window->findChild<QTimer*>(QLatin1String(name)) : nullptr;
+}
+
+// The sensor's window, connected "Sensor -> PC" as the user connects it.
+bool bConnectRow(const Row& each, QWidget* window, SimProcess& sim, QString* problem)
+{
+    return window && AllFamilies::bConnect(each, window, sim, problem);
+}
+
+} // namespace
+
+class TestIoLinkSessions : public QObject
+{
+    Q_OBJECT
+private slots:
+    // One program for every case (the port list is the program's from its start): a simulator of
+    // each family in each answer form, and a second Vesto2Q for the second window.
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false\n*.debug=false"));
+        QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
+        QVERIFY(m_oFiles.isValid());
+        QStringList entries;
+        for (const char* form : {"flagged", "plain"}) {
+            for (const char* family : {"Vesto2Q", "Ubrin", "Hobra", "Pirko", "Iskel"}) {
+                const QString device = deviceIn(row(QLatin1String(family)), QLatin1String(form), m_oFiles.path() + QLatin1Char('/') + form);
+                QVERIFY(!device.isEmpty());
+                entries << QStringLiteral("%1/%2=%1:--device %3").arg(QLatin1String(family), QLatin1String(form), device);
+            }
+            entries << QStringLiteral("Second/%1=Vesto2Q:--device %2/%1/%3")
+                           .arg(QLatin1String(form), m_oFiles.path(), QLatin1String(row(QStringLiteral("Vesto2Q")).device));
+        }
+        m_poProgram = std::make_unique<Program>();
+        QString problem;
+        QVERIFY2(m_poProgram->bStart(entries, &problem), qPrintable(problem));
+        for (auto& sim : m_poProgram->sims)
+            QVERIFY(bKnob(*sim.second, QStringLiteral("stamps 1")));
+    }
+    void cleanup()
+    {
+        if (!m_poProgram)
+            return;
+        Utils::Platform::Pause::setTimeScale(m_dTimeScale);
+        m_poProgram->onTold = nullptr;
+        QVERIFY(m_poProgram->bCloseAll());
+        m_poProgram->told.clear();
+        m_poProgram->stopAsked = 0;
+        for (auto& sim : m_poProgram->sims)
+            QVERIFY(bKnob(*sim.second, QStringLiteral("silent 0")));
+    }
+    void cleanupTestCase() { m_poProgram.reset(); }
+
+    void silentMaster_data();
+    void silentMaster();
+
+private:
+    QTemporaryDir m_oFiles;
+    std::unique_ptr<Program> m_poProgram;
+    // The test command's time scale, which a case may change.
+    const double m_dTimeScale = Utils::Platform::Pause::timeScale();
+};
+
+// The master falls silent while the window polls: just before the watchdog's identification falls
+// due (two polls ahead of it), and in the middle of the watchdog's period. Either way the window
+// goes offline with its one message after the third unanswered poll, and the one connection check
+// is the last frame the master gets: the identifications end with the connection.
+void TestIoLinkSessions::silentMaster_data()
+{
+    RowShard shard;
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("beforeDue");
+    QTest::addColumn<QString>("form");
+    for (const char* form : {"flagged", "plain"}) {
+        for (const char* family : {"Vesto2Q", "Ubrin", "Hobra"}) {
+            for (bool beforeDue : {true, false}) {
+                if (shard.bTakes())
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(family),
+                                                      beforeDue ? QStringLiteral("watchdog due") : QStringLiteral("mid-period"),
+                                                      QLatin1String(form))))
+                        << QString::fromLatin1(family) << beforeDue << QString::fromLatin1(form);
+            }
+        }
+    }
+}
+
+void TestIoLinkSessions::silentMaster()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, beforeDue);
+    QFETCH(QString, form);
+    const Row& each = row(family);
+    Program& program = *m_poProgram;
+    QString problem;
+    SimProcess& sim = program.sim(family + QLatin1Char('/') + form);
+    QPointer<QMdiSubWindow> sub = program.poOpen(each);
+    QVERIFY(sub);
+    QPointer<QWidget> window = sub->widget();
+    QVERIFY2(bConnectRow(each, window, sim, &problem), qPrintable(problem + program.told.join(QLatin1String(" | "))));
+    QVERIFY2(program.told.isEmpty(), qPrintable(program.told.join(QLatin1String(" | "))));
+
+    // From now on the window runs at its real pace: its polls and the watchdog's period as the
+    // user has them (each timer takes the scale when it is started).
+    Utils::Platform::Pause::setTimeScale(1.0);
+    QTimer* watchdog = sessionTimer(window, "sessionWatchdog");
+    QTimer* poll = sessionTimer(window, "sessionPollTimer");
+    QVERIFY(watchdog && poll);
+    // A period of its own: the watchdog started again by an identification at the real pace.
+    const int period = Utils::Platform::Pause::scaled(19000) == 19000 ? 19000 : watchdog->interval();
+    QVERIFY2(QTest::qWaitFor([&] { return watchdog->isActive() && watchdog->interval() == period; }, 60000),
+             qPrintable(QStringLiteral("the watchdog's interval: %1").arg(watchdog->interval())));
+    const int sinceIdentification = QTest::qWaitFor([&] { return watchdog->remainingTime() > period - 1000; }, 30000);
+    QVERIFY(sinceIdentification);
+    // Silent two polls before the watchdog falls due, or halfway through its period.
+    const int pollPace = std::max(poll->interval(), 20);
+    const int silentIn = beforeDue ? watchdog->remainingTime() - 2 * pollPace : watchdog->remainingTime() - period / 2;
+    QVERIFY(silentIn > 0);
+    QTest::qWait(silentIn);
+    const int told = int(program.told.size());
+    int linesAtMessage = -1;
+    program.onTold = [&](const Utils::Prompt::Request&) {
+        if (linesAtMessage < 0)
+            linesAtMessage = int(sim.oLines().size());
+    };
+    QVERIFY(bKnob(sim, QStringLiteral("silent 1")));
+    const QStringList before = sim.oLines();
+    const int silentFrom = int(before.lastIndexOf(QStringLiteral("CMD silent 1 OK")));
+    QVERIFY(silentFrom >= 0);
+
+    // The one message, then nothing more for longer than an answer's time-out.
+    QVERIFY2(QTest::qWaitFor([&] { return program.told.size() > told; }, 90000),
+             qPrintable(frameTexts(received(sim.oLines(), silentFrom)).join(QLatin1String(" | "))));
+    QTest::qWait(3000);
+    const QStringList lines = sim.oLines();
+    program.onTold = nullptr;
+    QCOMPARE(program.told.mid(told), QStringList{QString::fromLatin1(kLost)});
+    QVERIFY(window && !bOnline(window));
+    const QList<Received> silent = received(lines, silentFrom, linesAtMessage);
+    const QStringList frames = frameTexts(silent);
+    const QString seen = frames.join(QLatin1String(" | "));
+    qInfo() << "silent master:" << seen;
+    // Three polls unanswered, at most one identification frame of the watchdog between any two of
+    // them, and the connection check: nothing waited out eleven identifications first.
+    QVERIFY2(!frames.isEmpty() && frames.last() == QLatin1String(kCheck), qPrintable(seen));
+    QVERIFY2(frames.size() >= 4 && frames.size() <= 7, qPrintable(seen));
+    QVERIFY2(received(lines, linesAtMessage).isEmpty(), qPrintable(frameTexts(received(lines, linesAtMessage)).join(QLatin1String(" | "))));
+    for (const Received& frame : silent)
+        QVERIFY2(!frame.bAnswered, qPrintable(seen));
+    // The case is the one named: the watchdog's identification ran while the master was silent.
+    if (beforeDue)
+        QVERIFY2(frames.contains(QStringLiteral("04 73 11 09 03")) || frames.count(QLatin1String(kCheck)) > 1, qPrintable(seen));
+}
+
+QTEST_MAIN(TestIoLinkSessions)
+#include "tst_iolink_sessions.moc"
