@@ -1,8 +1,9 @@
 // IO-Link windows in the program's main window against their simulated sensors, each opened from
 // the device tree and connected through its port list and the direction dialog: a master that
 // falls silent is reported after the third unanswered poll, whether the watchdog's identification
-// is due or not, and nothing follows the one connection check. Every case against both forms of
-// the master's answers.
+// is due or not, and nothing follows the one connection check; a window's polls keep their pace
+// while another window reads every value on its own port. Every case against both forms of the
+// master's answers.
 
 #include "BusyWaitsProgram.h"
 #include "RowShard.h"
@@ -123,6 +124,8 @@ private slots:
 
     void silentMaster_data();
     void silentMaster();
+    void twoWindows_data();
+    void twoWindows();
 
 private:
     QTemporaryDir m_oFiles;
@@ -220,6 +223,92 @@ void TestIoLinkSessions::silentMaster()
     // The case is the one named: the watchdog's identification ran while the master was silent.
     if (beforeDue)
         QVERIFY2(frames.contains(QStringLiteral("04 73 11 09 03")) || frames.count(QLatin1String(kCheck)) > 1, qPrintable(seen));
+}
+
+// Window 1 polls while window 2, on a port of its own, connects "Sensor -> PC" and reads every
+// value: window 1's master answers a poll in every second of window 2's read, and no gap between
+// two of them reaches a second (counted from window 1's simulator log).
+void TestIoLinkSessions::twoWindows_data()
+{
+    RowShard shard;
+    QTest::addColumn<QString>("form");
+    for (const char* form : {"flagged", "plain"}) {
+        if (shard.bTakes())
+            QTest::newRow(form) << QString::fromLatin1(form);
+    }
+}
+
+void TestIoLinkSessions::twoWindows()
+{
+    QFETCH(QString, form);
+    const Row& each = row(QStringLiteral("Vesto2Q"));
+    Program& program = *m_poProgram;
+    QString problem;
+    SimProcess& first = program.sim(QStringLiteral("Vesto2Q/") + form);
+    SimProcess& second = program.sim(QStringLiteral("Second/") + form);
+    QElapsedTimer clock;
+    clock.start();
+    // Window 1's simulator clock on the test's.
+    double offset = 0.0;
+    QVERIFY(bSimClockOffset(first, clock, &offset));
+    QPointer<QMdiSubWindow> sub1 = program.poOpen(each);
+    QPointer<QMdiSubWindow> sub2 = program.poOpen(each);
+    QVERIFY(sub1 && sub2 && sub1 != sub2);
+    QVERIFY2(bConnectRow(each, sub1->widget(), first, &problem), qPrintable(problem + program.told.join(QLatin1String(" | "))));
+    // Both windows at their real pace from here on.
+    Utils::Platform::Pause::setTimeScale(1.0);
+    const int polledFrom = int(first.oLines().size());
+    QVERIFY(QTest::qWaitFor([&] { return received(first.oLines(), polledFrom).size() > 10; }, 20000));
+    QTimer* poll = sessionTimer(sub1->widget(), "sessionPollTimer");
+    QVERIFY(poll);
+    const int pollInterval = poll->interval();
+    QVERIFY(pollInterval > 0);
+
+    // Window 2's connect and read of every value, timed on the test's clock.
+    const double readFrom = double(clock.elapsed());
+    QVERIFY2(bConnectRow(each, sub2->widget(), second, &problem), qPrintable(problem + program.told.join(QLatin1String(" | "))));
+    const double readTo = double(clock.elapsed());
+    QVERIFY2(program.told.isEmpty(), qPrintable(program.told.join(QLatin1String(" | "))));
+    QVERIFY2(readTo - readFrom > 1500.0, qPrintable(QStringLiteral("the read took %1 ms").arg(readTo - readFrom)));
+
+    // Window 1's answered polls during it, on the test's clock.
+    QList<double> answered;
+    for (const Received& frame : received(first.oLines(), polledFrom)) {
+        if (frame.oFrame == QLatin1String("02 70 22") && frame.bAnswered && frame.dAtMs >= 0.0)
+            answered << frame.dAtMs;
+    }
+    QStringList perSecond;
+    double last = readFrom;
+    double longest = 0.0;
+    for (double at : answered) {
+        const double test = at + offset;
+        if (test < readFrom || test > readTo)
+            continue;
+        longest = std::max(longest, test - last);
+        last = test;
+    }
+    longest = std::max(longest, readTo - last);
+    for (double second = readFrom; second + 1000.0 <= readTo; second += 1000.0) {
+        const int inIt = int(std::count_if(answered.begin(), answered.end(), [&](double at) {
+            return at + offset >= second && at + offset < second + 1000.0;
+        }));
+        perSecond << QString::number(inIt);
+    }
+    qInfo() << "window 1's answered polls per second of window 2's read:" << perSecond.join(QLatin1String(", "));
+    QVERIFY2(longest < 1000.0, qPrintable(QStringLiteral("window 1's longest pause between answered polls: %1 ms; "
+                                                         "its answered polls per second of the read: %2")
+                                              .arg(longest)
+                                              .arg(perSecond.join(QLatin1String(", ")))));
+    QVERIFY(!perSecond.contains(QStringLiteral("0")));
+    // At its pace, too: on average no poll later than twice its interval after the one before.
+    const int during = int(std::count_if(answered.begin(), answered.end(), [&](double at) {
+        return at + offset >= readFrom && at + offset <= readTo;
+    }));
+    const double pace = (readTo - readFrom) / std::max(1, during);
+    QVERIFY2(pace <= 2.0 * pollInterval, qPrintable(QStringLiteral("window 1 polled every %1 ms on average, its interval "
+                                                                   "%2 ms")
+                                                        .arg(pace)
+                                                        .arg(pollInterval)));
 }
 
 QTEST_MAIN(TestIoLinkSessions)

@@ -101,10 +101,7 @@ SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* p
     SessionWork::Hooks hooks;
     hooks.fTimedWork = [this]() { return oTimedWork(); };
     hooks.fStopTimedWork = [this]() { vStopTimedWork(); };
-    hooks.fEnded = [this]() {
-        if (m_bDeleteWhenIdle && !isBusy())
-            deleteLater();
-    };
+    hooks.fEnded = [this]() { vDeleteIfIdle(); };
     // The user chose to stop the work and close: the sub-window closes as its close button
     // closes it (a window released for deletion meanwhile just goes).
     hooks.fCloseDue = [this]() {
@@ -287,7 +284,8 @@ void SensorWindowBase::vSetChannelBaudRate(int rate)
 
 bool SensorWindowBase::isBusy() const
 {
-    return m_nActiveSends > 0 || m_poWork->bRunning();
+    // A pause of the GUI thread may be this window's own: its code waits below it.
+    return m_nActiveSends > 0 || m_poWork->bRunning() || Utils::Platform::Pause::bPausing();
 }
 
 void SensorWindowBase::vDeleteWhenIdle()
@@ -299,6 +297,25 @@ void SensorWindowBase::vDeleteWhenIdle()
     m_bDeleteWhenIdle = true;
     hide();
     setParent(nullptr);
+    vDeleteIfIdle();
+}
+
+void SensorWindowBase::vDeleteIfIdle()
+{
+    // A request's wait or the work still running: their ends come back here.
+    if (!m_bDeleteWhenIdle || m_nActiveSends > 0 || m_poWork->bRunning())
+        return;
+    if (Utils::Platform::Pause::bPausing()) {
+        if (!m_bDeleteAfterPauses) {
+            m_bDeleteAfterPauses = true;
+            Utils::Platform::Pause::vAfterPauses(this, [this]() {
+                m_bDeleteAfterPauses = false;
+                vDeleteIfIdle();
+            });
+        }
+        return;
+    }
+    deleteLater();
 }
 
 void SensorWindowBase::vSetOnline(bool online)
@@ -594,8 +611,7 @@ void SensorWindowBase::sendDataFrame(Morlix::CommunicationInterface::DataFrame* 
     }
     if (!waiter.bFinished())
         m_poWork->vCancel();
-    if (m_bDeleteWhenIdle && !isBusy())
-        deleteLater();
+    vDeleteIfIdle();
 }
 
 void SensorWindowBase::vEndWaits()
