@@ -2,11 +2,12 @@
 // the device tree and connected through its port list and the direction dialog: a master that
 // falls silent is reported after the third unanswered poll, whether the watchdog's identification
 // is due or not, and nothing follows the one connection check; a window's polls keep their pace
-// while another window reads every value on its own port. Every case against both forms of the
-// master's answers.
+// while another window reads every value on its own port; a text the sensor answers empty is no
+// missed answer. Every case against both forms of the master's answers.
 
 #include "BusyWaitsProgram.h"
 #include "RowShard.h"
+#include "TreeHands.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "utils/platform/Pause.h"
 
@@ -126,6 +127,8 @@ private slots:
     void silentMaster();
     void twoWindows_data();
     void twoWindows();
+    void textReads_data();
+    void textReads();
 
 private:
     QTemporaryDir m_oFiles;
@@ -309,6 +312,86 @@ void TestIoLinkSessions::twoWindows()
                                                                    "%2 ms")
                                                         .arg(pace)
                                                         .arg(pollInterval)));
+}
+
+// The tool bar's read of every value while the master answers some text reads with an empty text
+// (its index and sub-index): no connection check follows such a fetch. Pirko takes an empty tag as
+// it is and reads none of them again; Iskel reads each once more, after every other value.
+void TestIoLinkSessions::textReads_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QList<int>>("empty");     // the indexes answered with an empty text
+    QTest::addColumn<QStringList>("tags");     // the tags among them, and what each then shows
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("readAgain");
+    RowShard shard;
+    for (const char* form : {"flagged", "plain"}) {
+        if (shard.bTakes())
+            QTest::newRow(qPrintable(QStringLiteral("Pirko, %1").arg(QLatin1String(form))))
+                << QStringLiteral("Pirko/") + QLatin1String(form) << QList<int>{0x19, 0x16, 0x1A}
+                << QStringList{"FunctionTag", "LocationTag"} << QStringList{"", ""} << false;
+        if (shard.bTakes())
+            QTest::newRow(qPrintable(QStringLiteral("Iskel, %1").arg(QLatin1String(form))))
+                << QStringLiteral("Iskel/") + QLatin1String(form) << QList<int>{0x16, 0x19} << QStringList{"FunctionTag"}
+                << QStringList{"***"} << true;
+    }
+}
+
+void TestIoLinkSessions::textReads()
+{
+    QFETCH(QString, family);
+    QFETCH(QList<int>, empty);
+    QFETCH(QStringList, tags);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, readAgain);
+    Program& program = *m_poProgram;
+    const Row& each = row(family.section(QLatin1Char('/'), 0, 0));
+    SimProcess& sim = program.sim(family);
+    QPointer<QMdiSubWindow> sub = program.poOpen(each);
+    QVERIFY(sub);
+    QPointer<QWidget> window = sub->widget();
+    QString problem;
+    QVERIFY2(bConnectRow(each, window, sim, &problem), qPrintable(problem + program.told.join(QLatin1String(" | "))));
+    for (int index : empty)
+        QVERIFY(bKnob(sim, QStringLiteral("emptytext %1 0").arg(index)));
+    const int from = int(sim.oLines().size());
+    QVERIFY(bReadAll(window, QStringLiteral("actionRead"), sim));
+    const QStringList frames = frameTexts(received(sim.oLines(), from));
+    const QString seen = frames.join(QLatin1String(" | "));
+    QVERIFY2(program.told.isEmpty(), qPrintable(program.told.join(QLatin1String(" | "))));
+    QVERIFY(window && bOnline(window));
+    const QRegularExpression anyRead(QStringLiteral("^05 .. 26 "));
+    for (int index : empty) {
+        const QString hex = QString::number(index, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        const QStringList reads = frames.filter(QRegularExpression(QStringLiteral("^05 .. 26 %1 00 00$").arg(hex)));
+        QVERIFY2(reads.size() == (readAgain ? 2 : 1), qPrintable(QStringLiteral("index %1: %2").arg(index).arg(seen)));
+        // No connection check between the fetch of its (first) read and the request after it.
+        const int request = int(frames.indexOf(reads.first()));
+        const int fetch = int(frames.indexOf(QStringLiteral("02 73 27"), request));
+        QVERIFY2(fetch > request && fetch + 1 < frames.size() && frames.at(fetch + 1) != QLatin1String(kCheck),
+                 qPrintable(QStringLiteral("index %1: %2").arg(hex, seen)));
+        if (readAgain) {
+            // Once more after the read of every other value (its first: the polls read some of
+            // them again later).
+            const int again = int(frames.lastIndexOf(reads.last()));
+            QSet<QString> before;
+            for (int i = 0; i < again; ++i) {
+                if (frames.at(i).contains(anyRead))
+                    before << frames.at(i).mid(9);
+            }
+            for (int i = again + 1; i < frames.size(); ++i) {
+                const QString address = frames.at(i).mid(9);
+                QVERIFY2(!frames.at(i).contains(anyRead) || before.contains(address),
+                         qPrintable(QStringLiteral("index %1 again before %2 first: %3").arg(hex, address, seen)));
+            }
+        }
+    }
+    const TreeHands hands = TreeHands::of(window);
+    for (int i = 0; i < tags.size(); ++i) {
+        QtProperty* tag = hands.property(tags.at(i));
+        QVERIFY2(tag, qPrintable(tags.at(i)));
+        QCOMPARE(tag->valueText(), shown.at(i));
+    }
 }
 
 QTEST_MAIN(TestIoLinkSessions)

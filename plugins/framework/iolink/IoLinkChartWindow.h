@@ -131,8 +131,9 @@ public:
             int nWritePauseMs = 20;              // after each write of a write-all
             int nRetryPauseMs = 7;               // after each re-read of a read-all or an identification text
             int nReadActionPauseMs = 200;        // before the tool bar's read of every parameter
-            // A read-all counts a read without a usable value as unanswered (the connection check
-            // follows it) and reads it once more at the end; otherwise only the family's retries.
+            // A read-all reads a read without a usable value once more at its end; otherwise only
+            // the family's retries. (Either way only a read nobody answered is followed by the
+            // connection check.)
             bool bRereadFailedReads = false;
             // Write-all gathers the problems of its writes into one message at its end; otherwise
             // each is told at once.

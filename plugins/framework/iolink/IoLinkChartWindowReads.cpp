@@ -122,10 +122,10 @@ bool IoLinkChartWindow::bReadAllParameters()
         Utils::Platform::Pause::sleep(nReadAllPauseMs(id));
         if (bReadParameter(id, false))
             return SessionBulkRun::Step::Done;
-        if (m_oPolicy.oBulk.bRereadFailedReads) {
+        if (m_oPolicy.oBulk.bRereadFailedReads)
             vQueueRetry(id);
-            return SessionBulkRun::Step::Unanswered;
-        }
+        // Only a read nobody answered is followed by the connection check; an answer the value
+        // could not be taken from says the sensor is there.
         return m_bLastReadMissed ? SessionBulkRun::Step::Unanswered : SessionBulkRun::Step::Failed;
     });
     if (outcome.eEnd == SessionBulkRun::End::Lost || outcome.eEnd == SessionBulkRun::End::Aborted) {
