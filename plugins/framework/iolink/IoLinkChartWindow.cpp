@@ -455,8 +455,10 @@ void IoLinkChartWindow::vAfterConnectTransfer(bool read)
     if (read && shell.bClearChartOnRead)
         vClearChart();
     if (shell.bThresholdsWritableOnConnect) {
-        for (Utils::ThresholdWindowWidgetUniversal* marks : thresholdWidgets())
-            marks->setReadOnly(false);
+        // Those the family's rules lock stay read-only.
+        const QList<Utils::ThresholdWindowWidgetUniversal*> marks = thresholdWidgets();
+        for (int plot = 0; plot < marks.size(); ++plot)
+            marks.at(plot)->setReadOnly(bMarksLocked(plot));
     }
 }
 
