@@ -290,6 +290,11 @@ public:
     // The dialog with `length` steps.
     void vShowProgress(int length) override;
     bool bProgressShown() const;
+    // While the progress dialog of a connect or bulk sequence shows, its work is not done for
+    // the user (its last reads, the live data it starts): a close asks first, as during the
+    // work itself ("Yes" ends the dialog, and the window closes).
+    QString oTimedWork() const override;
+    void vStopTimedWork() override;
     bool bShowProgress() const { return m_bShowProgress; }
     int nProgressLength() const { return m_nProgressLength; }
     bool bConnectPhase() const { return m_bRestartLiveData; }

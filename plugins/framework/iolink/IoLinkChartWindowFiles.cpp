@@ -196,6 +196,21 @@ bool IoLinkChartWindow::bProgressShown() const
     return m_poProgressDialog && m_poProgressDialog->isVisible();
 }
 
+QString IoLinkChartWindow::oTimedWork() const
+{
+    if (!bProgressShown())
+        return ChartSensorWindow::oTimedWork();
+    const QString shown = work()->oLastWork();
+    return shown.isEmpty() ? SessionWork::oReading() : shown;
+}
+
+void IoLinkChartWindow::vStopTimedWork()
+{
+    ChartSensorWindow::vStopTimedWork();
+    m_bRestartLiveData = false;
+    vEndProgress();
+}
+
 void IoLinkChartWindow::vEndProgress()
 {
     m_nProgressLength = m_oPolicy.oShell.nProgressSteps > 0 ? m_oPolicy.oShell.nProgressSteps : DefaultProgressLength;

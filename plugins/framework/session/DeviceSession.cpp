@@ -425,6 +425,8 @@ bool DeviceSession::bReadBack(const QStringList& ids, int pauseMs)
 
 bool DeviceSession::bReadEach(const QList<Read>& reads, QStringList* unread)
 {
+    // The window's work: a close meanwhile asks first.
+    SessionWork::Scope working(m_poWork, SessionWork::oReading());
     PollPause paused(this);
     for (const Read& read : reads) {
         if (!m_bOnline)
