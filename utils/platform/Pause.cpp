@@ -92,6 +92,11 @@ void Pause::sleep(int ms)
     end.setTimerType(Qt::PreciseTimer);
     QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
     end.start(wait);
+    Pause::wait(loop);
+}
+
+void Pause::wait(QEventLoop& loop)
+{
     ++g_nPausing;
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (--g_nPausing == 0)

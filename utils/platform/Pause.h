@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QEventLoop;
+
 namespace Utils {
 namespace Platform {
 
@@ -22,6 +24,9 @@ public:
     // Waits the scaled time: another thread is blocked; the GUI thread works its events
     // meanwhile, the user's input excepted (which waits for the pause's end).
     static void sleep(int ms);
+    // Runs loop on the GUI thread until it is quit, counted as a pause (the user's input waits
+    // for its end): a wait of the GUI thread's own that is no request, as a pause is one.
+    static void wait(QEventLoop& loop);
     // True while a pause of the GUI thread runs (its caller's code waits below it): what must not
     // go from under that code (a window) waits for vAfterPauses().
     static bool bPausing();

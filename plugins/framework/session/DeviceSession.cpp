@@ -537,17 +537,17 @@ void DeviceSession::vPoll()
             m_oViewPolls.fRequest();
         return;
     }
-    if (Utils::ProgressBarUi::bAnyWaiting()) {
+    if (bOthersWaiting()) {
         // The session's own poll waits for its answer: it does not start inside the wait of any
-        // window's request, where it would hold that wait until it ends (with several windows
-        // polling, their polls would stack up on each other's waits and the request below, a
-        // connection's reading for one, might never get its turn again). Still timed (the poll
-        // is due), and sent as soon as the last wait has ended, in its turn among the other
-        // windows' put-off polls.
+        // window's request or a pause, where it would hold that wait until it ends (with several
+        // windows polling, their polls would stack up on each other's waits and the request
+        // below, a connection's reading for one, might never get its turn again). Still timed
+        // (the poll is due), and sent as soon as the last wait has ended, in its turn among the
+        // other windows' put-off polls.
         vStartPollTimer();
         if (!m_bPollPutOff) {
             m_bPollPutOff = true;
-            Utils::ProgressBarUi::vAfterWaits(this, [this] {
+            vAfterOthersWaiting([this] {
                 m_bPollPutOff = false;
                 if (m_poPollTimer->isActive()) {
                     m_poPollTimer->stop();
@@ -598,8 +598,9 @@ bool DeviceSession::bGiveWayToPoll()
         QEventLoop loop;
         connect(&longest, &QTimer::timeout, &loop, &QEventLoop::quit);
         m_poPollEnd = &loop;
-        // No input meanwhile: what the user does waits for the request's own wait.
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        // As a pause: no input meanwhile (what the user does waits for the request's own wait),
+        // and another window's sequence that would hold it waits for its end.
+        Utils::Platform::Pause::wait(loop);
         if (!self)
             return false;
         m_poPollEnd = nullptr;
@@ -636,6 +637,20 @@ bool DeviceSession::bPollMissed(const QString& lostText)
     return m_bOnline;
 }
 
+bool DeviceSession::bOthersWaiting()
+{
+    return Utils::ProgressBarUi::bAnyWaiting() || Utils::Platform::Pause::bPausing();
+}
+
+void DeviceSession::vAfterOthersWaiting(std::function<void()> run)
+{
+    // The end of the pause first when one runs: a wait begun after it is put off behind again.
+    if (Utils::Platform::Pause::bPausing())
+        Utils::Platform::Pause::vAfterPauses(this, std::move(run));
+    else
+        Utils::ProgressBarUi::vAfterWaits(this, std::move(run));
+}
+
 void DeviceSession::vScaleWatchdog()
 {
     // Scaled as the poll timer is, when it is started: a test that connects at a short time
@@ -650,6 +665,19 @@ void DeviceSession::vWatch()
     vScaleWatchdog();
     if ((m_poWork && m_poWork->bRunning()) || m_poExchange->bBusy()) {
         m_poWatchdog->start();
+        return;
+    }
+    // Nor inside the wait of any request or a pause (another window's read, or identification):
+    // it would hold them until it has ended, and with many windows connected their
+    // identifications would stack up on each other. It runs once they have ended.
+    if (bOthersWaiting()) {
+        if (!m_bWatchPutOff) {
+            m_bWatchPutOff = true;
+            vAfterOthersWaiting([this] {
+                m_bWatchPutOff = false;
+                vWatch();
+            });
+        }
         return;
     }
     // An identification may run a nested event loop: a window closed meanwhile takes the session.

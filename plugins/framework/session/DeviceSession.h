@@ -380,6 +380,11 @@ private:
     void vScaleWatchdog();
     // A poll of the view has ended (or the polls have): a request giving way to it goes on.
     void vPollEnded();
+    // A request of any window waits for its answer, or a pause of the GUI thread runs: a
+    // sequence that waits itself (the session's own poll, the watchdog's check) would hold them.
+    static bool bOthersWaiting();
+    // run once no request waits and no pause runs any more (queued; not once the session is gone).
+    void vAfterOthersWaiting(std::function<void()> run);
 
     SessionExchange* m_poExchange;
     SessionView* m_poView;
@@ -400,6 +405,8 @@ private:
     // A poll put off while a wait runs is to be sent once the waits have ended.
     bool m_bPollPutOff = false;
     bool m_bWatchIdentifying = false;
+    // The watchdog's check put off while others wait, to run once they have ended.
+    bool m_bWatchPutOff = false;
     // The wait of a request giving way to the poll in flight (bGiveWayToPoll).
     QEventLoop* m_poPollEnd = nullptr;
     std::function<QString()> m_fWatchLostText;
