@@ -290,9 +290,10 @@ public:
     // The dialog with `length` steps.
     void vShowProgress(int length) override;
     bool bProgressShown() const;
-    // While the progress dialog of a connect or bulk sequence shows, its work is not done for
-    // the user (its last reads, the live data it starts): a close asks first, as during the
-    // work itself ("Yes" ends the dialog, and the window closes).
+    // While the progress dialog of a bulk sequence shows (the read action's, a write-all's, a
+    // settings file's, a factory reset's), its work is not done for the user (its last reads,
+    // the live data it starts): a close asks first, as during the work itself ("Yes" ends the
+    // dialog, and the window closes).
     QString oTimedWork() const override;
     void vStopTimedWork() override;
     bool bShowProgress() const { return m_bShowProgress; }
@@ -657,6 +658,7 @@ private:
     bool m_bShowProgress = true;
     bool m_bCheckLiveData = false;
     bool m_bProgressStepping = false;
+    bool m_bProgressShowsWork = false;  // the dialog shown is a bulk sequence's (vShowProgress)
     bool m_bAutoConnecting = false;
     bool m_bTellConnected = false;  // the port choice's connect runs (Policy::Connect::bTellsConnected)
     int m_nBulkRuns = 0;

@@ -181,6 +181,8 @@ void IoLinkChartWindow::vShowDataFrameSenderUi(bool show)
 void IoLinkChartWindow::vShowProgress(int length)
 {
     vSetProgressLength(length);
+    // The dialog of a bulk sequence (the read action's, a write-all's, a file's, a reset's).
+    m_bProgressShowsWork = true;
     vShowDataFrameSenderUi(true);
 }
 
@@ -198,7 +200,7 @@ bool IoLinkChartWindow::bProgressShown() const
 
 QString IoLinkChartWindow::oTimedWork() const
 {
-    if (!bProgressShown())
+    if (!bProgressShown() || !m_bProgressShowsWork)
         return ChartSensorWindow::oTimedWork();
     const QString shown = work()->oLastWork();
     return shown.isEmpty() ? SessionWork::oReading() : shown;
@@ -213,6 +215,7 @@ void IoLinkChartWindow::vStopTimedWork()
 
 void IoLinkChartWindow::vEndProgress()
 {
+    m_bProgressShowsWork = false;
     m_nProgressLength = m_oPolicy.oShell.nProgressSteps > 0 ? m_oPolicy.oShell.nProgressSteps : DefaultProgressLength;
     if (m_poProgressDialog)
         m_poProgressDialog->hide();

@@ -243,8 +243,6 @@ private slots:
         QVERIFY(bench.bStart());
         bench.vConnect();
         QVERIFY(bench.window->isOnline());
-        // (Closed once the connect's progress has ended: a close before asks whether to stop it.)
-        QVERIFY(Bench::bRunUntil([&] { return !bench.window->bProgressShown(); }, 30000));
         bench.window->data()->poIntManager->setValue(bench.property("Hysteresis2"), 9);
         m_poPrompts->button = QMessageBox::StandardButton(answer);
         const int from = bench.nFramesReceived();
