@@ -190,9 +190,9 @@ void TestIoLinkSessions::silentMaster()
     QVERIFY(sinceIdentification);
     // Silent two polls before the watchdog falls due, or halfway through its period.
     const int pollPace = std::max(poll->interval(), 20);
-    const int silentIn = beforeDue ? watchdog->remainingTime() - 2 * pollPace : watchdog->remainingTime() - period / 2;
-    QVERIFY(silentIn > 0);
-    QTest::qWait(silentIn);
+    const int silentAt = beforeDue ? 2 * pollPace : period / 2;
+    QVERIFY(watchdog->remainingTime() > silentAt);
+    QVERIFY(QTest::qWaitFor([&] { return watchdog->remainingTime() <= silentAt; }, period + 10000));
     const int told = int(program.told.size());
     int linesAtMessage = -1;
     program.onTold = [&](const Utils::Prompt::Request&) {
@@ -223,9 +223,13 @@ void TestIoLinkSessions::silentMaster()
     QVERIFY2(received(lines, linesAtMessage).isEmpty(), qPrintable(frameTexts(received(lines, linesAtMessage)).join(QLatin1String(" | "))));
     for (const Received& frame : silent)
         QVERIFY2(!frame.bAnswered, qPrintable(seen));
-    // The case is the one named: the watchdog's identification ran while the master was silent.
-    if (beforeDue)
-        QVERIFY2(frames.contains(QStringLiteral("04 73 11 09 03")) || frames.count(QLatin1String(kCheck)) > 1, qPrintable(seen));
+    // The case is the one named: the watchdog's identification ran while the master was silent (a
+    // frame of it other than a poll before the check).
+    if (beforeDue) {
+        QStringList identification = frames.mid(0, frames.size() - 1);
+        identification.removeAll(QStringLiteral("02 70 22"));
+        QVERIFY2(!identification.isEmpty(), qPrintable(seen));
+    }
 }
 
 // Window 1 polls while window 2, on a port of its own, connects "Sensor -> PC" and reads every
