@@ -10,6 +10,9 @@
 # KALVIO_SANITIZE=1 ./kalvio.sh test   builds in build-sanitize/ with ASan and UBSan and runs
 #                       every test (leaks of Qt's offscreen platform suppressed by tests/lsan.supp)
 # KALVIO_JOBS=<n> limits the compile jobs (one per core unless set), KALVIO_TEST_JOBS=<n> the tests run at once
+# KALVIO_TEST_LOAD=<n> ./kalvio.sh test   runs the tests beside n busy processes at normal priority
+#                       (a busy machine's other work, which does not yield to the tests); they are
+#                       stopped when the run ends or is interrupted (scripts/test-load.sh)
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 ROOT=$PWD
@@ -48,9 +51,11 @@ build() {
 }
 
 # build_program: configures and builds what the program needs to run beside its simulated
-# devices (the target kalvio_program; the tests, fuzz targets and the manual's pictures are the
-# test command's), showing the build's progress instead of each step; the steps go to
-# $BUILD/start-build.log, whose errors are shown when the build fails.
+# devices (the target kalvio_program; the tests and fuzz targets are the test command's), then
+# the operating instructions that Help opens (the target kalvio_manuals, whose pictures are taken
+# of the running program once it is built, as the test command does), showing the build's
+# progress instead of each step; the steps go to $BUILD/start-build.log, whose errors are shown
+# when the build fails.
 build_program() {
   local t0=$SECONDS log=$BUILD/start-build.log tty=0 rc=0
   [ -t 1 ] && tty=1
@@ -58,10 +63,13 @@ build_program() {
   echo "Building Kalvio, its plug-ins and the simulated devices (the steps go to $log)."
   cmake -G Ninja -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${EXTRA_CMAKE[@]}" >"$log" 2>&1 || rc=$?
-  if [ "$rc" -eq 0 ]; then
-    NINJA_STATUS='[%f/%t] ' cmake --build "$BUILD" -j"$JOBS" --target kalvio_program 2>&1 \
+  local target
+  for target in kalvio_program kalvio_manuals; do
+    [ "$rc" -eq 0 ] || break
+    [ "$target" = kalvio_manuals ] && echo "Building the operating instructions (pictures of the running program)."
+    NINJA_STATUS='[%f/%t] ' cmake --build "$BUILD" -j"$JOBS" --target "$target" 2>&1 \
       | tee -a "$log" | bash "$ROOT/scripts/build-progress.sh" "$tty" || rc=$?
-  fi
+  done
   if [ "$rc" -ne 0 ]; then
     echo "The build failed. Its errors (all of it is in $log):" >&2
     grep -E -A 4 'error|FAILED|Error' "$log" | head -n 60 >&2 || tail -n 40 "$log" >&2
@@ -90,22 +98,29 @@ case "${1:-}" in
     # answers and the windows' timers (a tenth of the CPU time they take in wall time), so four
     # run per core, and at least twelve: on two cores eight of them keep the cores 60 % busy
     # (KALVIO_TEST_JOBS overrides the count).
-    # A test that fails is run once more (not in the sanitizer run), and both runs are printed: the device tests drive
-    # simulators on pseudo-terminals through timers, and a machine far busier than they were
-    # written for can make one of them miss a deadline; a fault shows up in both runs.
     jobs=$(( $(nproc) * 4 ))
     jobs=$(( jobs < 12 ? 12 : jobs ))
-    repeat=(--repeat until-pass:2)
     if [ "${KALVIO_SANITIZE:-0}" = "1" ]; then
-      # A sanitizer's report is a fault whenever it comes: the sanitizer run retries nothing.
-      repeat=()
       # Under the address sanitizer a window test holds over a gigabyte (shadow memory, the
       # quarantine of freed blocks): as many run at once as the free memory holds, 1.5 GB each.
       by_memory=$(( $(awk '/^MemAvailable:/ {print $2}' /proc/meminfo) / (1536 * 1024) ))
       jobs=$(( by_memory < 1 ? 1 : (by_memory < jobs ? by_memory : jobs) ))
     fi
     jobs=${KALVIO_TEST_JOBS:-$jobs}
-    (cd "$BUILD" && ctest -j"$jobs" --output-on-failure "${repeat[@]}") || rc=$?
+    # Every test waits for what it needs (a signal, a frame in a simulator's log, a drawn sample),
+    # never for a time a busy machine can use up, so a test that fails has found a fault and is
+    # not run again. The tests that cannot wait so yet are named here, each with its reason
+    # ("name|reason", the name exactly as ctest lists it): only these run a second time after a
+    # failed first run, and the summary names every such second run. The sanitizer run retries
+    # nothing: a sanitizer's report is a fault whenever it comes.
+    retried=(
+    )
+    if [ "${KALVIO_SANITIZE:-0}" = "1" ]; then retried=(); fi
+    source "$ROOT/scripts/test-load.sh"
+    source "$ROOT/scripts/test-run.sh"
+    load_start "${KALVIO_TEST_LOAD:-0}"
+    run_suite "$BUILD" "$jobs" "${retried[@]}" || rc=$?
+    load_stop
     echo "Test wall time: $((SECONDS - t0)) s"
     exit $rc
     ;;

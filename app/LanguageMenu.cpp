@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QRegularExpression>
@@ -18,6 +19,11 @@ namespace {
 
 const QDir::Filters FileFilter = QDir::Files | QDir::NoSymLinks | QDir::Hidden;
 const QDir::SortFlags FileOrder = QDir::Size | QDir::Reversed;
+
+// Qt's own texts (its file and print dialogs, the key names of shortcuts) are in Qt's own
+// catalogue. A copy in the translations folder is taken first, else the one Qt is installed with
+// (Debian's qttranslations5-l10n).
+const char* const kQtCatalogue = "qtbase";
 
 QString oFlagIcon(const QString& code)
 {
@@ -58,6 +64,8 @@ void LanguageMenu::vCreate(const QString& folder)
         delete m_oTranslators.value(prefix);  // a later file of the same prefix takes its place
         m_oTranslators.insert(prefix, new QTranslator(m_poOwner));
     }
+    if (!m_oTranslators.contains(QLatin1String(kQtCatalogue)))
+        m_oTranslators.insert(QLatin1String(kQtCatalogue), new QTranslator(m_poOwner));
 
     m_poEnglish = new QAction(QLocale::languageToString(QLocale(QStringLiteral("en")).language()), m_poMenu);
     m_poEnglish->setCheckable(true);
@@ -108,8 +116,14 @@ bool LanguageMenu::bLoadLanguage(const QString& requested)
     m_oCurrent = code;
     Morlix::Globals::setLanguage(code.toStdString());
     QLocale::setDefault(QLocale(code));
+    // Qt's own catalogue first: a translator installed later is asked first, so the program's
+    // own texts for Qt's strings (its tabs' close buttons) go before Qt's.
+    const QString qt = QLatin1String(kQtCatalogue);
+    if (QTranslator* own = m_oTranslators.value(qt))
+        vSwitchTranslator(own, qt + QLatin1Char('_') + code + QStringLiteral(".qm"));
     for (auto it = m_oTranslators.constBegin(); it != m_oTranslators.constEnd(); ++it)
-        vSwitchTranslator(it.value(), it.key() + QLatin1Char('_') + code + QStringLiteral(".qm"));
+        if (it.key() != qt)
+            vSwitchTranslator(it.value(), it.key() + QLatin1Char('_') + code + QStringLiteral(".qm"));
     vCheckEntry(code);
     return true;
 }
@@ -158,7 +172,10 @@ QString LanguageMenu::oPrefixOfFile(const QString& fileName)
 void LanguageMenu::vSwitchTranslator(QTranslator* translator, const QString& fileName)
 {
     QCoreApplication::removeTranslator(translator);
-    if (translator->load(QDir::cleanPath(m_oFolder) + QLatin1Char('/') + fileName))
+    bool loaded = translator->load(QDir::cleanPath(m_oFolder) + QLatin1Char('/') + fileName);
+    if (!loaded && oPrefixOfFile(fileName) == QLatin1String(kQtCatalogue))
+        loaded = translator->load(fileName, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    if (loaded)
         QCoreApplication::installTranslator(translator);
 }
 

@@ -14,7 +14,8 @@ namespace AppCore {
 
 // The language menu and the run-time switching of the program's translations. The menu offers
 // the built-in English entry and one entry per Kalvio_<code>.qm file of the translations folder;
-// loading a language installs every <prefix>_<code>.qm of that folder (Kalvio_de.qm, qt_de.qm).
+// loading a language installs every <prefix>_<code>.qm of that folder (Kalvio_de.qm, qt_de.qm),
+// and Qt's own catalogue of the language (qtbase_<code>.qm) from there or from Qt's installation.
 class LanguageMenu : public QObject
 {
     Q_OBJECT

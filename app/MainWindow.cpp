@@ -126,6 +126,8 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     m_poPrivate->poManualOpener = new Utils::Platform::DocumentOpener(this);
     connect(m_poPrivate->poManualOpener, &Utils::Platform::DocumentOpener::notShown, this,
             &MainWindow::vReportManualNotShown);
+    connect(m_poPrivate->poManualOpener, &Utils::Platform::DocumentOpener::viewerFailed, this,
+            &MainWindow::vReportManualViewerFailed);
     connect(m_poPrivate->poWindowMapper, &QSignalMapper::mappedWidget, this, &MainWindow::setActiveWindow);
 
     setMinimumSize(1000, 600);
@@ -342,6 +344,10 @@ void MainWindow::vCreateDocksAndMenus()
     m_poUi->menuFile->addSeparator();
     m_poUi->menuFile->addAction(d->poExitAction);
     connect(d->poExitAction, &QAction::triggered, this, &MainWindow::close);
+    // Ending the program stays the user's while a window waits for its device: the close asks,
+    // and each window then asks whether to stop its work.
+    for (QAction* action : {d->poExitAction, m_poUi->actionExit})
+        action->setProperty(Utils::BusyInputGuard::closesWindowsProperty(), true);
 
     vFillStartScreenOpen();
     auto* grid = new QGridLayout(m_poMdiArea);
@@ -668,7 +674,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     vWriteSettings();
     m_poDetectedDock->vHaltSearch();
     if (TSingleton<DeviceManagerSystem::DeviceManager>::exists())
-        manager()->vExitPlugins();
+        manager()->vExitPlugins(m_poPrivate->bEndAsked ? QStringLiteral("ended") : QStringLiteral("options"));
     // A device window whose work runs closes once it has stopped its work (the user chose to
     // stop it): the program goes only then, never while a wait of that work is still running.
     if (bClosesPending()) {
@@ -682,6 +688,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
     TSingleton<Settings>::deleteInstance();
     plugins()->bShutDown();
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::vEndAsAsked()
+{
+    m_poPrivate->bEndAsked = true;
+    m_poPrivate->bCloseConfirmed = true;
+    close();
 }
 
 bool MainWindow::bClosesPending() const

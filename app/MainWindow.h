@@ -48,6 +48,9 @@ public:
     QAction* poPresentationAction() const;
 
 public slots:
+    // The system asks the program to end (SIGTERM): it closes as a confirmed close does, without
+    // the question whether to close.
+    void vEndAsAsked();
     void vInteractiveHelp();
     void vLoadStyleSheet();
     void vLoadStyle(QString fileName);
@@ -118,6 +121,7 @@ private:
     void vRetranslateTabCloseButtons();
     void vRefuseIrregularFile(const QString& path);
     void vReportManualNotShown(const QString& path);
+    void vReportManualViewerFailed(const QString& path);
     void vFitMdiAreaToWindows();
 
     MainWindowUi* m_poUi;

@@ -49,6 +49,8 @@ struct MainWindow::Private
     bool bClosed = false;
     // The user confirmed closing the program; its windows are still closing.
     bool bCloseConfirmed = false;
+    // The system asked the program to end (SIGTERM): the windows close without a question.
+    bool bEndAsked = false;
 };
 
 } // namespace AppCore

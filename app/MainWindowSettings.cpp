@@ -133,15 +133,27 @@ void MainWindow::vShowHelpIndex()
     case Utils::Platform::DocumentOpener::Result::Started:
     case Utils::Platform::DocumentOpener::Result::Busy:
         return;
-    case Utils::Platform::DocumentOpener::Result::Missing:
-        Utils::Prompt::warning(
-            this, tr("Operating instructions"),
-            tr("The operating instructions were not found:\n%1").arg(QDir::toNativeSeparators(path)));
+    case Utils::Platform::DocumentOpener::Result::Missing: {
+        // Every file looked for, the language's own first.
+        QStringList files;
+        for (const QString& file : ManualLocator::oManualsLookedFor(m_poLanguages->oCurrentLanguage()))
+            files << QDir::toNativeSeparators(file);
+        Utils::Prompt::warning(this, tr("Operating instructions"),
+                               tr("The operating instructions were not found:\n%1").arg(files.join(QLatin1Char('\n'))));
         return;
+    }
     case Utils::Platform::DocumentOpener::Result::NoOpener:
         vReportManualNotShown(path);
         return;
     }
+}
+
+void MainWindow::vReportManualViewerFailed(const QString& path)
+{
+    Utils::Prompt::warning(this, tr("Operating instructions"),
+                           tr("The program that showed the operating instructions ended with an error. The "
+                              "operating instructions are in the file:\n%1")
+                               .arg(QDir::toNativeSeparators(path)));
 }
 
 void MainWindow::vReportManualNotShown(const QString& path)

@@ -7,15 +7,24 @@
 
 namespace AppCore {
 
-QString ManualLocator::oManualPath(const QString& language)
+QStringList ManualLocator::oManualsLookedFor(const QString& language)
 {
     const QString base = ProgramFolder::oParentFolder() + QStringLiteral("/help/manuals/Kalvio2_");
-    if (LanguageMenu::bIsLanguageCode(language)) {
-        const QString path = base + language + QStringLiteral(".pdf");
+    QStringList files;
+    if (LanguageMenu::bIsLanguageCode(language) && language != QLatin1String("en"))
+        files << base + language + QStringLiteral(".pdf");
+    files << base + QStringLiteral("en.pdf");
+    return files;
+}
+
+QString ManualLocator::oManualPath(const QString& language)
+{
+    const QStringList files = oManualsLookedFor(language);
+    for (const QString& path : files) {
         if (QFileInfo::exists(path))
             return path;
     }
-    return base + QStringLiteral("en.pdf");
+    return files.last();
 }
 
 } // namespace AppCore

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QStyle>
 #include <QToolButton>
 
 namespace AppCore {
@@ -37,6 +38,10 @@ bool StartScreen::setToolButtonActions(const QString& objectName, const QList<QA
     if (!button)
         return false;
     button->setPopupMode(actions.size() > 1 ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+    // The style sheet draws the menu part of a button by its popup mode: it is applied again to
+    // the mode the button has now (else its menu part keeps the style's own dark frame).
+    button->style()->unpolish(button);
+    button->style()->polish(button);
     for (QAction* action : button->actions())
         button->removeAction(action);
     button->addActions(actions);

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/TerminationWatch.h"
 #include "utils/platform/ProcessMemory.h"
 
 #include <QApplication>
@@ -46,6 +47,9 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         AppCore::MainWindow window;
+        // Ended by the system (a logout): the windows close and go, as when the user closes.
+        AppCore::TerminationWatch termination;
+        QObject::connect(&termination, &AppCore::TerminationWatch::requested, &window, &AppCore::MainWindow::vEndAsAsked);
         window.show();
         qCDebug(lcStartup) << "Main window shown";
         rc = app.exec();

@@ -86,7 +86,7 @@ endfunction()
 # kalvio_add_test(<name> SOURCES ... [LIBS ...] [ENV ...] [TIMEOUT s] [COMMAND_PREFIX ...] [LABELS ...]
 #                  [CATALOGUES <family>...] [DEPENDS <target>...]
 #                  [SPLIT <shards> [SPLIT_OF <function>=<shards>...] [WHOLE_STACKS_OF <function>...]]
-#                  [WHOLE_STACKS | NO_LEAK_CHECK])
+#                  [WHOLE_STACKS | NO_LEAK_CHECK] [LOCK <resource>])
 # Builds one QtTest executable and registers it with CTest, headless. CATALOGUES puts those
 # families' catalogues next to the test programs (see kalvio_family_catalogue); DEPENDS names
 # what must be built before the test runs (simulators, plug-ins), defined before or after.
@@ -103,9 +103,10 @@ endfunction()
 # to the entries of the functions named only (a split program whose other functions never show
 # Qt Quick). NO_LEAK_CHECK: that build checks the program's memory accesses but not its leaks, for
 # a program that shows Qt Quick among so many windows that whole stacks would make it outrun its
-# time (each window it opens has its leak check in its own family's tests).
+# time (each window it opens has its leak check in its own family's tests). LOCK: every entry
+# of the program holds that CTest resource lock (programs that share a file run one at a time).
 function(kalvio_add_test name)
-  cmake_parse_arguments(T "WHOLE_STACKS;NO_LEAK_CHECK" "TIMEOUT;SPLIT"
+  cmake_parse_arguments(T "WHOLE_STACKS;NO_LEAK_CHECK" "TIMEOUT;SPLIT;LOCK"
                         "SOURCES;LIBS;ENV;COMMAND_PREFIX;LABELS;CATALOGUES;DEPENDS;SPLIT_OF;WHOLE_STACKS_OF" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
@@ -144,12 +145,16 @@ function(kalvio_add_test name)
   endif()
   if(NOT T_SPLIT)
     kalvio_register_test(${name} "${T_TIMEOUT}" "${T_LABELS}" "${T_ENV}" ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
+    if(T_LOCK)
+      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${T_LOCK})
+    endif()
     return()
   endif()
   list(GET T_SOURCES 0 source)
   get_filename_component(source ${source} ABSOLUTE)
   kalvio_test_functions(${source} functions data_driven)
   set(sharded)
+  set(entries)
   foreach(function ${functions})
     set(env ${T_ENV})
     if(function IN_LIST T_WHOLE_STACKS_OF AND address_sanitized)
@@ -158,6 +163,7 @@ function(kalvio_add_test name)
     if(NOT function IN_LIST data_driven)
       kalvio_register_test(${name}.${function} "${T_TIMEOUT}" "${T_LABELS}" "${env}"
                            ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}> ${function})
+      list(APPEND entries ${name}.${function})
       continue()
     endif()
     set(shards ${T_SPLIT})
@@ -170,8 +176,12 @@ function(kalvio_add_test name)
     foreach(k RANGE 1 ${shards})
       kalvio_register_test(${name}.${function}.${k}of${shards} "${T_TIMEOUT}" "${T_LABELS}"
                            "${env};KALVIO_ROW_SHARD=${k}/${shards}" ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}> ${function})
+      list(APPEND entries ${name}.${function}.${k}of${shards})
     endforeach()
   endforeach()
+  if(T_LOCK)
+    set_tests_properties(${entries} PROPERTIES RESOURCE_LOCK ${T_LOCK})
+  endif()
   string(REPLACE ";" "," listed "${functions}")
   string(REPLACE ";" "," sharded "${sharded}")
   add_test(NAME ${name}.functions COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DLISTED=${listed}
@@ -208,7 +218,13 @@ endfunction()
 # entry's time-out. Each entry has a configuration folder of its own in the build tree (the
 # program's and the windows' .ini files go to the user's configuration folder).
 function(kalvio_register_test entry timeout labels env)
-  add_test(NAME ${entry} COMMAND ${ARGN})
+  # A device test's simulators open pseudo-terminals: they get numbers of their own
+  # (tests/fixtures/own-terminals.sh), which no other test program of the run can open.
+  set(command ${ARGN})
+  if(labels MATCHES "(^|;)device(;|$)" AND KALVIO_OWN_TERMINALS)
+    set(command ${KALVIO_OWN_TERMINALS} ${command})
+  endif()
+  add_test(NAME ${entry} COMMAND ${command})
   # The address sanitizer's build runs each program several times slower (every allocation and
   # access checked, a stack kept for the leak report): its limits are three times as long.
   if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
@@ -355,4 +371,44 @@ function(kalvio_family_catalogue name dir)
   if(C_TARGET)
     set(${C_TARGET} ${target} PARENT_SCOPE)
   endif()
+endfunction()
+
+# kalvio_strip_program_folder(): the programs and libraries linked into the program folder
+# (build/bin, what ships) leave out their symbol tables, which nothing needs at run time (the
+# exported symbols the plug-ins and libraries resolve each other by stay). Only in a Release
+# build without sanitizers or fuzzing: those builds keep every symbol for their reports. The test
+# programs, the test plug-ins and the benchmarks lie outside the folder and keep their symbols,
+# so a test's crash still names its own functions and every exported one of the libraries.
+# KALVIO_STRIP=OFF keeps the symbols in the program folder too.
+option(KALVIO_STRIP "Link the program folder's binaries without symbol tables (Release)" ON)
+
+function(kalvio_collect_targets dir var)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    kalvio_collect_targets(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${var} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(kalvio_strip_program_folder)
+  if(NOT KALVIO_STRIP OR KALVIO_FUZZ OR NOT CMAKE_BUILD_TYPE STREQUAL "Release"
+     OR CMAKE_CXX_FLAGS MATCHES "-fsanitize" OR CMAKE_SHARED_LINKER_FLAGS MATCHES "-fsanitize")
+    return()
+  endif()
+  kalvio_collect_targets(${CMAKE_SOURCE_DIR} targets)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      get_target_property(outdir ${target} RUNTIME_OUTPUT_DIRECTORY)
+    elseif(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+      get_target_property(outdir ${target} LIBRARY_OUTPUT_DIRECTORY)
+    else()
+      continue()
+    endif()
+    if(outdir STREQUAL "${KALVIO_BIN_DIR}")
+      target_link_options(${target} PRIVATE -s)
+    endif()
+  endforeach()
 endfunction()

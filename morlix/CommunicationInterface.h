@@ -31,12 +31,16 @@ public:
         // Answers made of frames that name their own length: >= 0 is the offset, from a frame's
         // first byte, of its 32-bit little-endian data length, and nFrameOverhead the bytes of a
         // frame around its data. Such an answer is whole only when it ends with a whole frame,
-        // whatever the pattern found earlier (data may hold the bytes the pattern ends on).
+        // whatever the pattern found earlier (data may hold the bytes the pattern ends on). With
+        // oFrameEnd, the overhead is the least a frame holds around its data: a frame ends at the
+        // first oFrameEnd that ends at or beyond that (more may come before it, a check word).
         int nLengthAt = -1;
         int nFrameOverhead = 0;
         // Milliseconds the channel's own thread waits before it sends the request (a pause the
         // device prescribes before it, already at the time scale); the caller never blocks for it.
         int nPauseBeforeMs = 0;
+        // The bytes every frame of a length-framed answer ends on (empty: exactly as long as named).
+        std::string oFrameEnd;
     };
     // A request frame; owned by the plug-in until the channel signals emitFinished.
     typedef std::list<DataSequence> DataFrame;

@@ -34,6 +34,8 @@ public slots:
     virtual void vAutoConnect(const QString& port);
     virtual void vSetCompleteNameDescription(const QString& text);
     virtual void vUpdate(const QVariant& value);
+    // The program closes the plug-in's windows: reason "options" when the user closes the
+    // program, "ended" when the system ends it (nobody is there to answer a question then).
     virtual void vActionExit(const QString& reason);
     virtual void vActionExport(const QString& text);
     virtual void setWindowActive(bool active);

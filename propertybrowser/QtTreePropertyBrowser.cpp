@@ -633,7 +633,9 @@ QSize QtTreePropertyBrowser::sizeHint() const
         return base;
     const int names = qMin(m_nNameWidth, kMostNameCharacters * fontMetrics().averageCharWidth());
     const int values = qMax(readableValueWidth(), qMin(m_nValueWidth, kMostValueCharacters * fontMetrics().averageCharWidth()));
-    const int width = 2 * m_poTree->frameWidth() + names + values
+    // A row spanning both columns (the device's title) is shown whole as well.
+    const int spanned = qMin(m_nSpanWidth, (kMostNameCharacters + kMostValueCharacters) * fontMetrics().averageCharWidth());
+    const int width = 2 * m_poTree->frameWidth() + qMax(names + values, spanned)
                       + m_poTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_poTree);
     return QSize(qMax(base.width(), width), base.height());
 }

@@ -13,6 +13,8 @@ PACKAGES=(
   fontconfig fonts-dejavu-core libgl1-mesa-dri breeze-icon-theme
   # Help -> Operating instructions: the desktop's opener and a small PDF viewer that it finds.
   xdg-utils mupdf
+  # Qt's own texts (its file and print dialogs, key names) in the program's languages.
+  qttranslations5-l10n
 )
 
 # Fuzzing (./kalvio.sh fuzz) also needs clang and its libFuzzer runtime; the normal build does not.

@@ -104,10 +104,11 @@ fi
 # own, its port listed through KALVIO_EXTRA_PORTS; its pid in SERIAL_PIDS.
 start_serial_sim() {
   local name=$1 program=$2 device=$3 fd pty args
+  shift 3  # what is left: further arguments of the simulator
   [ -x "$program" ] || return 0
   mkfifo "$WORK/$name.out"
   mapfile -d '' -t args < <(args_for "$device")
-  "$program" --device "$device" "${args[@]}" > "$WORK/$name.out" 2> "$WORK/$name.log" &
+  "$program" --device "$device" "${args[@]}" "$@" > "$WORK/$name.out" 2> "$WORK/$name.log" &
   SERIAL_PIDS+=($!)
   exec {fd}< "$WORK/$name.out"
   if read -r -t 10 pty <&"$fd"; then
@@ -120,7 +121,8 @@ start_serial_sim() {
 }
 start_serial_sim "serial sensor" "$SIM_SLASH" "$SERIAL_DEVICE"
 start_serial_sim "NFC reader" "$SIM_NFC" "$NFC_DEVICE"
-start_serial_sim "register sensor" "$SIM_AMSEL" "$REGISTER_DEVICE"
+# The register sensor sends its output mode's frames by itself, as a sensor does.
+start_serial_sim "register sensor" "$SIM_AMSEL" "$REGISTER_DEVICE" --stream 50
 start_serial_sim "Folvarr sensor" "$SIM_FOLVARR" "$FOLVARR_DEVICE"
 
 RUN=("$BIN/Kalvio")
@@ -138,15 +140,21 @@ echo
 if [ "$NO_DISPLAY" = 1 ]; then
   echo "No display: Kalvio runs on a virtual display (Xvfb) that nobody can see; to see it, run ./kalvio.sh start on a desktop, or with DISPLAY set to an X server such as a VNC server's (for example DISPLAY=:1)."
 fi
-# The ports, last and plainly: what to double-click in Kalvio's device tree.
-echo "Kalvio is starting (Ctrl+C ends it and the simulated sensors). Simulated sensors: in Kalvio,"
-echo "File -> Connect to Device, open the family and a model in the device tree, double-click the port:"
+# model_of DEVICE-FILE: the model to open for a device file, as the README's table names it.
+model_of() {
+  grep -o "\`$1\`: \"[^\"]*\"" "$ROOT/README.md" 2>/dev/null | head -n 1 | sed 's/.*: "\(.*\)"$/\1/' || true
+}
+# The devices, last and plainly: their ports and the models to open.
+echo "Kalvio is starting (Ctrl+C ends it and the simulated sensors). To reach a simulated sensor in Kalvio:"
+echo "in the Detected Devices dock (File -> Detect Devices shows it) press Start Searching, then double-click the"
+echo "sensor found; or File -> Connect to Device, type the model into the device tree's search, double-click it"
+echo "and pick the port in the window's port list:"
 for entry in "${STARTED[@]}"; do
   IFS='|' read -r what port file <<<"$entry"
-  printf '  %-17s %-13s %s\n' "$what" "$port" "$file"
+  printf '  %-17s %-13s %-22s %s\n' "$what" "$port" "$file" "$(model_of "$file")"
 done
 if [ "$NETWORKED" = 1 ]; then
-  printf '  %-17s %-13s %s\n' "networked sensor" "10.200.79.50" "$(basename "$TCP_DEVICE") (found by a search)"
+  printf '  %-17s %-13s %-22s %s\n' "networked sensor" "10.200.79.50" "$(basename "$TCP_DEVICE")" "$(model_of "$(basename "$TCP_DEVICE")") (found by a search)"
 fi
 
 if [ "$NETWORKED" = 1 ]; then

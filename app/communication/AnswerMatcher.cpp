@@ -1,5 +1,7 @@
 #include "app/communication/AnswerMatcher.h"
 
+#include "utils/codecs/LengthFrame.h"
+
 namespace AppCore {
 namespace Communication {
 
@@ -47,11 +49,12 @@ AnswerMatcher::AnswerMatcher(const std::string& pattern)
     m_oExpression = QRegExp(expression, Qt::CaseSensitive, QRegExp::RegExp);
 }
 
-void AnswerMatcher::vSetFraming(int lengthAt, int overhead, std::size_t maxFrame)
+void AnswerMatcher::vSetFraming(int lengthAt, int overhead, std::size_t maxFrame, const std::string& endMark)
 {
     m_nLengthAt = lengthAt;
     m_nOverhead = overhead > 0 ? std::size_t(overhead) : 0;
     m_nMaxFrame = maxFrame;
+    m_oEndMark = endMark;
 }
 
 bool AnswerMatcher::bMatches(const std::string& buffer, std::size_t newFrom)
@@ -63,17 +66,18 @@ bool AnswerMatcher::bMatches(const std::string& buffer, std::size_t newFrom)
 
 bool AnswerMatcher::bEndsOnWholeFrame(const std::string& buffer) const
 {
-    const std::size_t lengthAt = std::size_t(m_nLengthAt);
     std::size_t at = 0;
     while (at < buffer.size()) {
-        if (at + lengthAt + 4 > buffer.size())
-            return false;  // the length has not arrived yet
-        std::size_t length = 0;
-        for (std::size_t i = 0; i < 4; ++i)
-            length |= std::size_t(quint8(buffer[at + lengthAt + i])) << (8 * i);
-        if (length > m_nMaxFrame || length + m_nOverhead > m_nMaxFrame || length + m_nOverhead == 0)
+        std::size_t end = 0;
+        switch (Utils::LengthFrame::eEnd(buffer, at, std::size_t(m_nLengthAt), m_nOverhead, m_oEndMark, m_nMaxFrame, &end)) {
+        case Utils::LengthFrame::Status::Incomplete:
+            return false;
+        case Utils::LengthFrame::Status::NoFrame:
             return true;  // no frame of ours: the pattern has decided
-        at += length + m_nOverhead;
+        case Utils::LengthFrame::Status::Whole:
+            at = end;
+            break;
+        }
     }
     return at == buffer.size();
 }

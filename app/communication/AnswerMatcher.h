@@ -18,7 +18,8 @@
 //
 // With a framing set, bytes that match are the answer only once they end on a whole frame: the
 // frames are walked from the first byte, each as long as the data length its header names plus
-// the overhead; a length beyond the bound leaves the decision to the pattern.
+// the overhead, or, with an end mark, each up to the first end mark at or beyond that length
+// (Utils::LengthFrame); a length beyond the bound leaves the decision to the pattern.
 //
 //   AnswerMatcher matcher(sequence.oExpectedAnswer);
 //   buffer += bytes; if (matcher.bMatches(buffer, buffer.size() - bytes.size())) ...
@@ -34,8 +35,9 @@ public:
     bool bMatches(const std::string& buffer, std::size_t newFrom);
 
     // Frames that name their own data length (32-bit little-endian at `lengthAt` of each frame),
-    // `overhead` bytes around the data; a negative `lengthAt` turns the framing off.
-    void vSetFraming(int lengthAt, int overhead, std::size_t maxFrame);
+    // `overhead` bytes around the data (at least, when they end on `endMark`); a negative
+    // `lengthAt` turns the framing off.
+    void vSetFraming(int lengthAt, int overhead, std::size_t maxFrame, const std::string& endMark = std::string());
 
     bool bMatchesAnything() const { return m_eKind == Kind::Anything; }
     bool bIsPlainText() const { return m_eKind == Kind::PlainText; }
@@ -52,6 +54,7 @@ private:
     int m_nLengthAt = -1;
     std::size_t m_nOverhead = 0;
     std::size_t m_nMaxFrame = 0;
+    std::string m_oEndMark;
 };
 
 } // namespace Communication

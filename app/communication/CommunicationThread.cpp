@@ -81,13 +81,13 @@ public:
     std::string m_oMatcherPattern;
 
     // Worker only: the matcher for `pattern` with the given framing.
-    AnswerMatcher& oMatcher(const std::string& pattern, int lengthAt, int overhead)
+    AnswerMatcher& oMatcher(const std::string& pattern, int lengthAt, int overhead, const std::string& endMark)
     {
         if (!m_poMatcher || m_oMatcherPattern != pattern) {
             m_poMatcher = std::make_unique<AnswerMatcher>(pattern);
             m_oMatcherPattern = pattern;
         }
-        m_poMatcher->vSetFraming(lengthAt, overhead, MaxAnswerBytes);
+        m_poMatcher->vSetFraming(lengthAt, overhead, MaxAnswerBytes, endMark);
         return *m_poMatcher;
     }
 
@@ -291,6 +291,12 @@ bool CommunicationThread::bOpenConnection()
     return serial->bOpen();
 }
 
+bool CommunicationThread::bPortWasInUse() const
+{
+    const SerialPortDevice* serial = m_poPrivate->m_poSerial;
+    return serial && serial->eOpenFailure() == SerialPortDevice::OpenFailure::InUse;
+}
+
 void CommunicationThread::vCloseConnection()
 {
     CommunicationThreadPrivate* d = m_poPrivate;
@@ -442,7 +448,7 @@ void CommunicationThread::vWorkFrame(DataFrame* frame, const QElapsedTimer* sent
         }
         bool matched = false;
         if (sequence.dTimeout != 0.0) {
-            AnswerMatcher& matcher = d->oMatcher(sequence.oExpectedAnswer, sequence.nLengthAt, sequence.nFrameOverhead);
+            AnswerMatcher& matcher = d->oMatcher(sequence.oExpectedAnswer, sequence.nLengthAt, sequence.nFrameOverhead, sequence.oFrameEnd);
             std::string buffer;
             bool full = false;
             // Keeps the new bytes (up to the bound) and tells whether the answer is there now.

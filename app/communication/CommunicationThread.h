@@ -60,6 +60,8 @@ public:
 
     // True while the worker thread runs (it starts with the first appended frame).
     bool bIsRunning() const;
+    // Whether the last bOpenConnection of a serial channel failed because another holds the port.
+    bool bPortWasInUse() const;
 
 private:
     friend class CommunicationThreadPrivate;

@@ -3,6 +3,7 @@
 #include "morlix/PortSettings.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QReadWriteLock>
 
 #include <atomic>
@@ -14,6 +15,11 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+
+// A port that cannot be taken is no news while a search offers every port to the plug-ins'
+// probes: it is told only when asked (QT_LOGGING_RULES="kalvio.serial.debug=true"). A connect that
+// fails on it tells the user (the device manager).
+Q_LOGGING_CATEGORY(lcSerial, "kalvio.serial", QtInfoMsg)
 
 namespace AppCore {
 namespace Communication {
@@ -121,6 +127,7 @@ public:
     int fd = -1;
     int wakeFd = -1;
     bool retired = false;  // vRetire: no open any more
+    SerialPortDevice::OpenFailure failure = SerialPortDevice::OpenFailure::None;  // of the last open
     Morlix::PortSettings lineSettings;  // what the port is configured with
     Morlix::PortSettings settings;      // the copy handed out by poPortSettings
 
@@ -136,24 +143,27 @@ bool SerialPortDevicePrivate::bOpenLocked()
 {
     if (fd >= 0)
         return true;
+    failure = SerialPortDevice::OpenFailure::CannotOpen;
     if (retired || lineSettings.oPortName.isEmpty())
         return false;
     const QByteArray path = oDevicePath(lineSettings.oPortName);
     const int handle = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0) {
-        qWarning() << "SerialPortDevice: cannot open" << path << ::strerror(errno);
+        qCDebug(lcSerial) << "SerialPortDevice: cannot open" << path << ::strerror(errno);
         return false;
     }
     if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
-        qWarning() << "SerialPortDevice: port in use" << path;
+        qCDebug(lcSerial) << "SerialPortDevice: port in use" << path;
+        failure = SerialPortDevice::OpenFailure::InUse;
         ::close(handle);
         return false;
     }
     if (!bApplyLineSettings(handle, lineSettings)) {
-        qWarning() << "SerialPortDevice: cannot configure" << path;
+        qCDebug(lcSerial) << "SerialPortDevice: cannot configure" << path;
         ::close(handle);
         return false;
     }
+    failure = SerialPortDevice::OpenFailure::None;
     // Raise DTR and RTS where the port has modem lines; ports without them are fine.
     int lines = TIOCM_DTR | TIOCM_RTS;
     (void)::ioctl(handle, TIOCMBIS, &lines);
@@ -262,6 +272,12 @@ bool SerialPortDevice::bOpen()
 {
     QWriteLocker locker(&m_poPrivate->lock);
     return m_poPrivate->bOpenLocked();
+}
+
+SerialPortDevice::OpenFailure SerialPortDevice::eOpenFailure() const
+{
+    QReadLocker locker(&m_poPrivate->lock);
+    return m_poPrivate->failure;
 }
 
 void SerialPortDevice::vRetire()

@@ -45,6 +45,10 @@ public:
 
     // Not part of the plug-in contract (added after it).
     bool bIsOpen() const;
+    // Why the last open failed: the port is held (by another connection of this program or by
+    // another program), or it could not be opened or configured.
+    enum class OpenFailure { None, InUse, CannotOpen };
+    OpenFailure eOpenFailure() const;
     // Waits up to msecs for input to read (true), or returns false on time-out, when the
     // port is closed or closes meanwhile (vClose from another thread wakes the wait).
     bool bWaitForReadyRead(int msecs);

@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
@@ -27,6 +28,16 @@ namespace {
 DeviceManager* manager()
 {
     return TSingleton<DeviceManager>::instance();
+}
+
+// The dock's narrowest; it grows for a long product name.
+const int kMinimumWidth = 375;
+
+// A row's device as the device manager knows it (its shown name may be translated).
+QString oDeviceOf(const QTreeWidgetItem* item)
+{
+    const QVariant id = item->data(0, Qt::UserRole);
+    return id.isValid() ? id.toString() : item->text(0);
 }
 } // namespace
 
@@ -53,7 +64,7 @@ DeviceDetectedGui::DeviceDetectedGui(QWidget* parent)
     m_poUi->treeWidget->viewport()->installEventFilter(this);
     vFitColumns();
     setMaximumWidth(550);
-    setMinimumWidth(375);
+    setMinimumWidth(kMinimumWidth);
     setMinimumHeight(270);
     m_poUi->treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
 
@@ -106,6 +117,7 @@ void DeviceDetectedGui::vPrepareSearch(int ports)
     m_poUi->progressBar->setMinimum(0);
     m_poUi->progressBar->setMaximum((ports + 30) * 100);
     m_poUi->progressBar->setValue(0);
+    m_poUi->progressBar->setTextVisible(false);
     m_bStopAsked = false;
     QTimer::singleShot(0, this, &DeviceDetectedGui::vUpdateProgressBar);
 }
@@ -132,6 +144,10 @@ void DeviceDetectedGui::vUpdateProgressBar()
         button->setText(tr("Start Searching"));
         button->setAccessibleName(QStringLiteral("Start"));
         m_poUi->connectionType->setEnabled(true);
+        // The bar empties and tells what the search found.
+        bar->setValue(bar->minimum());
+        bar->setTextVisible(true);
+        vShowFoundCount();
         emit vStopSearch();
         return;
     }
@@ -180,14 +196,14 @@ void DeviceDetectedGui::vItemDoubleClicked(QTreeWidgetItem* item, int coulumn)
     Q_UNUSED(coulumn);
     if (!item)
         return;
-    manager()->vConnectDirectToSesnsor(false, item->text(0), item->text(1));
+    manager()->vConnectDirectToSesnsor(false, oDeviceOf(item), item->text(1));
 }
 
 void DeviceDetectedGui::onCustomContextMenuRequested(QPoint pos)
 {
     QTreeWidget* tree = m_poUi->treeWidget;
     QTreeWidgetItem* item = tree->itemAt(pos);
-    if (!item || item->text(0) != QLatin1String("TESK"))
+    if (!item || oDeviceOf(item) != QLatin1String("TESK"))
         return;
     QMenu menu(this);
     QAction* change = menu.addAction(tr("Change IP"));
@@ -229,7 +245,11 @@ void DeviceDetectedGui::changeEvent(QEvent* ev)
     if (ev->type() == QEvent::LanguageChange) {
         m_poUi->retranslateUi(widget());
         setWindowTitle(tr("Detected Devices"));
-        vFitColumns();
+        // The names of the listed devices in the new language (not while the program ends).
+        if (TSingleton<DeviceManager>::exists())
+            vUpdateSensorList();
+        else
+            vFitColumns();
         if (m_bRestoreInterface) {
             m_poUi->connectionType->setCurrentIndex(m_nInterfaceIndex);
             m_bRestoreInterface = false;
@@ -265,13 +285,24 @@ void DeviceDetectedGui::vUpdateSensorList()
         const QString name = QString::fromStdString(record.name());
         const QString port = QString::fromStdString(record.comPort());
         auto* item = new QTreeWidgetItem(tree);
-        item->setText(0, QString::fromStdString(record.id()));
+        // The product's name in the user's language where the sensors' translations give one.
+        const QString id = QString::fromStdString(record.id());
+        item->setData(0, Qt::UserRole, id);
+        item->setText(0, QCoreApplication::translate("SensorNames", id.toUtf8().constData()));
         item->setIcon(0, QIcon(QString::fromStdString(record.icon())));
         const bool address = name == QLatin1String("TESK") || name.startsWith(QLatin1String("Torna"));
         item->setText(1, address ? PortText::oAddress(port) : port);
     }
     vFitColumns();
     tree->sortByColumn(0, Qt::AscendingOrder);
+    vShowFoundCount();
+}
+
+void DeviceDetectedGui::vShowFoundCount()
+{
+    QProgressBar* bar = m_poUi->progressBar;
+    const int found = m_poUi->treeWidget->topLevelItemCount();
+    bar->setFormat(found == 1 ? tr("1 device found") : tr("%1 devices found").arg(found));
 }
 
 void DeviceDetectedGui::vFitColumns()
@@ -283,6 +314,13 @@ void DeviceDetectedGui::vFitColumns()
     // name; then it is as wide as its caption and texts instead.
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const int caption = header->fontMetrics().horizontalAdvance(tree->headerItem()->text(1)) + 2 * margin;
+    // The dock grows (up to its widest) until both columns show whole: the caption of the
+    // communication information is not pushed out of sight beside a long product name.
+    const int column = qMax(caption, static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(1));
+    const int around = width() - tree->viewport()->width();
+    const int wanted = qBound(kMinimumWidth, header->sectionSize(0) + column + around, maximumWidth());
+    if (isVisible() && wanted != minimumWidth())
+        setMinimumWidth(wanted);
     if (tree->viewport()->width() - header->sectionSize(0) >= caption) {
         if (!header->stretchLastSection()) {
             // Stretched, the column never gets narrower than it was before: its caption's width.
@@ -308,7 +346,7 @@ QMap<QString, QString> DeviceDetectedGui::oListedSensors() const
     QTreeWidget* tree = m_poUi->treeWidget;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = tree->topLevelItem(i);
-        listed.insert(item->text(1), item->text(0));
+        listed.insert(item->text(1), oDeviceOf(item));
     }
     return listed;
 }

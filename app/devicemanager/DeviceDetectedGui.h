@@ -69,6 +69,8 @@ private:
     // sideways.
     void vFitColumns();
     int nPortCount() const;
+    // The bar's text once a search has ended: how many devices the list holds.
+    void vShowFoundCount();
 
     DeviceDetectedUi* m_poUi;
     bool m_bEditing;

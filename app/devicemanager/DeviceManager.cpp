@@ -7,14 +7,19 @@
 #include "app/devicemanager/PortText.h"
 #include "app/devicemanager/ProtocolScanner.h"
 #include "app/devicemanager/SensorScanner.h"
+#include "morlix/MdiSubWindow.h"
 #include "morlix/PluginInterface.h"
 #include "morlix/PluginManager.h"
 #include "utils/TSingleton.h"
+#include "utils/platform/Prompt.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QMetaType>
+#include <QPointer>
 #include <QSet>
 #include <algorithm>
 
@@ -41,6 +46,17 @@ QString oCanonicalPort(const QString& port)
     const QString path = port.startsWith(QLatin1Char('/')) ? port : QStringLiteral("/dev/") + port;
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return canonical.isEmpty() ? path : canonical;
+}
+
+// The sub-window that holds a plug-in instance, or null.
+QMdiSubWindow* poWindowOf(Morlix::PluginInterface* plugin)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (Morlix::MdiSubWindow* sub : top->findChildren<Morlix::MdiSubWindow*>())
+            if (sub->poInterface() == plugin)
+                return sub;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -174,10 +190,11 @@ void DeviceManager::vRegisterConnection(const Morlix::PortSettings& settings, Mo
     // A serial port that does not open gives no channel: the instance is not connected, and
     // the next connect asks again. A TCP/IP channel connects with its first frame.
     if (!created->bOpenConnection() && settings.nConnectionType != 1) {
-        qWarning() << "The port" << settings.oPortName << "could not be opened";
+        const bool inUse = created->bPortWasInUse();
         delete created;
         if (channel)
             *channel = nullptr;
+        vReportPortNotOpened(plugin, settings.oPortName, inUse);
         return;
     }
     if (channel)
@@ -220,6 +237,38 @@ QList<Morlix::PluginInterface*> DeviceManager::oRegisteredPlugins() const
     return oUniqueInstances();
 }
 
+// The window that asked learns why it stays offline, once the connect step that asked has
+// returned (a message box's own event loop must not run inside the plug-in's request).
+void DeviceManager::vReportPortNotOpened(Morlix::PluginInterface* plugin, const QString& port, bool inUse)
+{
+    QString text;
+    if (!inUse) {
+        text = tr("The port %1 could not be opened.").arg(port);
+    } else {
+        const QString holder = oPortHolder(port);
+        text = holder.isEmpty() ? tr("The port %1 is in use by another program.").arg(port)
+                                : tr("The port %1 is in use by the window \"%2\".").arg(port, holder);
+    }
+    QPointer<QWidget> window = poWindowOf(plugin);
+    const QString title = tr("Connecting to sensor...");
+    QMetaObject::invokeMethod(this, [window, title, text] { Utils::Prompt::warning(window, title, text); },
+                              Qt::QueuedConnection);
+}
+
+QString DeviceManager::oPortHolder(const QString& port) const
+{
+    const QString wanted = oCanonicalPort(port);
+    for (auto it = m_poData->m_oChannels.constBegin(); it != m_poData->m_oChannels.constEnd(); ++it) {
+        const Morlix::PortSettings* settings = it.value() ? it.value()->poPortSettings() : nullptr;
+        if (!settings || settings->nConnectionType == 1 || oCanonicalPort(settings->oPortName) != wanted)
+            continue;
+        if (QMdiSubWindow* sub = poWindowOf(it.key()))
+            return sub->windowTitle();
+        return it.key()->getSensorName();
+    }
+    return QString();
+}
+
 bool DeviceManager::bPortInUse(const QString& port) const
 {
     if (port.isEmpty())
@@ -254,11 +303,11 @@ void DeviceManager::vUpdatePlugins(const QVariant& value)
             plugin->vUpdate(value);
 }
 
-void DeviceManager::vExitPlugins()
+void DeviceManager::vExitPlugins(const QString& reason)
 {
     for (Morlix::PluginInterface* plugin : oUniqueInstances())
         if (m_oInstances.contains(plugin))
-            plugin->vActionExit(QStringLiteral("options"));
+            plugin->vActionExit(reason);
 }
 
 void DeviceManager::vSetSensorStatus(Morlix::PluginInterface* plugin, const std::string& status)

@@ -52,7 +52,8 @@ public:
 
     // Broadcasts to every registered instance (once per instance).
     void vUpdatePlugins(const QVariant& value);
-    void vExitPlugins();
+    // reason: see Morlix::PluginInterface::vActionExit.
+    void vExitPlugins(const QString& reason = QStringLiteral("options"));
 
     // Search and matching
     void vStartSensorScan(int interfaces);
@@ -106,6 +107,10 @@ private slots:
 
 private:
     void vSetSensorStatus(Morlix::PluginInterface* plugin, const std::string& status);
+    // A connect whose serial port did not open: the window that asked is told why.
+    void vReportPortNotOpened(Morlix::PluginInterface* plugin, const QString& port, bool inUse);
+    // The title of this program's window whose connection holds the serial port (empty: none).
+    QString oPortHolder(const QString& port) const;
     void vAddDiscovered(const QString& key, const Morlix::SensorBasic& record);
     bool bMatchFind(const QString& port, const Morlix::SensorBasic& found);
     SensorMap& oDiscoveredForWrite();

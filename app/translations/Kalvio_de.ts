@@ -50,6 +50,14 @@
   <context>
     <name>AppCore::DeviceManagerSystem::DeviceDetectedGui</name>
     <message>
+      <source>1 device found</source>
+      <translation>1 Gerät gefunden</translation>
+    </message>
+    <message>
+      <source>%1 devices found</source>
+      <translation>%1 Geräte gefunden</translation>
+    </message>
+    <message>
       <source>Detected Devices</source>
       <translation>Gefundene Geräte</translation>
     </message>
@@ -107,6 +115,25 @@
     <message>
       <source>Detected Devices</source>
       <translation>Gefundene Geräte</translation>
+    </message>
+  </context>
+  <context>
+    <name>AppCore::DeviceManagerSystem::DeviceManager</name>
+    <message>
+      <source>The port %1 could not be opened.</source>
+      <translation>Der Port %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+      <source>The port %1 is in use by another program.</source>
+      <translation>Der Port %1 wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+      <source>The port %1 is in use by the window &quot;%2&quot;.</source>
+      <translation>Der Port %1 wird vom Fenster &quot;%2&quot; verwendet.</translation>
+    </message>
+    <message>
+      <source>Connecting to sensor...</source>
+      <translation>Verbindung zum Sensor wird hergestellt...</translation>
     </message>
   </context>
   <context>
@@ -299,6 +326,12 @@
       <source>No program to show PDF documents was found. The operating instructions are in the file:
 %1</source>
       <translation>Es wurde kein Programm gefunden, das PDF-Dokumente anzeigt. Die Betriebsanleitung steht in der Datei:
+%1</translation>
+    </message>
+    <message>
+      <source>The program that showed the operating instructions ended with an error. The operating instructions are in the file:
+%1</source>
+      <translation>Das Programm, das die Betriebsanleitung zeigte, endete mit einem Fehler. Die Betriebsanleitung steht in der Datei:
 %1</translation>
     </message>
   </context>

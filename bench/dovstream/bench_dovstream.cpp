@@ -15,7 +15,11 @@
 // pairs' ratios (switching over steady) and how often an output lamp was redrawn a second. Then
 // the packets decoded a second, and the private memory at the start and at the end of the
 // measuring, in all, beside what the charts' bounded histories hold and in the allocator's heaps
-// (KALVIO_BENCH_SECONDS=180 measures half an hour of streaming).
+// (KALVIO_BENCH_SECONDS=180 measures half an hour of streaming). Then the stream runs on to
+// KALVIO_BENCH_STREAM_MINUTES from its start (default 4; bench/run: 20), with a line of the
+// resident memory and the samples each plot keeps at every whole minute, and the resident memory's
+// growth from the half of the stream to its end is reported: it levels off once every plot keeps
+// as many samples as its cap allows.
 // Run alone: build/bench/bin/bench_dovstream (bench/run runs every benchmark); KALVIO_BENCH_SHOT
 // names a PNG file for a picture of the window at the end.
 #include "DovBench.h"
@@ -35,9 +39,11 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -80,6 +86,65 @@ double dHistoryBytes(const Utils::Charts::GenericChart* chart)
     return bytes;
 }
 
+// The resident memory of the process (VmRSS), in bytes; 0 where it cannot be read.
+double dResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024.0;
+    }
+    return 0;
+}
+
+// The samples each plot of the chart keeps, "a/b/c/d".
+QString oKept(const Utils::Charts::GenericChart* chart)
+{
+    QStringList counts;
+    for (int plot = 0; plot < chart->count(); ++plot)
+        counts << QString::number(chart->getData(plot)->size());
+    return counts.join(QLatin1Char('/'));
+}
+
+// The resident memory at the whole minutes of the stream, one line a minute; `at(minute)` gives
+// the figure of a minute taken (0 when not).
+class MinuteMemory
+{
+public:
+    MinuteMemory(const Utils::Charts::GenericChart* chart, int minutes)
+        : m_chart(chart)
+        , m_resident(size_t(minutes + 1), 0.0)
+    {
+        m_clock.start();
+        m_timer.setInterval(1000);
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() { vTake(); });
+        m_timer.start();
+    }
+
+    double dMinutes() const { return double(m_clock.elapsed()) / 60000.0; }
+    double at(int minute) const { return m_resident.at(size_t(minute)); }
+
+private:
+    void vTake()
+    {
+        const int minute = int(m_clock.elapsed() / 60000);
+        if (minute < 1 || minute >= int(m_resident.size()) || m_resident[size_t(minute)] > 0)
+            return;
+        m_resident[size_t(minute)] = dResidentBytes();
+        std::printf("dovstream minute %d: resident %.1f MB, private %.1f MB, samples kept per plot %s\n", minute,
+                    dMegabytes(m_resident[size_t(minute)]),
+                    dMegabytes(double(Utils::Platform::ProcessMemory::privateBytes())), qPrintable(oKept(m_chart)));
+        std::fflush(stdout);
+    }
+
+    const Utils::Charts::GenericChart* m_chart;
+    std::vector<double> m_resident;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -97,6 +162,10 @@ int main(int argc, char* argv[])
     const int rounds = qEnvironmentVariableIsSet("KALVIO_BENCH_ROUNDS")
         ? qMax(1, qEnvironmentVariableIntValue("KALVIO_BENCH_ROUNDS"))
         : 5;
+    // The minutes of streaming in all, from the stream's start (bench/run: 20).
+    const int streamMinutes = qEnvironmentVariableIsSet("KALVIO_BENCH_STREAM_MINUTES")
+        ? qMax(2, qEnvironmentVariableIntValue("KALVIO_BENCH_STREAM_MINUTES"))
+        : 4;
     QTemporaryDir work;
     QDir::setCurrent(work.path());
 
@@ -129,6 +198,7 @@ int main(int argc, char* argv[])
         std::printf("BENCH dovstream failed: the stream did not start\n");
         return 1;
     }
+    MinuteMemory minutes(chart, streamMinutes);
     // Warm-up: the charts fill their history to its bound (900000 samples, 30 s of distances),
     // so that the rounds see the window as it runs for good.
     vRun(35000);
@@ -233,5 +303,21 @@ int main(int argc, char* argv[])
     // the replots' large blocks are carved from the heap.
     std::printf("BENCH dovstream_heap_growth %.1f MB target < 2 (%.1f MB -> %.1f MB)\n",
                 dMegabytes(heapAfter - heapBefore), dMegabytes(heapBefore), dMegabytes(heapAfter));
+    // The stream runs on to its end: the memory must level off once the kept samples reach
+    // their cap, between the half of the stream and its end.
+    while (minutes.dMinutes() < streamMinutes + 1.0 / 30.0)
+        vRun(1000);
+    const int half = streamMinutes / 2;
+    const double first = minutes.at(1);
+    const double middle = minutes.at(half);
+    const double last = minutes.at(streamMinutes);
+    if (first <= 0 || middle <= 0 || last <= 0) {
+        std::printf("BENCH dovstream_resident_memory_level failed: no resident memory read\n");
+        return 0;
+    }
+    std::printf("BENCH dovstream_resident_memory_level %.1f MB target < 2 (growth from %d to %d minutes of "
+                "streaming; resident %.1f MB at 1, %.1f MB at %d, %.1f MB at %d minutes; samples kept %s)\n",
+                dMegabytes(last - middle), half, streamMinutes, dMegabytes(first), dMegabytes(middle), half,
+                dMegabytes(last), streamMinutes, qPrintable(oKept(chart)));
     return 0;
 }

@@ -2,7 +2,8 @@
 // unless QT_QPA_PLATFORM says otherwise), connected through the program's channel to the
 // simulated sensor on a pseudo-terminal, whose values do not change. With live data switched off
 // the window should do nothing but wait; with it on, a poll whose values did not change should
-// cost next to nothing. The process's processor time (user + system, this process only: the
+// cost next to nothing. A second window then connects to a sensor sending the simulator's default
+// moving distance, and is measured with live data on (a new segment and value each poll). The process's processor time (user + system, this process only: the
 // simulator is a child of its own) is measured over a span of the running event loop
 // (KALVIO_BENCH_SECONDS, default 5 s), as a share of one core, with live data on and off, and the
 // polls the simulator received in each span (none are expected with live data off), and with live
@@ -96,22 +97,13 @@ void setLiveData(EskarTest::DeviceWindow* window, bool on)
         live->trigger();
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Starts the simulator with the given commands and connects a shown window to it; whether it
+// went online.
+bool bConnected(EskarTest::Bench& bench, const QStringList& commands)
 {
-    if (qEnvironmentVariableIsEmpty("KALVIO_SOURCE_DIR"))
-        qputenv("KALVIO_SOURCE_DIR", KALVIO_SOURCE_TREE);
-    QApplication app(argc, argv);
-    BenchProcess::vPrepare("bench_eskar_idle");
-    // The simulator logs into a file: the log's pipe would wake this process for every poll.
-    QTemporaryDir simulatorLogs;
-    SimProcess::vSetLogFolder(simulatorLogs.path());
-
     // The connect's pauses are shortened; the spans themselves run at the real time scale.
     Utils::Platform::Pause::setTimeScale(0.1);
-    EskarTest::Bench bench;
-    bool ok = bench.bStart({"delay 0", "distance mm 300"});
+    bool ok = bench.bStart(commands);
     EskarTest::DeviceWindow* window = bench.window.get();
     if (ok) {
         window->resize(1280, 1024);
@@ -124,11 +116,30 @@ int main(int argc, char** argv)
                  [window]() { return !window->bConnectPhase() && !window->bProgressShown(); }, 30000)
             && window->isOnline();
     }
-    if (!ok) {
+    Utils::Platform::Pause::setTimeScale(1.0);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("KALVIO_SOURCE_DIR"))
+        qputenv("KALVIO_SOURCE_DIR", KALVIO_SOURCE_TREE);
+    QApplication app(argc, argv);
+    BenchProcess::vPrepare("bench_eskar_idle");
+    // The simulator logs into a file: the log's pipe would wake this process for every poll.
+    QTemporaryDir simulatorLogs;
+    SimProcess::vSetLogFolder(simulatorLogs.path());
+
+    EskarTest::Bench bench;
+    // A steady value first (the line of a held value grows as time goes on), then the moving
+    // value the simulator sends by default (a new segment and a new value box each poll).
+    if (!bConnected(bench, {"delay 0", "distance mm 300"})) {
         std::printf("BENCH eskar_idle failed (not connected)\n");
         return 1;
     }
-    Utils::Platform::Pause::setTimeScale(1.0);
+    EskarTest::DeviceWindow* window = bench.window.get();
     setLiveData(window, true);
     PaintTally paints;
     paints.vStart();
@@ -143,10 +154,24 @@ int main(int argc, char** argv)
     }
     std::fprintf(stderr, "bench_eskar_idle: %d s each; polls received: %d with live data on, %d with it off\n",
                  spanMs() / 1000, live.nPolls, idle.nPolls);
-    std::printf("BENCH eskar_idle_cpu_live_data_on %.2f %% target < 0.5\n", live.dCorePercent);
+    std::printf("BENCH eskar_idle_cpu_live_data_on %.2f %% target < 0.4\n", live.dCorePercent);
     std::printf("BENCH eskar_idle_cpu_live_data_off %.2f %% target < 0.5\n", idle.dCorePercent);
     if (live.nRequests > 0)
         std::printf("BENCH eskar_idle_switches_per_request %.2f (%d requests with live data on)\n",
                     double(live.nSwitches) / live.nRequests, live.nRequests);
+    // The first window stays connected with live data off (it does nothing, as measured above).
+    window->hide();
+    EskarTest::Bench moving;
+    if (!bConnected(moving, {"delay 0"})) {
+        std::printf("BENCH eskar_idle_moving failed (not connected)\n");
+        return 0;
+    }
+    setLiveData(moving.window.get(), true);
+    PaintTally movingPaints;
+    movingPaints.vStart();
+    const Span movingSpan = measure(moving);
+    movingPaints.vPrint("live data on, moving value");
+    std::fprintf(stderr, "bench_eskar_idle: %d polls received with a moving value\n", movingSpan.nPolls);
+    std::printf("BENCH eskar_idle_cpu_live_data_on_moving %.2f %% target < 0.6\n", movingSpan.dCorePercent);
     return 0;
 }

@@ -7,7 +7,9 @@
 // which the program has not loaded every family's plug-in by then fails the benchmark.
 // Each start of the program is followed by one of the floor (floor_startup, next to this
 // benchmark: a bare Qt window with a menu, a tool bar, a dock holding a tree and a multi-document
-// area), timed the same way; the ratio of the two medians is printed too.
+// area), timed the same way; the ratio of the two medians is printed too. Beside the time, the
+// processor time each start took (user and system, the program and what it started, up to its
+// end just after the first paint), with the same medians and ratio.
 // Run alone: build/bench/bin/bench_startup (bench/run runs every benchmark).
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -33,8 +36,19 @@ qint64 monotonicNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// One start: ms to the first window, or -1 (the reason on the error output).
-double startOnce(const QString& program, const QString& probeDir, QString* shown, QStringList* loaded)
+// The processor time, in ms, of the children of this process that have ended.
+double childrenCpuMs()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// One start: ms to the first window, or -1 (the reason on the error output); *cpuMs takes the
+// processor time of the start.
+double startOnce(const QString& program, const QString& probeDir, QString* shown, QStringList* loaded,
+                 double* cpuMs)
 {
     QTemporaryDir scratch;
     const QString report = scratch.filePath(QStringLiteral("shown"));
@@ -51,6 +65,7 @@ double startOnce(const QString& program, const QString& probeDir, QString* shown
     // The program's own log lines are no part of the figure.
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
+    const double cpuBefore = childrenCpuMs();
     const qint64 started = monotonicNs();
     process.start(program, QStringList());
     if (!process.waitForFinished(30000)) {
@@ -59,6 +74,7 @@ double startOnce(const QString& program, const QString& probeDir, QString* shown
         process.waitForFinished();
         return -1.0;
     }
+    *cpuMs = childrenCpuMs() - cpuBefore;
     QFile file(report);
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "bench_startup: the program ended (code %d) without showing a window\n",
@@ -97,9 +113,12 @@ int main(int argc, char** argv)
     QString shown;
     std::vector<double> times;
     std::vector<double> floorTimes;
+    std::vector<double> cpu;
+    std::vector<double> floorCpu;
     for (int run = 0; run <= Runs; ++run) {
         QStringList loaded;
-        const double ms = startOnce(program, probes, &shown, &loaded);
+        double cpuMs = 0.0;
+        const double ms = startOnce(program, probes, &shown, &loaded, &cpuMs);
         if (ms < 0.0) {
             std::printf("BENCH startup_first_window failed\n");
             return 1;
@@ -117,11 +136,15 @@ int main(int argc, char** argv)
         }
         QString floorShown;
         QStringList floorLoaded;
-        const double floorMs = withFloor ? startOnce(floor, probes, &floorShown, &floorLoaded) : 0.0;
+        double floorCpuMs = 0.0;
+        const double floorMs = withFloor ? startOnce(floor, probes, &floorShown, &floorLoaded, &floorCpuMs) : 0.0;
         if (run > 0) {  // the first run warms the file cache
             times.push_back(ms);
-            if (floorMs > 0.0)
+            cpu.push_back(cpuMs);
+            if (floorMs > 0.0) {
                 floorTimes.push_back(floorMs);
+                floorCpu.push_back(floorCpuMs);
+            }
         }
     }
     std::sort(times.begin(), times.end());
@@ -129,7 +152,10 @@ int main(int argc, char** argv)
                  families.size(), qPrintable(bin), qPrintable(families.join(QLatin1Char(' '))), qPrintable(shown),
                  Runs, times.front(), times.back());
     const double median = times.at(times.size() / 2);
+    std::sort(cpu.begin(), cpu.end());
+    const double cpuMedian = cpu.at(cpu.size() / 2);
     std::printf("BENCH startup_first_window %.1f ms target < 150\n", median);
+    std::printf("BENCH startup_cpu %.1f ms target info\n", cpuMedian);
     if (floorTimes.size() != times.size()) {
         std::printf("BENCH startup_ratio skipped: the floor %s did not show its window\n", qPrintable(floor));
         return 0;
@@ -138,6 +164,11 @@ int main(int argc, char** argv)
     const double floorMedian = floorTimes.at(floorTimes.size() / 2);
     std::printf("BENCH startup_floor_first_window %.1f ms (%.1f to %.1f)\n", floorMedian, floorTimes.front(),
                 floorTimes.back());
-    std::printf("BENCH startup_ratio %.2f x target <= 2.0\n", median / floorMedian);
+    std::printf("BENCH startup_ratio %.2f x target <= 1.8\n", median / floorMedian);
+    std::sort(floorCpu.begin(), floorCpu.end());
+    const double floorCpuMedian = floorCpu.at(floorCpu.size() / 2);
+    std::printf("BENCH startup_floor_cpu %.1f ms (%.1f to %.1f)\n", floorCpuMedian, floorCpu.front(), floorCpu.back());
+    if (floorCpuMedian > 0.0)
+        std::printf("BENCH startup_cpu_ratio %.2f x target <= 2.5\n", cpuMedian / floorCpuMedian);
     return 0;
 }

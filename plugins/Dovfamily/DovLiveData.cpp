@@ -145,6 +145,7 @@ void DovLiveData::vTakePeak(const QByteArray& packet, const DovHead& head)
         return;
     }
     const int intensity = DovMeasurement::nTeskIntensity(head.nIntensityRaw);
+    vKeepOneSpan(1);
     m_poChart->vAppendData(0, head.nTemperature, m_bShown[0]);
     m_nMeasuringRate = head.nMeasuringRate;
     m_poChart->vAppendData(2, m_nMeasuringRate, m_bShown[2]);
@@ -187,6 +188,7 @@ void DovLiveData::vTakeContinuous(const QByteArray& packet, const DovHead& head,
 
     const QVector<DovRecord> records = DovMeasurement::oRecords(packet, head);
     if (!records.isEmpty()) {
+        vKeepOneSpan(records.size());
         QVector<DovLog::Record> lines;
         lines.reserve(records.size());
         for (const DovRecord& record : records) {
@@ -206,6 +208,8 @@ void DovLiveData::vTakeContinuous(const QByteArray& packet, const DovHead& head,
         return;
     }
     const QVector<quint16> raw = DovMeasurement::oDistances(packet, head);
+    if (!raw.isEmpty())
+        vKeepOneSpan(raw.size());
     QVector<double> distances;
     distances.reserve(raw.size());
     for (quint16 value : raw) {
@@ -217,6 +221,22 @@ void DovLiveData::vTakeContinuous(const QByteArray& packet, const DovHead& head,
         m_poLog->vCheckSize();
         m_poLog->vWrite(DovLog::oDistanceLines(now, head.nTemperature, m_nMeasuringRate, distances));
     }
+}
+
+void DovLiveData::vKeepOneSpan(int recordsPerPacket)
+{
+    // The temperature and the rate come once a packet, the distances once a record. With the
+    // chart's one cap for all, the temperature and rate plots (and the timeline, which follows
+    // the temperature) would reach back as many times further than the distances as a packet
+    // has records (75 minutes against 30 s at the top rate), and the memory would grow for over
+    // an hour. Capped at the distances' cap over the records per packet, they keep the span of
+    // time the distances keep: the stretch the user can page back to with the measurement drawn.
+    if (recordsPerPacket == m_nCappedRecords || recordsPerPacket < 1)
+        return;
+    m_nCappedRecords = recordsPerPacket;
+    const int kept = (m_poChart->nHistoryLimit(3) + recordsPerPacket - 1) / recordsPerPacket;
+    m_poChart->setHistoryLimit(0, kept);
+    m_poChart->setHistoryLimit(2, kept);
 }
 
 void DovLiveData::vResetEncoderChart()

@@ -67,6 +67,7 @@ private:
     void vTakePeak(const QByteArray& packet, const DovHead& head);
     void vTakeContinuous(const QByteArray& packet, const DovHead& head, double timeValue);
     void vAppendEncoderDistance(double distance, quint16 count);
+    void vKeepOneSpan(int recordsPerPacket);
     float fTeskDistance(quint16 raw) const;
 
     DovModel m_eModel;
@@ -86,6 +87,8 @@ private:
     int m_nMeasuringRate = 0;
     int m_nOutputStates = -1;
     qint64 m_nPackets = 0;
+    // The records of the packets the history caps were set for (0: not set yet).
+    int m_nCappedRecords = 0;
 };
 
 } // namespace Core

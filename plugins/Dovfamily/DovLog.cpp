@@ -1,7 +1,10 @@
 #include "DovLog.h"
 
+#include "utils/platform/FileHold.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QFile>
 
@@ -26,19 +29,43 @@ DovLog::DovLog(const QString& folder, qint64 sizeLimit)
         m_oError = QCoreApplication::translate("DovLog", "The folder %1 cannot be created.").arg(place);
         return;
     }
-    // The first name no other log holds; the file is made here, so no other window takes it.
+    // The first name no running window holds is this window's (a log of that name that a
+    // program left when it ended without closing its windows starts again); every other log that
+    // no running window holds goes. The hold lasts as long as the window's file is open.
+    const QDir dir(place);
     QString problem;
     for (int number = 1; number <= kMaxLogs && !m_poFile; ++number) {
-        const QString name = number == 1 ? QStringLiteral("TESK_LOG.csv") : QStringLiteral("TESK_LOG-%1.csv").arg(number);
-        auto file = std::make_unique<QFile>(QDir(place).filePath(name));
-        if (file->open(QIODevice::ReadWrite | QIODevice::NewOnly))
-            m_poFile = std::move(file);
-        else if (!file->exists())
+        auto file = std::make_unique<QFile>(dir.filePath(oName(number)));
+        if (!file->open(QIODevice::ReadWrite)) {
             problem = file->errorString();
+            continue;
+        }
+        if (Utils::Platform::FileHold::bTake(*file) && file->resize(0))
+            m_poFile = std::move(file);
     }
-    if (!m_poFile)
+    if (!m_poFile) {
         m_oError = QCoreApplication::translate("DovLog", "The measurement log cannot be created in %1: %2")
                        .arg(place, problem.isEmpty() ? QCoreApplication::translate("DovLog", "every name is taken") : problem);
+        return;
+    }
+    for (const QString& name : dir.entryList({QStringLiteral("TESK_LOG*.csv")}, QDir::Files)) {
+        if (dir.filePath(name) == m_poFile->fileName() || !bIsLogName(name))
+            continue;
+        QFile left(dir.filePath(name));
+        if (left.open(QIODevice::ReadWrite) && Utils::Platform::FileHold::bTake(left))
+            left.remove();
+    }
+}
+
+QString DovLog::oName(int number)
+{
+    return number == 1 ? QStringLiteral("TESK_LOG.csv") : QStringLiteral("TESK_LOG-%1.csv").arg(number);
+}
+
+bool DovLog::bIsLogName(const QString& name)
+{
+    static const QRegularExpression logName(QStringLiteral("^TESK_LOG(-[1-9][0-9]*)?\\.csv$"));
+    return logName.match(name).hasMatch();
 }
 
 DovLog::~DovLog()

@@ -14,9 +14,10 @@ namespace Core {
 
 // The measurement log of one window: a comma-separated file "TESK_LOG.csv" in a folder the user
 // may write to (the per-user data folder), holding the measurements of the window's present life,
-// which the user can open while the window lives. Each window owns its file: a second window's is
-// "TESK_LOG-2.csv", and so on; a window removes only its own when it goes. Above the size limit
-// the log starts over with its header line.
+// which the user can open while the window lives. Each window owns its file and holds it while it
+// lives: a second window's is "TESK_LOG-2.csv", and so on; a window removes its own when it goes,
+// and a new one removes every log no running window holds (one left by a program that was
+// killed). Above the size limit the log starts over with its header line.
 class DovLog
 {
 public:
@@ -72,6 +73,11 @@ public:
     static QByteArray oDistance(double distance);
 
 private:
+    // The file name of the log of that number ("TESK_LOG.csv", "TESK_LOG-2.csv", ...), and whether
+    // a name is one of them.
+    static QString oName(int number);
+    static bool bIsLogName(const QString& name);
+
     std::unique_ptr<QFile> m_poFile;
     qint64 m_nSizeLimit;
     QByteArray m_oHeader;

@@ -88,20 +88,24 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     vConnectThrough(m_poSession, [this]() {
         QPointer<SensorWindow> self(this);
         vShowInitProgress(true);
-        vWaitWithEvents();
-        if (m_nVersion >= 18)
+        // Escape on the notice ends the wait, as on a busy pop-up: the read that follows is
+        // cancelled (and says so), nothing more is sent.
+        const bool waited = bWaitForRestart();
+        if (!self)
+            return;
+        if (waited && m_nVersion >= 18)
             vResetWindowSizes(2, QString());
         if (!self || !m_bConnected)
             return;
         readAllProperties();
         if (!self)
             return;
-        if (m_bConnected)
+        if (waited && m_bConnected)
             bReadChartThresholds(1);
         if (!self)
             return;
         vShowInitProgress(false);
-        if (m_nVersion >= 18)
+        if (waited && m_nVersion >= 18)
             vShowColourPageAfterReset();
     });
 
@@ -192,9 +196,12 @@ void SensorWindow::vRetranslateForm()
     m_poTemperature->setToolTip(oFormText("Led temperature"));
     m_poTemperatureBar->setWindowTitle(oFormText("toolBar"));
     m_poColourDock->vRetranslate();
-    // Once made, the chart pages and the output box follow (the box made anew, its choice kept).
-    if (m_poCharts)
+    // Once made, the chart pages and the output box follow (the box made anew, its choice kept);
+    // the operation mode's titles stand over the catalogue's captions.
+    if (m_poCharts) {
         m_poCharts->vRetranslate();
+        vApplyModeTitles();
+    }
     if (m_poOutputBox) {
         disconnect(m_poOutputBox, nullptr, this, nullptr);
         const int index = m_poOutputBox->currentIndex();
@@ -402,7 +409,9 @@ void SensorWindow::vShowInitProgress(bool show)
     if (!m_poInitNotice) {
         auto* notice = new QDialog(this, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
         notice->setObjectName(QStringLiteral("DataFrameSenderUi"));
-        notice->setModal(true);
+        // It stays on top of the window but holds no input: the user can still close the window
+        // (its tab's close button, Window -> Close) and so stop the read it tells of.
+        notice->setModal(false);
         notice->setFixedSize(250, 50);
         notice->setStyleSheet(QStringLiteral(
             "#DataFrameSenderUi { border: 1px solid gray; border-style: outset; border-radius: 3px;"
@@ -493,6 +502,10 @@ QString SensorWindow::oSendCommand(const QString& command, const QString& expect
     const AsciiAnswer answer = m_poExchange->oExchange(HestaRequests::oCommand(command, expect, customTimeoutMs));
     if (answer.bValid())
         return QString::fromLatin1(answer.payload().c_str());
+    // A request given up because the user stopped the work (closing the window) tells of no lost
+    // sensor.
+    if (work()->bStopRequested())
+        return QString();
     QPointer<SensorWindow> self(this);
     if (!m_poExchange->bCheckConnection() && self)
         m_poSession->vGoOffline(DeviceSession::oLostText());
@@ -593,11 +606,21 @@ void SensorWindow::vShowReading(const HestaStatusReading& reading)
         m_poChartBar->setEnabled(true);
 }
 
-void SensorWindow::vWaitWithEvents()
+bool SensorWindow::bWaitForRestart()
 {
     QEventLoop wait;
     QTimer::singleShot(Utils::Platform::Pause::scaled(22000), &wait, &QEventLoop::quit);
+    bool ended = false;
+    if (auto* notice = qobject_cast<QDialog*>(m_poInitNotice))
+        connect(notice, &QDialog::rejected, &wait, [&wait, &ended]() {
+            ended = true;
+            wait.quit();
+        });
     wait.exec();
+    if (!ended)
+        return true;
+    work()->vCancel();
+    return false;
 }
 
 void SensorWindow::vRestoreFactorySettings()

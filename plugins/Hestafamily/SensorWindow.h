@@ -140,6 +140,8 @@ public:
     void vApplyOperationMode();
     // The colour charts' titles by the operation mode.
     void vUpdateChartTitles();
+    // The operation mode's titles: the colour page's and the colour charts'.
+    void vApplyModeTitles();
     // The chart page the expert menu and the operation mode call for in the first tab's place
     // (nothing while a connection's first read or write runs).
     void vUpdateColorToolTabs();
@@ -237,8 +239,9 @@ private:
     // The settings file of the family: the parameter text of the tree; the chart and threshold
     // sections are written empty and must be in a file that is read.
     ChartSettingsFile::Profile oSettingsProfile() override;
-    // Waits 22 s (scaled) with events processed.
-    void vWaitWithEvents();
+    // Waits 22 s (scaled) with events processed, for the sensor to restart after its factory
+    // reset. False when the user ended the wait with Escape on the notice: the work is cancelled.
+    bool bWaitForRestart();
     void vShowReading(const HestaStatusReading& reading);
 
     void vCreateForm();

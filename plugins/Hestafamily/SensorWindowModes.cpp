@@ -210,12 +210,17 @@ void SensorWindow::vApplyOperationMode()
     Utils::Charts::GenericChart* sixth = m_poCharts->poChartOfSource(6);
     if (sixth)
         sixth->setLayoutRowVisible(2, m_nSensorMode != 1);
-    vSetModePageTitle(m_nSensorMode == 1 ? QStringLiteral("ROYGBV") : QStringLiteral("HSL"));
     for (int n = 1; n <= sensor().outputs(); ++n) {
         for (int i = std::max(0, count - 2); i < count; ++i)
             m_poCharts->thresholds()->setHasWindows(n, i, m_nSensorMode != 1);
     }
     vUpdateOutputVisibility();
+    vApplyModeTitles();
+}
+
+void SensorWindow::vApplyModeTitles()
+{
+    vSetModePageTitle(m_nSensorMode == 1 ? QStringLiteral("ROYGBV") : QStringLiteral("HSL"));
     vUpdateChartTitles();
 }
 

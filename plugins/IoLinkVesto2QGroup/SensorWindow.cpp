@@ -68,6 +68,8 @@ ChartProfile SensorWindow::oChartProfile() const
                      ChartProfile::oBluePlot(QStringLiteral("temperature"), 2, 160, 350)};
     // The analogue output's signal shows in the right value box of its plot.
     profile.rightValueBoxes = true;
+    // The switching points stand as horizontal marks on every plot, the second's as the first's.
+    profile.valueMarksOnEveryPlot = true;
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
     profile.outputChoiceOnOutputsBar = true;

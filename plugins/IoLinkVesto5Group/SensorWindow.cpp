@@ -123,6 +123,8 @@ ChartProfile SensorWindow::oChartProfile() const
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
     profile.outputChoiceOnOutputsBar = true;
+    // The switching points stand as horizontal marks on every plot, the second's as the first's.
+    profile.valueMarksOnEveryPlot = true;
     // Each process-data row's tip is its own category's id; the rows follow the catalogue's order.
     profile.ownCategoryTips = true;
     profile.ungroupedRows = true;

@@ -56,17 +56,16 @@ KemoReads::Row KemoReads::oRow(const QString& name, double chartMin)
         row.oRequest = oRead("0WO3", head + "0WO[0-9A-F]{3,3}\\.");
         row.fApply = [](const AsciiAnswer& a) { return one(QStringLiteral("operateOutputs"), int(a.nPayloadNumber(3, 1) - 1)); };
     } else if (name == QLatin1String("exposerTime")) {
-        // The exposure time in tenths of a millisecond.
+        // The exposure time, the whole number the sensor counts.
         row.oRequest = oRead("0WM3", head + "0WM0[0-9A-F]{6,6}\\.", 0, false);
-        row.fApply = [](const AsciiAnswer& a) { return one(QStringLiteral("exposerTime"), double(a.nPayloadNumber(4, 4)) * 0.1); };
+        row.fApply = [](const AsciiAnswer& a) { return one(QStringLiteral("exposerTime"), int(a.nPayloadNumber(4, 4))); };
     } else if (name == QLatin1String("1switchingType") || name == QLatin1String("2switchingType")) {
         const std::string payload = "0WT" + name.left(1).toStdString();
         row.oRequest = oRead(payload, head + payload + "[0-9A-F]{3,3}\\.", 0, false);
         const QString id = QStringLiteral("@teach") + name.left(1);
         row.fApply = [id](const AsciiAnswer& a) { return one(id, int(a.nPayloadNumber(4, 1))); };
     } else if (name == QLatin1String("1windowwidth") || name == QLatin1String("2windowwidth")) {
-        row.oRequest = oRead(name.startsWith(QLatin1Char('1')) ? "0WC5" : "0WC6", head + "0WC[0-9A-F]{8,8}\\.", 1000);
-        row.fApply = [name](const AsciiAnswer& a) { return one(name, double(a.nPayloadNumber(5, 5) + 1) * 0.01); };
+        row = oWindowWidth(name.startsWith(QLatin1Char('1')) ? 5 : 6);
     } else if (name == QLatin1String("filterFunction")) {
         row.oRequest = AsciiRequest::oFixed("/020WF33F.", "/(.*).");
         row.fApply = [](const AsciiAnswer& a) { return one(QStringLiteral("filterFunction"), int(a.nPayloadNumber(4, 4))); };
@@ -92,6 +91,20 @@ KemoReads::Row KemoReads::oRow(const QString& name, double chartMin)
             return index < 0 ? Values() : one(QStringLiteral("optimizeExposureTime"), index);
         };
     }
+    return row;
+}
+
+KemoReads::Row KemoReads::oWindowWidth(int selector)
+{
+    Row row;
+    row.oName = QStringLiteral("%1windowwidth").arg(selector == 6 ? 2 : 1);
+    row.oRequest = oRead("0WC" + std::to_string(selector), std::string(kHead) + "0WC[0-9A-F]{8,8}\\.", 1000);
+    if (selector != 5 && selector != 6) {
+        row.fApply = [](const AsciiAnswer&) { return Values(); };
+        return row;
+    }
+    const QString id = row.oName;
+    row.fApply = [id](const AsciiAnswer& a) { return one(id, double(a.nPayloadNumber(5, 5) + 1) * 0.01); };
     return row;
 }
 

@@ -37,6 +37,9 @@ public:
     // "analogoutput", "operatesensor", "optimizeExposureTime"); chartMin is the entry's chart
     // minimum. An unknown name gives a row without request.
     static Row oRow(const QString& name, double chartMin);
+    // The window width's read of a selector ("0WC<selector>"): selector 5 gives "1windowwidth",
+    // 6 "2windowwidth", (digits + 1) hundredths; the answer to any other selector gives nothing.
+    static Row oWindowWidth(int selector);
     // The switching point of an output: "0WC<n>" (type not 0, the switching-on point) or
     // "0WD<n>" (type 0, the switching-off point), the value (digits + 1) hundredths above the
     // chart minimum, as "@point".

@@ -27,8 +27,14 @@ public:
     // moves the other point.
     static Window oFromPoints(const QString& modelId, double on, double off, bool offEdited);
     // The window after a mark was dragged to value: the dragged edge there, the width from the
-    // other edge (within the model's widest window), the other edge moved to keep that width.
+    // other edge within the model's widest window and the widest the width register takes (a
+    // negative one 1.0), the other edge moved to keep that width.
     static Window oDragged(const QString& modelId, bool upper, double value, double low, double high);
+    // The widest window the width register takes (99.999).
+    static double dWidestWidth();
+    // The window as its registers hold it once written: the centre truncated to hundredths above
+    // the chart minimum, the width to thousandths, the edges half the width either side.
+    static Window oAsWritten(const Window& window, double chartMin);
     // The writes of a window, in order: the width 0, the centre, the width.
     static std::vector<KemoWrites::Write> oWrites(int output, const Window& window, double chartMin);
     // value × scale truncated towards zero, a value within 1e-9 of the unit above a whole number

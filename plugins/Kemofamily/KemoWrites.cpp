@@ -1,6 +1,7 @@
 #include "KemoWrites.h"
 
 #include "plugins/framework/ascii/AsciiFrame.h"
+#include "utils/ShownNumber.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -15,6 +16,12 @@ namespace {
 QString text(const char* source)
 {
     return QCoreApplication::translate("SensorWindow", source);
+}
+
+// A number in a text the user reads: with the decimal mark of the program's language.
+QString shown(double value)
+{
+    return Utils::ShownNumber::oSignificant(value, 9);
 }
 
 // printf of one whole number.
@@ -59,9 +66,9 @@ std::optional<long> oHundredths(double value, double chartMin, QString* problem)
 {
     const std::optional<long> scaled = KemoWrites::oScaled(value - chartMin, 100.0);
     if (!scaled)
-        *problem = text("The value %1 is finer than 0.01 and cannot be sent.").arg(value);
+        *problem = text("The value %1 is finer than 0.01 and cannot be sent.").arg(shown(value));
     else if (*scaled < 0 || *scaled > 99999)
-        *problem = text("The value %1 is outside of what the sensor can take.").arg(value);
+        *problem = text("The value %1 is outside of what the sensor can take.").arg(shown(value));
     return problem->isEmpty() ? scaled : std::nullopt;
 }
 
@@ -98,19 +105,24 @@ KemoWrites::Write KemoWrites::oSwitchingPoint(int output, double value, double c
 KemoWrites::Write KemoWrites::oRegister(int reg, long value)
 {
     // The register's field: "0" and five digits, thousandths of the width.
-    if (value < 0 || value > 99999)
-        return refused(text("The value %1 is outside of what the sensor can take.").arg(double(value) / 1000.0));
+    if (value < 0 || value > nWidestField)
+        return refused(text("The value %1 is outside of what the sensor can take.").arg(shown(double(value) / 1000.0)));
     return confirmed("0S" + std::to_string(reg) + "0" + digits("%.5ld", value), "0MS" + std::to_string(reg), false);
 }
 
-KemoWrites::Write KemoWrites::oWindowCentre(int reg, long value)
+KemoWrites::Write KemoWrites::oWindowCentre(int reg, long value, double chartMin)
 {
-    return patterned("0S" + std::to_string(reg) + digits("%.5ld", value + 1), "/(.*).", 0, false);
+    // The centre as the sensor reports it: a centre read and written back leaves it where it was.
+    if (value < 0 || value > 99999)
+        return refused(text("The value %1 is outside of what the sensor can take.").arg(shown(chartMin + double(value) / 100.0)));
+    return patterned("0S" + std::to_string(reg) + digits("%.5ld", value), "/(.*).", 0, false);
 }
 
-KemoWrites::Write KemoWrites::oExposureTime(long tenths)
+KemoWrites::Write KemoWrites::oExposureTime(long value)
 {
-    return patterned("0cr0" + digits("%.4ld", tenths), "/[0-9A-F]{2,2}0Mc0[0-9A-F]{6,6}\\.");
+    if (value < 0 || value > 9999)
+        return refused(text("The value %1 is outside of what the sensor can take.").arg(shown(double(value))));
+    return patterned("0cr0" + digits("%.4ld", value), "/[0-9A-F]{2,2}0Mc0[0-9A-F]{6,6}\\.");
 }
 
 KemoWrites::Write KemoWrites::oWrite(const QString& id, const QVariant& value, double chartMin)
@@ -128,25 +140,23 @@ KemoWrites::Write KemoWrites::oWrite(const QString& id, const QVariant& value, d
         return confirmed("0A" + n + std::to_string(number), "0MA" + n + std::to_string(number));
     if (id == QLatin1String("operateOutputs"))
         return confirmed("0O0" + std::to_string(number + 1), "0MO" + std::to_string(number + 1));
-    if (id == QLatin1String("exposerTime")) {
-        // In tenths of a millisecond.
-        const std::optional<long> whole = oScaled(value.toDouble(), 10.0);
-        if (!whole || *whole < 0 || *whole > 9999)
-            return refused(text("The value %1 is finer than 0.1 or outside of what the sensor can take.").arg(value.toDouble()));
-        return oExposureTime(*whole);
-    }
+    if (id == QLatin1String("exposerTime"))
+        return oExposureTime(number);
     if (id == QLatin1String("1windowwidth") || id == QLatin1String("2windowwidth")) {
         const std::optional<long> thousandths = oScaled(value.toDouble(), 1000.0);
-        if (!thousandths || *thousandths > 99999)
-            return refused(text("The value %1 is outside of what the sensor can take.").arg(value.toDouble()));
+        if (!thousandths || *thousandths > nWidestField)
+            return refused(text("The value %1 is outside of what the sensor can take.").arg(shown(value.toDouble())));
         return oRegister(id.left(1).toInt() + 6, *thousandths);
     }
     if (id == QLatin1String("1switchingOn") || id == QLatin1String("2switchingOn"))
         return oSwitchingPoint(id.left(1).toInt(), value.toDouble(), chartMin);
     if (id == QLatin1String("operateLaser")) {
-        // The whole answer frame, its checksum included, confirms the mode.
+        // A whole frame that names the mode just written confirms it: in the shape of the other
+        // writes' confirmations ("0ML0<mode>") or as the request's echo ("0L0<mode>").
         static const char* const modes[] = {"L", "H", "D"};
-        return patterned("0L0" + std::string(number >= 0 && number < 3 ? modes[number] : ""), "/020L0[LDH]{1,1}[0-9A-F]{2,2}\\.", 0,
+        const bool known = number >= 0 && number < 3;
+        const std::string mode = known ? modes[number] : "";
+        return patterned("0L0" + mode, "/(030ML0|020L0)" + (known ? mode : std::string("[LDH]")) + "[0-9A-F]{2,2}\\.", 0,
                          false);
     }
     if (id == QLatin1String("0v") || id == QLatin1String("10v")) {

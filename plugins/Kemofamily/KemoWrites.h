@@ -13,8 +13,9 @@ namespace Core {
 // The family's write commands: for a parameter id and its value, the request and the reply that
 // confirms it. Scaled values (the switching points and analogue points in hundredths above the
 // chart minimum, window widths in thousandths) convert exactly, within 1e-9 of their unit; a
-// value finer than the unit, or one that does not fit its digits, is refused with a reason and
-// nothing is sent.
+// value finer than the unit, or one that does not fit its digits, is refused with a reason (its
+// numbers as the user writes them) and nothing is sent. "filter" and "filterFunction" carry the
+// filter's number.
 class KemoWrites
 {
 public:
@@ -34,10 +35,14 @@ public:
     static Write oSwitchingPoint(int output, double value, double chartMin);
     // A register of the switching window ("0S<r>0" and five digits), confirmed by "0MS<r>".
     static Write oRegister(int reg, long value);
-    // The window centre: "0S<r>" and five digits of value + 1, any reply.
-    static Write oWindowCentre(int reg, long value);
-    // The exposure time as the sensor counts it (tenths of a millisecond), four digits.
-    static Write oExposureTime(long tenths);
+    // The window centre: "0S<r>" and five digits of value (hundredths above the chart minimum,
+    // as the sensor reports the centre), any reply.
+    static Write oWindowCentre(int reg, long value, double chartMin);
+    // The exposure time, the whole number the sensor counts, four digits.
+    static Write oExposureTime(long value);
+
+    // The widest window width the width register's field takes, in thousandths (five digits).
+    static constexpr long nWidestField = 99999;
 
     // value × scale as a whole number when it is one within 1e-9 of the unit.
     static std::optional<long> oScaled(double value, double scale);

@@ -34,6 +34,7 @@
 #include <QEvent>
 #include <QStringList>
 #include <cmath>
+#include <limits>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -259,20 +260,31 @@ void SensorWindow::vApply(const KemoReads::Values& values)
     }
 }
 
-bool SensorWindow::refreshThresholds(int output)
+bool SensorWindow::bReadPoint(const KemoReads::Row& row)
+{
+    m_dReadPoint = std::numeric_limits<double>::quiet_NaN();
+    return eRead(row) == SessionBulkRun::Step::Done && !std::isnan(m_dReadPoint);
+}
+
+bool SensorWindow::refreshThresholds(int output, bool withWidth)
 {
     const double chartMin = sensor().chartRangeMin();
     const double chartMax = sensor().chartRangeMax();
     Utils::ThresholdDataManager* model = thresholdData();
     eRead(KemoReads::oRow(QStringLiteral("%1switchingType").arg(output), chartMin));
     const bool window = bWindowType(nSwitchingType(output));
+    if (window && withWidth)
+        eRead(KemoReads::oWindowWidth(output + 4));
     if (!window) {
-        if (eRead(KemoReads::oThreshold(output, 1, chartMin)) == SessionBulkRun::Step::Done) {
+        if (bReadPoint(KemoReads::oThreshold(output, 1, chartMin))) {
             model->setLow(unsigned(output), kSwitching, m_dReadPoint, true, false);
             model->setHigh(unsigned(output), kSwitching, m_dReadPoint, true, false);
         }
         model->setHigh(unsigned(output), kSwitching, 10000.0, true, false);
-    } else if (eRead(KemoReads::oWindowCentre(output, chartMin)) == SessionBulkRun::Step::Done) {
+    } else if (bReadPoint(KemoReads::oWindowCentre(output, chartMin))) {
+        // The window width's read of the output itself, before the width is taken (its answer
+        // gives nothing).
+        eRead(KemoReads::oWindowWidth(output));
         const double width = WindowSessionView::oTreeValue(this, QStringLiteral("%1windowwidth").arg(output)).toDouble();
         const double low = m_dReadPoint - width * 0.5;
         const double high = m_dReadPoint + width * 0.5;
@@ -474,6 +486,19 @@ SessionExchange::Reply SensorWindow::oSend(const std::vector<KemoWrites::Write>&
     return reply;
 }
 
+int SensorWindow::nFilterNumber(const QVariant& value) const
+{
+    QtProperty* filter = poFindSubProperty(data()->poRootProperty, "filter");
+    if (!filter || filter->propertyManager() != data()->poEnumManager)
+        return value.toInt();
+    // A choice of depths: the leading digits of the chosen item's text.
+    const QString item = data()->poEnumManager->enumNames(filter).value(value.toInt());
+    int digits = 0;
+    while (digits < item.size() && item.at(digits).isDigit())
+        ++digits;
+    return item.left(digits).toInt();
+}
+
 SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVariant& value)
 {
     const int output = id.left(1).toInt();
@@ -485,7 +510,8 @@ SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVari
         return oWriteWindowPoints(output, id.endsWith(QLatin1String("switchingOff")), value.toDouble());
     if (id == QLatin1String("0v") || id == QLatin1String("10v"))
         return oWriteAnalogPoint(id, value.toDouble());
-    const KemoWrites::Write write = KemoWrites::oWrite(id, value, sensor().chartRangeMin());
+    const KemoWrites::Write write =
+        KemoWrites::oWrite(id, id == QLatin1String("filter") ? QVariant(nFilterNumber(value)) : value, sensor().chartRangeMin());
     if (write.bNone()) {
         // An id without a write command is done without traffic.
         SessionExchange::Reply reply;
@@ -495,16 +521,19 @@ SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVari
     if (id == QLatin1String("baudrate"))
         return oChangeBaudRate([this, &write] { return oSend({write}); });
     const SessionExchange::Reply reply = oSend({write});
-    if (reply.bUnsent)
+    const bool width = perOutput && id.endsWith(QLatin1String("windowwidth"));
+    // A width the sensor did not take: the window is shown as the sensor holds it.
+    if (reply.bUnsent) {
+        if (width)
+            refreshThresholds(output, true);
         return reply;
+    }
     if (id == QLatin1String("analogoutput") && reply.bDone())
         vUpdateAnalogPointNames(value.toInt());
     if (id.endsWith(QLatin1String("hysteresis")) && reply.bDone())
         eRead(KemoReads::oRow(id, sensor().chartRangeMin()));
-    if ((id.endsWith(QLatin1String("hysteresis")) || id.endsWith(QLatin1String("windowwidth"))
-         || id.endsWith(QLatin1String("switchingOn")))
-        && perOutput)
-        refreshThresholds(output);
+    if ((id.endsWith(QLatin1String("hysteresis")) || width || id.endsWith(QLatin1String("switchingOn"))) && perOutput)
+        refreshThresholds(output, width && !reply.bDone());
     return reply;
 }
 
@@ -534,11 +563,24 @@ SessionExchange::Reply SensorWindow::oWriteWindowPoints(int output, bool offEdit
     (offEdited ? off : on) = edited;
     const KemoWindowPoints::Window window = KemoWindowPoints::oFromPoints(modelId(), on, off, offEdited);
     const double chartMin = sensor().chartRangeMin();
-    const SessionExchange::Reply reply = oSend(KemoWindowPoints::oWrites(output, window, chartMin));
-    // The width shown is that of the points as entered.
+    const std::vector<KemoWrites::Write> writes = KemoWindowPoints::oWrites(output, window, chartMin);
+    if (!bWindowType(nSwitchingType(output))) {
+        // The switching-off point of an output that is no window is a hidden row: its window is
+        // written where it fits the registers and left out without a word where it does not.
+        for (const KemoWrites::Write& write : writes) {
+            if (!write.oProblem.isEmpty()) {
+                SessionExchange::Reply reply;
+                reply.eResult = SessionExchange::Result::Done;
+                return reply;
+            }
+        }
+    }
+    const SessionExchange::Reply reply = oSend(writes);
+    // The width shown is that of the points as entered, as its register took it.
     if (reply.bDone())
-        vSetTreeValue(QStringLiteral("%1windowwidth").arg(output), off - on);
-    refreshThresholds(output);
+        vSetTreeValue(QStringLiteral("%1windowwidth").arg(output),
+                      KemoWindowPoints::oAsWritten(KemoWindowPoints::Window{on, off}, chartMin).dWidth());
+    refreshThresholds(output, !reply.bDone());
     return reply;
 }
 
@@ -576,14 +618,18 @@ void SensorWindow::chartThresholdChanged(unsigned int mark, double value)
     Utils::ThresholdDataManager* model = thresholdData();
     Utils::ThresholdWindowWidget* marks = thresholdWindow();
     const bool window = bWindowType(nSwitchingType(output));
+    const QString width = QStringLiteral("%1windowwidth").arg(output);
     std::vector<KemoWrites::Write> writes;
+    KemoWindowPoints::Window dragged;
     if (window) {
-        const KemoWindowPoints::Window dragged =
-            KemoWindowPoints::oDragged(modelId(), mark != 0, value, model->low(index, kSwitching), model->high(index, kSwitching));
+        // As wide as the model and the width register allow, the other edge following; on the
+        // steps its registers take.
+        dragged = KemoWindowPoints::oAsWritten(
+            KemoWindowPoints::oDragged(modelId(), mark != 0, value, model->low(index, kSwitching), model->high(index, kSwitching)),
+            chartMin);
         model->setHigh(index, kSwitching, dragged.dHigh, true, false);
         model->setLow(index, kSwitching, dragged.dLow, true, false);
         writes = KemoWindowPoints::oWrites(output, dragged, chartMin);
-        vSetTreeValue(QStringLiteral("%1windowwidth").arg(output), dragged.dWidth());
     } else {
         if (mark != 0)
             model->setHigh(index, kSwitching, value, true, false);
@@ -597,16 +643,25 @@ void SensorWindow::chartThresholdChanged(unsigned int mark, double value)
     }
     vSetTreeValue(QStringLiteral("%1switchingOn").arg(output), model->low(index, kSwitching));
     vSetTreeValue(QStringLiteral("%1switchingOff").arg(output), model->high(index, kSwitching));
-    if (!bConnected())
+    if (!bConnected()) {
+        if (window)
+            vSetTreeValue(width, dragged.dWidth());
         return;
-    bool confirmed = false;
+    }
+    SessionExchange::Reply reply;
     {
         SessionWork::Scope working(work(), SessionWork::oWriting());
-        confirmed = oSend(writes).bDone();
-        // What the sensor holds now.
-        refreshThresholds(output);
+        reply = oSend(writes);
+        if (window && reply.bDone())
+            vSetTreeValue(width, dragged.dWidth());
+        // What the sensor holds now; after a write it did not take, with the window's width.
+        refreshThresholds(output, !reply.bDone());
     }
-    if (!confirmed)
+    if (reply.bUnsent)
+        Utils::Prompt::warning(this, tr("Kalvio"),
+                               tr("The switching point of output %1 was not written: %2").arg(output).arg(reply.oProblem),
+                               QMessageBox::Ok);
+    else if (!reply.bDone())
         Utils::Prompt::warning(this, tr("Kalvio"),
                                tr("The sensor did not confirm the switching point of output %1; it was read again.")
                                    .arg(output),

@@ -42,8 +42,9 @@ public:
     void updateLeds(int status);
 
     // Reads the output's switching type, then its switching point or its window, into the
-    // threshold model, the marks and the output's switching points; selects the output.
-    bool refreshThresholds(int output);
+    // threshold model, the marks and the output's switching points; selects the output. With
+    // `withWidth` a window's width is read first as well (after a write the sensor did not take).
+    bool refreshThresholds(int output, bool withWidth = false);
     // The switching type of output 1 or 2 as last read (3 and 6 are the window types).
     int nSwitchingType(int output) const { return output == 2 ? m_nTeachMode2 : m_nTeachMode1; }
     double analogLowPoint() const { return m_d0VValue; }
@@ -58,7 +59,9 @@ public:
     void vUpdateAnalogPointNames(int mode);
     // A mark of the threshold window dragged (0 the lower, 1 the upper) to value: clamped to the
     // chart range, truncated to hundredths, written as the output's switching point or as its
-    // window (width 0, centre, width), then read again; a write not confirmed is told.
+    // window (width 0, centre, width; no wider than the model and the width register allow, the
+    // other edge moved), then read again; a value refused before sending and a write not
+    // confirmed are told, each in its own words.
     void chartThresholdChanged(unsigned int mark, double value);
     // The threshold components of an output (its digit's character code) as hexadecimal text; true
     // whether or not the sensor answered.
@@ -100,6 +103,10 @@ private:
 
     // One read: what its checked reply gives applied; unanswered is told to the bulk run.
     SessionBulkRun::Step eRead(const KemoReads::Row& row);
+    // The read of a threshold ("@point", "@centre"): true when its checked reply gave one.
+    bool bReadPoint(const KemoReads::Row& row);
+    // The filter's number of a "filter" value: a choice's item text read as a number.
+    int nFilterNumber(const QVariant& value) const;
     void vApply(const KemoReads::Values& values);
     // One step of a read-all by name (a read row, a switching type with its window width, a
     // refresh of an output's thresholds).

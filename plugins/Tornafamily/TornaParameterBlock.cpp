@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QtMath>
 
+#include <boost/crc.hpp>
+
+#include <cstddef>
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -290,23 +294,11 @@ const QStringList& TornaParameterBlock::oDelayIds()
 
 quint16 TornaParameterBlock::nCrc(const QByteArray& bytes)
 {
-    quint16 crc = 0;
-    for (char c : bytes) {
-        for (int bit = 7; bit >= 0; --bit) {
-            const bool top = crc & 0x8000;
-            crc = quint16((crc << 1) | ((quint8(c) >> bit) & 1));
-            if (top)
-                crc ^= kPolynomial;
-        }
-    }
-    // The register shifted through two zero bytes more: the CRC of the message.
-    for (int bit = 0; bit < 16; ++bit) {
-        const bool top = crc & 0x8000;
-        crc = quint16(crc << 1);
-        if (top)
-            crc ^= kPolynomial;
-    }
-    return crc;
+    // The message augmented with the check sum's two bytes as zeros, as Boost's augmented form
+    // takes it.
+    QByteArray message = bytes;
+    message.append(2, '\0');
+    return quint16(boost::augmented_crc<16, kPolynomial>(message.constData(), std::size_t(message.size())));
 }
 
 void TornaParameterBlock::vSetCrc(QByteArray* block)

@@ -200,6 +200,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
             vTellNoSensor(tr("Connecting to sensor..."), other);
     };
     m_poSession->vSetViewSteps(std::move(steps));
+    // A sensor lost while connected is told as a connect that found none is.
+    m_poSession->vSetLostTold([this](bool other) { vTellNoSensor(tr("Connecting to sensor..."), other); });
 
     if (m_oEntry.name() == "Rimbo") {
         m_poTeachRefreshTimer = new QTimer(this);
@@ -532,8 +534,10 @@ void SensorWindow::vPropertyChanged(QtProperty* property, const QVariant& value)
     const int key = m_oProperties.key(static_cast<QtVariantProperty*>(property), -1);
     // The analogue operating modes ("Analog RS232", "Analog/Digital RS232") leave the sensor
     // without an answer to the identification: the connection check rests while one is chosen.
-    if (key == 2)
-        m_poSession->vSetWatching(value.toInt() <= 1);
+    if (key == 2) {
+        m_bIdentifiable = value.toInt() <= 1;
+        vUpdateWatching();
+    }
     const QString id = oValueId(key);
     if (id.isEmpty())
         return;
@@ -634,6 +638,14 @@ void SensorWindow::vApplyOutputModes(const AmselOutputModes::Outcome& outcome)
 void SensorWindow::vChartQueryRule()
 {
     m_poSession->vSetLiveData(bChartQueried());
+    vUpdateWatching();
+}
+
+void SensorWindow::vUpdateWatching()
+{
+    // While the stream runs it stands in for the connection check: its missed queries tell a
+    // lost sensor.
+    m_poSession->vSetWatching(m_bIdentifiable && !m_poSession->bLiveData());
 }
 
 bool SensorWindow::bChartQueried() const

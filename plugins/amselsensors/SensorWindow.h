@@ -197,6 +197,8 @@ private:
     void vChartToolsEnabled(bool enabled);
     // After an output-mode change: the stream query runs while the sensor reports something.
     void vChartQueryRule();
+    // The connection check runs while the sensor can answer it and no stream stands in for it.
+    void vUpdateWatching();
     bool bChartQueried() const;
     void vRestoreFactorySettings();
     void vTeachClicked();
@@ -225,6 +227,8 @@ private:
     int m_nOutputMode = -1;
     int m_nDelayMs = -1;
     bool m_bDelayOn = false;
+    // The sensor's operating mode lets it answer the identification (not an analogue one).
+    bool m_bIdentifiable = true;
     bool m_bWriting = false;
     // The frame in flight is the stream query: no busy display for it.
     bool m_bQuietFrame = false;

@@ -497,6 +497,9 @@ bool SensorWindow::bRestoreDefaults()
             Utils::Platform::Pause::sleep(kDefaultsModePauseMs);
             bWriteOutputMode(0);
         }
+        // The sensor in mode 0 sends nothing: the stream ends and the connection check takes its
+        // place again.
+        vChartQueryRule();
     }
     m_bSuppressModeChange = false;
     return restored;

@@ -1,10 +1,11 @@
-# kalvio_add_family_plugin(<Name> SOURCES ... CATALOGUE <xml>
+# kalvio_add_family_plugin(<Name> SOURCES ... | OBJECTS <object library>  CATALOGUE <xml>
 #                          [DESCRIPTION <text>] [COMMUNICATION_TYPE SERIAL|TCPIP] [DATA <files>...]
-#                          [OUTPUT_DIR <dir>] [DATA_DIR <dir>] [LIBS ...]
-#                          [OBJECTS <object library>])
+#                          [OUTPUT_DIR <dir>] [DATA_DIR <dir>] [LIBS ...])
 #
 # Builds the family plug-in <Name>.so (no "lib" prefix, hidden symbols: only the extern "C"
-# entry points are exported) on the framework, and copies its catalogue (renamed <Name>.xml)
+# entry points are exported) on the framework, linked as kalvio_link_plugin links a plug-in
+# (what it uses of the framework it takes from the program that loads it), and copies its
+# catalogue (renamed <Name>.xml)
 # and any further data documents next to the program; a shipped plug-in's folder gives its
 # translations/*.ts to the program's catalogues (kalvio_family_translations). OUTPUT_DIR
 # defaults to the program folder ${KALVIO_BIN_DIR}; DATA_DIR, where the catalogue goes, defaults to the program folder as well
@@ -25,9 +26,10 @@ function(kalvio_add_family_plugin name)
   if(NOT F_CATALOGUE)
     message(FATAL_ERROR "kalvio_add_family_plugin(${name}): CATALOGUE is required")
   endif()
-  set(shipped FALSE)
+  if(F_OBJECTS AND F_SOURCES)
+    message(FATAL_ERROR "kalvio_add_family_plugin(${name}): SOURCES or OBJECTS, not both")
+  endif()
   if(NOT F_OUTPUT_DIR)
-    set(shipped TRUE)
     set(F_OUTPUT_DIR ${KALVIO_BIN_DIR})
     # A plug-in of the program folder ships: what needs all of them (the start-up benchmark, the
     # catalogue and end-to-end tests) takes this list.
@@ -41,29 +43,26 @@ function(kalvio_add_family_plugin name)
     set(F_DESCRIPTION "Plugin for handling ${name}")
   endif()
 
-  if(F_OBJECTS)
-    add_library(${name} MODULE ${F_SOURCES})
-    target_link_libraries(${name} PRIVATE ${F_OBJECTS} kalvio_framework ${F_LIBS})
-  else()
-    add_library(${name} MODULE ${F_SOURCES} ${KALVIO_FRAMEWORK_EXPORTS_SOURCE})
-    target_link_libraries(${name} PRIVATE kalvio_framework ${F_LIBS})
-  endif()
-  # With OBJECTS the object library carries the name, description and type it was compiled under.
+  # The plug-in's code is compiled as objects on the framework; a plug-in given SOURCES has them
+  # compiled so, as <Name>_objects, under its name, description and type (with OBJECTS the object
+  # library carries those it was compiled under).
   if(NOT F_OBJECTS)
-    target_compile_definitions(${name} PRIVATE
-      KALVIO_PLUGIN_NAME="${name}" KALVIO_PLUGIN_DESCRIPTION="${F_DESCRIPTION}")
-    kalvio_family_communication_type(${name} PRIVATE "${F_COMMUNICATION_TYPE}")
+    set(F_OBJECTS ${name}_objects)
+    kalvio_add_family_objects(${F_OBJECTS} NAME ${name} DESCRIPTION "${F_DESCRIPTION}"
+      COMMUNICATION_TYPE "${F_COMMUNICATION_TYPE}" SOURCES ${F_SOURCES})
+    # The family's own folder is its private include root ("plugins/<family>/..."), beside what
+    # the framework passes on: app/ and the other families stay out of reach.
+    file(RELATIVE_PATH family_folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    kalvio_layer_include(${F_OBJECTS} PRIVATE ${family_folder})
+    target_link_libraries(${F_OBJECTS} PUBLIC ${F_LIBS})
   endif()
-  # The family's own folder is its private include root ("plugins/<family>/..."), beside what the
-  # framework passes on: app/ and the other families stay out of reach.
-  file(RELATIVE_PATH family_folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  kalvio_layer_include(${name} PRIVATE ${family_folder})
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  add_library(${name} MODULE)
+  kalvio_link_plugin(${name} ${F_OBJECTS} ${F_LIBS})
   kalvio_plugin_target(${name} ${F_OUTPUT_DIR})
   # It exports its entry points and nothing else (cmake/FamilyPlugin.map).
   target_link_options(${name} PRIVATE -Wl,--version-script=${KALVIO_CMAKE_DIR}/FamilyPlugin.map)
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${KALVIO_CMAKE_DIR}/FamilyPlugin.map)
-  # A plug-in finds the shared libraries (the framework library among them) beside it first
+  # A plug-in finds the shared libraries it needs of the program folder beside it first
   # ($ORIGIN, wherever the program folder is); outside the program folder by a path relative to
   # its own folder; and by the build's program folder itself, for a plug-in reached through a
   # link from elsewhere (the tests link the built plug-ins into folders of their own).
@@ -73,20 +72,6 @@ function(kalvio_add_family_plugin name)
     set_property(TARGET ${name} APPEND PROPERTY BUILD_RPATH "$ORIGIN/${to_program_folder}")
   endif()
   set_property(TARGET ${name} APPEND PROPERTY BUILD_RPATH ${KALVIO_BIN_DIR})
-
-  # A plug-in of the program folder is opened only by the program, which has the framework
-  # library and every library that one brings loaded from its start: the plug-in names none of
-  # them as needed (tools/pluginneeds), so that opening it no longer walks that whole tree of
-  # libraries once more. What it uses of them the loader finds in the program; a library outside
-  # that tree (the QML engine of the setup assistant's pages) stays needed.
-  if(shipped)
-    add_dependencies(${name} kalvio_plugin_needs)
-    # (The tool opens the framework; in a sanitizer's build what that leaves at its end is no leak.)
-    add_custom_command(TARGET ${name} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-        $<TARGET_FILE:kalvio_plugin_needs> $<TARGET_FILE:kalvio_framework> $<TARGET_FILE:${name}>
-      VERBATIM)
-  endif()
 
   kalvio_register_catalogue(${name} ${F_CATALOGUE} DATA ${F_DATA} AS "${F_CATALOGUE_AS}")
   kalvio_family_catalogue(${name} ${F_DATA_DIR} TARGET copy)
@@ -277,10 +262,113 @@ endfunction()
 # A program other than Kalvio that opens the program folder's family plug-ins (a benchmark, the
 # manual's picture tour, every test): like the program, it has the framework library, and so
 # everything that one brings, loaded from its start, where those plug-ins find what they use of
-# them (they name none of it as needed, see kalvio_add_family_plugin). Only the file is linked:
-# the program's sources see nothing of the framework.
+# them (they link none of it, see kalvio_link_plugin). Only the file is linked: the program's
+# sources see nothing of the framework.
 function(kalvio_opens_shipped_plugins target)
   add_dependencies(${target} kalvio_framework)
   target_link_libraries(${target} PRIVATE
     -Wl,--push-state,--no-as-needed $<TARGET_FILE:kalvio_framework> -Wl,--pop-state)
+endfunction()
+
+# kalvio_host_libraries(<out>)
+#
+# The libraries a process that opens family plug-ins has loaded already: the framework library,
+# the libraries it links itself, and those the imported ones among them name in their link
+# interface (Qt's modules name the modules they stand on, which they need themselves). What the
+# framework's own libraries link in turn is not counted: the linker may have left it out of
+# theirs (the support library links Qt's network module yet needs nothing of it).
+function(kalvio_host_libraries out)
+  get_property(known GLOBAL PROPERTY KALVIO_HOST_LIBRARIES SET)
+  if(NOT known)
+    get_target_property(queue kalvio_framework LINK_LIBRARIES)
+    set(host kalvio_framework)
+    while(queue)
+      list(POP_FRONT queue item)
+      _kalvio_link_item(item "${item}")
+      if(NOT item OR item IN_LIST host OR NOT TARGET ${item})
+        continue()
+      endif()
+      list(APPEND host ${item})
+      get_target_property(imported ${item} IMPORTED)
+      get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
+      if(imported AND links)
+        list(APPEND queue ${links})
+      endif()
+    endwhile()
+    set_property(GLOBAL PROPERTY KALVIO_HOST_LIBRARIES ${host})
+  endif()
+  get_property(host GLOBAL PROPERTY KALVIO_HOST_LIBRARIES)
+  set(${out} ${host} PARENT_SCOPE)
+endfunction()
+
+# An entry of a link list as the target or file it names: a link-only entry by what it wraps,
+# a target alias by its target, the markers CMake puts around the entries another folder linked
+# as empty.
+function(_kalvio_link_item out item)
+  if(item MATCHES "^::@")
+    set(item "")
+  elseif(item MATCHES "^\\$<LINK_ONLY:(.*)>$")
+    set(item ${CMAKE_MATCH_1})
+  endif()
+  if(item AND TARGET ${item})
+    get_target_property(aliased ${item} ALIASED_TARGET)
+    if(aliased)
+      set(item ${aliased})
+    endif()
+  endif()
+  set(${out} "${item}" PARENT_SCOPE)
+endfunction()
+
+# kalvio_link_plugin(<plug-in> <object library or library>...)
+#
+# Links the family plug-in <plug-in> the way a plug-in is linked: it takes the code of the object
+# libraries (and of the static libraries they bring, the framework's second build) and names as
+# needed only the libraries it uses from outside the host (a library of a family's own, Qt's
+# network module). The framework and every library it brings (kalvio_host_libraries) the plug-in
+# links not at all: what it uses of them stays undefined in the file and is found at load in the
+# program that opens it, which has them loaded from its start (the program and every
+# kalvio_opens_shipped_plugins program link the framework). Nothing is rewritten after the link;
+# `ldd` reads every plug-in, and a process without the framework that opens one gets an
+# "undefined symbol" error from the loader. The objects' usage requirements serve their own
+# compilation (the plug-in compiles nothing of its own), and the lists are read as they stand at
+# this call.
+function(kalvio_link_plugin plugin)
+  kalvio_host_libraries(host)
+  set(queue ${ARGN})
+  set(seen)
+  while(queue)
+    list(POP_FRONT queue entry)
+    _kalvio_link_item(item "${entry}")
+    if(NOT item OR item IN_LIST seen OR item IN_LIST host)
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    if(NOT TARGET ${item})
+      # A library by name or path ("dl"), linked as given.
+      target_link_libraries(${plugin} PRIVATE ${item})
+      continue()
+    endif()
+    get_target_property(type ${item} TYPE)
+    if(type STREQUAL OBJECT_LIBRARY)
+      target_sources(${plugin} PRIVATE $<TARGET_OBJECTS:${item}>)
+      add_dependencies(${plugin} ${item})
+    elseif(type STREQUAL STATIC_LIBRARY)
+      target_link_libraries(${plugin} PRIVATE $<TARGET_FILE:${item}>)
+      add_dependencies(${plugin} ${item})
+    elseif(NOT type STREQUAL INTERFACE_LIBRARY)
+      # A shared library outside the host brings what it needs itself.
+      target_link_libraries(${plugin} PRIVATE $<TARGET_LINKER_FILE:${item}>)
+      get_target_property(imported ${item} IMPORTED)
+      if(NOT imported)
+        add_dependencies(${plugin} ${item})
+      endif()
+      continue()
+    endif()
+    get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      list(APPEND queue ${links})
+    endif()
+  endwhile()
+  # What the compiler links into every program (the C and C++ runtime) is needed only where used.
+  target_link_options(${plugin} PRIVATE -Wl,--as-needed)
 endfunction()

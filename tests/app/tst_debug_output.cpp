@@ -1,6 +1,8 @@
 // The program as started from the program folder writes no debug output unless asked: the
 // plug-in manager's lines ("Plug-in loaded: ...") and what is written without a category come
 // only with QT_LOGGING_RULES.
+#include "ProgramProcess.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -38,12 +40,8 @@ void TestDebugOutput::onlyWhenAsked()
                        QStringLiteral("kalvio.startup.debug=true") + (rules.isEmpty() ? QString() : QLatin1Char(';') + rules));
     environment.remove(QStringLiteral("QT_LOGGING_CONF"));
     QProcess kalvio;
-    kalvio.setProcessEnvironment(environment);
-    kalvio.setProcessChannelMode(QProcess::MergedChannels);
     QByteArray output;
-    connect(&kalvio, &QProcess::readyRead, this, [&] { output += kalvio.readAll(); });
-    kalvio.start(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/Kalvio"), QStringList());
-    QVERIFY2(kalvio.waitForStarted(10000), qPrintable(kalvio.errorString()));
+    QVERIFY2(bStartProgram(kalvio, environment, &output), qPrintable(kalvio.errorString()));
     QTRY_VERIFY_WITH_TIMEOUT(output.contains("Main window shown"), 60000);
     kalvio.kill();
     kalvio.waitForFinished(10000);

@@ -16,7 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -52,6 +55,8 @@ private slots:
     void cleanupTestCase();
     void captionsWhole_data();
     void captionsWhole();
+    void barTellsWhatWasFound_data();
+    void barTellsWhatWasFound();
 
 private:
     QTemporaryDir m_oRoot;
@@ -94,9 +99,12 @@ void TestDetectedList::captionsWhole_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("sideways");  // whether the list scrolls sideways
-    QTest::newRow("German, a long name") << "de" << "FC 30 colour sensor" << true;
-    QTest::newRow("English, a long name") << "en" << "FC 30 colour sensor" << true;
-    QTest::newRow("German, a short name") << "de" << "TF-100" << false;
+    QTest::addColumn<QString>("shown");  // the product name the list shows (translated where the sensors' translations name it)
+    // (The dock grows up to its widest for a long name.)
+    QTest::newRow("German, a long name") << "de" << "FC 30 colour sensor of the long range" << false << "FC 30 colour sensor of the long range";
+    QTest::newRow("English, a long name") << "en" << "FC 30 colour sensor" << false << "FC 30 colour sensor";
+    QTest::newRow("German, a short name") << "de" << "TF-100" << false << "TF-100";
+    QTest::newRow("German, a name the translations give") << "de" << "FC 30 colour sensor" << false << "FC 30 Farbsensor";
 }
 
 void TestDetectedList::captionsWhole()
@@ -104,6 +112,7 @@ void TestDetectedList::captionsWhole()
     QFETCH(QString, language);
     QFETCH(QString, name);
     QFETCH(bool, sideways);
+    QFETCH(QString, shown);
     manager()->vClearAllList();
     DeviceManager::SensorCatalogue catalogue;
     catalogue["Testfamily"] = {oEntry(name.toStdString())};
@@ -119,7 +128,9 @@ void TestDetectedList::captionsWhole()
     manager()->vSetSearching(false);
     QTreeWidget* list = m_poWindow->poDetectedDock()->poUi()->treeWidget;
     QTRY_COMPARE(list->topLevelItemCount(), 1);
-    QCOMPARE(list->topLevelItem(0)->text(0), name);
+    QCOMPARE(list->topLevelItem(0)->text(0), shown);
+    // The device is still the catalogue's: the connect of a double click and the list of finds name it so.
+    QCOMPARE(m_poWindow->poDetectedDock()->oListedSensors().value(QStringLiteral("/dev/ttyUSB0")), name);
     QStringList found;
     const bool whole = QTest::qWaitFor([&] { return (found = FitCheck::oFindings(m_poWindow->poDetectedDock())).isEmpty(); }, 2000);
     QVERIFY2(whole, qPrintable(found.join(QLatin1Char('\n'))));
@@ -128,6 +139,54 @@ void TestDetectedList::captionsWhole()
     // Without a sideways scroll bar the communication information reaches the list's right edge.
     if (!sideways)
         QCOMPARE(header->sectionViewportPosition(1) + header->sectionSize(1), list->viewport()->width());
+    // Back in English, the list names the product in English again.
+    vPickLanguage(m_poWindow.get(), QStringLiteral("en"));
+    QTRY_COMPARE(list->topLevelItem(0)->text(0), name);
+}
+
+void TestDetectedList::barTellsWhatWasFound_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("finds");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("English, two") << "en" << 2 << "2 devices found";
+    QTest::newRow("English, one") << "en" << 1 << "1 device found";
+    QTest::newRow("German, two") << "de" << 2 << "2 Geräte gefunden";
+    QTest::newRow("English, none") << "en" << 0 << "0 devices found";
+}
+
+// A search started and stopped with its buttons: while it runs the bar fills and tells nothing;
+// once it has ended, the bar is empty again and tells how many devices the list holds.
+void TestDetectedList::barTellsWhatWasFound()
+{
+    QFETCH(QString, language);
+    QFETCH(int, finds);
+    QFETCH(QString, told);
+    manager()->vClearAllList();
+    vPickLanguage(m_poWindow.get(), language);
+    m_poWindow->poDetectedDock()->show();
+    AppCore::DeviceManagerSystem::DeviceDetectedUi* ui = m_poWindow->poDetectedDock()->poUi();
+    QProgressBar* bar = ui->progressBar;
+    QTest::mouseClick(ui->pushButtonStartSearching, Qt::LeftButton);
+    QTRY_VERIFY(bar->value() > 0);
+    QVERIFY(!bar->isTextVisible());
+    DeviceManager::SensorCatalogue catalogue;
+    catalogue["Testfamily"] = {oEntry("TF-100")};
+    manager()->vSetSensorCatalogue(catalogue);
+    for (int i = 0; i < finds; ++i) {
+        Morlix::SensorBasic find;
+        find.setGroup(7);
+        find.setType({1});
+        manager()->vSetSearching(true);
+        manager()->sensorDicovered(QStringLiteral("/dev/ttyUSB%1").arg(i), &find);
+    }
+    QSignalSpy stopped(m_poWindow->poDetectedDock(), &AppCore::DeviceManagerSystem::DeviceDetectedGui::vStopSearch);
+    QTest::mouseClick(ui->pushButtonStartSearching, Qt::LeftButton);  // "Stop Searching"
+    QVERIFY(stopped.wait(10000));
+    QCOMPARE(ui->treeWidget->topLevelItemCount(), finds);
+    QCOMPARE(bar->value(), bar->minimum());
+    QVERIFY(bar->isTextVisible());
+    QCOMPARE(bar->text(), told);
     vPickLanguage(m_poWindow.get(), QStringLiteral("en"));
 }
 

@@ -475,16 +475,24 @@ void TestMainWindowSettings::dialogsAndStyle()
 void TestMainWindowSettings::operatingInstructions_data()
 {
     QTest::addColumn<QStringList>("manuals");     // the manuals delivered
-    QTest::addColumn<int>("opener");              // the opener's exit code; -1: no opener at all
+    QTest::addColumn<int>("opener");              // the opener's exit code; -1: no opener at all; -2: it crashes
     QTest::addColumn<QString>("wanted");          // the manual the opener is given, if any
-    QTest::addColumn<QString>("reported");        // the file a message names; empty: no message
+    QTest::addColumn<QStringList>("reported");    // the files a message names; empty: no message
+    QTest::addColumn<QString>("says");            // how the message begins
     const QString en = QStringLiteral("Kalvio2_en.pdf");
     const QString de = QStringLiteral("Kalvio2_de.pdf");
-    QTest::newRow("shown in the current language") << QStringList{en, de} << 0 << de << QString();
-    QTest::newRow("English when the language has none") << QStringList{en} << 0 << en << QString();
-    QTest::newRow("no viewer for PDF documents") << QStringList{en, de} << 3 << de << de;
-    QTest::newRow("no opener on the desktop") << QStringList{en, de} << -1 << QString() << de;
-    QTest::newRow("no manual delivered") << QStringList() << 0 << QString() << en;
+    const QString noViewer = QStringLiteral("Es wurde kein Programm gefunden");
+    const QString ended = QStringLiteral("Das Programm, das die Betriebsanleitung zeigte, endete mit einem Fehler");
+    QTest::newRow("shown in the current language") << QStringList{en, de} << 0 << de << QStringList() << QString();
+    QTest::newRow("English when the language has none") << QStringList{en} << 0 << en << QStringList() << QString();
+    QTest::newRow("no viewer for PDF documents") << QStringList{en, de} << 3 << de << QStringList{de} << noViewer;
+    QTest::newRow("no opener on the desktop") << QStringList{en, de} << -1 << QString() << QStringList{de} << noViewer;
+    // A viewer that showed the manual and then failed, or crashed: not taken for no viewer.
+    QTest::newRow("the viewer ends with an error") << QStringList{en, de} << 4 << de << QStringList{de} << ended;
+    QTest::newRow("the viewer crashes") << QStringList{en, de} << -2 << de << QStringList{de} << ended;
+    // Neither file there: the German one, looked for first, is named first.
+    QTest::newRow("no manual delivered") << QStringList() << 0 << QString() << QStringList{de, en}
+                                         << QStringLiteral("Die Betriebsanleitung wurde nicht gefunden");
 }
 
 // Help -> Operating instructions in German: the desktop's opener gets the German manual; when
@@ -494,7 +502,8 @@ void TestMainWindowSettings::operatingInstructions()
     QFETCH(QStringList, manuals);
     QFETCH(int, opener);
     QFETCH(QString, wanted);
-    QFETCH(QString, reported);
+    QFETCH(QStringList, reported);
+    QFETCH(QString, says);
     const QString folder = m_oRoot.filePath(QStringLiteral("help/manuals/"));
     QDir(folder).removeRecursively();
     for (const QString& manual : manuals)
@@ -503,9 +512,10 @@ void TestMainWindowSettings::operatingInstructions()
     // The desktop's opener as a script that notes what it was given and ends as told.
     QTemporaryDir bin;
     const QString noted = bin.filePath(QStringLiteral("noted.txt"));
-    if (opener >= 0) {
+    if (opener != -1) {
         const QString script = bin.filePath(QStringLiteral("xdg-open"));
-        vWrite(script, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\nexit %2\n").arg(noted).arg(opener).toUtf8());
+        const QString end = opener == -2 ? QStringLiteral("kill -SEGV $$") : QStringLiteral("exit %1").arg(opener);
+        vWrite(script, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n%2\n").arg(noted, end).toUtf8());
         QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
     const QByteArray path = qgetenv("PATH");
@@ -528,7 +538,11 @@ void TestMainWindowSettings::operatingInstructions()
     QCOMPARE(said.size(), 1);
     QCOMPARE(said.first().title, QStringLiteral("Betriebsanleitung"));
     QCOMPARE(said.first().icon, QMessageBox::Warning);
-    QVERIFY2(said.first().text.endsWith(QLatin1Char('\n') + folder + reported), qPrintable(said.first().text));
+    QVERIFY2(said.first().text.startsWith(says), qPrintable(said.first().text));
+    QStringList files;
+    for (const QString& file : reported)
+        files << folder + file;
+    QVERIFY2(said.first().text.endsWith(QLatin1Char('\n') + files.join(QLatin1Char('\n'))), qPrintable(said.first().text));
 }
 
 // The install step (scripts/install-deps.sh) puts on the machine what Help -> Operating

@@ -37,7 +37,7 @@ void vCheckReply(const std::string& answer, bool matched)
 {
     const Sequence sequence = oWorked(answer, matched);
     const QByteArray data = NfcReaderChannel::oRegisterData(sequence);
-    KALVIO_FUZZ_CHECK(data.isEmpty() || data.size() == NfcReaderChannel::nRegisterBytes);
+    KALVIO_FUZZ_CHECK(data.size() <= NfcReaderChannel::nRegisterBytes);
     KALVIO_FUZZ_CHECK(data.isEmpty() || matched);
     KALVIO_FUZZ_CHECK(!NfcReaderChannel::bAccepted(sequence) || matched);
     KALVIO_FUZZ_CHECK(NfcReaderChannel::oAnswerText(sequence).size() <= int(answer.size()));
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NfcReaderChannel channel(port);
     NfcRegisterBlock block(&channel, NfcRegisterBlock::Layout());
     const QByteArray read = block.oRead();
-    KALVIO_FUZZ_CHECK(read.size() <= block.nBlockSize() && read.size() % NfcReaderChannel::nRegisterBytes == 0);
+    KALVIO_FUZZ_CHECK(read.size() <= block.nBlockSize());
     (void)block.eWrite(QByteArray(block.nBlockSize(), '\x01'), true, 0x2A);
     (void)block.bCommand(4, false, 0, 3);
     const int answer = block.nCommandAnswer();

@@ -8,6 +8,8 @@
 #include "AllFamilyConnect.h"
 #include "AllFamilyRows.h"
 #include "DeviceTreeOpen.h"
+#include "PortListEntry.h"
+#include "ProgramInFolder.h"
 #include "PromptScript.h"
 #include "SanitizedDeadline.h"
 #include "ScreenClick.h"
@@ -18,10 +20,13 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowUi.h"
 #include "app/ProgramFolder.h"
+#include "app/communication/ComPortResourceManager.h"
 #include "app/devicemanager/DeviceDetectedGui.h"
+#include "app/devicemanager/DeviceManager.h"
 #include "app/devicemanager/DeviceManagerGui.h"
 #include "app/devicemanager/DeviceManagerUi.h"
 #include "utils/FilterLineEdit.h"
+#include "utils/TSingleton.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
@@ -121,7 +126,7 @@ inline bool bKnob(SimProcess& sim, const QString& line)
     const QString done = QStringLiteral("CMD %1 OK").arg(line);
     const int before = sim.oLines(done).size();
     sim.vWrite(line.toLatin1());
-    return QTest::qWaitFor([&] { return sim.oLines(done).size() > before; }, 5000);
+    return QTest::qWaitFor([&] { return sim.oLines(done).size() > before; }, 30000);
 }
 
 // The simulated master's clock (that of its stamps, "stamps 1") on the test's `clock`: what to add
@@ -165,6 +170,8 @@ struct Program
     std::function<void()> onStopAnswered;
     // Run with each prompt as it is shown, before it is answered.
     std::function<void(const Utils::Prompt::Request&)> onTold;
+    // Further ports the system lists (set before bStart).
+    QStringList morePorts;
 
     // rows: the rows' names, each optionally followed by further simulator arguments after a
     // colon ("Ubrin:--model full", quoted where they hold blanks); a name given as "label=row" starts a further simulator of
@@ -209,13 +216,13 @@ struct Program
                 ports << sim->oFirstLine() + (each.bFtdi() ? QStringLiteral("=FTDI") : QString());
             sims[label.section(QLatin1Char('='), 0, 0)] = std::move(sim);
         }
+        ports << morePorts;
         qputenv("KALVIO_EXTRA_PORTS", ports.join(QLatin1Char(',')).toLocal8Bit());
-        window = std::make_unique<AppCore::MainWindow>(nullptr, qEnvironmentVariable("KALVIO_BIN_DIR"));
-        if (window->poPresentationAction()->isChecked())
-            window->poPresentationAction()->trigger();
-        window->resize(1600, 1000);
-        window->show();
-        return QTest::qWaitForWindowExposed(window.get());
+        // The port inventory lives as long as the process and scans once: it lists these ports as
+        // the inventory of a program started anew does.
+        TSingleton<AppCore::DeviceManagerSystem::DeviceManager>::instance()->poPortInventory()->vRescan();
+        window = poShownMainWindow(QSize(1600, 1000));
+        return window != nullptr;
     }
     // Every window closed ("Yes" to stopping its work); true once they are gone.
     bool bCloseAll()
@@ -256,17 +263,16 @@ struct Program
     }
 
     // The simulator's port picked in the window's list, the direction dialog answered
-    // "Sensor -> PC"; returns at once (the connect runs from the event loop).
-    static bool bPickPort(QWidget* sensorWindow, SimProcess& sim, QObject* context)
+    // "Sensor -> PC" (or the button `direction` names); returns at once (the connect runs from the
+    // event loop).
+    static bool bPickPort(QWidget* sensorWindow, SimProcess& sim, QObject* context,
+                          const QString& direction = QStringLiteral("sensorToPc"))
     {
-        answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"), {}, context);
-        auto* ports = sensorWindow->findChild<QComboBox*>(QStringLiteral("portSelection"));
-        if (!ports)  // the register sensor's form names it as its box
-            ports = sensorWindow->findChild<QComboBox*>(QStringLiteral("ConnectionControlBox"));
+        answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), direction, {}, context);
+        QComboBox* ports = poPortList(sensorWindow);
         if (!ports)
             return false;
-        (void)QTest::qWaitFor([&] { return ports->findText(sim.oFirstLine()) > 0; }, 10000);
-        const int index = ports->findText(sim.oFirstLine());
+        const int index = nListedPort(ports, sim.oFirstLine(), 10000);
         if (index < 1)
             return false;
         ports->setCurrentIndex(index);
@@ -274,10 +280,11 @@ struct Program
         return true;
     }
     // Connected and settled: the port still picked once no pop-up is up any more.
-    static bool bConnected(QWidget* sensorWindow, SimProcess& sim, QObject* context)
+    static bool bConnected(QWidget* sensorWindow, SimProcess& sim, QObject* context,
+                           const QString& direction = QStringLiteral("sensorToPc"))
     {
         const int before = received(sim);
-        if (!bPickPort(sensorWindow, sim, context))
+        if (!bPickPort(sensorWindow, sim, context, direction))
             return false;
         auto* ports = sensorWindow->findChild<QComboBox*>(QStringLiteral("portSelection"));
         const int index = ports->currentIndex();

@@ -34,13 +34,8 @@ void TestAllFamilies::initTestCase()
     }
     qputenv("KALVIO_EXTRA_PORTS", ports.join(QLatin1Char(',')).toLocal8Bit());
 
-    m_poWindow = std::make_unique<AppCore::MainWindow>(nullptr, qEnvironmentVariable("KALVIO_BIN_DIR"));
-    // The parameter trees shown: presentation mode off (Window menu).
-    if (m_poWindow->poPresentationAction()->isChecked())
-        m_poWindow->poPresentationAction()->trigger();
-    m_poWindow->resize(1920, 1200);
-    m_poWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_poWindow.get()));
+    m_poWindow = poShownMainWindow(QSize(1920, 1200));
+    QVERIFY(m_poWindow);
 }
 
 void TestAllFamilies::cleanupTestCase()

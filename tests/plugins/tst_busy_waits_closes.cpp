@@ -27,6 +27,14 @@ void TestBusyWaits::closeWhileWorkRuns_data()
                 QTest::newRow(qPrintable(QStringLiteral("%1, title bar, %2").arg(QLatin1String(family), stop ? "Yes" : "No")))
                     << QString::fromLatin1(family) << QStringLiteral("title bar") << stop << 0;
     }
+    // The colour sensor's connect read in the default tabbed view, through its tab and the Window
+    // menu, its answers late as a slow sensor's.
+    for (const char* way : {"tab", "menu"}) {
+        for (bool stop : {false, true})
+            if (shard.bTakes())
+                QTest::newRow(qPrintable(QStringLiteral("Hesta, %1, %2").arg(QLatin1String(way), stop ? "Yes" : "No")))
+                    << QStringLiteral("Hesta") << QString::fromLatin1(way) << stop << 0;
+    }
     // The windows whose connect reads every value (the second build's serial families, the
     // Folvarr, register and NFC sensors), through their tabs and the Window menu.
     for (const char* family : {"Kemo", "Tamsa", "Fyrn", "Folvar", "Amsel", "Torna"}) {
@@ -95,12 +103,31 @@ void TestBusyWaits::closeWhileWorkRuns()
     // The work: the connect's read of every value (the slash-framed sensor), the read action
     // (IO-Link); its answers slowed down.
     const bool connectWork = each.read == nullptr;
+    // The colour sensor closed through its tab or the Window menu while its connect reads the
+    // parameters, its notice of that read up.
+    const bool hestaTabbed = family == QLatin1String("Hesta") && way != QLatin1String("title bar");
+    const auto noticeUp = [&window] {
+        for (QDialog* notice : window ? window->findChildren<QDialog*>(QStringLiteral("DataFrameSenderUi")) : QList<QDialog*>())
+            if (notice->isVisible() && notice->windowType() == Qt::SplashScreen)
+                return true;
+        return false;
+    };
+    // When "Yes" was answered (these rows' window must be gone within 5 s of it).
+    QElapsedTimer sinceYes;
+    struct YesStamp
+    {
+        Program& program;
+        ~YesStamp() { program.onStopAnswered = nullptr; }
+    } yesStamp{program};
+    if (hestaTabbed)
+        program.onStopAnswered = [&sinceYes] { sinceYes.start(); };
     if (connectWork) {
         // (The Folvarr sensor holds back only its process data: its replies come in pieces of 8
         // bytes, each read on its own, within the window's wait for its longest reply; the
         // register sensor and the NFC reader hold back only one answer with "late".)
         const QLatin1String simulator(each.simulator);
         const QString slow = simulator == QLatin1String("kalvio-sim-folvarr") ? QStringLiteral("chunk 8")
+                             : hestaTabbed                                   ? QStringLiteral("late 100")
                              : simulator == QLatin1String("kalvio-sim-slash") ? QStringLiteral("late 60")
                                                                               : QStringLiteral("delay 60");
         QVERIFY(bKnob(sim, slow));
@@ -137,7 +164,8 @@ void TestBusyWaits::closeWhileWorkRuns()
     // "updating..." pop-up up): the close is made within that wait, so the work cannot end before
     // it, however late a loaded machine sees the request in the simulator's log.
     const auto due = [&] {
-        return (afterMs > 0 ? sinceRead.elapsed() >= afterMs : received(sim) >= from + 4) && bUpdatingShown();
+        return (afterMs > 0 ? sinceRead.elapsed() >= afterMs : received(sim) >= from + 4) && bUpdatingShown()
+               && (!hestaTabbed || noticeUp());
     };
     vWhen(&context, due, [&] {
         clicked = true;
@@ -170,6 +198,8 @@ void TestBusyWaits::closeWhileWorkRuns()
     if (stop) {
         // Stopped and closed soon; the program goes on.
         QTRY_VERIFY_WITH_TIMEOUT(sub.isNull(), 10000);
+        if (hestaTabbed)
+            QVERIFY2(sinceYes.isValid() && sinceYes.elapsed() < nDeadlineMs(5000), qPrintable(QString::number(sinceYes.elapsed())));
         QVERIFY(program.window->isVisible());
         for (const QString& said : program.told)
             QVERIFY2(!said.contains(QLatin1String("stopped answering")) && !said.contains(QLatin1String("did not")),

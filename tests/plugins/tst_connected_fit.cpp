@@ -123,13 +123,8 @@ void TestConnectedFit::initTestCase()
         answer.button = request.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
         return answer;
     });
-    m_poWindow = std::make_unique<AppCore::MainWindow>(nullptr, qEnvironmentVariable("KALVIO_BIN_DIR"));
-    // The parameter trees shown: presentation mode off (Window menu).
-    if (m_poWindow->poPresentationAction()->isChecked())
-        m_poWindow->poPresentationAction()->trigger();
-    m_poWindow->resize(1280, 1024);
-    m_poWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_poWindow.get()));
+    m_poWindow = poShownMainWindow(QSize(1280, 1024));
+    QVERIFY(m_poWindow);
 }
 
 void TestConnectedFit::cleanupTestCase()

@@ -567,6 +567,10 @@ void TestPropertyBrowser::titleRowSpansAboveTheColumns()
     QVERIFY2(header->length() >= tree->indentation() + tree->fontMetrics().horizontalAdvance(title),
              qPrintable(QString::number(header->length())));
     QTRY_VERIFY(tree->horizontalScrollBar()->isVisible());
+    // As wide as the browser asks to be, the title is whole in sight: nothing to scroll to.
+    browser.resize(browser.sizeHint().width(), 300);
+    QTRY_VERIFY(!tree->horizontalScrollBar()->isVisible());
+    QVERIFY(header->length() <= tree->viewport()->width());
 
     // A title shorter than the names spans nothing (a spanned row costs every layout of a large
     // tree a look-up per row).

@@ -20,6 +20,7 @@ private slots:
     void buildProgress_data();
     void buildProgress();
     void startBuildsTheProgramOnly();
+    void startBuildsTheManualsAfterTheProgram();
 };
 
 void TestDemo::portsLast_data()
@@ -67,7 +68,7 @@ void TestDemo::portsLast()
 
     // The last lines are the ports, one per simulated device, each a pseudo-terminal the program
     // was given (the networked sensor, where it runs, by its address).
-    const int heading = lines.indexOf(QRegularExpression(QStringLiteral(".*double-click the port:$")));
+    const int heading = lines.indexOf(QRegularExpression(QStringLiteral(".*pick the port in the window's port list:$")));
     QVERIFY2(heading > 0, qPrintable(lines.join(QLatin1Char('\n'))));
     QFile given(noted);
     QVERIFY(given.open(QIODevice::ReadOnly));
@@ -76,11 +77,13 @@ void TestDemo::portsLast()
     // (What the program says on its standard output comes after them; the stand-in says nothing.)
     const QStringList listed = lines.mid(heading + 1);
     QStringList kinds;
-    static const QRegularExpression row(QStringLiteral("^  (.+?) +(/dev/pts/[0-9]+|10\\.200\\.79\\.50) +(\\S+\\.json)"));
+    // Each with the model to open, as the README's table names it for the device file.
+    static const QRegularExpression row(QStringLiteral("^  (.+?) +(/dev/pts/[0-9]+|10\\.200\\.79\\.50) +(\\S+\\.json) +(\\S.*)$"));
     for (const QString& line : listed) {
         const QRegularExpressionMatch match = row.match(line);
         QVERIFY2(match.hasMatch(), qPrintable(line));
         kinds << match.captured(1);
+        QVERIFY2(!match.captured(4).startsWith(QLatin1String("(")), qPrintable(line));
         if (match.captured(2).startsWith(QLatin1String("/dev/")))
             QVERIFY2(ports.split(QLatin1Char(',')).contains(match.captured(2))
                          || ports.split(QLatin1Char(',')).contains(match.captured(2) + QStringLiteral("=FTDI")),
@@ -169,6 +172,58 @@ void TestDemo::startBuildsTheProgramOnly()
                                "/tools/sim/iolink/", "/tools/sim/kora/", "/app/translations/Kalvio_de.ts"})
         QVERIFY2(!inputs.filter(source + QLatin1String(needed)).isEmpty(), needed);
 #endif
+}
+
+// `./kalvio.sh start` builds the operating instructions that Help opens, after the program (their
+// pictures are taken of the program once it is built), and only then starts the demo. The build
+// tool, the install step and the demo are stand-ins that note how they were called.
+void TestDemo::startBuildsTheManualsAfterTheProgram()
+{
+    QTemporaryDir bin;
+    const QString noted = bin.filePath(QStringLiteral("noted.txt"));
+    const auto standIn = [&](const QString& name, const QString& body) {
+        const QString path = bin.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(body.toUtf8());
+        file.close();
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    };
+    // The build tool notes its arguments and says it has nothing to do.
+    standIn(QStringLiteral("cmake"), QStringLiteral("#!/bin/sh\necho \"cmake $*\" >> '%1'\n"
+                                                    "case \"$*\" in *--build*) echo 'ninja: no work to do.';; esac\n")
+                                         .arg(noted));
+    // The shell runs every script but the install step and the demo, which are noted.
+    standIn(QStringLiteral("bash"), QStringLiteral("#!/bin/sh\ncase \"$1\" in\n"
+                                                   "  */install-deps.sh|*/demo.sh) echo \"script $*\" >> '%1';;\n"
+                                                   "  *) exec /bin/bash \"$@\";;\nesac\n")
+                                        .arg(noted));
+    QTemporaryDir build;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("KALVIO_BUILD_DIR"), build.path());
+    QProcess start;
+    start.setProcessEnvironment(environment);
+    start.setProcessChannelMode(QProcess::MergedChannels);
+    start.start(QStringLiteral("/bin/bash"), {qEnvironmentVariable("KALVIO_SOURCE_DIR") + QStringLiteral("/kalvio.sh"),
+                                              QStringLiteral("start")});
+    QVERIFY(start.waitForFinished(60000));
+    const QString output = QString::fromUtf8(start.readAll());
+    QCOMPARE(start.exitCode(), 0);
+    QFile file(noted);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList calls = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const auto at = [&](const QString& what) {
+        for (int i = 0; i < calls.size(); ++i)
+            if (calls.at(i).contains(what))
+                return i;
+        return -1;
+    };
+    const int program = at(QStringLiteral("--target kalvio_program"));
+    const int manuals = at(QStringLiteral("--target kalvio_manuals"));
+    const int demo = at(QStringLiteral("/tools/demo.sh"));
+    QVERIFY2(program >= 0 && manuals > program && demo > manuals, qPrintable(calls.join(QLatin1Char('\n')) + QLatin1Char('\n') + output));
+    QVERIFY2(calls.at(manuals).contains(QStringLiteral("--build ") + build.path()), qPrintable(calls.at(manuals)));
 }
 
 QTEST_GUILESS_MAIN(TestDemo)

@@ -3,8 +3,9 @@
 // library of that family's own opened with its first dock: the support library, the framework
 // and every family plug-in, that one included, load without them, so the program's start does
 // not pay for them. A shipped family
-// plug-in names none of the libraries the framework brings as needed (the program has them all
-// loaded from its start), and loads into a process that has them.
+// plug-in links none of the libraries the framework brings, the C and C++ runtime aside (the
+// program has them all loaded from its start), and loads into a process that has them with every
+// symbol it uses found.
 #include "ElfNeeded.h"
 
 #include <QDir>
@@ -78,6 +79,8 @@ void TestLibraryNeeds::shippedFamiliesNeedNothingTheFrameworkBrings()
              ::dlerror());
     const QStringList brought = loadedObjects();
     QVERIFY(brought.contains(QStringLiteral("libQt5Widgets.so.5")));
+    const QStringList runtime{QStringLiteral("libc.so.6"), QStringLiteral("libm.so.6"),
+                              QStringLiteral("libstdc++.so.6"), QStringLiteral("libgcc_s.so.1")};
     int families = 0;
     for (const QString& file : bin.entryList({QStringLiteral("*.so")}, QDir::Files)) {
         if (file.startsWith(QLatin1String("lib")))
@@ -86,6 +89,9 @@ void TestLibraryNeeds::shippedFamiliesNeedNothingTheFrameworkBrings()
         ElfNeeded plugin;
         QVERIFY2(plugin.bRead(bin.filePath(file).toStdString()), qPrintable(file));
         for (const std::string& needed : plugin.oNeeded()) {
+            // The compiler links the C and C++ runtime into every file it links.
+            if (runtime.contains(QString::fromStdString(needed)))
+                continue;
             QVERIFY2(!brought.contains(QString::fromStdString(needed)),
                      qPrintable(file + QStringLiteral(" needs ") + QString::fromStdString(needed)));
         }

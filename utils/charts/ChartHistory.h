@@ -16,6 +16,10 @@ public:
     static const int limit = 900000;
     static const int cut = 225000;
 
+    // What goes in one move from a series that keeps at most `kept` samples: the same share of
+    // it as `cut` of `limit`.
+    static int nCut(int kept) { return kept / (limit / cut) > 0 ? kept / (limit / cut) : 1; }
+
     // Drops the oldest samples in steps of `cut` until at most `limit` remain (the curves of the
     // series follow); returns how many were dropped.
     static int nTrim(ValueOverTime& series);

@@ -12,7 +12,7 @@ FontScaleDraw::FontScaleDraw(const QFont& font)
 
 QwtText FontScaleDraw::label(double value) const
 {
-    QwtText text = QwtScaleDraw::label(value);
+    QwtText text = NumberScaleDraw::label(value);
     text.setFont(m_oFont);
     return text;
 }

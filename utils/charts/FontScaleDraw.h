@@ -2,14 +2,15 @@
 
 #include "utils/UtilsGlobal.h"
 
+#include "utils/charts/NumberScaleDraw.h"
+
 #include <QFont>
-#include <qwt_scale_draw.h>
 
 namespace Utils {
 namespace Charts {
 
-// An axis whose labels are the default numbers in a font of its own.
-class UTILS_EXPORT FontScaleDraw : public QwtScaleDraw
+// An axis whose labels are the shown numbers in a font of its own.
+class UTILS_EXPORT FontScaleDraw : public NumberScaleDraw
 {
 public:
     explicit FontScaleDraw(const QFont& font);

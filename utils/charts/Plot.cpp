@@ -7,6 +7,7 @@
 #include "utils/charts/KPlotMagnifierXAxis.h"
 #include "utils/charts/KPlotPanner.h"
 #include "utils/charts/KSelectionZoomer.h"
+#include "utils/charts/NumberScaleDraw.h"
 #include "utils/charts/PlotAxisSetting.h"
 #include "utils/charts/PlotSteps.h"
 #include "utils/charts/ScaleBorders.h"
@@ -143,6 +144,9 @@ void Plot::vInitMembers(bool bWithoutTools)
 
     d->m_poTimeScaleDraw = new TimeScaleDraw;
     setAxisScaleDraw(QwtPlot::xBottom, d->m_poTimeScaleDraw);
+    // The value axes' numbers as the tree shows its numbers: without group separators.
+    setAxisScaleDraw(QwtPlot::yLeft, new NumberScaleDraw);
+    setAxisScaleDraw(QwtPlot::yRight, new NumberScaleDraw);
     d->m_poScaleEngine = new AxisScaleEngine;
     setAxisScaleEngine(QwtPlot::yLeft, d->m_poScaleEngine);
     setAxisLabelAlignment(QwtPlot::xBottom, Qt::AlignLeft | Qt::AlignBottom);

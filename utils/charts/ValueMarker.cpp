@@ -1,5 +1,6 @@
 #include "utils/charts/ValueMarker.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <cstring>
@@ -7,6 +8,13 @@
 #include <qwt_plot.h>
 
 namespace Utils {
+
+namespace {
+
+// The room the second text of a custom box has at least, left of the box's right edge.
+constexpr int SignalRoom = 155;
+
+} // namespace
 
 ValueMarker::ValueMarker(QwtPlot* plot)
     : ValueMarkerBase(plot, 100)
@@ -95,7 +103,21 @@ void ValueMarker::vSetMarkerText(bool on)
 
 int ValueMarker::nRightEdge() const
 {
-    return m_bCustom ? m_poPlot->width() - 1 : ValueMarkerBase::nRightEdge();
+    // A custom box reaches the right end of the canvas it lies on (which ends at the right axis),
+    // so that its second text ends in sight.
+    if (!m_bCustom)
+        return ValueMarkerBase::nRightEdge();
+    const QWidget* canvas = parentWidget();
+    return (canvas ? canvas->width() : m_poPlot->width()) - 1;
+}
+
+QRect ValueMarker::oSignalTextArea() const
+{
+    const int w = m_oPen.width();
+    const int textWidth = nTextWidth(oSecondText());
+    const int right = width() - 1 - w;
+    const int left = qMax(0, right + 1 - qMax(SignalRoom, textWidth));
+    return QRect(left, geometry().top() - w, textWidth, QFontMetrics(font()).height());
 }
 
 QString ValueMarker::oDisplayText() const
@@ -132,12 +154,11 @@ void ValueMarker::paintEvent(QPaintEvent*)
         if (m_bRelayout)
             labelUpdate();
         shown = bPaintBox(oDisplayText());
-        // In custom mode the second value stands 155 pixels left of the box' right edge.
+        // In custom mode the second value stands at the box' right edge.
         QPainter painter(this);
         painter.setPen(m_oPen);
-        const int w = m_oPen.width();
-        QRect area = geometry().translated(w, -w);
-        area.setLeft(area.right() - 155);
+        QRect area = oSignalTextArea();
+        area.setRight(qMax(area.right(), width() - 1));
         painter.drawText(area, Qt::AlignLeft, oSecondText());
     }
     // Only what reaches the window counts as shown: a rendering elsewhere (a grab, a print)

@@ -32,6 +32,10 @@ public:
     QString oDisplayText() const override;
     // All the box paints: its text, and in custom mode its second text on a line of its own.
     QString oPaintedText() const;
+    // In custom mode, where the box draws its second text (the signal), in the box's own
+    // coordinates: as wide and high as the text, beginning 155 pixels before the box's right edge
+    // (a pen's width inside it), or earlier where the text needs more room.
+    QRect oSignalTextArea() const;
 
 protected:
     int nRightEdge() const override;

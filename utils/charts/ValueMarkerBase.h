@@ -62,6 +62,10 @@ protected:
     // Something the texts are made of changed: the next use makes them anew.
     void vTextsChanged();
     bool event(QEvent* event) override;
+    // The width of a text in the widget's font. Measuring is a text layout, and a live value
+    // changes its text with nearly every sample: where the font gives every digit the same
+    // advance, texts that differ only in their digits share one measure.
+    int nTextWidth(const QString& text) const;
 
     double m_dValue = 0;
     double m_dSecondValue = 0;
@@ -73,10 +77,6 @@ protected:
     int m_nBoxWidth = 100;
 
 private:
-    // The width of a text in the widget's font. Measuring is a text layout, and a live value
-    // changes its text with nearly every sample: where the font gives every digit the same
-    // advance, texts that differ only in their digits share one measure.
-    int nTextWidth(const QString& text) const;
     // Draws a text left aligned at the top of area. A live value changes its text with
     // nearly every paint: where the widget's font holds a glyph for every character, the glyphs
     // are placed one after the other by their advances (kerning included) instead of laying the

@@ -8,6 +8,9 @@ namespace Platform {
 
 namespace {
 const char* const kOpener = "xdg-open";
+// The opener's exit code when the desktop has no program for the document's type; its other
+// failures (4: the program it started failed) come from a viewer that was found.
+const int kNoViewerFound = 3;
 }
 
 DocumentOpener::DocumentOpener(QObject* parent)
@@ -58,8 +61,10 @@ void DocumentOpener::vFinished(int exitCode, QProcess::ExitStatus status)
 {
     const QString path = m_oPath;
     vRelease();
-    if (status != QProcess::NormalExit || exitCode != 0)
+    if (status == QProcess::NormalExit && exitCode == kNoViewerFound)
         emit notShown(path);
+    else if (status != QProcess::NormalExit || exitCode != 0)
+        emit viewerFailed(path);
 }
 
 void DocumentOpener::vError(QProcess::ProcessError error)

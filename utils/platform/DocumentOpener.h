@@ -30,8 +30,11 @@ public:
     bool bRunning() const;
 
 signals:
-    // The opener ended without showing `path` (no viewer for its type, or it failed).
+    // Nothing could show `path`: the opener did not start, or found no viewer for its type.
     void notShown(const QString& path);
+    // The viewer that was started for `path` (or the opener) ended abnormally: crashed, or failed
+    // with an error of its own.
+    void viewerFailed(const QString& path);
 
 private:
     void vFinished(int exitCode, QProcess::ExitStatus status);

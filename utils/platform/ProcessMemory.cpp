@@ -47,5 +47,12 @@ void ProcessMemory::vMapLargeBlocks()
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 }
 
+void ProcessMemory::vReturnFreeMemory()
+{
+    // The allocator gives back on its own only the free end of its main heap, and only above its
+    // trim threshold: the free pages between blocks still in use stay with the process.
+    malloc_trim(0);
+}
+
 } // namespace Platform
 } // namespace Utils

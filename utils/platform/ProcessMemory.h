@@ -21,6 +21,10 @@ public:
     // Gives every allocation of a mebibyte or more a mapping of its own, returned to the system
     // when it is freed. Call once at the start of a program, before anything large is allocated.
     static void vMapLargeBlocks();
+
+    // Gives the system back the free pages of the heaps: after a burst of small blocks that are
+    // freed again (a large file parsed), the allocator would keep them all.
+    static void vReturnFreeMemory();
 };
 
 } // namespace Platform

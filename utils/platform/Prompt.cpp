@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QStandardPaths>
 
 namespace Utils {
 
@@ -118,16 +121,51 @@ Prompt::Answer showDialog(QWidget* parent, const Prompt::Request& r)
     return a;
 }
 
+QString& lastDialogFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 Prompt::Request fileRequest(Prompt::Kind kind, const QString& caption, const QString& directory, const QString& filter)
 {
     Prompt::Request r;
     r.kind = kind;
     r.title = caption;
-    r.directory = directory;
+    r.directory = Prompt::dialogStart(directory);
     r.filter = filter;
     return r;
 }
+
+// The files of an accepted file dialog; their folder is where the next dialog starts.
+QStringList chosen(Prompt::Kind kind, const QStringList& files)
+{
+    if (!files.isEmpty() && !files.first().isEmpty()) {
+        const QFileInfo first(files.first());
+        lastDialogFolder() = kind == Prompt::Kind::Directory ? first.absoluteFilePath() : first.absolutePath();
+    }
+    return files;
+}
 } // namespace
+
+QString Prompt::dialogFolder()
+{
+    if (!lastDialogFolder().isEmpty() && QFileInfo(lastDialogFolder()).isDir())
+        return lastDialogFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QString Prompt::dialogStart(const QString& suggested)
+{
+    if (suggested.isEmpty())
+        return dialogFolder();
+    if (QFileInfo(suggested).isAbsolute())
+        return suggested;
+    return QDir(dialogFolder()).filePath(suggested);
+}
 
 void Prompt::setHandler(const Handler& handler)
 {
@@ -212,27 +250,27 @@ QMessageBox::StandardButton Prompt::question(QWidget* parent, const QString& tit
 QString Prompt::getOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
                                 const QString& filter)
 {
-    const Answer a = ask(parent, fileRequest(Kind::OpenFile, caption, directory, filter));
-    return a.files.isEmpty() ? QString() : a.files.first();
+    const QStringList files = chosen(Kind::OpenFile, ask(parent, fileRequest(Kind::OpenFile, caption, directory, filter)).files);
+    return files.isEmpty() ? QString() : files.first();
 }
 
 QStringList Prompt::getOpenFileNames(QWidget* parent, const QString& caption, const QString& directory,
                                      const QString& filter)
 {
-    return ask(parent, fileRequest(Kind::OpenFiles, caption, directory, filter)).files;
+    return chosen(Kind::OpenFiles, ask(parent, fileRequest(Kind::OpenFiles, caption, directory, filter)).files);
 }
 
 QString Prompt::getSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
                                 const QString& filter)
 {
-    const Answer a = ask(parent, fileRequest(Kind::SaveFile, caption, directory, filter));
-    return a.files.isEmpty() ? QString() : a.files.first();
+    const QStringList files = chosen(Kind::SaveFile, ask(parent, fileRequest(Kind::SaveFile, caption, directory, filter)).files);
+    return files.isEmpty() ? QString() : files.first();
 }
 
 QString Prompt::getExistingDirectory(QWidget* parent, const QString& caption, const QString& directory)
 {
-    const Answer a = ask(parent, fileRequest(Kind::Directory, caption, directory, QString()));
-    return a.files.isEmpty() ? QString() : a.files.first();
+    const QStringList files = chosen(Kind::Directory, ask(parent, fileRequest(Kind::Directory, caption, directory, QString())).files);
+    return files.isEmpty() ? QString() : files.first();
 }
 
 QString Prompt::getText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode echoMode,

@@ -73,6 +73,9 @@ public:
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
                                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+    // Every file dialog starts where the user's files are: `directory` names the start folder
+    // or the suggested file; one without a folder of its own (a bare name, or nothing) is taken
+    // in dialogFolder(). A file or folder the user chooses makes its folder the next start.
     static QString getOpenFileName(QWidget* parent, const QString& caption, const QString& directory = QString(),
                                    const QString& filter = QString());
     static QStringList getOpenFileNames(QWidget* parent, const QString& caption, const QString& directory = QString(),
@@ -84,6 +87,13 @@ public:
     static QString getText(QWidget* parent, const QString& title, const QString& label,
                            QLineEdit::EchoMode echoMode = QLineEdit::Normal, const QString& text = QString(),
                            bool* ok = nullptr);
+
+    // The folder of the last file or folder the user chose in a file dialog while the program
+    // runs; else the user's documents folder where it exists; else the home folder.
+    static QString dialogFolder();
+    // Where a file dialog given `suggested` starts: an absolute path as it is; a relative one
+    // (a bare file name) in dialogFolder(); nothing: dialogFolder() itself.
+    static QString dialogStart(const QString& suggested);
 
     // A colour chosen in the program's own colour dialog (not the desktop's), starting from
     // initial; an invalid colour when the user cancelled.

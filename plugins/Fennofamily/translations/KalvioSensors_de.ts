@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>SensorNames</name>
+    <message>
+        <source>FC 30 colour sensor</source>
+        <translation>FC 30 Farbsensor</translation>
+    </message>
+    <message>
+        <source>FC 50 colour sensor</source>
+        <translation>FC 50 Farbsensor</translation>
+    </message>
+</context>
+<context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
         <source>Pin Function</source>

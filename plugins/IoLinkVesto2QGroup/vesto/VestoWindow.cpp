@@ -146,6 +146,8 @@ ChartProfile VestoWindow::oChartProfile() const
     // An analogue output's signal shows in the right value box of its plot.
     profile.rightValueBoxes = true;
     profile.marksCrossByCatalogue = true;
+    // The switching points stand as horizontal marks on every plot, the second's as the first's.
+    profile.valueMarksOnEveryPlot = true;
     // The output choice on the bar that the output plan shows and hides.
     profile.outputChoiceOnOutputsBar = true;
     profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),

@@ -7,6 +7,10 @@
         <source>The sensor did not confirm the switching point of output %1; it was read again.</source>
         <translation>Der Sensor hat den Schaltpunkt von Ausgang %1 nicht bestätigt; er wurde neu gelesen.</translation>
     </message>
+    <message>
+        <source>The switching point of output %1 was not written: %2</source>
+        <translation>Der Schaltpunkt von Ausgang %1 wurde nicht geschrieben: %2</translation>
+    </message>
 </context>
 <context>
     <name>SensorWindow</name>
@@ -17,10 +21,6 @@
     <message>
         <source>The value %1 is outside of what the sensor can take.</source>
         <translation>Der Wert %1 liegt außerhalb dessen, was der Sensor annehmen kann.</translation>
-    </message>
-    <message>
-        <source>The value %1 is finer than 0.1 or outside of what the sensor can take.</source>
-        <translation>Der Wert %1 ist feiner als 0,1 oder liegt außerhalb dessen, was der Sensor annehmen kann.</translation>
     </message>
 </context>
 </TS>

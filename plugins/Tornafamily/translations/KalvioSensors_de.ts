@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>SensorNames</name>
+    <message>
+        <source>Torna roller sensor</source>
+        <translation>Torna Rollensensor</translation>
+    </message>
+</context>
+<context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
         <source>Connection Diagramm</source>

@@ -28,6 +28,11 @@ QString AmselStreamDecoder::oFramePattern()
     return QStringLiteral("(\r[0-9A-F]{2,4}\n)|(/S[01].)");
 }
 
+bool AmselStreamDecoder::bSwitchingFrame(const QString& frame)
+{
+    return frame.size() == 4 && frame.startsWith(QLatin1String("/S"));
+}
+
 unsigned AmselStreamDecoder::nFrameValue(const QString& frame)
 {
     bool ok = false;
@@ -44,16 +49,23 @@ AmselStreamDecoder::Sample AmselStreamDecoder::oQueryAnswer(const QString& answe
         return sample;
     const QString m = match.captured();
     const unsigned v = nFrameValue(m);
+    // A switching frame carries no signal: one still on its way when the sensor went over to
+    // an analogue mode gives its LED state only, never a chart value of 0.
+    const bool switching = bSwitchingFrame(m);
     switch (mode) {
     case 1:
         if (m.size() > 2)
             sample.oLed = m.at(2).digitValue() > 0;
         break;
     case 2:
-        if (liveData)
+        if (liveData && !switching)
             sample.oChart = double(v & 0xFF);
         break;
     case 3:
+        if (switching) {
+            sample.oLed = m.at(2) != QLatin1Char('0');
+            break;
+        }
         if (liveData)
             sample.oChart = double(v >> 8);
         sample.oLed = (v & 0xFF) != 0;
@@ -83,7 +95,10 @@ AmselStreamDecoder::Parsed AmselStreamDecoder::oParseBuffer(QString* buffer, boo
         if (!m.isEmpty()) {
             found = true;
             const unsigned v = nFrameValue(m);
-            if (m.size() > 4) {
+            if (bSwitchingFrame(m)) {
+                // The switching state, and no chart value (it carries no signal).
+                parsed.oLeds << (m.at(2) != QLatin1Char('0'));
+            } else if (m.size() > 4) {
                 parsed.oChart << double(v >> 8);
                 if (ledShown)
                     parsed.oLeds << ((v & 0xFF) != 0);

@@ -29,7 +29,8 @@ public:
     static Sample oQueryAnswer(const QString& answer, int mode, bool liveData);
 
     // What the receive buffer held: the chart values and LED states in their order, and the other
-    // frames ("/" + text + ".", and the "/W" replies among them).
+    // frames ("/" + text + ".", and the "/W" replies among them). A switching frame gives its LED
+    // state, never a chart value.
     struct Parsed
     {
         QList<double> oChart;
@@ -44,6 +45,9 @@ public:
 
     // The hex number of a frame (carriage return and line feed ignored); 0 for a switching frame.
     static unsigned nFrameValue(const QString& frame);
+    // Whether the frame is a switching frame ("/S" + 0 or 1 + one character), which carries no
+    // signal value.
+    static bool bSwitchingFrame(const QString& frame);
 };
 
 } // namespace Core

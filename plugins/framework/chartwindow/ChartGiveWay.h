@@ -4,8 +4,9 @@ class QMainWindow;
 
 namespace Utils {
 namespace Charts {
+class ChartVariantBase;
 class GenericChart;
-}
+} // namespace Charts
 } // namespace Utils
 
 namespace CorvelSensorPlugin {
@@ -24,8 +25,10 @@ public:
     static constexpr int kNarrowTimelineWidth = 160;
 
     // The chart's plots, their docks and the timeline's dock in the host's bottom area made that
-    // narrow at least.
+    // narrow at least (without a host, the timeline the chart holds itself).
     static void vApply(Utils::Charts::GenericChart* chart, QMainWindow* host);
+    // The same for a chart of several curves per plot.
+    static void vApply(Utils::Charts::ChartVariantBase* chart, QMainWindow* host);
 };
 
 } // namespace Core

@@ -100,6 +100,11 @@ struct ChartProfile
     // The marks of a plot may cross only as the catalogue entry's "chartsettings.thresholdsoverlaping"
     // says (false when absent); otherwise they always may.
     bool marksCrossByCatalogue = false;
+    // Every plot is a time plot whose marks stand on its value axis (horizontal lines): each is
+    // named as the chart library names a plot with such marks ("0"). false: each plot is named by
+    // its number, so that the second plot's marks stand across its bottom axis (a plot of values
+    // over a distance or a signal, not over time).
+    bool valueMarksOnEveryPlot = false;
     QList<RowRule> rowRules;       // the first rule that fits a category makes its row
     // Several curves on a plot: with curves the window's chart is the multi-curve chart
     // (MultiCurveChart) in the colours given here, and no single-curve chart is made; the export

@@ -353,7 +353,7 @@ void ChartSensorWindow::vSetupPlotChart()
         m_poChart->AddLayoutRow(columns);
     m_poChart->UpdateLayout();
     for (int k = 0; k < plots; ++k) {
-        m_poChart->setPlotObjectName(k, QString::number(k));
+        m_poChart->setPlotObjectName(k, m_oProfile.valueMarksOnEveryPlot ? QStringLiteral("0") : QString::number(k));
         // The family shows a right value box where its plot carries a second value.
         m_poChart->vSetMarkerRightVisible(k, false);
         vApplyPlotLook(k, m_oProfile.plots.value(k));

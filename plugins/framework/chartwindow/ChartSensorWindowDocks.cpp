@@ -5,6 +5,7 @@
 #include "plugins/framework/chartwindow/ChartGiveWay.h"
 
 #include "utils/ComboEntriesWhole.h"
+#include "plugins/framework/chartwindow/DockTreeBackground.h"
 #include "plugins/framework/chartwindow/DockTreeHeader.h"
 #include "plugins/framework/chartwindow/DockTreeWidth.h"
 #include "plugins/framework/chartwindow/GroupRowColours.h"
@@ -114,6 +115,8 @@ QTreeWidget* ChartSensorWindow::poCreateDockTree(QDockWidget* dock, const QStrin
     tree->header()->setStretchLastSection(false);
     // The dock is as wide as its rows (vFitDocksToRows): no sideways scrolling.
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A row's new value repaints the row alone, not the dock and the window under it.
+    new DockTreeBackground(tree);
     layout->addWidget(tree, 0, 0, 1, 4);
     dock->setWidget(content);
     dock->setMinimumWidth(kDockMinimumWidth);

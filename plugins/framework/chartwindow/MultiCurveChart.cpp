@@ -1,5 +1,6 @@
 #include "plugins/framework/chartwindow/MultiCurveChart.h"
 
+#include "plugins/framework/chartwindow/ChartGiveWay.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/variants/GenericChartColor.h"
 #include "utils/charts/variants/GenericChartMulti.h"
@@ -75,6 +76,8 @@ MultiCurveChart::MultiCurveChart(QWidget* window, const ChartProfile& profile)
             plot->setObjectName(QString::number(k));
         vApplyCurveColours(k);
     }
+    // The plots and the timeline give way to the window's docks, as the single-curve chart's do.
+    ChartGiveWay::vApply(m_poChart, host);
     // Drawn once samples arrive.
     m_poChart->setEnabled(false);
 }

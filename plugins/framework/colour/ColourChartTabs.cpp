@@ -1,4 +1,5 @@
 #include "plugins/framework/colour/ColourChartTabs.h"
+#include "plugins/framework/chartwindow/ChartGiveWay.h"
 
 #include "utils/charts/generic/ChartTextForm.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -73,6 +74,7 @@ void ColourChartTabs::vBuildRgbPage()
     }
     m_poRgbChart->AddLayoutRow(1);
     m_poRgbChart->UpdateLayout();
+    ChartGiveWay::vApply(m_poRgbChart, nullptr);
     m_poRgbChart->poChartPlot(0)->setObjectName(QStringLiteral("0"));
     m_poRgbChart->setZoomUnderMouse(0, true);
 
@@ -102,6 +104,7 @@ void ColourChartTabs::vBuildSecondPage()
         m_poSecondChart->AddLayoutRow(1);
     }
     m_poSecondChart->UpdateLayout();
+    ChartGiveWay::vApply(m_poSecondChart, nullptr);
     addTab(m_poSecondPage, m_oSpec.secondPageTitle);
 
     for (int plot = 0; plot < plots; ++plot) {

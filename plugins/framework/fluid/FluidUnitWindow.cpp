@@ -218,17 +218,26 @@ void FluidUnitWindow::vPlacePressurePoints(double firstShare, double secondShare
     TreeHandlingGuard guard(this);
     // A point the sensor's field cannot hold (beyond its signed value bytes) is not placed: the
     // entry keeps the catalogue's value.
-    const auto place = [&](const char* id, double value) {
-        QtProperty* property = tree.poProperty(QLatin1String(id));
+    const auto fits = [&](const QString& id, double value) {
         qint64 number = 0;
         QString error;
-        if (property && codec().bDeviceNumber(QLatin1String(id), value, &number, &error))
+        return tree.poProperty(id) && codec().bDeviceNumber(id, value, &number, &error);
+    };
+    const auto place = [&](const char* id, double value) {
+        if (fits(QLatin1String(id), value))
             tree.vSetDouble(QLatin1String(id), value);
     };
-    for (const char* id : {"ThresholdsPressure1A1", "ThresholdsPressure1A2"})
-        place(id, FluidUnits::dRound(maximum * firstShare));
-    for (const char* id : {"ThresholdsPressure2A1", "ThresholdsPressure2A2"})
-        place(id, FluidUnits::dRound(maximum * secondShare));
+    // An output's two switching points go as a pair: where either does not fit, both keep the
+    // catalogue's, so that point 1 never ends up below point 2.
+    const double first = FluidUnits::dRound(maximum * firstShare);
+    const double second = FluidUnits::dRound(maximum * secondShare);
+    for (const auto& pair : {qMakePair(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("ThresholdsPressure2A1")),
+                             qMakePair(QStringLiteral("ThresholdsPressure1A2"), QStringLiteral("ThresholdsPressure2A2"))}) {
+        if (!fits(pair.first, first) || !fits(pair.second, second))
+            continue;
+        tree.vSetDouble(pair.first, first);
+        tree.vSetDouble(pair.second, second);
+    }
     place("analogPressure0V", m_oRange.dMinimum);
     place("analogPressure10V", maximum);
 }

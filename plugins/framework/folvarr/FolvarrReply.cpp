@@ -1,6 +1,7 @@
 #include "plugins/framework/folvarr/FolvarrReply.h"
 
 #include "utils/codecs/FolvarrDataHeader.h"
+#include "utils/codecs/LengthFrame.h"
 
 #include <utility>
 
@@ -17,14 +18,10 @@ FolvarrReply FolvarrReply::oAnswerTo(const std::string& bytes, bool matched, qui
 {
     const auto byteAt = [&bytes](std::size_t offset) { return quint8(bytes[offset]); };
     std::size_t at = 0;
-    while (at + kHeaderSize + 2 <= bytes.size() && bytes[at] == '$') {
-        quint32 length = 0;
-        for (std::size_t i = 0; i < 4; ++i)
-            length |= quint32(byteAt(at + kLengthAt + i)) << (8 * i);
-        if (length > kMaxDataLength)
-            break;
-        const std::size_t end = at + kHeaderSize + length + 2;
-        if (end > bytes.size() || bytes[end - 2] != '.' || bytes[end - 1] != ';')
+    while (at + kLeastOverhead <= bytes.size() && bytes[at] == '$') {
+        std::size_t end = 0;
+        if (Utils::LengthFrame::eEnd(bytes, at, kLengthAt, kLeastOverhead, kEndMark, kMaxDataLength + kLeastOverhead, &end)
+            != Utils::LengthFrame::Status::Whole)
             break;
         if (byteAt(at + 12) == command && byteAt(at + 13) == subCommand)
             return FolvarrReply(bytes.substr(at, end - at), true);
@@ -50,7 +47,7 @@ bool FolvarrReply::bComplete() const
     if (length > kMaxDataLength)
         return false;
     const std::size_t size = m_oBytes.size();
-    return size >= kHeaderSize + length + 2 && m_oBytes[size - 2] == '.' && m_oBytes[size - 1] == ';';
+    return size >= kHeaderSize + length + 2 && m_oBytes.compare(size - 2, 2, kEndMark) == 0;
 }
 
 quint8 FolvarrReply::u8At(std::size_t offset) const

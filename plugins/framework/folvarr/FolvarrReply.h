@@ -8,9 +8,10 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 // What arrived for one Folvarr request. A reply is the 28 bytes of header and command block, the
-// data block whose length bytes 24 to 27 give (little-endian), and ".;". It is used only when it
-// is complete: a reply ended early (".;" inside its data ends what the channel reads) is cut, and
-// nothing of it counts.
+// data block whose length bytes 24 to 27 give (little-endian), and ".;"; a sensor may put a check
+// word (XOR byte and 00) before its ".;". A reply ends at the first ".;" at or beyond 28 + data
+// length + 2 bytes. It is used only when it is complete: a reply ended early is cut, and nothing
+// of it counts.
 class FolvarrReply
 {
 public:
@@ -20,6 +21,9 @@ public:
     static constexpr std::size_t kBlockAt = kHeaderSize;
     // A data length beyond this is no reply's (a garbled length byte).
     static constexpr quint32 kMaxDataLength = 64 * 1024;
+    // The least a reply holds besides its data (header and ".;"), and the bytes it ends on.
+    static constexpr std::size_t kLeastOverhead = kHeaderSize + 2;
+    static constexpr const char* kEndMark = ".;";
 
     FolvarrReply() = default;
     // bytes: what arrived; matched: the channel found "$" ... ".;" in time.
@@ -31,7 +35,7 @@ public:
 
     bool bArrived() const { return !m_oBytes.empty(); }
     bool bMatched() const { return m_bMatched; }
-    // Matched, and as long as its data length says, ending in ".;".
+    // Matched, at least as long as its data length says, ending in ".;".
     bool bComplete() const;
     // Matched but shorter than its data length says.
     bool bCut() const { return m_bMatched && !bComplete(); }

@@ -61,9 +61,11 @@ Morlix::CommunicationInterface::DataSequence FolvarrRequest::oSequence(int chara
     sequence.dTimeout = m_dTimeoutMs;
     sequence.nCharDelay = characterDelayMs;
     sequence.nPostSendPause = 0;
-    // Data may hold ".;": the reply ends where its header's length says.
+    // Data may hold ".;", and a sensor may put a check word before its ".;": the reply ends at the
+    // first ".;" at or beyond the length its header names.
     sequence.nLengthAt = int(FolvarrReply::kLengthAt);
-    sequence.nFrameOverhead = int(FolvarrReply::kHeaderSize + 2);
+    sequence.nFrameOverhead = int(FolvarrReply::kLeastOverhead);
+    sequence.oFrameEnd = FolvarrReply::kEndMark;
     return sequence;
 }
 

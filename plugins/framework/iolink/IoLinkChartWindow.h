@@ -640,6 +640,8 @@ private:
     // Texts are read only while set (the identification, single reads); not during a read-all.
     bool m_bReadStrings = false;
     bool m_bApplyDependencies = true;
+    // The last settings file opened went into the tree (whole or in part); a refused one did not.
+    bool m_bSettingsTaken = false;
     bool m_bLastReadMissed = false;
     QStringList m_oRetryList;
     QStringList m_oWriteProblems;

@@ -98,7 +98,12 @@ bool IoLinkChartWindow::bOpenSettings(QString fileName)
 {
     ChartSettingsFile file(this, oSettingsProfile());
     bool complete = false;
-    if (bLoadSettingsFile(file, fileName, [this] { vApplyLoadedRules(); }, &complete))
+    m_bSettingsTaken = false;
+    const auto applied = [this] {
+        m_bSettingsTaken = true;
+        vApplyLoadedRules();
+    };
+    if (bLoadSettingsFile(file, fileName, applied, &complete))
         vWriteLoadedSettings(complete);
     return complete;
 }
@@ -145,6 +150,9 @@ void IoLinkChartWindow::vLoadSettings()
 void IoLinkChartWindow::vOpenSettingsFile(const QString& fileName)
 {
     bOpenSettings(fileName);
+    // A file not taken (not chosen, refused) leaves the window as it was, its chart included.
+    if (!m_bSettingsTaken)
+        return;
     vJumpToPlottingArea();
     vSettingsLoaded();
 }

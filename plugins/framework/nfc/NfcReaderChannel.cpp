@@ -76,8 +76,10 @@ QByteArray NfcReaderChannel::oRegisterData(const Morlix::CommunicationInterface:
     // The reader's refusal may come in the reply's own form ("+DERROR:"): its head names it, and it carries no data.
     if (answer.find("ERROR") < kRegisterColonAt)
         return QByteArray();
+    // At most the register's bytes, fewer when the reply is shorter (its callers take only whole
+    // registers); none at all is no data.
     const std::string data = answer.substr(kRegisterDataAt, std::size_t(nRegisterBytes));
-    if (data.size() != std::size_t(nRegisterBytes))
+    if (data.empty())
         return QByteArray();
     return QByteArray(data.data(), int(data.size()));
 }

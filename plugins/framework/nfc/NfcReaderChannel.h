@@ -60,7 +60,8 @@ public:
     // 4 data bytes; "" when data does not hold exactly 4 bytes.
     static std::string oWriteFrame(int registerNumber, bool lowerCase, const QByteArray& data);
 
-    // The evaluation of a worked request.
+    // The evaluation of a worked request: a matched reply of the register form gives its data
+    // bytes from index 8, at most 4 (fewer when the reply is shorter).
     static QByteArray oRegisterData(const Morlix::CommunicationInterface::DataSequence& sequence);
     static bool bAccepted(const Morlix::CommunicationInterface::DataSequence& sequence);
     static QString oAnswerText(const Morlix::CommunicationInterface::DataSequence& sequence);

@@ -5,6 +5,7 @@
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/session/SessionWork.h"
 
 #include <QDebug>
 #include <QMdiSubWindow>
@@ -182,10 +183,13 @@ void SensorInterface::vActionOpen(const QString& path)
         m_poWindow->vOpenSettingsFile(path);
 }
 
-void SensorInterface::vActionExit(const QString&)
+void SensorInterface::vActionExit(const QString& reason)
 {
-    if (m_poWindow)
-        m_poWindow->close();
+    if (!m_poWindow)
+        return;
+    if (reason == QLatin1String("ended"))
+        m_poWindow->work()->vStopWithoutAsking();
+    m_poWindow->close();
 }
 
 void SensorInterface::setWindowActive(bool active)

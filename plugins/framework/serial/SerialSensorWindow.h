@@ -258,6 +258,9 @@ protected:
     // The entry's parameter tree; an entry without one gives none, logged once.
     const Tree* poTreeGuiNodes() override;
     void changeEvent(QEvent* event) override;
+    // The connection stays while the direction dialog is open: Cancel leaves the window on its
+    // port, connected, and a chosen direction gives the old connection up first.
+    bool bAsksBeforeDisconnect() const override { return true; }
 
     std::unique_ptr<AsciiSessionExchange> m_poExchange;
     std::unique_ptr<WindowSessionView> m_poView;

@@ -631,7 +631,10 @@ bool DeviceSession::bPollMissed(const QString& lostText)
     if (!self)
         return false;
     if (!there) {
-        vGoOffline(lostText.isEmpty() ? oLostText() : lostText);
+        if (lostText.isEmpty())
+            vGoOfflineLost(false, oLostText());
+        else
+            vGoOffline(lostText);
         return false;
     }
     return m_bOnline;
@@ -703,7 +706,7 @@ void DeviceSession::vWatch()
         m_poWatchdog->start();
         return;
     }
-    vGoOffline(m_fWatchLostText ? m_fWatchLostText() : other ? oNoMatchText() : oLostText());
+    vGoOfflineLost(other, m_fWatchLostText ? m_fWatchLostText() : other ? oNoMatchText() : oLostText());
 }
 
 bool DeviceSession::bWatching() const
@@ -755,6 +758,18 @@ void DeviceSession::vGoOffline(const QString& text)
     m_poView->vShowOnline(false);
     if (!text.isEmpty())
         m_poView->vTell(SessionView::Note::Lost, text);
+}
+
+void DeviceSession::vGoOfflineLost(bool other, const QString& text)
+{
+    if (!m_fLostTold) {
+        vGoOffline(text);
+        return;
+    }
+    if (!m_bOnline)
+        return;
+    vGoOffline();
+    m_fLostTold(other);
 }
 
 bool DeviceSession::bMayClose()

@@ -262,6 +262,11 @@ public:
     // The watchdog's offline message in the view's words, told whatever answered (another device
     // or none); empty: the session's ("does not match" or "did not respond").
     void vSetWatchLostText(std::function<QString()> text) { m_fWatchLostText = std::move(text); }
+    // A view that tells a lost device in a box of its own (the one its connect shows): once the
+    // session is offline because the device stopped answering (a poll's check, the watchdog, a
+    // write's check), `tell` is called in place of the session's message; other: another device
+    // answered. Empty: the session's messages.
+    void vSetLostTold(std::function<void(bool other)> tell) { m_fLostTold = std::move(tell); }
 
     // A view whose connect and read-back have steps of their own; each one left empty is the
     // session's.
@@ -328,6 +333,9 @@ public:
 
     // Offline once: the poll stops, the view goes offline and tells text (none: nothing to tell).
     void vGoOffline(const QString& text = QString());
+    // Offline once for a device that stopped answering (other: another device answered), told in
+    // the view's box where it has one (vSetLostTold), else with text.
+    void vGoOfflineLost(bool other, const QString& text);
 
     // A close reached the window: true when it may close now (see SessionWork).
     bool bMayClose();
@@ -410,6 +418,7 @@ private:
     // The wait of a request giving way to the poll in flight (bGiveWayToPoll).
     QEventLoop* m_poPollEnd = nullptr;
     std::function<QString()> m_fWatchLostText;
+    std::function<void(bool other)> m_fLostTold;
     std::function<QString()> m_fNotFoundText;
     std::function<bool()> m_fResetQuestion;
     bool m_bOnline = false;

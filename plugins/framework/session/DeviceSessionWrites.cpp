@@ -84,7 +84,7 @@ DeviceSession::Written DeviceSession::eWrite(const QString& id, const QVariant& 
     QStringList problems;
     const Written written = eWriteCollecting(id, value, &problems);
     if (written == Written::Gone)
-        vGoOffline(oLostText());
+        vGoOfflineLost(false, oLostText());
     else
         vTellProblems(problems);
     return written;
@@ -178,7 +178,7 @@ bool DeviceSession::bSendEdits(const QList<QPair<QString, QVariant>>& edits)
         if (!m_bOnline)
             return false;
         if (eWriteCollecting(edit.first, edit.second, &problems) == Written::Gone) {
-            vGoOffline(oLostText());
+            vGoOfflineLost(false, oLostText());
             return false;
         }
     }

@@ -60,7 +60,7 @@ bool SessionWork::bMayClose()
         return true;
     // Without a question the close waits for the step in flight: the work stops there.
     QPointer<QObject> owner(m_poOwner);
-    const bool stop = !m_oHooks.fAskStop || m_oHooks.fAskStop(oStopQuestion(work));
+    const bool stop = m_bNobodyAsked || !m_oHooks.fAskStop || m_oHooks.fAskStop(oStopQuestion(work));
     if (!owner || !stop)
         return false;
     for (const QPointer<QTimer>& timer : m_oTeachTimers) {

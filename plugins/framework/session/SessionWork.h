@@ -78,6 +78,9 @@ public:
     // A close reached the window: true when it may close now (no work, or the timed work was
     // stopped); false when the user kept the window or the window closes once its work has ended.
     bool bMayClose();
+    // The program is being ended by the system: a close stops the running work without asking
+    // anybody (as "Yes" does).
+    void vStopWithoutAsking() { m_bNobodyAsked = true; }
 
     static QString oConnecting() { return tr("Connecting to the sensor"); }
     static QString oReading() { return tr("Reading the parameters"); }
@@ -98,6 +101,7 @@ private:
     bool m_bClosing = false;
     bool m_bCancelled = false;
     bool m_bCloseQueued = false;
+    bool m_bNobodyAsked = false;
 };
 
 } // namespace Core

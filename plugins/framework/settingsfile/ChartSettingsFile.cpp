@@ -149,19 +149,15 @@ bool ChartSettingsFile::bWrite(const QString& fileName) const
 
 bool ChartSettingsFile::bSave()
 {
-    const QString proposed = QDir(SettingsFile::dialogFolder()).filePath(SettingsFile::defaultFileName(sensorName()));
-    const QString fileName = Utils::Prompt::getSaveFileName(m_poWindow, tr("Save As..."), proposed, QStringLiteral("*.wts"));
-    SettingsFile::vRememberDialogFile(fileName);
+    const QString fileName = Utils::Prompt::getSaveFileName(m_poWindow, tr("Save As..."),
+                                                            SettingsFile::defaultFileName(sensorName()), QStringLiteral("*.wts"));
     return !fileName.isEmpty() && bWrite(fileName);
 }
 
 QString ChartSettingsFile::askOpenFileName() const
 {
-    const QStringList files = Utils::Prompt::getOpenFileNames(m_poWindow, QString(), SettingsFile::dialogFolder(),
-                                                              tr("Sensor Settings (*.wts)"));
-    const QString fileName = files.isEmpty() ? QString() : files.first();
-    SettingsFile::vRememberDialogFile(fileName);
-    return fileName;
+    const QStringList files = Utils::Prompt::getOpenFileNames(m_poWindow, QString(), QString(), tr("Sensor Settings (*.wts)"));
+    return files.isEmpty() ? QString() : files.first();
 }
 
 ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
@@ -231,6 +227,19 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
         const SensorWindowData* d = m_poWindow->data();
         PropertyTreeText text;
         text.vParse(file.propertyTreeData());
+        // One value per property of the tree, the file's last (as taking them in turn would leave
+        // it), at the place of its first: a file that repeats its entries is kept no bigger than
+        // the tree.
+        QHash<const QtProperty*, int> assigned;
+        const auto assign = [this, &assigned](QtProperty* property, const QVariant& value) {
+            const auto found = assigned.constFind(property);
+            if (found != assigned.constEnd()) {
+                m_oAssignments[found.value()].oValue = value;
+                return;
+            }
+            assigned.insert(property, m_oAssignments.size());
+            m_oAssignments.append(Assignment{property, value});
+        };
         const auto taken = [&](const PropertyTreeText::Entry& entry) -> QtProperty* {
             QtProperty* property = m_poWindow->poFindSubProperty(d->poRootProperty, entry.id.toLatin1().toStdString());
             if (!property || bIdentityText(property) || (m_oProfile.fTaken && !m_oProfile.fTaken(property)))
@@ -246,7 +255,7 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
                 m_oUnit = m_oCheck.oValue(property, entry.value);
                 if (m_oUnit.isValid()) {
                     m_poUnitProperty = property;
-                    m_oAssignments.append(Assignment{property, m_oUnit});
+                    assign(property, m_oUnit);
                 }
                 break;
             }
@@ -277,7 +286,7 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
             if (value.isValid() && text && m_oProfile.fTextFits && !m_oProfile.fTextFits(property, entry.value))
                 m_oCheck.vRefuse(property);
             else if (value.isValid())
-                m_oAssignments.append(Assignment{property, value});
+                assign(property, value);
         }
     }
 
@@ -312,6 +321,7 @@ bool ChartSettingsFile::bApply()
     }
     if (m_oProfile.fTakeEntryElements)
         m_oProfile.fTakeEntryElements(m_oEntryElements);
+    bool filled = false;
     if (m_oProfile.fChartAttributes) {
         for (const ChartElement& element : m_oProfile.oCharts) {
             for (const auto& attributes : m_oChartAttributes) {
@@ -319,20 +329,29 @@ bool ChartSettingsFile::bApply()
                     m_oProfile.fTakeChartAttributes(element, attributes.second);
             }
         }
-        return !m_oChartAttributes.isEmpty();
-    }
-    if (m_oProfile.fTakeChartText) {
+        filled = !m_oChartAttributes.isEmpty();
+    } else if (m_oProfile.fTakeChartText) {
         for (const ChartElement& element : m_oProfile.oCharts) {
             for (const auto& samples : m_oChartTexts) {
                 if (samples.first == element.nPlot)
                     m_oProfile.fTakeChartText(element, samples.second);
             }
         }
-        return !m_oChartTexts.empty();
+        filled = !m_oChartTexts.empty();
+    } else if (!m_oChartTexts.empty() && m_poChart) {
+        filled = m_poChart->bTakeSettingsChartTexts(m_oChartTexts);
     }
-    if (m_oChartTexts.empty() || !m_poChart)
-        return false;
-    return m_poChart->bTakeSettingsChartTexts(m_oChartTexts);
+    // The tree and the chart hold what the window shows now: the file's own copy goes.
+    vRelease();
+    return filled;
+}
+
+void ChartSettingsFile::vRelease()
+{
+    m_oAssignments = QVector<Assignment>();
+    std::vector<std::pair<int, std::string>>().swap(m_oChartTexts);
+    m_oEntryElements = QVector<QPair<QString, QString>>();
+    m_oChartAttributes = QVector<QPair<QString, QHash<QString, QString>>>();
 }
 
 } // namespace Core

@@ -170,7 +170,8 @@ public:
     // elements of a file the window takes in part are not reported.
     void vReportPartial(bool nothingTaken) const;
     // Puts what eRead found into the tree and the chart; true when the chart was filled. The
-    // caller keeps the value handlers disconnected around it.
+    // caller keeps the value handlers disconnected around it. What eRead kept of the file is
+    // let go (a second bApply takes nothing).
     bool bApply();
 
 private:
@@ -181,6 +182,8 @@ private:
     };
 
     QString sensorName() const;
+    // Lets go of what eRead kept of the file.
+    void vRelease();
 
     bool bTextManager(const QtAbstractPropertyManager* manager) const;
     // A text the sensor tells of itself (its id names it read-only): never in a file.

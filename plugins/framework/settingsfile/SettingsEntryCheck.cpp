@@ -50,7 +50,7 @@ QVariant SettingsEntryCheck::oChecked(QtProperty* property, const QString& text,
     if (text.trimmed().isEmpty())
         return QVariant();
     if (!PropertyTreeText::bStartsWithNumber(text, kind == PropertyAccess::Kind::Double)) {
-        m_oNotNumbers.append(property->propertyName());
+        vNote(m_oNotNumbers, property);
         return QVariant();
     }
     bool inside = true;
@@ -75,19 +75,30 @@ QVariant SettingsEntryCheck::oChecked(QtProperty* property, const QString& text,
     }
     if (inside)
         return value;
-    m_oOutside.append(property->propertyName());
+    vNote(m_oOutside, property);
     return QVariant();
 }
 
 void SettingsEntryCheck::vRefuse(QtProperty* property)
 {
-    m_oOutside.append(property->propertyName());
+    vNote(m_oOutside, property);
+}
+
+void SettingsEntryCheck::vNote(QStringList& names, QtProperty* property)
+{
+    QSet<const QtProperty*>& named = &names == &m_oOutside ? m_oOutsideNamed : m_oNotNumbersNamed;
+    if (named.contains(property))
+        return;
+    named.insert(property);
+    names.append(property->propertyName());
 }
 
 void SettingsEntryCheck::vClear()
 {
     m_oOutside.clear();
     m_oNotNumbers.clear();
+    m_oOutsideNamed.clear();
+    m_oNotNumbersNamed.clear();
 }
 
 void SettingsEntryCheck::vReport(QWidget* parent, bool nothingTaken) const

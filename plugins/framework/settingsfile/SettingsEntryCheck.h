@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -21,7 +22,8 @@ class SensorWindowBase;
 // limits the property has now (an enumeration's index among its items); a file never widens them.
 // Texts are taken as they stand.
 // Every refused entry is remembered with its reason, so the user can be told which values of the
-// file were not taken and why.
+// file were not taken and why; a property refused again (a file that repeats its entry) is named
+// once.
 class SettingsEntryCheck
 {
     Q_DECLARE_TR_FUNCTIONS(SettingsEntryCheck)
@@ -51,10 +53,14 @@ public:
 private:
     // limits: minimum and maximum instead of the property's own; null: its own.
     QVariant oChecked(QtProperty* property, const QString& text, const double* limits);
+    // The property's name added to names, unless it is there for that property already.
+    void vNote(QStringList& names, QtProperty* property);
 
     const SensorWindowBase* m_poWindow;
     QStringList m_oOutside;     // names of the entries outside their limits
     QStringList m_oNotNumbers;  // names of the entries that are no numbers
+    QSet<const QtProperty*> m_oOutsideNamed;     // the properties m_oOutside names
+    QSet<const QtProperty*> m_oNotNumbersNamed;  // the properties m_oNotNumbers names
     std::function<int(QtProperty*)> m_fItemCount;
 };
 

@@ -1,5 +1,6 @@
 #include "plugins/framework/settingsfile/SettingsFile.h"
 
+#include "utils/platform/ProcessMemory.h"
 #include "utils/platform/Prompt.h"
 
 #include <QDir>
@@ -56,9 +57,21 @@ void vSetPair(QVector<QPair<QString, QString>>& pairs, const QString& name, cons
         pairs[index].second = value;
 }
 
+// From this size on, a file read leaves more freed memory behind than is worth keeping.
+const qint64 kLargeFileBytes = 1024 * 1024;
+
 } // namespace
 
 SettingsFile::SettingsFile() = default;
+
+SettingsFile::~SettingsFile()
+{
+    if (m_nReadBytes < kLargeFileBytes)
+        return;
+    // What the file holds goes first (its members would go only after this body).
+    *this = SettingsFile();
+    Utils::Platform::ProcessMemory::vReturnFreeMemory();
+}
 
 SettingsFile::SettingsFile(const QString& pluginId, const QString& sensorId)
 {
@@ -293,6 +306,7 @@ SettingsFile::LoadResult SettingsFile::eRead(const QString& fileName)
         return LoadResult::Unreadable;
     }
     const QByteArray xml = file.readAll();
+    m_nReadBytes = qMax(m_nReadBytes, qint64(xml.size()));
     if (file.error() != QFileDevice::NoError) {
         m_oErrorString = file.errorString();
         return LoadResult::Unreadable;
@@ -370,30 +384,6 @@ void SettingsFile::vReportCorrupted(QWidget* parent, bool asWarning)
 void SettingsFile::vReportWrongSensor(QWidget* parent)
 {
     Utils::Prompt::critical(parent, tr("Opening settings..."), tr("The selected settings are not for the current sensor"));
-}
-
-namespace {
-
-QString& lastDialogFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-} // namespace
-
-QString SettingsFile::dialogFolder()
-{
-    if (!lastDialogFolder().isEmpty())
-        return lastDialogFolder();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
-}
-
-void SettingsFile::vRememberDialogFile(const QString& fileName)
-{
-    if (!fileName.isEmpty())
-        lastDialogFolder() = QFileInfo(fileName).absolutePath();
 }
 
 QString SettingsFile::defaultFileName(const QString& sensorName, const QDate& date)

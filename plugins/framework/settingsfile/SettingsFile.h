@@ -36,6 +36,11 @@ public:
 
     SettingsFile();
     SettingsFile(const QString& pluginId, const QString& sensorId);
+    // After a large file was read, the memory its parse and its entries took goes back to the
+    // system once the file is done with (the caller's entries parsed from it are gone by then).
+    ~SettingsFile();
+    SettingsFile(const SettingsFile&) = default;
+    SettingsFile& operator=(const SettingsFile&) = default;
 
     // Empties the object (no root attributes, no settings).
     void vClear();
@@ -112,12 +117,6 @@ public:
 
     // "<sensor>-settings-dd-MM-yyyy.wts"; path separators in the sensor name become "_".
     static QString defaultFileName(const QString& sensorName, const QDate& date = QDate::currentDate());
-    // The folder a settings-file dialog starts in: that of the last file the user chose in one
-    // while the program runs, else the user's documents folder.
-    static QString dialogFolder();
-    // A file the user chose in a settings-file dialog (empty: none): the next dialog starts in
-    // its folder.
-    static void vRememberDialogFile(const QString& fileName);
 
 private:
     LoadResult eParse(const QByteArray& xml);
@@ -138,6 +137,7 @@ private:
     QVector<KeyedData> m_oKeyed;
     QVector<QPair<QString, QVector<QPair<QString, QString>>>> m_oChartAttributes;
     QString m_oErrorString;
+    qint64 m_nReadBytes = 0;  // the size of the file last read
 };
 
 } // namespace Core

@@ -427,6 +427,7 @@ void UltrasonicWindow::vFollowUnit()
         }
         m_nTreeUnit = unit;
         m_bUnitConverted = true;
+        vShowDistanceUnit();
     }
     vApplyUnitLimits();
     vApplyParameterDependencies();
@@ -436,12 +437,21 @@ void UltrasonicWindow::vFollowUnit()
 void UltrasonicWindow::vAdoptUnit()
 {
     const int unit = nUnitMode();
-    if (unit == UltrasonicUnits::Millimetres || unit == UltrasonicUnits::Inches)
+    if ((unit == UltrasonicUnits::Millimetres || unit == UltrasonicUnits::Inches) && unit != m_nTreeUnit) {
         m_nTreeUnit = unit;
+        vShowDistanceUnit();
+    }
     m_bUnitConverted = false;
     vApplyUnitLimits();
     vApplyParameterDependencies();
     vDrawThresholdMarks();
+}
+
+void UltrasonicWindow::vShowDistanceUnit()
+{
+    QTreeWidgetItem* row = poProcessDataItem(DistanceRow);
+    if (row && row->text(3) != tr("No data"))
+        row->setText(3, oUnit());
 }
 
 void UltrasonicWindow::vApplyUnitLimits()

@@ -169,9 +169,17 @@ protected:
     // A family's rules after a single change written to the sensor.
     virtual void vApplyOwnWriteRules(QtProperty* property) { Q_UNUSED(property); }
     void vAfterFactoryReset() override { vFollowTree(); }
-    void vApplyRules() override { vAdoptUnit(); }
-    void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vFollowUnit(); }
-    void vApplyOfflineEditRules(QtProperty*) override { vFollowUnit(); }
+    // A loaded file: the object presentation follows the tree, whose distances are in the
+    // file's unit.
+    void vApplyRules() override
+    {
+        vApplyObjectInfo();
+        vAdoptUnit();
+    }
+    // An edit not written (offline, or outside write mode) takes in the window all the same: the
+    // object presentation and the unit follow the tree.
+    void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vFollowTree(); }
+    void vApplyOfflineEditRules(QtProperty*) override { vFollowTree(); }
     void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type) override;
     void vRetranslateDocks() override;
 
@@ -251,6 +259,9 @@ private:
     void vPaintObjectRows(int selected);
     void vFollowTree();
     void vApplyUnitLimits();
+    // The distance row's unit after the tree's unit changed, also offline (a status the row
+    // shows instead of a distance stays).
+    void vShowDistanceUnit();
     // The tree's distance properties with their limits in millimetres.
     QList<QPair<QtProperty*, QPair<double, double>>> oDistances() const;
     bool bDistance(const QtProperty* property) const;

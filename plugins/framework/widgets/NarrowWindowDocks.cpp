@@ -1,10 +1,18 @@
 #include "plugins/framework/widgets/NarrowWindowDocks.h"
 
+#include "plugins/framework/widgets/CentreShare.h"
+#include "plugins/framework/widgets/DockRowsHeight.h"
+#include "plugins/framework/widgets/ToolBarRows.h"
+
+#include <QAbstractItemView>
 #include <QDockWidget>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QVariant>
 #include <algorithm>
 
@@ -19,6 +27,8 @@ constexpr int kSameColumn = 4;
 constexpr int kSpare = 4;
 // The width a dock had when it was last asked to be narrower, and the width asked.
 const char* const kAskedProperty = "kalvioNarrowedTo";
+// Set on a view of rows whose changes of height the rule hears of.
+const char* const kHeardProperty = "kalvioRowsHeard";
 
 // The scroll areas of the centre that the user sees, none inside another.
 QList<QScrollArea*> oCentreAreas(const QMainWindow* window)
@@ -41,6 +51,27 @@ QList<QScrollArea*> oCentreAreas(const QMainWindow* window)
     return areas;
 }
 
+// The views of rows that stand in the centre themselves (not inside one of its scroll areas),
+// whose columns the view lays out side by side: a beam or channel grid.
+QList<QTreeView*> oCentreViews(const QMainWindow* window)
+{
+    QList<QTreeView*> views;
+    QWidget* centre = window->centralWidget();
+    if (!centre || !centre->isVisibleTo(window))
+        return views;
+    QList<QTreeView*> candidates = centre->findChildren<QTreeView*>();
+    if (auto* view = qobject_cast<QTreeView*>(centre))
+        candidates << view;
+    for (QTreeView* view : candidates) {
+        bool outer = view->isVisibleTo(window);
+        for (QWidget* up = view->parentWidget(); up && up != centre && outer; up = up->parentWidget())
+            outer = !qobject_cast<QAbstractScrollArea*>(up);
+        if (outer)
+            views << view;
+    }
+    return views;
+}
+
 } // namespace
 
 void NarrowWindowDocks::vWatch(QMainWindow* window)
@@ -60,9 +91,9 @@ void NarrowWindowDocks::vUnfold(QMainWindow* window)
 int NarrowWindowDocks::nShortfall(const QMainWindow* window)
 {
     const QList<QScrollArea*> areas = oCentreAreas(window);
-    if (areas.isEmpty())
-        return -window->width();
     int lack = -window->width();
+    for (const QTreeView* view : oCentreViews(window))
+        lack = qMax(lack, view->header()->length() - view->viewport()->width());
     for (const QScrollArea* scroll : areas) {
         const QWidget* content = scroll->widget();
         if (!content)
@@ -114,18 +145,36 @@ void NarrowWindowDocks::vCheck()
         if (QWidget* content = scroll->widget())
             content->installEventFilter(this);
     }
+    ToolBarRows::vFit(m_poWindow);
+    // A dock of rows hears of rows shown, hidden, expanded or collapsed through its scroll bar.
+    for (QAbstractItemView* view : DockRowsHeight::oRowViews(m_poWindow)) {
+        if (view->property(kHeardProperty).toBool())
+            continue;
+        view->setProperty(kHeardProperty, true);
+        connect(view->verticalScrollBar(), &QScrollBar::rangeChanged, this, &NarrowWindowDocks::vQueue);
+    }
     QWidget* centre = m_poWindow->centralWidget();
     if (!centre)
         return;
+    // The centre's content whole, and its plots (or picture) their share of the window.
     const int lack = nShortfall(m_poWindow);
-    if (lack > 0) {
+    const int share = CentreShare::nShortfall(m_poWindow);
+    const int need = qMax(lack, share);
+    if (need > 0) {
         // The docks of the right side move, each kept as wide as its content wants; where none
-        // is left to move, docks wider than their least width give the centre their surplus.
-        if (!bFold())
+        // is left to move, docks wider than their least width give the centre their surplus
+        // for its content (not for a share: a tree narrower than its rows would cut its values).
+        if (!bFold() && lack > 0)
             vNarrow(lack);
-    } else if (!m_oMoved.isEmpty() && m_nFreed > 0 && -lack >= m_nFreed + kSpare) {
+    } else if (!m_oMoved.isEmpty() && m_nFreed > 0 && -need >= m_nFreed + kSpare) {
         vRestore();
     }
+    QList<QDockWidget*> moved;
+    for (const Moved& entry : m_oMoved) {
+        if (entry.dock)
+            moved << entry.dock;
+    }
+    DockRowsHeight::vFit(m_poWindow, moved);
 }
 
 QList<QList<QDockWidget*>> NarrowWindowDocks::oColumns() const
@@ -214,6 +263,7 @@ bool NarrowWindowDocks::bFold()
     }
     const int widthBefore = m_poWindow->centralWidget()->width();
     const int windowWidthBefore = m_poWindow->width();
+    DockRowsHeight::vForget(m_poWindow);
     // A dock shown on the right after others moved goes back under them, in their column.
     int column = 0;
     const QDockWidget* previous = nullptr;
@@ -221,8 +271,13 @@ bool NarrowWindowDocks::bFold()
         if (previous && dock->x() > previous->x() + kSameColumn)
             ++column;
         previous = dock;
-        if (anchor)
-            m_poWindow->splitDockWidget(anchor, dock, to == Qt::LeftDockWidgetArea ? Qt::Vertical : Qt::Horizontal);
+        const Qt::Orientation along = to == Qt::LeftDockWidgetArea ? Qt::Vertical : Qt::Horizontal;
+        // A dock that shares its place with others as tabs (a hidden one, too) would take the
+        // moved dock in as one more tab: the moved dock goes below the area's docks instead.
+        if (anchor && m_poWindow->tabifiedDockWidgets(anchor).isEmpty())
+            m_poWindow->splitDockWidget(anchor, dock, along);
+        else if (anchor)
+            m_poWindow->addDockWidget(to, dock, along);
         else
             m_poWindow->addDockWidget(to, dock);
         anchor = dock;
@@ -245,6 +300,7 @@ bool NarrowWindowDocks::bFold()
 
 void NarrowWindowDocks::vRestore()
 {
+    DockRowsHeight::vForget(m_poWindow);
     const QList<Moved> moved = m_oMoved;
     m_oMoved.clear();
     m_nFreed = 0;

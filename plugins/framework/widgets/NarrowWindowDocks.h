@@ -11,12 +11,15 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 // The room of a sensor window's centre (its chart or panel in a scroll area) before that of its
-// docks: where the docks beside the centre leave it narrower than its content's least width (a
-// window given the room beside the detected-devices dock), the docks of the right side go under
-// those of the left side, one column of docks beside the centre (under the centre where no dock
-// stands on the left). Once the window is wide enough for them beside the centre again, they go
-// back to where they stood. Where no dock is left to move, docks wider than their least width (as
-// wide as their content wants) give the centre their surplus.
+// docks: where the docks beside the centre leave it narrower than its content's least width, or
+// its plots (its picture) narrower than their share of the window (CentreShare; a window given
+// the room beside the detected-devices dock), the docks of the right side go under those of the
+// left side, one column of docks beside the centre (under the centre where no dock stands on the
+// left). Once the window is wide enough for them beside the centre again, they go back to where
+// they stood. Where no dock is left to move, docks wider than their least width (as wide as their
+// content wants) give the centre their surplus for its content's least width. The docks of rows in
+// a column with the parameter tree then get their rows' height (DockRowsHeight), and the tool bars
+// of the top area as many rows as they need (ToolBarRows).
 class NarrowWindowDocks : public QObject
 {
     Q_OBJECT
@@ -29,7 +32,8 @@ public:
     static void vUnfold(QMainWindow* window);
 
     // How many pixels the centre of `window` lacks for its content's least width (its widest lack
-    // over the scroll areas it holds); zero or less: the room it has to spare.
+    // over the scroll areas and the grids of rows it holds); zero or less: the room it has to
+    // spare.
     static int nShortfall(const QMainWindow* window);
 
 protected:

@@ -217,6 +217,7 @@ private slots:
     void serialReconfigureKeepsTheLock();
     void serialOpenFailures_data();
     void serialOpenFailures();
+    void portInUseToldOnlyWhenAsked();
     // Port inventory and serial probe.
     void portInventory();
     void probeReportsFirstGroupFind();

@@ -1,4 +1,5 @@
 #include "tst_app_communication.h"
+#include <QLoggingCategory>
 
 namespace {
 
@@ -428,6 +429,60 @@ void TestAppCommunication::serialOpenFailures()
     CommunicationThread channel;
     channel.vSetPortSettings(settings);
     QVERIFY(!channel.bOpenConnection());
+}
+
+namespace {
+QStringList& toldLines()
+{
+    static QStringList lines;
+    return lines;
+}
+void vKeepMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    toldLines() << QStringLiteral("%1 %2 %3").arg(int(type)).arg(QLatin1String(context.category ? context.category : "")).arg(text);
+}
+} // namespace
+
+// A port held by another: every probe of a search meets it, so it is told only when asked (the
+// debug category kalvio.serial), never on standard error by default. The refusal itself says
+// why (the device manager names the holder to the user).
+void TestAppCommunication::portInUseToldOnlyWhenAsked()
+{
+    PtyPeer peer;
+    const Morlix::PortSettings settings = serialSettings(peer.path());
+    AppCore::Communication::SerialPortDevice holder;
+    holder.vSetPortSettings(settings);
+    QVERIFY(holder.bOpen());
+    QCOMPARE(holder.eOpenFailure(), AppCore::Communication::SerialPortDevice::OpenFailure::None);
+    const auto tries = [&](const QString& rules) {
+        QLoggingCategory::setFilterRules(rules);
+        toldLines().clear();
+        const QtMessageHandler before = qInstallMessageHandler(vKeepMessage);
+        AppCore::Communication::SerialPortDevice device;
+        device.vSetPortSettings(settings);
+        const bool opened = device.bOpen();
+        CommunicationThread channel;
+        channel.vSetPortSettings(settings);
+        const bool channelOpened = channel.bOpenConnection();
+        qInstallMessageHandler(before);
+        QLoggingCategory::setFilterRules(QString());
+        return !opened && !channelOpened && device.eOpenFailure() == AppCore::Communication::SerialPortDevice::OpenFailure::InUse
+               && channel.bPortWasInUse();
+    };
+    QVERIFY(tries(QStringLiteral("default.debug=false")));
+    QVERIFY2(toldLines().filter(QStringLiteral("in use")).isEmpty(), qPrintable(toldLines().join(QLatin1Char('\n'))));
+    QVERIFY(tries(QStringLiteral("kalvio.serial.debug=true")));
+    const QStringList told = toldLines().filter(QStringLiteral("in use"));
+    QCOMPARE(told.size(), 2);
+    for (const QString& line : told)
+        QVERIFY2(line.startsWith(QStringLiteral("%1 kalvio.serial ").arg(int(QtDebugMsg))), qPrintable(line));
+    // Another kind of failure is not taken for a port in use.
+    AppCore::Communication::SerialPortDevice missing;
+    Morlix::PortSettings none = settings;
+    none.oPortName = QStringLiteral("/nonexistent/ttyX");
+    missing.vSetPortSettings(none);
+    QVERIFY(!missing.bOpen());
+    QCOMPARE(missing.eOpenFailure(), AppCore::Communication::SerialPortDevice::OpenFailure::CannotOpen);
 }
 
 void TestAppCommunication::portInventory()

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
@@ -121,11 +122,18 @@ void TestSearchWaitsForProbes::stopEndsAtOnce()
 
 void TestSearchWaitsForProbes::closingMidSearchEndsTheProbes()
 {
+    // The plug-in held loaded here too, so that it can be asked after the program has let it go.
+    QLibrary plugin(QStringLiteral(SLOW_PROBE_PLUGIN_DIR) + QStringLiteral("/SlowProbefixture"));
+    QVERIFY2(plugin.load(), qPrintable(plugin.errorString()));
+    using Count = int (*)();
+    const auto running = reinterpret_cast<Count>(plugin.resolve("nSlowProbesRunning"));
+    QVERIFY(running);
     m_oSensor.vWrite("silent 1");
     QSignalSpy stopped(poDock(), &DeviceDetectedGui::vStopSearch);
     QTRY_VERIFY_WITH_TIMEOUT(!stopped.isEmpty() || !TSingleton<DeviceManager>::instance()->bSearching(), 10000);
     QTest::mouseClick(poDock()->poUi()->pushButtonStartSearching, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(TSingleton<DeviceManager>::instance()->bProbing(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(running() > 0, 30000);
     QVERIFY(nProbeThreads() > 0);
     Utils::Prompt::setHandler([](const Utils::Prompt::Request& request) {
         Utils::Prompt::Answer answer;
@@ -137,7 +145,10 @@ void TestSearchWaitsForProbes::closingMidSearchEndsTheProbes()
     QVERIFY(m_poWindow->close());
     m_poWindow.reset();
     // No plug-in code runs any more once the window, and with it the plug-ins, are gone.
-    QCOMPARE(nProbeThreads(), 0);
+    QCOMPARE(running(), 0);
+    // The probes' threads have ended their work; each system thread goes once it has taken its
+    // last steps after that (a busy machine may give it its turn a while later).
+    QTRY_COMPARE_WITH_TIMEOUT(nProbeThreads(), 0, 30000);
 }
 
 QTEST_MAIN(TestSearchWaitsForProbes)

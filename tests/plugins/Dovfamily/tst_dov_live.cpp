@@ -70,6 +70,7 @@ private slots:
     void tolkStatus();
     void liveDataOff();
     void encoderRestartClearsChart();
+    void historyStopsAtItsCap();
 
 private:
     std::unique_ptr<QTemporaryDir> m_poFolder;
@@ -251,6 +252,47 @@ void TestDovLive::encoderRestartClearsChart()
     QCOMPARE(m_poChart->getData(3)->oFirst().x(), 30.0);
     // Encoder lines end with the position.
     QVERIFY(m_poLog->oLastLines().endsWith(",179\r\n"));
+}
+
+void TestDovLive::historyStopsAtItsCap()
+{
+    // The temperature and rate plots (a sample a packet) keep the span of time the distances
+    // (a sample a record) keep: the distances' cap over the records of a packet.
+    DovLiveData live(DovModel::Tesk, m_poChart.get(), nullptr);
+    QVERIFY(live.bTakePacket(teskContinuous(0)));
+    QCOMPARE(m_poChart->nHistoryLimit(3), m_poChart->getMaximumHistoryValues());
+    QCOMPARE(m_poChart->nHistoryLimit(0), m_poChart->getMaximumHistoryValues() / 150);
+    QCOMPARE(m_poChart->nHistoryLimit(2), m_poChart->getMaximumHistoryValues() / 150);
+
+    // A long stream, driven in packet by packet, against a smaller cap of the distances (as the
+    // full one does, only sooner): no plot keeps more than its cap, and each reaches it.
+    m_poChart.reset(new GenericChart(4, nullptr, nullptr, false, false));
+    m_poChart->setHistoryLimit(3, 3000);
+    DovLiveData capped(DovModel::Tesk, m_poChart.get(), nullptr);
+    int most[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 200; ++i) {
+        QByteArray packet = teskContinuous(quint16(i));
+        // Each packet a temperature and a rate of its own: no sample repeats the one before.
+        packet[74] = char(20 + i % 50);
+        vPut(packet, 72, quint16(20000 + i));
+        QVERIFY(capped.bTakePacket(packet, 5000.0 + i));
+        for (int plot = 0; plot < 4; ++plot)
+            most[plot] = qMax(most[plot], m_poChart->getData(plot)->size());
+    }
+    QCOMPARE(m_poChart->nHistoryLimit(0), 20);
+    QCOMPARE(m_poChart->nHistoryLimit(2), 20);
+    QCOMPARE(most[0], 20);
+    QCOMPARE(most[2], 20);
+    QCOMPARE(most[3], 3000);
+    // Past the cap the oldest quarter went: the newest samples stay.
+    QVERIFY(m_poChart->getData(0)->size() >= 15);
+    QCOMPARE(m_poChart->getData(0)->oLast().y(), double(20 + 199 % 50));
+    QVERIFY(m_poChart->getData(3)->size() >= 2250);
+
+    // Peak packets (a sample a packet on every plot): one cap for all again.
+    QVERIFY(capped.bTakePacket(::teskPeak(100, 100)));
+    QCOMPARE(m_poChart->nHistoryLimit(0), 3000);
+    QCOMPARE(m_poChart->nHistoryLimit(2), 3000);
 }
 
 QTEST_MAIN(TestDovLive)

@@ -26,6 +26,7 @@ class TestDovLog : public QObject
 
 private slots:
     void initTestCase();
+    void logsLeftBehindGo();
     void eachWindowOwnsItsFile();
     void header_data();
     void header();
@@ -39,6 +40,31 @@ void TestDovLog::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("tst_dov_log"));
+}
+
+// Logs a program left behind (it was killed: its windows never closed) hold nothing: the next
+// window takes the first name no running window holds, emptied, and every other such log goes;
+// a log a running window holds stays.
+void TestDovLog::logsLeftBehindGo()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto listed = [&folder]() { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); };
+    const auto leave = [&folder](const char* name) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        return file.open(QIODevice::WriteOnly) && file.write("left\r\n") > 0;
+    };
+    auto running = std::make_unique<DovLog>(folder.path());
+    QVERIFY(running->bIsOpen());
+    QVERIFY(leave("TESK_LOG-2.csv") && leave("TESK_LOG-5.csv") && leave("TESK_LOG-notes.csv"));
+    DovLog next(folder.path());
+    QVERIFY2(next.bIsOpen(), qPrintable(next.oError()));
+    QCOMPARE(next.oFileName(), folder.filePath(QStringLiteral("TESK_LOG-2.csv")));
+    QCOMPARE(oContents(next.oFileName()), QByteArray());
+    QCOMPARE(listed(), (QStringList{QStringLiteral("TESK_LOG-2.csv"), QStringLiteral("TESK_LOG-notes.csv"),
+                                    QStringLiteral("TESK_LOG.csv")}));
+    running.reset();
+    QCOMPARE(listed(), (QStringList{QStringLiteral("TESK_LOG-2.csv"), QStringLiteral("TESK_LOG-notes.csv")}));
 }
 
 void TestDovLog::eachWindowOwnsItsFile()

@@ -221,6 +221,8 @@ void TestFolvarDevice::replyInPieces_data()
     QTest::addColumn<QStringList>("knobs");
     QTest::newRow(".; inside the data, split after it") << QStringList{"--inner-end"};
     QTest::newRow("pieces of 7 bytes") << QStringList{"--chunk", "7"};
+    QTest::newRow("check word, .; inside the data, split after it") << QStringList{"--check-word", "--inner-end"};
+    QTest::newRow("check word, pieces of 7 bytes") << QStringList{"--check-word", "--chunk", "7"};
 }
 
 // A reply that arrives in pieces is taken whole, also when its data holds the ".;" a reply ends
@@ -243,13 +245,21 @@ void TestFolvarDevice::replyInPieces()
     QVERIFY(rig.window->isOnline());
 }
 
+void TestFolvarDevice::lateReplyNotTakenForTheNext_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::newRow("simulator's layout") << QStringList{};
+    QTest::newRow("check word") << QStringList{"--check-word"};
+}
+
 // The sensor answers the live poll later than its time-out: a late reply in front of the answer
 // to a typed write is passed over, the write's own answer taken, and the write goes out once
 // with nothing to report.
 void TestFolvarDevice::lateReplyNotTakenForTheNext()
 {
+    QFETCH(QStringList, knobs);
     Rig rig;
-    QVERIFY(rig.bStart());
+    QVERIFY(rig.bStart(knobs));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     QVERIFY(rig.bShown());

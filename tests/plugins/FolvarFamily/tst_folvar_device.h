@@ -161,6 +161,7 @@ private slots:
     void cutReply();
     void replyInPieces_data();
     void replyInPieces();
+    void lateReplyNotTakenForTheNext_data();
     void lateReplyNotTakenForTheNext();
     void closeDuringTheReadAll();
     void typedWrite();

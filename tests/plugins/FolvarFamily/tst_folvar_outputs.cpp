@@ -252,8 +252,9 @@ void TestFolvarOutputs::settingsRoundTrip()
         offline.window->findChild<QAction*>(QStringLiteral("actionSave_Settings"))->trigger();
         QCOMPARE(prompts.requests.size(), 1);
         QCOMPARE(prompts.requests.first().title, QStringLiteral("Save As..."));
-        QCOMPARE(prompts.requests.first().directory,
+        QCOMPARE(QFileInfo(prompts.requests.first().directory).fileName(),
                  QLatin1String(kModel) + QDate::currentDate().toString(QStringLiteral("-settings-dd-MM-yyyy.wts")));
+        QVERIFY2(QFileInfo(prompts.requests.first().directory).isAbsolute(), qPrintable(prompts.requests.first().directory));
     }
     SettingsFile saved;
     QCOMPARE(saved.eRead(path), SettingsFile::LoadResult::Loaded);

@@ -1,5 +1,9 @@
 #include "tst_hesta_device.h"
 
+#include "WhileUpdating.h"
+
+#include <QLabel>
+
 // After the connect the first output's threshold window is read through the chart's threshold
 // description (four captures: a window with the offset 32768); choosing another output reads its.
 void TestHestaDevice::thresholdsFollowTheOutput()
@@ -456,13 +460,16 @@ void TestHestaDevice::settingsFileGoesToTheSensor()
 void TestHestaDevice::factoryReset_data()
 {
     QTest::addColumn<bool>("answered");
-    QTest::newRow("answered: the wait, then every property read") << true;
-    QTest::newRow("unanswered: told, nothing read") << false;
+    QTest::addColumn<bool>("escape");  // Escape pressed on the notice while the window waits for the sensor
+    QTest::newRow("answered: the wait, then every property read") << true << false;
+    QTest::newRow("unanswered: told, nothing read") << false << false;
+    QTest::newRow("Escape on the notice: the wait ends, the read cancelled and told") << true << true;
 }
 
 void TestHestaDevice::factoryReset()
 {
     QFETCH(bool, answered);
+    QFETCH(bool, escape);
     Rig rig;
     QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
     PromptScript prompts;
@@ -471,23 +478,49 @@ void TestHestaDevice::factoryReset()
         QVERIFY(rig.bKnob(QStringLiteral("mute 0R 1")));
     QVERIFY(rig.bKnob(QStringLiteral("set 4R07 0064")));
     prompts.answerButton(QMessageBox::Ok);  // "All settings will be restored to factory defaults, continue ?"
-    prompts.answerButton(QMessageBox::Ok);  // the unanswered reset's message
+    prompts.answerButton(QMessageBox::Ok);  // the unanswered reset's message, or the cancelled read's
+    // The user presses Escape on the notice "Initializing parameters. Please wait..." once it is up
+    // (the reset confirmed, the window waiting for the sensor to restart).
+    QTimer escaper;
+    bool escaped = false;
+    int readsAtEscape = -1;
+    connect(&escaper, &QTimer::timeout, [&]() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* label = top->isVisible() ? top->findChild<QLabel*>(QStringLiteral("label")) : nullptr;
+            if (!escaped && label && label->text() == QLatin1String("Initializing parameters. Please wait...")) {
+                escaped = true;
+                readsAtEscape = rig.received(QStringLiteral("/024R074C.")).size();
+                QTest::keyClick(top, Qt::Key_Escape);
+            }
+        }
+    });
+    if (escape)
+        escaper.start(20);
     rig.window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"))->trigger();
+    escaper.stop();
+    QCOMPARE(escaped, escape);
     QCOMPARE(prompts.requests.at(1).text, QStringLiteral("All settings will be restored to factory defaults, continue ?"));
     QCOMPARE(rig.received(QStringLiteral("/000R4D.")).size(), 1);
-    QCOMPARE(rig.received(QStringLiteral("/024R074C.")).size(), answered ? 2 : 1);
-    QCOMPARE(treeValue(rig.window, "Level7").toInt(), answered ? 100 : 500);
-    QCOMPARE(prompts.requests.size(), answered ? 2 : 3);
+    // The read-back comes after the wait; the Escape that ended the wait cancelled it.
+    const bool readBack = answered && !escape;
+    if (escape)
+        QCOMPARE(readsAtEscape, 1);
+    QCOMPARE(rig.received(QStringLiteral("/024R074C.")).size(), readBack ? 2 : 1);
+    QCOMPARE(treeValue(rig.window, "Level7").toInt(), readBack ? 100 : 500);
+    QCOMPARE(prompts.requests.size(), readBack ? 2 : 3);
     if (!answered)
         QCOMPARE(prompts.requests.last().text, QStringLiteral("The sensor did not confirm the factory reset."));
+    if (escape)
+        QVERIFY2(prompts.requests.last().text.startsWith(QLatin1String("Reading was cancelled:")), qPrintable(prompts.requests.last().text));
+    QVERIFY(!bUpdatingShown());
     // A newer sensor (version 20): the window sizes reset per output, the thresholds read again,
     // the colour chart page shown in the HSL Simple page's place, the colour channels kept; the
     // operation mode stays hidden, as the simple mode left it on connecting.
     for (const char* size : {"0O0c1003C", "0O0e10082", "0O0d10082", "0O0c3003C", "0O0d30082"})
-        QCOMPARE(rig.received(QLatin1String(size)).size(), answered ? 1 : 0);
-    QCOMPARE(rig.received(QStringLiteral("7R1")).size(), answered ? 2 : 1);
-    QCOMPARE(tabPages(rig.window), answered ? (QStringList{"RGB", "ROYGBV"}) : (QStringList{"RGB", "ROYGBV", "HSSL"}));
-    if (answered)
+        QCOMPARE(rig.received(QLatin1String(size)).size(), readBack ? 1 : 0);
+    QCOMPARE(rig.received(QStringLiteral("7R1")).size(), readBack ? 2 : 1);
+    QCOMPARE(tabPages(rig.window), readBack ? (QStringList{"RGB", "ROYGBV"}) : (QStringList{"RGB", "ROYGBV", "HSSL"}));
+    if (readBack)
         QCOMPARE(tabTitle(rig.window, QStringLiteral("ROYGBV")), QStringLiteral("ROYGBV"));
     QVERIFY(bTitlesDistinct(rig.window));
     QVERIFY(!rig.window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")));

@@ -433,7 +433,8 @@ void TestHestaWindow::chartRowsWhole()
     }
 }
 
-// A language change titles the pages and plots from the catalogue's captions of that language.
+// A language change titles the pages and plots from the catalogue's captions of that language;
+// the operation mode's titles then stand over the colour charts' captions.
 void TestHestaWindow::chartPagesInGerman()
 {
     std::unique_ptr<SensorWindow> window = newWindow();
@@ -442,7 +443,7 @@ void TestHestaWindow::chartPagesInGerman()
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(window.get(), &change);
     QCOMPARE(charts->tabs()->tabText(0), QStringLiteral("Farbkan\u00e4le"));
-    QCOMPARE(charts->pages().at(0).chart->plotTitle(0), QStringLiteral("Rot 1"));
+    QCOMPARE(charts->pages().at(0).chart->plotTitle(0), SensorWindow::tr("Red"));
     QCOMPARE(charts->pages().at(1).chart->plotTitle(2), QStringLiteral("Blau"));
     QCOMPARE(window->outputBox()->count(), 3);
 }

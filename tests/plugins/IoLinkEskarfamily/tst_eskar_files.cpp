@@ -142,6 +142,7 @@ private slots:
         vFillWindow(source);
         sourceTree = treeText(source);
         nextFiles = QStringList{path};
+        const QString start = Utils::Prompt::dialogFolder();
         source.form()->actionSave_Settings->trigger();
         saved = readFile(path);
         QVERIFY(!saved.isEmpty());
@@ -149,9 +150,9 @@ private slots:
         QCOMPARE(requests.first().kind, Utils::Prompt::Kind::SaveFile);
         QCOMPARE(requests.first().title, QStringLiteral("Save As..."));
         QCOMPARE(requests.first().filter, QStringLiteral("*.wts"));
-        // The proposed file lies in the user's documents folder.
+        // The proposed file lies where the user's files are (the documents folder, where the user has one).
         QCOMPARE(requests.first().directory,
-                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                 QDir(start)
                      .filePath(QStringLiteral("ESL 320-M12")
                                + QDate::currentDate().toString(QStringLiteral("-settings-dd-MM-yyyy.wts"))));
     }

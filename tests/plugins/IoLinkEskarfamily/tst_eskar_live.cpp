@@ -1,6 +1,7 @@
 // The Eskar window's live data against the simulated Eskar sensor on a pseudo-terminal, through
 // the program's own channel: polling follows the live-data switch, readings follow the language,
-// a garbled answer is no reading, steady polls repaint only the chart, and the window answers
+// a garbled answer is no reading, steady polls repaint only the chart, moving ones the rows of the
+// tree without what lies under them, and the window answers
 // while a fetch waits.
 
 #include "EskarBench.h"
@@ -36,6 +37,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -115,6 +118,20 @@ private:
 class TestEskarLive : public QObject
 {
     Q_OBJECT
+    // Shows the bench's window at 1280 x 1024 and connects it; whether it went online with live
+    // data on.
+    static bool bShownLive(Bench& bench)
+    {
+        EskarTest::DeviceWindow* window = bench.window.get();
+        window->resize(1280, 1024);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
+        bench.vConnect();
+        return Bench::bRunUntil([window]() { return !window->bConnectPhase() && !window->bProgressShown(); }, 30000)
+            && window->isOnline() && window->bLiveData();
+    }
+
 private slots:
     void initTestCase() { EskarTest::vPrepareEskarTests(&prompts); }
     void init() { prompts.clear(); }
@@ -215,14 +232,7 @@ private slots:
         Bench bench;
         QVERIFY(bench.bStart({"delay 0", "distance mm 300"}));
         EskarTest::DeviceWindow* window = bench.window.get();
-        window->resize(1280, 1024);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        bench.vConnect();
-        QVERIFY(Bench::bRunUntil([window]() { return !window->bConnectPhase() && !window->bProgressShown(); },
-                                 30000));
-        QVERIFY(window->isOnline());
-        QVERIFY(window->bLiveData());
+        QVERIFY(bShownLive(bench));
         QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("300.000"), 10000);
         QTreeWidget* rows = window->poProcessDataItem(SensorWindow::kDistanceRow)->treeWidget();
         QVERIFY(rows);
@@ -244,6 +254,59 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("310.000"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(painted.nIn(rows) > 0, 5000);
         qApp->removeEventFilter(&painted);
+    }
+
+    // A moving distance, live data on: each poll repaints its row in the process-data tree, and
+    // only the tree's rows (not the dock, its frame and the window under them); what the window
+    // shows there is what a fresh rendering of the whole window draws.
+    void movingPollsRepaintTheRowsAlone()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({"delay 0"}));
+        EskarTest::DeviceWindow* window = bench.window.get();
+        QVERIFY(bShownLive(bench));
+        QTreeWidget* rows = window->poProcessDataItem(SensorWindow::kDistanceRow)->treeWidget();
+        QVERIFY(rows);
+        const QString poll = QStringLiteral("RX 02 70 22");
+        const int settled = bench.process.oLines(poll).size();
+        QTRY_VERIFY_WITH_TIMEOUT(bench.process.oLines(poll).size() >= settled + 2, 10000);
+
+        PaintedWidgets painted;
+        qApp->installEventFilter(&painted);
+        const QString first = bench.row(SensorWindow::kDistanceRow, 2);
+        const int before = bench.process.oLines(poll).size();
+        QTRY_VERIFY_WITH_TIMEOUT(bench.process.oLines(poll).size() >= before + 5
+                                     && bench.row(SensorWindow::kDistanceRow, 2) != first && painted.nIn(rows) > 0,
+                                 15000);
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(&painted);
+        QStringList under;
+        for (QWidget* widget = rows; widget; widget = widget->parentWidget()) {
+            // The widget's own paints: those of what it holds taken away.
+            int own = painted.nIn(widget);
+            for (QObject* child : widget->children())
+                if (child->isWidgetType())
+                    own -= painted.nIn(static_cast<QWidget*>(child));
+            if (own > 0)
+                under << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
+        }
+        QVERIFY2(under.isEmpty(), qPrintable(under.join(QStringLiteral(", "))));
+
+        // The window as shown against a fresh rendering of it, once the polls and their paints
+        // are over.
+        window->form()->actionEnable_live_data->trigger();
+        QVERIFY(!window->form()->actionEnable_live_data->isChecked());
+        QTRY_VERIFY(!window->bQueryInFlight());
+        const QRect area(rows->viewport()->mapTo(window, QPoint()), rows->viewport()->size());
+        const auto shown = [window, area]() {
+            return window->windowHandle()
+                ->screen()
+                ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto fresh = [window, area]() { return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32); };
+        QTRY_VERIFY_WITH_TIMEOUT(shown() == fresh(), 10000);
     }
 
     // With live data on the window keeps answering while the fetch of a profile part waits its

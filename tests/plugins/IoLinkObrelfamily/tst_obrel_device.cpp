@@ -3,6 +3,7 @@
 // characters (a variant passes, a name of three characters does not), and the process-data word
 // on the rows and the chart, checked by the simulator's frame log.
 #include "PromptScript.h"
+#include "RightValueBox.h"
 #include "ScreenClick.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
@@ -319,16 +320,18 @@ private slots:
     }
     // Pin 2 the analogue output, "Output 2" chosen: the right axis of the mode (4 .. 20 mA or
     // 0 .. 10 V) with its end points' captions, the left axis between the end points, no marks,
-    // and the analogue signal drawn beside the distance.
+    // and the analogue signal drawn whole beside the distance (3.33 V at 866 mm).
     void analogueOutputOnItsPage_data()
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<double>("rightTop");
         QTest::addColumn<QString>("lower");
         QTest::addColumn<QString>("upper");
-        QTest::addColumn<double>("signal");  // at 1000 mm between 200 and 2200
-        QTest::newRow("current") << "01" << 20.0 << "4mA" << "20mA" << 10.4;
-        QTest::newRow("voltage") << "00" << 10.0 << "0 volt" << "10 volt" << 4.0;
+        QTest::addColumn<QString>("word");   // the process data: the distance in 1/16 mm
+        QTest::addColumn<double>("signal");  // at that distance between 200 and 2200
+        QTest::newRow("current") << "01" << 20.0 << "4mA" << "20mA" << "3E80" << 10.4;
+        QTest::newRow("voltage") << "00" << 10.0 << "0 volt" << "10 volt" << "3E80" << 4.0;
+        QTest::newRow("voltage, 866 mm") << "00" << 10.0 << "0 volt" << "10 volt" << "3620" << 3.33;
     }
     void analogueOutputOnItsPage()
     {
@@ -336,6 +339,7 @@ private slots:
         QFETCH(double, rightTop);
         QFETCH(QString, lower);
         QFETCH(QString, upper);
+        QFETCH(QString, word);
         QFETCH(double, signal);
         PromptScript prompts;
         Bench bench;
@@ -352,8 +356,10 @@ private slots:
         QCOMPARE(plot->axisInterval(QwtPlot::yLeft).maxValue(), 2200.0);
         QCOMPARE(hands.property(QStringLiteral("analog0V"))->propertyName(), lower);
         QCOMPARE(hands.property(QStringLiteral("analog10V"))->propertyName(), upper);
-        QVERIFY(bench.bCommand("processword 3E80"));
+        QVERIFY(bench.bCommand("processword " + word.toLatin1()));
         QVERIFY(bench.bRunUntil([&]() { return bench.bShowsSignal(signal); }, 5000));
+        // The box at the right axis draws the signal whole, where it lies on the plot.
+        QTRY_COMPARE(rightValueBoxProblem(plot), QString());
         QVERIFY(bench.messages(prompts).isEmpty());
     }
     // Offline, the choices picked in the tree decide which entries it shows and the marks on the

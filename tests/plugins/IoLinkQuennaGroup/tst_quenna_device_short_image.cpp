@@ -393,8 +393,8 @@ void tst_quenna_device::pcToSensorAndCancel()
 // Teach rows follow the teach mode (the first teach point's row for the first mode, the
 // second's for the other), offline at once and connected after the write. Each row's button,
 // clicked in the tree, writes its own teach bit: "Teach 1" sets bit 0 of CONFIG_2 (the device
-// teaches), "Teach 2" clears it. The device's teach result shows in the tree once the re-read
-// after the teach has fetched it.
+// teaches), "Teach 2" clears it (the device in the second mode teaches). The device's teach result
+// shows in the tree once the re-read after the teach has fetched it.
 void tst_quenna_device::teachButtonsAndTeach()
 {
     PromptScript prompts;
@@ -425,9 +425,10 @@ void tst_quenna_device::teachButtonsAndTeach()
     QVERIFY(Bench::bRunUntil([&] { return shown() == QList<bool>{false, true}; }, 5000));
     QVERIFY(bClickTreeButton(bench, "TEACHBUTTON2", QStringLiteral("Teach 2")));
     QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == 4; }, 20000));
-    // The second mode (bit 1) and the device's failed teach (bit 2) as read; bit 0 clear.
+    // The second mode (bit 1) and the device's failed teach (bit 2) as read; bit 0 clear: in
+    // that mode the record written back so is the device's teach, which fails again.
     QCOMPARE(recordWrites(bench).last(), recordWrite(0x06, 0x00));
-    QCOMPARE(bench.process.oLines("TEACH").size(), 1);
+    QCOMPARE(bench.process.oLines("TEACH"), (QStringList{"TEACH FAILED", "TEACH FAILED"}));
 
     QCOMPARE(text(bench, "LastTeachState"), QStringLiteral("Failed"));
     QVERIFY(window->bLastTeachFailed());

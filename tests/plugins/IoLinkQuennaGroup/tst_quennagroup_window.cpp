@@ -243,7 +243,8 @@ private slots:
     {
         QMdiSubWindow* sub = nullptr;
         RecordSensorWindow* window = open(sub);
-        m_poArea->resize(1100, 800);
+        // Wide enough for the process data beside the chart, with room below its rows.
+        m_poArea->resize(1800, 800);
         m_poArea->show();
         sub->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(m_poArea.get()));

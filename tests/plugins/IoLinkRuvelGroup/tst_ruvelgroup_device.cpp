@@ -284,16 +284,23 @@ private slots:
         const int from = bench.nFramesReceived();
         bench.window->form()->actionRead->trigger();
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
-        const QStringList frames = bench.framesLogged().mid(from);
+        QStringList frames = bench.framesLogged().mid(from);
         // The identification: the master's start-up frames, the product name's read, its fetch.
-        const int start = frames.lastIndexOf(QStringLiteral("04 73 11 09 03"));
+        // The read action's is the first after its reads: the live data runs again after it, and
+        // a poll's answer that a busy machine takes too late for its wait is followed by a
+        // connection check and an identification of their own.
+        const int start = frames.indexOf(QStringLiteral("04 73 11 09 03"));
+        const int later = start < 0 ? -1 : frames.indexOf(QStringLiteral("03 51 12 01"), start);
+        if (later >= 0)
+            frames = frames.mid(0, later);
         QVERIFY2(start > 0, qPrintable(frames.join(" | ")));
         const int identity = frames.indexOf(QStringLiteral("05 57 26 12 00 00"), start);
         QVERIFY2(identity > start, qPrintable(frames.join(" | ")));
         const int fetch = frames.indexOf(QStringLiteral("02 73 27"), identity);
         QVERIFY2(fetch > identity, qPrintable(frames.join(" | ")));
         // Straight after the last read's fetch.
-        QCOMPARE(frames.mid(start - 2, 2), (QStringList{"02 73 27", "03 51 12 01"}));
+        QVERIFY2(frames.mid(start - 2, 2) == (QStringList{"02 73 27", "03 51 12 01"}),
+                 qPrintable(frames.mid(start - 12, 16).join(" | ")));
         QCOMPARE(frames.mid(fetch + 1, afterIdentity.size()), afterIdentity);
         QCOMPARE(frames.mid(fetch + 1).filter(QStringLiteral("05 40 26 04 03 00")).size(), afterIdentity.isEmpty() ? 0 : 1);
         // Output 1's teach-in offset is read last.
@@ -451,13 +458,16 @@ private slots:
         QVERIFY(bench.bConnectedShown());
         QAction* live = bench.window->form()->actionEnable_live_data;
         QVERIFY(live->isVisible() && live->isChecked());
+        int from = bench.nFramesReceived();
         QVERIFY(ScreenClick::bClickAction(live));
         QVERIFY(!live->isChecked());
-        // An answer on its way when the click came may still be drawn.
-        bench.bRunUntil([]() { return false; }, 300);
+        // An answer on its way when the click came may still be drawn: the window asks for the
+        // next one only once it has taken it.
+        QVERIFY2(bench.bRunUntil([&]() { return bench.logged(from, QStringLiteral("02 70 22")).size() >= 2; }, 30000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
         const int samples = bench.window->chart()->getData(0)->size();
-        int from = bench.nFramesReceived();
-        QVERIFY2(bench.bRunUntil([&]() { return bench.logged(from, QStringLiteral("02 70 22")).size() >= 8; }, 10000),
+        from = bench.nFramesReceived();
+        QVERIFY2(bench.bRunUntil([&]() { return bench.logged(from, QStringLiteral("02 70 22")).size() >= 8; }, 30000),
                  qPrintable(bench.framesLogged().mid(from).join(" | ")));
         // The polls answered, nothing else is sent: no search for a sensor taken for gone.
         QCOMPARE(bench.logged(from, QStringLiteral("(?!02 70 22$).*")), QStringList());
@@ -485,8 +495,17 @@ private slots:
         const PropertyAccess tree(bench.window.get());
         tree.vSetValue(tree.poProperty(QStringLiteral("PinFunctionA2")), 2);
         QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("06 24 40 00 00 04")); }, 15000));
-        // Time for the read-back, or for a write the pin function would have caused.
-        bench.bRunUntil([&]() { return !bench.logged(from, QStringLiteral("05 .. 26 4B 00 00")).isEmpty(); }, 3000);
+        // The pin function's sequence to its end: the read-back, or the master asked once more
+        // (its second fetch after the identification).
+        const auto ended = [&]() {
+            if (readsBack)
+                return !bench.logged(from, QStringLiteral("05 .. 26 4B 00 00")).isEmpty();
+            const QStringList frames = bench.framesLogged().mid(from);
+            const int identified = frames.lastIndexOf(QStringLiteral("05 57 26 12 00 00"));
+            return identified >= 0 && frames.mid(identified).count(QStringLiteral("02 73 27")) >= 3;
+        };
+        QVERIFY2(bench.bRunUntil([&]() { return ended() && !bUpdatingShown(); }, 30000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
         QCOMPARE(bench.logged(from, QStringLiteral("06 49 24 40 00 00 04")).size(), 1);
         QCOMPARE(bench.logged(from, QStringLiteral("05 .. 26 4B 00 00")).size(), readsBack ? 1 : 0);
         QCOMPARE(bench.logged(from, QStringLiteral("06 .. 24 4[01] 00 00 00")), QStringList());

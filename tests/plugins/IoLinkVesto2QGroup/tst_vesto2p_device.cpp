@@ -9,6 +9,7 @@
 #include "ChartExportFile.h"
 #include "PlotReading.h"
 #include "PrintToPdf.h"
+#include "RightValueBox.h"
 #include "ScreenClick.h"
 #include "TreeHands.h"
 #include "morlix/Globals.h"
@@ -302,6 +303,30 @@ private slots:
         QTRY_VERIFY2(reading.dMarkPixelsOff(marks->poMark(Utils::ThresholdWindowWidget::UpperMark), 0.75) <= 1.0,
                      qPrintable(QString::number(
                          reading.dMarkPixelsOff(marks->poMark(Utils::ThresholdWindowWidget::UpperMark), 0.75))));
+    }
+
+    // Connected, output 2 the analogue output (in current) with its 20 mA point at the pressure
+    // the sensor measures (1 bar): the box at the right axis holds 20 mA and shows it whole,
+    // where the box lies on the plot.
+    void signalBoxShowsItsValueWhole()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), QStringLiteral("Analogue output pressure")),
+                 qPrintable(hands.problem()));
+        // Written, the output's analogue points show.
+        QTRY_VERIFY_WITH_TIMEOUT(hands.row(QStringLiteral("analogPressure10V")), 10000);
+        QVERIFY2(hands.type(QStringLiteral("analogPressure10V"), QStringLiteral("1")), qPrintable(hands.problem()));
+        QwtPlot* plot = bench.window->chart()->poPlot(0);
+        const auto held = [plot]() {
+            const Utils::ValueMarker* box = poRightValueBox(plot);
+            return box ? box->getSecondValue() : -1.0;
+        };
+        QTRY_COMPARE(held(), 20.0);
+        QTRY_COMPARE(rightValueBoxProblem(plot), QString());
     }
 
     // The read of every parameter waits 120 ms before each read.

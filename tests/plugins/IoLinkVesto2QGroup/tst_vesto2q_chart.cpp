@@ -8,6 +8,7 @@
 #include "ChartExportFile.h"
 #include "PlotReading.h"
 #include "PrintToPdf.h"
+#include "RightValueBox.h"
 #include "ScreenClick.h"
 #include "TreeHands.h"
 #include "morlix/Globals.h"
@@ -81,7 +82,8 @@ private slots:
     // The pin functions the user picks decide what each plot draws: the switching points as the
     // lower and upper mark, or the analogue output's right axis (0..10 V or 4..20 mA) with the
     // plot's scale from the output's start point to its end point and the points named by the
-    // signal; the output choice only when both outputs switch on one quantity.
+    // signal; the output choice only when both outputs switch on one quantity. The marks are
+    // lines across their plot, the temperature's as the pressure's.
     void plotsShowTheOutputs_data()
     {
         QTest::addColumn<QString>("output1");
@@ -130,6 +132,10 @@ private slots:
             const bool withMarks = marked.contains(plot);
             QCOMPARE(bench.marks(plot)->isLowerMarkVisible(), withMarks);
             QCOMPARE(bench.marks(plot)->isUpperMarkVisible(), withMarks);
+            // Each drawn as a line across the plot where its value stands.
+            if (withMarks)
+                QTRY_VERIFY2(bench.bMarksDrawnAt(plot, bench.marks(plot)->getLowerMark(), bench.marks(plot)->getUpperMark()),
+                             qPrintable(bench.oMarksDrawn(plot)));
             QCOMPARE(bench.plot(plot)->axisEnabled(QwtPlot::yRight), plot == axisPlot);
         }
         QCOMPARE(bench.window->form()->outuptsComboToolBar->isVisible(), choice);
@@ -157,7 +163,7 @@ private slots:
     // value box shows three decimals (14.504 psi, not 15), the temperature's two; the pressure
     // pans 100 below and 500 above its scale, the temperature 160 and 350. With output 2 the
     // analogue output of the pressure (4-20 mA between its points), the box at the right axis
-    // shows its signal for the pressure shown.
+    // shows its signal for the pressure shown, whole.
     void plotsDrawTheirLook()
     {
         PromptScript prompts;
@@ -166,14 +172,20 @@ private slots:
         QVERIFY(bench.bConnectForWrites());
         TreeHands hands = TreeHands::of(bench.window.get());
         QVERIFY2(hands.pick(QStringLiteral("AnalogMode"), QStringLiteral("Current 4-20 mA")), qPrintable(hands.problem()));
+        // The box at the right axis holds the signal of the pressure shown and draws it whole,
+        // where the box lies on the plot.
         const auto signalOfShown = [&]() {
             const QString pressure = plotValueBoxText(bench.plot(Pressure), false).section(QLatin1Char(' '), -1);
             const double start = bench.doubleValue("analogPressure0V");
             const double end = bench.doubleValue("analogPressure10V");
-            const double milliamperes = 4.0 + 16.0 * (pressure.toDouble() - start) / (end - start);
-            return QStringLiteral("Signal ") + QString::number(milliamperes, 'f', 2);
+            return 4.0 + 16.0 * (pressure.toDouble() - start) / (end - start);
         };
-        QTRY_COMPARE(plotValueBoxText(bench.plot(Pressure), true), signalOfShown());
+        const auto held = [&]() {
+            const Utils::ValueMarker* box = poRightValueBox(bench.plot(Pressure));
+            return box ? box->getSecondValue() : -1.0;
+        };
+        QTRY_VERIFY2(qAbs(held() - signalOfShown()) < 0.005, qPrintable(QString::number(held())));
+        QTRY_COMPARE(rightValueBoxProblem(bench.plot(Pressure)), QString());
         QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), QStringLiteral("psi, °C")), qPrintable(hands.problem()));
         QTRY_VERIFY(PlotReading(bench.plot(Pressure)).nPoints() > 3 && PlotReading(bench.plot(Temperature)).nPoints() > 3);
         QTRY_COMPARE(plotLookProblem(bench.plot(Pressure), 3, 100, 500), QString());

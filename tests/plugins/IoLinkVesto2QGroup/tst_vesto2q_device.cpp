@@ -52,14 +52,16 @@ private slots:
 
     // Offline: five rows, two plots, three decimals, the pressures limited by the entry's range;
     // the switching points at half and a quarter of its upper end, the analogue points at its
-    // ends, each only where the sensor's two bytes of 0.0001 bar hold it (else the catalogue's).
+    // ends, each only where the sensor's two bytes of 0.0001 bar hold it (else the catalogue's);
+    // an output's switching points as a pair, so that where half the range does not fit, both
+    // keep the catalogue's and point 1 still stands above point 2.
     void opensOffline_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<double>("maximum");
         QTest::addColumn<QList<double>>("points");  // 1A1, 2A1, 1A2, 2A2, 0 V, 10 V
         QTest::newRow("3.2 bar") << "Vesto2Q 3" << 3.2 << QList<double>{1.6, 0.8, 1.6, 0.8, -1.0, 3.2};
-        QTest::newRow("10 bar") << "Vesto2Q 10" << 10.0 << QList<double>{1.5, 2.5, 1.5, 2.5, -1.0, 3.2};
+        QTest::newRow("10 bar") << "Vesto2Q 10" << 10.0 << QList<double>{1.5, 0.75, 1.5, 0.75, -1.0, 3.2};
     }
     void opensOffline()
     {
@@ -80,6 +82,8 @@ private slots:
                                "ThresholdsPressure2A2", "analogPressure0V", "analogPressure10V"})
             shown << bench.doubleValue(id);
         QCOMPARE(shown, points);
+        QVERIFY2(shown.at(0) >= shown.at(1), "output 1: point 1 below point 2");
+        QVERIFY2(shown.at(2) >= shown.at(3), "output 2: point 1 below point 2");
         // The signal is fine until the process data tell otherwise.
         QTreeWidgetItem* signal = bench.window->poProcessDataItem(2);
         QCOMPARE(signal->text(3), QStringLiteral("OK"));

@@ -9,6 +9,7 @@
 #include "ChartExportFile.h"
 #include "GermanCatalogue.h"
 #include "IoLinkWindowBench.h"
+#include "PlotReading.h"
 #include "PromptScript.h"
 #include "SensorToPcWindow.h"
 #include "ScreenClick.h"
@@ -61,6 +62,40 @@ public:
     {
         const auto* marks = poThresholdWidget(plot);
         return marks && marks->isUpperMarkVisible() && marks->isLowerMarkVisible();
+    }
+    // Whether the plot draws its lower and upper marks' lines within a pixel of lower and upper.
+    bool bMarksDrawnAt(int plot, double lower, double upper) const
+    {
+        auto* widget = poThresholdWidget(plot);
+        QwtPlot* drawn = chart() ? chart()->poPlot(plot) : nullptr;
+        if (!widget || !drawn)
+            return false;
+        const PlotReading reading(drawn);
+        const auto at = [&](Utils::ThresholdWindowWidget::MarkIndex index, double value) {
+            const Utils::PlotMarkerBase* mark = widget->poMark(index);
+            return mark && mark->isVisibleTo(drawn) && reading.dMarkPixelsOff(mark, value) <= 1.0;
+        };
+        return at(Utils::ThresholdWindowWidget::LowerMark, lower) && at(Utils::ThresholdWindowWidget::UpperMark, upper);
+    }
+    // Where a plot's marks stand, for a failure's message.
+    QString oMarksDrawn(int plot) const
+    {
+        auto* widget = poThresholdWidget(plot);
+        QwtPlot* drawn = chart() ? chart()->poPlot(plot) : nullptr;
+        if (!widget || !drawn)
+            return QStringLiteral("no marks");
+        const PlotReading reading(drawn);
+        QStringList stands;
+        for (auto index : {Utils::ThresholdWindowWidget::LowerMark, Utils::ThresholdWindowWidget::UpperMark}) {
+            const Utils::PlotMarkerBase* mark = widget->poMark(index);
+            stands << (mark ? QStringLiteral("%1 shown %2 at %3 (%4 px off)")
+                                  .arg(index == Utils::ThresholdWindowWidget::LowerMark ? "lower" : "upper")
+                                  .arg(mark->isVisibleTo(drawn))
+                                  .arg(mark->value())
+                                  .arg(reading.dMarkPixelsOff(mark, mark->value()))
+                            : QStringLiteral("no mark"));
+        }
+        return stands.join(QStringLiteral(", "));
     }
     QPair<double, double> marks(int plot) const
     {

@@ -147,40 +147,62 @@ void tst_vestoflow_device::factoryResetShowsTheReadBack()
 }
 
 // Offline, the marks and the analogue outputs' right axes follow the pin functions: the
-// switching points' marks on the plot of each switching output, the output choice when both
-// switch on one quantity, a right axis for an analogue output.
+// switching points' marks drawn on the plot of each switching output at the points typed
+// (output 1's flow points 200/150, output 2's 100/50; the temperature points 60/55 of either),
+// the output choice when both switch on one quantity (showing output 1's), a right axis for an
+// analogue output.
 void tst_vestoflow_device::marksAndAxesFollowThePinFunctions_data()
 {
     QTest::addColumn<QString>("output1");
     QTest::addColumn<QString>("output2");
     QTest::addColumn<bool>("temperatureMarks");
-    QTest::addColumn<bool>("flowMarks");
+    QTest::addColumn<QPointF>("flowMarks");  // lower and upper; (0, 0) none
     QTest::addColumn<bool>("choice");
     QTest::addColumn<bool>("temperatureAxis");
     QTest::addColumn<bool>("flowAxis");
     const QString temperature = QStringLiteral("Temperature switching output");
     const QString flow = QStringLiteral("Flow switching output");
-    QTest::newRow("both on temperature") << temperature << temperature << true << false << true << false << false;
-    QTest::newRow("temperature and flow") << temperature << flow << true << true << false << false << false;
-    QTest::newRow("both on flow") << flow << flow << false << true << true << false << false;
+    const QPointF none;
+    const QPointF first(150, 200);
+    const QPointF second(50, 100);
+    QTest::newRow("both on temperature") << temperature << temperature << true << none << true << false << false;
+    QTest::newRow("temperature and flow") << temperature << flow << true << second << false << false << false;
+    QTest::newRow("both on flow") << flow << flow << false << first << true << false << false;
     QTest::newRow("flow, analogue temperature")
-        << flow << "Analogue output temperature" << false << true << false << true << false;
+        << flow << "Analogue output temperature" << false << first << false << true << false;
     QTest::newRow("temperature, analogue flow")
-        << temperature << "Analogue output flow" << true << false << false << false << true;
-    QTest::newRow("flow, remote") << flow << "Remote switching output" << false << true << false << false << false;
+        << temperature << "Analogue output flow" << true << none << false << false << true;
+    QTest::newRow("flow, remote") << flow << "Remote switching output" << false << first << false << false << false;
 }
 
 void tst_vestoflow_device::marksAndAxesFollowThePinFunctions()
 {
     QFETCH(QString, output1);
     QFETCH(QString, output2);
+    QFETCH(bool, temperatureMarks);
+    QFETCH(QPointF, flowMarks);
     Bench bench(VestoModel::oFlowName());
     QVERIFY(bench.bStartShown());
     TreeHands hands = TreeHands::of(bench.window.get());
     QVERIFY2(hands.pick(QStringLiteral("PinFunctionA1"), output1), qPrintable(hands.problem()));
     QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), output2), qPrintable(hands.problem()));
+    // The points typed into the entries the pin functions show.
+    const QList<QPair<QString, QString>> points{{"ThresholdsFlow1A1", "200"}, {"ThresholdsFlow2A1", "150"},
+                                                {"ThresholdsFlow1A2", "100"}, {"ThresholdsFlow2A2", "50"},
+                                                {"ThresholdsTemp1A1", "60"},  {"ThresholdsTemp2A1", "55"},
+                                                {"ThresholdsTemp1A2", "60"},  {"ThresholdsTemp2A2", "55"}};
+    for (const auto& point : points) {
+        if (hands.row(point.first))
+            QVERIFY2(hands.type(point.first, point.second), qPrintable(hands.problem()));
+    }
+    QTRY_VERIFY(!bench.window->data()->poSendDelayTimer->isActive());
     QTEST(bench.window->bMarks(0), "temperatureMarks");
-    QTEST(bench.window->bMarks(1), "flowMarks");
+    if (temperatureMarks)
+        QTRY_VERIFY2(bench.window->bMarksDrawnAt(0, 55, 60), qPrintable(bench.window->oMarksDrawn(0)));
+    if (flowMarks.isNull())
+        QVERIFY(!bench.window->bMarks(1));
+    else
+        QTRY_VERIFY2(bench.window->bMarksDrawnAt(1, flowMarks.x(), flowMarks.y()), qPrintable(bench.window->oMarksDrawn(1)));
     QTEST(bench.window->bChoiceShown(), "choice");
     QTEST(bench.window->bRightAxis(0), "temperatureAxis");
     QTEST(bench.window->bRightAxis(1), "flowAxis");

@@ -243,14 +243,14 @@ void TestKemoDevice::readAll_data()
     QTest::newRow("digital") << kDigital << "kemo-digital.json"
                              << QVariantMap{{"1type", 1},          {"2type", 0},          {"1delayOff", 15},
                                             {"2delayOff", 25},     {"1delayOn", 35},      {"2delayOn", 45},
-                                            {"operateOutputs", 1}, {"exposerTime", 0.5},  {"1windowwidth", 20},
+                                            {"operateOutputs", 1}, {"exposerTime", 2000}, {"1windowwidth", 20},
                                             {"1switchingOn", 490}, {"1switchingOff", 510}, {"2switchingOn", 400},
                                             {"filterFunction", 2}}
                              << QStringList{"1switchingOff", "1windowwidth"}
                              << QStringList{"2switchingOff", "2windowwidth"};
     QTest::newRow("analogue") << kAnalog << "kemo-analog.json"
-                              << QVariantMap{{"0v", 100}, {"10v", 900}, {"analogoutput", 1}, {"filter", 5},
-                                             {"operatesensor", 1}, {"optimizeExposureTime", true}}
+                              << QVariantMap{{"0v", 100}, {"10v", 900}, {"analogoutput", 1}, {"filter", 2},
+                                             {"operatesensor", 1}, {"optimizeExposureTime", 1}}
                               << QStringList{"optimizeExposureTime"} << QStringList{};
 }
 
@@ -296,9 +296,9 @@ void TestKemoDevice::typedWrite_data()
     QTest::newRow("output type") << "1type" << "Normally open" << 1 << rx("0A10") << QString() << "0A1 0" << "0";
     QTest::newRow("delay") << "1delayOn" << "7" << 1 << rx("0Y107") << QString() << "0Y1 07" << "7";
     // Output 1 is a window (490 ... 510 as read): its centre, then its width.
-    QTest::newRow("window switching-off point") << "1switchingOff" << "530" << 1 << rx("0S551001") << rx("0S7040000")
+    QTest::newRow("window switching-off point") << "1switchingOff" << "530" << 1 << rx("0S551000") << rx("0S7040000")
                                                 << "0S7 040000" << "530";
-    QTest::newRow("window switching-on point") << "1switchingOn" << "495.5" << 1 << rx("0S550276") << rx("0S7014500")
+    QTest::newRow("window switching-on point") << "1switchingOn" << "495.5" << 1 << rx("0S550275") << rx("0S7014500")
                                                << "0S7 014500" << "495.5";
 }
 
@@ -382,7 +382,7 @@ void TestKemoDevice::writeAll()
     QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts, QStringLiteral("pcToSensor")));
-    for (const char* payload : {"0H100005", "0H200005", "0A10", "0A20", "0Y100", "0Z200", "0O01", "0er2", "0L0H", "0FS01", "0cr00025"})
+    for (const char* payload : {"0H100005", "0H200005", "0A10", "0A20", "0Y100", "0Z200", "0O01", "0er2", "0L0H", "0FS01", "0cr02000"})
         QCOMPARE(rig.sim.oLines(rx(payload)).size(), 1);
     QVERIFY(rig.sim.oLines(QStringLiteral("RX /0")).filter(QStringLiteral("?BR")).isEmpty());
     rig.sim.vWrite("get 0H1");
@@ -433,12 +433,14 @@ void TestKemoDevice::settingsFile()
     prompts.answerButton(QMessageBox::Ok);
     QVERIFY(rig.window->bOpenSettings(path));
     QVERIFY(prompts.messages().contains(QStringLiteral("Loaded settings will override the current project !")));
-    // The simulator's output 2 (on 400, off 1000 as read) is wider than its width register
-    // takes: told, not sent.
-    QCOMPARE(prompts.requests.last().text,
-             QStringLiteral("\"Switching off\" was not written: The value 600 is outside of what the sensor can take."));
+    // The simulator's output 2 is no window (type 1): its hidden switching-off point (1000 over
+    // the switching-on point of 400) is wider than the width register takes and left out,
+    // without a word.
+    QVERIFY2(prompts.messages().filter(QStringLiteral("was not written")).isEmpty(), qPrintable(prompts.messages().join('|')));
     const QStringList sent = rig.sim.oLines(QStringLiteral("RX ")).mid(traffic);
     QVERIFY(!sent.isEmpty());
+    // None of that window's requests went out (its centre in register 6).
+    QVERIFY(sent.filter(QRegularExpression(QStringLiteral("^RX /[0-9A-F]{2}0S6"))).isEmpty());
     QVERIFY(sent.first().startsWith(rx("0T16")));
     // Both outputs taught before the first value is written.
     const auto at = [&sent](const QString& line) {

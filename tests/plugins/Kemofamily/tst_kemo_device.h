@@ -7,7 +7,6 @@
 
 #include "DirectionDialogAnswer.h"
 #include "ChartInSettingsFile.h"
-#include "MarkPointerDrag.h"
 #include "PromptScript.h"
 #include "ScreenClick.h"
 #include "SensorWindow.h"
@@ -41,6 +40,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QLoggingCategory>
 #include <QMdiArea>
@@ -127,8 +127,6 @@ private slots:
     void pollBadChecksum();
     void dragMarks_data();
     void dragMarks();
-    void dragMarksWithThePointer_data();
-    void dragMarksWithThePointer();
     void teachButton_data();
     void teachButton();
     void analogPoints_data();

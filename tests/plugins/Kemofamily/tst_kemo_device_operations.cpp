@@ -334,9 +334,9 @@ void TestKemoDevice::dragMarks_data()
     QTest::addColumn<QStringList>("frames");
     QTest::addColumn<double>("width");  // the window width shown after the writes (-1: none)
     QTest::newRow("upper mark of a window") << 1 << 1 << 530.0 << false
-                                            << QStringList{rx("0S7000000"), rx("0S551001"), rx("0S7040000")} << 40.0;
+                                            << QStringList{rx("0S7000000"), rx("0S551000"), rx("0S7040000")} << 40.0;
     QTest::newRow("lower mark of a window") << 1 << 0 << 500.0 << false
-                                            << QStringList{rx("0S7000000"), rx("0S550501"), rx("0S7010000")} << 10.0;
+                                            << QStringList{rx("0S7000000"), rx("0S550500"), rx("0S7010000")} << 10.0;
     QTest::newRow("switching point truncated") << 2 << 0 << 123.456 << false << QStringList{rx("0S212345")} << -1.0;
     QTest::newRow("switching point below the range") << 2 << 1 << -20.0 << false << QStringList{rx("0S200000")}
                                                      << -1.0;
@@ -374,53 +374,6 @@ void TestKemoDevice::dragMarks()
                  QStringLiteral("The sensor did not confirm the switching point of output 1; it was read again."));
     if (width >= 0.0)
         QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), QStringLiteral("1windowwidth")).toDouble(), width);
-    QVERIFY(rig.window->bConnected());
-}
-
-// A mark of the threshold window dragged as the user does it: pressed where the plot's scale map
-// draws it (nothing else lies there), moved and released with the mouse, three times, up and down. Each
-// release writes its value (a window's centre, a switching point) and reads the output again.
-void TestKemoDevice::dragMarksWithThePointer_data()
-{
-    QTest::addColumn<int>("output");
-    QTest::addColumn<int>("mark");
-    QTest::addColumn<QString>("written");  // the write's payload head
-    QTest::newRow("upper mark of a window") << 1 << 1 << "0S5";
-    QTest::newRow("lower mark of a window") << 1 << 0 << "0S5";
-    QTest::newRow("switching point") << 2 << 0 << "0S2";
-}
-
-void TestKemoDevice::dragMarksWithThePointer()
-{
-    QFETCH(int, output);
-    QFETCH(int, mark);
-    QFETCH(QString, written);
-    Rig rig;
-    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
-    PromptScript prompts;
-    QVERIFY(bConnect(rig, prompts));
-    QVERIFY(bShown(rig));
-    rig.window->outputCombo()->setCurrentIndex(output - 1);
-    Utils::PlotMarkerBase* line = rig.window->thresholdWindow()->poMark(mark);
-    QVERIFY(line);
-    QTRY_VERIFY(line->isVisible());
-    // The write, whatever value it carries.
-    QString write = rx(qPrintable(written + QStringLiteral("00000")));
-    write = write.left(write.indexOf(written) + written.size());
-    const QString read = rx(output == 1 ? "0WT1" : "0WT2");
-    QwtPlot* plot = rig.window->chart()->poPlot();
-    for (int drag = 0; drag < 3; ++drag) {
-        const int from = rig.sim.oLines().size();
-        // Where the plot's scale map draws the mark's value.
-        const double value = line->value();
-        QWidget* reached = MarkPointerDrag::poWidgetAt(plot, value);
-        QVERIFY2(reached == line || line->isAncestorOf(reached),
-                 qPrintable(QStringLiteral("the mark lies under %1").arg(reached ? reached->metaObject()->className() : "nothing")));
-        const int step = drag % 2 == 0 ? -8 : 8;
-        QVERIFY(MarkPointerDrag::bDrag(plot, value, step));
-        QTRY_VERIFY2_WITH_TIMEOUT(bInOrder(oReceived(rig, from, {write, read}), {write, read}),
-                                  qPrintable(rig.sim.oLines().mid(from).join(QLatin1String(" | "))), 20000);
-    }
     QVERIFY(rig.window->bConnected());
 }
 

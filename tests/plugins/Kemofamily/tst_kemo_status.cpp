@@ -26,6 +26,8 @@ private slots:
     void reads();
     void writes_data();
     void writes();
+    void laserConfirmed_data();
+    void laserConfirmed();
 };
 
 namespace {
@@ -146,7 +148,8 @@ void TestKemoStatus::reads_data()
     QTest::newRow("delay") << "delay3" << "/020WZ323." << "0WZ3035" << "1delayOn" << QVariant(35);
     QTest::newRow("delay of no output") << "delay3" << "/020WZ323." << "0WZ0035" << "" << QVariant();
     QTest::newRow("operate outputs") << "operateOutputs" << "/020WO336." << "0WO2" << "operateOutputs" << QVariant(1);
-    QTest::newRow("exposure") << "exposerTime" << "/020WM334." << "0WM00005" << "exposerTime" << QVariant(0.5);
+    // The exposure time as the sensor counts it, a whole number.
+    QTest::newRow("exposure") << "exposerTime" << "/020WM334." << "0WM02000" << "exposerTime" << QVariant(2000);
     QTest::newRow("switching type") << "1switchingType" << "/020WT12F." << "0WT16" << "@teach1" << QVariant(6);
     QTest::newRow("window width") << "1windowwidth" << QString::fromStdString(AsciiFrame::oEncode("0WC5")) << "0WC501999"
                                   << "1windowwidth" << QVariant(20.0);
@@ -205,6 +208,20 @@ void TestKemoStatus::writes_data()
                                << QString::fromStdString(AsciiFrame::oEncode("0Mpb01250"));
     QTest::newRow("optimisation") << "optimizeExposureTime" << QVariant(1) << 0.0
                                   << QString::fromStdString(AsciiFrame::oEncode("0eCL")) << "/030MeCL3B\\.";
+    QTest::newRow("third optimisation") << "optimizeExposureTime" << QVariant(2) << 0.0
+                                        << QString::fromStdString(AsciiFrame::oEncode("0eCS")) << "/030MeCS24\\.";
+    QTest::newRow("exposure time") << "exposerTime" << QVariant(2000) << 0.0
+                                   << QString::fromStdString(AsciiFrame::oEncode("0cr02000"))
+                                   << "/[0-9A-F]{2,2}0Mc0[0-9A-F]{6,6}\\.";
+    QTest::newRow("exposure time beyond four digits") << "exposerTime" << QVariant(10000) << 0.0 << "" << "";
+    QTest::newRow("filter function") << "filterFunction" << QVariant(3) << 0.0
+                                     << QString::fromStdString(AsciiFrame::oEncode("0FS03"))
+                                     << QString::fromStdString(AsciiFrame::oEncode("0MF03"));
+    // The laser mode confirmed by a frame that names it: as the other writes are confirmed, or
+    // by the request's echo.
+    QTest::newRow("laser on") << "operateLaser" << QVariant(1) << 0.0 << "/020L0H29."
+                              << "/(030ML0|020L0)H[0-9A-F]{2,2}\\.";
+    QTest::newRow("window width beyond its register") << "1windowwidth" << QVariant(100.0) << 0.0 << "" << "";
     QTest::newRow("baud rate 9600") << "baudrate" << QVariant(0) << 0.0 << "/030?BR201."
                                     << "/[0-9A-F]{3,3}Ade[0-9]{1,1}[0-9A-Z]{2,2}\\.";
     QTest::newRow("baud rate 115200") << "baudrate" << QVariant(4) << 0.0
@@ -224,6 +241,32 @@ void TestKemoStatus::writes()
     QCOMPARE(QString::fromStdString(write.oRequest.pattern()), confirmation);
     QCOMPARE(write.oProblem.isEmpty(), !frame.isEmpty());
     QVERIFY(!write.bNone());
+}
+
+// The laser mode's write is confirmed by a whole frame that names the mode written, in either
+// form; any other reply leaves it unconfirmed.
+void TestKemoStatus::laserConfirmed_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("reply");  // a payload, framed here
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("as the other writes") << 1 << "0ML0H" << true;
+    QTest::newRow("the request's echo") << 1 << "0L0H" << true;
+    QTest::newRow("off, as the other writes") << 0 << "0ML0L" << true;
+    QTest::newRow("another mode named") << 1 << "0ML0L" << false;
+    QTest::newRow("another mode echoed") << 1 << "0L0L" << false;
+    QTest::newRow("without the output digit") << 1 << "0MLH" << false;
+    QTest::newRow("a refusal") << 1 << "0E" << false;
+}
+
+void TestKemoStatus::laserConfirmed()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, reply);
+    QFETCH(bool, confirmed);
+    const KemoWrites::Write write = KemoWrites::oWrite(QStringLiteral("operateLaser"), mode, 0.0);
+    const AsciiAnswer answer = oAnswer(write.oRequest, QString::fromStdString(AsciiFrame::oEncode(reply.toStdString())));
+    QCOMPARE(answer.bMatched(), confirmed);
 }
 
 QTEST_GUILESS_MAIN(TestKemoStatus)

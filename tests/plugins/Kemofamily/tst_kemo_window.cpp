@@ -322,8 +322,8 @@ void TestKemoWindow::clearHistory()
     QCOMPARE(bar(*window, "chartToolbar")->isEnabled(), !cleared);
 }
 
-// Opened in German: the captions and choices of the entry's German texts; a double default 2.5
-// read as a decimal whatever the language.
+// Opened in German: the captions and choices of the entry's German texts; the exposure time the
+// whole number the sensor counts, the window width no wider than its register takes.
 void TestKemoWindow::germanTree()
 {
     Morlix::Globals::setLanguage("de");
@@ -332,10 +332,17 @@ void TestKemoWindow::germanTree()
     QCOMPARE(root->propertyName(), window->windowTitle());
     QtProperty* exposure = window->poFindSubProperty(root, "exposerTime");
     QVERIFY(exposure);
-    QCOMPARE(exposure->propertyName(), QStringLiteral("Belichtungszeit (ms)"));
-    QCOMPARE(window->data()->poDoubleManager->value(exposure), 2.5);
-    QCOMPARE(window->data()->poDoubleManager->decimals(exposure), 1);
-    QCOMPARE(exposure->valueText(), QLocale().toString(2.5, 'f', window->data()->poDoubleManager->decimals(exposure)));
+    QCOMPARE(exposure->propertyName(), QStringLiteral("Belichtungszeit"));
+    QCOMPARE(exposure->propertyManager(), window->data()->poIntManager);
+    QCOMPARE(window->data()->poIntManager->value(exposure), 2000);
+    QCOMPARE(window->data()->poIntManager->maximum(exposure), 9999);
+    QtProperty* width = window->poFindSubProperty(root, "1windowwidth");
+    QCOMPARE(window->data()->poDoubleManager->maximum(width), 99.999);
+    QCOMPARE(window->data()->poDoubleManager->decimals(width), 3);
+    // The filter function a number, the filter's depths a choice of numbers.
+    QCOMPARE(window->poFindSubProperty(root, "filterFunction")->propertyManager(), window->data()->poIntManager);
+    QCOMPARE(window->data()->poEnumManager->enumNames(window->poFindSubProperty(root, "filter")),
+             (QStringList{"1", "2", "5", "10", "20", "50"}));
     QtProperty* type = window->poFindSubProperty(root, "1type");
     // The output type the "0A" command sets: normally open (0) or closed (any other index).
     QCOMPARE(type->propertyName(), QStringLiteral("Ausgangsart"));
@@ -352,6 +359,10 @@ void TestKemoWindow::germanTree()
     std::unique_ptr<SensorWindow> analog = newWindow(kAnalog);
     for (const char* id : {"0v", "analogoutput", "optimizeExposureTime", "baudrate"})
         QVERIFY2(analog->poFindSubProperty(analog->data()->poRootProperty, id), id);
+    // The exposure optimisation's three modes.
+    QCOMPARE(analog->data()->poEnumManager->enumNames(analog->poFindSubProperty(analog->data()->poRootProperty,
+                                                                                  "optimizeExposureTime")),
+             (QStringList{"Modus D", "Modus L", "Modus S"}));
 }
 
 // The builder's grammar on single nodes, in German: values, bounds, enabled state, captions.

@@ -68,6 +68,15 @@ void TestKemoWindowPoints::dragged_data()
     QTest::newRow("lower mark in") << "KSD30" << false << 25.0 << 20.0 << 40.0 << 25.0 << 40.0 << 32.5;
     QTest::newRow("upper mark beyond the widest") << "KSD33" << true << 80.0 << 20.0 << 40.0 << 41.0 << 80.0 << 60.5;
     QTest::newRow("lower mark beyond the widest") << "KSD33" << false << 0.0 << 20.0 << 40.0 << 0.0 << 39.0 << 19.5;
+    // No wider than the width register takes (99.999), whatever the model.
+    QTest::newRow("upper mark beyond the register") << "KSD30" << true << 660.0 << 490.0 << 510.0 << 560.001 << 660.0
+                                                    << 610.0005;
+    QTest::newRow("lower mark beyond the register") << "KSD30" << false << 350.0 << 490.0 << 510.0 << 350.0 << 449.999
+                                                    << 399.9995;
+    QTest::newRow("upper mark at the top") << "KSD30" << true << 1000.0 << 490.0 << 510.0 << 900.001 << 1000.0
+                                           << 950.0005;
+    QTest::newRow("upper mark just within the register") << "KSD30" << true << 589.999 << 490.0 << 510.0 << 490.0
+                                                         << 589.999 << 539.9995;
 }
 
 void TestKemoWindowPoints::dragged()
@@ -78,9 +87,15 @@ void TestKemoWindowPoints::dragged()
     QFETCH(double, low);
     QFETCH(double, high);
     const KemoWindowPoints::Window window = KemoWindowPoints::oDragged(model, upper, value, low, high);
-    QTEST(window.dLow, "newLow");
-    QTEST(window.dHigh, "newHigh");
-    QTEST(window.dCentre(), "centre");
+    QFETCH(double, newLow);
+    QFETCH(double, newHigh);
+    QFETCH(double, centre);
+    QVERIFY2(qAbs(window.dLow - newLow) < 1e-9, qPrintable(QString::number(window.dLow, 'g', 12)));
+    QVERIFY2(qAbs(window.dHigh - newHigh) < 1e-9, qPrintable(QString::number(window.dHigh, 'g', 12)));
+    QVERIFY2(qAbs(window.dCentre() - centre) < 1e-9, qPrintable(QString::number(window.dCentre(), 'g', 12)));
+    // Its writes all fit their registers.
+    for (const KemoWrites::Write& write : KemoWindowPoints::oWrites(1, window, 0.0))
+        QVERIFY2(write.oProblem.isEmpty(), qPrintable(write.oProblem));
 }
 
 namespace {
@@ -92,7 +107,8 @@ QString frame(const char* payload)
 
 } // namespace
 
-// The width 0, the centre (+ 1, in hundredths above the chart minimum), the width in thousandths.
+// The width 0, the centre (in hundredths above the chart minimum, as the sensor reports it: a
+// centre read and written back stays where it was), the width in thousandths.
 void TestKemoWindowPoints::writes_data()
 {
     QTest::addColumn<int>("output");
@@ -101,11 +117,11 @@ void TestKemoWindowPoints::writes_data()
     QTest::addColumn<double>("chartMin");
     QTest::addColumn<QStringList>("frames");
     QTest::newRow("output 1") << 1 << 20.0 << 50.0 << 0.0
-                              << QStringList{"/070S70000007C.", frame("0S503501"), frame("0S7030000")};
+                              << QStringList{"/070S70000007C.", frame("0S503500"), frame("0S7030000")};
     QTest::newRow("output 2, centre between hundredths")
-        << 2 << 25.0 << 40.0 << 0.0 << QStringList{frame("0S8000000"), frame("0S603251"), frame("0S8015000")};
+        << 2 << 25.0 << 40.0 << 0.0 << QStringList{frame("0S8000000"), frame("0S603250"), frame("0S8015000")};
     QTest::newRow("above the chart minimum") << 1 << 490.0 << 530.0 << 10.0
-                                             << QStringList{frame("0S7000000"), frame("0S550001"), frame("0S7040000")};
+                                             << QStringList{frame("0S7000000"), frame("0S550000"), frame("0S7040000")};
 }
 
 void TestKemoWindowPoints::writes()

@@ -313,22 +313,25 @@ void TestAmselDevice::factoryDefaults()
     QTRY_COMPARE(rig.combo()->currentIndex(), 0);
 }
 
-// The connection check: while connected the sensor is identified again; a silent sensor
-// takes the window offline with one message.
+// The connection check: while connected the sensor is identified again (in the faster mode the
+// stream's queries stand in for the periodic check: unanswered, they ask the sensor); a silent
+// sensor takes the window offline with one message, the box of a connect that finds none.
 void TestAmselDevice::connectionCheck()
 {
     Rig rig;
     QVERIFY(rig.bStart());
     Prompts prompts;
     QVERIFY(rig.bConnect());
-    QVERIFY(rig.window->session()->bWatching());
+    QVERIFY(!rig.window->session()->bWatching());
     const int identified = rig.sim.oLines(QStringLiteral("RX /PA")).size();
     QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /PA")).size() > identified, 20000);
     QVERIFY(rig.window->bConnected());
     rig.sim.vWrite("silent 1");
     QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bConnected(), 30000);
     QTRY_COMPARE(rig.combo()->currentIndex(), 0);
-    QCOMPARE(prompts.messages(), QStringList{DeviceSession::oLostText()});
+    QCOMPARE(prompts.messages(), QStringList{DeviceSession::oSilentAtConnectText()});
+    QCOMPARE(int(prompts.requests.first().icon), int(QMessageBox::Critical));
+    QCOMPARE(prompts.requests.first().title, QStringLiteral("Connecting to sensor..."));
     // The title names the sensor and what the port choice shows.
     QCOMPARE(rig.window->windowTitle(), QStringLiteral("RKS 20 (Offline)"));
 }
@@ -341,13 +344,15 @@ void TestAmselDevice::connectionCheckRestsInAnalogueMode()
     QVERIFY(rig.bStart());
     Prompts prompts;
     QVERIFY(rig.bConnect());
-    QVERIFY(rig.window->session()->bWatching());
+    // (The stream of the faster mode stands in for the check meanwhile.)
+    DeviceSession* session = rig.window->session();
+    QVERIFY(!session->bWatching());
     const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
     // The tree shows the sensor's mode 2 ("Analog RS232") at first: the edits start away from it.
     for (const int mode : {0, 2, 0, 2, 1, 2}) {
         rig.window->poProperty(2)->setValue(mode);
         QCOMPARE(rig.window->poProperty(2)->value().toInt(), mode);
-        QCOMPARE(rig.window->session()->bWatching(), mode <= 1);
+        QCOMPARE(session->bWatching(), mode <= 1 && !session->bLiveData());
     }
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), before);
     QVERIFY(rig.window->bConnected());

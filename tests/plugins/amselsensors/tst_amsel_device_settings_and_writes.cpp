@@ -292,7 +292,8 @@ void TestAmselDevice::writeFailsThrice()
     if (silentThen) {
         QTRY_VERIFY(!rig.window->bConnected());
         QTRY_COMPARE(rig.combo()->currentIndex(), 0);
-        QCOMPARE(prompts.messages(), QStringList{DeviceSession::oLostText()});
+        // A sensor lost while connected is told as a connect that finds none is told.
+        QCOMPARE(prompts.messages(), QStringList{DeviceSession::oSilentAtConnectText()});
     } else {
         QVERIFY(rig.window->bConnected());
         QCOMPARE(prompts.messages().size(), 1);
@@ -319,7 +320,7 @@ void TestAmselDevice::thresholdRounds_data()
         << QStringList{"dropstores 3", "silentafter 6"}
         << QStringList{"RX /P2 @9600", "RX /D<c6> @9600", "RX /P2 @9600", "RX /D<c6> @9600", "RX /P2 @9600",
                        "RX /D<c6> @9600", "RX /PA @9600"}
-        << false << DeviceSession::oLostText();
+        << false << DeviceSession::oSilentAtConnectText();
 }
 
 // A threshold typed into the tree goes out after the send delay in up to three rounds, with

@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -103,6 +105,50 @@ private slots:
         QCOMPARE(lines.at(4), QStringLiteral("28-12-2026 04:05:06.819") + delimiter + QStringLiteral("3"));
         QCOMPARE(prompts.requests.size(), 1);
         QCOMPARE(prompts.requests.first().title, QStringLiteral("Save As..."));
+    }
+
+    void selectStartsWhereTheUsersFilesAre_data()
+    {
+        QTest::addColumn<QString>("folders");  // what the user has
+        QTest::newRow("no Documents") << QStringLiteral("no Documents");
+        QTest::newRow("Documents") << QStringLiteral("Documents");
+        QTest::newRow("a folder used last") << QStringLiteral("a folder used last");
+    }
+
+    // "Select..." proposes its file in the folder of the file the user chose last, else in the
+    // documents folder where the user has one, else in the home folder.
+    void selectStartsWhereTheUsersFilesAre()
+    {
+        QFETCH(QString, folders);
+        QTemporaryDir home;
+        const QByteArray savedHome = qgetenv("HOME");
+        const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+        QString expected = home.path();
+        if (folders != QLatin1String("no Documents")) {
+            QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+            expected = home.filePath(QStringLiteral("Documents"));
+        }
+        Utils::ValueOverTime series;
+        fill(series, 5);
+        PromptScript prompts;
+        if (folders == QLatin1String("a folder used last")) {
+            expected = home.filePath(QStringLiteral("exports"));
+            QVERIFY(QDir().mkpath(expected));
+            prompts.answerFile(expected + QStringLiteral("/first.csv"));
+            ExportDialog first(&series);
+            click(first.findChild<QPushButton*>(QStringLiteral("PB_Select")));
+        }
+        const int before = prompts.requests.size();
+        ExportDialog dialog(&series);
+        click(dialog.findChild<QPushButton*>(QStringLiteral("PB_Select")));
+        qputenv("HOME", savedHome);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+        QCOMPARE(prompts.requests.size(), before + 1);
+        const QFileInfo proposed(prompts.requests.last().directory);
+        QCOMPARE(proposed.absolutePath(), expected);
+        QVERIFY2(proposed.fileName().endsWith(QLatin1String(".csv")), qPrintable(proposed.filePath()));
     }
 
     void nothingWritten_data()

@@ -28,6 +28,9 @@ private slots:
         QTest::newRow("mode 1, analogue digit") << "\r15\n" << 1 << true << -1.0 << 1;
         QTest::newRow("mode 1, analogue letter") << "\r1F\n" << 1 << true << -1.0 << 0;
         QTest::newRow("mode 0") << "\r7F\n" << 0 << true << -1.0 << -1;
+        // A switching frame of the mode before, still on its way: no chart value of 0.
+        QTest::newRow("mode 2, a switching frame") << "/S1." << 2 << true << -1.0 << -1;
+        QTest::newRow("mode 3, a switching frame") << "/S1." << 3 << true << -1.0 << 1;
         QTest::newRow("noise before the frame") << "xx\r40\n" << 2 << true << 64.0 << -1;
         QTest::newRow("no frame") << "/P24:02." << 2 << true << -1.0 << -1;
     }
@@ -50,7 +53,8 @@ private slots:
         QTest::addColumn<QList<bool>>("leds");
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QString>("left");
-        QTest::newRow("switching frame alone") << "/S1." << true << QList<double>{0} << QList<bool>{} << QStringList{} << "";
+        // A switching frame carries no signal: its LED state, no chart value.
+        QTest::newRow("switching frame alone") << "/S1." << true << QList<double>{} << QList<bool>{true} << QStringList{} << "";
         QTest::newRow("two analogue, then switching")
             << "\r40\n\r41\n/S1." << true << QList<double>{64} << QList<bool>{true} << QStringList{} << "";
         QTest::newRow("long frame, LED shown") << "\r7F01\n" << true << QList<double>{127} << QList<bool>{true} << QStringList{}

@@ -3,6 +3,7 @@
 // alike, an empty frame for a missing picture), and the manuals the build made: every picture
 // they show was taken from the running program, and every menu path they name ("File → Open")
 // is a menu entry of the main window in the manual's language.
+#include "MenuPick.h"
 #include "app/LanguageMenu.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowUi.h"
@@ -16,6 +17,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,6 +102,8 @@ private slots:
     void builtManualsShowTheProgram();
     void menuPathsExist_data();
     void menuPathsExist();
+    void helpOpensTheBuiltManual_data();
+    void helpOpensTheBuiltManual();
 
 private:
     // One row per language of the manual.
@@ -252,6 +256,57 @@ void TestManual::builtManualsShowTheProgram()
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.startsWith("%PDF"));
     QVERIFY2(bytes.count("/Type /Page\n") >= 12, qPrintable(QString::number(bytes.count("/Type /Page\n"))));
+}
+
+void TestManual::helpOpensTheBuiltManual_data()
+{
+    vLanguageRows();
+}
+
+// The program of the build, its manuals built beside it: Help -> Operating instructions, chosen
+// in the menu in the language picked, hands the desktop's opener that language's own manual
+// (the opener a stand-in that notes what it is given).
+void TestManual::helpOpensTheBuiltManual()
+{
+    QFETCH(QString, language);
+    const QString manual = oManuals() + QStringLiteral("/Kalvio2_") + language + QStringLiteral(".pdf");
+    QVERIFY2(QFile::exists(manual), qPrintable(manual));
+    QTemporaryDir root;
+    qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toUtf8());
+    AppCore::ProgramFolder::vSetPath(qEnvironmentVariable("KALVIO_BIN_DIR"));
+    QStringList told;
+    Utils::Prompt::setHandler([&told](const Utils::Prompt::Request& request) {
+        told << request.text;
+        return Utils::Prompt::Answer();
+    });
+    const QString noted = root.filePath(QStringLiteral("noted.txt"));
+    const QString opener = root.filePath(QStringLiteral("xdg-open"));
+    {
+        QFile script(opener);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(noted).toUtf8());
+    }
+    QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", root.path().toUtf8());
+    {
+        AppCore::MainWindow window(nullptr, root.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QAction* entry : window.poLanguages()->poGroup()->actions()) {
+            const QString code = AppCore::LanguageMenu::oCodeOfAction(entry);
+            if (code == language || (code.isEmpty() && language == QLatin1String("en")))
+                entry->trigger();
+        }
+        QCOMPARE(window.poLanguages()->oCurrentLanguage(), language);
+        QVERIFY(bPickFromMenu(window.menuBar(), window.poUi()->menuHelp, window.poUi()->actionManual));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(noted), 20000);
+    }
+    qputenv("PATH", path);
+    Utils::Prompt::setHandler(nullptr);
+    AppCore::ProgramFolder::vSetPath(QString());
+    QCOMPARE(oText(noted).trimmed(), QFileInfo(manual).absoluteFilePath());
+    QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1String(" | "))));
 }
 
 void TestManual::menuPathsExist_data()

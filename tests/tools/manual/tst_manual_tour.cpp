@@ -123,7 +123,7 @@ void TestManualTour::pluginsTourTakesSettledWindows_data()
 {
     QTest::addColumn<QString>("family");
     // Its chart's quantity labels and its tree's values measured anew in each language.
-    QTest::newRow("chart labels") << QStringLiteral("IoLinkVesto2Qfamily");
+    QTest::newRow("chart labels") << QStringLiteral("IoLinkVesto2Pfamily");
     QTest::newRow("tree columns") << QStringLiteral("IoLinkPaksofamily");
     // Its setup assistant's pages (Qt Quick), compiled afresh from the plug-in loaded.
     QTest::newRow("assistant pages") << QStringLiteral("IoLinkBrenafamily");

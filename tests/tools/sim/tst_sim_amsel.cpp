@@ -83,7 +83,7 @@ void TestSimAmsel::readAll()
     Rig rig;
     QVERIFY(rig.bStart());
     const QByteArray answer = rig.terminal.oExchange("/W");
-    QVERIFY2(answer.startsWith("/W21:20,22:C0,23:1C,24:02,") && answer.endsWith("31:12,3F:0F."), answer.constData());
+    QVERIFY2(answer.startsWith("/W21:2022:C023:1C24:02") && answer.endsWith("31:123F:0F."), answer.constData());
     QCOMPARE(answer.count('.'), 1);
 }
 

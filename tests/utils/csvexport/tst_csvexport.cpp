@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -148,8 +149,10 @@ void TestCsvExport::writesGoldenFile()
     QCOMPARE(m_requests.size(), 1);
     QCOMPARE(m_requests.first().title, QStringLiteral("Save As..."));
     QCOMPARE(m_requests.first().filter, QStringLiteral("*.csv"));
-    QCOMPARE(m_requests.first().directory,
+    // The suggested name in the folder where the user's files are.
+    QCOMPARE(QFileInfo(m_requests.first().directory).fileName(),
              QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).prepend("export-").append(".csv"));
+    QVERIFY2(QFileInfo(m_requests.first().directory).isAbsolute(), qPrintable(m_requests.first().directory));
     QCOMPARE(dialog.findChild<QLineEdit*>("LE_Location")->text(), path);
 
     dialog.findChild<QLineEdit*>("LN_Other")->setText(other);

@@ -378,8 +378,10 @@ void TestLog::viewerCloseSaveClear()
     QVERIFY(viewer->vSaveAs());
     QCOMPARE(prompts.requests.size(), 1);
     QCOMPARE(prompts.requests.first().kind, Utils::Prompt::Kind::SaveFile);
-    QCOMPARE(prompts.requests.first().directory,
+    // The suggested name in the folder where the user's files are.
+    QCOMPARE(QFileInfo(prompts.requests.first().directory).fileName(),
              QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("-KalvioLog.txt"));
+    QVERIFY2(QFileInfo(prompts.requests.first().directory).isAbsolute(), qPrintable(prompts.requests.first().directory));
     QCOMPARE(prompts.requests.first().filter, QStringLiteral("*.txt"));
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));

@@ -117,7 +117,8 @@ void TestPrint::exportWritesReadableFiles()
     PlotDocument(plot.get()).vExportDocument();
     QCOMPARE(prompts.count(Prompt::Kind::SaveFile), 1);
     QCOMPARE(prompts.requests[0].title, QStringLiteral("Export File Name"));
-    QCOMPARE(prompts.requests[0].directory, QStringLiteral("chart.pdf"));
+    QCOMPARE(QFileInfo(prompts.requests[0].directory).fileName(), QStringLiteral("chart.pdf"));
+    QVERIFY2(QFileInfo(prompts.requests[0].directory).isAbsolute(), qPrintable(prompts.requests[0].directory));
     QCOMPARE(prompts.count(Prompt::Kind::Message), 0);
     QVERIFY(QFile::exists(prompts.saveName));
 
@@ -191,7 +192,8 @@ void TestPrint::calibrationProtocolIsPdf()
     prompts.saveName = dir.filePath(QStringLiteral("protocol.svg"));
     PlotDocument(plot.get()).vExportPdfCalibration(QImage(600, 200, QImage::Format_RGB32), "30 ... 80 mm", "12",
                                                    "SN-4711", "ON-0815");
-    QCOMPARE(prompts.requests[0].directory, QStringLiteral("Calibration_Protocol.pdf"));
+    QCOMPARE(QFileInfo(prompts.requests[0].directory).fileName(), QStringLiteral("Calibration_Protocol.pdf"));
+    QVERIFY2(QFileInfo(prompts.requests[0].directory).isAbsolute(), qPrintable(prompts.requests[0].directory));
     QCOMPARE(prompts.count(Prompt::Kind::Message), 0);
     QVERIFY(isPdf(prompts.saveName));
     if (qEnvironmentVariableIsSet("KALVIO_KEEP_PROTOCOL"))

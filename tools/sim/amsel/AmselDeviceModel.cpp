@@ -37,6 +37,7 @@ bool AmselDeviceModel::bLoad(const QString& path, QString* error)
         m_oRegisters.insert(address, value);
     }
     m_nPercent = root.value(QStringLiteral("percent")).toInt(m_nPercent);
+    m_nStreamMs = root.value(QStringLiteral("stream")).toInt(m_nStreamMs);
     m_nWidth = root.value(QStringLiteral("width")).toString(QStringLiteral("04")).toInt(nullptr, 16);
     const QJsonObject teach = root.value(QStringLiteral("teach")).toObject();
     m_nTaughtHigh = teach.value(QStringLiteral("high")).toString(QStringLiteral("C0")).toInt(nullptr, 16);

@@ -29,6 +29,7 @@ QByteArray hex2(int value)
 }
 
 const int kOutput = 0x24;
+const int kGroup = 0x31;  // the group register, read by "/PA"
 const int kTeach = 0x25;
 const int kFilter = 0x26;
 const int kLow = 0x21;
@@ -40,6 +41,7 @@ AmselSensorSim::AmselSensorSim(const AmselDeviceModel& model, const Knobs& knobs
     : m_oModel(model)
     , m_oKnobs(knobs)
 {
+    m_oClock.start();
 }
 
 AmselSensorSim::~AmselSensorSim()
@@ -127,6 +129,8 @@ QByteArray AmselSensorSim::oAnswer(const QByteArray& request)
         if (!registers.contains(address))
             return QByteArray();
         m_nSelected = address;
+        if (address == kGroup && !m_oKnobs.oGroupReply.isEmpty())
+            return m_oKnobs.oGroupReply;
         return "/P" + oPair(address) + ".";
     }
     case 'S':
@@ -144,12 +148,10 @@ QByteArray AmselSensorSim::oAnswer(const QByteArray& request)
         registers[m_nSelected] = (static_cast<unsigned char>(argument) - 0x30) & 0xFF;
         return "/D" + oPair(m_nSelected) + ".";
     case 'W': {
-        QList<QByteArray> pairs;
-        for (auto it = registers.constBegin(); it != registers.constEnd(); ++it)
-            pairs << oPair(it.key());
+        // Each register and its value, one after the other: "/W21:2022:C0...".
         QByteArray joined;
-        for (const QByteArray& pair : pairs)
-            joined += (joined.isEmpty() ? "" : ",") + pair;
+        for (auto it = registers.constBegin(); it != registers.constEnd(); ++it)
+            joined += oPair(it.key());
         return "/W" + joined + ".";
     }
     case 'A':
@@ -212,9 +214,10 @@ void AmselSensorSim::vOnBytes(const QByteArray& bytes)
         // The bytes after a complete request in the same read belong to the next one.
         counted = false;
         const int rate = nTerminalRate();
-        const QString seen = QStringLiteral("RX %1 @%2 IN %3").arg(QString::fromLatin1(oShown(request))).arg(rate).arg(reads);
+        QString seen = QStringLiteral("RX %1 @%2 IN %3").arg(QString::fromLatin1(oShown(request))).arg(rate).arg(reads);
+        const QString stamp = m_oKnobs.bStamps ? QStringLiteral(" t=%1").arg(m_oClock.elapsed()) : QString();
         if (rate != m_oModel.m_nRate) {
-            vLog(seen + QStringLiteral(" IGNORED"));
+            vLog(seen + QStringLiteral(" IGNORED") + stamp);
             continue;
         }
         if (m_oKnobs.nAnswersLeft == 0)
@@ -222,30 +225,30 @@ void AmselSensorSim::vOnBytes(const QByteArray& bytes)
         else if (m_oKnobs.nAnswersLeft > 0)
             --m_oKnobs.nAnswersLeft;
         if (m_oKnobs.bSilent) {
-            vLog(seen + QStringLiteral(" SILENT"));
+            vLog(seen + QStringLiteral(" SILENT") + stamp);
             continue;
         }
         if (m_oKnobs.nUnanswered > 0) {
             --m_oKnobs.nUnanswered;
-            vLog(seen + QStringLiteral(" SILENT"));
+            vLog(seen + QStringLiteral(" SILENT") + stamp);
             continue;
         }
         if (request.startsWith("/D") && m_oKnobs.nUnansweredStores > 0) {
             --m_oKnobs.nUnansweredStores;
-            vLog(seen + QStringLiteral(" SILENT"));
+            vLog(seen + QStringLiteral(" SILENT") + stamp);
             continue;
         }
         if (request == "/W" && m_oKnobs.nUnansweredReads > 0) {
             --m_oKnobs.nUnansweredReads;
-            vLog(seen + QStringLiteral(" SILENT"));
+            vLog(seen + QStringLiteral(" SILENT") + stamp);
             continue;
         }
         const QByteArray answer = oAnswer(request);
         if (answer.isEmpty()) {
-            vLog(seen + QStringLiteral(" UNKNOWN"));
+            vLog(seen + QStringLiteral(" UNKNOWN") + stamp);
             continue;
         }
-        vLog(seen);
+        vLog(seen + stamp);
         if (m_oKnobs.nLateMs > 0) {
             // Taken as it stands now; what changes meanwhile is the next request's.
             vLog(QStringLiteral("TX %1 LATE %2").arg(QString::fromLatin1(answer)).arg(m_oKnobs.nLateMs));
@@ -274,6 +277,8 @@ bool AmselSensorSim::bOnCommand(const QString& line)
         m_oModel.m_nRate = argument.toInt();
     } else if (verb == QLatin1String("silent")) {
         m_oKnobs.bSilent = argument.toInt() != 0;
+    } else if (verb == QLatin1String("stamps")) {
+        m_oKnobs.bStamps = argument.toInt() != 0;
     } else if (verb == QLatin1String("stream")) {
         m_oKnobs.nStreamMs = argument.toInt();
     } else if (verb == QLatin1String("signal")) {
@@ -343,6 +348,8 @@ int AmselSensorSim::nRun()
             if (!frame.isEmpty() && !m_oKnobs.bSilent) {
                 const ssize_t written = ::write(m_nMaster, frame.constData(), size_t(frame.size()));
                 Q_UNUSED(written)
+                if (m_oKnobs.bStamps)
+                    vLog(QStringLiteral("STREAM %1 t=%2").arg(QString::fromLatin1(oShown(frame))).arg(m_oClock.elapsed()));
             }
         }
         if (fds[0].revents & POLLIN) {

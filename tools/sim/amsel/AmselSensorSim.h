@@ -3,6 +3,7 @@
 #include "AmselDeviceModel.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 
 // The register sensor on the master side of a pseudo-terminal. Requests are "/" + a letter + at
@@ -20,7 +21,8 @@
 //
 // Log on standard output: "RX <request> @<rate> IN <n>" (the request arrived in n reads; bytes
 // outside the printable range as "<hh>") plus " IGNORED" (another rate), " SILENT" or
-// " UNKNOWN"; "TX <answer>"; "CMD <line> OK".
+// " UNKNOWN" (and, with stamps on, " t=<ms>": its arrival since the start); "TX <answer>";
+// "CMD <line> OK"; with stamps on, also "STREAM <frame> t=<ms>" for each frame it streams.
 class AmselSensorSim
 {
 public:
@@ -44,9 +46,13 @@ public:
         // Every this many ms the sensor sends its frame of the output mode by itself (0: never):
         // mode 1 "/S" + the output + ".", mode 2 "\r" + the signal in hex + "\n", mode 3 the
         // signal and the output as four hex digits.
-        int nStreamMs = 0;
+        int nStreamMs = -1;  // -1: the device file's
         int nSignal = 0x7F;
         int nOutput = 1;
+        // The reply to the group read "/PA" as it stands (empty: the register's own reply).
+        QByteArray oGroupReply;
+        // Each "RX" line ends with " t=<ms>", the milliseconds since the simulator started.
+        bool bStamps = false;
     };
 
     AmselSensorSim(const AmselDeviceModel& model, const Knobs& knobs);
@@ -74,6 +80,7 @@ private:
     AmselDeviceModel m_oModel;
     Knobs m_oKnobs;
     int m_nSelected = -1;
+    QElapsedTimer m_oClock;
     int m_nMaster = -1;
     int m_nSlave = -1;
     QString m_oDevicePath;

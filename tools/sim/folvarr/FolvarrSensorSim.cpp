@@ -62,6 +62,7 @@ FolvarrSensorSim::FolvarrSensorSim(const FolvarrDeviceModel& model, const Knobs&
     , m_oModel(model)
     , m_oKnobs(knobs)
 {
+    m_oClock.start();
     if (m_oKnobs.bInnerEnd && !m_oModel.m_oImage.contains(".;")) {
         // Inside the block and clear of every parameter position.
         m_oModel.m_oImage.replace(m_oModel.m_oImage.size() - 8, 2, ".;");
@@ -125,7 +126,14 @@ QByteArray FolvarrSensorSim::oReply(int command, int sub, const QByteArray& data
     reply[12] = char(command);
     reply[13] = char(sub);
     vPut(reply, 24, quint32(data.size()), 4);
-    return reply + data + ".;";
+    if (!m_oKnobs.bCheckWord)
+        return reply + data + ".;";
+    vPut(reply, 4, quint32(kHeaderSize + data.size() + 4), 2);
+    QByteArray checked = reply + data;
+    quint8 check = 0;
+    for (char byte : checked)
+        check ^= quint8(byte);
+    return checked + char(check) + '\0' + ".;";
 }
 
 QByteArray FolvarrSensorSim::oIdentification() const
@@ -173,7 +181,9 @@ void FolvarrSensorSim::vOnRequest(const QByteArray& frame)
     const quint32 value = qFromLittleEndian<quint32>(bytes + 20);
     const int rate = nTerminalRate();
     const QString fields = QStringLiteral("%1 p1=%2 p2=%3 p3=%4 value=%5").arg(codes(command, sub)).arg(p1).arg(p2).arg(p3).arg(value);
-    const QString seen = QStringLiteral("RX %1 @%2").arg(fields).arg(rate);
+    QString seen = QStringLiteral("RX %1 @%2").arg(fields).arg(rate);
+    if (m_oKnobs.bStamps)
+        seen += QStringLiteral(" t=%1").arg(m_oClock.elapsed());
     quint8 check = 0;
     for (int i = 0; i < 28; ++i)
         check ^= bytes[i];
@@ -341,6 +351,10 @@ bool FolvarrSensorSim::bOnCommand(const QString& line)
         m_oKnobs.nLateMs = argument;
     else if (verb == QLatin1String("busy"))
         m_oKnobs.nBusyAfterReset = argument;
+    else if (verb == QLatin1String("checkword"))
+        m_oKnobs.bCheckWord = argument != 0;
+    else if (verb == QLatin1String("stamps"))
+        m_oKnobs.bStamps = argument != 0;
     else if (verb == QLatin1String("sample") && words.size() == 3 && bSetSample(words.at(1).toInt(), words.at(2)))
         ;
     else {

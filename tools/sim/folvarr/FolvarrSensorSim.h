@@ -3,6 +3,7 @@
 #include "FolvarrDeviceModel.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 
 // The Folvarr sensor on the master side of a pseudo-terminal. A request is a 32-byte frame from
@@ -17,7 +18,8 @@
 // Log on standard output: "RX <cc>/<ss> p1=<n> p2=<n> p3=<n> value=<n> @<rate>" plus " IGNORED"
 // (another rate), " SILENT", " BUSY" (after a reset) or " BAD-CHECKSUM"; "TX <cc>/<ss> <n> bytes" (" CUT" when cut short,
 // " IN <k>" when written in k pieces); "WRITE <cc>/<ss> p1=<n> p2=<n> p3=<n> value=<n>";
-// "BAUD <rate>"; "RESET"; "CMD <line> OK"; " LATE <ms>" ends the TX line of a reply held back.
+// "BAUD <rate>"; "RESET"; "CMD <line> OK"; " LATE <ms>" ends the TX line of a reply held back;
+// with stamps on, every "RX" line ends with " t=<ms>" (its arrival, in ms since the start).
 // Command "sample <value> <hex>": the process data's value (signed, block bytes 8 to 11) and the
 // four LED bytes at the block's end (hexadecimal, one pair each).
 class FolvarrSensorSim
@@ -41,6 +43,11 @@ public:
         // After a factory reset the sensor is busy for this many parameter reads: it leaves them
         // unanswered and answers the identification and the process data.
         int nBusyAfterReset = 0;
+        // Replies end as a request ends: the data, a check word (the XOR of every byte before it
+        // and 00), then ".;".
+        bool bCheckWord = false;
+        // Each "RX" line ends with " t=<ms>", the milliseconds since the simulator started.
+        bool bStamps = false;
     };
 
     FolvarrSensorSim(const FolvarrDeviceModel& model, const Knobs& knobs);
@@ -69,6 +76,7 @@ private:
     bool m_bGone = false;
     // Requests still left unanswered since the last reset (Knobs::nBusyAfterReset).
     int m_nBusyLeft = 0;
+    QElapsedTimer m_oClock;
     int m_nMaster = -1;
     int m_nSlave = -1;
     QString m_oDevicePath;

@@ -2,12 +2,14 @@
 //
 //   kalvio-sim-folvarr --device FILE.json [--rate N] [--group N] [--type N] [--version N]
 //                      [--silent] [--chunk N] [--cut N] [--inner-end] [--silent-after-baud] [--late MS]
+//                      [--check-word] [--stamps]
 //
 // The first line on standard output is the device side of the pseudo-terminal; the log follows
 // (FolvarrSensorSim.h). Lines on standard input change the knobs while it runs: "rate N",
 // "group N", "type N", "silent 0|1", "cut N" (all-parameters replies cut after N bytes, 0: whole),
 // "chunk N", "late MS" (process-data replies held back MS milliseconds, 0: at once), "busy N"
-// (after a reset N parameter reads go unanswered), "quit".
+// (after a reset N parameter reads go unanswered), "checkword 0|1" (replies with a check word
+// before ".;"), "stamps 0|1" (arrival times on the "RX" lines), "quit".
 #include "FolvarrSensorSim.h"
 
 #include <QCoreApplication>
@@ -46,6 +48,10 @@ int main(int argc, char* argv[])
             knobs.bSilent = true;
         } else if (arg == QLatin1String("--inner-end")) {
             knobs.bInnerEnd = true;
+        } else if (arg == QLatin1String("--check-word")) {
+            knobs.bCheckWord = true;
+        } else if (arg == QLatin1String("--stamps")) {
+            knobs.bStamps = true;
         } else if (arg == QLatin1String("--silent-after-baud")) {
             knobs.bSilentAfterBaud = true;
         } else {

@@ -256,6 +256,9 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
         m_oModel.m_oPollFrame = SimDeviceModel::oFromHex(words.mid(1).join(QString()));
     } else if (verb == QLatin1String("silentafter") && words.size() == 2) {
         m_nSilentAfter = value;
+    } else if (verb == QLatin1String("silenton") && words.size() >= 2
+               && !SimDeviceModel::oFromHex(words.mid(1).join(QString())).isEmpty()) {
+        m_oSilentOn = SimDeviceModel::oFromHex(words.mid(1).join(QString()));
     } else if (verb == QLatin1String("skip") && words.size() == 2) {
         m_nSkip = qMax(0, value);
     } else if (verb == QLatin1String("garbage") && words.size() == 2) {
@@ -352,6 +355,10 @@ void IoLinkMasterSim::vOnFrame(const QByteArray& frame)
     else
         vLog(QStringLiteral("RX %1 OK").arg(oHex(frame)));
     ++m_nFrames;
+    if (!m_oSilentOn.isEmpty() && frame == m_oSilentOn) {
+        m_oSilentOn.clear();
+        m_nSilentAfter = 0;
+    }
     if (m_nSilentAfter == 0) {
         vLog(QStringLiteral("SILENT"));
         m_oKnobs.bSilent = true;
@@ -549,11 +556,20 @@ int IoLinkMasterSim::nWriteRecord(const QByteArray& data)
     if (written.size() != RecordOctets)
         return 0x23;  // not the record's length
     QByteArray& record = it->value;
+    const quint8 teach = m_oModel.m_oRecord.nTeachMask;
+    const quint8 failed = m_oModel.m_oRecord.nTeachFailedMask;
+    // In the second teach mode a teach is the record written back unchanged, its teach bits
+    // clear (the write mode octet and the reported result aside).
+    const quint8 second = m_oModel.m_oRecord.nSecondModeMask;
+    bool secondModeTeach = second && (quint8(record.at(1)) & second) == second && (quint8(written.at(1)) & teach) == 0;
+    for (int octet : m_oModel.m_oRecord.oWritableOctets) {
+        const quint8 ignored = octet == 1 ? failed : 0;
+        if (octet != 16 && (quint8(record.at(octet)) & ~ignored) != (quint8(written.at(octet)) & ~ignored))
+            secondModeTeach = false;
+    }
     for (int octet : m_oModel.m_oRecord.oWritableOctets)
         record[octet] = written.at(octet);
-    const quint8 teach = m_oModel.m_oRecord.nTeachMask;
-    if (teach && (quint8(record.at(1)) & teach)) {
-        const quint8 failed = m_oModel.m_oRecord.nTeachFailedMask;
+    if (teach && ((quint8(record.at(1)) & teach) || secondModeTeach)) {
         quint8 config2 = quint8(record.at(1)) & ~teach;
         config2 = m_bTeachFails ? (config2 | failed) : (config2 & ~failed);
         record[1] = char(config2);

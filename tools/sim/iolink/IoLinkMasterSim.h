@@ -58,7 +58,8 @@
 // "processword HEX4" sets its last two bytes; "shortfetch N [BYTES]" cuts the next N fetch
 // answers (MC 27) to BYTES bytes (default 4); "command MCDATA ANSWER" sets an entry of the
 // "commands" table (hex, e.g. "command 1234 003C0114").
-// Knobs of every model: "silentafter N" (answer the next N frames, then nothing), "skip N" (leave
+// Knobs of every model: "silentafter N" (answer the next N frames, then nothing), "silenton HEX.."
+// (answer nothing from the next frame that is exactly these bytes on, that one included), "skip N" (leave
 // the next N frames unanswered, then answer again), "garbage N"
 // (the next N answers, -1 every one, are replaced by as many pseudo-random bytes).
 class IoLinkMasterSim
@@ -150,6 +151,7 @@ private:
     bool m_bRefusalInResult = true;
     bool m_bRefusalInFetch = true;
     int m_nSilentAfter = -1;  // frames still answered (-1: no limit)
+    QByteArray m_oSilentOn;   // the frame whose arrival silences the master (empty: none)
     int m_nSkip = 0;          // frames still left unanswered
     int m_nGarbage = 0;       // answers still replaced (-1: all)
     quint32 m_nNoise = 0x2545F491u;

@@ -189,6 +189,8 @@ bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* e
         const QByteArray failed = oFromHex(record.value(QStringLiteral("teachFailedMask")).toString());
         m_oRecord.nTeachMask = teach.isEmpty() ? 0 : quint8(teach.at(0));
         m_oRecord.nTeachFailedMask = failed.isEmpty() ? 0 : quint8(failed.at(0));
+        const QByteArray second = oFromHex(record.value(QStringLiteral("secondModeMask")).toString());
+        m_oRecord.nSecondModeMask = second.isEmpty() ? 0 : quint8(second.at(0));
         const QJsonArray writable = record.value(QStringLiteral("writableOctets")).toArray();
         if (!writable.isEmpty()) {
             m_oRecord.oWritableOctets.clear();

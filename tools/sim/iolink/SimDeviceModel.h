@@ -145,8 +145,15 @@ public:
     struct Record
     {
         int nIndex = -1;
+        // A write with a teach bit set teaches; the device clears the bit and reports the
+        // result in the failed bits.
         quint8 nTeachMask = 0;
         quint8 nTeachFailedMask = 0;
+        // The bits of the record's first octet that choose the second teach mode. In that mode
+        // the teach bits are cleared to teach: the record written back as the device holds it,
+        // its teach bits clear, teaches (any other write with the mode's bits set is a change of
+        // parameters, not a teach).
+        quint8 nSecondModeMask = 0;
         // The octets a write takes, the write mode that stores permanently (and counts up).
         QList<int> oWritableOctets{1, 2, 3, 4, 8, 16};
         quint8 nPermanentMarker = 0x94;

@@ -3,7 +3,10 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <boost/crc.hpp>
+
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -44,18 +47,10 @@ NfcReaderSim::NfcReaderSim(const NfcReaderModel& model, const Knobs& knobs)
 
 quint16 NfcReaderSim::nBlockCrc(const QByteArray& bytes)
 {
-    quint16 crc = 0;
+    // Boost's augmented form takes the message with the check sum's two bytes as zeros.
     QByteArray message = bytes;
     message.append(2, '\0');
-    for (char c : message) {
-        for (int bit = 7; bit >= 0; --bit) {
-            const bool top = crc & 0x8000;
-            crc = quint16((crc << 1) | ((quint8(c) >> bit) & 1));
-            if (top)
-                crc ^= 0xC599;
-        }
-    }
-    return crc;
+    return quint16(boost::augmented_crc<16, 0xC599>(message.constData(), std::size_t(message.size())));
 }
 
 NfcReaderSim::~NfcReaderSim()

@@ -384,6 +384,8 @@ bool SlashSensorSim::bOnCommand(const QString& line)
         m_oModel.m_oRegisters.insert(argument, words.at(2));
     else if (verb == QLatin1String("status") && words.size() > 2)
         m_oModel.m_oStatus.insert(argument, words.at(2));
+    else if (verb == QLatin1String("confirm") && words.size() > 2)
+        m_oModel.m_oConfirm.insert(argument, words.at(2));
     else if (verb == QLatin1String("get")) {
         vLog(QStringLiteral("REG %1 %2").arg(argument, m_oModel.m_oRegisters.value(argument)));
         return true;

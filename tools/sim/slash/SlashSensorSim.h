@@ -19,7 +19,9 @@
 // "TX BINARY <n> bytes" for the binary identity; "RX <frame> @<rate>" plus " IGNORED" (another rate), " BAD-CHECKSUM",
 // " UNKNOWN" (no such register) or " SILENT"; "TX <text>" for each answer (" SPLIT" when it goes
 // out in two writes); "CMD <line> OK". "status <payload> <answer>" sets the answer of a status
-// request (a streamed value); "teach C" the status character of the teach answers.
+// request (a streamed value); "confirm <key> <answer>" the confirmation of the writes whose payload
+// begins with the key (as the device file's "confirm" gives it); "teach C" the status character
+// of the teach answers.
 //
 // The switching sensors' requests: "0A" + selector + function sets a switching function of "0W"
 // (answered "0MA0" + the selector's digit), "0O0" + mode the parameter set's output mode

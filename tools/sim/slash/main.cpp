@@ -10,6 +10,7 @@
 // "firmware XX", "group N", "type N", "silent 0|1", "ascii 0|1" (the version request answered),
 // "badck 0|1", "refuse 0|1" (writes kept back), "split 0|1" (answers in two writes), "late MS", "leading TEXT", "mute PAYLOAD N" (the next N
 // requests of that payload go unanswered), "teach C" (the status character of the teach answers),
+// "confirm KEY ANSWER" (the confirmation of the writes that begin with KEY, "*" for what they carry),
 // "set REGISTER VALUE", "get REGISTER" (answers "REG REGISTER VALUE"), "quit".
 #include "SlashSensorSim.h"
 

@@ -460,7 +460,9 @@ void ColorChart::resetView()
 
 void ColorChart::axisChanged()
 {
-    if (d->red().size() >= 2) {
+    // A chart that holds samples keeps its view, however few they are: only an empty chart starts
+    // again at the present.
+    if (!d->m_poPager->bEmpty()) {
         const double left = d->m_dLeft;
         const double right = d->m_dRight;
         timeLineRangeUpdated(left, right + 1);

@@ -47,6 +47,7 @@ GenericChart::GenericChart(int count, QWidget* parent, QMainWindow* dockHost, bo
         plot->setStyleSheet("QwtPlotCanvas {background-color: white;} ");
         d->plots.append(plot);
         d->drawnFrom.append(0);
+        d->historyLimits.append(historyLimit);
         d->plotHeld.append(GenericChartPrivate::HeldDraw());
         d->overviewHeld.append(GenericChartPrivate::HeldDraw());
         d->drawnRevision.append(~quint64(0));

@@ -55,6 +55,11 @@ public:
     bool bInBatch() const;
     void doUpdate();
     int getMaximumHistoryValues() const;
+    // The samples a plot keeps at most (ChartHistory::limit unless set otherwise): past it the
+    // oldest quarter goes in one move. A lower cap for a plot whose samples come slower than the
+    // others' keeps it to about the span of time they keep.
+    void setHistoryLimit(int plot, int samples);
+    int nHistoryLimit(int plot) const;
     void updateChart(bool on);
     bool getChartUpdate() const;
     void refreshThresholds(bool on);

@@ -72,7 +72,7 @@ void GenericChart::vAppend(int plot, const double& data, bool update, const doub
         jumpToPlottingArea();
 
     // The history stays bounded even while nothing is drawn (paused, paged back).
-    if (s->size() > historyLimit)
+    if (s->size() > d->historyLimits[plot])
         vTrimHistory(plot);
     else if (withExtra)
         vTrimExtraHistory();
@@ -122,6 +122,8 @@ void GenericChart::vAppendDataNoTime(int plot, const double& data, const double&
         return;
     const double value = data;
     d->series[plot]->vAppend(value, x);
+    if (d->series[plot]->size() > d->historyLimits[plot])
+        vTrimHistory(plot);
     d->valueMarkers[plot]->vSetValue(value, 0);
     d->valueMarkers[plot]->update();
 }
@@ -240,6 +242,20 @@ void GenericChart::clear(const int& plot)
 int GenericChart::getMaximumHistoryValues() const
 {
     return historyLimit;
+}
+
+void GenericChart::setHistoryLimit(int plot, int samples)
+{
+    if (!bValid(plot))
+        return;
+    d->historyLimits[plot] = qBound(4, samples, historyLimit);
+    while (d->series[plot]->size() > d->historyLimits[plot])
+        vTrimHistory(plot);
+}
+
+int GenericChart::nHistoryLimit(int plot) const
+{
+    return bValid(plot) ? d->historyLimits[plot] : historyLimit;
 }
 
 void GenericChart::vAddExtraCurveLines(int count, int plot)
@@ -374,11 +390,12 @@ void GenericChart::vResetDrawnFrom()
 void GenericChart::vTrimHistory(int k)
 {
     ValueOverTime* s = d->series[k];
-    s->vEraseFirstValues(historyCut);
-    d->drawnFrom[k] = qMax(0.0, d->drawnFrom[k] - historyCut);
+    const int cut = ChartHistory::nCut(d->historyLimits[k]);
+    s->vEraseFirstValues(cut);
+    d->drawnFrom[k] = qMax(0.0, d->drawnFrom[k] - cut);
     // A wait whose first sample went with the cut ends: the curve draws on from drawnFrom.
-    d->plotHeld[k].vCut(historyCut);
-    d->overviewHeld[k].vCut(historyCut);
+    d->plotHeld[k].vCut(cut);
+    d->overviewHeld[k].vCut(cut);
     vTrimExtraHistory();
 }
 
@@ -509,7 +526,7 @@ void GenericChart::dataUpdated()
             }
         }
         d->plotHeld[k].vHold(*s, held);
-        if (s->size() > historyLimit)
+        if (s->size() > d->historyLimits[k])
             vTrimHistory(k);
         d->drawnFrom[k] = s->size() - 1;
         d->drawnRevision[k] = s->revision();

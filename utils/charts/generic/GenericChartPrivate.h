@@ -106,6 +106,8 @@ public:
     double rangeLeft = 0;
     double rangeRight = 0;
     QList<double> drawnFrom;
+    // Per plot the samples its series keeps at most.
+    QList<int> historyLimits;
     // A curve that waits with its newest samples (they would change nothing it shows yet): the
     // last sample it drew and that sample's time; a series changed otherwise since ends the wait.
     struct HeldDraw

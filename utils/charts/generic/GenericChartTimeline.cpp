@@ -103,7 +103,9 @@ void GenericChart::zoomRectangleSet()
 
 void GenericChart::axisChanged()
 {
-    if (d->timeSeries()->size() >= 2) {
+    // A chart that holds samples keeps its view, however few they are (a settings file may hold
+    // one): only an empty chart starts again at the present.
+    if (!d->pager->bEmpty()) {
         const double left = d->rangeLeft;
         const double right = d->rangeRight;
         timeLineRangeUpdated(left, right + 1);

@@ -556,8 +556,9 @@ void ChartVariantBase::SetXTimeline(const QRectF& rect)
 
 void ChartVariantBase::axisChanged()
 {
-    const ValueOverTime* source = poTimeSource();
-    if (!source || source->size() <= 1) {
+    // A chart that holds samples keeps its view, however few they are (a settings file may hold
+    // one): only an empty chart starts again at the present.
+    if (m_poPager->bEmpty()) {
         const double now = dNow();
         vSetTimelineX(now, now + 60000);
         vResetDrawnCounts();

@@ -683,7 +683,9 @@ void SimpleTimeChart::SetXTimeline(const QRectF& rect)
 
 void SimpleTimeChart::axisChanged()
 {
-    if (d->count() <= 1) {
+    // A chart that holds samples keeps its view, however few they are: only an empty chart starts
+    // again at the present.
+    if (d->m_poPager->bEmpty()) {
         const double now = dNow();
         d->m_poTimeLine->vUpdateXAxisScale(now, now + 60000);
         return;

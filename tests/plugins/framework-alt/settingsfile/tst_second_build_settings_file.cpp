@@ -15,7 +15,9 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <boost/property_tree/xml_parser.hpp>
 #include <clocale>
+#include <sstream>
 
 using namespace CorvelSensorPlugin::Core;
 
@@ -24,7 +26,7 @@ KALVIO_NO_FAMILY_ENTRY_POINTS("Kemofamily")
 namespace {
 
 const char kModel[] = "KS 30-D2";
-// The analogue model: it has the bool.
+// The analogue model: it has the exposure optimisation's choice.
 const char kAnalogModel[] = "KS 30-A1";
 
 class Window : public SecondBuildSerialWindow
@@ -34,6 +36,15 @@ public:
         : SecondBuildSerialWindow(entry(model))
     {
         vSetupSecondBuildWindow();
+    }
+    // A switch of the builder's grammar added to the tree (the family's catalogue has none).
+    void vAddSwitch(const char* id)
+    {
+        std::stringstream xml(std::string("<property><type>bool</type><id>") + id
+                              + "</id><defaultvalue>0</defaultvalue></property>");
+        boost::property_tree::ptree tree;
+        boost::property_tree::read_xml(xml, tree, boost::property_tree::xml_parser::trim_whitespace);
+        vBuildTreeGui(tree.get_child("property"), data()->poRootProperty, true);
     }
 
 private:
@@ -123,13 +134,16 @@ private slots:
         const PropertyAccess tree(&window);
         tree.vSetValue(tree.poProperty(QStringLiteral("1switchingOn")), 2.5);
         Window analog(kAnalogModel);
+        analog.vAddSwitch("keylock");
         const PropertyAccess analogTree(&analog);
-        analogTree.vSetValue(analogTree.poProperty(QStringLiteral("optimizeExposureTime")), true);
+        analogTree.vSetValue(analogTree.poProperty(QStringLiteral("keylock")), true);
+        analogTree.vSetValue(analogTree.poProperty(QStringLiteral("optimizeExposureTime")), 2);
         const QString text = SecondBuildSettingsFile::oParameterText(&window) + SecondBuildSettingsFile::oParameterText(&analog);
         std::setlocale(LC_NUMERIC, numeric.c_str());
         QLocale::setDefault(before);
         QVERIFY2(text.contains(QStringLiteral("1switchingOn=2.500000;")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("optimizeExposureTime=1;")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("keylock=1;")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("optimizeExposureTime=2;")), qPrintable(text));
         QVERIFY(!textIds(text).contains(QStringLiteral("1teachWindow")));
         QVERIFY(!textIds(text).contains(QStringLiteral("output1")));
     }
@@ -202,21 +216,22 @@ private slots:
     void apply()
     {
         Window window(kAnalogModel);
+        window.vAddSwitch("keylock");
         const PropertyAccess tree(&window);
         tree.vSetValue(tree.poProperty(QStringLiteral("filter")), 5);
         QStringList enumerations;
         SecondBuildSettingsFile::vApply(&window,
-                                        QStringLiteral("filter;0v=7;filterFunction=1;nosuch=3;exposerTime=1.25;"
-                                                       "optimizeExposureTime=1;"),
+                                        QStringLiteral("filter;0v=7.25;filterFunction=1;nosuch=3;exposerTime=1250;"
+                                                       "keylock=1;optimizeExposureTime=2;"),
                                         [&enumerations](QtProperty* property, int value) {
                                             enumerations << property->propertyId() + QLatin1Char('=') + QString::number(value);
                                         });
         QCOMPARE(tree.nValue(QStringLiteral("filter")), 5);
-        QCOMPARE(tree.dValue(QStringLiteral("0v")), 7.0);
+        QCOMPARE(tree.dValue(QStringLiteral("0v")), 7.25);
         QCOMPARE(tree.nValue(QStringLiteral("filterFunction")), 1);
-        QCOMPARE(tree.dValue(QStringLiteral("exposerTime")), 1.25);
-        QVERIFY(tree.oValue(tree.poProperty(QStringLiteral("optimizeExposureTime"))).toBool());
-        QCOMPARE(enumerations, QStringList{QStringLiteral("filterFunction=1")});
+        QCOMPARE(tree.nValue(QStringLiteral("exposerTime")), 1250);
+        QVERIFY(tree.oValue(tree.poProperty(QStringLiteral("keylock"))).toBool());
+        QCOMPARE(enumerations, QStringList{QStringLiteral("optimizeExposureTime=2")});
     }
 
     void elementNames_data()

@@ -4,6 +4,8 @@
 #include "plugins/framework/folvarr/FolvarrRequest.h"
 #include "plugins/framework/folvarr/FolvarrSessionExchange.h"
 
+#include "app/communication/AnswerMatcher.h"
+
 #include <QRegExp>
 #include <QtTest>
 #include <functional>
@@ -40,6 +42,33 @@ std::string reply(quint8 command, quint8 subCommand, const QByteArray& data, qui
 std::string reply(quint8 command, quint8 subCommand, const QByteArray& data)
 {
     return reply(command, subCommand, data, quint32(data.size()));
+}
+
+// The same reply as a sensor that ends it as a request ends: a check word (the XOR of every byte
+// before it, and 00) before ".;".
+std::string checkedReply(quint8 command, quint8 subCommand, const QByteArray& data)
+{
+    std::string bytes = reply(command, subCommand, data);
+    bytes.resize(bytes.size() - 2);
+    quint8 check = 0;
+    for (char byte : bytes)
+        check ^= quint8(byte);
+    return bytes + char(check) + '\0' + ".;";
+}
+
+// A reply in either layout: the simulator's (data, ".;") or with the check word.
+std::string layoutReply(bool checkWord, quint8 command, quint8 subCommand, const QByteArray& data)
+{
+    return checkWord ? checkedReply(command, subCommand, data) : reply(command, subCommand, data);
+}
+
+// The bytes in pieces of `size` (the last one shorter).
+QByteArrayList pieces(const std::string& bytes, int size)
+{
+    QByteArrayList split;
+    for (std::size_t at = 0; at < bytes.size(); at += std::size_t(size))
+        split << bytesOf(bytes.substr(at, std::size_t(size)));
+    return split;
 }
 
 // The sensor behind the window's request operation: the channel's matching rule (the pattern
@@ -97,6 +126,8 @@ private slots:
     void requestTimeouts();
     void completeness_data();
     void completeness();
+    void answerEnds_data();
+    void answerEnds();
     void hexReader_data();
     void hexReader();
     void identification_data();
@@ -159,11 +190,66 @@ void TestFolvarrExchange::requestTimeouts()
     const auto sequence = exchange.oConfigurationRequest().oSequence(3);
     // A reply naming the request (0A/07), ended where its header's length says.
     QCOMPARE(sequence.oExpectedAnswer, std::string("\\$[\\s\\S]{11}\\x0a\\x07[\\s\\S]*\\.;$"));
-    QCOMPARE(sequence.nLengthAt, 24);
-    QCOMPARE(sequence.nFrameOverhead, 30);
     QCOMPARE(sequence.nCharDelay, 3);
     QCOMPARE(sequence.nPostSendPause, 0);
     QCOMPARE(sequence.dTimeout, 1200.0);
+}
+
+void TestFolvarrExchange::answerEnds_data()
+{
+    QTest::addColumn<QByteArrayList>("arrived");
+    QTest::addColumn<int>("matchedAfter");  // the piece after which the channel has the answer; -1: never
+    QTest::addColumn<QByteArray>("taken");  // what the exchange takes for the request's reply
+    const QByteArray data = hex("01 02 03 04 05 06");
+    const QByteArray inner = hex("f4 01 2e 3b 07 08 09");
+    for (bool checkWord : {false, true}) {
+        const QString layout = checkWord ? QStringLiteral("check word") : QStringLiteral("simulator's layout");
+        const auto row = [&layout](const char* name) { return qPrintable(layout + QStringLiteral(", ") + QLatin1String(name)); };
+        const std::string own = layoutReply(checkWord, 0x0A, 0x07, data);
+        QTest::newRow(row("whole")) << QByteArrayList{bytesOf(own)} << 0 << bytesOf(own);
+        const QByteArrayList seven = pieces(own, 7);
+        QTest::newRow(row("in pieces of 7 bytes")) << seven << int(seven.size()) - 1 << bytesOf(own);
+        // The data holds the bytes the reply ends on: the piece that ends on them is no end yet.
+        const std::string held = layoutReply(checkWord, 0x0A, 0x07, inner);
+        const std::size_t after = held.find(".;", 28) + 2;
+        QTest::newRow(row("2E 3B in the data, split after it"))
+            << QByteArrayList{bytesOf(held.substr(0, after)), bytesOf(held.substr(after))} << 1 << bytesOf(held);
+        // A late reply of an earlier request, then the answer, at once or one after the other.
+        const std::string late = layoutReply(checkWord, 0x0A, 0x00, hex("63 00 00 00"));
+        QTest::newRow(row("two replies back to back")) << QByteArrayList{bytesOf(late + own)} << 0 << bytesOf(own);
+        QTest::newRow(row("a late reply, then the answer")) << QByteArrayList{bytesOf(late), bytesOf(own)} << 1 << bytesOf(own);
+        QTest::newRow(row("a late reply with 2E 3B in its data, then the answer"))
+            << QByteArrayList{bytesOf(layoutReply(checkWord, 0x0A, 0x00, inner) + own)} << 0 << bytesOf(own);
+        // Shorter than its header says, and ended: no answer (the exchange finds it cut).
+        QTest::newRow(row("ended short of its length")) << QByteArrayList{bytesOf(held.substr(0, after))} << -1
+                                                        << bytesOf(held.substr(0, after));
+    }
+}
+
+// Where the channel takes a reply to end, by the framing a Folvarr request gives it, and which
+// reply the exchange then takes: a reply ends at the first ".;" at or beyond its header's length
+// plus its 30 bytes around the data, whether or not a check word stands before its ".;".
+void TestFolvarrExchange::answerEnds()
+{
+    QFETCH(QByteArrayList, arrived);
+    QFETCH(int, matchedAfter);
+    QFETCH(QByteArray, taken);
+    const FolvarrSessionExchange exchange({}, {});
+    const auto sequence = exchange.oConfigurationRequest().oSequence(3);
+    AppCore::Communication::AnswerMatcher matcher(sequence.oExpectedAnswer);
+    matcher.vSetFraming(sequence.nLengthAt, sequence.nFrameOverhead, 4096, sequence.oFrameEnd);
+    std::string buffer;
+    int matched = -1;
+    for (int i = 0; i < arrived.size() && matched < 0; ++i) {
+        const std::size_t from = buffer.size();
+        buffer += arrived.at(i).toStdString();
+        if (matcher.bMatches(buffer, from))
+            matched = i;
+    }
+    QCOMPARE(matched, matchedAfter);
+    const FolvarrReply reply = FolvarrReply::oAnswerTo(buffer, matched >= 0, 0x0A, 0x07);
+    QCOMPARE(bytesOf(reply.bytes()).toHex(' '), taken.toHex(' '));
+    QCOMPARE(reply.bComplete(), matched >= 0);
 }
 
 void TestFolvarrExchange::completeness_data()

@@ -357,11 +357,11 @@ void tst_iolink_chartwindow::settingsDialogsStartWhereTheUserKeepsFiles()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("kept.wts"));
     prompts.answerFile(path);
+    const QString start = Utils::Prompt::dialogFolder();
     QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionSave_Settings));
     QCOMPARE(prompts.requests.size(), 1);
     QCOMPARE(prompts.requests.last().kind, Utils::Prompt::Kind::SaveFile);
-    QCOMPARE(QFileInfo(prompts.requests.last().directory).absolutePath(),
-             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(QFileInfo(prompts.requests.last().directory).absolutePath(), start);
     QVERIFY(QFileInfo::exists(path));
 
     prompts.answerFile(path);

@@ -18,8 +18,10 @@
 #include "propertybrowser/QtGroupPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/platform/ProcessMemory.h"
 
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <QtTest>
 
@@ -153,6 +155,61 @@ class TestSettingsLoadFlow : public QObject
 {
     Q_OBJECT
 private slots:
+    // A file of two million entries (some 20 MB): once it is open, the window holds the values
+    // of its tree and no more, and the memory the file took is the system's again; a value the
+    // tree refuses is named once, however often the file repeats it.
+    void hugeFileLeavesOnlyWhatTheTreeShows_data()
+    {
+        QTest::addColumn<QString>("entry");  // #: the entry's number, $: its last two digits
+        QTest::addColumn<int>("low");        // the tree afterwards
+        QTest::addColumn<int>("high");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::newRow("entries of no property") << "P#=7;" << 10 << 10 << QStringList();
+        QTest::newRow("the tree's entries again and again") << "Low=$;High=$;" << 99 << 99 << QStringList();
+        QTest::newRow("a value outside its limits again and again")
+            << "High=160;" << 10 << 10 << QStringList{QStringLiteral("These values lie outside the limits of the current sensor and were not loaded: High")};
+    }
+    void hugeFileLeavesOnlyWhatTheTreeShows()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QFETCH(QStringList, warnings);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        FlowWindow window(nullptr);
+        const QString path = folder.filePath(QStringLiteral("huge.wts"));
+        {
+            const int pairs = entry.count(QLatin1Char(';'));
+            QString text;
+            text.reserve(24 * 1000 * 1000);
+            for (int i = 0; i < 2000000 / pairs; ++i)
+                text += QString(entry).replace(QLatin1Char('#'), QString::number(i)).replace(QLatin1Char('$'), QString::number(i % 100));
+            SettingsFile file(PluginId, QString::fromStdString(window.sensor().name()));
+            file.vSetPropertyTreeData(text);
+            QVERIFY(file.bSave(nullptr, path));
+        }
+        QVERIFY(QFileInfo(path).size() > 14 * 1000 * 1000);
+        // What this test itself took to write the file is the system's before it starts.
+        Utils::Platform::ProcessMemory::vReturnFreeMemory();
+        const quint64 before = Utils::Platform::ProcessMemory::privateBytes();
+        QVERIFY(before > 0);
+        PromptScript prompts;
+        prompts.answerFile(path);
+        prompts.answerButton(QMessageBox::Ok);
+        ChartSettingsFile settings(&window, profile());
+        SettingsLoadFlow(&window, &settings, window.dropEdits()).oRun(QString(), {});
+        QCOMPARE(window.value("Low"), low);
+        QCOMPARE(window.value("High"), high);
+        QStringList shown;
+        for (const auto& request : prompts.requests) {
+            if (request.icon == QMessageBox::Warning || request.icon == QMessageBox::Critical)
+                shown << request.text;
+        }
+        QCOMPARE(shown, warnings);
+        const qint64 grown = qint64(Utils::Platform::ProcessMemory::privateBytes()) - qint64(before);
+        QVERIFY2(grown < 16 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB more than before the file").arg(grown / 1048576.0, 0, 'f', 1)));
+    }
     // What a file does to an offline and a connected window, asked for by the file dialog.
     void run_data()
     {

@@ -1,18 +1,31 @@
 // The centre of a window first: a window whose docks beside its centre leave the centre's scroll
-// area narrower than its content's least width moves the docks of the right side under those of
-// the left side (under the centre where no dock stands on the left), and back beside the centre
-// once the window is wide enough again; a saved state keeps them in their own places.
+// area narrower than its content's least width (or its grid of rows narrower than its columns,
+// or its plot narrower than a third of the window) moves the docks of the right side under those
+// of the left side (under the centre where no dock stands on the left), and back beside the
+// centre once the window is wide enough again; a saved state keeps them in their own places. A
+// dock of rows moved under the parameter tree shows its rows, the tree keeping its share of the
+// column; two that cannot both share one place as tabs.
 #include "plugins/framework/widgets/NarrowWindowDocks.h"
+
+#include "plugins/framework/widgets/CentreShare.h"
+#include "plugins/framework/widgets/DockRowsHeight.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/charts/Plot.h"
 
 #include <QDockWidget>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
 
+using CorvelSensorPlugin::Core::CentreShare;
+using CorvelSensorPlugin::Core::DockRowsHeight;
 using CorvelSensorPlugin::Core::NarrowWindowDocks;
 
 namespace {
@@ -49,6 +62,40 @@ std::unique_ptr<QMainWindow> oWindow(bool left, int rights)
         poDock(window.get(), QStringLiteral("right%1").arg(k), Qt::RightDockWidgetArea);
     NarrowWindowDocks::vWatch(window.get());
     return window;
+}
+
+// A dock of `count` rows on the right.
+QDockWidget* poRowsDock(QMainWindow* window, const QString& name, int count)
+{
+    QDockWidget* dock = poDock(window, name, Qt::RightDockWidgetArea);
+    auto* rows = qobject_cast<QTreeWidget*>(dock->widget());
+    rows->setHeaderHidden(true);
+    for (int k = 0; k < count; ++k)
+        new QTreeWidgetItem(rows, {QStringLiteral("%1 row %2").arg(name).arg(k)});
+    return dock;
+}
+
+// A parameter tree of `count` rows in the left dock.
+QDockWidget* poTreeDock(QMainWindow* window, int count)
+{
+    auto* dock = new QDockWidget(QStringLiteral("tree"), window);
+    dock->setObjectName(QStringLiteral("tree"));
+    // The manager first: it goes before the browser that shows its properties.
+    auto* manager = new QtStringPropertyManager(dock);
+    auto* browser = new QtTreePropertyBrowser(dock);
+    for (int k = 0; k < count; ++k)
+        browser->addProperty(manager->addProperty(QStringLiteral("name %1").arg(k)));
+    dock->setWidget(browser);
+    dock->setMinimumWidth(kDockWidth);
+    window->addDockWidget(Qt::LeftDockWidgetArea, dock);
+    return dock;
+}
+
+// Whether the view of rows a dock holds shows all its rows.
+bool bRowsWhole(const QDockWidget* dock)
+{
+    const auto* view = qobject_cast<const QTreeWidget*>(dock->widget());
+    return view && DockRowsHeight::nRowsHeight(view) <= view->viewport()->height();
 }
 
 QDockWidget* poNamed(const QMainWindow* window, const QString& name)
@@ -99,6 +146,10 @@ private slots:
     void roomyWindowKeepsItsDocks();
     void savedStateKeepsOwnPlaces();
     void watchedOnce();
+    void plotCentreGetsItsShare();
+    void gridCentreGetsItsColumns();
+    void rowsDockShowsItsRows();
+    void rowsDocksShareAPlace();
 };
 
 void TestNarrowWindowDocks::narrowAndWideAgain_data()
@@ -252,6 +303,99 @@ void TestNarrowWindowDocks::watchedOnce()
     auto window = oWindow(true, 1);
     NarrowWindowDocks::vWatch(window.get());
     QCOMPARE(window->findChildren<NarrowWindowDocks*>().size(), 1);
+}
+
+void TestNarrowWindowDocks::plotCentreGetsItsShare()
+{
+    // A plot between two docks as wide as their content wants: narrower than a third of the
+    // window, the right dock moves under the left one, and back once the window is wide.
+    auto window = std::make_unique<QMainWindow>();
+    auto* plot = new Utils::Plot(window.get(), false);
+    window->setCentralWidget(plot);
+    QDockWidget* left = poDock(window.get(), QStringLiteral("tree"), Qt::LeftDockWidgetArea);
+    QDockWidget* right = poDock(window.get(), QStringLiteral("right0"), Qt::RightDockWidgetArea);
+    window->resize(5 * kDockWidth, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const int wanted = 5 * kDockWidth / 2 - plot->minimumSizeHint().width() / 2;
+    window->resizeDocks({left, right}, {wanted, wanted}, Qt::Horizontal);
+    QTRY_VERIFY(CentreShare::nShortfall(window.get()) > 0);
+    NarrowWindowDocks::vWatch(window.get());
+    window->resize(5 * kDockWidth - 1, 700);
+    QTRY_COMPARE(int(window->dockWidgetArea(right)), int(Qt::LeftDockWidgetArea));
+    QTRY_VERIFY2(CentreShare::nShortfall(window.get()) <= 0, qPrintable(QString::number(plot->canvas()->width())));
+    window->resize(12 * kDockWidth, 700);
+    QTRY_COMPARE(int(window->dockWidgetArea(right)), int(Qt::RightDockWidgetArea));
+    QTRY_VERIFY(CentreShare::nShortfall(window.get()) <= 0);
+}
+
+void TestNarrowWindowDocks::gridCentreGetsItsColumns()
+{
+    // A grid of rows in the centre whose columns need more than the docks leave it.
+    auto window = std::make_unique<QMainWindow>();
+    auto* grid = new QTreeWidget(window.get());
+    grid->setColumnCount(4);
+    grid->header()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->header()->setStretchLastSection(false);
+    for (int column = 0; column < 4; ++column)
+        grid->header()->resizeSection(column, kContentWidth / 4);
+    window->setCentralWidget(grid);
+    poDock(window.get(), QStringLiteral("tree"), Qt::LeftDockWidgetArea);
+    QDockWidget* right = poDock(window.get(), QStringLiteral("right0"), Qt::RightDockWidgetArea);
+    NarrowWindowDocks::vWatch(window.get());
+    window->resize(880, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_COMPARE(int(window->dockWidgetArea(right)), int(Qt::LeftDockWidgetArea));
+    QTRY_VERIFY(NarrowWindowDocks::nShortfall(window.get()) <= 0);
+}
+
+void TestNarrowWindowDocks::rowsDockShowsItsRows()
+{
+    // A dock of 12 rows moved under a tree of many: it shows all of them, the tree keeping its
+    // share of the column; rows added later are shown as well.
+    auto window = oWindow(false, 0);
+    QDockWidget* tree = poTreeDock(window.get(), 60);
+    QDockWidget* rows = poRowsDock(window.get(), QStringLiteral("rows"), 12);
+    window->resize(880, 900);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_COMPARE(int(window->dockWidgetArea(rows)), int(Qt::LeftDockWidgetArea));
+    QTRY_VERIFY(bRowsWhole(rows));
+    const int column = tree->height() + rows->height();
+    QVERIFY(tree->height() >= int(DockRowsHeight::kTreeShare * column) - 4);
+    auto* view = qobject_cast<QTreeWidget*>(rows->widget());
+    for (int k = 0; k < 4; ++k)
+        new QTreeWidgetItem(view, {QStringLiteral("later %1").arg(k)});
+    QTRY_VERIFY(bRowsWhole(rows));
+    // Fewer rows again: the tree gets the height back.
+    const int tall = tree->height();
+    for (int k = 0; k < 8; ++k)
+        delete view->topLevelItem(0);
+    QTRY_VERIFY(tree->height() > tall);
+    QVERIFY(bRowsWhole(rows));
+}
+
+void TestNarrowWindowDocks::rowsDocksShareAPlace()
+{
+    // Two docks of rows that cannot both show their rows under the tree: they share one place
+    // as tabs, each whole when chosen, and stand apart on the right again once the window is wide.
+    auto window = oWindow(false, 0);
+    poTreeDock(window.get(), 60);
+    QDockWidget* first = poRowsDock(window.get(), QStringLiteral("first"), 14);
+    QDockWidget* second = poRowsDock(window.get(), QStringLiteral("second"), 10);
+    window->resize(880, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(window->tabifiedDockWidgets(first).contains(second));
+    QTRY_VERIFY(bRowsWhole(first->isVisible() ? first : second));
+    second->raise();
+    QTRY_VERIFY(second->isVisible());
+    QTRY_VERIFY(bRowsWhole(second));
+    window->resize(1800, 700);
+    QTRY_COMPARE(int(window->dockWidgetArea(first)), int(Qt::RightDockWidgetArea));
+    QTRY_VERIFY(window->tabifiedDockWidgets(first).isEmpty());
+    QVERIFY(first->isVisible() && second->isVisible());
 }
 
 QTEST_MAIN(TestNarrowWindowDocks)

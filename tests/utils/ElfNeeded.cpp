@@ -1,9 +1,7 @@
 #include "ElfNeeded.h"
 
 #include <elf.h>
-#include <sys/stat.h>
 
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -23,7 +21,6 @@ bool readAt(const std::vector<unsigned char>& data, unsigned long long offset, T
 
 bool ElfNeeded::bRead(const std::string& path)
 {
-    m_oPath = path;
     m_oEntries.clear();
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -58,13 +55,12 @@ bool ElfNeeded::bRead(const std::string& path)
         m_oError = "no dynamic section";
         return false;
     }
-    m_uDynamicOffset = dynamic.p_offset;
-    m_uDynamicCount = dynamic.p_filesz / sizeof(Elf64_Dyn);
+    const unsigned long long count = dynamic.p_filesz / sizeof(Elf64_Dyn);
     unsigned long long stringsAddress = 0;
     bool terminated = false;
-    for (unsigned long long i = 0; i < m_uDynamicCount && !terminated; ++i) {
+    for (unsigned long long i = 0; i < count && !terminated; ++i) {
         Elf64_Dyn dyn{};
-        if (!readAt(m_oData, m_uDynamicOffset + i * sizeof(Elf64_Dyn), &dyn)) {
+        if (!readAt(m_oData, dynamic.p_offset + i * sizeof(Elf64_Dyn), &dyn)) {
             m_oError = "dynamic section cut short";
             return false;
         }
@@ -112,53 +108,4 @@ std::string ElfNeeded::oSoname() const
         if (entry.tag == DT_SONAME)
             return oString(entry.value);
     return std::string();
-}
-
-bool ElfNeeded::bRemoveNeeded(const std::set<std::string>& names, std::vector<std::string>* removed)
-{
-    std::vector<Entry> kept;
-    for (const Entry& entry : m_oEntries) {
-        if (entry.tag == DT_NEEDED && names.count(oString(entry.value)))
-            removed->push_back(oString(entry.value));
-        else
-            kept.push_back(entry);
-    }
-    if (removed->empty())
-        return true;
-    return bWrite(kept);
-}
-
-bool ElfNeeded::bWrite(const std::vector<Entry>& entries)
-{
-    for (unsigned long long i = 0; i < m_uDynamicCount; ++i) {
-        Elf64_Dyn dyn{};
-        if (i < entries.size()) {
-            dyn.d_tag = entries[i].tag;
-            dyn.d_un.d_val = entries[i].value;
-        }
-        std::memcpy(m_oData.data() + m_uDynamicOffset + i * sizeof(Elf64_Dyn), &dyn, sizeof(dyn));
-    }
-    struct stat mode{};
-    if (::stat(m_oPath.c_str(), &mode) != 0) {
-        m_oError = "cannot be looked at";
-        return false;
-    }
-    const std::string temporary = m_oPath + ".needs";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(m_oData.data()), std::streamsize(m_oData.size()));
-        if (!out) {
-            m_oError = "cannot be written";
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (::chmod(temporary.c_str(), mode.st_mode & 07777) != 0
-        || std::rename(temporary.c_str(), m_oPath.c_str()) != 0) {
-        m_oError = "cannot be replaced";
-        std::remove(temporary.c_str());
-        return false;
-    }
-    m_oEntries = entries;
-    return true;
 }

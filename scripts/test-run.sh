@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The test command's run of the suite (sourced by kalvio.sh; needs scripts/test-load.sh sourced):
+#
+#   run_suite <build folder> <jobs> [<name>|<reason> ...]
+#
+# runs every test of the build folder once, <jobs> at a time. A test fails the run when it fails,
+# unless it is one of those named after the jobs ("<name>|<reason>", the name exactly as ctest
+# lists it): such a test, and only such a test, runs a second time, and then fails the run only
+# when it fails again. The summary names every second run with its reason and its outcome.
+# Returns 0 when every test passed (at its first run, or a named one at its second).
+
+run_suite() {
+  local build=$1 jobs=$2
+  shift 2
+  local retried=("$@")
+  local failed_log=$build/Testing/Temporary/LastTestsFailed.log
+  local rc=0 line name reason entry pattern outcome
+  local second=() summary=()
+  rm -f "$failed_log"
+  load_exec ctest --test-dir "$build" -j"$jobs" --output-on-failure || rc=$?
+  if [ "$rc" -ne 0 ] && [ -f "$failed_log" ] && [ "${#retried[@]}" -gt 0 ]; then
+    rc=0
+    while IFS= read -r line; do
+      name=${line#*:}
+      reason=
+      for entry in "${retried[@]}"; do
+        [ "${entry%%|*}" = "$name" ] && reason=${entry#*|}
+      done
+      if [ -n "$reason" ]; then
+        second+=("$name|$reason")
+      else
+        rc=1
+      fi
+    done <"$failed_log"
+  fi
+  for entry in "${second[@]}"; do
+    name=${entry%%|*}
+    # The name as a pattern that matches it alone.
+    pattern=$(printf '%s' "$name" | sed 's/[][\\.^$*+?(){}|]/\\&/g')
+    outcome="passed at its second run"
+    load_exec ctest --test-dir "$build" --output-on-failure -R "^${pattern}\$" || { outcome="failed again"; rc=1; }
+    summary+=("  $name: failed at its first run, $outcome (run again because: ${entry#*|})")
+  done
+  if [ "${#second[@]}" -gt 0 ]; then
+    echo "Tests run a second time: ${#second[@]}"
+    printf '%s\n' "${summary[@]}"
+  else
+    echo "Tests run a second time: none"
+  fi
+  return $rc
+}
