@@ -220,9 +220,17 @@ void TestIoLinkSessions::silentMaster()
     // them, and the connection check: nothing waited out eleven identifications first.
     QVERIFY2(!frames.isEmpty() && frames.last() == QLatin1String(kCheck), qPrintable(seen));
     QVERIFY2(frames.size() >= 4 && frames.size() <= 7, qPrintable(seen));
+    // The third unanswered poll decides: three of them before the check, no fourth.
+    QVERIFY2(frames.count(QStringLiteral("02 70 22")) == 3, qPrintable(seen));
     QVERIFY2(received(lines, linesAtMessage).isEmpty(), qPrintable(frameTexts(received(lines, linesAtMessage)).join(QLatin1String(" | "))));
     for (const Received& frame : silent)
         QVERIFY2(!frame.bAnswered, qPrintable(seen));
+    // Reported within seconds, on the simulator's stamps: from the first frame the silent master
+    // got to the connection check (eleven identifications first would take over 20 s).
+    QVERIFY2(silent.first().dAtMs >= 0.0 && silent.last().dAtMs >= 0.0, qPrintable(seen));
+    const double checkedAfterMs = silent.last().dAtMs - silent.first().dAtMs;
+    qInfo() << "silent master: the check" << checkedAfterMs << "ms after the first unanswered frame";
+    QVERIFY2(checkedAfterMs < 15000.0, qPrintable(QStringLiteral("%1 ms: %2").arg(checkedAfterMs).arg(seen)));
     // The case is the one named: the watchdog's identification ran while the master was silent (a
     // frame of it other than a poll before the check).
     if (beforeDue) {

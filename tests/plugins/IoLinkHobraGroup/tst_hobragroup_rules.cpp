@@ -107,10 +107,15 @@ void vCheckTheChartsThreshold(NessaProgram& nessa, int source)
         const int from = int(sim.oLines().size());
         // From the line up over the whole canvas.
         QVERIFY(MarkPointerDrag::bDrag(plot, before, -plot->canvas()->height(), 0.5, 6));
+        const int released = int(sim.oLines().size());
         const QRegularExpression write(QStringLiteral("^RX 07 .. 24 1E 00 00 .. .. OK"));
         if (source == 0) {
-            // Nothing goes out for longer than the send delay: the drag was not taken at all.
+            // Nothing goes out for longer than the send delay: the drag was not taken at all. The
+            // polls after the release, each after its own pause on the same event loop, say that
+            // time has passed however busy the machine is.
             QTest::qWait(1500);
+            QTRY_VERIFY_WITH_TIMEOUT(sim.oLines().mid(released).filter(QRegularExpression(QStringLiteral("^RX "))).size() >= 12,
+                                     60000);
             QVERIFY2(sim.oLines().mid(from).filter(write).isEmpty(), qPrintable(sim.oLines().mid(from).join(QLatin1String(" | "))));
             QCOMPARE(line->value(), before);
             QCOMPARE(threshold->valueText(), shown);
