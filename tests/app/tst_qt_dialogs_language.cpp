@@ -116,10 +116,13 @@ void TestQtDialogsLanguage::qtsOwnTextsInTheLanguage_data()
     QTest::addColumn<QStringList>("fileDialog");   // texts the file dialog shows
     QTest::addColumn<QStringList>("printDialog");  // texts the print dialog shows
     QTest::addColumn<QString>("nextWindow");       // Window -> Next's shortcut as the menu shows it
+    QTest::addColumn<QString>("previousWindow");   // Window -> Previous's
     QTest::newRow("German") << "de" << QStringList{"Suchen in:", "Dateiname:", "Dateien des Typs:", "Abbrechen"}
-                            << QStringList{"Drucker", "Name:", "Drucken", "Abbrechen"} << "Strg+Tab";
+                            << QStringList{"Drucker", "Name:", "Drucken", "Abbrechen"} << "Strg+Tab"
+                            << "Strg+Umschalt+Rück-Tab";
     QTest::newRow("English again") << "en" << QStringList{"Look in:", "File name:", "Files of type:", "Cancel"}
-                                   << QStringList{"Printer", "Name:", "Print", "Cancel"} << "Ctrl+Tab";
+                                   << QStringList{"Printer", "Name:", "Print", "Cancel"} << "Ctrl+Tab"
+                                   << "Ctrl+Shift+Backtab";
 }
 
 void TestQtDialogsLanguage::qtsOwnTextsInTheLanguage()
@@ -128,6 +131,7 @@ void TestQtDialogsLanguage::qtsOwnTextsInTheLanguage()
     QFETCH(QStringList, fileDialog);
     QFETCH(QStringList, printDialog);
     QFETCH(QString, nextWindow);
+    QFETCH(QString, previousWindow);
     vPickLanguage(m_poWindow.get(), language);
     QCOMPARE(m_poWindow->poLanguages()->oCurrentLanguage(), language);
     QVERIFY(!Utils::Prompt::hasHandler());  // the real dialogs
@@ -147,14 +151,19 @@ void TestQtDialogsLanguage::qtsOwnTextsInTheLanguage()
     for (const QString& text : printDialog)
         QVERIFY2(print.contains(text), qPrintable(text + QLatin1String(" | ") + print.join(QLatin1String(" | "))));
 
-    // The shortcut beside Window -> Next, in the language's names of the keys.
+    // The shortcuts beside Window -> Next and Previous, in the language's names of the keys.
     QAction* next = nullptr;
+    QAction* previous = nullptr;
     m_poWindow->poUi()->windowMenu->aboutToShow();
-    for (QAction* action : m_poWindow->poUi()->windowMenu->actions())
+    for (QAction* action : m_poWindow->poUi()->windowMenu->actions()) {
         if (action->shortcut() == QKeySequence(QKeySequence::NextChild))
             next = action;
-    QVERIFY(next);
+        if (action->shortcut() == QKeySequence(QKeySequence::PreviousChild))
+            previous = action;
+    }
+    QVERIFY(next && previous);
     QCOMPARE(next->shortcut().toString(QKeySequence::NativeText), nextWindow);
+    QCOMPARE(previous->shortcut().toString(QKeySequence::NativeText), previousWindow);
 }
 
 QTEST_MAIN(TestQtDialogsLanguage)

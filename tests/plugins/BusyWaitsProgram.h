@@ -263,12 +263,13 @@ struct Program
     }
 
     // The simulator's port picked in the window's list, the direction dialog answered
-    // "Sensor -> PC" (or the button `direction` names); returns at once (the connect runs from the
-    // event loop).
+    // "Sensor -> PC" (or the button `direction` names) once its own loop runs: while another
+    // window polls its sensor, showing the dialog works events, and an answer taken there would
+    // leave the dialog waiting for ever. Returns at once (the connect runs from the event loop).
     static bool bPickPort(QWidget* sensorWindow, SimProcess& sim, QObject* context,
                           const QString& direction = QStringLiteral("sensorToPc"))
     {
-        answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), direction, {}, context);
+        answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), direction, {}, context, true);
         QComboBox* ports = poPortList(sensorWindow);
         if (!ports)
             return false;

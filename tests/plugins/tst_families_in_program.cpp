@@ -298,7 +298,7 @@ private slots:
         QTest::addColumn<QStringList>("groups");  // the process data's object information and its groups
         QTest::addColumn<QString>("first");       // object 1's distance as read
         const QStringList english{"Object information", "Object 1", "Object 2", "Object 3", "Object 4"};
-        const QStringList german{"Objektinformationen", "Objekt 1", "Objekt 2", "Objekt 3", "Objekt 4"};
+        const QStringList german{"Objektinformation", "Objekt 1", "Objekt 2", "Objekt 3", "Objekt 4"};
         QTest::newRow("English") << "en" << false << false << "Object information" << "On" << english << "500.0 mm";
         QTest::newRow("English, offline") << "en" << false << true << "Object information" << "On" << english
                                           << "500.0 mm";
@@ -404,6 +404,35 @@ private slots:
         }
         QCOMPARE(sim.oLines(QStringLiteral("TEACH ")), (QStringList{"TEACH FAILED", "TEACH FAILED"}));
         QVERIFY(bWaitWhileUpdating(30000));
+        QVERIFY(bPickLanguage(run.main(), QStringLiteral("en")));
+    }
+
+    // Quenna (a record window) connected in the language picked, its sensor then silent: the
+    // window goes offline and says so in that language, with the record windows' own German.
+    void lostSensorToldInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("English") << "en" << "The sensor did not respond, please make sure it is properly connected.";
+        QTest::newRow("German") << "de" << "Der Sensor hat nicht geantwortet, bitte prüfen Sie, ob er richtig angeschlossen ist.";
+    }
+    void lostSensorToldInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, told);
+        FamilyProgram run;
+        QVERIFY(run.bStart({"Quenna"}, language));
+        QWidget* window = run.poOpen(QStringLiteral("Quenna"));
+        QVERIFY(window);
+        QVERIFY(run.bConnect(window, QStringLiteral("Quenna")));
+        QVERIFY(bWaitWhileUpdating(30000));
+        const int before = run.messages().size();
+        SimProcess& sim = run.program.sim(QStringLiteral("Quenna"));
+        QVERIFY(TestBusyWaitsSupport::bKnob(sim, QStringLiteral("silent 1")));
+        QTRY_VERIFY_WITH_TIMEOUT(run.messages().size() > before, 60000);
+        QCOMPARE(run.messages().mid(before), QStringList{told});
+        QTRY_VERIFY_WITH_TIMEOUT(window->windowTitle().contains(QLatin1String("Offline")), 30000);
+        QVERIFY(TestBusyWaitsSupport::bKnob(sim, QStringLiteral("silent 0")));
         QVERIFY(bPickLanguage(run.main(), QStringLiteral("en")));
     }
 

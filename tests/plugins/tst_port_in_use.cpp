@@ -1,5 +1,6 @@
 // A window connected on a serial port that is held already: by another window of the program
-// (two windows on one IO-Link master's port) or by another program.
+// (two windows on one IO-Link master's port, or on one slash-framed colour sensor's port) or by
+// another program.
 // The window that asked says so, naming the port and the window that holds it; it stays offline,
 // and the window that holds the port keeps polling its sensor.
 
@@ -21,7 +22,7 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
         m_poProgram = std::make_unique<Program>();
         QString problem;
-        QVERIFY2(m_poProgram->bStart({QStringLiteral("Ruvel")}, &problem), qPrintable(problem));
+        QVERIFY2(m_poProgram->bStart({QStringLiteral("Ruvel"), QStringLiteral("Fenno")}, &problem), qPrintable(problem));
     }
     void cleanup()
     {
@@ -40,7 +41,7 @@ void TestPortInUse::secondWindowOnAHeldPort_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("ownWindow");  // held by a window of the program, else by another program
-    for (const char* family : {"Ruvel"}) {
+    for (const char* family : {"Ruvel", "Fenno"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1, held by a window").arg(QLatin1String(family)))) << QString::fromLatin1(family) << true;
         QTest::newRow(qPrintable(QStringLiteral("%1, held by another program").arg(QLatin1String(family)))) << QString::fromLatin1(family) << false;
     }

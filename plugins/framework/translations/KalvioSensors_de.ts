@@ -1248,10 +1248,6 @@
         <source>Teach-In</source>
         <translation>Einlernen</translation>
     </message>
-    <message>
-        <source>Teached</source>
-        <translation>Eingelernt</translation>
-    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::FluidUnitWindow</name>

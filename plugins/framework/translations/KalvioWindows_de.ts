@@ -106,7 +106,7 @@
     <name>CorvelSensorPlugin::Core::ChartSensorWindow</name>
     <message>
         <source>Object information</source>
-        <translation>Objektinformationen</translation>
+        <translation>Objektinformation</translation>
     </message>
 </context>
 <context>
@@ -114,10 +114,6 @@
     <message>
         <source>Connecting to sensor</source>
         <translation>Verbindung zum Sensor</translation>
-    </message>
-    <message>
-        <source>The sensor did not respond, please make sure it is properly connected.</source>
-        <translation>Der Sensor antwortet nicht. Bitte prüfen Sie, ob er richtig angeschlossen ist.</translation>
     </message>
     <message>
         <source>The sensor stopped answering before its parameter record was transferred; nothing more was read or written. Please make sure it is properly connected.</source>
@@ -128,7 +124,7 @@
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
         <source>Object information</source>
-        <translation>Objektinformationen</translation>
+        <translation>Objektinformation</translation>
     </message>
 </context>
 <context>

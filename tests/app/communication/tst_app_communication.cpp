@@ -186,7 +186,8 @@ void TestAppCommunication::idleChannelUsesNoCpu()
     channel->appendDataFrame(&second);
     QCoreApplication::processEvents();  // one look at the line, no waiting
     QCOMPARE(peer.m_oReceived, request);
-    QVERIFY(finished.wait(5000));
+    // (That one look may already have taken the answer, and the frame may have ended with it.)
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 2, 30000);
     QCOMPARE(second.front().nResult, 1);
 }
 
@@ -439,7 +440,8 @@ void TestAppCommunication::tcpContinuousPackets()
     Frame frame{step("HI", "", 1000)};
     QSignalSpy finished(&channel, &CommunicationThread::emitFinished);
     channel.appendDataFrame(&frame);
-    QVERIFY(finished.wait(5000));
+    // (A frame that waits for no answer may end before a wait for its signal begins: counted.)
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 30000);
     QTRY_VERIFY(peer);
 
     QTRY_VERIFY(staleSent);
@@ -447,7 +449,7 @@ void TestAppCommunication::tcpContinuousPackets()
     channel.setContinousMeasureState(true);  // drops "stale"
     Frame nop{step("NOP", "", 0)};  // worked after the switch has been served
     channel.appendDataFrame(&nop);
-    QVERIFY(finished.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 2, 30000);
     QByteArray stream;
     for (int i = 0; i < 2 * 996; ++i)
         stream.append(char(i % 251));
@@ -461,7 +463,7 @@ void TestAppCommunication::tcpContinuousPackets()
     // A frame still goes through while packets are read.
     Frame again{step("HI", "stale", 2000)};
     channel.appendDataFrame(&again);
-    QVERIFY(finished.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 3, 30000);
     QCOMPARE(again.front().nResult, 1);
     channel.setContinousMeasureState(false);
 }

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,8 +105,12 @@ private slots:
     void menuPathsExist();
     void helpOpensTheBuiltManual_data();
     void helpOpensTheBuiltManual();
+    void helpLooksForTheLanguagesOwnManual_data();
+    void helpLooksForTheLanguagesOwnManual();
 
 private:
+    static void vChooseHelp(const QString& programFolder, const QString& language, QStringList* opened,
+                            QStringList* told);
     // One row per language of the manual.
     static void vLanguageRows();
 
@@ -263,20 +268,18 @@ void TestManual::helpOpensTheBuiltManual_data()
     vLanguageRows();
 }
 
-// The program of the build, its manuals built beside it: Help -> Operating instructions, chosen
-// in the menu in the language picked, hands the desktop's opener that language's own manual
-// (the opener a stand-in that notes what it is given).
-void TestManual::helpOpensTheBuiltManual()
+// Help -> Operating instructions chosen in the menu in `language`, the program in `programFolder`
+// (the manuals in help/manuals beside it): the files handed to the desktop's opener (a stand-in
+// on PATH that notes what it is given) and the messages told, once either came.
+void TestManual::vChooseHelp(const QString& programFolder, const QString& language, QStringList* opened,
+                             QStringList* told)
 {
-    QFETCH(QString, language);
-    const QString manual = oManuals() + QStringLiteral("/Kalvio2_") + language + QStringLiteral(".pdf");
-    QVERIFY2(QFile::exists(manual), qPrintable(manual));
     QTemporaryDir root;
+    QVERIFY(root.isValid());
     qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toUtf8());
-    AppCore::ProgramFolder::vSetPath(qEnvironmentVariable("KALVIO_BIN_DIR"));
-    QStringList told;
-    Utils::Prompt::setHandler([&told](const Utils::Prompt::Request& request) {
-        told << request.text;
+    AppCore::ProgramFolder::vSetPath(programFolder);
+    Utils::Prompt::setHandler([told](const Utils::Prompt::Request& request) {
+        *told << request.text;
         return Utils::Prompt::Answer();
     });
     const QString noted = root.filePath(QStringLiteral("noted.txt"));
@@ -300,13 +303,89 @@ void TestManual::helpOpensTheBuiltManual()
         }
         QCOMPARE(window.poLanguages()->oCurrentLanguage(), language);
         QVERIFY(bPickFromMenu(window.menuBar(), window.poUi()->menuHelp, window.poUi()->actionManual));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(noted), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(noted) || !told->isEmpty(), 20000);
+        // The opener runs to its end before the window goes.
+        QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QProcess*>() || window.findChild<QProcess*>()->state() == QProcess::NotRunning,
+                                 20000);
     }
     qputenv("PATH", path);
     Utils::Prompt::setHandler(nullptr);
     AppCore::ProgramFolder::vSetPath(QString());
-    QCOMPARE(oText(noted).trimmed(), QFileInfo(manual).absoluteFilePath());
+    *opened = oText(noted).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The program of the build, its manuals built beside it: Help -> Operating instructions, chosen
+// in the menu in the language picked, hands the desktop's opener that language's own manual.
+void TestManual::helpOpensTheBuiltManual()
+{
+    QFETCH(QString, language);
+    const QString manual = oManuals() + QStringLiteral("/Kalvio2_") + language + QStringLiteral(".pdf");
+    QVERIFY2(QFile::exists(manual), qPrintable(manual));
+    QStringList opened;
+    QStringList told;
+    vChooseHelp(qEnvironmentVariable("KALVIO_BIN_DIR"), language, &opened, &told);
+    QCOMPARE(opened, QStringList{QFileInfo(manual).absoluteFilePath()});
     QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1String(" | "))));
+}
+
+void TestManual::helpLooksForTheLanguagesOwnManual_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("present");  // the manuals beside the program
+    QTest::addColumn<QString>("opened");       // the manual Help opens, or none
+    QTest::addColumn<QStringList>("missing");  // the files the message names, in its order
+    const QStringList both{"de", "en"};
+    QTest::newRow("German, both manuals") << "de" << both << "de" << QStringList();
+    QTest::newRow("German, only the English manual") << "de" << QStringList{"en"} << "en" << QStringList();
+    QTest::newRow("German, no manual") << "de" << QStringList() << QString() << QStringList{"de", "en"};
+    QTest::newRow("English, only the German manual") << "en" << QStringList{"de"} << QString() << QStringList{"en"};
+    QTest::newRow("English, both manuals") << "en" << both << "en" << QStringList();
+}
+
+// A program whose folder holds some of the manuals: Help opens the language's own manual, else
+// the English one; with neither, the message names the files looked for, the language's own first.
+void TestManual::helpLooksForTheLanguagesOwnManual()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, present);
+    QFETCH(QString, opened);
+    QFETCH(QStringList, missing);
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    QVERIFY(QDir().mkpath(program.filePath(QStringLiteral("bin"))));
+    QVERIFY(QDir().mkpath(program.filePath(QStringLiteral("help/manuals"))));
+    // The translations of the build, for the language menu.
+    QVERIFY(QFile::link(QDir::cleanPath(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations")),
+                        program.filePath(QStringLiteral("translations"))));
+    const auto manual = [&program](const QString& code) {
+        return QFileInfo(program.filePath(QStringLiteral("help/manuals/Kalvio2_%1.pdf").arg(code))).absoluteFilePath();
+    };
+    for (const QString& code : present) {
+        QFile file(manual(code));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+    }
+    QStringList shown;
+    QStringList told;
+    vChooseHelp(program.filePath(QStringLiteral("bin")), language, &shown, &told);
+    if (!opened.isEmpty()) {
+        QCOMPARE(shown, QStringList{manual(opened)});
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1String(" | "))));
+        return;
+    }
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1String(" | "))));
+    QCOMPARE(told.size(), 1);
+    // Every file looked for, in the order looked for; none other.
+    int from = 0;
+    for (const QString& code : missing) {
+        const int at = told.first().indexOf(QDir::toNativeSeparators(manual(code)), from);
+        QVERIFY2(at >= from, qPrintable(code + QLatin1String(": ") + told.first()));
+        from = at + 1;
+    }
+    for (const QString& code : QStringList{"de", "en"}) {
+        if (!missing.contains(code))
+            QVERIFY2(!told.first().contains(QStringLiteral("Kalvio2_%1.pdf").arg(code)), qPrintable(told.first()));
+    }
 }
 
 void TestManual::menuPathsExist_data()

@@ -17,11 +17,15 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -291,6 +295,7 @@ private slots:
     void homes_data();
     void homes();
     void oneHome();
+    void shownTogether();
     void built_data();
     void built();
 
@@ -406,7 +411,8 @@ void TestTranslationHomes::homes()
 
 void TestTranslationHomes::oneHome()
 {
-    // Files of one name merge into one catalogue: a text in two of them would be dropped once.
+    // Files of one name merge into one catalogue: a text in two of them, or twice in one, would be
+    // dropped once.
     QHash<QString, QString> homes;  // catalogue, context and text -> file
     QStringList twice;
     for (const QString& file : translationFiles(sourceRoot())) {
@@ -415,13 +421,48 @@ void TestTranslationHomes::oneHome()
         for (const Message& message : readMessages(QDir(sourceRoot()).filePath(file), &error)) {
             const QString key = catalogue + QChar(0) + message.context + QChar(0) + message.source;
             const QString first = homes.value(key);
-            if (!first.isEmpty() && first != file)
+            if (!first.isEmpty())
                 twice << QStringLiteral("%1 \"%2\" in %3 and %4").arg(message.context, message.source, first, file);
             homes.insert(key, file);
         }
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
     QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1Char('\n'))));
+}
+
+// The program loads every catalogue of the language picked at once, the last of them by name
+// asked first: a text two catalogues translate differently shows one of the two, and the other is
+// lost. With all of them installed as the program installs them, every text shows its own.
+void TestTranslationHomes::shownTogether()
+{
+    const QDir built(qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR"));
+    QMap<QString, QString> files;  // catalogue -> .qm, in the program's order
+    for (const QString& qm : built.entryList({QStringLiteral("*_de.qm")}, QDir::Files))
+        files.insert(QFileInfo(qm).completeBaseName(), built.filePath(qm));
+    QVERIFY(files.contains(QStringLiteral("KalvioSensors_de")) && files.contains(QStringLiteral("KalvioWindows_de")));
+    std::vector<std::unique_ptr<QTranslator>> installed;
+    for (const QString& qm : files) {
+        installed.push_back(std::make_unique<QTranslator>());
+        QVERIFY2(installed.back()->load(qm), qPrintable(qm));
+        QCoreApplication::installTranslator(installed.back().get());
+    }
+    QStringList lost;
+    for (const QString& file : translationFiles(sourceRoot())) {
+        if (!file.endsWith(QLatin1String("_de.ts")))
+            continue;
+        QString error;
+        for (const Message& message : readMessages(QDir(sourceRoot()).filePath(file), &error)) {
+            const QString shown = QCoreApplication::translate(message.context.toUtf8().constData(),
+                                                              message.source.toUtf8().constData());
+            if (!message.translation.isEmpty() && shown != message.translation)
+                lost << QStringLiteral("%1: %2 \"%3\" shows \"%4\", not \"%5\"")
+                            .arg(file, message.context, message.source, shown, message.translation);
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+    for (const auto& translator : installed)
+        QCoreApplication::removeTranslator(translator.get());
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
 }
 
 void TestTranslationHomes::built_data()
