@@ -167,7 +167,8 @@ bool SensorWindow::bReadAllFromSensor()
                                                              : SessionBulkRun::Step::Failed;
     });
     const bool completed = poSession()->bReport(SessionBulkRun::Kind::Read, outcome);
-    if (outcome.eEnd == SessionBulkRun::End::Lost)
+    // Lost, or stopped for a close: nothing more goes out.
+    if (outcome.eEnd == SessionBulkRun::End::Lost || outcome.bClosing)
         return false;
     if (!m_bBeamCountRead)
         m_bBeamCountRead = bReadBeamCount();

@@ -284,12 +284,16 @@ void SensorWindow::vReadAllSettings()
 {
     if (!isOnline())
         return;
+    // The master's resync before and after the reads is the read's work too: a close meanwhile
+    // asks first.
+    SessionWork::Scope working(work(), SessionWork::oReading());
     {
         TreeHandlingGuard quiet(this);
         bResyncMaster(false);
         bReadAllWithProgress(true, 2);
     }
-    if (isOnline())
+    // A close the user confirmed meanwhile sends nothing more.
+    if (isOnline() && !work()->bStopRequested())
         bResyncMaster(false);
 }
 
@@ -301,6 +305,8 @@ void SensorWindow::vReloadAllSettings(bool showProgress)
 
 bool SensorWindow::bReadAllWithProgress(bool showProgress, int assistantPage)
 {
+    // The assistant's refresh after the reads included.
+    SessionWork::Scope working(work(), SessionWork::oReading());
     m_oTeachValuesTimer.stop();
     m_nProgressMaximum = BrenaRules::nProgressMaximum(m_nSensorNumber, m_oVariantName);
     if (showProgress)
@@ -315,7 +321,7 @@ bool SensorWindow::bReadAllWithProgress(bool showProgress, int assistantPage)
     const bool done = bReadAllFromSensor();
     m_poPopups->vSetReadingBusy(false);
     m_poProgress->vRelease();
-    if (isOnline()) {
+    if (isOnline() && !work()->bStopRequested()) {
         Pause::sleep(AssistantRefreshPauseMs);
         vRefreshAssistant(assistantPage);
     }

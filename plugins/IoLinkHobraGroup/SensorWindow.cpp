@@ -231,6 +231,7 @@ void SensorWindow::vUpdateOutputDependencies()
     tree.vEnable(QStringLiteral("PinFunctionA2"), plan.bPin2Enabled);
     m_bOutput1Switching = plan.bOutput1Switching;
     m_bOutput2Switching = plan.bOutput2Switching;
+    m_bMarksLocked = plan.bMarksLockedBySource;
     for (const auto& shown : plan.oVisibility)
         tree.vShow(shown.first, shown.second);
     for (const auto& enabled : plan.oEnabled)

@@ -71,6 +71,8 @@ protected:
     void vWentOffline() override { vUpdateOutputDependencies(); }
     void vAfterReadAction() override { vEnableAfterTransfer(); }
     void vAfterWriteAll() override { vEnableAfterTransfer(); }
+    // Nessa's custom fields without a switching source lock the marks (the rules' last run).
+    bool bMarksLocked(int) const override { return m_bMarksLocked; }
 
 private:
     // After a transfer of the whole tree: the editable entries enabled again, then the rules;
@@ -88,6 +90,7 @@ private:
     bool m_bCustomFields = false;
     bool m_bOutput1Switching = true;
     bool m_bOutput2Switching = true;
+    bool m_bMarksLocked = false;
     int m_nLastValue = 0;
     // The family's value codec (the session's exchange owns it); told the custom fields.
     HobraValueCodec* m_poCodec = nullptr;

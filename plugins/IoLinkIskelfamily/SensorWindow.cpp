@@ -10,6 +10,7 @@
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkSerialConnect.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "propertybrowser/QtBrowserItem.h"
@@ -139,6 +140,19 @@ bool SensorWindow::bIdentifySensor()
         return false;
     return IoLinkProductPrefix::bMatches(IoLinkAnswer::oText(fetched.oValue), QString::fromStdString(sensor().id()),
                                          IdentityCharacters);
+}
+
+bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                const IoLinkAnswer::Fetched& fetched)
+{
+    if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Text || !fetched.bOk())
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    const QString id = property->propertyId();
+    vTakeSensorValue(id, IoLinkAnswer::oText(fetched.oValue));
+    const int least = IoLinkServiceFrames::bIsTag(id) ? 1 : 2;
+    if (fetched.oValue.size() - fetched.oValue.count('\0') < least)
+        vQueueRetry(id);
+    return true;
 }
 
 void SensorWindow::vSensorIdentified()

@@ -44,6 +44,11 @@ protected:
 
     bool bIdentifySensor() override;
     void vSensorIdentified() override;
+    // A text is the sensor's answer as it came, an empty one too; one shorter than its least (a
+    // tag one character, another text two) is read once more at the end of the read of every
+    // value. Every other value the kit's way.
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
     void vRestartQueryCountdown() override { m_oCountdown.vSetSelector(IskelPollCycle::AfterValueWrite); }
     void vRestartQueryCountdownAfterTag() override { m_oCountdown.vSetSelector(IskelPollCycle::Start); }
     IoLinkQueryCycle::Request oNextRequest() override;

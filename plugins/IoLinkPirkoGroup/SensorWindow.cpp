@@ -13,6 +13,7 @@
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkSensorRanges.h"
 #include "plugins/framework/iolink/IoLinkSerialConnect.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/iolink/IoLinkWriteAllNames.h"
 #include "plugins/framework/plugin/PluginExports.h"
@@ -526,6 +527,13 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     // The codec's value in the tree, then what the window follows of a choice the sensor gave:
     // the teach lock read, the process data's type as the sensor gave it.
     const QString id = property->propertyId();
+    if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Text && fetched.bOk()) {
+        // A tag is the text the sensor gave, an empty one too; the sensor's own texts are taken
+        // only while texts are read (not by a read of every value). Either way it answered.
+        if (IoLinkServiceFrames::bIsTag(id) || bReadsStrings())
+            vTakeSensorValue(id, IoLinkAnswer::oText(fetched.oValue));
+        return true;
+    }
     QVariant value;
     if (!codec().bTakeReading(id, address, fetched, &value))
         return false;

@@ -324,6 +324,9 @@ bool SensorWindow::bUpdatePropAndReload()
         return false;
     bUpdateProp();
     vReadPotiValues();
+    // The countdown starts again once the reload has ended: polls answered during its pause
+    // count for nothing.
+    m_nCountdown = kReloadCountdown;
     return true;
 }
 

@@ -129,6 +129,21 @@ inline bool bKnob(SimProcess& sim, const QString& line)
     return QTest::qWaitFor([&] { return sim.oLines(done).size() > before; }, 30000);
 }
 
+// The simulated master's clock (that of its stamps, "stamps 1") on the test's `clock`: what to add
+// to a stamp, in ms, to have the moment on `clock` (to within half the round trip of its "clock"
+// knob). False when the simulator did not tell its clock.
+inline bool bSimClockOffset(SimProcess& sim, const QElapsedTimer& clock, double* offsetMs)
+{
+    const int told = int(sim.oLines(QStringLiteral("CLOCK ")).size());
+    const double asked = double(clock.elapsed());
+    sim.vWrite("clock");
+    if (!QTest::qWaitFor([&] { return sim.oLines(QStringLiteral("CLOCK ")).size() > told; }, 5000))
+        return false;
+    const double answered = double(clock.elapsed());
+    *offsetMs = (asked + answered) / 2.0 - sim.oLines(QStringLiteral("CLOCK ")).last().mid(6).toDouble() / 1000.0;
+    return true;
+}
+
 // The user's hand on a shown pop-up: Escape to it ("Escape on the pop-up"), Escape where the
 // focus is ("Escape in the window"), or its own close ("pop-up closed").
 inline void vEndWait(const QString& how, QDialog* popup, QWidget* window)
@@ -153,11 +168,14 @@ struct Program
     QMessageBox::StandardButton stop = QMessageBox::Yes;
     int stopAsked = 0;
     std::function<void()> onStopAnswered;
+    // Run with each prompt as it is shown, before it is answered.
+    std::function<void(const Utils::Prompt::Request&)> onTold;
     // Further ports the system lists (set before bStart).
     QStringList morePorts;
 
     // rows: the rows' names, each optionally followed by further simulator arguments after a
-    // colon ("Ubrin:--model full").
+    // colon ("Ubrin:--model full", quoted where they hold blanks); a name given as "label=row" starts a further simulator of
+    // the row, reached as sim(label) ("Second=Vesto2Q:--model ...").
     bool bStart(const QStringList& rows, QString* problem)
     {
         if (!root.isValid())
@@ -169,6 +187,8 @@ struct Program
         AppCore::ProgramFolder::vSetPath(root.filePath(QStringLiteral("bin")));
         Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
             told << request.text;
+            if (onTold)
+                onTold(request);
             Utils::Prompt::Answer answer;
             answer.accepted = true;
             answer.button = request.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
@@ -182,8 +202,10 @@ struct Program
         });
         QStringList ports;
         for (const QString& entry : rows) {
-            const QString name = entry.section(QLatin1Char(':'), 0, 0);
-            const QStringList extra = entry.section(QLatin1Char(':'), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QString label = entry.section(QLatin1Char(':'), 0, 0);
+            const QString name = label.section(QLatin1Char('='), -1);
+            // (An argument with blanks in it is quoted: --model "NSL 200-C".)
+            const QStringList extra = QProcess::splitCommand(entry.section(QLatin1Char(':'), 1));
             const Row& each = row(name);
             auto sim = std::make_unique<SimProcess>();
             if (!sim->bStart(QLatin1String(each.simulator), AllFamilies::simArguments(each) + extra)) {
@@ -192,7 +214,7 @@ struct Program
             }
             if (!each.bNetwork())  // a networked sensor is reached by its address, not a port
                 ports << sim->oFirstLine() + (each.bFtdi() ? QStringLiteral("=FTDI") : QString());
-            sims[name] = std::move(sim);
+            sims[label.section(QLatin1Char('='), 0, 0)] = std::move(sim);
         }
         ports << morePorts;
         qputenv("KALVIO_EXTRA_PORTS", ports.join(QLatin1Char(',')).toLocal8Bit());

@@ -8,6 +8,7 @@
 
 #include "BusyWaitsProgram.h"
 #include "RowShard.h"
+#include "utils/platform/Pause.h"
 
 using namespace TestBusyWaitsSupport;
 
@@ -38,11 +39,16 @@ private slots:
                 m_poProgram->window->poTabbedAction()->trigger();
             m_poProgram->told.clear();
             m_poProgram->stopAsked = 0;
+            m_poProgram->onStopAnswered = nullptr;
             for (auto& sim : m_poProgram->sims) {
                 for (const char* knob : {"late 0", "silent 0", "delay 0", "chunk 0"})
                     sim.second->vWrite(knob);
+                if (QLatin1String(row(sim.first).simulator) == QLatin1String("kalvio-sim-iolink"))
+                    sim.second->vWrite("stamps 0");
             }
         }
+        // A case at the user's pace leaves the test command's time scale behind it.
+        Utils::Platform::Pause::setTimeScale(m_dTimeScale);
     }
     void cleanupTestCase() { m_poProgram.reset(); }
 
@@ -65,4 +71,5 @@ private slots:
 
 private:
     std::unique_ptr<Program> m_poProgram;
+    const double m_dTimeScale = Utils::Platform::Pause::timeScale();
 };

@@ -88,6 +88,17 @@ void TestBusyWaits::closeWhileWorkRuns()
     }
     area->setActiveSubWindow(sub);
     QObject context;
+    // When the stop question was answered, on the simulator's clock (its stamps of the frames).
+    const bool stamped = afterMs > 0 && each.simulator == QLatin1String("kalvio-sim-iolink");
+    double simOffset = 0.0;
+    double answeredAt = -1.0;
+    QElapsedTimer clock;
+    clock.start();
+    if (stamped) {
+        QVERIFY(bKnob(sim, QStringLiteral("stamps 1")));
+        QVERIFY(bSimClockOffset(sim, clock, &simOffset));
+        program.onStopAnswered = [&] { answeredAt = double(clock.elapsed()) - simOffset; };
+    }
 
     // The work: the connect's read of every value (the slash-framed sensor), the read action
     // (IO-Link); its answers slowed down.
@@ -131,7 +142,12 @@ void TestBusyWaits::closeWhileWorkRuns()
         QVERIFY(bWaitWhileUpdating(60000));
         // A timed close: answers slow enough that the read still runs at its last point (the
         // networked sensor's read has fewer requests: its answers come later still).
-        QVERIFY(bKnob(sim, afterMs > 0 || each.bNetwork() ? QStringLiteral("delay 80") : QStringLiteral("delay 40")));
+        // A timed close has the simulator at its normal speed and the window at the user's pace
+        // (its pauses and its progress as they are prescribed): the read as the user sees it.
+        if (afterMs == 0)
+            QVERIFY(bKnob(sim, each.bNetwork() ? QStringLiteral("delay 80") : QStringLiteral("delay 40")));
+        else
+            Utils::Platform::Pause::setTimeScale(1.0);
         QAction* read = window->findChild<QAction*>(QLatin1String(each.read));
         QVERIFY(read && read->isEnabled());
         if (read->isCheckable() && read->isChecked())
@@ -178,6 +194,7 @@ void TestBusyWaits::closeWhileWorkRuns()
              qPrintable(QStringLiteral("not asked: %1 %2").arg(missed, program.told.join(QLatin1String(" | ")))));
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
     QCOMPARE(program.stopAsked, 1);
+    program.onStopAnswered = nullptr;
     if (stop) {
         // Stopped and closed soon; the program goes on.
         QTRY_VERIFY_WITH_TIMEOUT(sub.isNull(), 10000);
@@ -187,6 +204,18 @@ void TestBusyWaits::closeWhileWorkRuns()
         for (const QString& said : program.told)
             QVERIFY2(!said.contains(QLatin1String("stopped answering")) && !said.contains(QLatin1String("did not")),
                      qPrintable(said));
+        if (stamped) {
+            // Nothing more reached the sensor after the answer than the request already on its way.
+            QTest::qWait(1000);
+            static const QRegularExpression stampOf(QStringLiteral("^RX .* OK T(\\d+)$"));
+            QStringList after;
+            for (const QString& line : sim.oLines()) {
+                const QRegularExpressionMatch match = stampOf.match(line);
+                if (match.hasMatch() && match.captured(1).toDouble() / 1000.0 > answeredAt + 20.0)
+                    after << line;
+            }
+            QVERIFY2(answeredAt >= 0.0 && after.size() <= 1, qPrintable(after.join(QLatin1String(" | "))));
+        }
     } else {
         // The work goes on to its end; the window stays, connected.
         QVERIFY2(QTest::qWaitFor([&] { return received(sim) > from + 12; }, 30000),

@@ -1,5 +1,9 @@
 #include "utils/platform/Pause.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QList>
+#include <QPointer>
 #include <QThread>
 #include <QtGlobal>
 
@@ -21,6 +25,39 @@ std::atomic<double>& scaleValue()
     static std::atomic<double> scale{readScale()};
     return scale;
 }
+
+// The pauses of the GUI thread running now, and what waits for their end.
+int g_nPausing = 0;
+struct AfterPauses
+{
+    QPointer<QObject> poContext;
+    std::function<void()> fRun;
+};
+QList<AfterPauses>& oAfterPauses()
+{
+    static QList<AfterPauses> after;
+    return after;
+}
+bool g_bHandOutQueued = false;
+
+void vHandOut()
+{
+    g_bHandOutQueued = false;
+    // A pause begun meanwhile leaves the rest for its end.
+    while (g_nPausing == 0 && !oAfterPauses().isEmpty()) {
+        const AfterPauses next = oAfterPauses().takeFirst();
+        if (next.poContext)
+            next.fRun();
+    }
+}
+
+void vQueueHandOut()
+{
+    if (g_bHandOutQueued || oAfterPauses().isEmpty() || !QCoreApplication::instance())
+        return;
+    g_bHandOutQueued = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &vHandOut, Qt::QueuedConnection);
+}
 } // namespace
 
 double Pause::timeScale()
@@ -39,8 +76,43 @@ int Pause::scaled(int ms)
 void Pause::sleep(int ms)
 {
     const int wait = scaled(ms);
-    if (wait > 0)
+    if (wait <= 0)
+        return;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread()) {
         QThread::msleep(static_cast<unsigned long>(wait));
+        return;
+    }
+    // On the GUI thread the pause keeps the program going: the other windows' timers and the
+    // answers of their channels are served meanwhile (each connection's requests keep their own
+    // pace). The user's input waits until the pause is over, as it waits for a request.
+    QEventLoop loop;
+    QTimer end;
+    end.setSingleShot(true);
+    end.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    end.start(wait);
+    Pause::wait(loop);
+}
+
+void Pause::wait(QEventLoop& loop)
+{
+    ++g_nPausing;
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (--g_nPausing == 0)
+        vQueueHandOut();
+}
+
+bool Pause::bPausing()
+{
+    return g_nPausing > 0;
+}
+
+void Pause::vAfterPauses(QObject* context, std::function<void()> run)
+{
+    oAfterPauses().append(AfterPauses{context, std::move(run)});
+    if (g_nPausing == 0)
+        vQueueHandOut();
 }
 
 void Pause::singleShot(int ms, const QObject* receiver, const char* member)

@@ -5,6 +5,10 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
+class QEventLoop;
+
 namespace Utils {
 namespace Platform {
 
@@ -17,8 +21,18 @@ public:
     static double timeScale();
     // A fixed wait of ms milliseconds, scaled.
     static int scaled(int ms);
-    // Blocks the calling thread for the scaled time (never on the GUI thread while it must react).
+    // Waits the scaled time: another thread is blocked; the GUI thread works its events
+    // meanwhile, the user's input excepted (which waits for the pause's end).
     static void sleep(int ms);
+    // Runs loop on the GUI thread until it is quit, counted as a pause (the user's input waits
+    // for its end): a wait of the GUI thread's own that is no request, as a pause is one.
+    static void wait(QEventLoop& loop);
+    // True while a pause of the GUI thread runs (its caller's code waits below it): what must not
+    // go from under that code (a window) waits for vAfterPauses().
+    static bool bPausing();
+    // Runs run once no pause of the GUI thread runs any more (queued, in the order asked; at once
+    // queued when none runs; not if context is gone). GUI thread only.
+    static void vAfterPauses(QObject* context, std::function<void()> run);
     // A single-shot timer of the scaled interval.
     template <typename Functor>
     static void singleShot(int ms, const QObject* context, Functor functor)

@@ -101,10 +101,7 @@ SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* p
     SessionWork::Hooks hooks;
     hooks.fTimedWork = [this]() { return oTimedWork(); };
     hooks.fStopTimedWork = [this]() { vStopTimedWork(); };
-    hooks.fEnded = [this]() {
-        if (m_bDeleteWhenIdle && !isBusy())
-            deleteLater();
-    };
+    hooks.fEnded = [this]() { vDeleteIfIdle(); };
     // The user chose to stop the work and close: the sub-window closes as its close button
     // closes it (a window released for deletion meanwhile just goes).
     hooks.fCloseDue = [this]() {
@@ -125,10 +122,7 @@ SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* p
                == QMessageBox::Yes;
     };
     m_poWork->vSetHooks(hooks);
-    m_poSender = new ChannelSender(this, m_poWork.get(), [this]() { return poChannel(); }, [this]() {
-        if (m_bDeleteWhenIdle && !isBusy())
-            deleteLater();
-    });
+    m_poSender = new ChannelSender(this, m_poWork.get(), [this]() { return poChannel(); }, [this]() { vDeleteIfIdle(); });
 
     setMinimumSize(850, 500);
 }
@@ -291,7 +285,8 @@ void SensorWindowBase::vSetChannelBaudRate(int rate)
 
 bool SensorWindowBase::isBusy() const
 {
-    return m_poSender->nActive() > 0 || m_poWork->bRunning();
+    // A pause of the GUI thread may be this window's own: its code waits below it.
+    return m_poSender->nActive() > 0 || m_poWork->bRunning() || Utils::Platform::Pause::bPausing();
 }
 
 void SensorWindowBase::vDeleteWhenIdle()
@@ -303,6 +298,25 @@ void SensorWindowBase::vDeleteWhenIdle()
     m_bDeleteWhenIdle = true;
     hide();
     setParent(nullptr);
+    vDeleteIfIdle();
+}
+
+void SensorWindowBase::vDeleteIfIdle()
+{
+    // A request's wait or the work still running: their ends come back here.
+    if (!m_bDeleteWhenIdle || m_poSender->nActive() > 0 || m_poWork->bRunning())
+        return;
+    if (Utils::Platform::Pause::bPausing()) {
+        if (!m_bDeleteAfterPauses) {
+            m_bDeleteAfterPauses = true;
+            Utils::Platform::Pause::vAfterPauses(this, [this]() {
+                m_bDeleteAfterPauses = false;
+                vDeleteIfIdle();
+            });
+        }
+        return;
+    }
+    deleteLater();
 }
 
 void SensorWindowBase::vSetOnline(bool online)

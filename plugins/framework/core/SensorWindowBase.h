@@ -411,6 +411,8 @@ protected:
 
 private:
     TreeBuildPolicy m_oTreePolicy;
+    // A window released for deletion goes once no wait, work or pause of the GUI thread holds it.
+    void vDeleteIfIdle();
     // A number typed beyond a property's limits was refused by its editor: the user is told.
     void vRefuseTypedValue(QtProperty* property, const QString& typed, const QString& minimum, const QString& maximum);
     // A number typed with more decimals than its property holds (none for an integer) was refused.
@@ -455,6 +457,8 @@ private:
     bool m_bUsePropertyIndex = false;
     bool m_bTreeDataHandling = false;
     bool m_bDeleteWhenIdle = false;
+    // Its deletion waits for the end of the GUI thread's pauses.
+    bool m_bDeleteAfterPauses = false;
     std::unique_ptr<SessionWork> m_poWork;
     // A child of the window (null: the window connects without a session).
     DeviceSession* m_poSession = nullptr;

@@ -48,6 +48,11 @@ void IoLinkChangeRules::vAfterTaughtValues(const QString&)
 
 void IoLinkChangeRules::vAfterFactoryReset() {}
 
+bool IoLinkChangeRules::bMarksLocked(int) const
+{
+    return false;
+}
+
 bool IoLinkChangeRules::bReadByReadAll(const QString&) const
 {
     return true;

@@ -22,7 +22,7 @@ namespace Core {
 //    "PC -> Sensor" connect, vAfterWriteAll after a write-all, vApplyRules for every value of the
 //    tree, vApplyLoadedRules after a settings file was loaded, vBeforeTaughtValues /
 //    vAfterTaughtValues around the teach timer's read-back, vAfterFactoryReset after the factory
-//    reset's read-back;
+//    reset's read-back, bMarksLocked for the chart marks the rules keep read-only;
 //  - what the bulk sequences take: bReadByReadAll and bCountedByReadAll (read-all),
 //    bWrittenByWriteAll, oWrittenFirst, oWrittenLast and bMayWriteAll (write-all).
 // Every default changes nothing (a loaded file's and the teach timer's rules are vApplyRules());
@@ -75,6 +75,9 @@ public:
     virtual void vAfterTaughtValues(const QString& startedBy);
     // After the factory reset and its read-back, the live data on again.
     virtual void vAfterFactoryReset();
+    // Whether the family's rules keep the marks of the chart's plot read-only now: a connect that
+    // makes the marks writable leaves those locked. Default: none.
+    virtual bool bMarksLocked(int plot) const;
 
     // == What the bulk sequences take ==
     // Whether read-all reads id, asked when its turn comes (so an entry read before can decide);

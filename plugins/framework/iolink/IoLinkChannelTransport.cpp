@@ -7,10 +7,12 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-IoLinkChannelTransport::IoLinkChannelTransport(const SensorWindowBase* window, std::function<bool()> showUi)
+IoLinkChannelTransport::IoLinkChannelTransport(const SensorWindowBase* window, std::function<bool()> showUi,
+                                               std::function<bool()> beforeRequest)
     : m_poSender(window->channelSender())
     , m_poWindow(window)
     , m_fShowUi(std::move(showUi))
+    , m_fBeforeRequest(std::move(beforeRequest))
 {
 }
 
@@ -29,11 +31,15 @@ bool IoLinkChannelTransport::bShowUi(bool asked) const
 
 bool IoLinkChannelTransport::bSendFrame(const std::string& frame, bool showUi)
 {
+    if (m_fBeforeRequest && !m_fBeforeRequest())
+        return false;
     return m_poSender->bSendFrame(frame, bShowUi(showUi));
 }
 
 QByteArray IoLinkChannelTransport::oSendFrameAndRead(const std::string& frame, double timeoutMs, bool showUi)
 {
+    if (m_fBeforeRequest && !m_fBeforeRequest())
+        return QByteArray();
     return m_poSender->oSendFrameAndRead(frame, std::string(), timeoutMs, bShowUi(showUi));
 }
 

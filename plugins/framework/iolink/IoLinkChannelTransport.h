@@ -17,8 +17,11 @@ class IoLinkChannelTransport : public IoLinkTransport
 {
 public:
     // window: whose channel sender and online state; showUi: whether the window shows the busy
-    // waiter now (it does not while its own progress dialog runs); empty: always.
-    explicit IoLinkChannelTransport(const SensorWindowBase* window, std::function<bool()> showUi = {});
+    // waiter now (it does not while its own progress dialog runs); empty: always. beforeRequest:
+    // the window's step before each request is handed over (its watchdog giving way to its poll):
+    // false when the request is not to go out any more (it counts as unanswered); empty: none.
+    explicit IoLinkChannelTransport(const SensorWindowBase* window, std::function<bool()> showUi = {},
+                                    std::function<bool()> beforeRequest = {});
 
     // The master's connection check on the window's channel (3 s, no busy waiter): true when a
     // well-formed answer of the master's length came back.
@@ -33,6 +36,7 @@ private:
     ChannelSender* m_poSender;
     const SensorWindowBase* m_poWindow;
     std::function<bool()> m_fShowUi;
+    std::function<bool()> m_fBeforeRequest;
 };
 
 } // namespace Core

@@ -79,6 +79,8 @@ SessionPolicy oSessionPolicy(const IoLinkChartWindow::Policy& policy)
     session.oWrite.nSendDelayMs = policy.oWrite.nSendDelayMs;
     session.oTiming.nPollIntervalMs = policy.oTiming.nQueryIntervalMs;
     session.oTiming.nPollMisses = policy.oTiming.nQueryMisses;
+    // The miss after the allowance: the connection check once, and offline whatever it gives.
+    session.oTiming.bCheckWhenGone = true;
     session.oTiming.nResetProgressLength =
         policy.oProgress.nFactoryResetLength > 0 ? policy.oProgress.nFactoryResetLength : IoLinkChartWindow::DefaultProgressLength;
     session.oTiming.nResetReadPauseMs = policy.oTiming.nResetReadPauseMs;
@@ -94,7 +96,9 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     : ChartSensorWindow(sensor, pluginName)
     , m_oExchangeSchedule(schedule)
     , m_oPolicy(policy)
-    , m_oTransport(this, [this]() { return m_bShowProgress; })
+    , m_oTransport(
+          this, [this]() { return m_bShowProgress; },
+          [this]() { return !m_poSession || m_poSession->bGiveWayToPoll(); })
 {
     vSetTreePolicy(policy.oTree);
     IoLinkSessionExchange::Hooks hooks;
@@ -360,7 +364,11 @@ bool IoLinkChartWindow::bProductNameIsId()
 
 IoLinkAnswer::Fetched IoLinkChartWindow::oReadProductName()
 {
-    DeviceSession::PollPause paused(m_poSession);
+    // The watchdog's identification runs between the polls, which go on meanwhile (they are the
+    // master's process-data polls, as the identification's own).
+    std::unique_ptr<DeviceSession::PollPause> paused;
+    if (!m_poSession->bWatchIdentifying())
+        paused = std::make_unique<DeviceSession::PollPause>(m_poSession);
     const double timeout = double(IoLinkExchange::oFetchFrame().size()) * sensor().characterDelay()
                            + sensor().lineDelay() + m_oExchangeSchedule.dAnswerTimeoutMs;
     const IoLinkAnswer::Fetched fetched = oExchange().oReadProductName(timeout);
@@ -445,8 +453,10 @@ void IoLinkChartWindow::vAfterConnectTransfer(bool read)
     if (read && shell.bClearChartOnRead)
         vClearChart();
     if (shell.bThresholdsWritableOnConnect) {
-        for (Utils::ThresholdWindowWidgetUniversal* marks : thresholdWidgets())
-            marks->setReadOnly(false);
+        // Those the family's rules lock stay read-only.
+        const QList<Utils::ThresholdWindowWidgetUniversal*> marks = thresholdWidgets();
+        for (int plot = 0; plot < marks.size(); ++plot)
+            marks.at(plot)->setReadOnly(bMarksLocked(plot));
     }
 }
 

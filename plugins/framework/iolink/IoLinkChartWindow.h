@@ -131,8 +131,9 @@ public:
             int nWritePauseMs = 20;              // after each write of a write-all
             int nRetryPauseMs = 7;               // after each re-read of a read-all or an identification text
             int nReadActionPauseMs = 200;        // before the tool bar's read of every parameter
-            // A read-all counts a read without a usable value as unanswered (the connection check
-            // follows it) and reads it once more at the end; otherwise only the family's retries.
+            // A read-all reads a read without a usable value once more at its end; otherwise only
+            // the family's retries. (Either way only a read nobody answered is followed by the
+            // connection check.)
             bool bRereadFailedReads = false;
             // Write-all gathers the problems of its writes into one message at its end; otherwise
             // each is told at once.
@@ -289,6 +290,12 @@ public:
     // The dialog with `length` steps.
     void vShowProgress(int length) override;
     bool bProgressShown() const;
+    // While the progress dialog of a bulk sequence shows (the read action's, a write-all's, a
+    // settings file's, a factory reset's), its work is not done for the user (its last reads,
+    // the live data it starts): a close asks first, as during the work itself ("Yes" ends the
+    // dialog, and the window closes).
+    QString oTimedWork() const override;
+    void vStopTimedWork() override;
     bool bShowProgress() const { return m_bShowProgress; }
     int nProgressLength() const { return m_nProgressLength; }
     bool bConnectPhase() const { return m_bRestartLiveData; }
@@ -652,6 +659,7 @@ private:
     bool m_bShowProgress = true;
     bool m_bCheckLiveData = false;
     bool m_bProgressStepping = false;
+    bool m_bProgressShowsWork = false;  // the dialog shown is a bulk sequence's (vShowProgress)
     bool m_bAutoConnecting = false;
     bool m_bTellConnected = false;  // the port choice's connect runs (Policy::Connect::bTellsConnected)
     int m_nBulkRuns = 0;

@@ -189,6 +189,8 @@ void IoLinkChartWindow::vShowDataFrameSenderUi(bool show)
 void IoLinkChartWindow::vShowProgress(int length)
 {
     vSetProgressLength(length);
+    // The dialog of a bulk sequence (the read action's, a write-all's, a file's, a reset's).
+    m_bProgressShowsWork = true;
     vShowDataFrameSenderUi(true);
 }
 
@@ -204,8 +206,24 @@ bool IoLinkChartWindow::bProgressShown() const
     return m_poProgressDialog && m_poProgressDialog->isVisible();
 }
 
+QString IoLinkChartWindow::oTimedWork() const
+{
+    if (!bProgressShown() || !m_bProgressShowsWork)
+        return ChartSensorWindow::oTimedWork();
+    const QString shown = work()->oLastWork();
+    return shown.isEmpty() ? SessionWork::oReading() : shown;
+}
+
+void IoLinkChartWindow::vStopTimedWork()
+{
+    ChartSensorWindow::vStopTimedWork();
+    m_bRestartLiveData = false;
+    vEndProgress();
+}
+
 void IoLinkChartWindow::vEndProgress()
 {
+    m_bProgressShowsWork = false;
     m_nProgressLength = m_oPolicy.oShell.nProgressSteps > 0 ? m_oPolicy.oShell.nProgressSteps : DefaultProgressLength;
     if (m_poProgressDialog)
         m_poProgressDialog->hide();

@@ -107,6 +107,9 @@ IoLinkChartWindow::ReadStringsScope::~ReadStringsScope()
 
 bool IoLinkChartWindow::bReadAllParameters()
 {
+    // Every read of it is the window's work, the re-reads at its end and the family's rules after
+    // it too: a close meanwhile asks first.
+    SessionWork::Scope working(work(), SessionWork::oReading());
     BulkScope bulk(this);
     DeviceSession::PollPause paused(m_poSession);
     // Every value is read now: a pending teach read-back has nothing left to do.
@@ -122,10 +125,10 @@ bool IoLinkChartWindow::bReadAllParameters()
         Utils::Platform::Pause::sleep(nReadAllPauseMs(id));
         if (bReadParameter(id, false))
             return SessionBulkRun::Step::Done;
-        if (m_oPolicy.oBulk.bRereadFailedReads) {
+        if (m_oPolicy.oBulk.bRereadFailedReads)
             vQueueRetry(id);
-            return SessionBulkRun::Step::Unanswered;
-        }
+        // Only a read nobody answered is followed by the connection check; an answer the value
+        // could not be taken from says the sensor is there.
         return m_bLastReadMissed ? SessionBulkRun::Step::Unanswered : SessionBulkRun::Step::Failed;
     });
     if (outcome.eEnd == SessionBulkRun::End::Lost || outcome.eEnd == SessionBulkRun::End::Aborted) {
@@ -197,6 +200,9 @@ void IoLinkChartWindow::vReadAllFromToolbar()
     // window is in write mode, so that the next edits go to the sensor at once.
     form()->actionRead->setChecked(false);
     if (isOnline()) {
+        // The read is the window's work from the click on, its pause before the first request
+        // included.
+        SessionWork::Scope working(work(), SessionWork::oReading());
         form()->actionEnable_live_data->setChecked(false);
         enableStatusChecking(false);
         TreeHandlingGuard quiet(this, TreeHandlingGuard::Exit::Connect);

@@ -60,13 +60,10 @@ IoLinkAnswer::Fetched IoLinkExchange::oReadProductName(double fetchTimeoutMs)
 {
     if (m_oSchedule.bIdentityLeadingFetch)
         m_poTransport->bSendFrame(oFetchFrame(), false);
-    bool first = true;
+    // Every frame goes out whatever the answers: the polls (and the connection's check) decide
+    // whether the master is still there.
     for (const std::string& frame : oStartUpFrames()) {
-        // A master that does not take the first frame takes none: each further frame would only
-        // wait out its time-out (eleven identifications of a watchdog would take minutes).
-        if (!m_poTransport->bSendFrame(frame, false) && first)
-            return IoLinkAnswer::Fetched();
-        first = false;
+        m_poTransport->bSendFrame(frame, false);
         vPause(m_oSchedule.nStartUpPauseMs);
     }
     m_poTransport->bSendFrame(IoLinkFrame::oReadParameter(m_oSchedule.nIdentityIndex, 0), false);

@@ -43,7 +43,7 @@ public:
     Written oWrite(const std::string& writeFrame);
     // The master's start-up frames, the read of the identity (at the schedule's index: the product
     // name, 18, unless the family names another) with the schedule's identification polls, and its
-    // fetch, waited for fetchTimeoutMs. Unanswered at once when the first start-up frame is.
+    // fetch, waited for fetchTimeoutMs: every frame whatever the answers.
     IoLinkAnswer::Fetched oReadProductName(double fetchTimeoutMs);
     // 03 51 12 01, 04 73 11 09 03, 02 70 22, 03 70 21 03
     static std::vector<std::string> oStartUpFrames();

@@ -6,6 +6,7 @@
 #include "utils/ProgressBarUi.h"
 #include "utils/platform/Pause.h"
 
+#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 
@@ -26,6 +27,9 @@ DeviceSession::DeviceSession(SessionExchange* exchange, SessionView* view, Sessi
     , m_poSendDelay(new QTimer(this))
     , m_poWatchdog(new QTimer(this))
 {
+    // (Named for the tests that time the device's silence by them.)
+    m_poPollTimer->setObjectName(QStringLiteral("sessionPollTimer"));
+    m_poWatchdog->setObjectName(QStringLiteral("sessionWatchdog"));
     m_poPollTimer->setSingleShot(true);
     m_poPollTimer->setTimerType(Qt::PreciseTimer);
     m_poPollTimer->setInterval(Utils::Platform::Pause::scaled(policy.oTiming.nPollIntervalMs));
@@ -149,8 +153,10 @@ bool DeviceSession::bConnect(SessionView::Direction direction)
         return false;
     m_bOnline = true;
     m_oMisses.vAnswered();
-    if (m_oPolicy.oWatchdog.nPeriodMs > 0)
+    if (m_oPolicy.oWatchdog.nPeriodMs > 0) {
+        vScaleWatchdog();
         m_poWatchdog->start();
+    }
     m_poView->vShowOnline(true);
     const auto stopped = [this]() { return m_poWork && m_poWork->bStopRequested(); };
     if (m_oViewSteps.fTransfer) {
@@ -419,6 +425,8 @@ bool DeviceSession::bReadBack(const QStringList& ids, int pauseMs)
 
 bool DeviceSession::bReadEach(const QList<Read>& reads, QStringList* unread)
 {
+    // The window's work: a close meanwhile asks first.
+    SessionWork::Scope working(m_poWork, SessionWork::oReading());
     PollPause paused(this);
     for (const Read& read : reads) {
         if (!m_bOnline)
@@ -506,6 +514,7 @@ void DeviceSession::vEndPolls()
 {
     m_bPollsEnded = true;
     m_oViewPolls = ViewPolls();
+    vPollEnded();
     vStopPolls();
     // The watch is a poll of its own: it ends with the window's polls.
     m_poWatchdog->stop();
@@ -515,21 +524,30 @@ void DeviceSession::vPoll()
 {
     if (!m_bOnline || !m_bLiveData || m_bPollsEnded || m_nPollPauses > 0)
         return;
-    // No poll slips between the requests of other work; it goes on after it. Nor does it start
-    // inside the wait of any window's request: a poll begun there holds that wait until the poll
-    // ends, and with several windows polling, their polls stack up on each other's waits and the
-    // request below (a connection's reading, for one) may never get its turn again.
+    // No poll slips between the requests of other work; it goes on after it.
     if (m_poWork && m_poWork->bRunning()) {
         vStartPollTimer();
         return;
     }
-    if (Utils::ProgressBarUi::bAnyWaiting()) {
-        // Still timed (the poll is due), and sent as soon as the last wait has ended, in its turn
-        // among the other windows' put-off polls.
+    if (m_oViewPolls.fRequest) {
+        // The view's request is handed to the channel without waiting: it holds no other request's
+        // wait, so it goes out in its turn whatever waits (another window's read, this window's
+        // watchdog); its end times the next one.
+        if (!(m_oViewPolls.fInFlight && m_oViewPolls.fInFlight()))
+            m_oViewPolls.fRequest();
+        return;
+    }
+    if (bOthersWaiting()) {
+        // The session's own poll waits for its answer: it does not start inside the wait of any
+        // window's request or a pause, where it would hold that wait until it ends (with several
+        // windows polling, their polls would stack up on each other's waits and the request
+        // below, a connection's reading for one, might never get its turn again). Still timed
+        // (the poll is due), and sent as soon as the last wait has ended, in its turn among the
+        // other windows' put-off polls.
         vStartPollTimer();
         if (!m_bPollPutOff) {
             m_bPollPutOff = true;
-            Utils::ProgressBarUi::vAfterWaits(this, [this] {
+            vAfterOthersWaiting([this] {
                 m_bPollPutOff = false;
                 if (m_poPollTimer->isActive()) {
                     m_poPollTimer->stop();
@@ -537,12 +555,6 @@ void DeviceSession::vPoll()
                 }
             });
         }
-        return;
-    }
-    if (m_oViewPolls.fRequest) {
-        // The view's request; its end times the next one.
-        if (!(m_oViewPolls.fInFlight && m_oViewPolls.fInFlight()))
-            m_oViewPolls.fRequest();
         return;
     }
     vTakePollReply(m_poExchange->oPoll());
@@ -559,8 +571,46 @@ void DeviceSession::vTakePollReply(const SessionExchange::Reply& reply)
     vTimePoll();
 }
 
+void DeviceSession::vPollAnswered()
+{
+    m_oMisses.vAnswered();
+    vPollEnded();
+}
+
+void DeviceSession::vPollEnded()
+{
+    if (m_poPollEnd)
+        m_poPollEnd->quit();
+}
+
+bool DeviceSession::bGiveWayToPoll()
+{
+    if (!m_bWatchIdentifying)
+        return true;
+    // A poll whose report never comes (its channel gone) holds the identification no longer
+    // than this.
+    constexpr int LongestPollMs = 10000;
+    const QPointer<DeviceSession> self(this);
+    QTimer longest;
+    longest.setSingleShot(true);
+    longest.start(LongestPollMs);
+    while (m_bOnline && !m_bPollsEnded && m_oViewPolls.fInFlight && m_oViewPolls.fInFlight() && longest.isActive()) {
+        QEventLoop loop;
+        connect(&longest, &QTimer::timeout, &loop, &QEventLoop::quit);
+        m_poPollEnd = &loop;
+        // As a pause: no input meanwhile (what the user does waits for the request's own wait),
+        // and another window's sequence that would hold it waits for its end.
+        Utils::Platform::Pause::wait(loop);
+        if (!self)
+            return false;
+        m_poPollEnd = nullptr;
+    }
+    return m_bOnline && !m_bPollsEnded;
+}
+
 bool DeviceSession::bPollMissed(const QString& lostText)
 {
+    vPollEnded();
     // A poll that ends after the session gave the device up (its window closing, the channel
     // let go) is no sign of a lost device: nothing is checked and nothing told.
     if (!m_bOnline || m_bPollsEnded)
@@ -571,7 +621,13 @@ bool DeviceSession::bPollMissed(const QString& lostText)
     // takes the session.
     const QPointer<DeviceSession> self(this);
     const std::function<bool()> lost = m_oViewPolls.fLost;
-    const bool there = lost ? lost() : m_oPolicy.oTiming.bCheckWhenMissed && m_poExchange->bCheckConnection();
+    bool there = false;
+    if (lost)
+        there = lost();
+    else if (m_oPolicy.oTiming.bCheckWhenMissed)
+        there = m_poExchange->bCheckConnection();
+    else if (m_oPolicy.oTiming.bCheckWhenGone)
+        m_poExchange->bCheckConnection();
     if (!self)
         return false;
     if (!there) {
@@ -584,26 +640,71 @@ bool DeviceSession::bPollMissed(const QString& lostText)
     return m_bOnline;
 }
 
+bool DeviceSession::bOthersWaiting()
+{
+    return Utils::ProgressBarUi::bAnyWaiting() || Utils::Platform::Pause::bPausing();
+}
+
+void DeviceSession::vAfterOthersWaiting(std::function<void()> run)
+{
+    // The end of the pause first when one runs: a wait begun after it is put off behind again.
+    if (Utils::Platform::Pause::bPausing())
+        Utils::Platform::Pause::vAfterPauses(this, std::move(run));
+    else
+        Utils::ProgressBarUi::vAfterWaits(this, std::move(run));
+}
+
+void DeviceSession::vScaleWatchdog()
+{
+    // Scaled as the poll timer is, when it is started: a test that connects at a short time
+    // scale and then goes back to the real one watches at the family's real period from then on.
+    m_poWatchdog->setInterval(Utils::Platform::Pause::scaled(m_oPolicy.oWatchdog.nPeriodMs));
+}
+
 void DeviceSession::vWatch()
 {
     if (!m_bOnline || m_bPollsEnded || m_oPolicy.oWatchdog.nPeriodMs <= 0)
         return;
+    vScaleWatchdog();
     if ((m_poWork && m_poWork->bRunning()) || m_poExchange->bBusy()) {
         m_poWatchdog->start();
         return;
     }
+    // Nor inside the wait of any request or a pause (another window's read, or identification):
+    // it would hold them until it has ended, and with many windows connected their
+    // identifications would stack up on each other. It runs once they have ended.
+    if (bOthersWaiting()) {
+        if (!m_bWatchPutOff) {
+            m_bWatchPutOff = true;
+            vAfterOthersWaiting([this] {
+                m_bWatchPutOff = false;
+                vWatch();
+            });
+        }
+        return;
+    }
     // An identification may run a nested event loop: a window closed meanwhile takes the session.
+    // The polls go on between its requests: a device gone silent meanwhile is found by them, and
+    // the identifications end with the connection.
     const QPointer<DeviceSession> self(this);
     bool other = false;
-    for (int attempt = 0; attempt < m_oPolicy.oWatchdog.nIdentifications; ++attempt) {
+    bool matched = false;
+    m_bWatchIdentifying = true;
+    for (int attempt = 0; attempt < m_oPolicy.oWatchdog.nIdentifications && !matched; ++attempt) {
         const SessionExchange::Identity identity = m_poExchange->eIdentify();
-        if (!self || !m_bOnline)
+        if (!self)
             return;
-        if (identity == SessionExchange::Identity::Matches) {
-            m_poWatchdog->start();
-            return;
-        }
+        if (!m_bOnline)
+            break;
+        matched = identity == SessionExchange::Identity::Matches;
         other = other || identity == SessionExchange::Identity::Other;
+    }
+    m_bWatchIdentifying = false;
+    if (!m_bOnline)
+        return;
+    if (matched) {
+        m_poWatchdog->start();
+        return;
     }
     vGoOfflineLost(other, m_fWatchLostText ? m_fWatchLostText() : other ? oNoMatchText() : oLostText());
 }
@@ -623,6 +724,7 @@ void DeviceSession::vSetWatching(bool on)
 
 void DeviceSession::vStop()
 {
+    vPollEnded();
     vStopPolls();
     m_poWatchdog->stop();
     m_oPending.clear();

@@ -17,6 +17,7 @@
 #include <functional>
 #include <utility>
 
+class QEventLoop;
 class QTimer;
 
 namespace CorvelSensorPlugin {
@@ -230,7 +231,7 @@ public:
     // polls do, with the policy's check when missed (or the view's step for a lost device). False
     // when the device counts as gone: the session is then offline, told lostText once (empty:
     // oLostText()).
-    void vPollAnswered() { m_oMisses.vAnswered(); }
+    void vPollAnswered();
     bool bPollMissed(const QString& lostText = QString());
     // The end of one poll, the session's own or a view's request answered asynchronously: done,
     // its data to the view and the allowance refilled; otherwise a miss (as bPollMissed()). The
@@ -249,6 +250,15 @@ public:
     void vSetWatching(bool on);
     // The watchdog's timer (its interval the policy's period), for a view that names it.
     QTimer* poWatchdogTimer() const { return m_poWatchdog; }
+    // The watchdog's check identifies the device now: its requests go between the polls, which
+    // go on meanwhile (a transaction of its own pauses no poll).
+    bool bWatchIdentifying() const { return m_bWatchIdentifying; }
+    // Before each request of the watchdog's identification: the view's poll in flight ends first
+    // (its answer taken, or its miss counted, the device lost and told perhaps), so that the polls
+    // find a device gone silent whether the watchdog is due or not. False when the request is not
+    // to go out: nothing of the identification goes out once the session is offline. Outside the
+    // watchdog's identification nothing is waited for (true).
+    bool bGiveWayToPoll();
     // The watchdog's offline message in the view's words, told whatever answered (another device
     // or none); empty: the session's ("does not match" or "did not respond").
     void vSetWatchLostText(std::function<QString()> text) { m_fWatchLostText = std::move(text); }
@@ -374,6 +384,15 @@ private:
     void vStartPollTimer();
     // The poll timer and the live display stop.
     void vStopPolls();
+    // The watchdog's period at the time scale in force now (for its next start).
+    void vScaleWatchdog();
+    // A poll of the view has ended (or the polls have): a request giving way to it goes on.
+    void vPollEnded();
+    // A request of any window waits for its answer, or a pause of the GUI thread runs: a
+    // sequence that waits itself (the session's own poll, the watchdog's check) would hold them.
+    static bool bOthersWaiting();
+    // run once no request waits and no pause runs any more (queued; not once the session is gone).
+    void vAfterOthersWaiting(std::function<void()> run);
 
     SessionExchange* m_poExchange;
     SessionView* m_poView;
@@ -393,6 +412,11 @@ private:
     bool m_bPollsEnded = false;
     // A poll put off while a wait runs is to be sent once the waits have ended.
     bool m_bPollPutOff = false;
+    bool m_bWatchIdentifying = false;
+    // The watchdog's check put off while others wait, to run once they have ended.
+    bool m_bWatchPutOff = false;
+    // The wait of a request giving way to the poll in flight (bGiveWayToPoll).
+    QEventLoop* m_poPollEnd = nullptr;
     std::function<QString()> m_fWatchLostText;
     std::function<void(bool other)> m_fLostTold;
     std::function<QString()> m_fNotFoundText;

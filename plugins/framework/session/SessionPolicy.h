@@ -46,6 +46,10 @@ struct SessionPolicy
         // The miss after the allowance first checks the connection: a device that still answers
         // stays, with the allowance full again.
         bool bCheckWhenMissed = false;
+        // Otherwise the miss after the allowance takes the device offline whatever follows, after
+        // one connection check of its master (sent while the connection is still there; its
+        // answer keeps nothing online).
+        bool bCheckWhenGone = false;
         int nResetProgressLength = 1000;    // progress steps of a factory reset
         int nResetReadPauseMs = 100;        // after a factory reset, before its read-back
         // A factory reset the device did not confirm is only told: no pause, no read-back.

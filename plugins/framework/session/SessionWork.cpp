@@ -9,8 +9,11 @@ SessionWork::Scope::Scope(SessionWork* work, const QString& what)
     : m_poWork(work)
     , m_poOwner(work ? work->m_poOwner : nullptr)
 {
-    if (m_poWork)
-        m_poWork->m_oRunning.append(what);
+    if (!m_poWork)
+        return;
+    if (m_poWork->m_oRunning.isEmpty())
+        m_poWork->m_oLastWork = what;
+    m_poWork->m_oRunning.append(what);
 }
 
 SessionWork::Scope::~Scope()

@@ -67,6 +67,8 @@ public:
     void vAddTeachTimer(QTimer* timer);
     // Work on the stack is running.
     bool bRunning() const { return !m_oRunning.isEmpty(); }
+    // The name of the outermost work that ran last (kept once it has ended; empty before any).
+    QString oLastWork() const { return m_oLastWork; }
     // The user chose to stop the running work to close the window: each step of work ends it.
     bool bStopRequested() const { return m_bClosing; }
     // The user ended the wait for one of the work's requests (the busy pop-up's Escape): the
@@ -95,6 +97,7 @@ private:
     Hooks m_oHooks;
     QList<QPointer<QTimer>> m_oTeachTimers;
     QStringList m_oRunning;
+    QString m_oLastWork;
     bool m_bClosing = false;
     bool m_bCancelled = false;
     bool m_bCloseQueued = false;

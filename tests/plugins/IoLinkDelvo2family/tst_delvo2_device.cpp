@@ -352,13 +352,14 @@ void TestDelvo2Device::thirdMissedStatusAnswerDisconnects()
     QVERIFY(prompts.first().contains(QLatin1String("did not respond")));
     QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
     QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
-    // Three status requests went unanswered before the window gave up; nothing followed.
+    // Three status requests went unanswered before the window gave up; the one connection check
+    // followed, and nothing more.
     const QStringList log = bench.process.oLines();
     const int silent = log.indexOf(QStringLiteral("SILENT"));
     QVERIFY(silent > 0);
     QStringList unanswered = log.mid(silent - 1).filter(QRegularExpression(QStringLiteral("^RX ")));
     const QString poll = QStringLiteral("RX 02 70 22 OK");
-    QCOMPARE(unanswered, (QStringList{poll, poll, poll}));
+    QCOMPARE(unanswered, (QStringList{poll, poll, poll, QStringLiteral("RX 03 51 12 01 OK")}));
 }
 
 void TestDelvo2Device::progressFormEndsTheBusyPhase()

@@ -1,13 +1,23 @@
-// The output rules and the process-data decoding of the three laser plug-ins, without a window:
-// what the pin functions do to each other, which entries each output shows, the custom fields,
-// and the measured value and status byte each layout takes from the poll's answer.
+// The output rules and the process-data decoding of the three laser plug-ins: what the pin
+// functions do to each other, which entries each output shows, the custom fields (and what the
+// chart of a connected window lets the user do with the threshold they lock), and the measured
+// value and status byte each layout takes from the poll's answer.
+#include "../BusyWaitsProgram.h"
+#include "MarkPointerDrag.h"
+#include "TreeHands.h"
 #include "plugins/IoLinkHobraGroup/protocol/HobraOutputRules.h"
 #include "plugins/IoLinkHobraGroup/protocol/HobraProcessData.h"
+#include "utils/charts/PlotMarkerBase.h"
 
 #include <QMap>
 #include <QtTest>
 
+#include <memory>
+#include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
+
 using namespace CorvelSensorPlugin::Core;
+using namespace TestBusyWaitsSupport;
 
 Q_DECLARE_METATYPE(HobraOutputRules::Variant)
 Q_DECLARE_METATYPE(HobraProcessData::Layout)
@@ -34,12 +44,113 @@ QStringList shownOf(const HobraOutputRules::Plan& plan, const QStringList& ids)
     return result;
 }
 
+// The program with NSL 200-C behind a simulated master in each answer form.
+struct NessaProgram
+{
+    QTemporaryDir files;
+    Program program;
+    static QStringList forms() { return {QStringLiteral("flagged"), QStringLiteral("plain")}; }
+
+    bool bStart(QString* problem)
+    {
+        QStringList entries;
+        for (const QString& form : forms()) {
+            const QString folder = files.path() + QLatin1Char('/') + form;
+            QDir().mkpath(folder);
+            const QString device = SimProcess::oDeviceFileWith(QStringLiteral("nessa-laser.json"), folder, {{"answerForm", form}});
+            if (device.isEmpty())
+                return false;
+            entries << QStringLiteral("%1=Nessa:--device %2 --model \"NSL 200-C\"").arg(form, device);
+        }
+        return program.bStart(entries, problem);
+    }
+};
+
+// The chart's threshold of a connected NSL 200-C whose switching source the simulator holds
+// (source): opened from the device tree, connected "Sensor -> PC" through the port list and the
+// direction dialog, then the middle mark dragged by the pointer over the plot's whole height. A
+// source of 0 (the tree's threshold locked) sends nothing and moves neither the mark nor the
+// tree; another source writes the value at the release.
+void vCheckTheChartsThreshold(NessaProgram& nessa, int source)
+{
+    Program& program = nessa.program;
+    for (const QString& form : NessaProgram::forms()) {
+        SimProcess& sim = program.sim(form);
+        QVERIFY(bKnob(sim, QStringLiteral("set 75 0 %1").arg(source, 2, 16, QLatin1Char('0'))));
+        const Row& each = row(QStringLiteral("Nessa"));
+        QPointer<QMdiSubWindow> sub =
+            poOpenFromDeviceTree(program.window.get(), QLatin1String(each.family), QStringLiteral("NSL 200-C"));
+        QVERIFY(sub);
+        QPointer<QWidget> window = sub->widget();
+        QString problem;
+        QVERIFY2(AllFamilies::bConnect(each, window, sim, &problem), qPrintable(problem + program.told.join(QLatin1String(" | "))));
+        QVERIFY2(program.told.isEmpty(), qPrintable(program.told.join(QLatin1String(" | "))));
+        const TreeHands hands = TreeHands::of(window);
+        QtProperty* threshold = hands.property(QStringLiteral("SwitchingThresholdA1"));
+        QVERIFY(threshold);
+        QCOMPARE(threshold->isEnabled(), source != 0);
+        // The threshold's line: the one mark the plot shows.
+        QList<Utils::PlotMarkerBase*> shownMarks;
+        for (Utils::PlotMarkerBase* mark : window->findChildren<Utils::PlotMarkerBase*>()) {
+            if (mark->isVisible())
+                shownMarks << mark;
+        }
+        QCOMPARE(shownMarks.size(), 1);
+        Utils::PlotMarkerBase* line = shownMarks.first();
+        QwtPlot* plot = nullptr;
+        for (QWidget* up = line->parentWidget(); up && !plot; up = up->parentWidget())
+            plot = qobject_cast<QwtPlot*>(up);
+        QVERIFY(plot);
+        const double before = line->value();
+        const QString shown = threshold->valueText();
+        QCOMPARE(before, threshold->valueText().toDouble());
+        const int from = int(sim.oLines().size());
+        // From the line up over the whole canvas.
+        QVERIFY(MarkPointerDrag::bDrag(plot, before, -plot->canvas()->height(), 0.5, 6));
+        const int released = int(sim.oLines().size());
+        const QRegularExpression write(QStringLiteral("^RX 07 .. 24 1E 00 00 .. .. OK"));
+        if (source == 0) {
+            // Nothing goes out for longer than the send delay: the drag was not taken at all. The
+            // polls after the release, each after its own pause on the same event loop, say that
+            // time has passed however busy the machine is.
+            QTest::qWait(1500);
+            QTRY_VERIFY_WITH_TIMEOUT(sim.oLines().mid(released).filter(QRegularExpression(QStringLiteral("^RX "))).size() >= 12,
+                                     60000);
+            QVERIFY2(sim.oLines().mid(from).filter(write).isEmpty(), qPrintable(sim.oLines().mid(from).join(QLatin1String(" | "))));
+            QCOMPARE(line->value(), before);
+            QCOMPARE(threshold->valueText(), shown);
+        } else {
+            QTRY_VERIFY2_WITH_TIMEOUT(sim.oLines().mid(from).filter(write).size() == 1,
+                                      qPrintable(sim.oLines().mid(from).join(QLatin1String(" | "))), 15000);
+            QVERIFY(bWaitWhileUpdating(30000));
+            QVERIFY(line->value() > before);
+            QVERIFY(threshold->valueText().toDouble() > before);
+            QCOMPARE(sim.oLines().mid(from).filter(write).size(), 1);
+        }
+        QVERIFY(program.bCloseAll());
+        program.told.clear();
+    }
+}
+
 } // namespace
 
 class tst_hobragroup_rules : public QObject
 {
     Q_OBJECT
+private:
+    std::unique_ptr<NessaProgram> m_poNessa;
+
 private slots:
+    void cleanup()
+    {
+        // A case that failed half-way leaves no window connected behind it.
+        if (m_poNessa) {
+            QVERIFY(m_poNessa->program.bCloseAll());
+            m_poNessa->program.told.clear();
+        }
+    }
+    void cleanupTestCase() { m_poNessa.reset(); }
+
     // The conflicts of the pin functions, and the entries each output then shows.
     void pinFunctions_data()
     {
@@ -128,16 +239,18 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("hidden");
         QTest::addColumn<bool>("thresholdEnabled");
+        // Also on the chart of a connected window, in both answer forms of its master.
+        QTest::addColumn<bool>("onChart");
         const auto nessa = HobraOutputRules::Variant::Nessa;
         QTest::newRow("Nessa custom, no source") << nessa << true << 0 << QStringList{"SOURCESWITCHING", "NONCA2"}
                                                  << QStringList{"TeachLoked", "NFC", "TEACHBUTTON1", "SwitchingThresholdA2"}
-                                                 << false;
+                                                 << false << true;
         QTest::newRow("Nessa custom, source") << nessa << true << 1 << QStringList{"SOURCESWITCHING"}
-                                              << QStringList{"TeachLoked", "NFC"} << true;
+                                              << QStringList{"TeachLoked", "NFC"} << true << true;
         QTest::newRow("Nessa plain") << nessa << false << 0 << QStringList{"TeachLoked", "NFC", "TEACHBUTTON1"}
-                                     << QStringList{"SOURCESWITCHING"} << true;
+                                     << QStringList{"SOURCESWITCHING"} << true << false;
         QTest::newRow("Mehlo plain") << HobraOutputRules::Variant::Mehlo << false << 0 << QStringList{"NFC"}
-                                     << QStringList{"SOURCESWITCHING"} << true;
+                                     << QStringList{"SOURCESWITCHING"} << true << false;
     }
     void customFields()
     {
@@ -164,6 +277,15 @@ private slots:
         }
         QCOMPARE(enabled, thresholdEnabled);
         QCOMPARE(plan.bMarksLockedBySource, custom && source == 0);
+        QFETCH(bool, onChart);
+        if (!onChart)
+            return;
+        if (!m_poNessa) {
+            m_poNessa = std::make_unique<NessaProgram>();
+            QString problem;
+            QVERIFY2(m_poNessa->bStart(&problem), qPrintable(problem));
+        }
+        vCheckTheChartsThreshold(*m_poNessa, source);
     }
 
     // The test entries follow the test mode; the test result is never editable.

@@ -12,11 +12,13 @@
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/fluid/FluidUnits.h"
 #include "utils/charts/ValueOverTime.h"
+#include "utils/platform/Pause.h"
 
 #include <QAction>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
@@ -204,6 +206,17 @@ private slots:
         QCOMPARE(bench.window->chart()->getData(0)->size(), samples);
         QVERIFY(bench.window->isOnline());
 
+        // The master falls silent right after an identification, at the window's real pace: the
+        // watchdog's next one is a whole period away, and the polls alone find the master gone.
+        struct RealPace
+        {
+            const double dScale = Utils::Platform::Pause::timeScale();
+            RealPace() { Utils::Platform::Pause::setTimeScale(1.0); }
+            ~RealPace() { Utils::Platform::Pause::setTimeScale(dScale); }
+        } realPace;
+        QTimer* watchdog = bench.window->findChild<QTimer*>(QStringLiteral("sessionWatchdog"));
+        QVERIFY(watchdog);
+        QVERIFY(bench.bRunUntil([&]() { return watchdog->interval() == 19000 && watchdog->remainingTime() > 18000; }, 30000));
         from = bench.nFramesReceived();
         const int told = messages(prompts).size();
         QVERIFY(bench.bCommand("silentafter 0"));

@@ -84,6 +84,24 @@ inline int runAt(const QStringList& frames, const QStringList& wanted, int from 
     return -1;
 }
 
+// Where `wanted` follows in `frames` in its order from `from` on, other frames between its own
+// (the process-data polls that go on meanwhile); -1 when it does not.
+inline int runInOrderAt(const QStringList& frames, const QStringList& wanted, int from = 0)
+{
+    for (int start = from; start < frames.size(); ++start) {
+        if (wanted.isEmpty() || frames.at(start) != wanted.first())
+            continue;
+        int next = 1;
+        for (int i = start + 1; i < frames.size() && next < wanted.size(); ++i) {
+            if (frames.at(i) == wanted.at(next))
+                ++next;
+        }
+        if (next == wanted.size())
+            return start;
+    }
+    return -1;
+}
+
 // The write frames (master command 0x24) among `frames`.
 inline QStringList writes(const QStringList& frames)
 {

@@ -306,9 +306,10 @@ private slots:
         QVERIFY(bench.bStartWith({}));
         QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
-        // A check while connected: the start-up and the product ID again, the window stays.
+        // A check while connected: the start-up and the product ID again (the polls go on between
+        // its frames), the window stays.
         int from = bench.nReceived();
-        QVERIFY2(bench.bRunUntil([&]() { return runAt(bench.received(from), startUp()) >= 0; }, 10000),
+        QVERIFY2(bench.bRunUntil([&]() { return runInOrderAt(bench.received(from), startUp()) >= 0; }, 10000),
                  qPrintable(bench.received(from).join(" | ")));
         QVERIFY(bench.window->isOnline());
         const int before = messages(prompts).size();

@@ -154,7 +154,8 @@ void TestVestoxLWindow::silentPolls()
     }
     QVERIFY(bench.bCommand("silent 1"));
     QVERIFY(Bench::bRunUntil([&] { return !bench.window->isOnline(); }, 20000));
-    // Three requests unanswered (the frames logged after the knob), then nothing more; one warning.
+    // Three requests unanswered (the frames logged after the knob), then the one connection check
+    // and nothing more; one warning.
     auto unanswered = [&] {
         const QStringList lines = bench.process.oLines();
         int after = -1;
@@ -164,9 +165,9 @@ void TestVestoxLWindow::silentPolls()
         }
         return after < 0 ? -1 : lines.mid(after).filter(QRegularExpression(QStringLiteral("^RX "))).size();
     };
-    QCOMPARE(unanswered(), 3);
+    QCOMPARE(unanswered(), 4);
     Bench::bRunUntil([] { return false; }, 300);
-    QCOMPARE(unanswered(), 3);
+    QCOMPARE(unanswered(), 4);
     QCOMPARE(prompts().filter(warning).size(), 1);
 }
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -64,6 +65,7 @@ private slots:
     void observableCopyAndAssign();
     void observerMayDetachWhileNotified();
     void pauseScales();
+    void pauseServesTheOtherTimers();
     void extraPorts_data();
     void extraPorts();
     void promptGoesThroughHandler();
@@ -175,6 +177,42 @@ void TestPlatform::pauseScales()
     Utils::Platform::Pause::singleShot(1000, this, [&fired] { fired = true; });
     QTRY_VERIFY_WITH_TIMEOUT(fired, 5000);
     QVERIFY(t.elapsed() < 900);
+}
+
+// A pause on the GUI thread lasts its scaled time while the program goes on: a timer of another
+// window fires meanwhile at its own pace. On another thread the pause holds that thread alone.
+void TestPlatform::pauseServesTheOtherTimers()
+{
+    int fired = 0;
+    QTimer other;
+    other.setInterval(10);
+    connect(&other, &QTimer::timeout, this, [&fired] { ++fired; });
+    other.start();
+    QElapsedTimer t;
+    t.start();
+    Utils::Platform::Pause::sleep(3000);  // 300 ms at the test scale
+    const qint64 took = t.elapsed();
+    other.stop();
+    QVERIFY2(took >= 295, qPrintable(QString::number(took)));
+    QVERIFY2(fired >= 5, qPrintable(QString::number(fired)));
+
+    int firedInThread = 0;
+    qint64 tookInThread = 0;
+    QThread* worker = QThread::create([&] {
+        QTimer own;
+        own.setInterval(10);
+        QObject::connect(&own, &QTimer::timeout, [&firedInThread] { ++firedInThread; });
+        own.start();
+        QElapsedTimer inThread;
+        inThread.start();
+        Utils::Platform::Pause::sleep(1000);
+        tookInThread = inThread.elapsed();
+    });
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    delete worker;
+    QVERIFY2(tookInThread >= 95, qPrintable(QString::number(tookInThread)));
+    QCOMPARE(firedInThread, 0);  // that thread's own events wait: nothing of it runs meanwhile
 }
 
 void TestPlatform::extraPorts_data()

@@ -198,6 +198,11 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
         g_bHoldLog = false;
     else if (verb == QLatin1String("stamps"))
         g_bStamps = value != 0;
+    else if (verb == QLatin1String("clock") && words.size() == 1) {
+        // The clock of the stamps, now: a test puts the stamps on its own clock with it.
+        vLog(QStringLiteral("CLOCK %1").arg(m_oClock.nsecsElapsed() / 1000));
+        return true;
+    }
     else if (verb == QLatin1String("hangup"))
         vHangUp();
     else if (verb == QLatin1String("raw") && words.size() > 1)  // bytes to the program as they are
@@ -230,6 +235,9 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
     } else if (verb == QLatin1String("texterror") && (words.size() == 3 || words.size() == 4)) {
         const SimDeviceModel::Address address(words.at(1).toInt(), words.at(2).toInt());
         m_oTextErrors.insert(address, words.size() == 4 ? words.at(3).toInt() : 1);
+    } else if (verb == QLatin1String("emptytext") && (words.size() == 3 || words.size() == 4)) {
+        const SimDeviceModel::Address address(words.at(1).toInt(), words.at(2).toInt());
+        m_oEmptyTexts.insert(address, words.size() == 4 ? words.at(3).toInt() : 1);
     } else if (verb == QLatin1String("refusal") && words.size() == 2
                && QStringList{"both", "result", "fetch"}.contains(words.at(1))) {
         m_bRefusalInResult = words.at(1) != QLatin1String("fetch");
@@ -450,6 +458,12 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
                 m_oReadValue = QByteArray("\x16\x01", 2);
                 if (--text.value() <= 0)
                     m_oTextErrors.erase(text);
+            }
+            auto empty = m_oEmptyTexts.find(address());
+            if (empty != m_oEmptyTexts.end()) {
+                m_oReadValue.clear();
+                if (--empty.value() <= 0)
+                    m_oEmptyTexts.erase(empty);
             }
         }
         return oAnswerFrame(0x26, QByteArray());

@@ -43,6 +43,8 @@
 // a model without the service form tells it in the write result).
 // "texterror INDEX SUB [COUNT]": the next COUNT reads (default 1) of the address answer the value
 // 16 01, a sensor's text answer before it has its text ready (every model).
+// "emptytext INDEX SUB [COUNT]": the next COUNT reads (default 1) of the address fetch an empty
+// text: the fetch's answer carries no value byte (a model without the service form).
 // A model with a restart index (SimDeviceModel.h) logs "RESTART" for a restart write and answers
 // nothing ("RESTARTING") for its silent time after the fetch of that write's answer.
 // "restartsilent MS" changes the silent time of a restart;
@@ -145,6 +147,7 @@ private:
     QMap<SimDeviceModel::Address, QPair<int, int>> m_oReadErrors;  // code, reads left
     QMap<SimDeviceModel::Address, QPair<int, int>> m_oWriteErrors; // code, writes left
     QMap<SimDeviceModel::Address, int> m_oTextErrors;               // reads left
+    QMap<SimDeviceModel::Address, int> m_oEmptyTexts;               // reads left
     bool m_bRefusalInResult = true;
     bool m_bRefusalInFetch = true;
     int m_nSilentAfter = -1;  // frames still answered (-1: no limit)

@@ -10,7 +10,7 @@
 // and answer is logged after it ("RX <hex> OK|BAD-CHECKSUM|...", "TX <hex>"). Lines on
 // standard input change the knobs while it runs: "delay MS", "split N", "silent 0|1",
 // "badck 0|1", "raw HEX" (send bytes as they are), "hangup", "holdlog 0|1" (keep the log
-// lines back until 0 writes them), "stamps 0|1" (received frames' lines end in " T<us>"),
+// lines back until 0 writes them), "stamps 0|1" (received frames' lines end in " T<us>"), "clock" (logs "CLOCK <us>", the stamps' clock now),
 // "quit", and the knobs of
 // service-form devices (IoLinkMasterSim.h).
 #include "IoLinkMasterSim.h"

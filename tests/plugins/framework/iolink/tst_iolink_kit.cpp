@@ -369,23 +369,32 @@ void TestIoLinkKit::productNameRead()
     QCOMPARE(frames, expected);
 }
 
-// A silent master: the product-name read ends after its first start-up frame, unanswered,
-// instead of waiting out the time-out of every further frame.
-void TestIoLinkKit::productNameReadEndsAtASilentMaster()
+// A silent master: the product-name read sends every frame of its sequence whatever the answers
+// (the polls, not the identification, tell that the master is gone), and gives no value.
+void TestIoLinkKit::productNameReadGoesOnAtASilentMaster()
 {
     Master master;
     QVERIFY(master.bStart());
     QVERIFY(master.bCommand("silent 1"));
-    IoLinkExchange exchange(master.transport.get(), serviceSchedule());
+    const IoLinkSchedule schedule = serviceSchedule();
+    IoLinkExchange exchange(master.transport.get(), schedule);
     const IoLinkAnswer::Fetched fetched = exchange.oReadProductName(2000.0);
     QVERIFY(!fetched.bOk());
+    QStringList expected;
+    for (const std::string& frame : IoLinkExchange::oStartUpFrames())
+        expected << QString::fromLatin1(QByteArray::fromStdString(frame).toHex(' ').toUpper());
+    expected << QString::fromLatin1(QByteArray::fromStdString(IoLinkFrame::oReadParameter(schedule.nIdentityIndex, 0)).toHex(' ').toUpper());
+    for (int poll = 0; poll < schedule.nIdentityPolls; ++poll)
+        expected << QStringLiteral("02 70 22");
+    expected << QStringLiteral("02 73 27");
     // Every frame of the read went out before it returned; the master has logged them all
     // once it has taken a command given after them.
     QVERIFY(master.bCommand("silent 0"));
-    QTRY_VERIFY(!master.process.oLines(QStringLiteral("RX ")).isEmpty());
     const QStringList lines = master.process.oLines(QStringLiteral("RX "));
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().startsWith(QLatin1String("RX 03 51 12 01")), qPrintable(lines.first()));
+    QStringList frames;
+    for (const QString& line : lines)
+        frames << line.mid(3, line.lastIndexOf(QLatin1Char(' ')) - 3);
+    QCOMPARE(frames, expected);
 }
 
 QTEST_MAIN(TestIoLinkKit)

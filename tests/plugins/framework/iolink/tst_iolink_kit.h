@@ -116,7 +116,7 @@ private slots:
     void extraPollsBeforeTheFetch();
     void productNameRead_data();
     void productNameRead();
-    void productNameReadEndsAtASilentMaster();
+    void productNameReadGoesOnAtASilentMaster();
     void productNameReadPauses();
     void unansweredWritesAreResent_data();
     void unansweredWritesAreResent();

@@ -52,7 +52,6 @@ void TestIoLinkExamples::thirdMissedPollGoesOffline()
     // offline with one connection check: the identification that had begun and that check, not a
     // watchdog's eleven identifications.
     const QStringList frames = bench.framesReceived(from);
-    const bool asThePartSays = frames.count(QStringLiteral("02 22")) >= 3 && frames.count(QStringLiteral("03 12 01")) <= 3;
-    QEXPECT_FAIL("", "the third missed poll disconnects: mended on its own branch", Continue);
-    QVERIFY2(asThePartSays, qPrintable(frames.join(QStringLiteral(" | "))));
+    const bool thirdPollDecides = frames.count(QStringLiteral("02 22")) >= 3 && frames.count(QStringLiteral("03 12 01")) <= 3;
+    QVERIFY2(thirdPollDecides, qPrintable(frames.join(QStringLiteral(" | "))));
 }
