@@ -140,7 +140,9 @@ void TestIoLinkFamilies::familyWindowOnItsDevice()
     {
         Language language;
         QList<ShownTexts::Text> english;
-        QSet<QString> fixed = ShownTexts::oDeviceTexts(copied) + catalogueSources(family, true);
+        QSet<QString> fixed =
+            ShownTexts::oDeviceTexts(copied)
+            + ShownTexts::oCatalogueKept(qEnvironmentVariable("KALVIO_BIN_DIR") + QLatin1Char('/') + family + QStringLiteral(".xml"));
         fixed << model << port;
         for (const QString& code : {QStringLiteral("en"), QStringLiteral("de")}) {
             language.vSwitch(code);

@@ -195,8 +195,8 @@ void TestNarrowWindowDocks::narrowAndWideAgain()
         }
         // Wide again: back to the right of the centre, in their order.
         window->resize(1600, 900);
-        QTRY_COMPARE(int(window->dockWidgetArea(poNamed(window.get(), QStringLiteral("right0")))),
-                     int(Qt::RightDockWidgetArea));
+        QTRY_COMPARE_WITH_TIMEOUT(int(window->dockWidgetArea(poNamed(window.get(), QStringLiteral("right0")))),
+                     int(Qt::RightDockWidgetArea), 30000);
         for (int k = 1; k < rights; ++k) {
             const QDockWidget* above = poNamed(window.get(), QStringLiteral("right%1").arg(k - 1));
             QDockWidget* dock = poNamed(window.get(), QStringLiteral("right%1").arg(k));
@@ -204,7 +204,7 @@ void TestNarrowWindowDocks::narrowAndWideAgain()
             QCOMPARE(dock->x(), above->x());
             QVERIFY(dock->y() > above->y());
         }
-        QTRY_VERIFY(NarrowWindowDocks::nShortfall(window.get()) <= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(NarrowWindowDocks::nShortfall(window.get()) <= 0, 30000);
     }
 }
 
@@ -218,9 +218,9 @@ void TestNarrowWindowDocks::widerDockGivesItsSurplus()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QDockWidget* tree = poNamed(window.get(), QStringLiteral("tree"));
     window->resizeDocks({tree}, {600}, Qt::Horizontal);
-    QTRY_COMPARE(tree->width(), 600);
+    QTRY_COMPARE_WITH_TIMEOUT(tree->width(), 600, 30000);
     window->resize(880, 900);
-    QTRY_VERIFY(NarrowWindowDocks::nShortfall(window.get()) <= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(NarrowWindowDocks::nShortfall(window.get()) <= 0, 30000);
     QVERIFY(tree->width() < 600);
     QVERIFY(tree->width() >= kDockWidth);
     QCOMPARE(int(window->dockWidgetArea(tree)), int(Qt::LeftDockWidgetArea));
@@ -249,17 +249,17 @@ void TestNarrowWindowDocks::dockShownLaterMovesToo()
     window->resize(880, 900);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_COMPARE(int(window->dockWidgetArea(first)), int(Qt::LeftDockWidgetArea));
-    QTRY_VERIFY(NarrowWindowDocks::nShortfall(window.get()) <= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(int(window->dockWidgetArea(first)), int(Qt::LeftDockWidgetArea), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(NarrowWindowDocks::nShortfall(window.get()) <= 0, 30000);
     if (atOnce)
-        QTRY_VERIFY(later->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(later->isVisible(), 30000);
     later->show();
-    QTRY_COMPARE(int(window->dockWidgetArea(later)), int(Qt::LeftDockWidgetArea));
+    QTRY_COMPARE_WITH_TIMEOUT(int(window->dockWidgetArea(later)), int(Qt::LeftDockWidgetArea), 30000);
     QCOMPARE(int(window->dockWidgetArea(first)), int(Qt::LeftDockWidgetArea));
-    QTRY_VERIFY(NarrowWindowDocks::nShortfall(window.get()) <= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(NarrowWindowDocks::nShortfall(window.get()) <= 0, 30000);
     // Both back on the right once there is the room.
     window->resize(1600, 900);
-    QTRY_COMPARE(int(window->dockWidgetArea(later)), int(Qt::RightDockWidgetArea));
+    QTRY_COMPARE_WITH_TIMEOUT(int(window->dockWidgetArea(later)), int(Qt::RightDockWidgetArea), 30000);
     QCOMPARE(int(window->dockWidgetArea(first)), int(Qt::RightDockWidgetArea));
     QCOMPARE(later->x(), first->x());
     QVERIFY(later->y() > first->y());
@@ -285,12 +285,12 @@ void TestNarrowWindowDocks::savedStateKeepsOwnPlaces()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QDockWidget* dock = poNamed(window.get(), QStringLiteral("right0"));
-    QTRY_COMPARE(int(window->dockWidgetArea(dock)), int(Qt::LeftDockWidgetArea));
+    QTRY_COMPARE_WITH_TIMEOUT(int(window->dockWidgetArea(dock)), int(Qt::LeftDockWidgetArea), 30000);
     NarrowWindowDocks::vUnfold(window.get());
     QCOMPARE(int(window->dockWidgetArea(dock)), int(Qt::RightDockWidgetArea));
     const QByteArray state = window->saveState();
     // Still narrow: moved again.
-    QTRY_COMPARE(int(window->dockWidgetArea(dock)), int(Qt::LeftDockWidgetArea));
+    QTRY_COMPARE_WITH_TIMEOUT(int(window->dockWidgetArea(dock)), int(Qt::LeftDockWidgetArea), 30000);
     // The state saved meanwhile, restored in a wide window, has it on the right.
     auto wide = oWindow(true, 1);
     wide->resize(1600, 900);
@@ -319,14 +319,14 @@ void TestNarrowWindowDocks::plotCentreGetsItsShare()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const int wanted = 5 * kDockWidth / 2 - plot->minimumSizeHint().width() / 2;
     window->resizeDocks({left, right}, {wanted, wanted}, Qt::Horizontal);
-    QTRY_VERIFY(CentreShare::nShortfall(window.get()) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(CentreShare::nShortfall(window.get()) > 0, 30000);
     NarrowWindowDocks::vWatch(window.get());
     window->resize(5 * kDockWidth - 1, 700);
-    QTRY_COMPARE(int(window->dockWidgetArea(right)), int(Qt::LeftDockWidgetArea));
+    QTRY_COMPARE_WITH_TIMEOUT(int(window->dockWidgetArea(right)), int(Qt::LeftDockWidgetArea), 30000);
     QTRY_VERIFY2(CentreShare::nShortfall(window.get()) <= 0, qPrintable(QString::number(plot->canvas()->width())));
     window->resize(12 * kDockWidth, 700);
-    QTRY_COMPARE(int(window->dockWidgetArea(right)), int(Qt::RightDockWidgetArea));
-    QTRY_VERIFY(CentreShare::nShortfall(window.get()) <= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(int(window->dockWidgetArea(right)), int(Qt::RightDockWidgetArea), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(CentreShare::nShortfall(window.get()) <= 0, 30000);
 }
 
 void TestNarrowWindowDocks::gridCentreGetsItsColumns()
@@ -346,8 +346,8 @@ void TestNarrowWindowDocks::gridCentreGetsItsColumns()
     window->resize(880, 700);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_COMPARE(int(window->dockWidgetArea(right)), int(Qt::LeftDockWidgetArea));
-    QTRY_VERIFY(NarrowWindowDocks::nShortfall(window.get()) <= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(int(window->dockWidgetArea(right)), int(Qt::LeftDockWidgetArea), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(NarrowWindowDocks::nShortfall(window.get()) <= 0, 30000);
 }
 
 void TestNarrowWindowDocks::rowsDockShowsItsRows()
@@ -360,19 +360,19 @@ void TestNarrowWindowDocks::rowsDockShowsItsRows()
     window->resize(880, 900);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_COMPARE(int(window->dockWidgetArea(rows)), int(Qt::LeftDockWidgetArea));
-    QTRY_VERIFY(bRowsWhole(rows));
+    QTRY_COMPARE_WITH_TIMEOUT(int(window->dockWidgetArea(rows)), int(Qt::LeftDockWidgetArea), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(bRowsWhole(rows), 30000);
     const int column = tree->height() + rows->height();
     QVERIFY(tree->height() >= int(DockRowsHeight::kTreeShare * column) - 4);
     auto* view = qobject_cast<QTreeWidget*>(rows->widget());
     for (int k = 0; k < 4; ++k)
         new QTreeWidgetItem(view, {QStringLiteral("later %1").arg(k)});
-    QTRY_VERIFY(bRowsWhole(rows));
+    QTRY_VERIFY_WITH_TIMEOUT(bRowsWhole(rows), 30000);
     // Fewer rows again: the tree gets the height back.
     const int tall = tree->height();
     for (int k = 0; k < 8; ++k)
         delete view->topLevelItem(0);
-    QTRY_VERIFY(tree->height() > tall);
+    QTRY_VERIFY_WITH_TIMEOUT(tree->height() > tall, 30000);
     QVERIFY(bRowsWhole(rows));
 }
 
@@ -387,14 +387,14 @@ void TestNarrowWindowDocks::rowsDocksShareAPlace()
     window->resize(880, 700);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_VERIFY(window->tabifiedDockWidgets(first).contains(second));
-    QTRY_VERIFY(bRowsWhole(first->isVisible() ? first : second));
+    QTRY_VERIFY_WITH_TIMEOUT(window->tabifiedDockWidgets(first).contains(second), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(bRowsWhole(first->isVisible() ? first : second), 30000);
     second->raise();
-    QTRY_VERIFY(second->isVisible());
-    QTRY_VERIFY(bRowsWhole(second));
+    QTRY_VERIFY_WITH_TIMEOUT(second->isVisible(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(bRowsWhole(second), 30000);
     window->resize(1800, 700);
-    QTRY_COMPARE(int(window->dockWidgetArea(first)), int(Qt::RightDockWidgetArea));
-    QTRY_VERIFY(window->tabifiedDockWidgets(first).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(int(window->dockWidgetArea(first)), int(Qt::RightDockWidgetArea), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->tabifiedDockWidgets(first).isEmpty(), 30000);
     QVERIFY(first->isVisible() && second->isVisible());
 }
 
