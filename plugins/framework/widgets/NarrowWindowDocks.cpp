@@ -4,6 +4,7 @@
 #include "plugins/framework/widgets/DockRowsHeight.h"
 #include "plugins/framework/widgets/ToolBarRows.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QDockWidget>
 #include <QEvent>
@@ -146,12 +147,19 @@ void NarrowWindowDocks::vCheck()
             content->installEventFilter(this);
     }
     ToolBarRows::vFit(m_poWindow);
-    // A dock of rows hears of rows shown, hidden, expanded or collapsed through its scroll bar.
+    // A dock of rows hears of rows shown, hidden, expanded or collapsed through its scroll bar,
+    // and of rows added or taken away through its model (a dock tall enough for all its rows
+    // has no scroll range to change when some go).
     for (QAbstractItemView* view : DockRowsHeight::oRowViews(m_poWindow)) {
         if (view->property(kHeardProperty).toBool())
             continue;
         view->setProperty(kHeardProperty, true);
         connect(view->verticalScrollBar(), &QScrollBar::rangeChanged, this, &NarrowWindowDocks::vQueue);
+        if (QAbstractItemModel* model = view->model()) {
+            connect(model, &QAbstractItemModel::rowsInserted, this, &NarrowWindowDocks::vQueue);
+            connect(model, &QAbstractItemModel::rowsRemoved, this, &NarrowWindowDocks::vQueue);
+            connect(model, &QAbstractItemModel::modelReset, this, &NarrowWindowDocks::vQueue);
+        }
     }
     QWidget* centre = m_poWindow->centralWidget();
     if (!centre)
