@@ -21,17 +21,22 @@ bool bSolid(const QBrush& brush)
 DockTreeBackground::DockTreeBackground(QAbstractScrollArea* tree)
     : QObject(tree)
     , m_poTree(tree)
+    , m_poViewport(tree->viewport())
 {
-    tree->viewport()->installEventFilter(this);
+    m_poViewport->installEventFilter(this);
 }
 
 bool DockTreeBackground::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget* viewport = m_poTree->viewport();
-    if (watched != viewport)
+    if (watched != m_poViewport)
         return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Polish && type != QEvent::StyleChange && type != QEvent::PaletteChange && type != QEvent::Show
+        && type != QEvent::Paint)
+        return false;
+    QWidget* viewport = m_poViewport;
     const QBrush brush = m_poTree->palette().brush(m_poTree->backgroundRole());
-    switch (event->type()) {
+    switch (type) {
     case QEvent::Polish:
     case QEvent::StyleChange:
     case QEvent::PaletteChange:

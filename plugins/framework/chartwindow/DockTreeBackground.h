@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QAbstractScrollArea;
+class QWidget;
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -24,6 +25,9 @@ protected:
 
 private:
     QAbstractScrollArea* m_poTree = nullptr;
+    // The viewport as it was installed on: the tree's destruction deletes it after the tree has
+    // stopped being a scroll area, so its last events must not ask the tree for it.
+    QWidget* m_poViewport = nullptr;
 };
 
 } // namespace Core
