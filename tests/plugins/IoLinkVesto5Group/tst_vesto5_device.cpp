@@ -21,7 +21,9 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <limits>
 
 using CorvelSensorPlugin::Core::SensorWindow;
 
@@ -324,9 +326,18 @@ private slots:
         QVERIFY2(bench.bRunUntil([&]() { return !bench.received().filter(unitFrame).isEmpty(); }, 5000),
                  qPrintable(bench.received().join(" | ")));
         const int from = bench.nReceived();
+        // The five typed within one send delay, however long typing them takes on a busy machine
+        // (the test's time scale makes the delay short): the delay held while they are typed,
+        // then run from the last edit on (a new interval starts an active timer anew).
+        QTimer* delay = bench.window->poSendDelayTimer();
+        const int interval = delay->interval();
+        delay->setInterval(std::numeric_limits<int>::max());
         for (const char* typed : {"3", "2.9", "2.8", "2.6", "2.5"})
             QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QString::fromLatin1(typed)),
                      qPrintable(hands.problem()));
+        QVERIFY(delay->isActive());
+        QVERIFY2(writes(bench.received(from)).isEmpty(), qPrintable(bench.received(from).join(" | ")));
+        delay->setInterval(interval);
         const QString frame = QStringLiteral("07 7F 24 3C 00 00 00 AC");
         QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).contains(frame); }, 5000),
                  qPrintable(bench.received(from).join(" | ")));
