@@ -27,6 +27,7 @@
 #include <QDockWidget>
 #include <QLoggingCategory>
 #include <QPrinter>
+#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 #include <QTreeWidgetItem>
@@ -239,6 +240,12 @@ private slots:
         QVERIFY(bench.bStartWith({}));
         QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
+        // The identity watchdog (a check every 1.9 s at the test's time scale) would read the
+        // product ID between the print and the count on a busy machine: stopped, so that what
+        // goes out is the print's doing.
+        auto* watchdog = bench.window->findChild<QTimer*>(QStringLiteral("sessionWatchdog"));
+        QVERIFY(watchdog && watchdog->isActive());
+        watchdog->stop();
         const int from = bench.nReceived();
         QAction* print = bench.window->form()->actionPrint_chart_view;
         QVERIFY(print->isVisible() && print->isEnabled());
