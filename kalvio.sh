@@ -89,8 +89,12 @@ case "${1:-}" in
     # The tested build lets no compiler warning pass. The sanitizer build keeps them warnings, so
     # warnings that only its instrumentation raises never stop it.
     if [ "${KALVIO_SANITIZE:-0}" = "1" ]; then build -DKALVIO_WERROR=OFF; else build -DKALVIO_WERROR=ON; fi
-    export XDG_RUNTIME_DIR=$(mktemp -d)
-    chmod 700 "$XDG_RUNTIME_DIR"
+    # The run's own temporary folder: the tests' runtime folder and their temporary files
+    # (TMPDIR) in it; the summary names what the tests left there, and it goes with the run.
+    run_tmp=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$run_tmp/runtime TMPDIR=$run_tmp/tests
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    mkdir "$TMPDIR"
     export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
     t0=$SECONDS
     rc=0
@@ -121,6 +125,8 @@ case "${1:-}" in
     load_start "${KALVIO_TEST_LOAD:-0}"
     run_suite "$BUILD" "$jobs" "${retried[@]}" || rc=$?
     load_stop
+    report_left "$TMPDIR"
+    rm -rf "$run_tmp"
     echo "Test wall time: $((SECONDS - t0)) s"
     exit $rc
     ;;

@@ -8,6 +8,12 @@
 # lists it): such a test, and only such a test, runs a second time, and then fails the run only
 # when it fails again. The summary names every second run with its reason and its outcome.
 # Returns 0 when every test passed (at its first run, or a named one at its second).
+#
+#   report_left <folder>
+#
+# names in the summary what the tests left in <folder>, the temporary folder (TMPDIR) they ran
+# with: a folder a test program makes is named after the program ("tst_x-XXXXXX"). It fails
+# nothing, as a test ended by its time-out cannot clean up after itself.
 
 run_suite() {
   local build=$1 jobs=$2
@@ -48,4 +54,16 @@ run_suite() {
     echo "Tests run a second time: none"
   fi
   return $rc
+}
+
+report_left() {
+  local folder=$1
+  local left=()
+  mapfile -t left < <(find "$folder" -mindepth 1 -maxdepth 1 -printf '%f\n' 2>/dev/null | sort)
+  if [ "${#left[@]}" -gt 0 ]; then
+    echo "Left in the temporary folder by the tests: ${#left[@]}"
+    printf '  %s\n' "${left[@]}"
+  else
+    echo "Left in the temporary folder by the tests: none"
+  fi
 }

@@ -74,7 +74,7 @@ void TestAppDialogs::cleanupTestCase()
 
 void TestAppDialogs::styleSheets()
 {
-    const QString file = m_oRoot.filePath(QStringLiteral("styles/dark.css"));
+    const QString file = oRootPath(QStringLiteral("styles/dark.css"));
     vWrite(file, QByteArray("QWidget { color: red; }\0trailing garbage", 40));
     QCOMPARE(StyleSheetLoader::oReadStyleSheet(file), QStringLiteral("QWidget { color: red; }"));
     StyleSheetLoader::vApply(file);
@@ -84,12 +84,12 @@ void TestAppDialogs::styleSheets()
     StyleSheetLoader::vApply(StyleSheetLoader::oAskStyleFile(nullptr));
     QCOMPARE(m_oRequests.size(), 1);
     QCOMPARE(m_oRequests.first().title, QStringLiteral("Open Style"));
-    QCOMPARE(m_oRequests.first().directory, m_oRoot.filePath(QStringLiteral("styles")));
+    QCOMPARE(m_oRequests.first().directory, oRootPath(QStringLiteral("styles")));
     QCOMPARE(m_oRequests.first().filter, QStringLiteral("Style Files (*.css)"));
     QCOMPARE(qApp->styleSheet(), QString());
 
     StyleSheetLoader::vApply(file);
-    StyleSheetLoader::vApply(m_oRoot.filePath(QStringLiteral("styles/missing.css")));
+    StyleSheetLoader::vApply(oRootPath(QStringLiteral("styles/missing.css")));
     QCOMPARE(qApp->styleSheet(), QString());
 }
 

@@ -210,10 +210,10 @@ void TestLanguageMenu::englishTranslationFile()
 
 void TestLanguageMenu::manualPath()
 {
-    const QString manuals = m_oRoot.filePath(QStringLiteral("help/manuals/"));
+    const QString manuals = oRootPath(QStringLiteral("help/manuals/"));
     vWrite(manuals + QStringLiteral("Kalvio2_en.pdf"), "%PDF-1.4\n");
     vWrite(manuals + QStringLiteral("Kalvio2_de.pdf"), "%PDF-1.4\n");
-    vWrite(m_oRoot.filePath(QStringLiteral("Kalvio2_x.pdf")), "%PDF-1.4\n");
+    vWrite(oRootPath(QStringLiteral("Kalvio2_x.pdf")), "%PDF-1.4\n");
     QCOMPARE(ManualLocator::oManualPath(QStringLiteral("de")), manuals + QStringLiteral("Kalvio2_de.pdf"));
     QCOMPARE(ManualLocator::oManualPath(QStringLiteral("fr")), manuals + QStringLiteral("Kalvio2_en.pdf"));
     // A language code from settings.ini never reaches outside the manuals folder.

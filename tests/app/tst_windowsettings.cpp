@@ -106,7 +106,7 @@ void TestWindowSettings::windowSettingsRoundTrip()
         QCOMPARE(file.value(QStringLiteral("ScreenNumber/ScreenNumber")).toInt(), 0);
     }
     QVERIFY(oRead(ProgramFolder::oPresentationFile()).contains(QStringLiteral("PresentationMode=0")));
-    QVERIFY(oRead(m_oRoot.filePath(QStringLiteral("config/Varnholt/Kalvio2.conf")))
+    QVERIFY(oRead(oRootPath(QStringLiteral("config/Varnholt/Kalvio2.conf")))
                 .contains(QStringLiteral("presentation=0")));
 
     QVERIFY(!WindowSettings::bSavedTabbed());
@@ -143,7 +143,7 @@ void TestWindowSettings::settingsWriteFailuresReportedOnce()
 
     // A configuration folder that cannot be made (its parent is a file; a permission test would
     // not hold for root).
-    const QString blocker = m_oRoot.filePath(QStringLiteral("blocker"));
+    const QString blocker = oRootPath(QStringLiteral("blocker"));
     vWrite(blocker, "a file, not a folder");
     TSingleton<Settings>::deleteInstance();
     const QByteArray config = qgetenv("XDG_CONFIG_HOME");
@@ -183,7 +183,7 @@ void TestWindowSettings::oldFilesOfTheProgramFolderTakenOverOnce()
 {
     // The stores are the user's configuration folder's, not the program folder's ...
     const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QVERIFY(configFolder.startsWith(m_oRoot.filePath(QStringLiteral("config"))));
+    QVERIFY(configFolder.startsWith(oRootPath(QStringLiteral("config"))));
     QCOMPARE(ProgramFolder::oSettingsFile(), QDir(configFolder).filePath(QStringLiteral("settings.ini")));
     QCOMPARE(ProgramFolder::oPresentationFile(), QDir(configFolder).filePath(QStringLiteral("Presentation.ini")));
     QFile::remove(ProgramFolder::oSettingsFile());

@@ -15,6 +15,7 @@
 #include "ScreenClick.h"
 #include "SimProcess.h"
 #include "SubWindowClose.h"
+#include "TestFolder.h"
 #include "WhenDue.h"
 #include "WhileUpdating.h"
 #include "app/MainWindow.h"
@@ -161,7 +162,7 @@ inline void vEndWait(const QString& how, QDialog* popup, QWidget* window)
 // `stop`, every other question "Yes", every message "OK".
 struct Program
 {
-    QTemporaryDir root;
+    QTemporaryDir root{oTestFolderTemplate()};
     std::map<QString, std::unique_ptr<SimProcess>> sims;
     std::unique_ptr<AppCore::MainWindow> window;
     QStringList told;
@@ -180,7 +181,7 @@ struct Program
     {
         if (!root.isValid())
             return false;
-        qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toUtf8());
+        vUserSettingsIn(root.filePath(QStringLiteral("config")));
         QDir().mkpath(root.filePath(QStringLiteral("bin")));
         QFile::link(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"),
                     root.filePath(QStringLiteral("translations")));

@@ -1,10 +1,13 @@
 #include "tst_all_families.h"
 
+#include "TestFolder.h"
+
 void TestAllFamilies::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false\n*.debug=false"));
     QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
-    QVERIFY(bProgramInFolder(m_oRoot));
+    m_poRoot = poTestFolder();
+    QVERIFY(bProgramInFolder(*m_poRoot));
     // The user wants the work done: "Yes" where it is offered, else "OK"; every text is kept.
     Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
         m_oMessages << request.text;

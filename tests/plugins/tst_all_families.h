@@ -246,7 +246,7 @@ private:
     // user (the calibration protocol's file).
     bool bPrintActs(QWidget* window);
 
-    QTemporaryDir m_oRoot;
+    std::unique_ptr<QTemporaryDir> m_poRoot;  // the program folder, made as the test case starts
     std::map<QString, std::unique_ptr<SimProcess>> m_oSims;  // by row name
     std::unique_ptr<AppCore::MainWindow> m_poWindow;
     QStringList m_oMessages;

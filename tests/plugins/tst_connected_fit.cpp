@@ -15,6 +15,7 @@
 #include "ProgramInFolder.h"
 #include "RowShard.h"
 #include "SimProcess.h"
+#include "TestFolder.h"
 #include "WhileUpdating.h"
 #include "app/MainWindow.h"
 #include "app/ProgramFolder.h"
@@ -105,7 +106,7 @@ private:
     QStringList oFindings(QMdiSubWindow* sub) const;
     QWidget* poSeenArea() const;
 
-    QTemporaryDir m_oRoot;
+    std::unique_ptr<QTemporaryDir> m_poRoot;  // the program folder, made as the test case starts
     std::unique_ptr<AppCore::MainWindow> m_poWindow;
     QStringList m_oMessages;
 };
@@ -114,7 +115,8 @@ void TestConnectedFit::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false\n*.debug=false"));
     QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
-    QVERIFY(bProgramInFolder(m_oRoot));
+    m_poRoot = poTestFolder();
+    QVERIFY(bProgramInFolder(*m_poRoot));
     // "Yes" where it is offered, else "OK"; every text is kept.
     Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
         m_oMessages << request.text;

@@ -1,5 +1,7 @@
 #include "tst_iolink_families.h"
 
+#include "TestFolder.h"
+
 Morlix::SensorBasic TestIoLinkFamilies::sensor(const QString& family, const QString& model) const
 {
     const auto map = m_poManager->oSensorMap();
@@ -221,12 +223,13 @@ void TestIoLinkFamilies::initTestCase()
     QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
     Morlix::Globals::setLanguage("en");
     Morlix::Globals::vSetPresentationMode(false);
-    QVERIFY(m_oFolder.isValid());
+    m_poFolder = poTestFolder();
+    QVERIFY(m_poFolder->isValid());
     const QString bin = qEnvironmentVariable("KALVIO_BIN_DIR");
     for (const QString& family : kFamilies) {
         const QString file = bin + QLatin1Char('/') + family + QStringLiteral(".so");
         QVERIFY2(QFileInfo::exists(file), qPrintable(file));
-        QVERIFY(QFile::link(file, m_oFolder.filePath(family + QStringLiteral(".so"))));
+        QVERIFY(QFile::link(file, m_poFolder->filePath(family + QStringLiteral(".so"))));
     }
     m_poArea.reset(new QMdiArea);
     m_poManager.reset(new Morlix::PluginManager);
@@ -236,7 +239,7 @@ void TestIoLinkFamilies::initTestCase()
         return QMessageBox::Ok;
     });
     m_poManager->vSetPluginsSpace(m_poArea.get());
-    m_poManager->vSetPluginsPaths(QStringList{m_oFolder.path()});
+    m_poManager->vSetPluginsPaths(QStringList{m_poFolder->path()});
     const auto map = m_poManager->oSensorMap();
     for (const QString& family : kFamilies)
         QVERIFY2(map.count(family.toStdString()), qPrintable(family));

@@ -469,7 +469,8 @@ class TestIoLinkFamilies : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_oFolder;  // the plug-in folder: links to the program folder's plug-ins
+    // The plug-in folder, made as the test case starts: links to the program folder's plug-ins.
+    std::unique_ptr<QTemporaryDir> m_poFolder;
     std::unique_ptr<QMdiArea> m_poArea;
     std::unique_ptr<Morlix::PluginManager> m_poManager;
 

@@ -7,6 +7,7 @@
 
 #include "BusyWaitsProgram.h"
 #include "RowShard.h"
+#include "TestFolder.h"
 #include "TreeHands.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "utils/platform/Pause.h"
@@ -92,16 +93,17 @@ private slots:
     {
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false\n*.debug=false"));
         QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
-        QVERIFY(m_oFiles.isValid());
+        m_poFiles = poTestFolder();
+        QVERIFY(m_poFiles->isValid());
         QStringList entries;
         for (const char* form : {"flagged", "plain"}) {
             for (const char* family : {"Vesto2Q", "Ubrin", "Hobra", "Pirko", "Iskel"}) {
-                const QString device = deviceIn(row(QLatin1String(family)), QLatin1String(form), m_oFiles.path() + QLatin1Char('/') + form);
+                const QString device = deviceIn(row(QLatin1String(family)), QLatin1String(form), m_poFiles->path() + QLatin1Char('/') + form);
                 QVERIFY(!device.isEmpty());
                 entries << QStringLiteral("%1/%2=%1:--device %3").arg(QLatin1String(family), QLatin1String(form), device);
             }
             entries << QStringLiteral("Second/%1=Vesto2Q:--device %2/%1/%3")
-                           .arg(QLatin1String(form), m_oFiles.path(), QLatin1String(row(QStringLiteral("Vesto2Q")).device));
+                           .arg(QLatin1String(form), m_poFiles->path(), QLatin1String(row(QStringLiteral("Vesto2Q")).device));
         }
         m_poProgram = std::make_unique<Program>();
         QString problem;
@@ -131,7 +133,7 @@ private slots:
     void textReads();
 
 private:
-    QTemporaryDir m_oFiles;
+    std::unique_ptr<QTemporaryDir> m_poFiles;  // made as the test case starts
     std::unique_ptr<Program> m_poProgram;
     // The test command's time scale, which a case may change.
     const double m_dTimeScale = Utils::Platform::Pause::timeScale();

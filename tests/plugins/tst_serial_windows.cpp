@@ -324,10 +324,15 @@ void TestSerialWindows::dovLogGoesWithTheProgram()
     QFETCH(int, ending);
     QTemporaryDir data;
     QVERIFY(data.isValid());
+    // The child's temporary folders (its program folder) in one of this test's: a child killed
+    // leaves them behind.
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(kChild), QStringLiteral("1"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("childStreamsUntilEnded")});

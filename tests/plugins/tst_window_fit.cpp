@@ -9,6 +9,7 @@
 #include "ProgramInFolder.h"
 #include "RowShard.h"
 #include "ShippedCatalogue.h"
+#include "TestFolder.h"
 #include "app/LanguageMenu.h"
 #include "app/MainWindow.h"
 #include "app/ProgramFolder.h"
@@ -126,14 +127,15 @@ private:
     QMdiSubWindow* poOpen(const QString& family, const QString& model);
     QStringList oCuts(QMdiSubWindow* sub) const;
 
-    QTemporaryDir m_oRoot;
+    std::unique_ptr<QTemporaryDir> m_poRoot;  // the program folder, made as the test case starts
     std::unique_ptr<AppCore::MainWindow> m_poWindow;
 };
 
 void TestWindowFit::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false\n*.debug=false"));
-    QVERIFY(bProgramInFolder(m_oRoot));
+    m_poRoot = poTestFolder();
+    QVERIFY(bProgramInFolder(*m_poRoot));
     // Nothing is asked but whether a window may close: yes.
     Utils::Prompt::setHandler([](const Utils::Prompt::Request& request) {
         Utils::Prompt::Answer answer;

@@ -1,5 +1,7 @@
 #include "tst_dov_device.h"
 
+#include "TestFolder.h"
+
 QString TestDovDevice::oDevice(const QString& base, const QJsonObject& parameters, const QJsonObject& top)
 {
     QFile source(SimProcess::oDeviceFile(base));
@@ -13,7 +15,7 @@ QString TestDovDevice::oDevice(const QString& base, const QJsonObject& parameter
     for (auto it = top.begin(); it != top.end(); ++it)
         device.insert(it.key(), it.value());
     static int copies = 0;
-    const QString path = m_oWork.filePath(QStringLiteral("device-%1.json").arg(++copies));
+    const QString path = m_poWork->filePath(QStringLiteral("device-%1.json").arg(++copies));
     QFile copy(path);
     if (!copy.open(QIODevice::WriteOnly))
         return QString();
@@ -23,10 +25,11 @@ QString TestDovDevice::oDevice(const QString& base, const QJsonObject& parameter
 
 void TestDovDevice::initTestCase()
 {
-    QVERIFY(m_oWork.isValid());
+    m_poWork = poTestFolder();
+    QVERIFY(m_poWork->isValid());
     // The icons are resources of the program and of another plug-in, absent here.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-    QVERIFY(QDir::setCurrent(m_oWork.path()));  // the measurement log goes to the working folder
+    QVERIFY(QDir::setCurrent(m_poWork->path()));  // the measurement log goes to the working folder
 }
 
 void TestDovDevice::init()

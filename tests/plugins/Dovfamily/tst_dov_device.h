@@ -42,6 +42,7 @@
 #include <QJsonObject>
 #include <QtTest>
 #include <QImage>
+#include <memory>
 #include <qwt_plot.h>
 #include <qwt_scale_map.h>
 #include <qwt_scale_div.h>
@@ -140,5 +141,5 @@ private:
     // A copy of a device file of tools/sim/devices with some of its parameters changed.
     QString oDevice(const QString& base, const QJsonObject& parameters, const QJsonObject& top = {});
 
-    QTemporaryDir m_oWork;
+    std::unique_ptr<QTemporaryDir> m_poWork;  // the working folder, made as the test case starts
 };

@@ -1,15 +1,18 @@
 #include "tst_dov_tree.h"
 
+#include "TestFolder.h"
+
 void TestDovTree::initTestCase()
 {
     // The program's pictures, as its main window registers them.
     Q_INIT_RESOURCE(icons);
-    QVERIFY(m_oWork.isValid());
+    m_poWork = poTestFolder();
+    QVERIFY(m_poWork->isValid());
     QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-    QVERIFY(QDir::setCurrent(m_oWork.path()));
+    QVERIFY(QDir::setCurrent(m_poWork->path()));
     Utils::Platform::Pause::setTimeScale(0.1);
     // The simulated TESK with a measuring range of 0 to 50 mm.
-    m_oDevice = DovBench::oTeskFromZero(m_oWork.path());
+    m_oDevice = DovBench::oTeskFromZero(m_poWork->path());
     QVERIFY(!m_oDevice.isEmpty());
 }
 

@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
+#include <memory>
 
 using namespace CorvelSensorPlugin::Core;
 
@@ -163,6 +164,6 @@ private:
     // Connects a window of the bench to the simulated TESK whose range starts at 0 mm.
     SensorWindow* connectedTesk(DovBench& bench);
 
-    QTemporaryDir m_oWork;
+    std::unique_ptr<QTemporaryDir> m_poWork;  // the working folder, made as the test case starts
     QString m_oDevice;
 };

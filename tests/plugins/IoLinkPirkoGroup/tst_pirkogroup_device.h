@@ -43,6 +43,7 @@
 #include <QScrollArea>
 #include <QDockWidget>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>

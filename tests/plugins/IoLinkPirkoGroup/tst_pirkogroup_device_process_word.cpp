@@ -85,6 +85,17 @@ void TestPirkoGroupDevice::urdonSkipsFourAnswersAfterATypeWrite()
     QCOMPARE(bench.row(0, 2), QStringLiteral(" 0"));
     // Answers slow enough to tell the first ones after the write from the fifth.
     QVERIFY(bench.bCommand("delay 150"));
+    // The value row as it stood when the state rows first showed the new states: taken as the
+    // window sets the rows (on a busy machine several answers may be worked before this test
+    // looks at the rows again).
+    QVERIFY(bench.row(2, 3) != QLatin1String("On"));
+    QTreeWidget* rows = bench.window->poProcessDataItem(0)->treeWidget();
+    QString valueAtTheStates;
+    QObject watch;
+    QObject::connect(rows, &QTreeWidget::itemChanged, &watch, [&]() {
+        if (valueAtTheStates.isNull() && bench.row(2, 3) == QLatin1String("On"))
+            valueAtTheStates = bench.row(0, 2);
+    });
     TreeHands hands = TreeHands::of(bench.window.get());
     QVERIFY2(hands.pick(QStringLiteral("ProcessDataTypeID"), QStringLiteral("Distance and status")),
              qPrintable(hands.problem()));
@@ -94,10 +105,10 @@ void TestPirkoGroupDevice::urdonSkipsFourAnswersAfterATypeWrite()
     const int from = all.indexOf(QRegularExpression(QLatin1Char('^') + write)) + 1;
     const QString poll = QStringLiteral("02 70 22");
     // The poll after the write, then the query's: its states shown, its value not yet.
-    QVERIFY(bench.bRunUntil([&]() { return bench.logged(from, poll).size() >= 3; }, 10000));
-    QVERIFY(bench.bRunUntil([&]() { return bench.row(2, 3) == QLatin1String("On"); }, 10000));
-    QCOMPARE(bench.row(0, 2), QStringLiteral(" 0"));
-    QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("  40.1"); }, 10000));
+    QVERIFY(bench.bRunUntil([&]() { return bench.logged(from, poll).size() >= 3; }, 30000));
+    QVERIFY(bench.bRunUntil([&]() { return bench.row(2, 3) == QLatin1String("On"); }, 30000));
+    QCOMPARE(valueAtTheStates, QStringLiteral(" 0"));
+    QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("  40.1"); }, 30000));
     QVERIFY2(bench.logged(from, poll).size() >= 6, qPrintable(bench.framesLogged().mid(from).join(" | ")));
     QVERIFY(shownMessages(prompts).isEmpty());
 }

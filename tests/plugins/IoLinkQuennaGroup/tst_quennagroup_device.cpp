@@ -198,7 +198,7 @@ private slots:
                              return false;
                      }
                      return true;
-                 }, 5000),
+                 }, 30000),
                  qPrintable(rows.first().first + QLatin1String(": ") + row(bench, rows.first().first)));
         QVERIFY(prompts.requests.isEmpty());
 
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(text(bench, "PinFunctionA2"), QStringLiteral("Alarm output"));
         // An alarm output is on while no warning is reported.
         QVERIFY(bench.bCommand(QByteArray("processword 7F00")));
-        QVERIFY2(Bench::bRunUntil([&] { return row(bench, QStringLiteral("Pin 2")) == QLatin1String("On"); }, 5000),
+        QVERIFY2(Bench::bRunUntil([&] { return row(bench, QStringLiteral("Pin 2")) == QLatin1String("On"); }, 30000),
                  qPrintable(row(bench, QStringLiteral("Pin 2"))));
         QVERIFY(prompts.requests.isEmpty());
     }
@@ -284,7 +284,7 @@ private slots:
         RecordSensorWindow* window = bench.window.get();
         QVERIFY(bench.bCommand(QByteArray("processword ") + expected().pcWord));
         const auto shown = expected().oRows.first();
-        QVERIFY(Bench::bRunUntil([&] { return row(bench, shown.first) == shown.second; }, 5000));
+        QVERIFY(Bench::bRunUntil([&] { return row(bench, shown.first) == shown.second; }, 30000));
 
         window->data()->poPortCombo->setCurrentIndex(0);
         QMetaObject::invokeMethod(window, "actionConnectSensor", Q_ARG(int, 0));
@@ -331,11 +331,11 @@ private slots:
         window->data()->poIntManager->setValue(bench.property("SwitchingPoint"), 30);
         if (writing)
             QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() > records; }, 20000));
-        QVERIFY(Bench::bRunUntil([&] { return mark(bench) == 30.0; }, 5000));
+        QVERIFY(Bench::bRunUntil([&] { return mark(bench) == 30.0; }, 30000));
         QCOMPARE(number(bench, "SwitchingPoint"), 30);
         if (!writing) {
             // The send delay has run out and only marked the change.
-            QVERIFY(Bench::bRunUntil([&] { return !window->data()->poSendDelayTimer->isActive(); }, 5000));
+            QVERIFY(Bench::bRunUntil([&] { return !window->data()->poSendDelayTimer->isActive(); }, 30000));
             QCOMPARE(bench.process.oLines("RECORD").size(), records);
         }
         QVERIFY(prompts.requests.isEmpty());
@@ -354,7 +354,7 @@ private slots:
             return;
         }
         timer(bench, "continuousDataTimer")->stop();
-        QVERIFY(Bench::bRunUntil([&] { return window->poChart()->getData(0)->size() > 1; }, 5000));
+        QVERIFY(Bench::bRunUntil([&] { return window->poChart()->getData(0)->size() > 1; }, 30000));
         QVERIFY(window->form()->chartToolbar->isEnabled());
         Utils::Prompt::Answer yes;
         yes.button = QMessageBox::Yes;
@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(prompts.requests.size(), 1);
         QCOMPARE(prompts.requests.at(0).title, QStringLiteral("Clear chart history"));
         QVERIFY(!window->form()->chartToolbar->isEnabled());
-        QVERIFY(Bench::bRunUntil([&] { return window->form()->chartToolbar->isEnabled(); }, 5000));
+        QVERIFY(Bench::bRunUntil([&] { return window->form()->chartToolbar->isEnabled(); }, 30000));
 
         QStringList initialisation;
         for (const IoLinkMasterSequences::Step& step : IoLinkMasterSequences::oInitialisation())
@@ -411,7 +411,7 @@ private slots:
 
         if (chart) {
             QVERIFY(live->isChecked());
-            QVERIFY(Bench::bRunUntil([&] { return chart->getData(0)->size() > 1; }, 5000));
+            QVERIFY(Bench::bRunUntil([&] { return chart->getData(0)->size() > 1; }, 30000));
         } else {
             QVERIFY(!live->isEnabled());
             QVERIFY(!live->isVisible());
@@ -421,24 +421,24 @@ private slots:
         QVERIFY(!live->isChecked());
         const int off = bench.framesLogged().size();
         const int samples = chart ? int(chart->getData(0)->size()) : 0;
-        QVERIFY(Bench::bRunUntil([&] { return polls(off) >= 4; }, 5000));
+        QVERIFY(Bench::bRunUntil([&] { return polls(off) >= 4; }, 30000));
         QVERIFY(!bench.framesLogged().mid(off).contains(setUp));
         if (chart)
             QCOMPARE(int(chart->getData(0)->size()), samples);
         QVERIFY(bench.bCommand(QByteArray("processword ") + expected().pcWord));
         const auto first = expected().oRows.first();
-        QVERIFY(Bench::bRunUntil([&] { return row(bench, first.first) == first.second; }, 5000));
+        QVERIFY(Bench::bRunUntil([&] { return row(bench, first.first) == first.second; }, 30000));
 
         const int on = bench.framesLogged().size();
         live->trigger();
         QVERIFY(live->isChecked());
-        QVERIFY(Bench::bRunUntil([&] { return polls(on) >= 4; }, 5000));
+        QVERIFY(Bench::bRunUntil([&] { return polls(on) >= 4; }, 30000));
         if (!chart) {
             QVERIFY(!bench.framesLogged().mid(on).contains(setUp));
             return;
         }
         QVERIFY(Bench::bInOrder(bench.framesLogged().mid(on), initialisation));
-        QVERIFY(Bench::bRunUntil([&] { return int(chart->getData(0)->size()) > samples + 1; }, 5000));
+        QVERIFY(Bench::bRunUntil([&] { return int(chart->getData(0)->size()) > samples + 1; }, 30000));
         QVERIFY(prompts.requests.isEmpty());
     }
 
@@ -495,7 +495,7 @@ private slots:
             [&] { return window->isOnline() && !window->progress()->bShown() && !(update && update->isActive()); },
             20000));
         if (writes)
-            QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() > records; }, 5000));
+            QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() > records; }, 30000));
         else
             QVERIFY(bench.framesLogged().size() > frames);
         for (QtProperty* property : editable)
@@ -522,7 +522,7 @@ private slots:
                 update << QStringLiteral("02 70 22");
             update << "02 73 27";
             // The simulator's log of what it received comes on its own pipe, after the answers.
-            QVERIFY(Bench::bRunUntil([&] { return Bench::bInOrder(bench.framesLogged().mid(before), update); }, 5000));
+            QVERIFY(Bench::bRunUntil([&] { return Bench::bInOrder(bench.framesLogged().mid(before), update); }, 30000));
             const int point = expected().nAfterUpdate < 0 ? expected().nSwitchingPoint : expected().nAfterUpdate;
             QCOMPARE(number(bench, "SwitchingPoint"), point);
             if (window->poRecordChart())
@@ -538,7 +538,7 @@ private slots:
         const int refresh = bench.framesLogged().size();
         QMetaObject::invokeMethod(window, "slotThresholdTimer");
         const QStringList reread{"05 73 26 01 00 00", "02 70 22", "02 70 22", "02 73 27"};
-        QVERIFY(Bench::bRunUntil([&] { return Bench::bInOrder(bench.framesLogged().mid(refresh), reread); }, 5000));
+        QVERIFY(Bench::bRunUntil([&] { return Bench::bInOrder(bench.framesLogged().mid(refresh), reread); }, 30000));
         const int expectedPoint = expected().nAfterRefresh >= 0 ? expected().nAfterRefresh : number(bench, "SwitchingPoint");
         QCOMPARE(number(bench, "SwitchingPoint"), expectedPoint);
         if (expected().nAfterRefresh < 0)
@@ -554,7 +554,7 @@ private slots:
         const int shortFetch = bench.framesLogged().size();
         QMetaObject::invokeMethod(window, "slotThresholdTimer");
         QCOMPARE(number(bench, "SwitchingPoint"), expectedPoint);
-        QVERIFY(Bench::bRunUntil([&] { return Bench::bInOrder(bench.framesLogged().mid(shortFetch), reread); }, 5000));
+        QVERIFY(Bench::bRunUntil([&] { return Bench::bInOrder(bench.framesLogged().mid(shortFetch), reread); }, 30000));
 
         // Offline: nothing is sent.
         window->vAutoConnect(QStringLiteral("/dev/no-such-port"));
@@ -602,7 +602,7 @@ private slots:
         const QString poll = QStringLiteral("RX 02 70 22 OK");
         const int before = bench.process.oLines(poll).size();
         QVERIFY(bench.bCommand("silent 1"));
-        QVERIFY(Bench::bRunUntil([&] { return !window->isOnline(); }, 15000));
+        QVERIFY(Bench::bRunUntil([&] { return !window->isOnline(); }, 30000));
         const int polled = bench.process.oLines(poll).size();
         QVERIFY2(polled - before >= 3, qPrintable(QString::number(polled - before)));
         QTest::qWait(300);

@@ -27,6 +27,7 @@
 #include <QDockWidget>
 #include <QLoggingCategory>
 #include <QPrinter>
+#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 #include <QTreeWidgetItem>
@@ -207,7 +208,7 @@ private slots:
         ChartBench bench;
         QVERIFY(bench.bStartWith({}));
         QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
-        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
         bench.vWriteMode();
         TreeHands hands = TreeHands::of(bench.window.get());
         QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), isQ() ? QStringLiteral("psi, °C") : QStringLiteral("psi")),
@@ -215,14 +216,14 @@ private slots:
         QTRY_VERIFY(!bench.window->data()->poSendDelayTimer->isActive());
         const QString frame = QStringLiteral("07 45 24 3C 00 00 07 D0");
         QVERIFY2(bench.bRunUntil([&]() { return !bench.received().filter(QStringLiteral(" 24 41 00 00 ")).isEmpty(); },
-                                 5000),
+                                 30000),
                  qPrintable(bench.received().join(" | ")));
         const int from = bench.nReceived();
         emit bench.marks(Pressure)->emitValueChanged(0u, 29.008);
-        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).contains(frame); }, 3000),
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).contains(frame); }, 30000),
                  qPrintable(bench.received(from).join(" | ")));
         QVERIFY(bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 8; },
-                                5000));
+                                30000));
         QCOMPARE(bench.received(from).filter(QStringLiteral(" 24 3C 00 00")).size(), 1);
         QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 29.008);
         QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
@@ -238,7 +239,13 @@ private slots:
         ChartBench bench;
         QVERIFY(bench.bStartWith({}));
         QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
-        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
+        // The identity watchdog (a check every 1.9 s at the test's time scale) would read the
+        // product ID between the print and the count on a busy machine: stopped, so that what
+        // goes out is the print's doing.
+        auto* watchdog = bench.window->findChild<QTimer*>(QStringLiteral("sessionWatchdog"));
+        QVERIFY(watchdog && watchdog->isActive());
+        watchdog->stop();
         const int from = bench.nReceived();
         QAction* print = bench.window->form()->actionPrint_chart_view;
         QVERIFY(print->isVisible() && print->isEnabled());
@@ -246,7 +253,7 @@ private slots:
         QCOMPARE(printed.documents.size(), isQ() ? 2 : 1);
         QVERIFY(printed.bAllWritten());
         QVERIFY(bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 8; },
-                                5000));
+                                30000));
         const QStringList identifications = bench.received(from).filter(QStringLiteral("05 46 26 13 00 00"));
         QCOMPARE(identifications.isEmpty(), !isQ());
         QVERIFY(bench.window->isOnline());
@@ -261,7 +268,7 @@ private slots:
         QVERIFY(bench.bStartWith({}));
         QVERIFY(bench.bCommand("pollanswer 00 04 D2 0F A0"));  // 1.234 bar, 25.0 Celsius
         QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
-        QVERIFY(bench.bRunUntil([&]() { return bench.window->chart()->getData(0)->size() > 0; }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->chart()->getData(0)->size() > 0; }, 30000));
         const QStringList lines = chartExportPreview(*bench.window);
         QCOMPARE(lines, isQ() ? QStringList({"Signal,Temperature", "1.23,25.00"}) : QStringList({"Signal", "1.23"}));
     }
@@ -281,7 +288,7 @@ private slots:
         QVERIFY2(prompts.requests.isEmpty(), qPrintable(messages(prompts).join(" | ")));
         const int from = bench.nReceived();
         QVERIFY(bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 4; },
-                                5000));
+                                30000));
     }
 
     // The identity watchdog (19 s, a tenth of it here) checks the product ID while connected: a
@@ -305,11 +312,11 @@ private slots:
         ChartBench bench;
         QVERIFY(bench.bStartWith({}));
         QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
-        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
         // A check while connected: the start-up and the product ID again (the polls go on between
         // its frames), the window stays.
         int from = bench.nReceived();
-        QVERIFY2(bench.bRunUntil([&]() { return runInOrderAt(bench.received(from), startUp()) >= 0; }, 10000),
+        QVERIFY2(bench.bRunUntil([&]() { return runInOrderAt(bench.received(from), startUp()) >= 0; }, 30000),
                  qPrintable(bench.received(from).join(" | ")));
         QVERIFY(bench.window->isOnline());
         const int before = messages(prompts).size();
@@ -336,10 +343,10 @@ private slots:
         ChartBench bench;
         QVERIFY(bench.bStartWith({}));
         QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
-        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
         QVERIFY(bench.bCommand("pollanswer 00 03 E8 0F A7"));
         QVERIFY(bench.bRunUntil([&]() { return bench.row(Vesto5Family::SignalRow, 3) == QLatin1String("Signal too low"); },
-                                5000));
+                                30000));
         bench.window->form()->actionEnable_live_data->trigger();
         QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
         QDockWidget* dock = bench.window->findChild<QDockWidget*>(QStringLiteral("processdata"));

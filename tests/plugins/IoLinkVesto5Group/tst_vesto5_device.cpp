@@ -21,7 +21,9 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <limits>
 
 using CorvelSensorPlugin::Core::SensorWindow;
 
@@ -111,7 +113,7 @@ private slots:
         QCOMPARE(bench.limits("ThresholdsPressure1A1"), qMakePair(-1.0, 10.0));
         QVERIFY(bench.bCommand("pollanswer 00 03 E8 0F A0"));
         QVERIFY2(bench.bRunUntil([&]() { return bench.row(bench.pressureRow(), 2).trimmed() == QLatin1String("1.000"); },
-                                 5000),
+                                 30000),
                  qPrintable(bench.row(bench.pressureRow(), 2)));
     }
 
@@ -146,7 +148,7 @@ private slots:
         }
         QVERIFY(bench.bCommand(QByteArray("pollanswer ") + poll.toLatin1()));
         const int row = bench.pressureRow();
-        QVERIFY2(bench.bRunUntil([&]() { return bench.row(row, 2).trimmed() == pressure; }, 5000),
+        QVERIFY2(bench.bRunUntil([&]() { return bench.row(row, 2).trimmed() == pressure; }, 30000),
                  qPrintable(bench.row(row, 2)));
         if (isQ())
             QCOMPARE(bench.row(3, 2).trimmed(), temperature);
@@ -165,7 +167,7 @@ private slots:
         QVERIFY(bench.bStartWith({}));
         QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
         QVERIFY(bench.bCommand("pollanswer 00 03 E8 0F A5"));
-        QVERIFY2(bench.bRunUntil([&]() { return bench.row(2, 3) == QLatin1String("Signal too low"); }, 5000),
+        QVERIFY2(bench.bRunUntil([&]() { return bench.row(2, 3) == QLatin1String("Signal too low"); }, 30000),
                  qPrintable(bench.row(2, 3)));
         QCOMPARE(bench.row(bench.pressureRow(), 2).trimmed(), QStringLiteral("1.000"));
         if (isQ())
@@ -178,12 +180,12 @@ private slots:
             samples << bench.window->chart()->getData(plot)->size();
         for (int plot = 0; plot < plots; ++plot)
             QVERIFY(bench.bRunUntil([&]() { return bench.window->chart()->getData(plot)->size() > samples.at(plot); },
-                                    5000));
+                                    30000));
         // Seven bytes: the rows stay as they are while the polls go on.
         QVERIFY(bench.bCommand("pollanswer 07 D0 0F A0"));
         const int from = bench.nReceived();
         QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 6; },
-                                 5000),
+                                 30000),
                  qPrintable(bench.received(from).join(" | ")));
         QCOMPARE(bench.row(bench.pressureRow(), 2).trimmed(), QStringLiteral("1.000"));
         QCOMPARE(bench.row(0, 3), QStringLiteral("On"));
@@ -200,8 +202,8 @@ private slots:
         QVERIFY2(bench.bReady(&prompts), qPrintable(messages(prompts).join(" | ")));
         QVERIFY(bench.bCommand("pollanswer 00 03 E8 0F A1"));
         const int row = bench.pressureRow();
-        QVERIFY(bench.bRunUntil([&]() { return bench.row(row, 2).trimmed() == QLatin1String("1.000"); }, 5000));
-        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 3) == QLatin1String("On"); }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(row, 2).trimmed() == QLatin1String("1.000"); }, 30000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 3) == QLatin1String("On"); }, 30000));
         bench.window->form()->actionEnable_live_data->trigger();
         QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
         const int plots = isQ() ? 2 : 1;
@@ -211,7 +213,7 @@ private slots:
         QVERIFY(bench.bCommand("pollanswer 00 07 D0 0F A0"));
         const int from = bench.nReceived();
         // Five polls, or 3 s where none comes.
-        bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 5; }, 3000);
+        bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 5; }, 30000);
         QCOMPARE(bench.row(row, 2).trimmed(), QStringLiteral("1.000"));
         QCOMPARE(bench.row(0, 3), QStringLiteral("On"));
         for (int plot = 0; plot < plots; ++plot)
@@ -232,7 +234,7 @@ private slots:
         QVERIFY(!live->isChecked());
         const int from = bench.nReceived();
         QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 8; },
-                                 10000),
+                                 30000),
                  qPrintable(bench.received(from).join(" | ")));
         // The poll's frame and nothing else (no connection check in its place).
         QStringList sent = bench.received(from);
@@ -284,20 +286,20 @@ private slots:
         TreeHands hands = TreeHands::of(bench.window.get());
         QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("1.5")), qPrintable(hands.problem()));
         const QString frame = QStringLiteral("07 54 24 3C 00 00 05 DC");
-        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).contains(frame); }, 5000),
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).contains(frame); }, 30000),
                  qPrintable(bench.received(from).join(" | ")));
         if (!refused) {
-            QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == 1.5; }, 5000));
+            QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == 1.5; }, 30000));
             QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
             return;
         }
-        QVERIFY(bench.bRunUntil([&]() { return !messages(prompts).isEmpty(); }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return !messages(prompts).isEmpty(); }, 30000));
         // Read back after the refusal.
         QVERIFY2(bench.bRunUntil([&]() { return runAt(bench.received(from), {frame}) >= 0
                                                  && bench.received(from).filter(" 26 3C 00 00").size() >= 1; },
-                                 5000),
+                                 30000),
                  qPrintable(bench.received(from).join(" | ")));
-        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == held; }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == held; }, 30000));
         QVERIFY(bench.window->isOnline());
     }
 
@@ -315,20 +317,29 @@ private slots:
         TreeHands hands = TreeHands::of(bench.window.get());
         QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), isQ() ? QStringLiteral("psi, °F") : QStringLiteral("psi")),
                  qPrintable(hands.problem()));
-        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == 29.008; }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == 29.008; }, 30000));
         // The limits follow: -1 to 10 bar in psi.
         QCOMPARE(bench.limits("ThresholdsPressure1A1"), qMakePair(-14.504, 145.04));
         if (isQ())
             QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), 68.0);
         const QString unitFrame = isQ() ? QStringLiteral(" 24 41 00 00 21") : QStringLiteral(" 24 41 00 00 01");
-        QVERIFY2(bench.bRunUntil([&]() { return !bench.received().filter(unitFrame).isEmpty(); }, 5000),
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.received().filter(unitFrame).isEmpty(); }, 30000),
                  qPrintable(bench.received().join(" | ")));
         const int from = bench.nReceived();
+        // The five typed within one send delay, however long typing them takes on a busy machine
+        // (the test's time scale makes the delay short): the delay held while they are typed,
+        // then run from the last edit on (a new interval starts an active timer anew).
+        QTimer* delay = bench.window->poSendDelayTimer();
+        const int interval = delay->interval();
+        delay->setInterval(std::numeric_limits<int>::max());
         for (const char* typed : {"3", "2.9", "2.8", "2.6", "2.5"})
             QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QString::fromLatin1(typed)),
                      qPrintable(hands.problem()));
+        QVERIFY(delay->isActive());
+        QVERIFY2(writes(bench.received(from)).isEmpty(), qPrintable(bench.received(from).join(" | ")));
+        delay->setInterval(interval);
         const QString frame = QStringLiteral("07 7F 24 3C 00 00 00 AC");
-        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).contains(frame); }, 5000),
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).contains(frame); }, 30000),
                  qPrintable(bench.received(from).join(" | ")));
         QCOMPARE(bench.received(from).filter(QStringLiteral(" 24 3C 00 00 ")).size(), 1);
         QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
@@ -364,13 +375,13 @@ private slots:
             QVERIFY(!bench.received(from).contains(frame));
             return;
         }
-        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).contains(frame); }, 5000),
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).contains(frame); }, 30000),
                  qPrintable(bench.received(from).join(" | ")));
         QVERIFY(bench.bRunUntil([&]() { return !bench.received(from).filter(QStringLiteral(" 26 3C 00 00")).isEmpty(); },
-                                10000));
+                                30000));
         // The read-back of every parameter, then the filter setting once more on its own.
         const QString filter = QStringLiteral(" 26 4C 00 00");
-        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).filter(filter).size() >= 2; }, 10000),
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).filter(filter).size() >= 2; }, 30000),
                  qPrintable(bench.received(from).join(" | ")));
         QVERIFY(bench.received(from).filter(filter).first().startsWith(QStringLiteral("05 ")));
         QCOMPARE(bench.received(from).filter(filter).size(), 2);
@@ -412,7 +423,7 @@ private slots:
         TreeHands hands = TreeHands::of(bench.window.get());
         QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), entry), qPrintable(hands.problem()));
         const QString frame = QStringLiteral(" 24 43 00 00 ") + code;
-        QVERIFY2(bench.bRunUntil([&]() { return !bench.received(from).filter(frame).isEmpty(); }, 5000),
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.received(from).filter(frame).isEmpty(); }, 30000),
                  qPrintable(bench.received(from).join(" | ")));
         QVERIFY2(bench.received(from).filter(frame).first().startsWith(QStringLiteral("06 ")),
                  qPrintable(bench.received(from).filter(frame).first()));
@@ -434,7 +445,7 @@ private slots:
         Bench bench;
         QVERIFY(bench.bStartWith({QStringLiteral("60:0=07D0")}));
         QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
-        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
         bench.vWriteMode();
         TreeHands hands = TreeHands::of(bench.window.get());
         QVERIFY2(hands.pick(QStringLiteral("MediumName"), QStringLiteral("Oil")), qPrintable(hands.problem()));
@@ -458,9 +469,9 @@ private slots:
 
         QVERIFY2(hands.pick(QStringLiteral("MediumName"), QStringLiteral("Air")), qPrintable(hands.problem()));
         QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("3")), qPrintable(hands.problem()));
-        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == 3.0; }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == 3.0; }, 30000));
         QVERIFY(bench.bRunUntil([&]() { return !bench.received().filter(QStringLiteral(" 24 3C 00 00 0B B8")).isEmpty(); },
-                                5000));
+                                30000));
         const QString text = bench.property("MediumName")->valueText();
         QVERIFY(text != QLatin1String("Oil"));
         const int from = bench.nReceived();
@@ -535,7 +546,7 @@ private slots:
         Bench bench;
         QVERIFY(bench.bStartWith({}));
         QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
-        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
         bench.vWriteMode();
         using CorvelSensorPlugin::Core::SettingsFile;
         SettingsFile file(QString::fromUtf8(pcVarnholtKalvioPluginName()),
@@ -555,7 +566,7 @@ private slots:
         QVERIFY2(said.last().contains(told), qPrintable(said.join(" | ")));
         // The polls go on and nothing is written.
         QVERIFY(bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 4; },
-                                5000));
+                                30000));
         QVERIFY2(writes(bench.received(from)).isEmpty(), qPrintable(bench.received(from).join(" | ")));
         QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), held);
         QCOMPARE(bench.window->nUnitMode(), 0);

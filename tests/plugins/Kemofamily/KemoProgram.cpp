@@ -5,6 +5,7 @@
 #include "PortListEntry.h"
 #include "PromptScript.h"
 #include "ProgramInFolder.h"
+#include "TestFolder.h"
 #include "WhileUpdating.h"
 
 #include "app/MainWindow.h"
@@ -52,7 +53,8 @@ KemoProgram::~KemoProgram()
 bool KemoProgram::bStart()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
-    if (!bProgramInFolder(m_oRoot))
+    m_poRoot = poTestFolder();
+    if (!bProgramInFolder(*m_poRoot))
         return false;
     m_poMain = poShownMainWindow(QSize(1280, 1024));
     return m_poMain != nullptr;

@@ -50,7 +50,7 @@ public:
     QStringList oTexts(int from = 0) const;
 
 private:
-    QTemporaryDir m_oRoot;
+    std::unique_ptr<QTemporaryDir> m_poRoot;  // the program folder, made as the program starts
     PromptRecorder m_oPrompts;
     std::unique_ptr<AppCore::MainWindow> m_poMain;
 };
