@@ -7,6 +7,7 @@
 #include "utils/ComboEntriesWhole.h"
 #include "plugins/framework/chartwindow/DockTreeBackground.h"
 #include "plugins/framework/chartwindow/DockTreeHeader.h"
+#include "plugins/framework/chartwindow/DockTreeFit.h"
 #include "plugins/framework/chartwindow/DockTreeWidth.h"
 #include "plugins/framework/chartwindow/GroupRowColours.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -117,6 +118,7 @@ QTreeWidget* ChartSensorWindow::poCreateDockTree(QDockWidget* dock, const QStrin
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A row's new value repaints the row alone, not the dock and the window under it.
     new DockTreeBackground(tree);
+    DockTreeFit::poWatch(tree);
     layout->addWidget(tree, 0, 0, 1, 4);
     dock->setWidget(content);
     dock->setMinimumWidth(kDockMinimumWidth);
@@ -140,12 +142,15 @@ void ChartSensorWindow::vCreateProcessDataDock()
     m_poProcessDataTree = poCreateDockTree(m_poProcessDataDock, tr(" Process data"), QStringLiteral("processdata"),
                                            QStringLiteral(":/newPrefix/icons/Sensorenliste.svg"));
     // A row's new text may need more room than the dock has: it is fitted again once the changes
-    // of this pass are in.
+    // of this pass are in, unless nothing the fit reads changed (a new value of the same size).
     auto* refit = new QTimer(this);
     refit->setSingleShot(true);
     refit->setInterval(0);
     connect(refit, &QTimer::timeout, this, &ChartSensorWindow::vFitDocksToRows);
-    connect(m_poProcessDataTree, &QTreeWidget::itemChanged, refit, QOverload<>::of(&QTimer::start));
+    connect(DockTreeFit::poWatch(m_poProcessDataTree), &DockTreeFit::cellsChanged, refit, [this, refit]() {
+        if (DockTreeFit::bChangedSinceFit(m_poProcessDataTree) || DockTreeFit::bChangedSinceFit(m_poObservationTree))
+            refit->start();
+    });
 
     const int creationOrder[4] = {MeasurementGroup, ObservationGroup, DeviceToMasterGroup, MasterToDeviceGroup};
     QFont font(QStringLiteral("Segoe UI"), 12);
@@ -220,6 +225,8 @@ void ChartSensorWindow::vFitDocksToRows()
 {
     DockTreeWidth::vFit(m_poProcessDataDock, m_poProcessDataTree, kDockMinimumWidth);
     DockTreeWidth::vFit(m_poObservationDock, m_poObservationTree, kDockMinimumWidth);
+    DockTreeFit::vFitted(m_poProcessDataTree);
+    DockTreeFit::vFitted(m_poObservationTree);
 }
 
 QTreeWidgetItem* ChartSensorWindow::poCreateProcessDataRow(const ChartProfile::RowRule& rule, int position)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "plugins/framework/chartwindow/DockCellSizes.h"
+
 #include <QHeaderView>
 
 namespace CorvelSensorPlugin {
@@ -31,7 +32,7 @@ private:
 
     // The size each cell of a section following its contents needed when last measured, by the
     // cell's row item and column.
-    QHash<QPair<QPair<quintptr, int>, int>, QSize> m_oCellSizes;
+    DockCellSizes m_oCellSizes;
 };
 
 } // namespace Core

@@ -1,31 +1,15 @@
 // A dock's tree of rows under its own header: a value of the same size coming into a row leaves
 // the other rows unmeasured and the sections as they are; a longer or shorter text still fits
 // the section to its rows, as do rows added later.
+#include "CountingDelegate.h"
 #include "plugins/framework/chartwindow/DockTreeHeader.h"
 
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QtTest>
 
 using CorvelSensorPlugin::Core::DockTreeHeader;
 
 namespace {
-
-// Counts the cells measured outside the one row a test changes.
-class CountingDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        if (index.row() != nChangedRow || index.parent() != oChangedParent)
-            ++nOthers;
-        return QStyledItemDelegate::sizeHint(option, index);
-    }
-    int nChangedRow = -1;
-    QPersistentModelIndex oChangedParent;
-    mutable int nOthers = 0;
-};
 
 // A tree shaped as the chart windows' docks: a group row with rows of caption, value, unit and
 // state, the first three sections as wide as their texts, the last stretching.
