@@ -84,9 +84,11 @@ bool bPickLanguage(AppCore::MainWindow* main, const QString& code)
 // file dialog with the next file queued (none: cancelled), a question "Yes", a message "OK".
 struct FamilyProgram
 {
-    Program program;
     QStringList files;
     QList<Utils::Prompt::Request> asked;
+    // After the two above: its end closes the windows, whose prompts (a close that asks) still
+    // come to this handler and are kept in `asked`.
+    Program program;
 
     // The program with the simulators of `rows`, in the language picked in its Language menu.
     bool bStart(const QStringList& rows, const QString& language = QStringLiteral("en"))
