@@ -10,7 +10,6 @@
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
@@ -81,7 +80,7 @@ QString DovSettingsFile::oPropertyTreeText() const
 {
     PropertyAccess tree(m_poWindow);
     PropertyTreeText text;
-    for (QtProperty* property : m_poWindow->oCollectSubProperties(m_poWindow->data()->poRootProperty)) {
+    for (QtProperty* property : m_poWindow->oCollectSubProperties(m_poWindow->poRootProperty())) {
         const QString id = property->propertyId();
         switch (tree.eKind(property)) {
         case PropertyAccess::Kind::Enum:

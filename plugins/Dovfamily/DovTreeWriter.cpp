@@ -12,7 +12,6 @@
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/core/PropertyAccess.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -43,7 +42,7 @@ const S kOutputItems[] = {S::OutputMode,  S::OutputFunction, S::TeachMode,   S::
 // sensor models are hidden).
 bool bIsShown(const SensorWindow* window, QtProperty* property)
 {
-    QtTreePropertyBrowser* browser = window->data()->poPropertyBrowser;
+    QtTreePropertyBrowser* browser = window->poPropertyBrowser();
     const QList<QtBrowserItem*> rows = browser->items(property);
     for (QtBrowserItem* row : rows) {
         bool shown = true;
@@ -259,7 +258,7 @@ bool DovTreeWriter::bWrite(QtProperty* property, const QVariant& value)
     if (id == QLatin1String("Laser")) {
         // Entry 0 is the automatic power, the last entry switches the laser off; the others are
         // the powers their entries were built for (whatever language the entry texts are in).
-        const int last = m_poWindow->data()->poEnumManager->enumNames(property).size() - 1;
+        const int last = m_poWindow->poEnumManager()->enumNames(property).size() - 1;
         if (entry == 0)
             return m_poWindow->bWriteLaserPower(0);
         if (entry == last)
@@ -446,7 +445,7 @@ bool DovTreeWriter::bReadUserIo(DovUserIo::Setting setting, int output)
         vShowOutputItems(output);
         const int entry = DovUserIo::nPinFunctionEntry(output, DovCommand::nInteger(text));
         QtProperty* property = tree.poProperty(item);
-        if (property && entry >= 0 && entry < m_poWindow->data()->poEnumManager->enumNames(property).size())
+        if (property && entry >= 0 && entry < m_poWindow->poEnumManager()->enumNames(property).size())
             tree.vSetItem(item, entry);
         vApplyPinFunctionVisibility(output, tree.nValue(item));
         return true;
@@ -466,7 +465,7 @@ bool DovTreeWriter::bReadUserIo(DovUserIo::Setting setting, int output)
     case S::Reserve: {
         const DovUserIo::Range limits = DovUserIo::oLimits(setting, m_poWindow->rangeStart(), m_poWindow->rangeSpan());
         if (QtProperty* property = tree.poProperty(item)) {
-            QtDoublePropertyManager* doubles = m_poWindow->data()->poDoubleManager;
+            QtDoublePropertyManager* doubles = m_poWindow->poDoubleManager();
             doubles->setDecimals(property, 3);
             doubles->setRange(property, limits.dMinimum, limits.dMaximum);
             doubles->setValue(property, DovCommand::dNumber(text));
@@ -724,7 +723,7 @@ bool DovTreeWriter::bWriteMaxExposureTime(int entry)
 QStringList DovTreeWriter::oWriteAll()
 {
     QList<QtProperty*> items;
-    const QList<QtProperty*> all = m_poWindow->oCollectSubProperties(m_poWindow->data()->poRootProperty);
+    const QList<QtProperty*> all = m_poWindow->oCollectSubProperties(m_poWindow->poRootProperty());
     PropertyAccess tree(m_poWindow);
     for (QtProperty* property : all) {
         const PropertyAccess::Kind kind = tree.eKind(property);

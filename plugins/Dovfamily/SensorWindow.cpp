@@ -24,7 +24,6 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/plugin/SensorInterface.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -162,10 +161,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poSession->vSetViewSteps(std::move(steps));
     vCreateForm();
     vCreatePropertyEditors();
-    data()->poPortCombo->hide();
+    poPortCombo()->hide();
     enableTreeDataHandling(true);
 
-    QDockWidget* dock = data()->poPropertyDock;
+    QDockWidget* dock = poPropertyDock();
     dock->setAllowedAreas(Qt::AllDockWidgetAreas);
     dock->toggleViewAction()->setIcon(icon("Menuebaum.svg"));
     m_poFileBar->addAction(dock->toggleViewAction());
@@ -444,7 +443,7 @@ void SensorWindow::vRetranslateForm()
         m_poRestoreAction->setText(tr("Restore factory defaults"));
     }
     // The dock made by the window's base keeps the base's words.
-    data()->poPropertyDock->setWindowTitle(SensorWindowBase::tr("Property tree"));
+    poPropertyDock()->setWindowTitle(SensorWindowBase::tr("Property tree"));
 }
 
 void SensorWindow::vShowOverlay(bool show, int steps)

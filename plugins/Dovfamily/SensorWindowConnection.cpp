@@ -25,7 +25,6 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/plugin/SensorInterface.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtDoublePropertyManager.h"

@@ -25,7 +25,6 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/plugin/SensorInterface.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -195,11 +194,11 @@ bool SensorWindow::bRead(const DovReader& reader)
     case C::DigitalOffset:
     case C::AnalogOffset:
         if (item) {
-            data()->poDoubleManager->setMaximum(item, m_dRangeSpan * 0.45);
-            data()->poDoubleManager->setDecimals(item, 3);
+            poDoubleManager()->setMaximum(item, m_dRangeSpan * 0.45);
+            poDoubleManager()->setDecimals(item, 3);
             tree.vSetValue(item, DovCommand::dNumber(text) * m_dRangeSpan / 65535.0);
             if (reader.eConversion == C::AnalogOffset)
-                data()->poDoubleManager->setSingleStep(item, 0.5);
+                poDoubleManager()->setSingleStep(item, 0.5);
         }
         break;
     case C::AnalogMode:

@@ -25,7 +25,6 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/plugin/SensorInterface.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -74,32 +73,31 @@ namespace Core {
 
 void SensorWindow::vLoadEntryTree()
 {
-    const SensorWindowData* d = data();
-    vSetRootProperty(d->poGroupManager->addProperty(windowTitle()));
-    d->poRootProperty->setPropertyId(QStringLiteral("root"));
+    vSetRootProperty(poGroupManager()->addProperty(windowTitle()));
+    poRootProperty()->setPropertyId(QStringLiteral("root"));
     if (const auto description = sensor().tree().get_child_optional("propertytreegui")) {
         TreeHandlingGuard quiet(this);
         for (const auto& child : *description) {
             if (child.first != "<xmlattr>" && child.first != "<xmlcomment>")
-                vBuildTreeGui(child.second, d->poRootProperty, true);
+                vBuildTreeGui(child.second, poRootProperty(), true);
         }
     }
-    d->poPropertyBrowser->addProperty(d->poRootProperty);
-    d->poPropertyBrowser->setRootIsDecorated(true);
-    d->poPropertyBrowser->setResizeMode(QtTreePropertyBrowser::ResizeToContents);
-    d->poPropertyBrowser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
-    d->poPropertyBrowser->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    d->poPropertyDock->setWidget(d->poPropertyBrowser);
+    poPropertyBrowser()->addProperty(poRootProperty());
+    poPropertyBrowser()->setRootIsDecorated(true);
+    poPropertyBrowser()->setResizeMode(QtTreePropertyBrowser::ResizeToContents);
+    poPropertyBrowser()->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
+    poPropertyBrowser()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    poPropertyDock()->setWidget(poPropertyBrowser());
     vFitPropertyDock();
-    addDockWidget(Qt::LeftDockWidgetArea, d->poPropertyDock);
+    addDockWidget(Qt::LeftDockWidgetArea, poPropertyDock());
 }
 
 void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type)
 {
     const QString id = QString::fromStdString(oText(node, "id"));
     if (type == QLatin1String("double") && id.contains(QLatin1String("NEW"))) {
-        data()->poDoubleManager->setDecimals(property, 3);
-        data()->poDoubleManager->setSingleStep(property, 0.25);
+        poDoubleManager()->setDecimals(property, 3);
+        poDoubleManager()->setSingleStep(property, 0.25);
     } else if (type == QLatin1String("string")) {
         if (auto* manager = qobject_cast<QtStringPropertyManager*>(property->propertyManager()))
             manager->setValue(property, QStringLiteral("-"));
@@ -123,7 +121,7 @@ void SensorWindow::vBuildLaserEntries(int entry)
     m_oLaserEntries = DovLaserEntries::oEntries(m_nLaserSteps);
     if (entry < 0)
         entry = tree.nValue(laser, 0);
-    data()->poEnumManager->setEnumNames(laser, names);
+    poEnumManager()->setEnumNames(laser, names);
     tree.vSetValue(laser, qBound(0, entry, names.size() - 1));
 }
 
@@ -205,29 +203,28 @@ void SensorWindow::vResetEncoderChart()
 
 void SensorWindow::vSetPropertyVisible(QString id, bool visible)
 {
-    const SensorWindowData* d = data();
-    QtProperty* property = poFindSubProperty(d->poRootProperty, id.toLatin1().toStdString());
-    if (!property || !d->poPropertyBrowser)
+    QtProperty* property = poFindSubProperty(poRootProperty(), id.toLatin1().toStdString());
+    if (!property || !poPropertyBrowser())
         return;
-    if (property->propertyManager() == d->poGroupManager) {
+    if (property->propertyManager() == poGroupManager()) {
         if (visible)
             m_oHiddenGroups.remove(property);
         else
             m_oHiddenGroups.insert(property);
     }
     SensorWindowBase::vSetPropertyVisible(id, visible);
-    for (QtBrowserItem* item : d->poPropertyBrowser->topLevelItems())
+    for (QtBrowserItem* item : poPropertyBrowser()->topLevelItems())
         vUpdateGroupVisibility(item);
 }
 
 void SensorWindow::vUpdateGroupVisibility(QtBrowserItem* item)
 {
-    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    QtTreePropertyBrowser* browser = poPropertyBrowser();
     for (QtBrowserItem* child : item->children()) {
         if (child->children().isEmpty())
             continue;
         vUpdateGroupVisibility(child);
-        if (child->property()->propertyManager() != data()->poGroupManager)
+        if (child->property()->propertyManager() != poGroupManager())
             continue;
         bool holdsShown = false;
         for (QtBrowserItem* grandChild : child->children())
@@ -269,7 +266,7 @@ void SensorWindow::changeEvent(QEvent* event)
 void SensorWindow::vSensorUpdate(QVariant on)
 {
     const bool presentation = on.toBool();
-    data()->poPropertyDock->setVisible(!presentation);
+    poPropertyDock()->setVisible(!presentation);
     m_poChart->vSetDocksVisible(!presentation);
 }
 
@@ -350,8 +347,8 @@ void SensorWindow::vUpdateTitle()
     const QString name = m_oProductName.isEmpty() ? QString::fromStdString(sensor().name()) : m_oProductName;
     const QString title = name + QStringLiteral(" (") + m_poIpEdit->text() + QLatin1Char(')');
     setWindowTitle(title);
-    if (data()->poRootProperty)
-        data()->poRootProperty->setPropertyName(title);
+    if (poRootProperty())
+        poRootProperty()->setPropertyName(title);
     statusBar()->showMessage(title);
 }
 

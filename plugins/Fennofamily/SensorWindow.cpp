@@ -15,7 +15,6 @@
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/CodedTree.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/plugin/SensorInterface.h"
@@ -98,7 +97,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     setup.oHooks.fSetValue = [this](const QString& id, const QVariant& value) { vSetEntryValue(id.toInt(), value); };
     setup.oHooks.fShowOnline = [this](bool online) {
         if (!online) {
-            data()->poPortCombo->setCurrentIndex(0);
+            poPortCombo()->setCurrentIndex(0);
             vShowOffline();
         }
     };
@@ -132,7 +131,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 
     vCreateForm();
     vInitialiseWindow();
-    data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(kChoiceDelayMs));
+    poSendDelayTimer()->setInterval(Utils::Platform::Pause::scaled(kChoiceDelayMs));
     vBuildPropertyTree();
 
     QSettings state(statePath(), QSettings::IniFormat);
@@ -228,7 +227,7 @@ void SensorWindow::vCreateForm()
     m_poAdvancedBar->addWidget(m_poAdvancedMode);
     connect(m_poAdvancedMode, &QCheckBox::stateChanged, this, &SensorWindow::enableExpertGraphsStateChanged);
 
-    m_poFileBar->addAction(data()->poPropertyDock->toggleViewAction());
+    m_poFileBar->addAction(poPropertyDock()->toggleViewAction());
     // The output chooser with its store of HSL windows waits in a dock nobody opens; its toggle
     // on the file tool bar (the gear wheel that a loaded Torna library's pictures hold) stays
     // out of sight.
@@ -283,7 +282,7 @@ void SensorWindow::changeEvent(QEvent* event)
 
 void SensorWindow::closeEvent(QCloseEvent* event)
 {
-    if (data()->poPortCombo->currentIndex() > 0) {
+    if (poPortCombo()->currentIndex() > 0) {
         m_poOperationsBar->setEnabled(false);
         vDisconnect();
         vShowOffline();

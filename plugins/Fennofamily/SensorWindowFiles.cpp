@@ -12,7 +12,6 @@
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/CodedTree.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/session/DeviceSession.h"

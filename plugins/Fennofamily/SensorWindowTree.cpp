@@ -58,12 +58,12 @@ void SensorWindow::vBuildPropertyTree()
         vSetRootProperty(m_poTree->poProperty(FennoTreeTable::Root));
     }
     updateTreeStructure();
-    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    QtTreePropertyBrowser* browser = poPropertyBrowser();
     browser->clear();
     browser->addProperty(m_poTree->poProperty(FennoTreeTable::Root));
     browser->setRootIsDecorated(true);
     browser->show();
-    QDockWidget* dock = data()->poPropertyDock;
+    QDockWidget* dock = poPropertyDock();
     dock->setWidget(browser);
     dock->resize(300, dock->height());
     addDockWidget(Qt::LeftDockWidgetArea, dock);

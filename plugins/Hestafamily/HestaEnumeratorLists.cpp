@@ -2,7 +2,6 @@
 
 #include "CommandDescription.h"
 #include "SensorWindow.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -24,18 +23,18 @@ HestaEnumeratorLists::~HestaEnumeratorLists() = default;
 void HestaEnumeratorLists::vApplyAllEnumeratorLists()
 {
     // What the items shown set off, as if the user had chosen them.
-    for (QtProperty* property : m_oWindow.oCollectSubProperties(m_oWindow.data()->poRootProperty)) {
-        if (property->propertyManager() == m_oWindow.data()->poEnumManager)
+    for (QtProperty* property : m_oWindow.oCollectSubProperties(m_oWindow.poRootProperty())) {
+        if (property->propertyManager() == m_oWindow.poEnumManager())
             vApplyEnumeratorLists(property);
     }
 }
 
 void HestaEnumeratorLists::vShowDependent(const QString& id, bool visible)
 {
-    QtProperty* property = m_oWindow.poFindSubProperty(m_oWindow.data()->poRootProperty, id.toStdString());
-    if (!property || !m_oWindow.data()->poPropertyBrowser)
+    QtProperty* property = m_oWindow.poFindSubProperty(m_oWindow.poRootProperty(), id.toStdString());
+    if (!property || !m_oWindow.poPropertyBrowser())
         return;
-    for (QtBrowserItem* item : m_oWindow.data()->poPropertyBrowser->topLevelItems())
+    for (QtBrowserItem* item : m_oWindow.poPropertyBrowser()->topLevelItems())
         m_oWindow.vSetBrowserItemVisible(item, property, visible);
 }
 
@@ -46,7 +45,7 @@ const HestaEnumeratorLists::Tree* HestaEnumeratorLists::poChosenItem(QtProperty*
     const Tree* items = CommandDescription::poOptionalChild(owner, QStringLiteral("items"));
     if (!items)
         return nullptr;
-    const int index = m_oWindow.data()->poEnumManager->value(enumerator);
+    const int index = m_oWindow.poEnumManager()->value(enumerator);
     int position = 0;
     for (const auto& item : *items) {
         if (position++ == index)
@@ -107,7 +106,7 @@ bool HestaEnumeratorLists::bShownBelow(QtBrowserItem* item, QtProperty* property
 {
     // Only rows whose parents are all shown count.
     for (QtBrowserItem* child : item->children()) {
-        if (!m_oWindow.data()->poPropertyBrowser->isItemVisible(child))
+        if (!m_oWindow.poPropertyBrowser()->isItemVisible(child))
             continue;
         if (child->property() == property || bShownBelow(child, property))
             return true;
@@ -117,10 +116,10 @@ bool HestaEnumeratorLists::bShownBelow(QtBrowserItem* item, QtProperty* property
 
 bool HestaEnumeratorLists::bIsShown(QtProperty* property) const
 {
-    if (!property || !m_oWindow.data()->poPropertyBrowser)
+    if (!property || !m_oWindow.poPropertyBrowser())
         return false;
-    for (QtBrowserItem* item : m_oWindow.data()->poPropertyBrowser->topLevelItems()) {
-        if (!m_oWindow.data()->poPropertyBrowser->isItemVisible(item) || !bShownBelow(item, property))
+    for (QtBrowserItem* item : m_oWindow.poPropertyBrowser()->topLevelItems()) {
+        if (!m_oWindow.poPropertyBrowser()->isItemVisible(item) || !bShownBelow(item, property))
             return false;
     }
     return true;

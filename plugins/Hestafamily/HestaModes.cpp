@@ -3,7 +3,6 @@
 #include "HestaChartPages.h"
 #include "SensorWindow.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -137,11 +136,10 @@ void HestaModes::vApplyOperationMode()
             m_oWindow.vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
     }
     if (version >= 18) {
-        const SensorWindowData* data = m_oWindow.data();
         for (int n = 1; n <= outputs; ++n) {
             if (QtProperty* custom = m_oWindow.poFindSubProperty(
-                    data->poRootProperty, QStringLiteral("WindowsSizeA%1Custom").arg(n).toStdString()))
-                data->poIntManager->setMaximum(custom, limit);
+                    m_oWindow.poRootProperty(), QStringLiteral("WindowsSizeA%1Custom").arg(n).toStdString()))
+                m_oWindow.poIntManager()->setMaximum(custom, limit);
         }
     }
     for (int i = 0; i < count; ++i)

@@ -5,7 +5,6 @@
 #include "HestaModes.h"
 #include "SensorWindow.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/SessionWork.h"
@@ -279,7 +278,7 @@ void HestaThresholds::vTakeSettingsAttributes(const QHash<QString, QString>& att
 const HestaThresholds::Tree* HestaThresholds::poAffectedList(const Tree* thresholds, const QString& name) const
 {
     QString path = name;
-    if (m_oWindow.nSensorMode() == 2 && m_oWindow.poFindSubProperty(m_oWindow.data()->poRootProperty, "ExpertMenu")) {
+    if (m_oWindow.nSensorMode() == 2 && m_oWindow.poFindSubProperty(m_oWindow.poRootProperty(), "ExpertMenu")) {
         path += WindowSessionView::oTreeValue(&m_oWindow, QStringLiteral("ExpertMenu")).toInt() == 1
                     ? QStringLiteral(".switchenum.equalto.value_2")
                     : QStringLiteral(".switchenum.equalto.value_0");
@@ -396,21 +395,20 @@ void HestaThresholds::vApplyWindowsAffected(int output, int component, int halfW
     const Tree* list = poAffectedList(entry->thresholds, QStringLiteral("windowsaffected"));
     if (!list)
         return;
-    const SensorWindowData* data = m_oWindow.data();
     QPointer<SensorWindow> self(&m_oWindow);
     for (const auto& item : *list) {
         const QString id = CommandDescription::oExpandIndexDecimal(CommandDescription::oNodeValue(item.second), output);
-        QtProperty* property = m_oWindow.poFindSubProperty(data->poRootProperty, id.toStdString());
-        if (!property || property->propertyManager() != data->poEnumManager)
+        QtProperty* property = m_oWindow.poFindSubProperty(m_oWindow.poRootProperty(), id.toStdString());
+        if (!property || property->propertyManager() != m_oWindow.poEnumManager())
             continue;
         const int index = m_oWindow.realInts().nIndexOfRealValue(id, halfWidth);
         if (index >= 0) {
-            data->poEnumManager->setValue(property, index);
+            m_oWindow.poEnumManager()->setValue(property, index);
         } else {
-            if (QtProperty* custom = m_oWindow.poFindSubProperty(data->poRootProperty, (id + QStringLiteral("Custom")).toStdString()))
+            if (QtProperty* custom = m_oWindow.poFindSubProperty(m_oWindow.poRootProperty(), (id + QStringLiteral("Custom")).toStdString()))
                 m_oWindow.vSetPropertyValueQuietly(custom, halfWidth);
             m_oWindow.vSetPropertyVisible(id + QStringLiteral("Custom"), true);
-            data->poEnumManager->setValue(property, m_oWindow.realInts().nLastEnumIndex(id));
+            m_oWindow.poEnumManager()->setValue(property, m_oWindow.realInts().nLastEnumIndex(id));
         }
         if (!self)
             return;
@@ -462,11 +460,10 @@ void HestaThresholds::vCoupledWindowChanged(int own, int other, unsigned int mar
         const QString id = QStringLiteral("WindowsSizeA%1").arg(output);
         {
             TreeHandlingGuard guard(&m_oWindow);
-            const SensorWindowData* data = m_oWindow.data();
-            if (QtProperty* custom = m_oWindow.poFindSubProperty(data->poRootProperty, (id + QStringLiteral("Custom")).toStdString()))
+            if (QtProperty* custom = m_oWindow.poFindSubProperty(m_oWindow.poRootProperty(), (id + QStringLiteral("Custom")).toStdString()))
                 m_oWindow.vSetPropertyValueQuietly(custom, half / 16);
             m_oWindow.vSetPropertyVisible(id + QStringLiteral("Custom"), true);
-            if (QtProperty* size = m_oWindow.poFindSubProperty(data->poRootProperty, id.toStdString()))
+            if (QtProperty* size = m_oWindow.poFindSubProperty(m_oWindow.poRootProperty(), id.toStdString()))
                 m_oWindow.vSetPropertyValueQuietly(size, 7);
         }
         // The coupled window keeps its centre; its low end stops at 0.

@@ -3,7 +3,6 @@
 #include "HestaThresholds.h"
 #include "SensorWindow.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -46,7 +45,7 @@ void HestaWindowSizes::vResetWindowSizesOf(int mode, const QString& value, bool 
     QPointer<SensorWindow> self(&m_oWindow);
     const QString colourExpect = QStringLiteral("0M0O0c[0-9A-F]{1}[A-Z]{1}[0-9A-F]{4}");
     const auto reset = [this](const QString& id) {
-        if (QtProperty* property = m_oWindow.poFindSubProperty(m_oWindow.data()->poRootProperty, id.toStdString()))
+        if (QtProperty* property = m_oWindow.poFindSubProperty(m_oWindow.poRootProperty(), id.toStdString()))
             m_oWindow.vSetPropertyValueQuietly(property, 2);
         m_oWindow.vSetPropertyVisible(id + QStringLiteral("Custom"), false);
     };
@@ -89,14 +88,14 @@ void HestaWindowSizes::vResetWindowSizesOf(int mode, const QString& value, bool 
 int HestaWindowSizes::nWindowSizeOf(int output) const
 {
     const QString id = QStringLiteral("WindowsSizeA%1").arg(output);
-    QtProperty* size = m_oWindow.poFindSubProperty(m_oWindow.data()->poRootProperty, id.toStdString());
+    QtProperty* size = m_oWindow.poFindSubProperty(m_oWindow.poRootProperty(), id.toStdString());
     int value = -1;
-    if (size && m_oWindow.data()->poEnumManager->value(size) <= 6)
+    if (size && m_oWindow.poEnumManager()->value(size) <= 6)
         value = m_oWindow.nRealValue(id);
     if (value < 0) {
         QtProperty* custom =
-            m_oWindow.poFindSubProperty(m_oWindow.data()->poRootProperty, (id + QStringLiteral("Custom")).toStdString());
-        value = custom ? m_oWindow.data()->poIntManager->value(custom) : -1;
+            m_oWindow.poFindSubProperty(m_oWindow.poRootProperty(), (id + QStringLiteral("Custom")).toStdString());
+        value = custom ? m_oWindow.poIntManager()->value(custom) : -1;
     }
     return value;
 }
@@ -133,8 +132,7 @@ bool HestaWindowSizes::bWriteWindowSize(bool scaled)
 
 void HestaWindowSizes::vReadBackWindowSize(const QString& id)
 {
-    const SensorWindowData* data = m_oWindow.data();
-    QtProperty* size = m_oWindow.poFindSubProperty(data->poRootProperty, id.toStdString());
+    QtProperty* size = m_oWindow.poFindSubProperty(m_oWindow.poRootProperty(), id.toStdString());
     if (!size)
         return;
     qint64 read = -1;
@@ -152,7 +150,7 @@ void HestaWindowSizes::vReadBackWindowSize(const QString& id)
     }
     m_oWindow.vSetPropertyVisible(id + QStringLiteral("Custom"), true);
     m_oWindow.vSetPropertyValueQuietly(size, 7);
-    if (QtProperty* custom = m_oWindow.poFindSubProperty(data->poRootProperty, (id + QStringLiteral("Custom")).toStdString()))
+    if (QtProperty* custom = m_oWindow.poFindSubProperty(m_oWindow.poRootProperty(), (id + QStringLiteral("Custom")).toStdString()))
         m_oWindow.vSetPropertyValueQuietly(custom, value);
 }
 
@@ -166,7 +164,7 @@ void HestaWindowSizes::vReadBackWindowSizes(const QString& id)
     const QString number = QString::number(output);
     const bool ok = id.contains(QLatin1String("TEACHOK"));
     const auto select = [this](const QString& size, int index) {
-        if (QtProperty* property = m_oWindow.poFindSubProperty(m_oWindow.data()->poRootProperty, size.toStdString()))
+        if (QtProperty* property = m_oWindow.poFindSubProperty(m_oWindow.poRootProperty(), size.toStdString()))
             m_oWindow.vSetPropertyValueQuietly(property, index);
         m_oWindow.vSetPropertyVisible(size + QStringLiteral("Custom"), false);
     };

@@ -16,7 +16,6 @@
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/settingsfile/SettingsLoadFlow.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
@@ -148,7 +147,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     // An output shows what the output states report in either switching mode; only an item of its
     // enumerator marked <off> switches the output off.
     m_poLeds = new HestaOutputLeds(subtree(&Sensor::outputStatus), m_poOperationsBar, [this](int index) {
-        QtProperty* output = poFindSubProperty(data()->poRootProperty, QStringLiteral("A%1").arg(index + 1).toStdString());
+        QtProperty* output = poFindSubProperty(poRootProperty(), QStringLiteral("A%1").arg(index + 1).toStdString());
         const Tree* item = output ? m_poLists->poChosenItem(output) : nullptr;
         return item && CommandDescription::oTreeValue(item, QStringLiteral("off")) == QLatin1String("true");
     }, this);
@@ -167,7 +166,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 
     vSetupFamilyWindow();
     m_poLists->vApplyAllEnumeratorLists();
-    data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(300));
+    poSendDelayTimer()->setInterval(Utils::Platform::Pause::scaled(300));
     // Offline: no sensor operations, no chart, no temperature. The colour tool is there (still
     // disabled) when the catalogue describes its command, the temperature bar when it describes
     // the temperature's.
@@ -303,28 +302,28 @@ void SensorWindow::vUpdateImpulseOffDelay()
     // An output switches either with an impulse or with an off delay: the one set locks the other.
     for (int n = 1; n <= sensor().outputs(); ++n) {
         const QString number = QString::number(n);
-        QtProperty* impulse = poFindSubProperty(data()->poRootProperty, ("IMPULSEA" + number).toStdString());
-        QtProperty* offDelay = poFindSubProperty(data()->poRootProperty, ("OFFDELAYA" + number).toStdString());
+        QtProperty* impulse = poFindSubProperty(poRootProperty(), ("IMPULSEA" + number).toStdString());
+        QtProperty* offDelay = poFindSubProperty(poRootProperty(), ("OFFDELAYA" + number).toStdString());
         if (!impulse || !offDelay)
             continue;
-        offDelay->setEnabled(data()->poIntManager->value(impulse) < 1);
-        impulse->setEnabled(data()->poIntManager->value(offDelay) < 1);
+        offDelay->setEnabled(poIntManager()->value(impulse) < 1);
+        impulse->setEnabled(poIntManager()->value(offDelay) < 1);
     }
 }
 
 void SensorWindow::vUpdateOutputVisibility()
 {
-    QtProperty* expert = poFindSubProperty(data()->poRootProperty, "ExpertMenu");
+    QtProperty* expert = poFindSubProperty(poRootProperty(), "ExpertMenu");
     if (!expert)
         return;
-    m_bExpertMenu = data()->poEnumManager->value(expert) != 0;
+    m_bExpertMenu = poEnumManager()->value(expert) != 0;
     HestaOutputVisibility::Context context;
     context.bExpert = m_bExpertMenu;
     context.bNewer = m_nVersion >= 18;
     context.nMode = WindowSessionView::oTreeValue(this, oOperationModeId()).toInt();
     for (int n = 1; n <= sensor().outputs(); ++n) {
         const QString number = QString::number(n);
-        context.bWindowSize = poFindSubProperty(data()->poRootProperty, ("WindowsSizeA" + number).toStdString());
+        context.bWindowSize = poFindSubProperty(poRootProperty(), ("WindowsSizeA" + number).toStdString());
         context.nFunction = WindowSessionView::oTreeValue(this, QLatin1Char('A') + number).toInt();
         const HestaOutputVisibility visibility = HestaOutputVisibility::oFor(context);
         for (const QString& prefix : visibility.oShown)
@@ -479,8 +478,8 @@ bool SensorWindow::bDescribedRead(const QString& id, AsciiSessionExchange::Read*
 
 double SensorWindow::dDeviceValue(const QString& id, const QVariant& value) const
 {
-    QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
-    if (!property || property->propertyManager() != data()->poEnumManager)
+    QtProperty* property = poFindSubProperty(poRootProperty(), id.toStdString());
+    if (!property || property->propertyManager() != poEnumManager())
         return value.toDouble();
     // The newer operation modes' items stand in another order than their device values.
     if (id == QLatin1String("OPERATIONMODE1") && !realInts().bHasDeviceValues(id)) {
@@ -492,8 +491,8 @@ double SensorWindow::dDeviceValue(const QString& id, const QVariant& value) cons
     if (device != EnumeratorRealInts::nCustom)
         return device;
     // The custom item sends the value of its "<id>Custom" property.
-    QtProperty* custom = poFindSubProperty(data()->poRootProperty, QStringLiteral("%1Custom").arg(id).toStdString());
-    return custom ? data()->poIntManager->value(custom) : -1.0;
+    QtProperty* custom = poFindSubProperty(poRootProperty(), QStringLiteral("%1Custom").arg(id).toStdString());
+    return custom ? poIntManager()->value(custom) : -1.0;
 }
 
 bool SensorWindow::bDescribedWrite(const QString& id, const QVariant& value, AsciiRequest* request,
@@ -742,10 +741,10 @@ bool SensorWindow::bOpenSettings(QString fileName)
     SettingsSteps steps;
     // A custom value the file holds shows its row.
     steps.fTaken = [this] {
-        for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        for (QtProperty* property : oCollectSubProperties(poRootProperty())) {
             const QString id = property->propertyId();
-            if (id.contains(QLatin1String("Custom")) && property->propertyManager() == data()->poIntManager
-                && data()->poIntManager->value(property) > 0)
+            if (id.contains(QLatin1String("Custom")) && property->propertyManager() == poIntManager()
+                && poIntManager()->value(property) > 0)
                 vSetPropertyVisible(id, true);
         }
         m_poModes->vUpdateColorToolTabs();

@@ -8,7 +8,6 @@
 #include "HestaThresholds.h"
 #include "HestaWindowSizes.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -145,7 +144,7 @@ void SensorWindow::vFollowWrite(QtProperty* property)
     const int n = m_poOutputBox->currentIndex() + 1;
     const bool expert = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() != 0;
     QPointer<SensorWindow> self(this);
-    if (property->propertyManager() == data()->poEnumManager) {
+    if (property->propertyManager() == poEnumManager()) {
         if (m_nVersion >= 18 && id.left(12) == QLatin1String("WindowsSizeA") && !expert
             && (nSensorMode() == 0 || nSensorMode() == 2))
             m_poWindowSizes->bWriteWindowSize(nSensorMode() == 0);

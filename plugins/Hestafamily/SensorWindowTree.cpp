@@ -14,7 +14,6 @@
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -62,11 +61,11 @@ bool SensorWindow::bNewerSensorsOnly(const QString& id) const
 QStringList SensorWindow::oReadIds() const
 {
     // Enumerators first, then integers, then fractional values; only what a description reads.
-    const QList<QtProperty*> all = oCollectSubProperties(data()->poRootProperty);
+    const QList<QtProperty*> all = oCollectSubProperties(poRootProperty());
     QStringList ids;
-    for (QtAbstractPropertyManager* manager : {static_cast<QtAbstractPropertyManager*>(data()->poEnumManager),
-                                               static_cast<QtAbstractPropertyManager*>(data()->poIntManager),
-                                               static_cast<QtAbstractPropertyManager*>(data()->poDoubleManager)}) {
+    for (QtAbstractPropertyManager* manager : {static_cast<QtAbstractPropertyManager*>(poEnumManager()),
+                                               static_cast<QtAbstractPropertyManager*>(poIntManager()),
+                                               static_cast<QtAbstractPropertyManager*>(poDoubleManager())}) {
         for (QtProperty* property : all) {
             const QString id = property->propertyId();
             AsciiSessionExchange::Read read;
@@ -82,11 +81,11 @@ QStringList SensorWindow::oWriteIds() const
 {
     // Parents before their children, as the tree shows them; only what a description writes.
     QStringList ids;
-    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+    for (QtProperty* property : oCollectSubProperties(poRootProperty())) {
         const QtAbstractPropertyManager* manager = property->propertyManager();
         const QString id = property->propertyId();
-        const bool value = manager == data()->poEnumManager || manager == data()->poIntManager
-                           || manager == data()->poDoubleManager || manager == data()->poBoolManager;
+        const bool value = manager == poEnumManager() || manager == poIntManager()
+                           || manager == poDoubleManager() || manager == poBoolManager();
         if (value && !bNewerSensorsOnly(id) && !ids.contains(id)
             && !CommandDescription::oTreeValue(poDescription(id), QStringLiteral("write.command")).isEmpty())
             ids << id;
@@ -96,18 +95,18 @@ QStringList SensorWindow::oWriteIds() const
 
 void SensorWindow::vSetDeviceValue(const QString& id, const QVariant& value)
 {
-    QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
+    QtProperty* property = poFindSubProperty(poRootProperty(), id.toStdString());
     if (!property)
         return;
     const qint64 device = value.toLongLong();
-    if (property->propertyManager() == data()->poEnumManager) {
+    if (property->propertyManager() == poEnumManager()) {
         int index = -1;
         if (realInts().bHasDeviceValues(id)) {
             index = realInts().nIndexOfRealValue(id, int(device));
             if (index < 0) {
                 index = realInts().nCustomIndex(id);
                 QtProperty* custom =
-                    poFindSubProperty(data()->poRootProperty, QStringLiteral("%1Custom").arg(id).toStdString());
+                    poFindSubProperty(poRootProperty(), QStringLiteral("%1Custom").arg(id).toStdString());
                 if (index >= 0 && custom)
                     vSetPropertyValueQuietly(custom, int(device));
             }
@@ -120,7 +119,7 @@ void SensorWindow::vSetDeviceValue(const QString& id, const QVariant& value)
             vSetPropertyValueQuietly(property, index);
         return;
     }
-    if (property->propertyManager() == data()->poDoubleManager)
+    if (property->propertyManager() == poDoubleManager())
         vSetPropertyValueQuietly(property, value.toDouble());
     else
         vSetPropertyValueQuietly(property, int(device));
@@ -156,7 +155,7 @@ void SensorWindow::writeAllProperties()
     m_bWritingAll = true;
     QStringList ids;
     for (const QString& id : oWriteIds()) {
-        if (bIsPropertyShown(poFindSubProperty(data()->poRootProperty, id.toStdString())))
+        if (bIsPropertyShown(poFindSubProperty(poRootProperty(), id.toStdString())))
             ids << id;
     }
     m_bWritingAll = false;
@@ -188,7 +187,7 @@ void SensorWindow::sendDelayValue()
         QPointer<SensorWindow> self(this);
         const QString id = change.first->propertyId();
         // A mark moved while this write waits for its answer sets the flag again.
-        if (change.first->propertyManager() != data()->poEnumManager)
+        if (change.first->propertyManager() != poEnumManager())
             m_poThresholds->vSetThresholdsBusy(false);
         const DeviceSession::Written written = m_poSession->eWrite(id, change.second);
         if (written == DeviceSession::Written::Gone || !self)
@@ -196,14 +195,14 @@ void SensorWindow::sendDelayValue()
         const Tree* node = poFindTreeNode(id);
         if (written != DeviceSession::Written::Done) {
             // The enumerator keeps the user's item; the titles follow it.
-            if (change.first->propertyManager() == data()->poEnumManager)
+            if (change.first->propertyManager() == poEnumManager())
                 m_poModes->vUpdateChartTitles();
             continue;
         }
         vFollowWrite(change.first);
         if (!self)
             return;
-        if (change.first->propertyManager() != data()->poEnumManager)
+        if (change.first->propertyManager() != poEnumManager())
             continue;
         vRunPostActions(poDescription(id));
         if (!self)
@@ -221,18 +220,18 @@ void SensorWindow::sendDelayValue()
 
 void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
 {
-    if (!property || data()->bLoading) {
+    if (!property || isLoading()) {
         SerialSensorWindow::prepareForDelayChange(property, value);
         return;
     }
     const QtAbstractPropertyManager* manager = property->propertyManager();
     // Integers and fractional values wait for the send delay, so that a burst of edits writes
     // only the last value; everything else goes out at once.
-    if (manager == data()->poIntManager || manager == data()->poDoubleManager) {
+    if (manager == poIntManager() || manager == poDoubleManager()) {
         vChooseOutputOf(property->propertyId());
         SerialSensorWindow::prepareForDelayChange(property, value);
         const QString id = property->propertyId();
-        if (manager == data()->poIntManager
+        if (manager == poIntManager()
             && (id.contains(QLatin1String("IMPULSEA")) || id.contains(QLatin1String("OFFDELAYA"))))
             vUpdateImpulseOffDelay();
         return;
@@ -246,7 +245,7 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
     // signal has returned, in the order the changes came.
     const QString id = property->propertyId();
     QTimer::singleShot(0, this, [this, id, value]() {
-        QtProperty* changed = poFindSubProperty(data()->poRootProperty, id.toStdString());
+        QtProperty* changed = poFindSubProperty(poRootProperty(), id.toStdString());
         if (!changed)
             return;
         // As under the editor's signal: the tree's own changes meanwhile are no user's edits.
@@ -258,7 +257,7 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
 void SensorWindow::vApplyImmediateChange(QtProperty* property, const QVariant& value)
 {
     vChooseOutputOf(property->propertyId());
-    if (property->propertyManager() == data()->poEnumManager) {
+    if (property->propertyManager() == poEnumManager()) {
         // Before a sensor was found the tree offers the newer sensors' operation mode.
         if (!m_bConnected) {
             vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), true);
@@ -268,8 +267,8 @@ void SensorWindow::vApplyImmediateChange(QtProperty* property, const QVariant& v
             return;
         // The expert menu switched on a newer sensor: the window sizes of the menu left go back
         // to their defaults (the flag still tells the menu as it was).
-        QtProperty* operationMode = poFindSubProperty(data()->poRootProperty, "OPERATIONMODE1");
-        const bool warned = operationMode && data()->poEnumManager->value(operationMode) < 2;
+        QtProperty* operationMode = poFindSubProperty(poRootProperty(), "OPERATIONMODE1");
+        const bool warned = operationMode && poEnumManager()->value(operationMode) < 2;
         if (m_nVersion >= 18 && m_bConnected && m_bInSync && warned && property->propertyId() == QLatin1String("ExpertMenu")) {
             QPointer<SensorWindow> self(this);
             if (m_bExpertMenu && nSensorMode() == 2)
@@ -300,7 +299,7 @@ void SensorWindow::vApplyImmediateChange(QtProperty* property, const QVariant& v
             m_poModes->vUpdateColorToolTabs();
     }
     SerialSensorWindow::prepareForDelayChange(property, value);
-    data()->poSendDelayTimer->stop();
+    poSendDelayTimer()->stop();
     sendDelayValue();
 }
 
@@ -308,8 +307,8 @@ bool SensorWindow::bConfirmExpertMenu(QtProperty* property, int index)
 {
     if (property->propertyId() != QLatin1String("ExpertMenu") || m_nVersion < 18 || !m_bInSync)
         return true;
-    QtProperty* mode = poFindSubProperty(data()->poRootProperty, "OPERATIONMODE1");
-    if (!mode || data()->poEnumManager->value(mode) >= 2)
+    QtProperty* mode = poFindSubProperty(poRootProperty(), "OPERATIONMODE1");
+    if (!mode || poEnumManager()->value(mode) >= 2)
         return true;
     QPointer<SensorWindow> self(this);
     const QMessageBox::StandardButton answer = Utils::Prompt::warning(
@@ -333,7 +332,7 @@ bool SensorWindow::bIsPropertyShown(QtProperty* property) const
 void SensorWindow::vRefreshAffectedIds(const Tree& node, int output)
 {
     // Without an expert menu there is no list to choose.
-    if (!poFindSubProperty(data()->poRootProperty, "ExpertMenu"))
+    if (!poFindSubProperty(poRootProperty(), "ExpertMenu"))
         return;
     const auto realValue = [this](const QString& enumerator) { return nRealValue(enumerator); };
     QString name;
@@ -356,7 +355,7 @@ void SensorWindow::vRefreshAffectedIds(const Tree& node, int output)
     QPointer<SensorWindow> self(this);
     for (const auto& entry : *list) {
         const QString id = CommandDescription::oExpandIndexDecimal(CommandDescription::oNodeValue(entry.second), output);
-        QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
+        QtProperty* property = poFindSubProperty(poRootProperty(), id.toStdString());
         if (!property)
             continue;
         qint64 value = -1;
@@ -364,7 +363,7 @@ void SensorWindow::vRefreshAffectedIds(const Tree& node, int output)
             value = -1;
         if (!self)
             return;
-        if (property->propertyManager() != data()->poEnumManager) {
+        if (property->propertyManager() != poEnumManager()) {
             vSetDeviceValue(id, value);
             continue;
         }
@@ -376,7 +375,7 @@ void SensorWindow::vRefreshAffectedIds(const Tree& node, int output)
             break;
         } else {
             if (QtProperty* custom =
-                    poFindSubProperty(data()->poRootProperty, QStringLiteral("%1Custom").arg(id).toStdString()))
+                    poFindSubProperty(poRootProperty(), QStringLiteral("%1Custom").arg(id).toStdString()))
                 vSetPropertyValueQuietly(custom, int(value));
             vSetPropertyValueQuietly(property, realInts().nLastEnumIndex(id));
         }

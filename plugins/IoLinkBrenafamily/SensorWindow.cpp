@@ -139,7 +139,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     // The send delay is the session's: its end is the window's, which hands the edits to the
     // session; the curtain's write of each (its read-backs, its password rules) and the rules after
     // it are the exchange's write.
-    vUseSessionSendDelay(m_poSession);
+    m_poSession->vSetSendDelayStep([this]() { sendDelayValue(); });
     vConnectThrough(m_poSession, [this]() { vReadBackAfterReset(); });
     ui->setupUi(this);
     setWindowFlags(Qt::Widget);

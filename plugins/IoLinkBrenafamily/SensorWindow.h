@@ -86,6 +86,11 @@ signals:
     // The signal level (0 none to 4 high) changed with a status answer.
     void signalStrengthChanged(int level);
 
+public:
+    // The send delay is the session's: its timer (DeviceSession::poSendDelayTimer, owned by the
+    // session) counts every edit of the tree, and its end is sendDelayValue().
+    QTimer* poSendDelayTimer() const override;
+
 public slots:
     void sendDelayValue() override;
     void actionConnectSensor(int state) override;

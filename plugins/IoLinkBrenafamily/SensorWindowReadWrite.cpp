@@ -225,6 +225,11 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
     SensorWindowBase::prepareForDelayChange(property, value);
 }
 
+QTimer* SensorWindow::poSendDelayTimer() const
+{
+    return m_poSession ? m_poSession->poSendDelayTimer() : IoLinkPolledWindow::poSendDelayTimer();
+}
+
 void SensorWindow::sendDelayValue()
 {
     const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();

@@ -19,6 +19,7 @@
 #include "RowShard.h"
 #include "ScreenClick.h"
 #include "SensorWindowBench.h"
+#include "ShippedCatalogue.h"
 #include "ShownDialogs.h"
 #include "ShownTexts.h"
 #include "SimProcess.h"
@@ -383,24 +384,29 @@ private:
     QList<QTranslator*> m_oTranslators;
 };
 
-// The English texts of a family's catalogue whose German text differs wherever they occur.
-// The English texts of a family's catalogue that differ from their German ones (same: false), or
-// those German keeps as they are (same: true; a name such as "Override" is German too).
-inline QSet<QString> catalogueSources(const QString& family, bool same = false)
+// The file of a family's shipped catalogue.
+inline QString catalogueFile(const QString& family)
 {
-    QFile file(qEnvironmentVariable("KALVIO_BIN_DIR") + QLatin1Char('/') + family + QStringLiteral(".xml"));
+    return ShippedCatalogue::oFile(qEnvironmentVariable("KALVIO_BIN_DIR"), family);
+}
+
+// The English texts of a family's catalogue that differ from their German ones and that German
+// keeps nowhere else in the catalogue (ShownTexts::oCatalogueKept has those it keeps).
+inline QSet<QString> catalogueSources(const QString& family)
+{
+    QFile file(catalogueFile(family));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString xml = QString::fromUtf8(file.readAll());
     static const QRegularExpression pair(QStringLiteral("<en>([^<]*)</en>\\s*<de>([^<]*)</de>"));
     QSet<QString> differing;
-    QSet<QString> kept;
     for (auto it = pair.globalMatch(xml); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         const QString english = match.captured(1).trimmed();
-        (english == match.captured(2).trimmed() ? kept : differing).insert(english);
+        if (english != match.captured(2).trimmed())
+            differing.insert(english);
     }
-    return same ? kept : differing - kept;
+    return differing - ShownTexts::oCatalogueKept(catalogueFile(family));
 }
 
 // Texts the user reads on the window still in English although a German text exists: tool-bar
@@ -412,7 +418,7 @@ inline QStringList englishLeft(QMainWindow* window, const QString& family, const
 {
     static const EnglishTexts translated;
     const QSet<QString> ownTexts = catalogueSources(family);
-    const QSet<QString> keptTexts = catalogueSources(family, true);
+    const QSet<QString> keptTexts = ShownTexts::oCatalogueKept(catalogueFile(family));
     QStringList left;
     const auto check = [&](const QString& where, const QString& text) {
         if (keptTexts.contains(text.trimmed()))

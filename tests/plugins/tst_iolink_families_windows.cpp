@@ -142,7 +142,7 @@ void TestIoLinkFamilies::familyWindowOnItsDevice()
         QList<ShownTexts::Text> english;
         QSet<QString> fixed =
             ShownTexts::oDeviceTexts(copied)
-            + ShownTexts::oCatalogueKept(qEnvironmentVariable("KALVIO_BIN_DIR") + QLatin1Char('/') + family + QStringLiteral(".xml"));
+            + ShownTexts::oCatalogueKept(catalogueFile(family));
         fixed << model << port;
         for (const QString& code : {QStringLiteral("en"), QStringLiteral("de")}) {
             language.vSwitch(code);

@@ -456,7 +456,7 @@ void SecondBuildSerialWindow::prepareForDelayChange(QtProperty* property, const 
     if (!property || !m_bConnected)
         return;
     SerialSensorWindow::prepareForDelayChange(property, value);
-    data()->poSendDelayTimer->start(
+    poSendDelayTimer()->start(
         Utils::Platform::Pause::scaled(bDeferredEdit(property->propertyId()) ? kSendDelayMs : nEditDelayMs()));
 }
 

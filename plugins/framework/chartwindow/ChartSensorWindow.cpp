@@ -128,7 +128,7 @@ bool ChartSensorWindow::bLoadSettingsFile(ChartSettingsFile& file, QString fileN
 {
     // Edits still waiting for the send delay would overwrite the loaded values.
     const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this] {
-        data()->poSendDelayTimer->stop();
+        poSendDelayTimer()->stop();
         oTakePendingChanges();
     }).oRun(fileName, [&](bool chartFilled) {
         if (chartFilled)

@@ -92,10 +92,10 @@ SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* p
     // The centre's chart keeps its least width before the docks beside it keep theirs.
     NarrowWindowDocks::vWatch(this);
 
-    m_poData->poSendDelayTimer = new QTimer(this);
-    m_poData->poSendDelayTimer->setSingleShot(true);
-    m_poData->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(kSendDelayMs));
-    connect(m_poData->poSendDelayTimer, &QTimer::timeout, this, &SensorWindowBase::sendDelayValue);
+    m_poSendDelay = new QTimer(this);
+    m_poSendDelay->setSingleShot(true);
+    m_poSendDelay->setInterval(Utils::Platform::Pause::scaled(kSendDelayMs));
+    connect(m_poSendDelay, &QTimer::timeout, this, &SensorWindowBase::sendDelayValue);
 
     m_poWork.reset(new SessionWork(this));
     SessionWork::Hooks hooks;
@@ -132,7 +132,7 @@ SensorWindowBase::~SensorWindowBase()
     // Wake every wait still open so that no nested loop keeps running for a window that is gone
     // (their requests count as cancelled).
     vEndWaits();
-    m_poData->poSendDelayTimer->stop();
+    m_poSendDelay->stop();
     // Browser first, then the managers, while the window's data still exists: nothing of the
     // tree may call back into a half-destroyed window.
     SensorWindowData* d = m_poData.get();
@@ -342,7 +342,7 @@ void SensorWindowBase::vDisconnect()
     if (m_poData->bOnline && m_poData->poChannel)
         vLeavingDevice();
     m_poData->bOnline = false;
-    m_poData->poSendDelayTimer->stop();
+    poSendDelayTimer()->stop();
     if (m_poSession)
         m_poSession->vDisconnect();
     emit vComPortSelected(QString());
@@ -615,7 +615,7 @@ void SensorWindowBase::prepareForDelayChange(QtProperty* property, const QVarian
         pending->second = value;
     else
         m_oPendingChanges.append(qMakePair(property, value));
-    m_poData->poSendDelayTimer->start();
+    poSendDelayTimer()->start();
 }
 
 void SensorWindowBase::intValueChanged(QtProperty* property, int value)

@@ -107,8 +107,9 @@ public:
     QComboBox* poPortCombo() const;
     // The root of the parameter tree (null before the tree is built).
     QtProperty* poRootProperty() const;
-    // The timer whose end writes the edits waiting (sendDelayValue()).
-    QTimer* poSendDelayTimer() const;
+    // The timer whose end writes the edits waiting (sendDelayValue()): the window's own, or that
+    // of a session that counts the send delay (a window that has one overrides this).
+    virtual QTimer* poSendDelayTimer() const;
     // The property of the last edit and its value.
     QtProperty* poCurrentProperty() const;
     QVariant oCurrentValue() const;
@@ -145,9 +146,6 @@ public:
     void vClearGuiCategories();
     // A browser a family placed outside the property dock, deleted before the managers it shows.
     void vDeletePropertyBrowser();
-    // The send delay becomes the session's: its timer replaces the window's own, and its end calls
-    // sendDelayValue().
-    void vUseSessionSendDelay(DeviceSession* session);
 
     // Channel handed over by the interface object (null: offline).
     void vSetChannel(Morlix::CommunicationInterface* channel);
@@ -453,6 +451,9 @@ private:
     // The window's requests on its channel and their waits (a child of the window).
     ChannelSender* m_poSender = nullptr;
     QList<QPair<QtProperty*, QVariant>> m_oPendingChanges;
+    // The window's own send-delay timer (a child of it), which counts the edits of a window whose
+    // poSendDelayTimer() names no other.
+    QTimer* m_poSendDelay = nullptr;
     QHash<QByteArray, QtProperty*> m_oPropertyIndex;
     bool m_bUsePropertyIndex = false;
     bool m_bTreeDataHandling = false;

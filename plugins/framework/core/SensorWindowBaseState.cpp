@@ -83,7 +83,7 @@ QtProperty* SensorWindowBase::poRootProperty() const
 
 QTimer* SensorWindowBase::poSendDelayTimer() const
 {
-    return m_poData->poSendDelayTimer;
+    return m_poSendDelay;
 }
 
 QtProperty* SensorWindowBase::poCurrentProperty() const
@@ -185,13 +185,6 @@ void SensorWindowBase::vDeletePropertyBrowser()
 {
     delete m_poData->poPropertyBrowser;
     m_poData->poPropertyBrowser = nullptr;
-}
-
-void SensorWindowBase::vUseSessionSendDelay(DeviceSession* session)
-{
-    delete m_poData->poSendDelayTimer;
-    m_poData->poSendDelayTimer = session->poSendDelayTimer();
-    session->vSetSendDelayStep([this]() { sendDelayValue(); });
 }
 
 void SensorWindowBase::vSetSensor(const Sensor& sensor)

@@ -721,7 +721,7 @@ bool SensorWindowBase::event(QEvent* event)
 
 void SensorWindowBase::closeEvent(QCloseEvent* event)
 {
-    m_poData->poSendDelayTimer->stop();
+    poSendDelayTimer()->stop();
     // A connected window leaves the device as a disconnect does, while its channel is still there.
     if (m_poData->bOnline && m_poData->poChannel)
         vLeavingDevice();

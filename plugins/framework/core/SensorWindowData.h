@@ -64,7 +64,6 @@ struct SensorWindowData
     // The last edit, written when the send-delay timer expires.
     QtProperty* poCurrentProperty = nullptr;
     QVariant oCurrentValue;
-    QTimer* poSendDelayTimer = nullptr;
     QString oEditedText;  // text of the edit string editor while it is edited
 
     bool bLoading = false;  // the window sets values itself; edits are not sent

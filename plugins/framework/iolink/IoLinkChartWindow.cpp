@@ -151,9 +151,10 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     };
     steps.fReadAll = [this]() { bReadAllParameters(); };
     m_poSession->vSetViewSteps(std::move(steps));
-    // The send delay is the session's: every edit of the tree starts its timer, and its end is the
-    // window's (the family's rules around the edits), which hands the edits to the session.
-    vUseSessionSendDelay(m_poSession);
+    // The send delay is the session's (poSendDelayTimer()): every edit of the tree starts its
+    // timer, and its end is the window's (the family's rules around the edits), which hands the
+    // edits to the session.
+    m_poSession->vSetSendDelayStep([this]() { sendDelayValue(); });
     // The factory reset's question in the texts of the form's context ("SensorWindow"), where their
     // translations are.
     m_poSession->vSetResetQuestion([this]() {

@@ -277,6 +277,10 @@ public:
     IoLinkProgressDialog* progressDialog() const { return m_poProgressDialog; }
     // No further query until the cycle is started again.
     void vStopQuery() { m_poSession->vStopPollTimer(); }
+    // The send delay is the session's: its timer (DeviceSession::poSendDelayTimer, owned by the
+    // session) counts every edit of the tree, and its end is sendDelayValue(). The window's own
+    // timer is never started.
+    QTimer* poSendDelayTimer() const override;
     // Cleared while a write-all runs: edits then trigger no dependent updates.
     bool bApplyDependencies() const { return m_bApplyDependencies; }
     void vSetApplyDependencies(bool on) { m_bApplyDependencies = on; }

@@ -70,14 +70,19 @@ void IoLinkChartWindow::prepareForDelayChange(QtProperty* property, const QVaria
         vApplyOfflineEditRules(property);
 }
 
+QTimer* IoLinkChartWindow::poSendDelayTimer() const
+{
+    return m_poSession ? m_poSession->poSendDelayTimer() : ChartSensorWindow::poSendDelayTimer();
+}
+
 void IoLinkChartWindow::sendDelayValue()
 {
     if (m_oPolicy.oWrite.bEditsWaitWhileBusy && (m_bRestartLiveData || m_nBulkRuns > 0)) {
-        data()->poSendDelayTimer->start();
+        poSendDelayTimer()->start();
         return;
     }
     const Changes changes = oTakePendingChanges();
-    data()->poSendDelayTimer->stop();
+    poSendDelayTimer()->stop();
     vBeforePendingWrites(changes);
     // During the connect phase, and outside write mode, edits stay in the tree only.
     if (m_bRestartLiveData || !isOnline() || form()->actionRead->isChecked()
@@ -246,7 +251,7 @@ void IoLinkChartWindow::writeAllSettings()
 {
     const SensorWindowData* d = data();
     vSetCurrentEdit(d->poCurrentProperty, -1);
-    d->poSendDelayTimer->stop();
+    poSendDelayTimer()->stop();
     oTakePendingChanges();
     if (form()->actionRead->isChecked())
         form()->actionRead->setChecked(false);

@@ -21,8 +21,8 @@ class IoLinkTransport;
 // family decodes its values.
 // The write of an edit runs here once the window has handed over its parameters and the family's
 // value codec (vSetWriting). Where each step of one edit typed into the tree lives:
-//  1. the edit starts the send delay: the session's timer (DeviceSession::poSendDelayTimer, put in
-//     the window's place by IoLinkChartWindow's constructor), whose end is the window's step
+//  1. the edit starts the send delay: the session's timer (DeviceSession::poSendDelayTimer, which
+//     IoLinkChartWindow::poSendDelayTimer names), whose end is the window's step
 //     (IoLinkChartWindow::sendDelayValue: the family's rules around the edits of the delay);
 //  2. the session writes each (id, value) edit (DeviceSession::bSendEdits, with its retries and
 //     the one report of what was not written) through oWrite() here;

@@ -146,7 +146,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     // The send delay is the session's: every edit of the tree starts its timer, and its end is the
     // window's (the edits into the record, in the mode of the checked action), whose write of the
     // whole record is the session's.
-    vUseSessionSendDelay(m_poSession);
+    m_poSession->vSetSendDelayStep([this]() { sendDelayValue(); });
     vConnectThrough(m_poSession, [this]() {
         if (isOnline())
             vReloadParameterRecord();

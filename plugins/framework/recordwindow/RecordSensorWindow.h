@@ -153,6 +153,10 @@ public:
     // Every parameter not marked read-only editable again (before reading or writing them all).
     void vEnableEditableProperties();
 
+    // The send delay is the session's: its timer (DeviceSession::poSendDelayTimer, owned by the
+    // session) counts every edit of the tree, and its end is sendDelayValue().
+    QTimer* poSendDelayTimer() const override;
+
 public slots:
     // The master's connection check on the window's channel.
     bool bCheckConnection() override;

@@ -143,7 +143,7 @@ bool RecordSensorWindow::bOpenSettings(QString fileName)
     // re-read a write before has timed (the sensor's values from before the file): the write of
     // the file times its own. A file that loads only in part changes nothing on a connected sensor.
     const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this] {
-        data()->poSendDelayTimer->stop();
+        poSendDelayTimer()->stop();
         if (QTimer* props = poNamedTimer("propsUpdateTimer"))
             props->stop();
         oTakePendingChanges();

@@ -463,6 +463,11 @@ void RecordSensorWindow::vMarkWriteMode()
         icon->start();
 }
 
+QTimer* RecordSensorWindow::poSendDelayTimer() const
+{
+    return m_poSession ? m_poSession->poSendDelayTimer() : SensorWindowBase::poSendDelayTimer();
+}
+
 void RecordSensorWindow::sendDelayValue()
 {
     const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
@@ -554,7 +559,7 @@ void RecordSensorWindow::chartThresholdChanged(uint mark, double value)
     vSetPropertyValueQuietly(point, rounded);
     prepareForDelayChange(point, rounded);
     if (isOnline()) {
-        data()->poSendDelayTimer->stop();
+        poSendDelayTimer()->stop();
         sendDelayValue();
     }
 }

@@ -361,7 +361,7 @@ bool SerialSensorWindow::bOpenSettingsFile(const QString& fileName, const Settin
     bool applied = false;
     // Edits still waiting would overwrite the loaded values.
     const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this, &steps] {
-        data()->poSendDelayTimer->stop();
+        poSendDelayTimer()->stop();
         oTakePendingChanges();
         if (steps.fDropEdits)
             steps.fDropEdits();

@@ -1,5 +1,7 @@
 #include "plugins/framework/widgets/DockRowsHeight.h"
 
+#include "plugins/framework/widgets/DockColumns.h"
+
 #include <QAbstractItemView>
 #include <QDockWidget>
 #include <QMainWindow>
@@ -7,7 +9,6 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QVariant>
-#include <algorithm>
 #include <functional>
 
 namespace CorvelSensorPlugin {
@@ -15,8 +16,6 @@ namespace Core {
 
 namespace {
 
-// Docks whose left edges lie this close stand in one column.
-constexpr int kSameColumn = 4;
 // Heights that differ by no more than this are the same (the layout's rounding).
 constexpr int kSameHeight = 2;
 // The heights last asked of a column's docks, kept on its first dock: asked again only when the
@@ -49,8 +48,8 @@ int nPlace(const QMainWindow* window, QDockWidget* dock)
     if (window->tabifiedDockWidgets(dock).isEmpty())
         return dock->height();
     for (const QTabBar* bar : window->findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (bar->isVisible() && qAbs(bar->y() - dock->geometry().bottom()) <= kSameColumn
-            && qAbs(bar->x() - dock->x()) <= kSameColumn)
+        if (bar->isVisible() && qAbs(bar->y() - dock->geometry().bottom()) <= DockColumns::kSameColumn
+            && qAbs(bar->x() - dock->x()) <= DockColumns::kSameColumn)
             return dock->height() + bar->height();
     }
     return dock->height();
@@ -59,24 +58,12 @@ int nPlace(const QMainWindow* window, QDockWidget* dock)
 // The shown docks of the left and of the right side in columns, each from its top.
 QList<QList<QDockWidget*>> oColumns(const QMainWindow* window)
 {
-    QList<QList<QDockWidget*>> columns;
-    for (const Qt::DockWidgetArea area : {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea}) {
-        QList<QDockWidget*> docks;
-        for (QDockWidget* dock : window->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (dock->isVisible() && !dock->isFloating() && window->dockWidgetArea(dock) == area)
-                docks << dock;
-        }
-        std::sort(docks.begin(), docks.end(), [](const QDockWidget* a, const QDockWidget* b) {
-            return qAbs(a->x() - b->x()) > kSameColumn ? a->x() < b->x() : a->y() < b->y();
-        });
-        for (QDockWidget* dock : docks) {
-            if (columns.isEmpty() || qAbs(columns.last().first()->x() - dock->x()) > kSameColumn
-                || window->dockWidgetArea(columns.last().first()) != area)
-                columns.append(QList<QDockWidget*>());
-            columns.last() << dock;
-        }
+    QList<QDockWidget*> docks;
+    for (QDockWidget* dock : window->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (dock->isVisible() && !dock->isFloating())
+            docks << dock;
     }
-    return columns;
+    return DockColumns::oColumns(window, docks);
 }
 
 // The docks of rows of a column that were moved under the tree, placed as tabs of the first: each

@@ -1,6 +1,7 @@
 #include "plugins/framework/widgets/NarrowWindowDocks.h"
 
 #include "plugins/framework/widgets/CentreShare.h"
+#include "plugins/framework/widgets/DockColumns.h"
 #include "plugins/framework/widgets/DockRowsHeight.h"
 #include "plugins/framework/widgets/ToolBarRows.h"
 
@@ -22,8 +23,6 @@ namespace Core {
 
 namespace {
 
-// Docks whose left edges lie this close stand in one column.
-constexpr int kSameColumn = 4;
 // The room the centre keeps to spare once the docks went back beside it.
 constexpr int kSpare = 4;
 // The width a dock had when it was last asked to be narrower, and the width asked.
@@ -187,18 +186,7 @@ void NarrowWindowDocks::vCheck()
 
 QList<QList<QDockWidget*>> NarrowWindowDocks::oColumns() const
 {
-    QList<QList<QDockWidget*>> columns;
-    for (const Qt::DockWidgetArea area : {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea}) {
-        QList<QDockWidget*> docks = oShownDocks(area);
-        std::sort(docks.begin(), docks.end(), [](const QDockWidget* a, const QDockWidget* b) { return a->x() < b->x(); });
-        for (QDockWidget* dock : docks) {
-            if (columns.isEmpty() || columns.last().first()->x() + kSameColumn < dock->x()
-                || m_poWindow->dockWidgetArea(columns.last().first()) != area)
-                columns.append(QList<QDockWidget*>());
-            columns.last() << dock;
-        }
-    }
-    return columns;
+    return DockColumns::oColumns(m_poWindow, oShownDocks(Qt::LeftDockWidgetArea) + oShownDocks(Qt::RightDockWidgetArea));
 }
 
 int NarrowWindowDocks::nLeast(const QList<QDockWidget*>& column)
@@ -258,8 +246,8 @@ bool NarrowWindowDocks::bFold()
     // beside the docks moved there before.
     QDockWidget* anchor = nullptr;
     for (QDockWidget* dock : left) {
-        if (!anchor || dock->x() > anchor->x() + kSameColumn
-            || (qAbs(dock->x() - anchor->x()) <= kSameColumn && dock->y() > anchor->y()))
+        if (!anchor || dock->x() > anchor->x() + DockColumns::kSameColumn
+            || (qAbs(dock->x() - anchor->x()) <= DockColumns::kSameColumn && dock->y() > anchor->y()))
             anchor = dock;
     }
     const Qt::DockWidgetArea to = anchor ? Qt::LeftDockWidgetArea : Qt::BottomDockWidgetArea;
@@ -276,7 +264,7 @@ bool NarrowWindowDocks::bFold()
     int column = 0;
     const QDockWidget* previous = nullptr;
     for (QDockWidget* dock : right) {
-        if (previous && dock->x() > previous->x() + kSameColumn)
+        if (previous && dock->x() > previous->x() + DockColumns::kSameColumn)
             ++column;
         previous = dock;
         const Qt::Orientation along = to == Qt::LeftDockWidgetArea ? Qt::Vertical : Qt::Horizontal;

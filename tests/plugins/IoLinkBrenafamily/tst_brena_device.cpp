@@ -279,7 +279,7 @@ void TestBrenaDevice::enumerationEditWritesOnce()
     for (int value : edits)
         bench.vEdit(key.constData(), value);
     QVERIFY(QApplication::overrideCursor());
-    QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+    QVERIFY(Bench::bRunUntil([&] { return !bench.window->poSendDelayTimer()->isActive(); }, 5000));
     const QStringList after = bench.received().mid(before);
     const QStringList writes = withoutCheck(after, "24");
     QCOMPARE(writes, QStringList{write});
@@ -331,7 +331,7 @@ void TestBrenaDevice::writeConversions()
     const int before = bench.received().size();
     const QByteArray key = id.toLatin1();
     bench.vEdit(key.constData(), value);
-    QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+    QVERIFY(Bench::bRunUntil([&] { return !bench.window->poSendDelayTimer()->isActive(); }, 5000));
     QVERIFY(Bench::bRunUntil([&] { return !QApplication::overrideCursor(); }, 5000));
     const QStringList after = bench.received().mid(before);
     const QStringList writes = withoutCheck(after, "24");
@@ -470,7 +470,7 @@ void TestBrenaDevice::restartNeedsParametrizationState()
     bench.window->vParamSaveRestart();
     bench.window->vSlotTeach();
     QCOMPARE(bench.window->poTeachButton()->accessibleName(), QStringLiteral("Start"));
-    QVERIFY(!bench.window->data()->poSendDelayTimer->isActive());
+    QVERIFY(!bench.window->poSendDelayTimer()->isActive());
     QCOMPARE(bench.received().size(), before);
 }
 
@@ -499,7 +499,7 @@ void TestBrenaDevice::passwordEntry()
     browser->setCurrentItem(browser->items(password).first());
     bench.window->textEdited(typed);
     bench.window->vTextEditFinished();
-    QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+    QVERIFY(Bench::bRunUntil([&] { return !bench.window->poSendDelayTimer()->isActive(); }, 5000));
     const QStringList writes = withoutCheck(bench.received(), "24").mid(writesBefore);
     QCOMPARE(writes, write.isEmpty() ? QStringList() : QStringList{write});
     QTEST(prompts.requests.size(), "prompts");
@@ -534,7 +534,7 @@ void TestBrenaDevice::passwordTypedIntoTheTree()
     QVERIFY2(editor, qPrintable(hands.problem()));
     QCOMPARE(editor->echoMode(), QLineEdit::Password);
     QVERIFY2(hands.type(QStringLiteral("PasswordEntry"), typed), qPrintable(hands.problem()));
-    QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+    QVERIFY(Bench::bRunUntil([&] { return !bench.window->poSendDelayTimer()->isActive(); }, 5000));
     const QStringList writes = withoutCheck(bench.received(), "24").mid(writesBefore);
     QCOMPARE(writes, write.isEmpty() ? QStringList() : QStringList{write});
     QCOMPARE(prompts.requests.size(), write.isEmpty() ? 1 : 0);

@@ -85,7 +85,7 @@ void TestBrenaDevice::passwordOnALockedCurtain()
     });
     bench.window->textEdited(typed);
     bench.window->vTextEditFinished();
-    QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+    QVERIFY(Bench::bRunUntil([&] { return !bench.window->poSendDelayTimer()->isActive(); }, 5000));
     QVERIFY(Bench::bRunUntil([&] { return !prompts.requests.isEmpty() || !shown.isEmpty(); }, 15000));
     if (message.isEmpty()) {
         QCOMPARE(prompts.requests.size(), 0);
@@ -515,7 +515,7 @@ void TestBrenaDevice::assistantSignalOutputOfASimpleTolvo()
     const int before = bench.received().size();
     bench.window->vSendValuesFromAssistant(QStringLiteral("Signalausgang"), chosen, 90);
     QVERIFY(bench.window->poProgress()->bShown());
-    QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+    QVERIFY(Bench::bRunUntil([&] { return !bench.window->poSendDelayTimer()->isActive(); }, 5000));
     QTEST(bench.value("Signalausgang").toInt(), "tree");
     const QStringList writes = withoutCheck(bench.received().mid(before), "24");
     QFETCH(QString, frame);
@@ -534,7 +534,7 @@ void TestBrenaDevice::assistantWritesChoices()
     bench.window->poAssistantDock()->toggleViewAction()->trigger();
     CorvelSensorPlugin::AssistantManager* manager = bench.window->poAssistantManager();
     const auto settle = [&] {
-        return Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000);
+        return Bench::bRunUntil([&] { return !bench.window->poSendDelayTimer()->isActive(); }, 5000);
     };
     const auto goTo = [&](const char* key) {
         const int index = manager->oPageKeys().indexOf(QString::fromLatin1(key));
@@ -617,7 +617,7 @@ void TestBrenaDevice::assistantReachesItsParameters()
     } else {
         manager->findChild<Assistant::SwitchComponent*>(element)->setStatus(false);
     }
-    QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+    QVERIFY(Bench::bRunUntil([&] { return !bench.window->poSendDelayTimer()->isActive(); }, 5000));
     const QStringList writes = withoutCheck(bench.received().mid(before), "24");
     QFETCH(QString, frame);
     QVERIFY2(writes.contains(frame), qPrintable(writes.join(QLatin1Char('|'))));

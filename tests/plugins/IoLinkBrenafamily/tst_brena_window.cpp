@@ -161,7 +161,7 @@ private slots:
         window.vParamSaveRestart();
         window.vParamCancelRestart();
         QCOMPARE(window.poTeachButton()->accessibleName(), QStringLiteral("Start"));
-        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+        QVERIFY(!window.poSendDelayTimer()->isActive());
         QVERIFY(!QApplication::overrideCursor());
     }
 
@@ -172,7 +172,7 @@ private slots:
         PropertyAccess(&window).vSetValue(PropertyAccess(&window).poProperty(QStringLiteral("Strahlcodierung")), 2);
         PropertyAccess(&window).vSetValue(PropertyAccess(&window).poProperty(QStringLiteral("Strahlcodierung")), 1);
         QVERIFY(QApplication::overrideCursor());
-        QTRY_VERIFY(!window.data()->poSendDelayTimer->isActive());
+        QTRY_VERIFY(!window.poSendDelayTimer()->isActive());
         QVERIFY(!QApplication::overrideCursor());
     }
 
@@ -278,7 +278,7 @@ private slots:
         window.vTakeAssistantValue(QStringLiteral("Muting"), 2);
         QCOMPARE(value("MutingCustom"), 2);
         // Nothing of it reached the send delay.
-        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+        QVERIFY(!window.poSendDelayTimer()->isActive());
     }
 
     void deviceStatePopupShowsTheCode()

@@ -408,8 +408,8 @@ void TestCastoWindow::editShowsItsOutput()
         window.data()->poEnumManager->setValue(property, int(value));
     else
         window.data()->poDoubleManager->setValue(property, value);
-    QVERIFY(window.data()->poSendDelayTimer->isActive());
-    QTRY_VERIFY(!window.data()->poSendDelayTimer->isActive());
+    QVERIFY(window.poSendDelayTimer()->isActive());
+    QTRY_VERIFY(!window.poSendDelayTimer()->isActive());
     QCOMPARE(window.outputCombo()->currentIndex(), after);
 }
 
@@ -521,7 +521,7 @@ void TestCastoWindow::detectionWindowStaysOpen()
     window.form()->actionRead->setChecked(false);
     window.form()->actionWritePermanent->setChecked(true);
     doubles->setValue(far, 1500.0);
-    QTRY_VERIFY(!window.data()->poSendDelayTimer->isActive());
+    QTRY_VERIFY(!window.poSendDelayTimer()->isActive());
     QCOMPARE(doubles->value(far), 30000.0);
 }
 
@@ -544,6 +544,6 @@ void TestCastoWindow::measurementUnitFollowsOutsideReadMode()
     window.form()->actionRead->setChecked(readMode);
     window.form()->actionWritePermanent->setChecked(writeMode);
     window.data()->poEnumManager->setValue(find(&window, "MesurementUnit"), 2);
-    QTRY_VERIFY(!window.data()->poSendDelayTimer->isActive());
+    QTRY_VERIFY(!window.poSendDelayTimer()->isActive());
     QCOMPARE(int(window.eLayout()), layout);
 }

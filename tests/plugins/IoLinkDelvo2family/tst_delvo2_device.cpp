@@ -161,7 +161,7 @@ void TestDelvo2Device::conversionShownInTheTreeOnlineOnly()
     const QString before = row->toolTip(0);
     QtProperty* selection = bench.property("ErrorWarning1");
     bench.window->data()->poEnumManager->setValue(selection, 13);
-    QTRY_VERIFY_WITH_TIMEOUT(!bench.window->data()->poSendDelayTimer->isActive(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!bench.window->poSendDelayTimer()->isActive(), 10000);
     QCOMPARE(row->toolTip(0), before);
     bench.vConnect(1);
     QVERIFY(bench.window->isOnline());

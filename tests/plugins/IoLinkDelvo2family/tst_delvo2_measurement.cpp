@@ -470,7 +470,7 @@ private slots:
         QtProperty* property = access.poProperty(id);
         QVERIFY(property);
         access.vSetDouble(id, millimetres);
-        window.data()->poSendDelayTimer->stop();
+        window.poSendDelayTimer()->stop();
         (void)window.oTakePendingChanges();
 
         access.vSetItem(QStringLiteral("MesurementUnit"), 1);

@@ -569,7 +569,7 @@ private slots:
         QVERIFY(bench.bStart());
         bench.vConnect();
         QVERIFY(bench.window->isOnline());
-        QTimer* delay = bench.window->data()->poSendDelayTimer;
+        QTimer* delay = bench.window->poSendDelayTimer();
         bench.vSetRange("LowerThresholdA1", 0.0, 10001.0);
 
         int before = bench.writes().size();

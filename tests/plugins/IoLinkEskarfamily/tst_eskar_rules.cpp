@@ -12,6 +12,7 @@
 #include "plugins/IoLinkEskarfamily/EskarThresholdUnits.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtBrowserItem.h"
@@ -267,7 +268,7 @@ private slots:
             QVERIFY2(!shown(window, id), qPrintable(id + QStringLiteral(" shown")));
         }
         // Nothing the rules did reached the write path.
-        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+        QVERIFY(!window.poSendDelayTimer()->isActive());
     }
 
     // One pin at a time is the teach input: output 1 wins; the other pin is reset in the tree
@@ -301,7 +302,7 @@ private slots:
         QTEST(item(window, "PinFunctionA2"), "pinTwoAfter");
         QTEST(treeProperty(window, "PinFunctionA1")->isEnabled(), "pinOneEnabled");
         QTEST(treeProperty(window, "PinFunctionA2")->isEnabled(), "pinTwoEnabled");
-        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+        QVERIFY(!window.poSendDelayTimer()->isActive());
     }
 
     // The Distance chart shows the marks of the output the combo selects; the combo's index
@@ -346,7 +347,7 @@ private slots:
         vSetValues(window, QStringLiteral("PinFunctionA2=5"));
         QMetaObject::invokeMethod(&window, "slotCurrentOutputChanged", Q_ARG(int, 0));
         QVERIFY(!markShown(window, W::MiddleMark));
-        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+        QVERIFY(!window.poSendDelayTimer()->isActive());
     }
 
     // Outside the coupled modes the marks can be dragged exactly while the read action is off.
@@ -393,7 +394,7 @@ private slots:
         QCOMPARE(window.dDetectionRangeFar(), farAfter);
         QCOMPARE(mark(window, 1, ThresholdWindowWidget::LeftMark)->value(), nearValue);
         QCOMPARE(mark(window, 1, ThresholdWindowWidget::RightMark)->value(), farAfter);
-        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+        QVERIFY(!window.poSendDelayTimer()->isActive());
     }
 
     // A dragged mark offline: the lower and upper thresholds become distances from the truncated
@@ -467,7 +468,7 @@ private slots:
         // The points stay within the measuring range (50-1010 before a model is known).
         if (analogTeach || teachMode != 0)
             QCOMPARE(number(window, "analog5V"), 1010.0);
-        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+        QVERIFY(!window.poSendDelayTimer()->isActive());
     }
 
     // The simulation values get their ranges, which clamp what lies outside, without a send.
@@ -490,7 +491,7 @@ private slots:
         QCOMPARE(number(window, "SimulaionAnalogCurrent"), 10.0);
         QCOMPARE(number(window, "SimulaionAnalogVoltage"), 3.5);
         QCOMPARE(d->poDoubleManager->maximum(treeProperty(window, "SimulaionAnalogVoltage")), 21.1);
-        QVERIFY(!d->poSendDelayTimer->isActive());
+        QVERIFY(!window.poSendDelayTimer()->isActive());
     }
 
     // Offline, an edit applies the rules at once; the edit itself still goes to the send delay,
@@ -504,14 +505,16 @@ private slots:
         d->poEnumManager->setValue(treeProperty(window, "TestMode"), 1);
         QVERIFY(shown(window, QStringLiteral("TestA1")));
         QVERIFY(shown(window, QStringLiteral("SimulationShortCircuit")));
-        QVERIFY(d->poSendDelayTimer->isActive());
-        d->poSendDelayTimer->stop();
+        QVERIFY(window.poSendDelayTimer()->isActive());
+        // The delay is counted by the session's own timer.
+        QVERIFY(dynamic_cast<CorvelSensorPlugin::Core::DeviceSession*>(window.poSendDelayTimer()->parent()));
+        window.poSendDelayTimer()->stop();
 
         d->poEnumManager->setValue(treeProperty(window, "PinFunctionA1"), 4);
         QCOMPARE(item(window, "PinFunctionA2"), 0);
         QVERIFY(!treeProperty(window, "PinFunctionA2")->isEnabled());
         QVERIFY(shown(window, QStringLiteral("InputMode1")));
-        QVERIFY(d->poSendDelayTimer->isActive());
+        QVERIFY(window.poSendDelayTimer()->isActive());
         QCOMPARE(d->poCurrentProperty, treeProperty(window, "PinFunctionA1"));
 
         d->poEnumManager->setValue(treeProperty(window, "TestMode"), 0);
@@ -611,7 +614,7 @@ private slots:
             QCOMPARE(treeProperty(window, id)->propertyName(), id + QStringLiteral(" (mm)"));
         QCOMPARE(near->propertyName(), QStringLiteral("Near (in)"));
         QCOMPARE(number(window, "HysteresisA1"), value);
-        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+        QVERIFY(!window.poSendDelayTimer()->isActive());
 
         QtProperty* hysteresis = treeProperty(window, "HysteresisA2");
         const std::string before = Morlix::Globals::getLanguage();
@@ -622,7 +625,7 @@ private slots:
         Morlix::Globals::setLanguage(before);
         QCoreApplication::sendEvent(&window, &change);
         QCOMPARE(hysteresis->propertyName(), QStringLiteral("Hysteresis (mm)"));
-        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+        QVERIFY(!window.poSendDelayTimer()->isActive());
     }
 
     // The Bluetooth entry of the model options: the model that keeps Bluetooth off shows entry
@@ -657,7 +660,7 @@ private slots:
         if (visible >= 0)
             QCOMPARE(shown(window, QStringLiteral("Bluetooth")), visible == 1);
         QCOMPARE(window.oModelOptions().bBluetooth, written);
-        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+        QVERIFY(!window.poSendDelayTimer()->isActive());
     }
 
     // The toolbar's read against the simulated sensor: live data pauses for the read and comes

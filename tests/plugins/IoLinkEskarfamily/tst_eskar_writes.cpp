@@ -177,7 +177,7 @@ private slots:
     {
         Bench bench;
         QVERIFY2(bConnected(bench), qPrintable(prompts.join(QLatin1Char('|'))));
-        QTimer* delay = bench.window->data()->poSendDelayTimer;
+        QTimer* delay = bench.window->poSendDelayTimer();
 
         int before = bench.writes().size();
         QElapsedTimer clock;
@@ -456,7 +456,7 @@ private slots:
         Bench bench;
         QVERIFY2(bConnected(bench), qPrintable(prompts.join(QLatin1Char('|'))));
         auto* window = bench.window.get();
-        QTimer* delay = window->data()->poSendDelayTimer;
+        QTimer* delay = window->poSendDelayTimer();
         const double near = bench.doubleValue("DetectionRangeNear");
         bench.vSetRange("DetectionRangeNear", 0.0, 70000.0);
         bench.vEdit("DetectionRangeNear", 30000.0);

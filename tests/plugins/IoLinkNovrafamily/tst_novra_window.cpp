@@ -40,7 +40,7 @@ void tst_novra_window::freshWindowFromTheCatalogue()
     QCOMPARE(window.poDockSelector()->poCombo()->itemText(0), QStringLiteral("No selection"));
     QCOMPARE(window.poDockSelector()->poCombo()->itemText(4), QStringLiteral("Bank 3"));
     QVERIFY(!window.form()->actionPrint_chart_view->isVisible());
-    QCOMPARE(window.data()->poSendDelayTimer->interval(), Utils::Platform::Pause::scaled(400));
+    QCOMPARE(window.poSendDelayTimer()->interval(), Utils::Platform::Pause::scaled(400));
     QVERIFY(prompts.requests.isEmpty());
 }
 
@@ -185,7 +185,7 @@ void tst_novra_window::writesEachEncoding()
     const int results = bench.framesReceived().count(QStringLiteral("02 25"));
     bench.vEditValue(id, value);
     // Nothing before the send delay has run out.
-    QVERIFY(bench.window->data()->poSendDelayTimer->isActive());
+    QVERIFY(bench.window->poSendDelayTimer()->isActive());
     QVERIFY(!bench.writes().contains(frame));
     QVERIFY2(bench.bRunUntil([&]() { return bench.writes().contains(frame); }, 10000),
              qPrintable(bench.writes().join('\n')));
@@ -215,7 +215,7 @@ void tst_novra_window::writeGatesKeepTheEdit()
     bench.window->form()->actionWritePermanent->setChecked(writeChecked);
     const int writes = bench.writes().size();
     bench.vEditValue(QStringLiteral("PinFunctionA2"), 0);
-    QVERIFY(bench.bRunUntil([&]() { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+    QVERIFY(bench.bRunUntil([&]() { return !bench.window->poSendDelayTimer()->isActive(); }, 5000));
     QCOMPARE(bench.window->oWriteModeIcon(), QStringLiteral(":/icons/icons/schreiben2cerc.svg"));
     QTest::qWait(300);
     QCOMPARE(bench.writes().size(), writes);

@@ -377,7 +377,7 @@ void tst_novra_window::testModeRefreshesTheSimulation()
     const int before = bench.nFramesReceived();
     bench.vEditValue(QStringLiteral("TestMode"), mode);
     QVERIFY(bench.bWritten(QStringLiteral("06 24 82 00 00 0") + QString::number(mode), 1));
-    QVERIFY(bench.bRunUntil([&]() { return bench.window->isOnline() && !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+    QVERIFY(bench.bRunUntil([&]() { return bench.window->isOnline() && !bench.window->poSendDelayTimer()->isActive(); }, 5000));
     QTest::qWait(50);
     const QString simulation = QStringLiteral("05 26 83 00 00");
     if (mode == 0) {

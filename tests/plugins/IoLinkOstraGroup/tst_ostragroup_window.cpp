@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(PropertyAccess(&window).poProperty(QStringLiteral("CrashCounter"))->propertyManager(),
                  window.data()->poCounterManager);
         // The values the builder set reached no value slot: nothing waits for the send delay.
-        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+        QVERIFY(!window.poSendDelayTimer()->isActive());
         QVERIFY(!window.ui()->sensorOperationsToolbar->isEnabled());
         QVERIFY(!window.ui()->chartToolbar->isVisible());
         QVERIFY(!window.connectionStatus()->isConnected());
@@ -351,8 +351,8 @@ private slots:
         QtProperty* edited = bench.property(QLatin1String(expected().pcEditId));
 
         ints->setValue(edited, 111);
-        QCOMPARE(window->data()->poSendDelayTimer->isActive(), !expected().bDelaysOnlyConnected);
-        window->data()->poSendDelayTimer->stop();
+        QCOMPARE(window->poSendDelayTimer()->isActive(), !expected().bDelaysOnlyConnected);
+        window->poSendDelayTimer()->stop();
 
         PromptScript prompts;
         QVERIFY(bench.bConnected(&prompts));

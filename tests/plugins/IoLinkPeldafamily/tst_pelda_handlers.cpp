@@ -95,7 +95,7 @@ struct ShownBench : PeldaBench
     // Waits until no edit waits for its send delay and no pop-up is up.
     bool bSettled()
     {
-        return bRunUntil([this] { return !window->data()->poSendDelayTimer->isActive(); }, 10000) && bWaitWhileUpdating();
+        return bRunUntil([this] { return !window->poSendDelayTimer()->isActive(); }, 10000) && bWaitWhileUpdating();
     }
 };
 

@@ -393,11 +393,11 @@ void tst_quenna_device::listEditWritesTheRecord()
     Bench bench;
     QVERIFY(bConnected(bench, prompts));
     RecordSensorWindow* window = bench.window.get();
-    QCOMPARE(window->data()->poSendDelayTimer->interval(), Utils::Platform::Pause::scaled(400));
+    QCOMPARE(window->poSendDelayTimer()->interval(), Utils::Platform::Pause::scaled(400));
     const int from = bench.nFramesReceived();
     vChoose(bench, "ThresholdPercentage", 3);
     vChoose(bench, "ThresholdPercentage", 5);
-    QVERIFY(window->data()->poSendDelayTimer->isActive());
+    QVERIFY(window->poSendDelayTimer()->isActive());
     QVERIFY(recordWrites(bench).isEmpty());
     QVERIFY(Bench::bRunUntil([&] { return !bench.process.oLines("RECORD").isEmpty(); }, 20000));
     QVERIFY(Bench::bRunUntil([&] { return bench.framesReceived(from).contains(QStringLiteral("02 27")); }, 5000));
@@ -463,12 +463,12 @@ void tst_quenna_device::typedSwitchingPointReachesTheSensor()
     RecordSensorWindow* window = bench.window.get();
     // The program's own send delay, not the tests' tenth of it: 40 ms could pass on a loaded
     // sanitizer build between the editor's commit and the look at the timer.
-    window->data()->poSendDelayTimer->setInterval(kSendDelayMs);
+    window->poSendDelayTimer()->setInterval(kSendDelayMs);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     TreeHands hands = TreeHands::of(window);
     QVERIFY2(hands.type(QStringLiteral("SwitchingPoint"), QStringLiteral("121")), qPrintable(hands.problem()));
-    QVERIFY(window->data()->poSendDelayTimer->isActive());
+    QVERIFY(window->poSendDelayTimer()->isActive());
     QVERIFY(recordWrites(bench).isEmpty());
     QVERIFY(Bench::bRunUntil([&] { return !bench.process.oLines("RECORD").isEmpty(); }, 20000));
     QCOMPARE(bench.process.oLines("RECORD"),
@@ -528,7 +528,7 @@ void tst_quenna_device::readModeAndPermanentWrite()
     QVERIFY(window->form()->actionRead->isChecked());
     QVERIFY(!window->form()->actionWriting->isChecked());
     vChoose(bench, "NONCA", 1);
-    QVERIFY(Bench::bRunUntil([&] { return !window->data()->poSendDelayTimer->isActive(); }, 5000));
+    QVERIFY(Bench::bRunUntil([&] { return !window->poSendDelayTimer()->isActive(); }, 5000));
     QTest::qWait(200);
     QVERIFY(recordWrites(bench).isEmpty());
 

@@ -144,7 +144,7 @@ void tst_quenna_device::settingsFileThroughTheToolBar()
         vChoose(bench, qPrintable(choice), position);
     QVERIFY2(Bench::bRunUntil([&] { return shown(bench, id) == changed; }, 20000), qPrintable(shown(bench, id)));
     QVERIFY(bWaitWhileUpdating());
-    QVERIFY(Bench::bRunUntil([&] { return !window->data()->poSendDelayTimer->isActive(); }, 5000));
+    QVERIFY(Bench::bRunUntil([&] { return !window->poSendDelayTimer()->isActive(); }, 5000));
     // The re-read that follows a threshold's write has run.
     auto* reread = window->findChild<QTimer*>(QStringLiteral("propsUpdateTimer"));
     QVERIFY(Bench::bRunUntil([&] { return !reread->isActive(); }, 5000));

@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(number(bench, "SwitchingPoint"), 30);
         if (!writing) {
             // The send delay has run out and only marked the change.
-            QVERIFY(Bench::bRunUntil([&] { return !window->data()->poSendDelayTimer->isActive(); }, 30000));
+            QVERIFY(Bench::bRunUntil([&] { return !window->poSendDelayTimer()->isActive(); }, 30000));
             QCOMPARE(bench.process.oLines("RECORD").size(), records);
         }
         QVERIFY(prompts.requests.isEmpty());

@@ -602,7 +602,7 @@ private slots:
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnectShown());
         const int delay = Utils::Platform::Pause::scaled(int(SensorWindow::SendDelayMs));
-        QTimer* sendDelay = bench.window->data()->poSendDelayTimer;
+        QTimer* sendDelay = bench.window->poSendDelayTimer();
         const int from = bench.nFramesReceived();
         const PropertyAccess tree(bench.window.get());
         QElapsedTimer clock;

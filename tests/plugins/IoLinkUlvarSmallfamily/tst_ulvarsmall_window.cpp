@@ -289,7 +289,7 @@ private slots:
         Connected on;
         QVERIFY(on.bUp(QStringLiteral("US 12")));
         auto& [prompts, bench, window] = on;
-        QTimer* sendDelay = window->data()->poSendDelayTimer;
+        QTimer* sendDelay = window->poSendDelayTimer();
         if (readMode) {
             window->form()->actionRead->trigger();
             QVERIFY(bIdle(window));

@@ -278,7 +278,7 @@ private slots:
         TreeHands hands = TreeHands::of(bench.window.get());
         QVERIFY2(hands.pick(QStringLiteral("PinFunctionA1"), output1), qPrintable(hands.problem()));
         QTRY_VERIFY(bench.marks(plot)->isLowerMarkVisible());
-        QTRY_VERIFY(!bench.window->data()->poSendDelayTimer->isActive());
+        QTRY_VERIFY(!bench.window->poSendDelayTimer()->isActive());
         const int from = bench.nReceived();
         emit bench.marks(plot)->emitValueChanged(unsigned(mark), dropped);
         // At once: no send delay to wait for.

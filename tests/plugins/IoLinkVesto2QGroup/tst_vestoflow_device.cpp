@@ -432,7 +432,7 @@ void tst_vestoflow_device::editWaitsItsSendDelay()
     const int from = bench.nReceived();
     TreeHands hands = TreeHands::of(bench.window.get());
     QVERIFY2(hands.type(QStringLiteral("analogFlow10V"), QStringLiteral("350")), qPrintable(hands.problem()));
-    QCOMPARE(bench.window->data()->poSendDelayTimer->interval(), Utils::Platform::Pause::scaled(320));
+    QCOMPARE(bench.window->poSendDelayTimer()->interval(), Utils::Platform::Pause::scaled(320));
     QVERIFY2(bench.bRunUntil([&]() { return !bench.received(from).filter(QStringLiteral(" 24 5B 00 00 01 5E")).isEmpty(); },
                              5000),
              qPrintable(bench.received(from).join(" | ")));

@@ -88,7 +88,7 @@ void tst_vestoflow_device::analogueSignalOfATemperature()
     QVERIFY2(hands.type(QStringLiteral("analogTemp10V"), end), qPrintable(hands.problem()));
     // The edits taken (an end equal to the start is shown a degree beside it by then): the
     // signal follows the points as entered.
-    QTRY_VERIFY(!bench.window->data()->poSendDelayTimer->isActive());
+    QTRY_VERIFY(!bench.window->poSendDelayTimer()->isActive());
     QCOMPARE(bench.window->dAnalogueSample(0, 25.0), signal);
     // The flow plot has no analogue output now.
     QCOMPARE(bench.window->dAnalogueSample(1, 25.0), -65000.0);
@@ -195,7 +195,7 @@ void tst_vestoflow_device::marksAndAxesFollowThePinFunctions()
         if (hands.row(point.first))
             QVERIFY2(hands.type(point.first, point.second), qPrintable(hands.problem()));
     }
-    QTRY_VERIFY(!bench.window->data()->poSendDelayTimer->isActive());
+    QTRY_VERIFY(!bench.window->poSendDelayTimer()->isActive());
     QTEST(bench.window->bMarks(0), "temperatureMarks");
     if (temperatureMarks)
         QTRY_VERIFY2(bench.window->bMarksDrawnAt(0, 55, 60), qPrintable(bench.window->oMarksDrawn(0)));

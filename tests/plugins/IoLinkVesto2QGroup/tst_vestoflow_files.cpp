@@ -94,7 +94,7 @@ private slots:
             QVERIFY2(hands.type(QStringLiteral("ThresholdsTemp1A1"), QStringLiteral("280")), qPrintable(hands.problem()));
             // The edit settles before the user reaches the tool bar: the tree shows it on the
             // sensor's step (137.78 degrees Celsius), and so does the file.
-            QTimer* sendDelay = bench.window->data()->poSendDelayTimer;
+            QTimer* sendDelay = bench.window->poSendDelayTimer();
             QVERIFY(Bench::bRunUntil([sendDelay] { return !sendDelay->isActive(); }, 10000));
             QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), 280.004);
             for (int k = 0; k < 3; ++k) {

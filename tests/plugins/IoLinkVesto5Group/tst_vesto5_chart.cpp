@@ -213,7 +213,7 @@ private slots:
         TreeHands hands = TreeHands::of(bench.window.get());
         QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), isQ() ? QStringLiteral("psi, °C") : QStringLiteral("psi")),
                  qPrintable(hands.problem()));
-        QTRY_VERIFY(!bench.window->data()->poSendDelayTimer->isActive());
+        QTRY_VERIFY(!bench.window->poSendDelayTimer()->isActive());
         const QString frame = QStringLiteral("07 45 24 3C 00 00 07 D0");
         QVERIFY2(bench.bRunUntil([&]() { return !bench.received().filter(QStringLiteral(" 24 41 00 00 ")).isEmpty(); },
                                  30000),

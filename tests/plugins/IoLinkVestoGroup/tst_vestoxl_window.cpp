@@ -22,7 +22,7 @@ void TestVestoxLWindow::treeFromCatalogue()
     QVERIFY(window.poFindSubProperty(window.data()->poRootProperty, "TEACHBUTTONAir"));
     QCOMPARE(window.objectName(), QStringLiteral("SensorWindow"));
     // An edit goes out 920 ms after the last one (scaled like every fixed wait of the tests).
-    QCOMPARE(window.data()->poSendDelayTimer->interval(), Utils::Platform::Pause::scaled(VestoxLWindow::SendDelayMs));
+    QCOMPARE(window.poSendDelayTimer()->interval(), Utils::Platform::Pause::scaled(VestoxLWindow::SendDelayMs));
 }
 
 // One process-data dock with its three groups, each holding its rows: the level under
@@ -360,7 +360,7 @@ void TestVestoxLWindow::frequencyMarks()
     bench.window->vWriteChartThreshold(0, 1, 55.55);
     QCOMPARE(bench.doubleValue("FrequencyMax1"), 55.6);
     QVERIFY(Bench::bRunUntil([&] { return !bench.writes().isEmpty(); }, 10000));
-    QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 10000));
+    QVERIFY(Bench::bRunUntil([&] { return !bench.window->poSendDelayTimer()->isActive(); }, 10000));
     for (const QString& frame : bench.writes())
         QCOMPARE(frame, QStringLiteral("09 24 43 00 00 00 00 02 2C"));
     // Output 2 switched to its frequency window: its marks appear.

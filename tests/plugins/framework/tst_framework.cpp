@@ -465,11 +465,11 @@ void tst_framework::quickEditsWriteOnce()
     d->poIntManager->setValue(point, 10);
     d->poIntManager->setValue(point, 20);
     d->poIntManager->setValue(point, 30);
-    QVERIFY(d->poSendDelayTimer->isActive());
+    QVERIFY(rig.window->poSendDelayTimer()->isActive());
     QCOMPARE(d->poCurrentProperty, point);
     QCOMPARE(d->oCurrentValue, QVariant(30));
     QTRY_VERIFY(channel.requests().size() > before);
-    QTRY_VERIFY(!d->poSendDelayTimer->isActive() && !rig.window->isBusy());
+    QTRY_VERIFY(!rig.window->poSendDelayTimer()->isActive() && !rig.window->isBusy());
     const std::vector<std::string> all = channel.requests();
     const std::vector<std::string> requests(all.begin() + long(before), all.end());
     // One write, then the master's write result confirms it: nothing else.

@@ -195,12 +195,12 @@ private slots:
                 d->poBoolManager->setValue(boolProperty, value.toBool(), QString(), QString());
         }
         QVERIFY(clock.elapsed() < 400);
-        QVERIFY(d->poSendDelayTimer->isActive());
+        QVERIFY(rig.window->poSendDelayTimer()->isActive());
         QCOMPARE(d->oCurrentValue, edits.last());
 
         // Once the write's frame is in the log, every frame sent before it is too.
         QTRY_VERIFY(rig.oFramesOf(0x24).contains(expectedFrame));
-        QTRY_VERIFY(!d->poSendDelayTimer->isActive() && !rig.window->isBusy());
+        QTRY_VERIFY(!rig.window->poSendDelayTimer()->isActive() && !rig.window->isBusy());
         QCOMPARE(rig.oFramesOf(0x24), QStringList{expectedFrame});
         QVERIFY(prompts.isEmpty());
     }
@@ -219,11 +219,11 @@ private slots:
         d->poIntManager->setValue(point, 42);
         d->poBoolManager->setValue(inverted, !d->poBoolManager->value(inverted), QString(), QString());
         d->poDoubleManager->setValue(hysteresis, d->poDoubleManager->value(hysteresis) + 1.0);
-        QVERIFY(!d->poSendDelayTimer->isActive());
+        QVERIFY(!rig.window->poSendDelayTimer()->isActive());
         QCOMPARE(d->poCurrentProperty, nullptr);
         rig.window->vSetLoading(false);
         d->poBoolManager->setValue(inverted, !d->poBoolManager->value(inverted), QString(), QString());
-        QVERIFY(d->poSendDelayTimer->isActive());
+        QVERIFY(rig.window->poSendDelayTimer()->isActive());
         QCOMPARE(d->poCurrentProperty, inverted);
     }
 

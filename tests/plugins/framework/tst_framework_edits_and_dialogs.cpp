@@ -11,7 +11,7 @@ void tst_framework::valueThatDoesNotFitIsRefused()
     // OutputMode has a one-byte value; 300 cannot be written.
     QtProperty* mode = d->poEnumManager->qtProperty("OutputMode");
     rig.window->prepareForDelayChange(mode, 300);
-    QTRY_VERIFY(!d->poSendDelayTimer->isActive());
+    QTRY_VERIFY(!rig.window->poSendDelayTimer()->isActive());
     QTRY_VERIFY(!rig.window->isBusy());
     // Nothing is written; the parameter is read back (read request, poll, fetch).
     int writes = 0;
@@ -30,13 +30,13 @@ void tst_framework::offlineEditsSendNothing()
     const SensorWindowData* d = rig.window->data();
     QtProperty* point = d->poIntManager->qtProperty("SwitchPoint");
     d->poIntManager->setValue(point, 11);
-    QVERIFY(d->poSendDelayTimer->isActive());
-    QTRY_VERIFY(!d->poSendDelayTimer->isActive());
+    QVERIFY(rig.window->poSendDelayTimer()->isActive());
+    QTRY_VERIFY(!rig.window->poSendDelayTimer()->isActive());
     QVERIFY(channel.requests().empty());
     // Values set while tree handling is off are not edits.
     rig.window->enableTreeDataHandling(false);
     d->poIntManager->setValue(point, 12);
-    QVERIFY(!d->poSendDelayTimer->isActive());
+    QVERIFY(!rig.window->poSendDelayTimer()->isActive());
     rig.window->enableTreeDataHandling(true);
 }
 
@@ -214,7 +214,7 @@ void tst_framework::languageChange()
     QtProperty* point = window->poFindSubProperty(root, "SwitchPoint");
     d->poEnumManager->setValue(mode, 3);
     d->poIntManager->setValue(point, 55);
-    d->poSendDelayTimer->stop();
+    window->poSendDelayTimer()->stop();
 
     Morlix::Globals::setLanguage("de");
     QEvent change(QEvent::LanguageChange);
@@ -229,7 +229,7 @@ void tst_framework::languageChange()
              QString::fromUtf8("Zurücksetzen"));
     QCOMPARE(d->oCategoryList, QStringList({QString::fromUtf8("Ausgänge"), "Information"}));
     QCOMPARE(window->statusDescriptions().value("0x1A"), QString("Kurzschluss"));
-    QVERIFY(!d->poSendDelayTimer->isActive());  // re-applying texts writes nothing
+    QVERIFY(!window->poSendDelayTimer()->isActive());  // re-applying texts writes nothing
 
     Morlix::Globals::setLanguage("en");
     QApplication::sendEvent(window.get(), &change);

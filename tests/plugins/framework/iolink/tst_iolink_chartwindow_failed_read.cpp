@@ -333,7 +333,7 @@ void tst_iolink_chartwindow::editsWaitWhileBusy()
     window->prepareForDelayChange(bench.property("SwitchPoint"), 60);
     window->sendDelayValue();
     QVERIFY(!bench.writes().contains(frame));
-    QCOMPARE(window->data()->poSendDelayTimer->isActive(), wait);
+    QCOMPARE(window->poSendDelayTimer()->isActive(), wait);
     if (bulk)
         bulkRun.reset();
     else

@@ -445,7 +445,7 @@ private slots:
         window->edit("High", 50);
         window->edit("Low", 30);
         window->edit("High", 70);
-        window->data()->poSendDelayTimer->stop();
+        window->poSendDelayTimer()->stop();
         QStringList written;
         const auto write = window->fRecordingWrite(after, &written);
         const bool stayed = window->bWritePendingChanges(write);
@@ -500,14 +500,14 @@ private slots:
             prompts.answerButton(QMessageBox::Ok);  // "Loaded settings will override the current project"
         prompts.answerButton(QMessageBox::Ok);      // a file that loads in part is told
         window.edit("Low", 90);
-        QVERIFY(window.data()->poSendDelayTimer->isActive());
+        QVERIFY(window.poSendDelayTimer()->isActive());
         QTEST(window.bOpen(path, connected, stays), "result");
         QTEST(window.oSteps, "steps");
         QVERIFY(window.isTreeDataHandling());
         // The edit that waited never goes out once the file was taken; a file refused changes
         // nothing, the edit goes its way.
         const bool taken = !window.oSteps.isEmpty();
-        QCOMPARE(window.data()->poSendDelayTimer->isActive(), !taken);
+        QCOMPARE(window.poSendDelayTimer()->isActive(), !taken);
         window.sendDelayValue();
         QCOMPARE(window.nSent, taken ? 0 : 1);
     }

@@ -63,7 +63,7 @@ public:
     std::function<void()> dropEdits()
     {
         return [this] {
-            data()->poSendDelayTimer->stop();
+            poSendDelayTimer()->stop();
             oTakePendingChanges();
         };
     }
@@ -294,11 +294,11 @@ private slots:
         PromptScript prompts;
         window.edit("Low", 90);
         QCOMPARE(window.nEdits, 1);
-        QVERIFY(window.data()->poSendDelayTimer->isActive());
+        QVERIFY(window.poSendDelayTimer()->isActive());
         ChartSettingsFile settings(&window, profile());
         QVERIFY(SettingsLoadFlow(&window, &settings, window.dropEdits()).oRun(path).bComplete);
         QVERIFY(prompts.requests.isEmpty());
-        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+        QVERIFY(!window.poSendDelayTimer()->isActive());
         window.sendDelayValue();
         QCOMPARE(window.nSent, 0);
         QCOMPARE(window.value("Low"), 40);
