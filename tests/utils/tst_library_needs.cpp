@@ -89,8 +89,10 @@ void TestLibraryNeeds::shippedFamiliesNeedNothingTheFrameworkBrings()
         ElfNeeded plugin;
         QVERIFY2(plugin.bRead(bin.filePath(file).toStdString()), qPrintable(file));
         for (const std::string& needed : plugin.oNeeded()) {
-            // The compiler links the C and C++ runtime into every file it links.
-            if (runtime.contains(QString::fromStdString(needed)))
+            // The compiler links the C and C++ runtime into every file it links, and the
+            // sanitizers' runtimes in a sanitized build.
+            const QString name = QString::fromStdString(needed);
+            if (runtime.contains(name) || name.startsWith(QLatin1String("libasan.")) || name.startsWith(QLatin1String("libubsan.")))
                 continue;
             QVERIFY2(!brought.contains(QString::fromStdString(needed)),
                      qPrintable(file + QStringLiteral(" needs ") + QString::fromStdString(needed)));

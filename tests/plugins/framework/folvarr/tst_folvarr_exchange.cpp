@@ -204,25 +204,27 @@ void TestFolvarrExchange::answerEnds_data()
     const QByteArray inner = hex("f4 01 2e 3b 07 08 09");
     for (bool checkWord : {false, true}) {
         const QString layout = checkWord ? QStringLiteral("check word") : QStringLiteral("simulator's layout");
-        const auto row = [&layout](const char* name) { return qPrintable(layout + QStringLiteral(", ") + QLatin1String(name)); };
+        const auto row = [&layout](const char* name) -> QTestData& {
+            return QTest::addRow("%s, %s", qPrintable(layout), name);
+        };
         const std::string own = layoutReply(checkWord, 0x0A, 0x07, data);
-        QTest::newRow(row("whole")) << QByteArrayList{bytesOf(own)} << 0 << bytesOf(own);
+        row("whole") << QByteArrayList{bytesOf(own)} << 0 << bytesOf(own);
         const QByteArrayList seven = pieces(own, 7);
-        QTest::newRow(row("in pieces of 7 bytes")) << seven << int(seven.size()) - 1 << bytesOf(own);
+        row("in pieces of 7 bytes") << seven << int(seven.size()) - 1 << bytesOf(own);
         // The data holds the bytes the reply ends on: the piece that ends on them is no end yet.
         const std::string held = layoutReply(checkWord, 0x0A, 0x07, inner);
         const std::size_t after = held.find(".;", 28) + 2;
-        QTest::newRow(row("2E 3B in the data, split after it"))
+        row("2E 3B in the data, split after it")
             << QByteArrayList{bytesOf(held.substr(0, after)), bytesOf(held.substr(after))} << 1 << bytesOf(held);
         // A late reply of an earlier request, then the answer, at once or one after the other.
         const std::string late = layoutReply(checkWord, 0x0A, 0x00, hex("63 00 00 00"));
-        QTest::newRow(row("two replies back to back")) << QByteArrayList{bytesOf(late + own)} << 0 << bytesOf(own);
-        QTest::newRow(row("a late reply, then the answer")) << QByteArrayList{bytesOf(late), bytesOf(own)} << 1 << bytesOf(own);
-        QTest::newRow(row("a late reply with 2E 3B in its data, then the answer"))
+        row("two replies back to back") << QByteArrayList{bytesOf(late + own)} << 0 << bytesOf(own);
+        row("a late reply, then the answer") << QByteArrayList{bytesOf(late), bytesOf(own)} << 1 << bytesOf(own);
+        row("a late reply with 2E 3B in its data, then the answer")
             << QByteArrayList{bytesOf(layoutReply(checkWord, 0x0A, 0x00, inner) + own)} << 0 << bytesOf(own);
         // Shorter than its header says, and ended: no answer (the exchange finds it cut).
-        QTest::newRow(row("ended short of its length")) << QByteArrayList{bytesOf(held.substr(0, after))} << -1
-                                                        << bytesOf(held.substr(0, after));
+        row("ended short of its length") << QByteArrayList{bytesOf(held.substr(0, after))} << -1
+                                         << bytesOf(held.substr(0, after));
     }
 }
 

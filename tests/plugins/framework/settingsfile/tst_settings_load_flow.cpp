@@ -207,8 +207,11 @@ private slots:
                 shown << request.text;
         }
         QCOMPARE(shown, warnings);
+#if !defined(__SANITIZE_ADDRESS__)
+        // (The address sanitizer keeps freed blocks back for a while: its figures say nothing here.)
         const qint64 grown = qint64(Utils::Platform::ProcessMemory::privateBytes()) - qint64(before);
         QVERIFY2(grown < 16 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB more than before the file").arg(grown / 1048576.0, 0, 'f', 1)));
+#endif
     }
     // What a file does to an offline and a connected window, asked for by the file dialog.
     void run_data()
