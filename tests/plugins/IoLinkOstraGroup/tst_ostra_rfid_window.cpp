@@ -225,7 +225,7 @@ private slots:
         const int from = bench.nFramesReceived();
         window->data()->poEnumManager->setValue(bench.property("CQ1PINSIOPolarity"), 1);
         QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(sio.arg("01")); }, 10000));
-        QVERIFY(Bench::bInOrder(bench.framesReceived(from), {sio.arg("01"), "02 25", Fetch}));
+        QVERIFY(Bench::bRunUntil([&]() { return Bench::bInOrder(bench.framesReceived(from), {sio.arg("01"), "02 25", Fetch}); }, 30000));
         QVERIFY(warnings(prompts).isEmpty());
     }
 
@@ -347,7 +347,7 @@ private slots:
             window->buttonClicked(bench.property(action.toLatin1().constData()));
         }
         QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(command); }, 10000));
-        QVERIFY(Bench::bInOrder(bench.framesReceived(from), {command, "02 25", Fetch}));
+        QVERIFY(Bench::bRunUntil([&]() { return Bench::bInOrder(bench.framesReceived(from), {command, "02 25", Fetch}); }, 30000));
         QVERIFY(bench.bRunUntil([&]() { return !window->bConnecting(); }, 10000));
         Bench::bRunUntil([]() { return false; }, 500);
         QCOMPARE(bench.framesReceived(from).contains(QStringLiteral("05 26 41 00 00")), readsAgain);

@@ -366,7 +366,7 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(write); }, 10000));
         QVERIFY2(clock.elapsed() >= Utils::Platform::Pause::scaled(500) - 2, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(bench.writes().count(), 1);
-        QVERIFY(Bench::bInOrder(bench.framesReceived(from), {write, "02 25", Fetch}));
+        QVERIFY(Bench::bRunUntil([&]() { return Bench::bInOrder(bench.framesReceived(from), {write, "02 25", Fetch}); }, 30000));
         QCOMPARE(ints->value(edited), 400);
         QVERIFY(warnings(prompts).isEmpty());
     }

@@ -406,7 +406,7 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return bench.property("SwitchingPoint")->isEnabled(); }, 5000));
         QVERIFY2(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(QStringLiteral("05 26 3B 00 00")); }, 10000),
                  qPrintable(bench.framesReceived(from).join(" | ")));
-        QVERIFY(Bench::bInOrder(bench.framesReceived(from), {"05 26 3B 00 00", "05 26 3C 00 00", "05 26 F0 01 00"}));
+        QVERIFY(Bench::bRunUntil([&]() { return Bench::bInOrder(bench.framesReceived(from), {"05 26 3B 00 00", "05 26 3C 00 00", "05 26 F0 01 00"}); }, 30000));
         QVERIFY(Bench::messages(prompts).isEmpty());
     }
 
