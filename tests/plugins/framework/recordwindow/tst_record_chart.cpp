@@ -13,11 +13,11 @@
 #include "utils/print/PlotDocument.h"
 #include "utils/thresholds/ThresholdMultiManager.h"
 
-#include <QDir>
 #include <QMainWindow>
 #include <QPrinter>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 #include <qwt_plot.h>
@@ -166,10 +166,12 @@ private slots:
         QFETCH(bool, printed);
         Window w;
         int dialogs = 0;
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
         Utils::PlotDocument::setPrintDialogHandler([&](QPrinter* printer) {
             ++dialogs;
             printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(QDir::temp().filePath(QStringLiteral("tst_record_chart.pdf")));
+            printer->setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
             return printed;
         });
         QSignalSpy finished(w.chart, &RecordChart::finished);
