@@ -72,6 +72,11 @@ void TestLibraryNeeds::withoutQml()
 
 void TestLibraryNeeds::shippedFamiliesNeedNothingTheFrameworkBrings()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' instrumentation keeps calls the shipped build leaves out, so the sanitized
+    // framework brings libraries (Qt's network and SVG modules) the shipped one does not.
+    QSKIP("the shipped build's libraries are checked in the build without the sanitizers");
+#endif
     const QDir bin(qEnvironmentVariable("KALVIO_BIN_DIR"));
     // As the program has it: the framework and what it brings are where every plug-in looks.
     QVERIFY2(::dlopen(bin.filePath(QStringLiteral("libkalvioframework.so")).toLocal8Bit().constData(),
