@@ -48,12 +48,18 @@ struct NovraBenchOf : ColourWindowBench<Window>
     {
         this->window->vStopQuery();
         // Until the master has logged nothing for 150 ms: a poll under way when the cycle stopped
-        // (and its log line, late on a busy machine) comes before the frames a test counts.
+        // (and its log line, late on a busy machine) comes before the frames a test counts. A
+        // read of the connect still under way starts the cycle again as it ends: it is stopped
+        // again then.
         QElapsedTimer quiet;
         quiet.start();
         int frames = this->nFramesReceived();
         (void)this->bRunUntil(
             [&]() {
+                if (this->window->queryCycle()->bTimerActive()) {
+                    this->window->vStopQuery();
+                    quiet.restart();
+                }
                 const int now = this->nFramesReceived();
                 if (now != frames) {
                     frames = now;
@@ -61,7 +67,7 @@ struct NovraBenchOf : ColourWindowBench<Window>
                 }
                 return quiet.elapsed() >= 150;
             },
-            5000);
+            30000);
     }
     // A tree button pressed as the user does.
     void vPress(const char* id) { emit this->window->data()->poButtonManager->buttonClicked(this->property(id)); }
