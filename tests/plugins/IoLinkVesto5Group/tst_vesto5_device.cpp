@@ -232,6 +232,12 @@ private slots:
         QVERIFY(live->isVisible() && live->isChecked());
         QVERIFY(ScreenClick::bClickAction(live));
         QVERIFY(!live->isChecked());
+        // The identity watchdog (a check every 1.9 s at the test's time scale) reads the product
+        // ID within eight polls on a busy machine: held while they are counted.
+        auto* watchdog = bench.window->findChild<QTimer*>(QStringLiteral("sessionWatchdog"));
+        QVERIFY(watchdog && watchdog->isActive());
+        watchdog->stop();
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
         const int from = bench.nReceived();
         QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 8; },
                                  30000),
@@ -239,8 +245,9 @@ private slots:
         // The poll's frame and nothing else (no connection check in its place).
         QStringList sent = bench.received(from);
         sent.removeDuplicates();
-        QCOMPARE(sent, QStringList{QStringLiteral("02 70 22")});
+        QVERIFY2(sent == QStringList{QStringLiteral("02 70 22")}, qPrintable(sent.join(" | ")));
         QVERIFY(bench.window->isOnline());
+        watchdog->start();
 
         const int told = messages(prompts).size();
         QVERIFY(bench.bCommand("silentafter 0"));
