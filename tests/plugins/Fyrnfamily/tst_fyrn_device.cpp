@@ -407,7 +407,9 @@ void TestFyrnDevice::liveData()
                                              chart->blueData()->oLast().y()}),
                               charted, 20000);
     QCOMPARE(rig.window->colourDock()->oShownColour(), colour);
-    QCOMPARE((QList<int>{rig.window->nLedState(1), rig.window->nLedState(2), rig.window->nLedState(3)}), leds);
+    // The LEDs follow their own answer of the poll, which a busy machine may work a little later.
+    QTRY_COMPARE_WITH_TIMEOUT((QList<int>{rig.window->nLedState(1), rig.window->nLedState(2), rig.window->nLedState(3)}),
+                              leds, 20000);
     // The LEDs as the tool bar shows them: enabled, each with the icon of its state.
     for (int output = 1; output <= 3; ++output) {
         auto* led = rig.window->findChild<QAction*>(QStringLiteral("actionOutput_%1").arg(output));
