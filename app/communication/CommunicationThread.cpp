@@ -358,7 +358,8 @@ void CommunicationThread::run()
             locker.relock();
         }
         bool readPacket = false;
-        if (d->m_bContinuousMeasure && tcp && d->m_nConnectionType == TypeTcp) {
+        // Queued requests go first: a packet read may wait for data that only a request starts.
+        if (d->m_bContinuousMeasure && tcp && d->m_nConnectionType == TypeTcp && d->m_oFrameQueue.empty()) {
             // The packet read waits on the socket, not holding the queue lock. A lost
             // connection is made again, with a growing pause between attempts.
             locker.unlock();
@@ -371,6 +372,7 @@ void CommunicationThread::run()
             }
             locker.relock();
         }
+        const bool framesQueued = !d->m_oFrameQueue.empty();
         while (!d->m_oFrameQueue.empty()) {
             DataFrame* frame = d->m_oFrameQueue.front();
             d->m_oFrameQueue.pop_front();
@@ -386,7 +388,7 @@ void CommunicationThread::run()
             emit emitFinished(id);
             locker.relock();
         }
-        if (!d->m_bRunning || readPacket || d->bTcpRequestsPending())
+        if (!d->m_bRunning || readPacket || framesQueued || d->bTcpRequestsPending())
             continue;
         if (d->m_bContinuousMeasure && tcp && d->m_bTcpWanted)
             d->m_oWake.wait(&m_oMutex, ulong(std::max(1, d->nMsUntilReconnect())));  // then reconnect

@@ -129,9 +129,11 @@ void SensorWindow::vStartStream()
 {
     // A new stream: nothing buffered from the one before belongs to it.
     m_poLive->vResetStream();
-    bSendCommand(DovCommand::oRequest("get /ext_measure_start", true), std::string());
+    // Continuous reading goes on before the start is asked for: switching it on throws away what
+    // the channel holds, and once the start has gone out that is the stream's first packets.
     if (Morlix::CommunicationInterface* channel = poChannel())
         channel->setContinousMeasureState(true);
+    bSendCommand(DovCommand::oRequest("get /ext_measure_start", true), std::string());
     vArmWatchdog();
 }
 

@@ -2,6 +2,10 @@
 
 #include "TestFolder.h"
 
+#include <QThread>
+
+#include <atomic>
+
 QString TestDovDevice::oDevice(const QString& base, const QJsonObject& parameters, const QJsonObject& top)
 {
     QFile source(SimProcess::oDeviceFile(base));
@@ -467,14 +471,27 @@ void TestDovDevice::continuousStream()
     Utils::Charts::GenericChart* chart = window->chartPanel()->chart();
     const int distancesBefore = chart->getData(3)->size();
 
+    // A busy machine: the channel's thread is held up after each request until the stream has
+    // begun, so the first packets wait in the socket before the window takes the request's end.
+    std::atomic<bool> busy{true};
+    const QMetaObject::Connection hold = connect(
+        window->poChannel(), &Morlix::CommunicationInterface::emitFinished, window->poChannel(),
+        [&busy](unsigned int) {
+            if (busy)
+                QThread::msleep(100);
+        },
+        Qt::DirectConnection);
+
     // The intensity timeline switches to continuous measurement.
     window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(0);
     QCOMPARE(window->chartPanel()->acquisitionMode(), int(DovChart::Continuous));
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("STREAM START"), 5000));
+    busy = false;
+    disconnect(hold);
     // Every packet the simulator sent is decoded, whatever its segmentation (late polls of the
     // peak mode may add a few peak packets).
     QTRY_VERIFY_WITH_TIMEOUT(window->liveData()->nPackets() - peaks >= count || !prompts.messages().isEmpty(), 15000);
-    QCOMPARE(prompts.messages(), QStringList());
+    QCOMPARE(prompts.messages().join(QLatin1String(" | ")), QString());
     QTRY_COMPARE(chart->getData(3)->size() - distancesBefore - int(window->liveData()->nPackets() - peaks - count),
                  count * 150);
     QCOMPARE(chart->getData(3)->oLast().y(),
