@@ -1,5 +1,6 @@
 #include "app/communication/HardwarePortScanner.h"
 
+#include "app/communication/SerialPortInventory.h"
 #include "app/communication/StringList.h"
 #include "utils/platform/ExtraPorts.h"
 
@@ -35,12 +36,22 @@ HardwarePortScanner::~HardwarePortScanner()
 HardwarePortScanner::Pass HardwarePortScanner::oEnumerate()
 {
     Pass pass;
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo& info : ports) {
-        if (info.manufacturer() == FtdiManufacturer)
-            pass.oFtdi.insert(info.portName(), info);
-        if (!info.isNull())
-            pass.oNames.push_back(info.portName().toStdString());
+    QVector<SerialPortInventory::Port> listed;
+    if (SerialPortInventory::bList(&listed)) {
+        // The same ports as the module lists, found without looking up every virtual console.
+        for (const SerialPortInventory::Port& port : qAsConst(listed)) {
+            if (port.oManufacturer == FtdiManufacturer)
+                pass.oFtdi.insert(port.oName, QSerialPortInfo(port.oName));
+            pass.oNames.push_back(port.oName.toStdString());
+        }
+    } else {
+        const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+        for (const QSerialPortInfo& info : ports) {
+            if (info.manufacturer() == FtdiManufacturer)
+                pass.oFtdi.insert(info.portName(), info);
+            if (!info.isNull())
+                pass.oNames.push_back(info.portName().toStdString());
+        }
     }
     // Ports the system cannot list (pseudo-terminals, virtual ports), as if it had.
     for (const Utils::Platform::ExtraPorts::Port& port : Utils::Platform::ExtraPorts::ports()) {

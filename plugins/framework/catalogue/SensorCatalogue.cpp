@@ -32,12 +32,20 @@ std::stringstream entryStream(const pt::ptree& entry)
 // nests deeper (the refusal is logged).
 bool readDocumentText(const QString& path, std::string* text)
 {
-    // Read in one piece (a catalogue is read at every start).
+    // Read in one piece (a catalogue is read at every start), straight into the text: no second
+    // copy of the document is made and freed again.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray content = file.readAll();
-    text->assign(content.constData(), std::size_t(content.size()));
+    const qint64 size = file.size();
+    text->resize(std::size_t(qMax<qint64>(0, size)));
+    const qint64 read = size > 0 ? file.read(&(*text)[0], size) : 0;
+    if (read < 0)
+        return false;
+    text->resize(std::size_t(read));
+    // Whatever the file holds beyond the size it gave when opened.
+    const QByteArray rest = file.readAll();
+    text->append(rest.constData(), std::size_t(rest.size()));
     if (!Morlix::XmlNesting::bWithinLimit(*text)) {
         qWarning().noquote() << QString::fromStdString(Morlix::XmlNesting::oRefusal(QFile::encodeName(path).toStdString()));
         return false;
@@ -93,7 +101,9 @@ bool readCatalogueHead(const QString& path, pt::ptree& tree, ListEntries entries
 {
     const int flags = pt::xml_parser::trim_whitespace | pt::xml_parser::no_comments;
     tree.clear();
-    std::string text;
+    // The text is kept for the next catalogue this thread reads (the workers read one after the
+    // other at start): its room is not given back and taken again for each document.
+    thread_local std::string text;
     if (!readDocumentText(path, &text))
         return false;
     // Parsed in place: the text's own terminating zero ends the document.
@@ -141,7 +151,12 @@ QString oProgramFolder()
 
 QString oCataloguePath(const QString& pluginName)
 {
-    return oCataloguePathIn(oProgramFolder(), pluginName);
+    // The program folder is resolved once (every plug-in's catalogue is looked up in it at start,
+    // on several threads): a resolved path stays the same for the program's run.
+    static const QString resolved = QCoreApplication::instance() ? QDir(oProgramFolder()).canonicalPath() : QString();
+    if (resolved.isEmpty())
+        return oCataloguePathIn(oProgramFolder(), pluginName);
+    return resolved + QLatin1Char('/') + pluginName + QStringLiteral(".xml");
 }
 
 QString oCataloguePathIn(const QString& folder, const QString& pluginName)

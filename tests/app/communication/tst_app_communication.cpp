@@ -1,5 +1,10 @@
 #include "tst_app_communication.h"
 
+#include "app/communication/SerialPortInventory.h"
+
+#include <QSerialPortInfo>
+#include <QTemporaryDir>
+
 void TestAppCommunication::initTestCase()
 {
     QVERIFY(QFile::exists(qEnvironmentVariable("KALVIO_SIM_IOLINK")));
@@ -509,3 +514,63 @@ void TestAppCommunication::tcpDevicePacketRead()
 }
 
 QTEST_MAIN(TestAppCommunication)
+
+// The inventory lists the very ports the serial port module lists on this machine, with the same
+// vendor names (an FTDI master is told by it), or leaves the answer to the module.
+void TestAppCommunication::serialPortsListedAsTheModuleLists()
+{
+    QVector<AppCore::Communication::SerialPortInventory::Port> ports;
+    if (!AppCore::Communication::SerialPortInventory::bList(&ports))
+        QSKIP("the module itself is asked on this machine");
+    QStringList ours;
+    for (const auto& port : qAsConst(ports))
+        ours << port.oName + QLatin1Char('|') + port.oManufacturer;
+    QStringList module;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        module << info.portName() + QLatin1Char('|') + info.manufacturer();
+    ours.sort();
+    module.sort();
+    QCOMPARE(ours, module);
+}
+
+// A terminal folder of links as the kernel makes them: virtual terminals are left out by their
+// link alone; a kind the module lists without a parent device, or an entry that is no link,
+// leaves the answer to the module.
+void TestAppCommunication::serialPortInventoryOfATerminalFolder_data()
+{
+    QTest::addColumn<QStringList>("links");  // "name>target", or "name" for a plain file
+    QTest::addColumn<bool>("decided");
+    QTest::newRow("consoles") << QStringList{"tty0>../../devices/virtual/tty/tty0",
+                                             "console>../../devices/virtual/tty/console",
+                                             "ptmx>../../devices/virtual/tty/ptmx"}
+                              << true;
+    QTest::newRow("bluetooth") << QStringList{"tty1>../../devices/virtual/tty/tty1",
+                                              "rfcomm0>../../devices/virtual/tty/rfcomm0"}
+                               << false;
+    QTest::newRow("gadget") << QStringList{"ttyGS0>../../devices/virtual/tty/ttyGS0"} << false;
+    QTest::newRow("null modem") << QStringList{"tnt0>../../devices/virtual/tty/tnt0"} << false;
+    QTest::newRow("no link") << QStringList{"tty0>../../devices/virtual/tty/tty0", "ttyX"} << false;
+    QTest::newRow("empty") << QStringList{} << false;
+}
+
+void TestAppCommunication::serialPortInventoryOfATerminalFolder()
+{
+    QFETCH(QStringList, links);
+    QFETCH(bool, decided);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString& link : links) {
+        const QStringList parts = link.split(QLatin1Char('>'));
+        if (parts.size() == 2) {
+            QVERIFY(::symlink(QFile::encodeName(parts.at(1)).constData(),
+                              QFile::encodeName(folder.filePath(parts.at(0))).constData()) == 0);
+        } else {
+            QFile file(folder.filePath(parts.at(0)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+    QVector<AppCore::Communication::SerialPortInventory::Port> ports{{QStringLiteral("before"), QString()}};
+    QCOMPARE(AppCore::Communication::SerialPortInventory::bListIn(folder.path(), &ports), decided);
+    // Decided: nothing virtual is listed; not decided: what the caller had stays.
+    QCOMPARE(ports.size(), decided ? 0 : 1);
+}

@@ -220,6 +220,9 @@ private slots:
     void portInUseToldOnlyWhenAsked();
     // Port inventory and serial probe.
     void portInventory();
+    void serialPortsListedAsTheModuleLists();
+    void serialPortInventoryOfATerminalFolder_data();
+    void serialPortInventoryOfATerminalFolder();
     void probeReportsFirstGroupFind();
     void probeStops();
 
