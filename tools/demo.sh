@@ -14,7 +14,7 @@
 #    pair (10.200.79.0/24) and a simulated networked sensor answering the UDP discovery there and
 #    its TCP command protocol at the address it reports (10.200.79.50:3000).
 # The simulated devices' ports are printed last, just before Kalvio starts. Without a display
-# Kalvio runs under Xvfb, where nobody sees it (one line says so). KALVIO_DEMO_DEVICE picks any device file in place of its
+# Kalvio runs under Xvfb, where nobody sees it (one line says so and names the display). KALVIO_DEMO_DEVICE picks any device file in place of its
 # engine's default one.
 set -euo pipefail
 BUILD=$(readlink -f "${1:?build folder}")
@@ -79,6 +79,8 @@ SERIAL_PIDS=()
 STARTED=()
 cleanup() {
   [ -n "${SIM_PID:-}" ] && kill "$SIM_PID" 2>/dev/null || true
+  # The virtual display's holder ended: xvfb-run then stops the display itself.
+  [ -n "${DISPLAY_HOLDER:-}" ] && kill "$DISPLAY_HOLDER" 2>/dev/null && wait "$DISPLAY_RUN" 2>/dev/null || true
   for pid in "${SERIAL_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$WORK"
 }
@@ -129,7 +131,18 @@ RUN=("$BIN/Kalvio")
 NO_DISPLAY=0
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   NO_DISPLAY=1
-  RUN=(xvfb-run -a -s "-screen 0 1280x1024x24" "${RUN[@]}")
+  # The virtual display is started before Kalvio, so the start can name the display it picked:
+  # xvfb-run holds it (with its key in $WORK/Xauthority) until the holder it runs is ended.
+  mkfifo "$WORK/display"
+  exec {display_fd}<>"$WORK/display"
+  xvfb-run -a -f "$WORK/Xauthority" -s "-screen 0 1280x1024x24" \
+    sh -c 'echo "$DISPLAY $$" > "$1"; exec sleep infinity' sh "$WORK/display" &
+  DISPLAY_RUN=$!
+  if ! read -r -t 30 VIRTUAL_DISPLAY DISPLAY_HOLDER <&"$display_fd"; then
+    echo "The virtual display (Xvfb) did not start; Kalvio cannot start without a display." >&2
+    exit 1
+  fi
+  export DISPLAY=$VIRTUAL_DISPLAY XAUTHORITY=$WORK/Xauthority
 fi
 NETWORKED=0
 if [ -x "$SIM_KORA" ] && command -v ip >/dev/null && unshare --net true 2>/dev/null; then
@@ -138,7 +151,7 @@ fi
 
 echo
 if [ "$NO_DISPLAY" = 1 ]; then
-  echo "No display: Kalvio runs on a virtual display (Xvfb) that nobody can see; to see it, run ./kalvio.sh start on a desktop, or with DISPLAY set to an X server such as a VNC server's (for example DISPLAY=:1)."
+  echo "No display: Kalvio runs on the virtual display $DISPLAY (Xvfb) that nobody can see (a picture of it: DISPLAY=$DISPLAY XAUTHORITY=$XAUTHORITY import -window root kalvio.png); to see it, run ./kalvio.sh start on a desktop, or with DISPLAY set to an X server such as a VNC server's (for example DISPLAY=:1)."
 fi
 # model_of DEVICE-FILE: the model to open for a device file, as the README's table names it.
 model_of() {

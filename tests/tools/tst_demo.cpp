@@ -97,7 +97,8 @@ void TestDemo::portsLast()
     // after the ports).
     QCOMPARE(seen.value(2), QStringLiteral("runtime=700"));
 
-    // Without a display one line says so, and how to see the program; it runs on a virtual one.
+    // Without a display one line says so, which virtual display the program runs on, and how to
+    // see the program.
     const QStringList told = lines.filter(QStringLiteral("No display"));
     if (display) {
         QVERIFY(told.isEmpty());
@@ -108,6 +109,10 @@ void TestDemo::portsLast()
         QVERIFY(told.first().contains(QStringLiteral("VNC")));
         QVERIFY(lines.indexOf(told.first()) < heading);
         QVERIFY(seen.value(1).startsWith(QStringLiteral("display=:")));
+        // The line names the virtual display the program was given.
+        const QString given = seen.value(1).section(QLatin1Char('='), 1);
+        QVERIFY2(told.first().contains(QStringLiteral("virtual display ") + given + QLatin1Char(' ')),
+                 qPrintable(given + QStringLiteral(" | ") + told.first()));
     }
 }
 

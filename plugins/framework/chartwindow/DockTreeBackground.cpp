@@ -16,6 +16,12 @@ bool bSolid(const QBrush& brush)
     return brush.style() == Qt::SolidPattern && brush.isOpaque();
 }
 
+// The brush the tree fills its background with.
+QBrush oBackground(const QAbstractScrollArea* tree)
+{
+    return tree->palette().brush(tree->backgroundRole());
+}
+
 } // namespace
 
 DockTreeBackground::DockTreeBackground(QAbstractScrollArea* tree)
@@ -30,23 +36,19 @@ bool DockTreeBackground::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_poViewport)
         return false;
-    const QEvent::Type type = event->type();
-    if (type != QEvent::Polish && type != QEvent::StyleChange && type != QEvent::PaletteChange && type != QEvent::Show
-        && type != QEvent::Paint)
-        return false;
     QWidget* viewport = m_poViewport;
-    const QBrush brush = m_poTree->palette().brush(m_poTree->backgroundRole());
-    switch (type) {
+    switch (event->type()) {
     case QEvent::Polish:
     case QEvent::StyleChange:
     case QEvent::PaletteChange:
     case QEvent::Show:
         // Only where it paints all of itself; the style sheet's polish comes before the first
         // showing.
-        viewport->setAttribute(Qt::WA_OpaquePaintEvent, bSolid(brush));
+        viewport->setAttribute(Qt::WA_OpaquePaintEvent, bSolid(oBackground(m_poTree)));
         break;
     case QEvent::Paint:
         if (viewport->testAttribute(Qt::WA_OpaquePaintEvent)) {
+            const QBrush brush = oBackground(m_poTree);
             if (bSolid(brush)) {
                 QPainter painter(viewport);
                 for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())

@@ -2,62 +2,28 @@
 // a value of the same size coming into a row changes nothing of it (and the other rows are not
 // measured), while a longer or shorter text, a row hidden, collapsed or added, another font or a
 // section's width asks for the fit; the fit then widens the dock to the rows as before.
-#include "CountingDelegate.h"
+#include "CountedDockRows.h"
 #include "plugins/framework/chartwindow/DockTreeFit.h"
-#include "plugins/framework/chartwindow/DockTreeHeader.h"
 #include "plugins/framework/chartwindow/DockTreeWidth.h"
 
-#include <QDockWidget>
-#include <QGridLayout>
-#include <QHeaderView>
-#include <QMainWindow>
 #include <QScrollBar>
-#include <QTreeWidget>
+#include <QTimer>
 #include <QtTest>
 
 using CorvelSensorPlugin::Core::DockTreeFit;
-using CorvelSensorPlugin::Core::DockTreeHeader;
 using CorvelSensorPlugin::Core::DockTreeWidth;
 
 namespace {
 
-// A window with a dock of rows shaped and wired as the chart windows' docks: a group row with
-// rows of caption, value, unit and state, the first three sections as wide as their texts, the
-// last stretching by its own mode; a changed cell fits the dock again once the pass is done,
-// when the watcher says the fit may have changed.
-struct DockWindow
+// The dock wired as the chart windows' docks: a changed cell fits the dock again once the pass
+// is done, when the watcher says the fit may have changed.
+struct DockWindow : CountedDockRows
 {
-    QMainWindow window;
-    QDockWidget* dock = new QDockWidget(&window);
-    QTreeWidget* tree = nullptr;
-    CountingDelegate* delegate = nullptr;
-    QTreeWidgetItem* group = nullptr;
     int nFits = 0;
 
     DockWindow()
+        : CountedDockRows(12, QSize(900, 500))
     {
-        auto* content = new QWidget(dock);
-        auto* layout = new QGridLayout(content);
-        layout->setContentsMargins(0, 0, 1, 0);
-        tree = new QTreeWidget(content);
-        tree->setHeader(new DockTreeHeader(tree));
-        delegate = new CountingDelegate(tree);
-        tree->setItemDelegate(delegate);
-        tree->setColumnCount(4);
-        tree->setHeaderHidden(true);
-        for (int section = 0; section < 3; ++section)
-            tree->header()->setSectionResizeMode(section, QHeaderView::ResizeToContents);
-        tree->header()->setSectionResizeMode(3, QHeaderView::Stretch);
-        tree->header()->setStretchLastSection(false);
-        tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        layout->addWidget(tree, 0, 0);
-        dock->setWidget(content);
-        dock->setMinimumWidth(120);
-        group = new QTreeWidgetItem(tree, {QStringLiteral("Group")});
-        for (int row = 0; row < 12; ++row)
-            new QTreeWidgetItem(group, {QStringLiteral("Row %1").arg(row), QStringLiteral("401.760"),
-                                        QStringLiteral("mm"), QStringLiteral("Off")});
-        group->setExpanded(true);
         auto* refit = new QTimer(&window);
         refit->setSingleShot(true);
         refit->setInterval(0);
@@ -66,26 +32,12 @@ struct DockWindow
             if (DockTreeFit::bChangedSinceFit(tree))
                 refit->start();
         });
-        window.setCentralWidget(new QWidget(&window));
-        window.addDockWidget(Qt::RightDockWidgetArea, dock);
-        window.resize(900, 500);
-        window.show();
     }
     void vFit()
     {
         ++nFits;
         DockTreeWidth::vFit(dock, tree, 120);
         DockTreeFit::vFitted(tree);
-    }
-    void vSettle()
-    {
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
-    QModelIndex oIndex(int row, int column) const
-    {
-        return tree->model()->index(row, column, tree->model()->index(0, 0));
     }
 };
 

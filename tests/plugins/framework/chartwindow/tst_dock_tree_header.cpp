@@ -1,50 +1,19 @@
 // A dock's tree of rows under its own header: a value of the same size coming into a row leaves
 // the other rows unmeasured and the sections as they are; a longer or shorter text still fits
 // the section to its rows, as do rows added later.
-#include "CountingDelegate.h"
-#include "plugins/framework/chartwindow/DockTreeHeader.h"
+#include "CountedDockRows.h"
 
-#include <QTreeWidget>
 #include <QtTest>
-
-using CorvelSensorPlugin::Core::DockTreeHeader;
 
 namespace {
 
-// A tree shaped as the chart windows' docks: a group row with rows of caption, value, unit and
-// state, the first three sections as wide as their texts, the last stretching.
-struct DockTree
+// Twenty rows, all of them shown.
+struct DockTree : CountedDockRows
 {
-    QTreeWidget tree;
-    CountingDelegate* delegate = new CountingDelegate(&tree);
-    QTreeWidgetItem* group = nullptr;
-
     DockTree()
+        : CountedDockRows(20, QSize(900, 700))
     {
-        tree.setHeader(new DockTreeHeader(&tree));
-        tree.setItemDelegate(delegate);
-        tree.setColumnCount(4);
-        tree.setHeaderHidden(true);
-        for (int section = 0; section < 3; ++section)
-            tree.header()->setSectionResizeMode(section, QHeaderView::ResizeToContents);
-        tree.header()->setSectionResizeMode(3, QHeaderView::Stretch);
-        tree.header()->setStretchLastSection(false);
-        group = new QTreeWidgetItem(&tree, {QStringLiteral("Group")});
-        for (int row = 0; row < 20; ++row)
-            new QTreeWidgetItem(group, {QStringLiteral("Row %1").arg(row), QStringLiteral("401.760"),
-                                        QStringLiteral("mm"), QStringLiteral("Off")});
-        group->setExpanded(true);
-        tree.resize(500, 700);
-        tree.show();
     }
-    void vSettle()
-    {
-        QVERIFY(QTest::qWaitForWindowExposed(&tree));
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
-    // The section's width the rows need, measured as a plain header would.
-    int nContentWidth(int column) const { return static_cast<const QAbstractItemView&>(tree).sizeHintForColumn(column); }
 };
 
 } // namespace
@@ -68,20 +37,20 @@ void TestDockTreeHeader::valueOfTheSameSize()
     // The row was measured once: its value cells are known.
     row->setText(1, QStringLiteral("401.761"));
     dock.vSettle();
-    const int width = dock.tree.header()->sectionSize(1);
-    const QSize before = dock.tree.sizeHintForIndex(dock.tree.model()->index(7, 1, dock.tree.model()->index(0, 0)));
+    const int width = dock.tree->header()->sectionSize(1);
+    const QSize before = dock.tree->sizeHintForIndex(dock.oIndex(7, 1));
 
     dock.delegate->nChangedRow = 7;
-    dock.delegate->oChangedParent = dock.tree.model()->index(0, 0);
+    dock.delegate->oChangedParent = dock.tree->model()->index(0, 0);
     dock.delegate->nOthers = 0;
     for (const char* value : {"106.704", "760.401", "401.760"}) {
         row->setText(1, QString::fromLatin1(value));
         dock.vSettle();
     }
     // The same characters in another order: the same size (else the case proves nothing).
-    QCOMPARE(dock.tree.sizeHintForIndex(dock.tree.model()->index(7, 1, dock.tree.model()->index(0, 0))), before);
+    QCOMPARE(dock.tree->sizeHintForIndex(dock.oIndex(7, 1)), before);
     QCOMPARE(dock.delegate->nOthers, 0);
-    QCOMPARE(dock.tree.header()->sectionSize(1), width);
+    QCOMPARE(dock.tree->header()->sectionSize(1), width);
 }
 
 void TestDockTreeHeader::fitsChangedTexts_data()
@@ -103,34 +72,34 @@ void TestDockTreeHeader::fitsChangedTexts()
 
     DockTree dock;
     dock.vSettle();
-    const int first = dock.tree.header()->sectionSize(column);
+    const int first = dock.tree->header()->sectionSize(column);
     QTreeWidgetItem* row = dock.group->child(3);
     const QString old = row->text(column);
 
     row->setText(column, text);
-    QTRY_COMPARE(dock.tree.header()->sectionSize(column), dock.nContentWidth(column));
-    QCOMPARE(dock.tree.header()->sectionSize(column) > first, wider);
+    QTRY_COMPARE(dock.tree->header()->sectionSize(column), dock.nContentWidth(column));
+    QCOMPARE(dock.tree->header()->sectionSize(column) > first, wider);
 
     // The widest text gone again: the section as narrow as before.
     row->setText(column, old);
-    QTRY_COMPARE(dock.tree.header()->sectionSize(column), first);
+    QTRY_COMPARE(dock.tree->header()->sectionSize(column), first);
 }
 
 void TestDockTreeHeader::fitsRowsAddedLater()
 {
     DockTree dock;
     dock.vSettle();
-    const int first = dock.tree.header()->sectionSize(1);
+    const int first = dock.tree->header()->sectionSize(1);
     auto* added = new QTreeWidgetItem(dock.group, {QStringLiteral("Added"), QStringLiteral("-98765432.109"),
                                                    QStringLiteral("mm"), QStringLiteral("On")});
-    QTRY_COMPARE(dock.tree.header()->sectionSize(1), dock.nContentWidth(1));
-    QVERIFY(dock.tree.header()->sectionSize(1) > first);
+    QTRY_COMPARE(dock.tree->header()->sectionSize(1), dock.nContentWidth(1));
+    QVERIFY(dock.tree->header()->sectionSize(1) > first);
     // A value of the same size in an older row after the rows changed: the section stays whole.
     dock.group->child(0)->setText(1, QStringLiteral("106.704"));
     dock.vSettle();
-    QCOMPARE(dock.tree.header()->sectionSize(1), dock.nContentWidth(1));
+    QCOMPARE(dock.tree->header()->sectionSize(1), dock.nContentWidth(1));
     delete added;
-    QTRY_COMPARE(dock.tree.header()->sectionSize(1), first);
+    QTRY_COMPARE(dock.tree->header()->sectionSize(1), first);
 }
 
 QTEST_MAIN(TestDockTreeHeader)

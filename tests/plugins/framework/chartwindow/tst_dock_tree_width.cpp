@@ -1,63 +1,25 @@
 // A dock of rows fitted to its rows: with texts longer than the dock's first width (a language
 // with longer words) every column stays whole and no sideways scroll bar shows; a narrow tree
 // keeps the given minimum.
+#include "DockRowsWindow.h"
 #include "plugins/framework/chartwindow/DockTreeWidth.h"
 
-#include <QDockWidget>
-#include <QGridLayout>
-#include <QHeaderView>
-#include <QMainWindow>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTreeWidget>
 #include <QtTest>
 
 using CorvelSensorPlugin::Core::DockTreeWidth;
 
 namespace {
 
-// A window with a dock of rows shaped as the chart windows' docks: a group row and its rows,
-// the first three columns as wide as their texts, the last one taking the rest.
-struct DockWindow
+// The dock's rows all with the caption given.
+DockRowsWindow::Shape oRows(const QString& caption, bool stretchLast = true)
 {
-    QMainWindow window;
-    QDockWidget* dock = new QDockWidget(&window);
-    QTreeWidget* tree = nullptr;
-
-    // stretchLast: the header stretches its last section (else the section stretches by its
-    // own mode, as in the chart windows' docks).
-    explicit DockWindow(const QString& caption, bool stretchLast = true)
-    {
-        auto* content = new QWidget(dock);
-        auto* layout = new QGridLayout(content);
-        layout->setContentsMargins(0, 0, 1, 0);
-        tree = new QTreeWidget(content);
-        tree->setColumnCount(4);
-        tree->setHeaderHidden(true);
-        for (int section = 0; section < 3; ++section)
-            tree->header()->setSectionResizeMode(section, QHeaderView::ResizeToContents);
-        tree->header()->setSectionResizeMode(3, QHeaderView::Stretch);
-        tree->header()->setStretchLastSection(stretchLast);
-        if (!stretchLast)
-            tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        layout->addWidget(tree, 0, 0);
-        dock->setWidget(content);
-        dock->setMinimumWidth(120);
-        auto* group = new QTreeWidgetItem(tree, {QStringLiteral("Group")});
-        for (int row = 0; row < 3; ++row)
-            new QTreeWidgetItem(group, {caption, QStringLiteral("401.760"), QStringLiteral("mm"), QStringLiteral("Off")});
-        group->setExpanded(true);
-        window.setCentralWidget(new QWidget(&window));
-        window.addDockWidget(Qt::RightDockWidgetArea, dock);
-        window.resize(900, 400);
-        window.show();
-    }
-    void vSettle()
-    {
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::processEvents();
-    }
-};
+    DockRowsWindow::Shape shape;
+    shape.sCaption = caption;
+    shape.bStretchLast = stretchLast;
+    return shape;
+}
 
 } // namespace
 
@@ -68,7 +30,7 @@ class tst_dock_tree_width : public QObject
 private slots:
     void longRowsWidenTheDock()
     {
-        DockWindow shown(QStringLiteral("Kurzschlussüberwachung am Schaltausgang zwei"));
+        DockRowsWindow shown(oRows(QStringLiteral("Kurzschlussüberwachung am Schaltausgang zwei")));
         shown.vSettle();
         QTRY_VERIFY2(shown.tree->horizontalScrollBar()->maximum() > 0, "the rows must not fit at first");
 
@@ -91,7 +53,7 @@ private slots:
     // column whole.
     void stretchedRoomIsGivenBack()
     {
-        DockWindow shown(QStringLiteral("Switching output 1"), false);
+        DockRowsWindow shown(oRows(QStringLiteral("Switching output 1"), false));
         shown.vSettle();
         const QHeaderView* header = shown.tree->header();
         const QAbstractItemView* view = shown.tree;
@@ -112,7 +74,7 @@ private slots:
 
     void shortRowsKeepTheMinimum()
     {
-        DockWindow shown(QStringLiteral("A"));
+        DockRowsWindow shown(oRows(QStringLiteral("A")));
         shown.vSettle();
         DockTreeWidth::vFit(shown.dock, shown.tree, 400);
         QCOMPARE(shown.dock->minimumWidth(), 400);
