@@ -77,7 +77,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 {
     // The values' numbers are EskarValueCodec's, with the model's ranges and the teach lock's bits
     // as the window holds them at the write.
-    vSetValueCodec(std::make_unique<EskarValueCodec>(catalogue(), [this]() { return oWriteContext(); }));
+    auto codec = std::make_unique<EskarValueCodec>(catalogue(), [this]() { return oWriteContext(); });
+    m_poCodec = codec.get();
+    vSetValueCodec(std::move(codec));
     vSetupIoLinkWindow();
     Utils::Charts::GenericChart* chart = ChartSensorWindow::chart();
 

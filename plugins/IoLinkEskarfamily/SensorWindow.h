@@ -18,6 +18,8 @@ class QTreeWidgetItem;
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class EskarValueCodec;
+
 // The Eskar sensor window: the chart window with the Distance (0) and Signal (1) charts of a
 // laser distance sensor, its measuring-range limits and its parameter rules. Connected, it
 // identifies the model, reads its calibration table and parameters through the IO-Link exchange
@@ -129,8 +131,11 @@ protected:
     // == Write conversions, teach read-back and the output byte ==
 protected:
     EskarWriteConversion::Context oWriteContext() const;
-    // The tree changes of a value's conversion (clamped values, limits, neighbours).
+    // The tree changes of a value's conversion (clamped values, limits, neighbours): the codec's
+    // conversion, whose number the write that follows sends.
     void vApplyConversion(QtProperty* property, const QVariant& value) override;
+    // The family's value codec (the session exchange owns it).
+    const EskarValueCodec* m_poCodec = nullptr;
     // "DetectionRangeNear" at or beyond the far value (or the reverse) goes back to its accepted
     // value with nothing scheduled; true when refused.
     bool bRefuseEdit(QtProperty* property, const QVariant& value) override;

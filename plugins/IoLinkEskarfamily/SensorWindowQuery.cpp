@@ -1,5 +1,6 @@
 // Eskar's window: the process-data query, its answers and what they show.
 #include "SensorWindow.h"
+#include "plugins/IoLinkEskarfamily/EskarValueCodec.h"
 #include "plugins/IoLinkEskarfamily/EskarChartProfile.h"
 #include "morlix/Globals.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
@@ -545,7 +546,7 @@ EskarWriteConversion::Context SensorWindow::oWriteContext() const
 void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
 {
     const EskarWriteConversion::Result result =
-        EskarWriteConversion::oConvert(PropertyAccess(this).eKind(property), property->propertyId(), value, oWriteContext());
+        m_poCodec->oConvert(PropertyAccess(this).eKind(property), property->propertyId(), value);
     if (!result.bShow && result.nLimit == 0 && result.oDependent.isEmpty())
         return;
     TreeHandlingGuard quiet(this);

@@ -165,30 +165,40 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
 
 void IoLinkChartWindow::vBeforeEditWrite(IoLinkSessionExchange::Edit* edit)
 {
-    const auto sending = std::find_if(m_oSending.cbegin(), m_oSending.cend(),
-                                      [edit](const QPair<QtProperty*, QVariant>& change) {
-                                          return change.first->propertyId() == edit->oId;
-                                      });
-    QtProperty* property = sending != m_oSending.cend() ? sending->first : PropertyAccess(this).poProperty(edit->oId);
-    // A sensor lost at an earlier edit leaves the rest in the tree.
-    if (!property || !poChannel())
-        return;
-    edit->poProperty = property;
-    if (!bBeforeEdit(property, &edit->oValue, &edit->eOutcome)) {
-        edit->bTaken = true;
-        return;
+    if (edit->bSingle) {
+        const auto sending = std::find_if(m_oSending.cbegin(), m_oSending.cend(),
+                                          [edit](const QPair<QtProperty*, QVariant>& change) {
+                                              return change.first->propertyId() == edit->oId;
+                                          });
+        QtProperty* property =
+            sending != m_oSending.cend() ? sending->first : PropertyAccess(this).poProperty(edit->oId);
+        // A sensor lost at an earlier edit leaves the rest in the tree.
+        if (!property || !poChannel())
+            return;
+        edit->poProperty = property;
+        if (!bBeforeEdit(property, &edit->oValue, &edit->eOutcome)) {
+            edit->bTaken = true;
+            return;
+        }
     }
-    edit->bWrite = bBeforeParameterWrite(property, edit->oValue);
+    // The tree changes of the value's conversion, offline too; only a connected window writes.
+    vApplyConversion(edit->poProperty, edit->oValue);
+    if (!isOnline())
+        return;
+    vBeforeDeviceWrite(edit->poProperty);
+    edit->bWrite = true;
 }
 
 void IoLinkChartWindow::vAfterEditWrite(IoLinkSessionExchange::Edit* edit)
 {
-    if (!edit->bTaken) {
-        if (edit->bWrite)
-            edit->eOutcome = eAfterParameterWrite(edit->poProperty, edit->oValue, edit->eOutcome, edit->oEncoded);
-        vAfterEdit(edit->poProperty, edit->oValue, edit->eOutcome);
-    }
-    vApplyWriteRules(edit->poProperty);
+    QtProperty* property = edit->poProperty;
+    if (edit->bWrite)
+        vAfterParameterWrite(*edit);
+    if (!edit->bSingle)
+        return;
+    if (!edit->bTaken)
+        vAfterEdit(property, edit->oValue, edit->eOutcome);
+    vApplyWriteRules(property);
 }
 
 IoLinkChartWindow::~IoLinkChartWindow()

@@ -444,7 +444,7 @@ protected:
     // (the value that goes out may change); false when they dealt with the edit themselves
     // (*outcome says how), nothing is written then. Default: true.
     virtual bool bBeforeEdit(QtProperty*, QVariant*, IoLinkParameters::Outcome*) { return true; }
-    // After the edit's write (eWriteParameter's steps), whatever its outcome; default: none.
+    // After the edit's write, whatever its outcome; default: none.
     virtual void vAfterEdit(QtProperty*, const QVariant&, IoLinkParameters::Outcome) {}
     // What a parameter's write needs around it (frames on the wire such as a download bracket,
     // or what the family expects the device to send from then on): called just before the write
@@ -680,16 +680,18 @@ private:
 
     // The family's window-state file.
     static QString oWindowStatePath(const QString& pluginName);
-    // The session exchange's write of an edit of the send delay: the tree's property of the edit's
-    // id, the family's rules and eWriteParameter()'s steps before it; those after it, the family's
-    // and the tree's rules.
+    // The window's rules around the session exchange's write of an edit (IoLinkSessionExchange::
+    // eWrite, for the send delay's edits and write-all alike), each called once per edit. Before
+    // it: for an edit of the send delay the tree's property of its id and bBeforeEdit; then
+    // vApplyConversion (offline too) and, connected, vBeforeDeviceWrite. After it:
+    // vAfterParameterWrite for a value that went out; for an edit of the send delay vAfterEdit
+    // and vApplyWriteRules.
     void vBeforeEditWrite(IoLinkSessionExchange::Edit* edit) override;
     void vAfterEditWrite(IoLinkSessionExchange::Edit* edit) override;
-    // eWriteParameter()'s steps before the write (false: it does not go out), and after it.
-    bool bBeforeParameterWrite(QtProperty* property, const QVariant& value);
-    IoLinkParameters::Outcome eAfterParameterWrite(QtProperty* property, const QVariant& value,
-                                                   IoLinkParameters::Outcome outcome,
-                                                   const IoLinkValueCodec::Encoded& encoded);
+    // After a value went out, whatever its outcome: vAfterDeviceWrite while connected; for a value
+    // the sensor took or refused the query countdown restarted, the poll the policy asks for,
+    // vAfterWrite with the number the frame carried and the teach timer.
+    void vAfterParameterWrite(const IoLinkSessionExchange::Edit& edit);
 };
 
 } // namespace Core

@@ -113,38 +113,30 @@ void IoLinkChartWindow::sendDelayValue()
 
 IoLinkParameters::Outcome IoLinkChartWindow::eWriteParameter(QtProperty* property, const QVariant& value)
 {
-    if (!bBeforeParameterWrite(property, value))
-        return IoLinkParameters::Outcome::NotWritable;
-    IoLinkValueCodec::Encoded encoded;
-    const IoLinkParameters::Outcome outcome = m_poSessionExchange->eWriteValue(property, value, &encoded);
-    return eAfterParameterWrite(property, value, outcome, encoded);
+    IoLinkSessionExchange::Edit edit;
+    edit.oId = property->propertyId();
+    edit.oValue = value;
+    edit.bSingle = false;
+    edit.poProperty = property;
+    return m_poSessionExchange->eWrite(&edit);
 }
 
-bool IoLinkChartWindow::bBeforeParameterWrite(QtProperty* property, const QVariant& value)
+void IoLinkChartWindow::vAfterParameterWrite(const IoLinkSessionExchange::Edit& edit)
 {
-    vApplyConversion(property, value);
-    if (!isOnline())
-        return false;
-    vBeforeDeviceWrite(property);
-    return true;
-}
-
-IoLinkParameters::Outcome IoLinkChartWindow::eAfterParameterWrite(QtProperty* property, const QVariant& value,
-                                                                  IoLinkParameters::Outcome outcome,
-                                                                  const IoLinkValueCodec::Encoded& encoded)
-{
+    QtProperty* property = edit.poProperty;
+    const IoLinkParameters::Outcome outcome = edit.eOutcome;
     if (isOnline())
         vAfterDeviceWrite(property);
     if (outcome == IoLinkParameters::Outcome::NotWritable || outcome == IoLinkParameters::Outcome::Unanswered)
-        return outcome;
+        return;
     // A write (an edit or a dragged mark) restarts the query countdown.
     vRestartQueryCountdown();
     // The number the frame carried; a frame that did not say (a record) has it converted once
     // more.
-    qint64 number = encoded.nNumber;
-    if (!encoded.bNumbered) {
+    qint64 number = edit.oEncoded.nNumber;
+    if (!edit.oEncoded.bNumbered) {
         number = 0;
-        codec().bDeviceNumber(property->propertyId(), value, &number, nullptr);
+        codec().bDeviceNumber(property->propertyId(), edit.oValue, &number, nullptr);
     }
     if (m_oPolicy.oWrite.bPollAfterWrite)
         bSendFrame(IoLinkExchange::oPollFrame(), false);
@@ -152,7 +144,6 @@ IoLinkParameters::Outcome IoLinkChartWindow::eAfterParameterWrite(QtProperty* pr
     // A teach-in the sensor took: its values are read back once the sensor has taught them.
     if (m_poTeachTimer && m_bApplyDependencies && outcome == IoLinkParameters::Outcome::Written)
         m_poTeachTimer->bStart(property->propertyId());
-    return outcome;
 }
 
 void IoLinkChartWindow::vReadTaughtValues(const QString& startedBy, const QStringList& ids)

@@ -67,33 +67,22 @@ bool IoLinkParameters::bWritable(const QString& id) const
 }
 
 IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtProperty* property,
-                                                   const QVariant& value)
-{
-    const IoLinkFrame::Address* address = m_poWindow->poAddress(property->propertyId());
-    Q_ASSERT(m_poFrameHost);
-    if (!address || address->bReadOnly || !m_poFrameHost)
-        return Outcome::NotWritable;
-    QString error;
-    const std::string frame = m_poFrameHost->oWriteFrame(property, value, *address, &error);
-    return eWriteFrame(exchange, property, frame, error);
-}
-
-IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtProperty* property,
-                                                   const QVariant& value, const IoLinkValueCodec& codec,
+                                                   const QVariant& value, const IoLinkValueCodec* codec,
                                                    IoLinkValueCodec::Encoded* encoded)
 {
     const QString id = property->propertyId();
     const IoLinkFrame::Address* address = m_poWindow->poAddress(id);
-    if (!address || address->bReadOnly)
+    Q_ASSERT(codec || m_poFrameHost);
+    if (!address || address->bReadOnly || (!codec && !m_poFrameHost))
         return Outcome::NotWritable;
+    // The frame: the codec's, or the one the window builds itself (empty: not written, refused
+    // when error says why).
     QString error;
-    *encoded = codec.oWriteFrame(id, value, *address, &error);
-    return eWriteFrame(exchange, property, encoded->oFrame, error);
-}
-
-IoLinkParameters::Outcome IoLinkParameters::eWriteFrame(IoLinkExchange& exchange, QtProperty* property,
-                                                        const std::string& frame, const QString& error)
-{
+    if (codec)
+        *encoded = codec->oWriteFrame(id, value, *address, &error);
+    else
+        encoded->oFrame = m_poFrameHost->oWriteFrame(property, value, *address, &error);
+    const std::string& frame = encoded->oFrame;
     if (frame.empty()) {
         if (error.isEmpty())
             return Outcome::NotWritable;
@@ -107,7 +96,7 @@ IoLinkParameters::Outcome IoLinkParameters::eWriteFrame(IoLinkExchange& exchange
                          written.nCode >= 0 || exchange.bCheckConnection());
         return written.nCode < 0 ? Outcome::Unanswered : Outcome::Refused;
     }
-    vAccept(property->propertyId(), PropertyAccess(m_poWindow).oValue(property));
+    vAccept(id, PropertyAccess(m_poWindow).oValue(property));
     return Outcome::Written;
 }
 

@@ -88,10 +88,15 @@ public:
     bool bWritable(const QString& id) const;
 
     // The write of one edit, its frame the host's (a FrameHost's).
-    Outcome eWrite(IoLinkExchange& exchange, QtProperty* property, const QVariant& value);
-    // The write of one edit, its frame the codec's; *encoded: the frame and the number it carried.
+    Outcome eWrite(IoLinkExchange& exchange, QtProperty* property, const QVariant& value)
+    {
+        IoLinkValueCodec::Encoded encoded;
+        return eWrite(exchange, property, value, nullptr, &encoded);
+    }
+    // The write of one edit, its frame the codec's (null: the FrameHost's); *encoded: the frame and
+    // the number it carried.
     Outcome eWrite(IoLinkExchange& exchange, QtProperty* property, const QVariant& value,
-                   const IoLinkValueCodec& codec, IoLinkValueCodec::Encoded* encoded);
+                   const IoLinkValueCodec* codec, IoLinkValueCodec::Encoded* encoded);
 
     // The catalogue of a codec: the addresses and kinds parsed from the family's catalogue when the
     // tree was built (no search of the tree).
@@ -117,10 +122,6 @@ public:
     void vTakeStatusWord(IoLinkStatusWords::Word word, quint32 value);
 
 private:
-    // The write of frame (empty: not written, refused when error says why).
-    Outcome eWriteFrame(IoLinkExchange& exchange, QtProperty* property, const std::string& frame,
-                        const QString& error);
-
     SensorWindowBase* m_poWindow;
     Host* m_poHost;
     FrameHost* m_poFrameHost = nullptr;

@@ -128,20 +128,22 @@ SessionExchange::Reply IoLinkSessionExchange::oWrite(const QString& id, const QV
     Edit edit;
     edit.oId = id;
     edit.oValue = value;
-    m_poWriteRules->vBeforeEditWrite(&edit);
-    if (!edit.poProperty)
-        return IoLinkParameters::oEditReply(IoLinkParameters::Outcome::NotWritable);
-    if (edit.bWrite)
-        edit.eOutcome = eWriteValue(edit.poProperty, edit.oValue, &edit.oEncoded);
-    m_poWriteRules->vAfterEditWrite(&edit);
-    return IoLinkParameters::oEditReply(edit.eOutcome);
+    return IoLinkParameters::oEditReply(eWrite(&edit));
 }
 
-IoLinkParameters::Outcome IoLinkSessionExchange::eWriteValue(QtProperty* property, const QVariant& value,
-                                                             IoLinkValueCodec::Encoded* encoded)
+IoLinkParameters::Outcome IoLinkSessionExchange::eWrite(Edit* edit)
 {
-    IoLinkExchange exchange = oExchange();
-    return m_poParameters->eWrite(exchange, property, value, *m_poCodec, encoded);
+    if (!m_poWriteRules)
+        return edit->eOutcome = IoLinkParameters::Outcome::NotWritable;
+    m_poWriteRules->vBeforeEditWrite(edit);
+    if (!edit->poProperty)
+        return edit->eOutcome = IoLinkParameters::Outcome::NotWritable;
+    if (edit->bWrite) {
+        IoLinkExchange exchange = oExchange();
+        edit->eOutcome = m_poParameters->eWrite(exchange, edit->poProperty, edit->oValue, m_poCodec.get(), &edit->oEncoded);
+    }
+    m_poWriteRules->vAfterEditWrite(edit);
+    return edit->eOutcome;
 }
 
 SessionExchange::Reply IoLinkSessionExchange::oPoll()

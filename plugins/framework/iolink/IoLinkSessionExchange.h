@@ -20,21 +20,22 @@ class IoLinkTransport;
 // identification and the reads of single parameters through the window's hooks, where the
 // family decodes its values.
 // The write of an edit runs here once the window has handed over its parameters and the family's
-// value codec (vSetWriting). Where each step of one edit typed into the tree lives:
+// value codec (vSetWriting). One edit typed into the tree, function by function:
 //  1. the edit starts the send delay: the session's timer (DeviceSession::poSendDelayTimer, which
-//     IoLinkChartWindow::poSendDelayTimer names), whose end is the window's step
-//     (IoLinkChartWindow::sendDelayValue: the family's rules around the edits of the delay);
-//  2. the session writes each (id, value) edit (DeviceSession::bSendEdits, with its retries and
-//     the one report of what was not written) through oWrite() here;
-//  3. the window's rules before it (WriteRules::vBeforeEditWrite: the tree's property, the
-//     family's rules, the tree changes of the value's conversion);
-//  4. the codec's frame and its write (eWriteValue: IoLinkParameters::eWrite with the family's
-//     IoLinkValueCodec, which reads the addresses and kinds parsed from the catalogue; a value not
-//     written is told and read back there);
-//  5. the frames on the wire: IoLinkExchange on the transport the window handed over, an
-//     IoLinkChannelTransport, which waits for each answer through the window's ChannelSender (no
-//     send of the window's own on the way);
-//  6. the window's rules after it (WriteRules::vAfterEditWrite).
+//     IoLinkChartWindow::poSendDelayTimer names); its end is the window's step
+//     (IoLinkChartWindow::sendDelayValue: the family's rules around the edits of the delay), which
+//     hands the (id, value) edits to the session;
+//  2. the session writes each edit (DeviceSession::bSendEdits; eWriteCollecting with its retries
+//     and the one report of what was not written) through oWrite() here;
+//  3. eWrite(Edit*) here, the one place that runs an edit's write, for the send delay's edits and
+//     write-all alike: the window's rules before it, once (WriteRules::vBeforeEditWrite: the
+//     tree's property, the family's rules, the tree changes of the value's conversion); the
+//     codec's frame and its write (IoLinkParameters::eWrite with the family's IoLinkValueCodec,
+//     which reads the addresses and kinds parsed from the catalogue; a value not written is told
+//     and read back there); the window told what was written, once (WriteRules::vAfterEditWrite);
+//  4. the frames on the wire: IoLinkExchange::oWrite (its resends, each IoLinkExchange::oWriteOnce)
+//     on the transport the window handed over, an IoLinkChannelTransport, which waits for each
+//     answer through the window's ChannelSender (no send of the window's own on the way).
 // Without WriteRules the write hook writes.
 // The live data's query cycle stays asynchronous (the window's requests, paced by the session's
 // poll timer); oPoll() is the master's synchronous poll (02 70 22), answered or not.
@@ -76,6 +77,9 @@ public:
     {
         QString oId;
         QVariant oValue;                        // what goes out (the window's rules may change it)
+        // An edit of the send delay, which the family's rules around single edits see; false for a
+        // write-all's value, whose property is given.
+        bool bSingle = true;
         QtProperty* poProperty = nullptr;       // the tree's; null: nothing to write (no such entry, no channel)
         bool bWrite = false;                    // it goes out through the exchange
         bool bTaken = false;                    // the window's rules dealt with it themselves
@@ -105,10 +109,10 @@ public:
     IoLinkParameters& parameters() { return *m_poParameters; }
     const IoLinkParameters& parameters() const { return *m_poParameters; }
     const IoLinkValueCodec& codec() const { return *m_poCodec; }
-    // One value to the device: the codec's frame through the parameters (a value not written is
-    // told and read back there).
-    IoLinkParameters::Outcome eWriteValue(QtProperty* property, const QVariant& value,
-                                          IoLinkValueCodec::Encoded* encoded);
+    // The write of one edit (step 3 above): the window's rules before it, the codec's frame through
+    // the parameters (a value not written is told and read back there), the window's rules after
+    // it; its outcome, also in edit->eOutcome. Without WriteRules: NotWritable.
+    IoLinkParameters::Outcome eWrite(Edit* edit);
 
     // What a confirmed write of the master gave, as a session reply ("error 80 30" when refused).
     static Reply oReply(const IoLinkExchange::Written& written);

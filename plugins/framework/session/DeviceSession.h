@@ -373,7 +373,6 @@ private:
     Written eWriteCollecting(const QString& id, const QVariant& value, QStringList* problems);
     // The view's writes of ids in order, valueAt giving the value of the n-th.
     bool bViewWrites(const QStringList& ids, const std::function<QVariant(int)>& valueAt, const ViewWrite& write);
-    SessionExchange::Reply oWriteOnce(const QString& id, const QVariant& value);
     // true when the view took the value.
     bool bReadBack(const QString& id);
     // One message of the writes not done; the progress closes first unless closeProgress is false.

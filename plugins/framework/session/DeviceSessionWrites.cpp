@@ -18,15 +18,14 @@ namespace Core {
 // ---------------------------------------------------------------------------------------------
 // Writes
 
-SessionExchange::Reply DeviceSession::oWriteOnce(const QString& id, const QVariant& value)
-{
-    return m_fWriteHook ? m_fWriteHook(id, value) : m_poExchange->oWrite(id, value);
-}
-
 SessionExchange::Reply DeviceSession::oWriteRetried(const QString& id, const QVariant& value, bool* gone)
 {
     *gone = false;
-    SessionExchange::Reply reply = oWriteOnce(id, value);
+    // The family's write hook, or the exchange's write.
+    const auto once = [this, &id, &value]() {
+        return m_fWriteHook ? m_fWriteHook(id, value) : m_poExchange->oWrite(id, value);
+    };
+    SessionExchange::Reply reply = once();
     // A request that did not go out (refused before sending) is not sent again.
     for (int retry = 0; !reply.bDone() && !reply.bTold && !reply.bUnsent && !reply.bFinal && !reply.bReported
                         && retry < m_oPolicy.oWrite.nRetries;
@@ -35,7 +34,7 @@ SessionExchange::Reply DeviceSession::oWriteRetried(const QString& id, const QVa
             *gone = true;
             return reply;
         }
-        reply = oWriteOnce(id, value);
+        reply = once();
     }
     return reply;
 }
