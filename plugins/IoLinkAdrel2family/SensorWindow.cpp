@@ -24,6 +24,7 @@
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "plugins/framework/widgets/ItemIcon.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -633,7 +634,7 @@ void SensorWindow::vShowState(const Adrel2ProcessData::StateRow& state)
     static const char* const Off[3] = {":/newPrefix/icons/led_state_F_2.svg", ":/newPrefix/icons/led_state_1_1.svg",
                                        ":/newPrefix/icons/led_state_1_2.svg"};
     const int kind = int(state.eKind);
-    item->setIcon(2, QIcon(QString::fromLatin1(state.bOn ? On[kind] : Off[kind])));
+    ItemIcon::vSet(item, 2, QString::fromLatin1(state.bOn ? On[kind] : Off[kind]));
     item->setText(3, state.bOn ? tr("On") : tr("Off"));
 }
 

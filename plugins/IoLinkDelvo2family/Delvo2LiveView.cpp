@@ -3,6 +3,7 @@
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/ShownNumber.h"
+#include "plugins/framework/widgets/ItemIcon.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -99,7 +100,7 @@ void Delvo2LiveView::vShowSample(const Delvo2ProcessData::Sample& sample, const 
             continue;
         const bool on = sample.bStatusBit(bit);
         row->setText(3, on ? QCoreApplication::translate(Context, "On") : QCoreApplication::translate(Context, "Off"));
-        row->setIcon(2, QIcon(oStatusIcon(bit, on)));
+        ItemIcon::vSet(row, 2, oStatusIcon(bit, on));
         // A lit bit shows its picture at 40 x 40.
         const QPixmap picture(on ? oStatusIcon(bit, on) : QString());
         if (!picture.isNull())

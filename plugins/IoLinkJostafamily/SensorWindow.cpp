@@ -26,6 +26,7 @@
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/platform/Pause.h"
+#include "plugins/framework/widgets/ItemIcon.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -364,7 +365,7 @@ void SensorWindow::vShowSample(const ColourSample& sample)
         row->setText(state, sample.bHsl() ? tr("HSL") : tr("  RGB"));
     const auto show = [&](int position, bool on, const char* onIcon, const char* offIcon) {
         if (QTreeWidgetItem* row = poProcessDataItem(position)) {
-            row->setIcon(2, QIcon(QLatin1String(on ? onIcon : offIcon)));
+            ItemIcon::vSet(row, 2, QLatin1String(on ? onIcon : offIcon));
             row->setText(state, on ? tr("On") : tr("Off"));
         }
     };

@@ -25,6 +25,7 @@
 #include "propertybrowser/QtProperty.h"
 #include "utils/ButtonManager.h"
 #include "utils/platform/Pause.h"
+#include "plugins/framework/widgets/ItemIcon.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -99,7 +100,7 @@ void SensorWindow::vShowSample(const NovraProcessData::Sample& sample, double ti
         textRow->setText(StateTextColumn, text);
     const auto show = [&](int position, bool on, const char* onIcon, const char* offIcon) {
         if (QTreeWidgetItem* row = poProcessDataItem(position)) {
-            row->setIcon(2, QIcon(QLatin1String(on ? onIcon : offIcon)));
+            ItemIcon::vSet(row, 2, QLatin1String(on ? onIcon : offIcon));
             row->setText(state, on ? tr("On") : tr("Off"));
         }
     };

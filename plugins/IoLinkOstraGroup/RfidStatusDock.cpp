@@ -2,6 +2,7 @@
 
 #include "plugins/framework/chartwindow/GroupRowColours.h"
 #include "protocol/RfidProcessData.h"
+#include "plugins/framework/widgets/ItemIcon.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -64,7 +65,7 @@ void RfidStatusDock::vSetLamp(int row, bool on)
         return;
     m_lRows.at(row)->setData(3, Qt::UserRole, on);
     m_lRows.at(row)->setText(3, RfidProcessData::oLampText(on));
-    m_lRows.at(row)->setIcon(2, QIcon(RfidProcessData::oLampIcon(row, on)));
+    ItemIcon::vSet(m_lRows.at(row), 2, RfidProcessData::oLampIcon(row, on));
 }
 
 void RfidStatusDock::vShowLamps(const bool lamps[Lamps])

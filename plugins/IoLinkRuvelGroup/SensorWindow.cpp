@@ -18,6 +18,7 @@
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
+#include "plugins/framework/widgets/ItemIcon.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -302,7 +303,7 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
             row->setData(2, Qt::DecorationRole, QPixmap(icon).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             row->setSizeHint(2, QSize(40, 40));
         } else {
-            row->setIcon(2, QIcon(icon));
+            ItemIcon::vSet(row, 2, icon);
         }
         row->setData(2, Qt::UserRole + 1, icon);
         row->setText(3, state.bPlain ? QString::fromLatin1(state.pcText)

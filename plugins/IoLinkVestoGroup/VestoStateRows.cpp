@@ -1,4 +1,5 @@
 #include "plugins/IoLinkVestoGroup/VestoStateRows.h"
+#include "plugins/framework/widgets/ItemIcon.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -55,7 +56,7 @@ void VestoStateRows::vShow(const RowAt& rowAt, int firstRow, int rows, quint8 bi
                 item->setData(PictureColumn, Qt::DecorationRole,
                               picture.scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         } else {
-            item->setIcon(PictureColumn, QIcon(path));
+            ItemIcon::vSet(item, PictureColumn, path);
         }
         item->setData(PictureColumn, Qt::UserRole + 1, path);
     }

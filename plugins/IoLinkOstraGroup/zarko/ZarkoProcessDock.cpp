@@ -2,6 +2,7 @@
 
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoBeamStates.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
+#include "plugins/framework/widgets/ItemIcon.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -98,7 +99,7 @@ void ZarkoProcessDock::vSetStatus(int k, bool on)
         item->setData(LampColumn, Qt::DecorationRole,
                       QIcon(QString::fromLatin1(OnPictures[k])).pixmap(40, 40));
     else
-        item->setIcon(LampColumn, QIcon(QString::fromLatin1(OffIcons[k])));
+        ItemIcon::vSet(item, LampColumn, QString::fromLatin1(OffIcons[k]));
 }
 
 void ZarkoProcessDock::vShowStatus(const ZarkoBeamStates& states)

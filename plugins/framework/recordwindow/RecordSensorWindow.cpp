@@ -43,6 +43,7 @@
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
+#include "plugins/framework/widgets/ItemIcon.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -552,7 +553,7 @@ void RecordSensorWindow::vSetRow(int row, const QString& text, const QString& ic
     if (!item)
         return;
     item->setText(1, text);
-    item->setIcon(1, icon.isEmpty() ? QIcon() : QIcon(QStringLiteral(":/newPrefix/icons/") + icon));
+    ItemIcon::vSet(item, 1, icon.isEmpty() ? QString() : QStringLiteral(":/newPrefix/icons/") + icon);
 }
 
 void RecordSensorWindow::vDecodeStatusData(const QByteArray& answer)

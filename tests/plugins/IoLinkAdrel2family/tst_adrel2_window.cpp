@@ -312,6 +312,38 @@ void TestAdrel2Window::onePollInFlight()
     QVERIFY(window->nPollsSent() - window->nPollsAnswered() <= 1);
 }
 
+// A sensor whose outputs stay as they are: each poll shows the same lamps, and the rows are not
+// told of a new picture (which has the tree measure every row again, on every answer of every
+// connected window).
+void TestAdrel2Window::steadyLampsLeftAsTheyAre()
+{
+    Bench bench;
+    QVERIFY(bench.bStart("UCS 2Ma"));
+    bench.vConnect();
+    DeviceWindow* window = bench.window.get();
+    QVERIFY(window->isOnline());
+    QTRY_COMPARE_WITH_TIMEOUT(bench.row(0, 3), QStringLiteral("1234"), 10000);
+    QTreeWidgetItem* lamp = window->poProcessDataItem(23);
+    QCOMPARE(bench.row(23, 3), QStringLiteral("On"));
+    QVERIFY(!lamp->icon(2).isNull());
+    // The first answers have set every lamp once.
+    int answered = window->nPollsAnswered();
+    QTRY_VERIFY_WITH_TIMEOUT(window->nPollsAnswered() >= answered + 2, 10000);
+    int pictures = 0;
+    const QMetaObject::Connection counting = connect(
+        lamp->treeWidget()->model(), &QAbstractItemModel::dataChanged, this,
+        [&pictures](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+            if (roles.isEmpty() || roles.contains(Qt::DecorationRole))
+                ++pictures;
+        });
+    answered = window->nPollsAnswered();
+    QTRY_VERIFY_WITH_TIMEOUT(window->nPollsAnswered() >= answered + 10, 20000);
+    disconnect(counting);
+    QCOMPARE(bench.row(23, 3), QStringLiteral("On"));
+    QVERIFY(!lamp->icon(2).isNull());
+    QCOMPARE(pictures, 0);
+}
+
 // SSC1 in signal-jump mode: the cycle reads index 703 at poll 20, fetches it at 17 and shows
 // the jump in the tree.
 void TestAdrel2Window::signalJumpShown()

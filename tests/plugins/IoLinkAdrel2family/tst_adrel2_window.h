@@ -136,6 +136,7 @@ private slots:
     void memberCountOutOfRange_data();
     void memberCountOutOfRange();
     void onePollInFlight();
+    void steadyLampsLeftAsTheyAre();
     void signalJumpShown();
     void silentSensorGoesOffline();
     void deviceToMasterRowsNamedApart_data();
