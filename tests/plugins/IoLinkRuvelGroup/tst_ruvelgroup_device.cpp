@@ -474,8 +474,9 @@ private slots:
         QCOMPARE(bench.window->chart()->getData(0)->size(), samples);
         QVERIFY(bench.window->isOnline());
 
-        from = bench.nFramesReceived();
         QVERIFY(bench.bCommand("silentafter 0"));
+        // Counted from the master's silence: a poll it took before the knob was answered.
+        from = bench.nFramesReceived();
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 15000));
         QVERIFY2(bench.logged(from, QStringLiteral("02 70 22")).size() <= 3, qPrintable(bench.framesLogged().mid(from).join(" | ")));
         QTest::qWait(300);

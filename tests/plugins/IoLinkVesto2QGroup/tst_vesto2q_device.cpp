@@ -217,9 +217,10 @@ private slots:
         QTimer* watchdog = bench.window->findChild<QTimer*>(QStringLiteral("sessionWatchdog"));
         QVERIFY(watchdog);
         QVERIFY(bench.bRunUntil([&]() { return watchdog->interval() == 19000 && watchdog->remainingTime() > 18000; }, 30000));
-        from = bench.nFramesReceived();
         const int told = messages(prompts).size();
         QVERIFY(bench.bCommand("silentafter 0"));
+        // Counted from the master's silence: a poll it took before the knob was answered.
+        from = bench.nFramesReceived();
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 15000));
         QVERIFY2(bench.framesReceived(from).count(QStringLiteral("02 22")) <= 3, qPrintable(bench.framesReceived(from).join(" | ")));
         QTest::qWait(300);
