@@ -20,6 +20,9 @@ void TestDovDevice::switchingOutputsEndAsTheLastPacket()
                                    QString::number(count)}));
     SensorWindow* window = bench.window();
     QVERIFY(connectSensorToPc(window, bench.address));
+    // A stream the window gives up on says so in a message: recorded, so that the test fails on
+    // it instead of waiting for an answer.
+    PromptScript prompts;
     // How often each lamp changed while the stream ran.
     QList<int> changes;
     for (int lamp = 0; lamp < window->outputActions().size(); ++lamp) {
@@ -31,7 +34,8 @@ void TestDovDevice::switchingOutputsEndAsTheLastPacket()
     clock.start();
     window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(0);
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("STREAM START"), 5000));
-    QTRY_VERIFY_WITH_TIMEOUT(window->liveData()->nPackets() - peaks >= count, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->liveData()->nPackets() - peaks >= count || !prompts.messages().isEmpty(), 15000);
+    QCOMPARE(prompts.messages().join(QLatin1String(" | ")), QString());
     QCOMPARE(window->liveData()->nOutputStates(), (count - 1) & 0x0f);
     // The lamps on the tool bar as the user sees them: lit as the last packet says, once the
     // frame that was waiting is drawn.
