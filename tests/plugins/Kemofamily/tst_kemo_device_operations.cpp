@@ -86,7 +86,8 @@ void TestKemoDevice::liveAnalog()
     vLiveData(rig, true);
     QTRY_VERIFY_WITH_TIMEOUT(nSamples(rig) >= 2, 20000);
     QTRY_COMPARE(dLastSample(rig), plotted);
-    QVERIFY(rig.sim.oLines(QStringLiteral("RX /020D0059.")).size() >= 2);
+    // The simulator's log comes through a pipe of its own, and may come after its answers.
+    QTRY_VERIFY(rig.sim.oLines(QStringLiteral("RX /020D0059.")).size() >= 2);
 }
 
 int TestKemoDevice::nPolls(Rig& rig)
