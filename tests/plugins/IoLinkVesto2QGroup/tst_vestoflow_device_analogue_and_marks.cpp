@@ -113,7 +113,9 @@ void tst_vestoflow_device::unansweredWriteIsSentAgain()
     Bench bench(VestoModel::oFlowName());
     QVERIFY(bench.bStartShown());
     QVERIFY(bench.bConnectForWrites());
-    QVERIFY(bench.bCommand("skip 3"));
+    // The write's fetch of its result goes unanswered three times, whatever else the window
+    // sends meanwhile (polls, the watchdog's identification).
+    QVERIFY(bench.bCommand("skipframe 3 02 73 27"));
     const int from = bench.nReceived();
     TreeHands hands = TreeHands::of(bench.window.get());
     QVERIFY2(hands.type(QStringLiteral("ThresholdsFlow1A1"), QStringLiteral("300")), qPrintable(hands.problem()));

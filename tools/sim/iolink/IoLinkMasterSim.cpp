@@ -261,6 +261,10 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
         m_oSilentOn = SimDeviceModel::oFromHex(words.mid(1).join(QString()));
     } else if (verb == QLatin1String("skip") && words.size() == 2) {
         m_nSkip = qMax(0, value);
+    } else if (verb == QLatin1String("skipframe") && words.size() >= 3
+               && !SimDeviceModel::oFromHex(words.mid(2).join(QString())).isEmpty()) {
+        m_nSkipFrame = qMax(0, value);
+        m_oSkipFrame = SimDeviceModel::oFromHex(words.mid(2).join(QString()));
     } else if (verb == QLatin1String("garbage") && words.size() == 2) {
         m_nGarbage = value;
     } else if (verb == QLatin1String("processword") && words.size() == 2
@@ -365,9 +369,13 @@ void IoLinkMasterSim::vOnFrame(const QByteArray& frame)
     }
     if (m_nSilentAfter >= 0)
         --m_nSilentAfter;
-    const bool skipped = m_nSkip > 0;
+    const bool skipFrame = m_nSkipFrame > 0 && frame == m_oSkipFrame;
+    const bool skipped = m_nSkip > 0 || skipFrame;
     if (skipped) {
-        --m_nSkip;
+        if (skipFrame)
+            --m_nSkipFrame;
+        else
+            --m_nSkip;
         vLog(QStringLiteral("SKIPPED"));
     }
     const bool restarting = m_nSilentUntil >= 0 && m_oClock.elapsed() < m_nSilentUntil;

@@ -60,7 +60,8 @@
 // "commands" table (hex, e.g. "command 1234 003C0114").
 // Knobs of every model: "silentafter N" (answer the next N frames, then nothing), "silenton HEX.."
 // (answer nothing from the next frame that is exactly these bytes on, that one included), "skip N" (leave
-// the next N frames unanswered, then answer again), "garbage N"
+// the next N frames unanswered, then answer again), "skipframe N HEX.." (leave the next N frames
+// that are exactly these bytes unanswered, answering every other), "garbage N"
 // (the next N answers, -1 every one, are replaced by as many pseudo-random bytes).
 class IoLinkMasterSim
 {
@@ -153,6 +154,8 @@ private:
     int m_nSilentAfter = -1;  // frames still answered (-1: no limit)
     QByteArray m_oSilentOn;   // the frame whose arrival silences the master (empty: none)
     int m_nSkip = 0;          // frames still left unanswered
+    QByteArray m_oSkipFrame;  // the frame "skipframe" leaves unanswered
+    int m_nSkipFrame = 0;     // how many more times
     int m_nGarbage = 0;       // answers still replaced (-1: all)
     quint32 m_nNoise = 0x2545F491u;
     QByteArray m_oProfileTaken;
