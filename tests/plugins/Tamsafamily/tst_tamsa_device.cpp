@@ -17,13 +17,15 @@ bool TestTamsaDevice::bConnect(Rig& rig, PromptScript& prompts)
 bool TestTamsaDevice::bShowFahrenheit(Rig& rig)
 {
     TreeHands hands = TreeHands::of(rig.window);
-    // The unit is an expert item.
+    // The unit is an expert item: its row shows once the window has taken the expert menu
+    // (on a busy machine after the pick has returned).
     if (!hands.pick(QStringLiteral("ExpertMenu"), QStringLiteral("On")) ||
+        !QTest::qWaitFor([&hands]() { return hands.row(QStringLiteral("unit")) != nullptr; }, 30000) ||
         !hands.pick(QStringLiteral("unit"), QStringLiteral("°F"))) {
         qWarning().noquote() << hands.problem();
         return false;
     }
-    return QTest::qWaitFor([&rig]() { return rig.window->nUnitIndex() == 1; }, 10000);
+    return QTest::qWaitFor([&rig]() { return rig.window->nUnitIndex() == 1; }, 30000);
 }
 
 // "Sensor -> PC": the pin function, the unit, the sensor to °C, the switching points, the output
