@@ -3,8 +3,11 @@
 #include "morlix/AbstractDevice.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/amselsensors/protocol/AmselStreamDecoder.h"
 #include "plugins/framework/serial/SerialBaudProbe.h"
 #include "utils/platform/Pause.h"
+
+#include <QRegularExpression>
 
 namespace AmselSensorPlugin {
 namespace Core {
@@ -13,11 +16,16 @@ namespace {
 
 using CorvelSensorPlugin::Core::SerialBaudProbe;
 
-// What arrived, up to its first NUL.
+// What arrived, up to its first NUL, without the frames a streaming sensor sent by itself
+// meanwhile: they are no part of the answer.
 std::string oAnswer(AppCore::Communication::AbstractDevice* device)
 {
+    static const QRegularExpression streamed(AmselStreamDecoder::oFramePattern());
     const std::string answer = device->oReadData();
-    return answer.substr(0, answer.find('\0'));
+    return QString::fromLatin1(QByteArray::fromStdString(answer.substr(0, answer.find('\0'))))
+        .remove(streamed)
+        .toLatin1()
+        .toStdString();
 }
 
 // The two characters behind the first ":" as a number; 0 without a ":".

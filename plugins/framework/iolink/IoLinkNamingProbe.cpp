@@ -3,6 +3,7 @@
 #include "morlix/AbstractDevice.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/iolink/IoLinkMasterProbe.h"
 #include "plugins/framework/iolink/IoLinkProbeAsk.h"
 
 #include <algorithm>
@@ -215,8 +216,12 @@ Morlix::SensorBasic* IoLinkNamingProbe::poScan(AppCore::Communication::AbstractD
     device->vSetPortSettings(settings);
     device->bOpen();
 
-    const std::string check = oRun(device, oStart());
-    if (check.size() < std::size_t(MasterAnswerShortest) || check.size() > std::size_t(MasterAnswerLongest)) {
+    // The first start frame is the connection check: only the master's answer to it tells a master.
+    // Bytes a device sends by itself (a sensor that streams its values) are no such answer.
+    const std::vector<Step>& start = oStart();
+    const bool connected = IoLinkMasterProbe::bIsMasterAnswer(oExchange(device, start.front()));
+    const std::string check = oRun(device, std::vector<Step>(start.begin() + 1, start.end()));
+    if (!connected || check.size() < std::size_t(MasterAnswerShortest) || check.size() > std::size_t(MasterAnswerLongest)) {
         device->vClose();
         return nullptr;
     }

@@ -24,7 +24,8 @@ namespace Core {
 //   std::unique_ptr<Morlix::SensorBasic> found(IoLinkNamingProbe::poScan(device, rows, &master));
 //   if (!master) ... the port's next kind of device ...
 //
-// At 115200 Bd: two start frames and a third whose answer (3 to 49 bytes) tells a master; the
+// At 115200 Bd: the connection check, which the master answers as IoLinkMasterProbe expects, a
+// second start frame and a third the master answers with 3 to 49 bytes; then the
 // master's set-up, the vendor name (0x10), the product name (0x12, read once more when it ends
 // in a blank) and, without one, the identification bytes. Every frame is followed by its own fixed
 // wait and one read of what arrived (Utils::Platform::Pause). The call keeps its state to itself

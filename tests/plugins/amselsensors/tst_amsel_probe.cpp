@@ -65,6 +65,10 @@ void TestAmselProbe::onTheSimulators_data()
     QTest::newRow("register sensor") << "kalvio-sim-amsel" << "amsel-plain.json" << QStringList{}
                                      << "OmbraResponse|18|3|||9600|"
                                      << QStringList{"RX /PA @9600 IN 3", "RX /P@ @9600 IN 3"};
+    // A sensor that streams unasked has bytes waiting at any baud rate: they are no master's answer.
+    QTest::newRow("streaming register sensor") << "kalvio-sim-amsel" << "amsel-plain.json" << QStringList{"--stream", "50"}
+                                               << "OmbraResponse|18|3|||9600|"
+                                               << QStringList{"RX /PA @9600 IN 3", "RX /P@ @9600 IN 3"};
     QTest::newRow("silent register sensor") << "kalvio-sim-amsel" << "amsel-plain.json" << QStringList{"--silent"}
                                             << "null" << QStringList{"RX /PA @9600 IN 3 SILENT"};
     QTest::newRow("named by its product name") << "kalvio-sim-iolink" << "vestoxl-level-text.json" << QStringList{}
