@@ -556,7 +556,11 @@ void SensorWindow::enableStatusChecking(bool on)
         return;
     m_oPollCycle.vReset();
     if (m_poChart->acquisitionMode() == DovChart::Continuous) {
+        QPointer<SensorWindow> self(this);
         vStartStream();
+        // The start's wait may have given the sensor up: then nothing polls it again.
+        if (!self || !m_bStatusChecking)
+            return;
     } else {
         channel->setContinousMeasureState(false);
         m_poWatchdog->stop();

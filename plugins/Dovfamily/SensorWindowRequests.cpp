@@ -133,8 +133,12 @@ void SensorWindow::vStartStream()
     // the channel holds, and once the start has gone out that is the stream's first packets.
     if (Morlix::CommunicationInterface* channel = poChannel())
         channel->setContinousMeasureState(true);
+    QPointer<SensorWindow> self(this);
     bSendCommand(DovCommand::oRequest("get /ext_measure_start", true), std::string());
-    vArmWatchdog();
+    // The stream comes in while the start waits for its end: what came may have restarted the
+    // stream already, or given the sensor up. Only a stream still wanted is watched.
+    if (self && bStreaming())
+        vArmWatchdog();
 }
 
 void SensorWindow::vArmWatchdog()

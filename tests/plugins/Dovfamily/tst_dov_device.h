@@ -11,6 +11,7 @@
 #include "DovDispatcher.h"
 #include "DovLiveData.h"
 #include "DovPackets.h"
+#include "DovStream.h"
 #include "PromptScript.h"
 #include "ScreenClick.h"
 
@@ -126,6 +127,7 @@ private slots:
     void readAllStopsWhenTheSensorIsLost();
     void readWhileStreamingTakesItsOwnAnswer();
     void garbageStreamGoesOffline();
+    void garbageStreamGoesOffline_data();
     void restartedStreamDropsWhatWasBuffered();
     void pauseInTheStreamDrawnAsAGap();
     void laserEntriesKeptAcrossLanguageChange();

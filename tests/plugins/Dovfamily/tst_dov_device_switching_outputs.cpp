@@ -180,6 +180,16 @@ void TestDovDevice::garbageStreamGoesOffline()
     SensorWindow* window = bench.window();
     QVERIFY(connectSensorToPc(window, bench.address));
     PromptScript prompts;
+    QFETCH(bool, whileStarting);
+    if (whileStarting) {
+        // A busy machine: the channel read the old stream's garbage before it sent the start, so
+        // the window takes it (and restarts, and gives up) while it still waits for the start.
+        QTimer::singleShot(0, window, [window] {
+            const QByteArray garbage(DovStream::kPacketSize, '\x5a');
+            for (int i = 0; i < 3 * (SensorWindow::kWatchdogRestarts + 2) && window->isSensorConnected(); ++i)
+                emit window->poChannel()->emitReceivedDataNoQuery(garbage, QDateTime::currentMSecsSinceEpoch());
+        });
+    }
     window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(0);
     QTRY_VERIFY_WITH_TIMEOUT(!window->isSensorConnected(), 20000);
     QCOMPARE(prompts.requests.size(), 1);
@@ -193,6 +203,13 @@ void TestDovDevice::garbageStreamGoesOffline()
     // Nothing is left running that could restart it or say so again.
     QVERIFY(!window->bStatusChecking());
     QVERIFY(!window->streamWatchdog()->isActive());
+}
+
+void TestDovDevice::garbageStreamGoesOffline_data()
+{
+    QTest::addColumn<bool>("whileStarting");
+    QTest::newRow("from the sensor") << false;
+    QTest::newRow("taken while the start waits") << true;
 }
 
 void TestDovDevice::restartedStreamDropsWhatWasBuffered()

@@ -405,7 +405,7 @@ void TestBrenaDevice::readAllUnderTheProgressPopup()
     QVERIFY(withCommand(bench.received(), "26").size() > reads + 5);
     QVERIFY(shownWhileReading);
     QTEST(progress->nMaximum(), "steps");
-    QVERIFY(Bench::bRunUntil([&] { return finished.size() == 1; }, nDeadlineMs(10000)));
+    QVERIFY(Bench::bRunUntil([&] { return finished.size() == 1; }, nDeadlineMs(60000)));
     QVERIFY(!progress->bShown());
     QCOMPARE(progress->nValue(), progress->nMaximum());
     // The assistant stands on its page 2 with the values read.

@@ -450,19 +450,20 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("vesto5.wts"));
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStartWith({QStringLiteral("60:0=07D0")}));
+        // The sensor holds "Oil" as its medium.
+        QVERIFY(bench.bStartWith({QStringLiteral("60:0=07D0"), QStringLiteral("25:0=4F696C")}));
         QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.property("MediumName")->valueText() == QLatin1String("Oil"); }, 30000));
         bench.vWriteMode();
         TreeHands hands = TreeHands::of(bench.window.get());
-        QVERIFY2(hands.pick(QStringLiteral("MediumName"), QStringLiteral("Oil")), qPrintable(hands.problem()));
         bench.window->form()->actionEnable_live_data->trigger();
         QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
         const int plots = isQ() ? 2 : 1;
         for (int plot = 0; plot < plots; ++plot)
             bench.window->chart()->vAppendDataRealTime(plot, 2.5 + plot, 1000.0);
         prompts.answerFile(path);
-        bench.window->form()->actionSave_Settings->setEnabled(true);
+        QVERIFY(bench.window->form()->actionSave_Settings->isEnabled());
         bench.window->form()->actionSave_Settings->trigger();
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -474,13 +475,17 @@ private slots:
         if (isQ())
             QVERIFY2(content.contains("1000.000:3.500;"), content.constData());
 
+        // The sensor's medium is now "Water". A text picked in the tree is not written: it is
+        // read back from the sensor.
+        bench.process.vWrite("set 25 0 5761746572");
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("CMD set 25 0 5761746572 OK"), 10000));
         QVERIFY2(hands.pick(QStringLiteral("MediumName"), QStringLiteral("Air")), qPrintable(hands.problem()));
         QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("3")), qPrintable(hands.problem()));
         QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == 3.0; }, 30000));
         QVERIFY(bench.bRunUntil([&]() { return !bench.received().filter(QStringLiteral(" 24 3C 00 00 0B B8")).isEmpty(); },
                                 30000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.property("MediumName")->valueText() == QLatin1String("Water"); }, 30000));
         const QString text = bench.property("MediumName")->valueText();
-        QVERIFY(text != QLatin1String("Oil"));
         const int from = bench.nReceived();
         const int told = messages(prompts).size();
         prompts.answerButton(QMessageBox::Ok);
