@@ -20,6 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::size_t lineEnd = input.find('\n');
     if (lineEnd == std::string::npos)
         return 0;
+    // The program's own expected answers are a few dozen characters. Longer expressions only
+    // measure how much memory QRegExp takes to compile them (a 1.4 KB one took over 2 GB).
+    constexpr std::size_t LongestPattern = 256;
+    if (lineEnd > LongestPattern)
+        return 0;
     const std::string pattern = input.substr(0, lineEnd);
     std::vector<std::string> reads(1);
     for (std::size_t i = lineEnd + 1; i < input.size(); ++i) {
