@@ -197,9 +197,10 @@ void TestDovDevice::garbageStreamGoesOffline()
              qPrintable(prompts.requests.first().text));
     QVERIFY(window->connectButton()->isEnabled());
     // Restarted by the window (and perhaps its watchdog), not hundreds of times.
-    const int starts = bench.requests().count(QStringLiteral("get /ext_measure_start "));
-    QVERIFY2(starts > SensorWindow::kWatchdogRestarts && starts <= 1 + 2 * SensorWindow::kWatchdogRestarts,
-             qPrintable(QString::number(starts)));
+    // (The simulator's log of the last start may come after the window went offline.)
+    auto starts = [&bench] { return bench.requests().count(QStringLiteral("get /ext_measure_start ")); };
+    QTRY_VERIFY2(starts() > SensorWindow::kWatchdogRestarts, qPrintable(QString::number(starts())));
+    QVERIFY2(starts() <= 1 + 2 * SensorWindow::kWatchdogRestarts, qPrintable(QString::number(starts())));
     // Nothing is left running that could restart it or say so again.
     QVERIFY(!window->bStatusChecking());
     QVERIFY(!window->streamWatchdog()->isActive());
