@@ -222,8 +222,17 @@ void TestIoLinkSessions::silentMaster()
     // them, and the connection check: nothing waited out eleven identifications first.
     QVERIFY2(!frames.isEmpty() && frames.last() == QLatin1String(kCheck), qPrintable(seen));
     QVERIFY2(frames.size() >= 4 && frames.size() <= 7, qPrintable(seen));
-    // The third unanswered poll decides: three of them before the check, no fourth.
-    QVERIFY2(frames.count(QStringLiteral("02 70 22")) == 3, qPrintable(seen));
+    // The third unanswered poll decides: three of them before the check, no fourth. The
+    // identification sends polls of its own, the same bytes: one after its first start-up frame,
+    // and two after its read of the identity (a read request, command 26). Those that went out
+    // before the check are not the window's.
+    const int polls = int(frames.count(QStringLiteral("02 70 22")));
+    int ownPolls = frames.contains(QStringLiteral("04 73 11 09 03")) ? 1 : 0;
+    for (const QString& frame : frames) {
+        if (frame.section(QLatin1Char(' '), 2, 2) == QLatin1String("26"))
+            ownPolls += 2;
+    }
+    QVERIFY2(polls >= 3 && polls - ownPolls <= 3, qPrintable(seen));
     QVERIFY2(received(lines, linesAtMessage).isEmpty(), qPrintable(frameTexts(received(lines, linesAtMessage)).join(QLatin1String(" | "))));
     for (const Received& frame : silent)
         QVERIFY2(!frame.bAnswered, qPrintable(seen));
