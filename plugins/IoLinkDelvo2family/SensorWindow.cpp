@@ -550,7 +550,10 @@ bool SensorWindow::bMayQuery() const
 IoLinkQueryCycle::Request SensorWindow::oNextRequest()
 {
     IoLinkQueryCycle::Request request;
-    request.oFrame = m_oStatusCycle.oNextFrame(nObjectInfo() == 1);
+    // Objects are asked for once the sensor has the object information on: not while switching
+    // it on still waits for the send delay (its write restarts the count).
+    const bool objects = nObjectInfo() == 1 && !bChangePending(QStringLiteral("ObjectInfo"));
+    request.oFrame = m_oStatusCycle.oNextFrame(objects);
     request.dTimeoutMs = 2000.0;
     m_oLastQuery = request.oFrame;
     return request;

@@ -599,6 +599,15 @@ QList<QPair<QtProperty*, QVariant>> SensorWindowBase::oTakePendingChanges()
     return changes;
 }
 
+bool SensorWindowBase::bChangePending(const QString& id) const
+{
+    for (const QPair<QtProperty*, QVariant>& change : m_oPendingChanges) {
+        if (change.first && change.first->propertyId() == id)
+            return true;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Value slots
 

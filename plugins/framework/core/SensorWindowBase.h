@@ -373,6 +373,9 @@ protected:
     // The edits waiting for the send-delay timer, taken out: the last value of each property, in
     // the order the properties were first edited.
     QList<QPair<QtProperty*, QVariant>> oTakePendingChanges();
+    // Whether an edit of id waits for the send-delay timer (the tree shows it, the sensor has it
+    // not yet).
+    bool bChangePending(const QString& id) const;
 
     // Goes offline and gives the channel up.
     void vDisconnect();

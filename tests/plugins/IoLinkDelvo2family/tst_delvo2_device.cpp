@@ -316,15 +316,33 @@ void TestDelvo2Device::statusCycleAsksForObjects()
 }
 
 // Switching the object information on restarts the status count at 20: eight polls (20 to 13)
-// go before the first object request.
+// go before the first object request. No object is asked for before the switch is written, however
+// late the send delay ends (a busy machine).
+void TestDelvo2Device::objectInfoWriteRestartsStatusCycle_data()
+{
+    QTest::addColumn<bool>("lateWrite");
+    QTest::newRow("written after the send delay") << false;
+    QTest::newRow("send delay ending late") << true;
+}
+
 void TestDelvo2Device::objectInfoWriteRestartsStatusCycle()
 {
+    QFETCH(bool, lateWrite);
     Bench bench;
     QVERIFY(bench.bStart());
     bench.vConnect(1);
     QVERIFY(bench.window->isOnline());
     QTRY_VERIFY_WITH_TIMEOUT(bench.window->nStatusAnswers() >= 3, 10000);
     bench.window->data()->poEnumManager->setValue(bench.property("ObjectInfo"), 1);
+    if (lateWrite) {
+        // The send delay's end held back over a whole status count (20 polls).
+        QTimer* delay = bench.window->poSendDelayTimer();
+        QVERIFY(delay->isActive());
+        delay->stop();
+        const int answers = bench.window->nStatusAnswers();
+        QTRY_VERIFY_WITH_TIMEOUT(bench.window->nStatusAnswers() >= answers + 24, 30000);
+        delay->start(0);
+    }
     const QString request = QStringLiteral("05 52 26 11 12 00");
     QTRY_VERIFY_WITH_TIMEOUT(bench.received().contains(request), 20000);
     const QStringList frames = bench.received();

@@ -170,6 +170,7 @@ private slots:
     void tooLongTagRefused();
     void statusCycleRunsSeventeenSteps();
     void statusCycleAsksForObjects();
+    void objectInfoWriteRestartsStatusCycle_data();
     void objectInfoWriteRestartsStatusCycle();
     void thirdMissedStatusAnswerDisconnects();
     void progressFormEndsTheBusyPhase();
