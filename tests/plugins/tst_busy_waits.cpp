@@ -103,7 +103,8 @@ bool bSilent(const Row& each, SimProcess& sim, bool on)
 // protocol (the NFC reader, the Folvarr sensor, the register sensor, the networked sensor): its
 // connect's reads, and the networked window's read of every value. The hand comes as soon as
 // the pop-up shows (the request on its way, its answer coming after the wait has ended), once the
-// sensor has taken the work's third request, or with the sensor silent. The wait ends at once, nothing crashes, and the window stays: connected
+// sensor has taken the work's third request (its answer kept back until then), or with the
+// sensor silent. The wait ends at once, nothing crashes, and the window stays: connected
 // again if the ended wait cost it the sensor, it reads again and its work goes on.
 void TestBusyWaits::escapeEndsEveryProtocolsWait_data()
 {
@@ -141,12 +142,18 @@ void TestBusyWaits::escapeEndsEveryProtocolsWait()
     if (each.read)
         QVERIFY2(AllFamilies::bConnect(each, window, sim, &problem), qPrintable(problem));
 
+    // At the third request the simulator keeps its answer back until the hand has come: the hand
+    // then comes within that request's wait however late a loaded machine reads the simulator's
+    // log, and the answer, let go after it, comes after the wait has ended.
+    const bool held = point == QLatin1String("third request");
     bool acted = false;
     bool gone = false;
     const auto act = [&](QDialog* popup) {
         acted = true;
         QPointer<QDialog> shown(popup);
         vEndWait(how, popup, window);
+        if (held)
+            sim.vWrite("hold 0");
         // The wait is over at once: its pop-up goes.
         QTimer::singleShot(0, &context, [&gone, shown] { gone = shown.isNull() || !shown->isVisible(); });
     };
@@ -157,9 +164,14 @@ void TestBusyWaits::escapeEndsEveryProtocolsWait()
     } else {
         if (silent)
             QVERIFY(bSilent(each, sim, true));
-        const int requests = silent ? 1 : 3;
+        else
+            QVERIFY(bKnob(sim, QStringLiteral("hold 3")));
         // The count by value: the check runs from the event loop after this block has ended.
-        vWhen(&context, [&, requests] { return watch.last && watch.last->isVisible() && received(sim) >= before + requests; },
+        vWhen(&context,
+              [&] {
+                  return watch.last && watch.last->isVisible()
+                         && (held ? !sim.oLines(QStringLiteral("HELD")).isEmpty() : received(sim) > before);
+              },
               [&] { act(watch.last); });
     }
     if (each.read) {
@@ -177,6 +189,8 @@ void TestBusyWaits::escapeEndsEveryProtocolsWait()
     QVERIFY2(QTest::qWaitFor([&] { return gone; }, 1000), "the pop-up stays");
     if (silent)
         QVERIFY(bSilent(each, sim, false));
+    if (held)
+        QVERIFY(sim.bWaitForLine(QStringLiteral("TX HELD")));
     QVERIFY(bWaitWhileUpdating(60000));
     QVERIFY(window && sub);
 

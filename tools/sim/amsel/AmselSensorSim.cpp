@@ -87,7 +87,17 @@ int AmselSensorSim::nTerminalRate() const
 void AmselSensorSim::vLog(const QString& line)
 {
     std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
+    if (line.startsWith(QLatin1String("RX ")) && m_oHold.bTaken())
+        std::fprintf(stdout, "HELD\n");
     std::fflush(stdout);
+}
+
+void AmselSensorSim::vWrite(const QByteArray& bytes)
+{
+    if (m_oHold.bKeep(bytes))
+        return;
+    const ssize_t written = ::write(m_nMaster, bytes.constData(), size_t(bytes.size()));
+    Q_UNUSED(written)
 }
 
 QByteArray AmselSensorSim::oShown(const QByteArray& bytes)
@@ -259,8 +269,7 @@ void AmselSensorSim::vOnBytes(const QByteArray& bytes)
             if (m_oKnobs.nDelayMs > 0)
                 ::usleep(useconds_t(m_oKnobs.nDelayMs) * 1000);
         }
-        const ssize_t written = ::write(m_nMaster, answer.constData(), size_t(answer.size()));
-        Q_UNUSED(written)
+        vWrite(answer);
     }
 }
 
@@ -289,6 +298,12 @@ bool AmselSensorSim::bOnCommand(const QString& line)
         m_oKnobs.nAnswersLeft = argument.toInt();
     } else if (verb == QLatin1String("delay")) {
         m_oKnobs.nDelayMs = argument.toInt();
+    } else if (verb == QLatin1String("hold") && argument.toInt() > 0) {
+        m_oHold.vArm(argument.toInt());
+    } else if (verb == QLatin1String("hold")) {
+        const QByteArray kept = m_oHold.oRelease();
+        vLog(QStringLiteral("TX HELD %1 bytes").arg(kept.size()));
+        vWrite(kept);
     } else if (verb == QLatin1String("late")) {
         m_oKnobs.nLateMs = argument.toInt();
     } else if (verb == QLatin1String("drop")) {
@@ -346,8 +361,7 @@ int AmselSensorSim::nRun()
             sinceFrame.restart();
             const QByteArray frame = oStreamFrame();
             if (!frame.isEmpty() && !m_oKnobs.bSilent) {
-                const ssize_t written = ::write(m_nMaster, frame.constData(), size_t(frame.size()));
-                Q_UNUSED(written)
+                vWrite(frame);
                 if (m_oKnobs.bStamps)
                     vLog(QStringLiteral("STREAM %1 t=%2").arg(QString::fromLatin1(oShown(frame))).arg(m_oClock.elapsed()));
             }

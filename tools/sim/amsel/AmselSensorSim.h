@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AmselDeviceModel.h"
+#include "AnswerHold.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -22,7 +23,9 @@
 // Log on standard output: "RX <request> @<rate> IN <n>" (the request arrived in n reads; bytes
 // outside the printable range as "<hh>") plus " IGNORED" (another rate), " SILENT" or
 // " UNKNOWN" (and, with stamps on, " t=<ms>": its arrival since the start); "TX <answer>";
-// "CMD <line> OK"; with stamps on, also "STREAM <frame> t=<ms>" for each frame it streams.
+// "CMD <line> OK"; with stamps on, also "STREAM <frame> t=<ms>" for each frame it streams. The
+// knob "hold <n>" keeps back the answer to the n-th request from then on, and all written after it
+// ("HELD" follows that request's RX line), until "hold 0" writes it ("TX HELD <n> bytes").
 class AmselSensorSim
 {
 public:
@@ -75,10 +78,13 @@ private:
     // The frame the output mode streams now (empty in mode 0).
     QByteArray oStreamFrame() const;
     int nTerminalRate() const;
-    static void vLog(const QString& line);
+    // One line of the log; a request's RX line may begin the holding (AnswerHold).
+    void vLog(const QString& line);
+    void vWrite(const QByteArray& bytes);
 
     AmselDeviceModel m_oModel;
     Knobs m_oKnobs;
+    AnswerHold m_oHold;
     int m_nSelected = -1;
     QElapsedTimer m_oClock;
     int m_nMaster = -1;

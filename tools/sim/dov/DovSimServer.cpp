@@ -161,6 +161,8 @@ void DovSimServer::vAnswer(const QByteArray& request)
     if (!m_oDevice.bIsTolk() && request.trimmed().isEmpty())
         return;
     std::printf("REQ %s\n", oPrintable(request).constData());
+    if (m_oHold.bTaken())
+        std::printf("HELD\n");
     std::fflush(stdout);
     if (m_bSilent)
         return;
@@ -198,7 +200,7 @@ void DovSimServer::vAnswer(const QByteArray& request)
 
 void DovSimServer::vSend(const QByteArray& bytes, const QByteArray& request)
 {
-    if (!m_poSocket || bytes.isEmpty())
+    if (!m_poSocket || bytes.isEmpty() || m_oHold.bKeep(bytes))
         return;
     // A sensor answers in order: what comes after a held answer waits behind it.
     if (m_bHolding) {
@@ -225,6 +227,14 @@ void DovSimServer::vSend(const QByteArray& bytes, const QByteArray& request)
         return;
     }
     m_poSocket->write(bytes);
+}
+
+int DovSimServer::nRelease()
+{
+    const QByteArray kept = m_oHold.oRelease();
+    if (m_poSocket)
+        m_poSocket->write(kept);
+    return kept.size();
 }
 
 void DovSimServer::vSetStream(int packetsPerSecond, int segment, int count)

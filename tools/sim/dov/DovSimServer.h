@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerHold.h"
 #include "DovSimDevice.h"
 
 #include <QElapsedTimer>
@@ -40,6 +41,11 @@ public:
     }
     // The answer to every request is written this long after it (0: at once).
     void vSetDelay(int ms) { m_nDelayMs = qMax(0, ms); }
+    // The answer to the n-th request from now, and every answer after it, is kept back
+    // (HELD follows that request's REQ line) until vRelease().
+    void vHold(int nth) { m_oHold.vArm(nth); }
+    // What was kept back is written; the number of its bytes.
+    int nRelease();
 
 private:
     void vAccept();
@@ -70,6 +76,7 @@ private:
     int m_nDelayMs = 0;
     bool m_bHolding = false;   // an answer is held back; the answers after it wait behind it
     QByteArray m_oHeldBack;
+    AnswerHold m_oHold;
     int m_nSegment = 0;
     quint32 m_nContinuousSent = 0;
     quint32 m_nContinuousLimit = 0;

@@ -22,7 +22,9 @@
 // "outputs steady" switch the stream's output states as the option does from the next packet
 // on, printing OUTPUTS SWITCHING / OUTPUTS STEADY; "delay MS" holds every answer back MS ms (0: none); "late MS [TEXT]" holds the answer to the next request
 // (holding TEXT) back MS ms, printing LATE MS as it does; "set KEY VALUE" changes a value the sensor holds; these three print
-// "CMD <line> OK"; "quit" ends it.
+// "CMD <line> OK"; "hold N" keeps back the answer to the N-th request from then on and every answer
+// after it (HELD follows that request's REQ line), printing CMD hold N OK, and "hold 0" writes
+// them, printing TX HELD <bytes> bytes; "quit" ends it.
 #include "DovSimServer.h"
 
 #include <QCoreApplication>
@@ -133,6 +135,14 @@ int main(int argc, char* argv[])
             } else if (line.startsWith("late ")) {
                 const QList<QByteArray> words = line.mid(5).trimmed().split(' ');
                 server.vSetLate(words.at(0).toInt(), words.value(1));
+                std::printf("CMD %s OK\n", line.constData());
+                std::fflush(stdout);
+            } else if (line.startsWith("hold ")) {
+                const int nth = line.mid(5).trimmed().toInt();
+                if (nth > 0)
+                    server.vHold(nth);
+                else
+                    std::printf("TX HELD %d bytes\n", server.nRelease());
                 std::printf("CMD %s OK\n", line.constData());
                 std::fflush(stdout);
             } else if (line.startsWith("delay ")) {

@@ -114,7 +114,17 @@ int FolvarrSensorSim::nTerminalRate() const
 void FolvarrSensorSim::vLog(const QString& line)
 {
     std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
+    if (line.startsWith(QLatin1String("RX ")) && m_oHold.bTaken())
+        std::fprintf(stdout, "HELD\n");
     std::fflush(stdout);
+}
+
+void FolvarrSensorSim::vWrite(const QByteArray& bytes)
+{
+    if (m_oHold.bKeep(bytes))
+        return;
+    const ssize_t written = ::write(m_nMaster, bytes.constData(), size_t(bytes.size()));
+    Q_UNUSED(written)
 }
 
 QByteArray FolvarrSensorSim::oReply(int command, int sub, const QByteArray& data) const
@@ -222,8 +232,7 @@ void FolvarrSensorSim::vOnRequest(const QByteArray& frame)
         if (sub == 0x00 && m_oKnobs.nLateMs > 0) {
             vLog(QStringLiteral("TX %1 %2 bytes LATE %3").arg(codes(command, sub)).arg(reply.size()).arg(m_oKnobs.nLateMs));
             ::usleep(useconds_t(m_oKnobs.nLateMs) * 1000);
-            const ssize_t written = ::write(m_nMaster, reply.constData(), size_t(reply.size()));
-            Q_UNUSED(written)
+            vWrite(reply);
             return;
         }
         const int inner = sub == 0x01 && m_oKnobs.bInnerEnd ? reply.indexOf(".;", kHeaderSize) : -1;
@@ -309,8 +318,7 @@ void FolvarrSensorSim::vSend(const QByteArray& reply, int splitAt, bool cut)
             ::tcdrain(m_nMaster);
             ::usleep(splitAt > 0 ? 200000 : 5000);
         }
-        const ssize_t written = ::write(m_nMaster, pieces.at(i).constData(), size_t(pieces.at(i).size()));
-        Q_UNUSED(written)
+        vWrite(pieces.at(i));
     }
 }
 
@@ -349,6 +357,13 @@ bool FolvarrSensorSim::bOnCommand(const QString& line)
         m_oKnobs.nChunk = argument;
     else if (verb == QLatin1String("late"))
         m_oKnobs.nLateMs = argument;
+    else if (verb == QLatin1String("hold") && argument > 0)
+        m_oHold.vArm(argument);
+    else if (verb == QLatin1String("hold")) {
+        const QByteArray kept = m_oHold.oRelease();
+        vLog(QStringLiteral("TX HELD %1 bytes").arg(kept.size()));
+        vWrite(kept);
+    }
     else if (verb == QLatin1String("busy"))
         m_oKnobs.nBusyAfterReset = argument;
     else if (verb == QLatin1String("checkword"))

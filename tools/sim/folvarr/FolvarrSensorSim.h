@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerHold.h"
 #include "FolvarrDeviceModel.h"
 
 #include <QByteArray>
@@ -20,6 +21,8 @@
 // " IN <k>" when written in k pieces); "WRITE <cc>/<ss> p1=<n> p2=<n> p3=<n> value=<n>";
 // "BAUD <rate>"; "RESET"; "CMD <line> OK"; " LATE <ms>" ends the TX line of a reply held back;
 // with stamps on, every "RX" line ends with " t=<ms>" (its arrival, in ms since the start).
+// Command "hold <n>": the reply to the n-th request from then on, and all written after it, is
+// kept back ("HELD" follows the request's RX line) until "hold 0" writes it ("TX HELD <n> bytes").
 // Command "sample <value> <hex>": the process data's value (signed, block bytes 8 to 11) and the
 // four LED bytes at the block's end (hexadecimal, one pair each).
 class FolvarrSensorSim
@@ -68,11 +71,14 @@ private:
     // Writes one reply as the knobs say; `splitAt` > 0 writes it in two pieces there.
     void vSend(const QByteArray& reply, int splitAt, bool cut);
     int nTerminalRate() const;
-    static void vLog(const QString& line);
+    // One line of the log; a request's RX line may begin the holding (AnswerHold).
+    void vLog(const QString& line);
+    void vWrite(const QByteArray& bytes);
 
     FolvarrDeviceModel m_oFile;
     FolvarrDeviceModel m_oModel;
     Knobs m_oKnobs;
+    AnswerHold m_oHold;
     bool m_bGone = false;
     // Requests still left unanswered since the last reset (Knobs::nBusyAfterReset).
     int m_nBusyLeft = 0;

@@ -97,7 +97,17 @@ int NfcReaderSim::nTerminalRate() const
 void NfcReaderSim::vLog(const QString& line)
 {
     std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
+    if (line.startsWith(QLatin1String("RX ")) && m_oHold.bTaken())
+        std::fprintf(stdout, "HELD\n");
     std::fflush(stdout);
+}
+
+void NfcReaderSim::vWrite(const QByteArray& bytes)
+{
+    if (m_oHold.bKeep(bytes))
+        return;
+    const ssize_t written = ::write(m_nMaster, bytes.constData(), size_t(bytes.size()));
+    Q_UNUSED(written)
 }
 
 QString NfcReaderSim::oShown(const QByteArray& bytes)
@@ -210,8 +220,7 @@ void NfcReaderSim::vSend(const QByteArray& answer)
         now = answer.left(answer.size() / 2);
         m_oPendingHalf += answer.mid(answer.size() / 2);
     }
-    const ssize_t written = ::write(m_nMaster, now.constData(), size_t(now.size()));
-    Q_UNUSED(written)
+    vWrite(now);
 }
 
 void NfcReaderSim::vOnBytes(const QByteArray& bytes)
@@ -279,6 +288,12 @@ bool NfcReaderSim::bOnCommand(const QString& line)
     else if (verb == QLatin1String("late")) {
         m_oKnobs.nLateMs = argument.toInt();
         m_oKnobs.oLateCommand = words.size() > 2 ? words.at(2).toLatin1() : QByteArray();
+    } else if (verb == QLatin1String("hold") && argument.toInt() > 0)
+        m_oHold.vArm(argument.toInt());
+    else if (verb == QLatin1String("hold")) {
+        const QByteArray kept = m_oHold.oRelease();
+        vLog(QStringLiteral("TX HELD %1 bytes").arg(kept.size()));
+        vWrite(kept);
     } else if (verb == QLatin1String("stamps"))
         m_oKnobs.bStamps = argument.toInt() != 0;
     else if (verb == QLatin1String("liftafter"))
@@ -307,8 +322,7 @@ int NfcReaderSim::nRun()
         if (n < 0 && errno != EINTR)
             return 1;
         if (n == 0 && !m_oPendingHalf.isEmpty()) {
-            const ssize_t written = ::write(m_nMaster, m_oPendingHalf.constData(), size_t(m_oPendingHalf.size()));
-            Q_UNUSED(written)
+            vWrite(m_oPendingHalf);
             m_oPendingHalf.clear();
             continue;
         }

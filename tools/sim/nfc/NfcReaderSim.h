@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerHold.h"
 #include "NfcReaderModel.h"
 
 #include <QByteArray>
@@ -25,7 +26,9 @@
 // behind it) plus " IGNORED" (another rate) or " SILENT"; "TX <answer>" for each answer;
 // "CMD <line> OK"; an answer held back by the knob "late" is logged "TX <answer> LATE <ms>" as it
 // is held, and the requests behind it are answered after it, in order. With the knob "stamps 1" each "RX" line ends in " t=<ms>", the simulator's
-// time of its arrival.
+// time of its arrival. The knob "hold <n>" keeps back the answer to the n-th request from then
+// on, and all written after it ("HELD" follows that request's RX line), until "hold 0" writes it
+// ("TX HELD <n> bytes").
 class NfcReaderSim
 {
 public:
@@ -65,9 +68,12 @@ private:
     void vSend(const QByteArray& answer);
     int nTerminalRate() const;
     static QString oShown(const QByteArray& bytes);
-    static void vLog(const QString& line);
+    // One line of the log; a request's RX line may begin the holding (AnswerHold).
+    void vLog(const QString& line);
+    void vWrite(const QByteArray& bytes);
 
     NfcReaderModel m_oModel;
+    AnswerHold m_oHold;
     Knobs m_oKnobs;
     int m_nMaster = -1;
     int m_nSlave = -1;
