@@ -192,6 +192,12 @@ void TestBusyWaits::escapeEndsEveryProtocolsWait()
     if (held)
         QVERIFY(sim.bWaitForLine(QStringLiteral("TX HELD")));
     QVERIFY(bWaitWhileUpdating(60000));
+    // A sensor that answers, only later than the user's hand, was not lost: the user is not told
+    // it stopped answering (whichever wait the hand ended, the connection check's too).
+    if (!silent)
+        QVERIFY2(program.told.filter(QStringLiteral("stopped answering")).isEmpty()
+                     && program.told.filter(QStringLiteral("did not respond")).isEmpty(),
+                 qPrintable(program.told.join(QLatin1String(" | "))));
     QVERIFY(window && sub);
 
     // Still usable: connected again where the ended wait lost the sensor, and reading again.

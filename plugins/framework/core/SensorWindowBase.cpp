@@ -328,8 +328,9 @@ void SensorWindowBase::vSetOnline(bool online)
 
 void SensorWindowBase::vTellNoSensor(const QString& title, bool other)
 {
-    // The user stopped the connect to close the window: its unanswered request is no silent sensor.
-    if (m_poWork->bStopRequested())
+    // The user stopped the connect to close the window, or ended the wait of one of its requests:
+    // the unanswered request is no silent sensor.
+    if (m_poWork->bStopRequested() || m_poWork->bCancelRequested())
         return;
     if (other)
         Utils::Prompt::warning(this, title, DeviceSession::oNoMatchText(), QMessageBox::Ok);

@@ -46,7 +46,11 @@ SessionBulkRun::Outcome SessionBulkRun::oRun(const QStringList& ids, const std::
             return outcome;
         }
         if (result == Step::Unanswered && m_oHooks.fCheckConnection && !m_oHooks.fCheckConnection()) {
-            outcome.eEnd = End::Lost;
+            // A check whose own wait the user ended tells nothing of the sensor: cancelled there,
+            // as a step's ended wait is, not lost.
+            const bool ended = work && (work->bStopRequested() || work->bCancelRequested());
+            outcome.bClosing = work && work->bStopRequested();
+            outcome.eEnd = ended ? End::Cancelled : End::Lost;
             return outcome;
         }
         ++outcome.nHandled;
