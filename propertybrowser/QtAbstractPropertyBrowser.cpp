@@ -32,6 +32,17 @@ int positionAfter(const QList<T*>& list, const T* after)
     return index < 0 ? list.size() : index + 1;
 }
 
+// The items showing property take: one for it and one for each property below it (a property
+// below two parents is shown twice).
+int itemCount(const QtProperty* property)
+{
+    int count = 1;
+    const QList<QtProperty*> children = property->subProperties();
+    for (const QtProperty* child : children)
+        count += itemCount(child);
+    return count;
+}
+
 QtBrowserItem* childItemOf(const QList<QtBrowserItem*>& children, const QtProperty* property)
 {
     for (QtBrowserItem* child : children) {
@@ -107,7 +118,7 @@ QtBrowserItem* QtAbstractPropertyBrowser::insertProperty(QtProperty* property, Q
     const int position = positionAfter(m_oTopLevelProperties, afterProperty);
     QtBrowserItem* afterItem = position > 0 ? m_oTopLevelItems.at(position - 1) : nullptr;
     m_oTopLevelProperties.insert(position, property);
-    return createItem(property, nullptr, afterItem);
+    return createSubtree(property, nullptr, afterItem);
 }
 
 void QtAbstractPropertyBrowser::removeProperty(QtProperty* property)
@@ -198,6 +209,18 @@ void QtAbstractPropertyBrowser::slotFactoryOrManagerDestroyed(QObject* object)
     }
 }
 
+QtBrowserItem* QtAbstractPropertyBrowser::createSubtree(QtProperty* property, QtBrowserItem* parent,
+                                                        QtBrowserItem* after)
+{
+    // A tree of thousands of properties would otherwise grow the item tables step by step,
+    // moving every entry again at each step.
+    const int count = itemCount(property);
+    if (m_oItems.capacity() < m_oItems.size() + count)
+        m_oItems.reserve(m_oItems.size() + count);
+    itemsComing(count);
+    return createItem(property, parent, after);
+}
+
 QtBrowserItem* QtAbstractPropertyBrowser::createItem(QtProperty* property, QtBrowserItem* parent,
                                                      QtBrowserItem* after)
 {
@@ -221,6 +244,10 @@ QtBrowserItem* QtAbstractPropertyBrowser::createItem(QtProperty* property, QtBro
 }
 
 void QtAbstractPropertyBrowser::subtreeInserted(QtBrowserItem*)
+{
+}
+
+void QtAbstractPropertyBrowser::itemsComing(int)
 {
 }
 
@@ -283,7 +310,7 @@ void QtAbstractPropertyBrowser::slotPropertyInserted(QtProperty* property, QtPro
     const QList<QtBrowserItem*> parentItems = m_oItems.value(parent);
     for (QtBrowserItem* parentItem : parentItems) {
         QtBrowserItem* after = preceding ? childItemOf(parentItem->m_oChildren, preceding) : nullptr;
-        createItem(property, parentItem, after);
+        createSubtree(property, parentItem, after);
     }
 }
 

@@ -76,6 +76,9 @@ protected:
     virtual void itemChanged(QtBrowserItem* item) = 0;
     // item and every item below it have been inserted.
     virtual void subtreeInserted(QtBrowserItem* item);
+    // count items are about to be inserted at once (a property and everything below it): room
+    // for them can be made in one go.
+    virtual void itemsComing(int count);
     // An editor for property from the factory of its manager, or null.
     virtual QWidget* createEditor(QtProperty* property, QWidget* parent);
 
@@ -89,6 +92,7 @@ private Q_SLOTS:
 private:
     bool addFactory(QtAbstractPropertyManager* manager, QtAbstractEditorFactoryBase* factory);
     void dropFactory(QtAbstractPropertyManager* manager);
+    QtBrowserItem* createSubtree(QtProperty* property, QtBrowserItem* parent, QtBrowserItem* after);
     QtBrowserItem* createItem(QtProperty* property, QtBrowserItem* parent, QtBrowserItem* after);
     void deleteItem(QtBrowserItem* item);
     void attachManager(QtAbstractPropertyManager* manager);

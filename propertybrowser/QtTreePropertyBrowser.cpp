@@ -335,6 +335,12 @@ void QtTreePropertyBrowser::subtreeInserted(QtBrowserItem* item)
     vShowRowsBelow(treeItem);
 }
 
+void QtTreePropertyBrowser::itemsComing(int count)
+{
+    if (m_oTreeItems.capacity() < m_oTreeItems.size() + count)
+        m_oTreeItems.reserve(m_oTreeItems.size() + count);
+}
+
 // A row without a value spans the value column too where such rows are marked. (A top row
 // without one may span as well: see spanWideTitles.)
 bool QtTreePropertyBrowser::bSpans(const QtBrowserItem* item) const

@@ -82,6 +82,7 @@ protected:
     void itemRemoved(QtBrowserItem* item) override;
     void itemChanged(QtBrowserItem* item) override;
     void subtreeInserted(QtBrowserItem* item) override;
+    void itemsComing(int count) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
