@@ -6,6 +6,7 @@
 #include "app/LanguageMenu.h"
 #include "app/MainWindowUi.h"
 #include "app/ManualLocator.h"
+#include "app/MenuIcons.h"
 #include "app/ProgramFolder.h"
 #include "app/RecentsManager.h"
 #include "app/Settings.h"
@@ -155,9 +156,6 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
             &MainWindow::vSlotComboIoLinkChanged);
     vSetupStatusBar();
 
-    if (Morlix::Globals::getLanguage() == "en")
-        m_poDeviceTreeDock->vBuildTree();
-
     vCreateDocksAndMenus();
 
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::vFocusChanged);
@@ -208,6 +206,9 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     m_poPrivate->poLogShortcut->setContext(Qt::ApplicationShortcut);
     connect(m_poPrivate->poLogShortcut, &QShortcut::activated, this, &MainWindow::toggleLogWindow);
 
+    // The device tree needs every plug-in's catalogue, which load and are read on threads of
+    // their own: it is built last, once the rest of the window is, so that waits least for them.
+    m_poDeviceTreeDock->vBuildTree();
     m_poDetectedDock->vUpdateButtons();
     m_poDeviceTreeDock->poUi()->SensorFamily->setFocus();
     vRefreshIoLinkMasters();
@@ -305,7 +306,7 @@ void MainWindow::vCreateDocksAndMenus()
     setWindowTitle(QCoreApplication::applicationName());
 
     QAction* treeToggle = m_poDeviceTreeDock->toggleViewAction();
-    treeToggle->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Sensorenliste.svg")));
+    MenuIcons::vSetOnFirstShow(treeToggle, QStringLiteral(":/newPrefix/icons/Sensorenliste.svg"));
     treeToggle->setObjectName(QStringLiteral("actionDeviceManager"));
     treeToggle->setText(tr("Connect to Device"));
     m_poDeviceTreeDock->hide();
@@ -313,7 +314,7 @@ void MainWindow::vCreateDocksAndMenus()
     addDockWidget(Qt::LeftDockWidgetArea, m_poDeviceTreeDock);
 
     QAction* detectedToggle = m_poDetectedDock->toggleViewAction();
-    detectedToggle->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/connect_yes.svg")));
+    MenuIcons::vSetOnFirstShow(detectedToggle, QStringLiteral(":/newPrefix/icons/connect_yes.svg"));
     detectedToggle->setObjectName(QStringLiteral("actionDeviceDetected"));
     detectedToggle->setText(tr("Detect Devices"));
     m_poDetectedDock->hide();
@@ -340,7 +341,8 @@ void MainWindow::vCreateDocksAndMenus()
         d->poStartScreen->setParent(m_poMdiArea);
     }
 
-    d->poExitAction = new QAction(QIcon(QStringLiteral(":/newPrefix/icons/system_exit.svg")), tr("Exit"), this);
+    d->poExitAction = new QAction(tr("Exit"), this);
+    MenuIcons::vSetOnFirstShow(d->poExitAction, QStringLiteral(":/newPrefix/icons/system_exit.svg"));
     d->poExitAction->setObjectName(QStringLiteral("Exit"));
     m_poUi->menuFile->addSeparator();
     m_poUi->menuFile->addAction(d->poExitAction);
@@ -360,6 +362,9 @@ void MainWindow::vCreateDocksAndMenus()
     updateWindowMenu();
     connect(m_poMdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateMenus);
     connect(m_poUi->windowMenu, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
+    // After the window menu's own update: the icons go to the actions it then holds.
+    for (QMenu* menu : {m_poUi->menuFile, m_poUi->windowMenu, m_poUi->menuHelp})
+        MenuIcons::vWatch(menu);
 
     vCreateLanguageMenu();
     vReadSettings();

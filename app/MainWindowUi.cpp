@@ -1,5 +1,7 @@
 #include "app/MainWindowUi.h"
 
+#include "app/MenuIcons.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QIcon>
@@ -27,6 +29,14 @@ QAction* oAction(QMainWindow* window, const char* name, const char* icon = nullp
     return action;
 }
 
+// An action shown only in the menus: its icon is read when its menu first opens.
+QAction* oMenuAction(QMainWindow* window, const char* name, const char* icon)
+{
+    QAction* action = oAction(window, name);
+    MenuIcons::vSetOnFirstShow(action, QString::fromLatin1(icon));
+    return action;
+}
+
 } // namespace
 
 void MainWindowUi::setupUi(QMainWindow* window)
@@ -47,23 +57,23 @@ void MainWindowUi::setupUi(QMainWindow* window)
     actionInteractive_Help_Window = oAction(window, "actionInteractive_Help_Window");
     actionInteractive_Help_Window->setCheckable(true);
     actionInteractive_Help_Window->setVisible(false);
-    actionChange_Style_Sheet = oAction(window, "actionChange_Style_Sheet", ":/icons/messagebox-warning.svg");
+    actionChange_Style_Sheet = oMenuAction(window, "actionChange_Style_Sheet", ":/icons/messagebox-warning.svg");
     actionChange_Style_Sheet->setEnabled(false);
     actionChange_Style_Sheet->setVisible(false);
     actionChange_Style_Sheet->setIconVisibleInMenu(false);
     action_3 = oAction(window, "action_3");
     action_3->setCheckable(true);
-    actionSensor_Module_Manager = oAction(window, "actionSensor_Module_Manager", ":/newPrefix/icons/error_output_ok.svg");
+    actionSensor_Module_Manager = oMenuAction(window, "actionSensor_Module_Manager", ":/newPrefix/icons/error_output_ok.svg");
     actionSensor_Module_Manager->setVisible(false);
     actionAbout = oAction(window, "actionAbout");
     actionAbout->setIcon(window->windowIcon());
-    actionView_Active_Widows = oAction(window, "actionView_Active_Widows", ":/icons/libary.svg");
+    actionView_Active_Widows = oMenuAction(window, "actionView_Active_Widows", ":/icons/libary.svg");
     actionView_Active_Widows->setVisible(false);
     actionArrange_Cascade_Windows = oAction(window, "actionArrange_Cascade_Windows");
     actionArrange_Cascade_Windows->setVisible(false);
     actionTile_Windows = oAction(window, "actionTile_Windows");
     actionTile_Windows->setVisible(false);
-    actionLog_Window = oAction(window, "actionLog_Window", ":/newPrefix/icons/tool-scale-linear.svg");
+    actionLog_Window = oMenuAction(window, "actionLog_Window", ":/newPrefix/icons/tool-scale-linear.svg");
     actionLog_Window->setCheckable(true);
     actionLog_Window->setShortcutContext(Qt::ApplicationShortcut);
     actionExport_Graphic_Data = oAction(window, "actionExport_Graphic_Data");
@@ -74,11 +84,11 @@ void MainWindowUi::setupUi(QMainWindow* window)
     actionLanguage->setVisible(false);
     actionOptions = oAction(window, "actionOptions");
     actionOptions->setEnabled(false);
-    actionExit = oAction(window, "actionExit", ":/newPrefix/icons/system_exit.svg");
+    actionExit = oMenuAction(window, "actionExit", ":/newPrefix/icons/system_exit.svg");
     actionExit->setShortcutContext(Qt::ApplicationShortcut);
     actionExit->setMenuRole(QAction::QuitRole);
     actionStartup_Screen =
-        oAction(window, "actionStartup_Screen", ":/newPrefix/icons/varnholt-tool-configure-communication.svg");
+        oMenuAction(window, "actionStartup_Screen", ":/newPrefix/icons/varnholt-tool-configure-communication.svg");
     actionClose = oAction(window, "actionClose");
     actionClose_All = oAction(window, "actionClose_All");
     actionTabbed = oAction(window, "actionTabbed");
@@ -86,7 +96,7 @@ void MainWindowUi::setupUi(QMainWindow* window)
     actionTile = oAction(window, "actionTile");
     actionCascade = oAction(window, "actionCascade");
     actionLanguage_2 = oAction(window, "actionLanguage_2");
-    actionManual = oAction(window, "actionManual", ":/newPrefix/icons/libary.svg");
+    actionManual = oMenuAction(window, "actionManual", ":/newPrefix/icons/libary.svg");
     actionAutomaticSensorDetection = oAction(window, "actionAutomaticSensorDetection");
     actionAutomaticSensorDetection->setVisible(false);
     actionStopSearching = oAction(window, "actionStopSearching");

@@ -94,6 +94,7 @@ DeviceManagerGui::DeviceManagerGui(QWidget* parent)
     , m_poUi(new DeviceManagerUi())
     , m_bRetranslating(false)
     , m_bCatalogueLoaded(false)
+    , m_bFitWhenShown(false)
 {
     setWindowTitle(tr("Device Manager"));
     setObjectName(QStringLiteral("DeviceManager"));
@@ -107,6 +108,7 @@ DeviceManagerGui::DeviceManagerGui(QWidget* parent)
     const int row = qMax(m_poUi->SensorFamily->fontMetrics().height() + 8, 24);
     m_poUi->SensorFamily->setMinimumHeight(row * 12);
 
+    m_poUi->SensorFamily->installEventFilter(this);
     connect(m_poUi->searchFilter, &Utils::FilterLineEdit::filterChanged, this, &DeviceManagerGui::vSearchFilterUpdated);
     connect(m_poUi->SensorFamily, &QTreeWidget::itemDoubleClicked, this, &DeviceManagerGui::vItemDoubleClicked);
     connect(m_poUi->tabWidget, &QTabWidget::currentChanged, this, &DeviceManagerGui::vCurrentTabChanged);
@@ -213,8 +215,21 @@ void DeviceManagerGui::vBuildTree()
             }
         }
     }
-    tree->resizeColumnToContents(0);
+    // Fitting the column lays out every row: a tree nobody sees yet (the dock is hidden at a
+    // first start) is fitted when it shows.
+    m_bFitWhenShown = !tree->isVisible();
+    if (!m_bFitWhenShown)
+        tree->resizeColumnToContents(0);
     tree->sortByColumn(0, Qt::AscendingOrder);
+}
+
+bool DeviceManagerGui::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_bFitWhenShown && watched == m_poUi->SensorFamily && event->type() == QEvent::Show) {
+        m_bFitWhenShown = false;
+        m_poUi->SensorFamily->resizeColumnToContents(0);
+    }
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void DeviceManagerGui::vSearchFilterUpdated(QString text)

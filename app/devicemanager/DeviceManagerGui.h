@@ -41,6 +41,7 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString oDescription(const Morlix::SensorBasic& entry, const std::string& language) const;
@@ -49,6 +50,8 @@ private:
     QString m_oFilter;
     bool m_bRetranslating;
     bool m_bCatalogueLoaded;
+    // The tree was built while hidden: its first column is fitted to the names when it shows.
+    bool m_bFitWhenShown;
     std::map<std::string, std::list<Morlix::SensorBasic>> m_oSensorCatalogue;
 };
 

@@ -41,6 +41,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -69,6 +70,7 @@ private slots:
 
     void startUp();
     void deviceTree();
+    void menuIconsAndTreeFit();
     void openingModelsAndFiles();
     void masterIndicatorFollowsAWindow();
     void search();
@@ -212,6 +214,56 @@ void TestMainWindow::deviceTree()
     QCOMPARE(poTree()->topLevelItemCount(), 0);
     vFilter(QString());
     QCOMPARE(poTree()->topLevelItemCount(), 6);
+}
+
+// The menus' icons are read when a menu first opens, and the device tree, built while its dock was
+// hidden, fits its first column to the names once it shows: the user sees both as ever.
+void TestMainWindow::menuIconsAndTreeFit()
+{
+    AppCore::MainWindowUi* ui = m_poWindow->poUi();
+    QMenuBar* bar = m_poWindow->menuBar();
+    const auto open = [bar](QMenu* menu) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 30000);
+    };
+    const auto close = [](QMenu* menu) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), 30000);
+    };
+    const auto entry = [](QMenu* menu, const QString& text) -> QAction* {
+        for (QAction* action : menu->actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    };
+    const auto same = [](QAction* action, const char* file) {
+        return action && !action->icon().isNull()
+               && action->icon().pixmap(16).toImage() == QIcon(QString::fromLatin1(file)).pixmap(16).toImage();
+    };
+
+    open(ui->menuFile);
+    QAction* treeToggle = entry(ui->menuFile, QStringLiteral("Connect to Device"));
+    QVERIFY(same(treeToggle, ":/newPrefix/icons/Sensorenliste.svg"));
+    QVERIFY(same(entry(ui->menuFile, QStringLiteral("Detect Devices")), ":/newPrefix/icons/connect_yes.svg"));
+    QVERIFY(same(entry(ui->menuFile, QStringLiteral("Exit")), ":/newPrefix/icons/system_exit.svg"));
+    QVERIFY(same(entry(ui->menuFile, QStringLiteral("Open")), ":/newPrefix/icons/file_open.svg"));
+    // The device tree's dock shown from its menu entry, as the user shows it.
+    QDockWidget* dock = m_poWindow->poDeviceTreeDock();
+    const bool wasShown = dock->isVisible();
+    if (!wasShown)
+        QTest::mouseClick(ui->menuFile, Qt::LeftButton, {}, ui->menuFile->actionGeometry(treeToggle).center());
+    else
+        close(ui->menuFile);
+    QTRY_VERIFY_WITH_TIMEOUT(poTree()->isVisible() && !ui->menuFile->isVisible(), 30000);
+    const QAbstractItemView* view = poTree();
+    QTRY_VERIFY_WITH_TIMEOUT(poTree()->header()->sectionSize(0) >= view->sizeHintForColumn(0), 30000);
+    QVERIFY(view->sizeHintForColumn(0) > 0);
+
+    open(ui->menuHelp);
+    QVERIFY(same(entry(ui->menuHelp, QStringLiteral("Operating instructions")), ":/newPrefix/icons/libary.svg"));
+    close(ui->menuHelp);
+    if (!wasShown)
+        dock->hide();
 }
 
 void TestMainWindow::openingModelsAndFiles()
