@@ -341,7 +341,11 @@ void TestDelvo2Device::objectInfoWriteRestartsStatusCycle()
         delay->stop();
         const int answers = bench.window->nStatusAnswers();
         QTRY_VERIFY_WITH_TIMEOUT(bench.window->nStatusAnswers() >= answers + 24, 30000);
+        // It ends now; once it has, its own length is back for the edits after it.
+        const int interval = delay->interval();
         delay->start(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!delay->isActive(), 10000);
+        delay->setInterval(interval);
     }
     const QString request = QStringLiteral("05 52 26 11 12 00");
     QTRY_VERIFY_WITH_TIMEOUT(bench.received().contains(request), 20000);
