@@ -67,7 +67,7 @@ SessionExchange::Identity SecondBuildSerialWindow::eMatchGroupAndType(const Asci
 
 bool SecondBuildSerialWindow::bWorkEnded() const
 {
-    return work() && (work()->bCancelRequested() || work()->bStopRequested());
+    return work() && work()->bEndedByUser();
 }
 
 bool SecondBuildSerialWindow::bConnectSensor()

@@ -330,7 +330,7 @@ void SensorWindowBase::vTellNoSensor(const QString& title, bool other)
 {
     // The user stopped the connect to close the window, or ended the wait of one of its requests:
     // the unanswered request is no silent sensor.
-    if (m_poWork->bStopRequested() || m_poWork->bCancelRequested())
+    if (m_poWork->bEndedByUser())
         return;
     if (other)
         Utils::Prompt::warning(this, title, DeviceSession::oNoMatchText(), QMessageBox::Ok);

@@ -21,13 +21,22 @@ SessionBulkRun::Outcome SessionBulkRun::oRun(const QStringList& ids, const std::
     if (work)
         working.reset(new SessionWork::Scope(work, m_oHooks.eKind == Kind::Read ? SessionWork::oReading()
                                                                                 : SessionWork::oWriting()));
+    // The user ended the work (one of its waits, or all of it to close the window): cancelled.
+    const auto endedByUser = [&outcome, work]() {
+        if (!work || !work->bEndedByUser())
+            return false;
+        outcome.bClosing = work->bStopRequested();
+        outcome.eEnd = End::Cancelled;
+        return true;
+    };
     for (const QString& id : ids) {
         if (m_oHooks.fGoOn && !m_oHooks.fGoOn()) {
             outcome.eEnd = End::Aborted;
             return outcome;
         }
-        outcome.bClosing = work && work->bStopRequested();
-        if (outcome.bClosing || (work && work->bCancelRequested()) || (m_oHooks.fCancelled && m_oHooks.fCancelled())) {
+        if (endedByUser())
+            return outcome;
+        if (m_oHooks.fCancelled && m_oHooks.fCancelled()) {
             outcome.eEnd = End::Cancelled;
             return outcome;
         }
@@ -39,18 +48,13 @@ SessionBulkRun::Outcome SessionBulkRun::oRun(const QStringList& ids, const std::
             return outcome;
         }
         // A step whose wait the user ended, or gave up to close the window, is not done: the
-        // sequence is cancelled there (no connection check, nothing lost).
-        if (result != Step::Done && work && (work->bStopRequested() || work->bCancelRequested())) {
-            outcome.bClosing = work->bStopRequested();
-            outcome.eEnd = End::Cancelled;
+        // sequence is cancelled there (no connection check, nothing lost). So is one whose
+        // connection check's own wait the user ended.
+        if (result != Step::Done && endedByUser())
             return outcome;
-        }
         if (result == Step::Unanswered && m_oHooks.fCheckConnection && !m_oHooks.fCheckConnection()) {
-            // A check whose own wait the user ended tells nothing of the sensor: cancelled there,
-            // as a step's ended wait is, not lost.
-            const bool ended = work && (work->bStopRequested() || work->bCancelRequested());
-            outcome.bClosing = work && work->bStopRequested();
-            outcome.eEnd = ended ? End::Cancelled : End::Lost;
+            if (!endedByUser())
+                outcome.eEnd = End::Lost;
             return outcome;
         }
         ++outcome.nHandled;

@@ -75,6 +75,9 @@ public:
     // work stops at its next step as cancelled (told as a cancel). Until the work has ended.
     void vCancel();
     bool bCancelRequested() const { return m_bCancelled; }
+    // The user ended the work, one of its waits or all of it to close the window: what was left
+    // unanswered then tells nothing of the sensor.
+    bool bEndedByUser() const { return m_bClosing || m_bCancelled; }
     // A close reached the window: true when it may close now (no work, or the timed work was
     // stopped); false when the user kept the window or the window closes once its work has ended.
     bool bMayClose();
