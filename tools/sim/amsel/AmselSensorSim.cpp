@@ -92,14 +92,6 @@ void AmselSensorSim::vLog(const QString& line)
     std::fflush(stdout);
 }
 
-void AmselSensorSim::vWrite(const QByteArray& bytes)
-{
-    if (m_oHold.bKeep(bytes))
-        return;
-    const ssize_t written = ::write(m_nMaster, bytes.constData(), size_t(bytes.size()));
-    Q_UNUSED(written)
-}
-
 QByteArray AmselSensorSim::oShown(const QByteArray& bytes)
 {
     QByteArray shown;
@@ -269,7 +261,7 @@ void AmselSensorSim::vOnBytes(const QByteArray& bytes)
             if (m_oKnobs.nDelayMs > 0)
                 ::usleep(useconds_t(m_oKnobs.nDelayMs) * 1000);
         }
-        vWrite(answer);
+        m_oHold.vWriteOrKeep(m_nMaster, answer);
     }
 }
 
@@ -301,9 +293,7 @@ bool AmselSensorSim::bOnCommand(const QString& line)
     } else if (verb == QLatin1String("hold") && argument.toInt() > 0) {
         m_oHold.vArm(argument.toInt());
     } else if (verb == QLatin1String("hold")) {
-        const QByteArray kept = m_oHold.oRelease();
-        vLog(QStringLiteral("TX HELD %1 bytes").arg(kept.size()));
-        vWrite(kept);
+        vLog(QStringLiteral("TX HELD %1 bytes").arg(m_oHold.nRelease(m_nMaster)));
     } else if (verb == QLatin1String("late")) {
         m_oKnobs.nLateMs = argument.toInt();
     } else if (verb == QLatin1String("drop")) {
@@ -361,7 +351,7 @@ int AmselSensorSim::nRun()
             sinceFrame.restart();
             const QByteArray frame = oStreamFrame();
             if (!frame.isEmpty() && !m_oKnobs.bSilent) {
-                vWrite(frame);
+                m_oHold.vWriteOrKeep(m_nMaster, frame);
                 if (m_oKnobs.bStamps)
                     vLog(QStringLiteral("STREAM %1 t=%2").arg(QString::fromLatin1(oShown(frame))).arg(m_oClock.elapsed()));
             }

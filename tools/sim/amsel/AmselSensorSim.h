@@ -80,7 +80,6 @@ private:
     int nTerminalRate() const;
     // One line of the log; a request's RX line may begin the holding (AnswerHold).
     void vLog(const QString& line);
-    void vWrite(const QByteArray& bytes);
 
     AmselDeviceModel m_oModel;
     Knobs m_oKnobs;

@@ -1,5 +1,7 @@
 #include "AnswerHold.h"
 
+#include <unistd.h>
+
 void AnswerHold::vArm(int nth)
 {
     m_nLeft = nth > 0 ? nth : 0;
@@ -28,4 +30,19 @@ QByteArray AnswerHold::oRelease()
     QByteArray kept;
     kept.swap(m_oKept);
     return kept;
+}
+
+void AnswerHold::vWriteOrKeep(int fd, const QByteArray& bytes)
+{
+    if (bKeep(bytes) || bytes.isEmpty())
+        return;
+    const ssize_t written = ::write(fd, bytes.constData(), size_t(bytes.size()));
+    Q_UNUSED(written)
+}
+
+int AnswerHold::nRelease(int fd)
+{
+    const QByteArray kept = oRelease();
+    vWriteOrKeep(fd, kept);
+    return kept.size();
 }

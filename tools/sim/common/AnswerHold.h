@@ -17,6 +17,11 @@ public:
     bool bKeep(const QByteArray& bytes);
     // The holding ends; what was kept is returned, to be written now.
     QByteArray oRelease();
+    // For a sensor on a file descriptor (a pseudo-terminal's master): bytes kept while the
+    // holding is on, written to fd otherwise; the holding ended and what was kept written,
+    // its size returned.
+    void vWriteOrKeep(int fd, const QByteArray& bytes);
+    int nRelease(int fd);
 
 private:
     int m_nLeft = 0;

@@ -119,14 +119,6 @@ void FolvarrSensorSim::vLog(const QString& line)
     std::fflush(stdout);
 }
 
-void FolvarrSensorSim::vWrite(const QByteArray& bytes)
-{
-    if (m_oHold.bKeep(bytes))
-        return;
-    const ssize_t written = ::write(m_nMaster, bytes.constData(), size_t(bytes.size()));
-    Q_UNUSED(written)
-}
-
 QByteArray FolvarrSensorSim::oReply(int command, int sub, const QByteArray& data) const
 {
     QByteArray reply(kHeaderSize, '\0');
@@ -232,7 +224,7 @@ void FolvarrSensorSim::vOnRequest(const QByteArray& frame)
         if (sub == 0x00 && m_oKnobs.nLateMs > 0) {
             vLog(QStringLiteral("TX %1 %2 bytes LATE %3").arg(codes(command, sub)).arg(reply.size()).arg(m_oKnobs.nLateMs));
             ::usleep(useconds_t(m_oKnobs.nLateMs) * 1000);
-            vWrite(reply);
+            m_oHold.vWriteOrKeep(m_nMaster, reply);
             return;
         }
         const int inner = sub == 0x01 && m_oKnobs.bInnerEnd ? reply.indexOf(".;", kHeaderSize) : -1;
@@ -318,7 +310,7 @@ void FolvarrSensorSim::vSend(const QByteArray& reply, int splitAt, bool cut)
             ::tcdrain(m_nMaster);
             ::usleep(splitAt > 0 ? 200000 : 5000);
         }
-        vWrite(pieces.at(i));
+        m_oHold.vWriteOrKeep(m_nMaster, pieces.at(i));
     }
 }
 
@@ -360,9 +352,7 @@ bool FolvarrSensorSim::bOnCommand(const QString& line)
     else if (verb == QLatin1String("hold") && argument > 0)
         m_oHold.vArm(argument);
     else if (verb == QLatin1String("hold")) {
-        const QByteArray kept = m_oHold.oRelease();
-        vLog(QStringLiteral("TX HELD %1 bytes").arg(kept.size()));
-        vWrite(kept);
+        vLog(QStringLiteral("TX HELD %1 bytes").arg(m_oHold.nRelease(m_nMaster)));
     }
     else if (verb == QLatin1String("busy"))
         m_oKnobs.nBusyAfterReset = argument;

@@ -73,7 +73,6 @@ private:
     int nTerminalRate() const;
     // One line of the log; a request's RX line may begin the holding (AnswerHold).
     void vLog(const QString& line);
-    void vWrite(const QByteArray& bytes);
 
     FolvarrDeviceModel m_oFile;
     FolvarrDeviceModel m_oModel;

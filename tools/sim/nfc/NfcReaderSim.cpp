@@ -102,14 +102,6 @@ void NfcReaderSim::vLog(const QString& line)
     std::fflush(stdout);
 }
 
-void NfcReaderSim::vWrite(const QByteArray& bytes)
-{
-    if (m_oHold.bKeep(bytes))
-        return;
-    const ssize_t written = ::write(m_nMaster, bytes.constData(), size_t(bytes.size()));
-    Q_UNUSED(written)
-}
-
 QString NfcReaderSim::oShown(const QByteArray& bytes)
 {
     QString shown;
@@ -220,7 +212,7 @@ void NfcReaderSim::vSend(const QByteArray& answer)
         now = answer.left(answer.size() / 2);
         m_oPendingHalf += answer.mid(answer.size() / 2);
     }
-    vWrite(now);
+    m_oHold.vWriteOrKeep(m_nMaster, now);
 }
 
 void NfcReaderSim::vOnBytes(const QByteArray& bytes)
@@ -291,9 +283,7 @@ bool NfcReaderSim::bOnCommand(const QString& line)
     } else if (verb == QLatin1String("hold") && argument.toInt() > 0)
         m_oHold.vArm(argument.toInt());
     else if (verb == QLatin1String("hold")) {
-        const QByteArray kept = m_oHold.oRelease();
-        vLog(QStringLiteral("TX HELD %1 bytes").arg(kept.size()));
-        vWrite(kept);
+        vLog(QStringLiteral("TX HELD %1 bytes").arg(m_oHold.nRelease(m_nMaster)));
     } else if (verb == QLatin1String("stamps"))
         m_oKnobs.bStamps = argument.toInt() != 0;
     else if (verb == QLatin1String("liftafter"))
@@ -322,7 +312,7 @@ int NfcReaderSim::nRun()
         if (n < 0 && errno != EINTR)
             return 1;
         if (n == 0 && !m_oPendingHalf.isEmpty()) {
-            vWrite(m_oPendingHalf);
+            m_oHold.vWriteOrKeep(m_nMaster, m_oPendingHalf);
             m_oPendingHalf.clear();
             continue;
         }

@@ -70,7 +70,6 @@ private:
     static QString oShown(const QByteArray& bytes);
     // One line of the log; a request's RX line may begin the holding (AnswerHold).
     void vLog(const QString& line);
-    void vWrite(const QByteArray& bytes);
 
     NfcReaderModel m_oModel;
     AnswerHold m_oHold;
