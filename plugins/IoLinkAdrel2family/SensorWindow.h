@@ -107,8 +107,6 @@ public:
     void vRestoreCoupledDefaults();
 
 public slots:
-    // The chart shows the output of the edited entry, then the kit writes the edits.
-    void sendDelayValue() override;
     void updateCheckStateSignals(QTreeWidgetItem* item, int column);
     // The dynamic teach's time has run out: its entries unlock.
     void slotUpdatingDynamicTeachStart();
@@ -116,6 +114,8 @@ public slots:
     void slotUpdatingTeachValues();
 
 protected:
+    // At the send delay's end the chart shows the output of the edited entry, then the kit's rules.
+    bool bBeforeSendingEdits(const Changes& changes) override;
     ChartProfile oChartProfile() const override;
     void vConfigurePlots() override;
     QList<ChartProfile::ExportColumn> oExportColumns() const override;

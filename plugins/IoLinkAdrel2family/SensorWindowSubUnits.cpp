@@ -199,7 +199,7 @@ void SensorWindow::vAfterFactoryReset()
     vDisableDeviceValues();
 }
 
-void SensorWindow::sendDelayValue()
+bool SensorWindow::bBeforeSendingEdits(const Changes& changes)
 {
     // Buttons set the output they teach themselves; the simulated value belongs to neither.
     QtProperty* edited = poCurrentProperty();
@@ -208,7 +208,7 @@ void SensorWindow::sendDelayValue()
         if (!id.contains(QLatin1String("BUTTON")) && !id.contains(QLatin1String("SimulationMeasurementValue")))
             vShowEditedOutput(id);
     }
-    IoLinkChartWindow::sendDelayValue();
+    return IoLinkChartWindow::bBeforeSendingEdits(changes);
 }
 
 bool SensorWindow::bRefuseEdit(QtProperty* property, const QVariant&)

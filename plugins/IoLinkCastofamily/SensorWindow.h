@@ -52,13 +52,13 @@ public:
     bool bTeachPending() const;
 
 public slots:
-    // The chart shows the output of the edited entry, then the kit writes the edits.
-    void sendDelayValue() override;
     // A click in the process-data dock: the output rows' byte to the sensor; a teach request
     // reads the taught values back.
     void updateCheckState(QTreeWidgetItem* item, int column);
 
 protected:
+    // At the send delay's end the chart shows the output of the edited entry, then the kit's rules.
+    bool bBeforeSendingEdits(const Changes& changes) override;
     ChartProfile oChartProfile() const override;
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type) override;

@@ -261,13 +261,13 @@ void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
     }
 }
 
-void SensorWindow::sendDelayValue()
+bool SensorWindow::bBeforeSendingEdits(const Changes& changes)
 {
     // The chart shows the output of the edited entry (the error outputs belong to neither).
     QtProperty* edited = poCurrentProperty();
     if (edited && bApplyDependencies() && !bBulkRunning())
         vShowEditedOutput(edited->propertyId());
-    IoLinkChartWindow::sendDelayValue();
+    return IoLinkChartWindow::bBeforeSendingEdits(changes);
 }
 
 void SensorWindow::vTakeJumpHeightLimit(const QString& id, bool maximum)

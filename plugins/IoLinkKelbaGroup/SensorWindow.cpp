@@ -294,12 +294,12 @@ bool SensorWindow::bWrittenByWriteAll(const QString& id) const
     return UltrasonicWindow::bWrittenByWriteAll(id);
 }
 
-void SensorWindow::sendDelayValue()
+bool SensorWindow::bBeforeSendingEdits(const Changes& changes)
 {
     QtProperty* edited = poCurrentProperty();
     if (edited && isOnline() && bApplyDependencies() && !edited->propertyId().contains(QLatin1String("BUTTON")))
         vShowEditedOutput(edited->propertyId());
-    UltrasonicWindow::sendDelayValue();
+    return UltrasonicWindow::bBeforeSendingEdits(changes);
 }
 
 void SensorWindow::vTakeAnswer(const QByteArray& answer)

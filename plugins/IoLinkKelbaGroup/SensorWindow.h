@@ -34,11 +34,11 @@ public slots:
     // The output rows; the last one switches all outputs on or off. (The view lets no click
     // toggle a row the temperature mode disabled.)
     void updateCheckState(QTreeWidgetItem* item, int column) override;
-    // An edit of an output's entry shows that output in the chart (buttons and the error/warning
-    // choices belong to none).
-    void sendDelayValue() override;
 
 protected:
+    // At the send delay's end an edit of an output's entry shows that output in the chart
+    // (buttons and the error/warning choices belong to none), then the kit's rules.
+    bool bBeforeSendingEdits(const Changes& changes) override;
     ChartProfile oChartProfile() const override;
     // The docks in the new language; the error/warning rows name their choices in it.
     void vRetranslateDocks() override;

@@ -186,17 +186,19 @@ void VestoPSLWindow::vRequestFactoryReset()
     poSendDelayTimer()->start();
 }
 
-void VestoPSLWindow::sendDelayValue()
+bool VestoPSLWindow::bEditsWait() const
 {
-    if (!m_bResetPending) {
-        IoLinkChartWindow::sendDelayValue();
-        return;
-    }
+    return !m_bResetPending && VestoRecordWindow::bEditsWait();
+}
+
+bool VestoPSLWindow::bBeforeSendingEdits(const Changes& changes)
+{
+    if (!m_bResetPending)
+        return VestoRecordWindow::bBeforeSendingEdits(changes);
     m_bResetPending = false;
-    poSendDelayTimer()->stop();
     // Edits of the delay stay in the tree; the read-all after the reset shows the sensor's values.
-    oTakePendingChanges();
     vRunFactoryReset();
+    return false;
 }
 
 void VestoPSLWindow::vPrepareMaster()

@@ -56,10 +56,12 @@ public slots:
     // A frequency mark released on the sweep plot ("Left" the minimum, "Right" the maximum of
     // output pair + 1): its entry takes the whole number nearest to value within 0 to 100.
     void vMarkDragged(const QString& side, unsigned int pair, double value);
-    // The send delay's end: the pending factory reset, else the edits as the kit handles them.
-    void sendDelayValue() override;
 
 protected:
+    // The send delay's end: the pending factory reset (which waits for nothing; the edits of the
+    // delay stay in the tree), else the edits as the kit handles them.
+    bool bEditsWait() const override;
+    bool bBeforeSendingEdits(const Changes& changes) override;
     ChartProfile oChartProfile() const override;
     int nPropertyDockMinimumWidth() const override { return PropertyDockWidth; }
     IoLinkQueryCycle::Request oNextRequest() override;

@@ -371,10 +371,11 @@ protected:
     virtual bool bWriteAllToSensor();
 
     // The edits waiting for the send-delay timer, taken out: the last value of each property, in
-    // the order the properties were first edited.
-    QList<QPair<QtProperty*, QVariant>> oTakePendingChanges();
+    // the order the properties were first edited. (A window whose session holds its edits takes
+    // them from there.)
+    virtual QList<QPair<QtProperty*, QVariant>> oTakePendingChanges();
     // Whether an edit of id waits for the send-delay timer (the tree shows it, the sensor has it
-    // not yet).
+    // not yet). (The IO-Link chart window asks its session.)
     bool bChangePending(const QString& id) const;
 
     // Goes offline and gives the channel up.

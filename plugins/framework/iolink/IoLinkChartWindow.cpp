@@ -151,10 +151,27 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     };
     steps.fReadAll = [this]() { bReadAllParameters(); };
     m_poSession->vSetViewSteps(std::move(steps));
-    // The send delay is the session's (poSendDelayTimer()): every edit of the tree starts its
-    // timer, and its end is the window's (the family's rules around the edits), which hands the
-    // edits to the session.
-    m_poSession->vSetSendDelayStep([this]() { sendDelayValue(); });
+    // The send delay is the session's (poSendDelayTimer()): it holds every edit of the tree, asks
+    // the family's rules once at the delay's end and then writes the edits itself; the rules after
+    // their write follow, the polls still paused.
+    DeviceSession::EditRules edits;
+    edits.fWait = [this]() { return bEditsWait(); };
+    edits.fBefore = [this](const QList<QPair<QString, QVariant>>& taken) {
+        const Changes changes = oTakenChanges(taken);
+        if (!bBeforeSendingEdits(changes))
+            return false;
+        m_oSending = changes;
+        m_poSession->vPausePolls();
+        return true;
+    };
+    edits.fAfter = [this](const QList<QPair<QString, QVariant>>&) {
+        const Changes changes = m_oSending;
+        m_oSending.clear();
+        if (poChannel() && isOnline())
+            vAfterPendingWrites(changes);
+        m_poSession->vResumePolls();
+    };
+    m_poSession->vSetEditRules(std::move(edits));
     // The factory reset's question in the texts of the form's context ("SensorWindow"), where their
     // translations are.
     m_poSession->vSetResetQuestion([this]() {

@@ -23,6 +23,7 @@
 #include "plugins/framework/session/SessionView.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -64,14 +65,15 @@ class IoLinkProgressDialog;
 // vSetupIoLinkWindow(layout) in its constructor (instead of vSetupChartWindow) and overrides the
 // hooks where it has rules of its own, in four groups; three stand in interfaces whose headers
 // say what a family overrides there and when (IoLinkIdentificationHooks, IoLinkChangeRules,
-// IoLinkQueryCycleHooks); the codec's, with bRefuseEdit, vApplyConversion, bBeforeEdit, vAfterEdit
-// and vBefore/AfterDeviceWrite, are declared below:
+// IoLinkQueryCycleHooks); the codec's, with bRefuseEdit, vApplyConversion, bEditsWait,
+// bBeforeSendingEdits, bBeforeEdit, vAfterEdit and vBefore/AfterDeviceWrite, are declared below:
 //  - identification: bIdentifySensor, vSensorIdentified, bHasParameter (and the policy's
 //    identification texts);
 //  - value codec: the family's IoLinkValueCodec (vSetValueCodec; without one the kit's own), the
 //    readings a family keeps in the tree (bTakeReading), bWritesTextAsValue, the read pacing
 //    nExtraPolls, nFetchPauseMs, nReadAllPauseMs;
-//  - rules after a change: bRefuseEdit, vApplyConversion, vBefore/AfterPendingWrites,
+//  - rules after a change: bRefuseEdit, vApplyConversion, bEditsWait and bBeforeSendingEdits
+//    (the end of the send delay, before the session writes its edits), vBefore/AfterPendingWrites,
 //    bTakesPendingChanges, bBeforeEdit, vAfterEdit, vApplyWriteRules, vApplyKeptEditRules,
 //    vApplyOfflineEditRules, vAfterWrite, vBefore/AfterDeviceWrite, vApplyRules,
 //    vApplyLoadedRules, vBefore/AfterReadAll, vAfterWriteAll(ToSensor), vAfterTaughtValues,
@@ -278,8 +280,10 @@ public:
     // No further query until the cycle is started again.
     void vStopQuery() { m_poSession->vStopPollTimer(); }
     // The send delay is the session's: its timer (DeviceSession::poSendDelayTimer, owned by the
-    // session) counts every edit of the tree, and its end is sendDelayValue(). The window's own
-    // timer is never started.
+    // session) counts every edit of the tree, which the session holds as (id, value) edits, and its
+    // end is the session's (DeviceSession::vSendPending), which asks bEditsWait() and
+    // bBeforeSendingEdits() once and then writes the edits itself. The window's own timer is never
+    // started.
     QTimer* poSendDelayTimer() const override;
     // Cleared while a write-all runs: edits then trigger no dependent updates.
     bool bApplyDependencies() const { return m_bApplyDependencies; }
@@ -355,7 +359,8 @@ public slots:
     void actionEnableLiveData();
     // The toolbar's read action: every parameter read from the sensor.
     void vReadAllFromToolbar();
-    // Writes the edits of the last send delay, each in its own write frame, in write mode only.
+    // The end of the send delay now (DeviceSession::vSendPending): the edits the session holds,
+    // each in its own write frame, in write mode only.
     void sendDelayValue() override;
     // Every value parameter (bool, int, double, enum) and the tags to the sensor, in the address
     // map's order; other texts and buttons are never written here.
@@ -438,6 +443,19 @@ protected:
     virtual bool bWritesTextAsValue(const QString&) const { return false; }
     // An edit refused before it is scheduled (the tree goes back itself); true when refused.
     virtual bool bRefuseEdit(QtProperty*, const QVariant&) { return false; }
+    // The edits the session holds for the send delay, as the tree's properties: taken out, or asked
+    // for one id (in place of the base's list, which stays empty here).
+    Changes oTakePendingChanges() override;
+    bool bChangePending(const QString& id) const;
+    // Whether the edits wait for another send delay now: with the policy's bEditsWaitWhileBusy,
+    // during the connect phase or a bulk sequence.
+    virtual bool bEditsWait() const;
+    // The end of the send delay, once, before the session writes the edits it held (none too):
+    // vBeforePendingWrites; during the connect phase, offline, in read mode and outside write mode
+    // they stay in the tree (outside write mode the write action flashes; offline their conversion
+    // and vApplyKeptEditRules run); bTakesPendingChanges. True when the session is to write them. A
+    // family that does more at the end of the delay overrides it and calls this one.
+    virtual bool bBeforeSendingEdits(const Changes& changes);
     // The tree changes of a value's conversion, made before it is written (and offline).
     virtual void vApplyConversion(QtProperty*, const QVariant&) {}
     // The family's rules around the session's write of one edit of the send delay: before it
@@ -650,6 +668,10 @@ private:
     QStringList m_oWriteProblems;
     // The edits of the send delay being written: the tree's properties of the session's ids.
     Changes m_oSending;
+    // The property each id the session holds an edit of was edited in.
+    QHash<QString, QtProperty*> m_oEditedProperties;
+    // The tree's properties of edits the session has taken out (each where it was edited).
+    Changes oTakenChanges(const QList<QPair<QString, QVariant>>& edits);
     // The pacing of the device command the session runs (the family's, see bRunDeviceCommand).
     IoLinkDeviceCommand::Pacing m_oCommandPacing;
     bool m_bCollectWriteProblems = false;

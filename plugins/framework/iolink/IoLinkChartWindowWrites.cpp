@@ -65,8 +65,18 @@ void IoLinkChartWindow::prepareForDelayChange(QtProperty* property, const QVaria
         return;
     if (property && bRefuseEdit(property, value))
         return;
-    ChartSensorWindow::prepareForDelayChange(property, value);
-    if (property && !isOnline() && !data()->bLoading)
+    if (!m_poSession) {
+        ChartSensorWindow::prepareForDelayChange(property, value);
+        return;
+    }
+    if (!property || data()->bLoading)
+        return;
+    vSetCurrentEdit(property, value);
+    // The session holds the edit (several properties edited within the delay are all written,
+    // each with its last value) and starts the send delay.
+    m_oEditedProperties.insert(property->propertyId(), property);
+    m_poSession->vEdit(property->propertyId(), value);
+    if (!isOnline())
         vApplyOfflineEditRules(property);
 }
 
@@ -75,14 +85,43 @@ QTimer* IoLinkChartWindow::poSendDelayTimer() const
     return m_poSession ? m_poSession->poSendDelayTimer() : ChartSensorWindow::poSendDelayTimer();
 }
 
+IoLinkChartWindow::Changes IoLinkChartWindow::oTakePendingChanges()
+{
+    if (!m_poSession)
+        return ChartSensorWindow::oTakePendingChanges();
+    return oTakenChanges(m_poSession->oTakeEdits());
+}
+
+IoLinkChartWindow::Changes IoLinkChartWindow::oTakenChanges(const QList<QPair<QString, QVariant>>& edits)
+{
+    Changes changes;
+    for (const auto& edit : edits) {
+        QtProperty* property = m_oEditedProperties.take(edit.first);
+        if (!property)
+            property = PropertyAccess(this).poProperty(edit.first);
+        if (property)
+            changes.append(qMakePair(property, edit.second));
+    }
+    return changes;
+}
+
+bool IoLinkChartWindow::bChangePending(const QString& id) const
+{
+    return m_poSession ? m_poSession->bEditPending(id) : ChartSensorWindow::bChangePending(id);
+}
+
 void IoLinkChartWindow::sendDelayValue()
 {
-    if (m_oPolicy.oWrite.bEditsWaitWhileBusy && (m_bRestartLiveData || m_nBulkRuns > 0)) {
-        poSendDelayTimer()->start();
-        return;
-    }
-    const Changes changes = oTakePendingChanges();
-    poSendDelayTimer()->stop();
+    m_poSession->vSendPending();
+}
+
+bool IoLinkChartWindow::bEditsWait() const
+{
+    return m_oPolicy.oWrite.bEditsWaitWhileBusy && (m_bRestartLiveData || m_nBulkRuns > 0);
+}
+
+bool IoLinkChartWindow::bBeforeSendingEdits(const Changes& changes)
+{
     vBeforePendingWrites(changes);
     // During the connect phase, and outside write mode, edits stay in the tree only.
     if (m_bRestartLiveData || !isOnline() || form()->actionRead->isChecked()
@@ -96,19 +135,9 @@ void IoLinkChartWindow::sendDelayValue()
                     vApplyConversion(change.first, change.second);
             vApplyKeptEditRules(changes);
         }
-        return;
+        return false;
     }
-    if (bTakesPendingChanges(changes))
-        return;
-    DeviceSession::PollPause paused(m_poSession);
-    QList<QPair<QString, QVariant>> edits;
-    for (const auto& change : changes)
-        edits.append(qMakePair(change.first->propertyId(), change.second));
-    m_oSending = changes;
-    m_poSession->bSendEdits(edits);
-    m_oSending.clear();
-    if (poChannel() && isOnline())
-        vAfterPendingWrites(changes);
+    return !bTakesPendingChanges(changes);
 }
 
 IoLinkParameters::Outcome IoLinkChartWindow::eWriteParameter(QtProperty* property, const QVariant& value)

@@ -21,21 +21,34 @@ class IoLinkTransport;
 // family decodes its values.
 // The write of an edit runs here once the window has handed over its parameters and the family's
 // value codec (vSetWriting). One edit typed into the tree, function by function:
-//  1. the edit starts the send delay: the session's timer (DeviceSession::poSendDelayTimer, which
-//     IoLinkChartWindow::poSendDelayTimer names); its end is the window's step
-//     (IoLinkChartWindow::sendDelayValue: the family's rules around the edits of the delay), which
-//     hands the (id, value) edits to the session;
-//  2. the session writes each edit (DeviceSession::bSendEdits; eWriteCollecting with its retries
-//     and the one report of what was not written) through oWrite() here;
-//  3. eWrite(Edit*) here, the one place that runs an edit's write, for the send delay's edits and
-//     write-all alike: the window's rules before it, once (WriteRules::vBeforeEditWrite: the
-//     tree's property, the family's rules, the tree changes of the value's conversion); the
-//     codec's frame and its write (IoLinkParameters::eWrite with the family's IoLinkValueCodec,
-//     which reads the addresses and kinds parsed from the catalogue; a value not written is told
-//     and read back there); the window told what was written, once (WriteRules::vAfterEditWrite);
+//  1. the tree's value slot (SensorWindowBase::doubleValueChanged, ...) calls
+//     IoLinkChartWindow::prepareForDelayChange (the read-only and refused edits stay out, an
+//     edit made offline gets the family's offline rules), which hands the (id, value) edit to the
+//     session: DeviceSession::vEdit keeps it in the session's pending list and starts the send
+//     delay's timer (DeviceSession::poSendDelayTimer, which IoLinkChartWindow::poSendDelayTimer
+//     names);
+//  2. the timer's end is the session's: DeviceSession::vSendPending. It asks the window whether
+//     the edits wait for another delay (EditRules::fWait: IoLinkChartWindow::bEditsWait, a bulk
+//     run or the connect phase), takes the edits and hands them to the window once
+//     (EditRules::fBefore: IoLinkChartWindow::bBeforeSendingEdits, the family's rules, the modes
+//     that keep them in the tree); then it writes them itself (DeviceSession::bSendEdits;
+//     eWriteCollecting and oWriteRetried with their retries and the one report of what was not
+//     written) through oWrite() here, and at their end tells the window once (EditRules::fAfter:
+//     IoLinkChartWindow's vAfterPendingWrites);
+//  3. oWrite() hands the edit to eWrite(Edit*) here, the one place that runs an edit's write, for
+//     the send delay's edits and write-all alike: the window's rules before it, once
+//     (WriteRules::vBeforeEditWrite: the tree's property, the family's rules, the tree changes of
+//     the value's conversion); the codec's frame and its write (IoLinkParameters::eWrite with the
+//     family's IoLinkValueCodec, which reads the addresses and kinds parsed from the catalogue; a
+//     value not written is told and read back there); the window told what was written, once
+//     (WriteRules::vAfterEditWrite);
 //  4. the frames on the wire: IoLinkExchange::oWrite (its resends, each IoLinkExchange::oWriteOnce)
-//     on the transport the window handed over, an IoLinkChannelTransport, which waits for each
-//     answer through the window's ChannelSender (no send of the window's own on the way).
+//     on the transport the window handed over, an IoLinkChannelTransport, which sends through the
+//     window's ChannelSender (bSendFrame, vSend) and waits there for each answer.
+// From the timer's slot to the channel's send the stack is twelve frames deep: the slot, then
+// vSendPending, bSendEdits, eWriteCollecting, oWriteRetried, oWrite, eWrite, IoLinkParameters::
+// eWrite, IoLinkExchange::oWrite, oWriteOnce, ChannelSender::bSendFrame and vSend; the window's
+// rules run beside it and return.
 // Without WriteRules the write hook writes.
 // The live data's query cycle stays asynchronous (the window's requests, paced by the session's
 // poll timer); oPoll() is the master's synchronous poll (02 70 22), answered or not.

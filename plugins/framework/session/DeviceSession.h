@@ -71,11 +71,32 @@ public:
     // One value to the device, confirmed; a write not done is reported and read back.
     Written eWrite(const QString& id, const QVariant& value);
     // An edit: written once the send delay has passed without a further edit (connected only;
-    // edits made meanwhile wait while other work runs).
+    // edits made meanwhile wait while other work runs, or while the view's rules say so).
     void vEdit(const QString& id, const QVariant& value);
     bool bEditsPending() const { return !m_oPending.isEmpty(); }
-    // The edits of the send delay, now.
+    // Whether an edit of id waits for the send delay (the view shows it, the device has it not yet).
+    bool bEditPending(const QString& id) const;
+    // The edits waiting for the send delay, taken out: the last value of each id, in the order the
+    // ids were first edited.
+    QList<QPair<QString, QVariant>> oTakeEdits();
+    // The end of the send delay, now: the edits wait while other work runs (or the view's rules
+    // say so); otherwise they are taken, the view's rules see them once (EditRules::fBefore), and
+    // then they are written (bSendEdits) and the view is told (EditRules::fAfter).
     void vSendPending();
+    // A view whose family has rules around the edits of the send delay (the modes that keep them
+    // in the view, a command that takes them, what follows their write). Each empty one is none.
+    struct EditRules
+    {
+        // Whether the edits wait for another send delay now, in place of the wait while other
+        // work runs.
+        std::function<bool()> fWait;
+        // Once at the end of the send delay, with the edits taken (none too): true when they are
+        // to be written; false when the view kept them or dealt with them itself.
+        std::function<bool(const QList<QPair<QString, QVariant>>& edits)> fBefore;
+        // Once after their write, whatever became of it (the session may be offline then).
+        std::function<void(const QList<QPair<QString, QVariant>>& edits)> fAfter;
+    };
+    void vSetEditRules(EditRules rules) { m_oEditRules = std::move(rules); }
     // The edits waiting for the send delay forgotten (the view's values were replaced).
     void vDropEdits();
     // The send delay's timer (its interval the policy's): a view that keeps its edits itself
@@ -83,6 +104,9 @@ public:
     QTimer* poSendDelayTimer() const { return m_poSendDelay; }
     // A view that keeps its edits itself (their list, the family's rules around them) takes the
     // end of the send delay (empty: vSendPending()) and hands the edits it sends to bSendEdits().
+    // A view whose edits the session holds (vEdit) leaves it empty: its rules are EditRules, and
+    // the end of the delay writes the edits here (the IO-Link chart windows: the whole path, step
+    // by step, is told at the top of IoLinkSessionExchange.h).
     void vSetSendDelayStep(std::function<void()> step) { m_fSendDelayStep = std::move(step); }
     // Edits written as the send delay writes them: each one confirmed (the write hook's or the
     // exchange's write), one not done reported and read back, what was not written told once; a
@@ -406,6 +430,7 @@ private:
     WriteHook m_fWriteHook;
     ReadHook m_fReadHook;
     std::function<void()> m_fSendDelayStep;
+    EditRules m_oEditRules;
     ViewPolls m_oViewPolls;
     int m_nPollPauses = 0;
     bool m_bPollsEnded = false;

@@ -153,17 +153,39 @@ void DeviceSession::vDropEdits()
     m_poSendDelay->stop();
 }
 
+bool DeviceSession::bEditPending(const QString& id) const
+{
+    for (const auto& pending : m_oPending) {
+        if (pending.first == id)
+            return true;
+    }
+    return false;
+}
+
+QList<QPair<QString, QVariant>> DeviceSession::oTakeEdits()
+{
+    QList<QPair<QString, QVariant>> pending;
+    pending.swap(m_oPending);
+    return pending;
+}
+
 void DeviceSession::vSendPending()
 {
     m_poSendDelay->stop();
-    if (m_poWork && m_poWork->bRunning()) {
+    const bool wait = m_oEditRules.fWait ? m_oEditRules.fWait() : m_poWork && m_poWork->bRunning();
+    if (wait) {
         // Other work runs: the edits wait for its end.
         m_poSendDelay->start();
         return;
     }
-    const QList<QPair<QString, QVariant>> pending = m_oPending;
-    m_oPending.clear();
+    const QList<QPair<QString, QVariant>> pending = oTakeEdits();
+    if (m_oEditRules.fBefore && !m_oEditRules.fBefore(pending))
+        return;
+    // The writes may run nested event loops: a window closed meanwhile takes the session.
+    const QPointer<DeviceSession> self(this);
     bSendEdits(pending);
+    if (self && m_oEditRules.fAfter)
+        m_oEditRules.fAfter(pending);
 }
 
 bool DeviceSession::bSendEdits(const QList<QPair<QString, QVariant>>& edits)
