@@ -42,6 +42,9 @@ public:
         return QTest::qWaitFor([this]() { return !queryCycle()->bInFlight(); }, 5000);
     }
     bool bQueryInFlight() const { return queryCycle()->bInFlight(); }
+    // Whether an edit of id waits for the send delay; the session that holds the edits.
+    bool bEditWaits(const QString& id) const { return bChangePending(id); }
+    CorvelSensorPlugin::Core::DeviceSession* session() { return poSession(); }
 };
 
 Morlix::SensorBasic eskarSensor()

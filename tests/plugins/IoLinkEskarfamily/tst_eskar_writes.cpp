@@ -6,11 +6,13 @@
 
 #include "EskarBench.h"
 #include "EskarTestSetup.h"
+#include "TreeHands.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "EskarWriteConversion.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -21,8 +23,10 @@
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Prompt.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QSet>
 #include <QTest>
@@ -200,6 +204,58 @@ private slots:
         QTRY_COMPARE(bench.writes().size(), before + 1);
         QCOMPARE(bench.writes().last(), QStringLiteral("09 24 6C 00 00 00 04 E7 DC"));
         QTRY_VERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
+    }
+
+    // Values typed into the tree's own editors: the session holds each edit (the tree shows it, the
+    // sensor has it not yet) until its send delay has run out, then it is written once, with the
+    // value typed last.
+    void typedEditsAreHeldByTheSessionAndWrittenOnce()
+    {
+        Bench bench;
+        QVERIFY2(bConnected(bench), qPrintable(prompts.join(QLatin1Char('|'))));
+        bench.window->resize(1200, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        CorvelSensorPlugin::Core::DeviceSession* session = bench.window->session();
+        QTimer* delay = bench.window->poSendDelayTimer();
+        QCOMPARE(delay, session->poSendDelayTimer());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        const auto typeInto = [&hands](const QString& id, const QString& text) {
+            QWidget* editor = hands.open(id);
+            if (!editor)
+                return false;
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(editor))
+                spin->selectAll();
+            else if (auto* line = editor->findChild<QLineEdit*>())
+                line->selectAll();
+            return hands.type(id, text);
+        };
+        const QString point = QStringLiteral("SwitchingThresholdA1");
+        const QString frame = QStringLiteral("09 24 6C 00 00 00 04 E7 DC");
+        const QString hysteresis = QStringLiteral("HysteresisA1");
+        // A delay longer than any wait below: what the session holds meanwhile can be looked at.
+        const int interval = delay->interval();
+        delay->setInterval(600000);
+        QVERIFY2(typeInto(point, QStringLiteral("321.5")), qPrintable(hands.problem()));
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 321.5);
+        QVERIFY(delay->isActive());
+        QVERIFY(session->bEditsPending());
+        QVERIFY(bench.window->bEditWaits(point));
+        QVERIFY(!bench.window->bEditWaits(hysteresis));
+        QVERIFY(!bench.writes().contains(frame));
+        // The delay runs out on the session's own timer: the edit goes out once.
+        delay->start(interval);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(frame), 30000);
+        QVERIFY(!session->bEditsPending());
+        QVERIFY(!bench.window->bEditWaits(point));
+        // A later edit's write comes after it; the first one is not written again.
+        const int before = bench.writes().size();
+        QVERIFY2(typeInto(hysteresis, QStringLiteral("5")), qPrintable(hands.problem()));
+        QVERIFY(bench.window->bEditWaits(hysteresis));
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().size() > before && !session->bEditsPending(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!delay->isActive() && !bench.window->bEditWaits(hysteresis), 30000);
+        QCOMPARE(bench.writes().count(frame), 1);
         QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
     }
 
