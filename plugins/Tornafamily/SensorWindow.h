@@ -66,7 +66,7 @@ public:
     QString oSignalIcon() const { return m_oSignalIcon; }
     bool bTagPresent() const { return m_bTagPresent; }
     // An edit the sensor has not confirmed yet.
-    bool bChangePending() const { return m_bChangePending; }
+    bool bUnconfirmedEdit() const { return m_bChangePending; }
     // What the last transfer ended with ("Transmission successfully", "writing...").
     QString oCompletionText() const { return m_oCompletionText; }
     // The success sounds given so far (one per confirmed transfer).

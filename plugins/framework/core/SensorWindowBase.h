@@ -376,7 +376,7 @@ protected:
     virtual QList<QPair<QtProperty*, QVariant>> oTakePendingChanges();
     // Whether an edit of id waits for the send-delay timer (the tree shows it, the sensor has it
     // not yet). (The IO-Link chart window asks its session.)
-    bool bChangePending(const QString& id) const;
+    virtual bool bChangePending(const QString& id) const;
 
     // Goes offline and gives the channel up.
     void vDisconnect();

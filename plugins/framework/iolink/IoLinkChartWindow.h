@@ -446,7 +446,7 @@ protected:
     // The edits the session holds for the send delay, as the tree's properties: taken out, or asked
     // for one id (in place of the base's list, which stays empty here).
     Changes oTakePendingChanges() override;
-    bool bChangePending(const QString& id) const;
+    bool bChangePending(const QString& id) const override;
     // Whether the edits wait for another send delay now: with the policy's bEditsWaitWhileBusy,
     // during the connect phase or a bulk sequence.
     virtual bool bEditsWait() const;

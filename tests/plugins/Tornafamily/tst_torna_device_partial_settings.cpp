@@ -154,7 +154,7 @@ void TestTornaDevice::writeEdit()
     QCOMPARE(waiters.nShown, 0);
     if (confirmed) {
         QTRY_COMPARE(rig.window->oCompletionText(), QStringLiteral("Transmission successfully"));
-        QVERIFY(!rig.window->bChangePending());
+        QVERIFY(!rig.window->bUnconfirmedEdit());
         // The write's progress ends with the completion text and hides.
         TornaSenderUi* sender = rig.window->senderUi();
         QVERIFY(sender->bWriting());
@@ -163,7 +163,7 @@ void TestTornaDevice::writeEdit()
         QCOMPARE(sender->progressBar()->value(), TornaSenderUi::nWriteSteps);
     } else {
         QTRY_VERIFY(!prompts.messages().filter(QStringLiteral("was not written")).isEmpty());
-        QVERIFY(rig.window->bChangePending());
+        QVERIFY(rig.window->bUnconfirmedEdit());
         QCOMPARE(rig.value("jamMonitoring"), 3);
     }
 }
@@ -270,7 +270,7 @@ void TestTornaDevice::changeWaitsForTheTag()
     rig.vEdit("jamMonitoring", 2);
     // The send delay passes without a tag: nothing is written, the change waits.
     QTRY_VERIFY(!rig.window->session()->bEditsPending());
-    QVERIFY(rig.window->bChangePending());
+    QVERIFY(rig.window->bUnconfirmedEdit());
     const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
     // Counted before the tag comes back: the whole write may be done before the knob's answer.
     const QString outcome = confirmed ? QStringLiteral("BLOCK ACCEPTED") : QStringLiteral("CLOSING REFUSED");
@@ -278,10 +278,10 @@ void TestTornaDevice::changeWaitsForTheTag()
     QVERIFY(rig.bKnob(QStringLiteral("tag 1")));
     QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(outcome).size() > outcomes, 10000);
     if (confirmed) {
-        QTRY_VERIFY(!rig.window->bChangePending());
+        QTRY_VERIFY(!rig.window->bUnconfirmedEdit());
     } else {
         QTRY_VERIFY(!prompts.messages().filter(QStringLiteral("The parameters were not written")).isEmpty());
-        QVERIFY(rig.window->bChangePending());
+        QVERIFY(rig.window->bUnconfirmedEdit());
         QVERIFY(rig.window->oCompletionText().isEmpty());
     }
     const QStringList sent = rig.oReceived(from);

@@ -200,7 +200,7 @@ private slots:
                 QTRY_COMPARE(tree.poProperty(id)->isEnabled(), kind == QLatin1Char('.'));
         }
         // Offline nothing is written, the change waits for the sensor.
-        QVERIFY(window->bChangePending());
+        QVERIFY(window->bUnconfirmedEdit());
     }
 
     // The tree's values through their rules at once (values set by the window itself, whose
@@ -225,7 +225,7 @@ private slots:
         QVERIFY(window->bIsPropertyVisible(QStringLiteral("pin2Mode")));
         QVERIFY(!tree.poProperty(QStringLiteral("jamMonitoring"))->isEnabled());
         QCOMPARE(tree.nValue(QStringLiteral("jamMonitoring")), 0);
-        QVERIFY(!window->bChangePending());
+        QVERIFY(!window->bUnconfirmedEdit());
     }
 
     // The progress window shows its text in the language chosen while it is up; the completion
