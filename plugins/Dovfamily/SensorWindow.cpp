@@ -16,6 +16,7 @@
 #include "DovPacket.h"
 #include "DovRateTable.h"
 #include "DovSessionExchange.h"
+#include "DovStreamWatch.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -76,7 +77,6 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 namespace {
 
 const char kDefaultAddress[] = "192.168.0.225";
-const qint64 kWatchdogClearMs = 10000;
 const int kReadAllDelayMs = 500;
 const int kOverlayStepMs = 10;
 
@@ -231,11 +231,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poLive->vSetTolkScale(m_poChart->tolkScale());
     m_poLive->vSetIntensityProfile(m_poChart->intensityTimelineMode() == 1);
     vCreateQueryCycle(m_poSession, []() { return oLostText(); }, [this]() { return bFindLostSensor(); });
-    m_poWatchdog = new QTimer(this);
-    m_poWatchdog->setSingleShot(true);
-    m_poWatchdog->setInterval(Utils::Platform::Pause::scaled(kStreamWatchdogMs));
-    connect(m_poWatchdog, &QTimer::timeout, this, &SensorWindow::vStreamWatchdogExpired);
-    m_nWatchdogStamp = QDateTime::currentMSecsSinceEpoch();
+    m_poStream = new DovStreamWatch(this);
+    connect(m_poStream, &DovStreamWatch::packetsTaken, this, &SensorWindow::vShowStreamPackets);
+    connect(m_poStream, &DovStreamWatch::lost, this, &SensorWindow::vGiveUp);
     connect(m_poLiveDataAction, &QAction::toggled, this, [this](bool on) {
         m_poLive->vSetLive(on);
         if (m_bConnected)
@@ -291,7 +289,7 @@ SensorWindow::~SensorWindow()
     if (m_poReadAllTimer)
         m_poReadAllTimer->stop();
     queryCycle()->vDetach();
-    m_poWatchdog->stop();
+    m_poStream->vStop();
     m_poLive.reset();
     vLogFileRemove();
     m_poChart.reset();
@@ -544,7 +542,7 @@ void SensorWindow::enableStatusChecking(bool on)
     Morlix::CommunicationInterface* channel = poChannel();
     if (!on) {
         queryCycle()->vStop();
-        m_poWatchdog->stop();
+        m_poStream->vStop();
         if (channel && channel->getContinousMeasureState()) {
             channel->setContinousMeasureState(false);
             bStopMeasurement();
@@ -557,13 +555,13 @@ void SensorWindow::enableStatusChecking(bool on)
     m_oPollCycle.vReset();
     if (m_poChart->acquisitionMode() == DovChart::Continuous) {
         QPointer<SensorWindow> self(this);
-        vStartStream();
+        m_poStream->vStart();
         // The start's wait may have given the sensor up: then nothing polls it again.
         if (!self || !m_bStatusChecking)
             return;
     } else {
         channel->setContinousMeasureState(false);
-        m_poWatchdog->stop();
+        m_poStream->vStop();
     }
     queryCycle()->vStart();
 }
@@ -686,8 +684,7 @@ void SensorWindow::vGiveUp(const QString& why)
 
 void SensorWindow::vShowGivenUp()
 {
-    m_poWatchdog->stop();
-    m_bWatchdogArmed = false;
+    m_poStream->vGivenUp();
     vDisconnectSensor();
     m_poOperationsBar->setEnabled(false);
     m_poConnectButton->setEnabled(true);
@@ -708,74 +705,12 @@ bool SensorWindow::bQueryPaused() const
     return m_poSession->bPollsPaused();
 }
 
-void SensorWindow::vStreamReceived(const QByteArray& data, double timeValue)
+void SensorWindow::vShowStreamPackets()
 {
-    if (!m_bStatusChecking || m_poChart->acquisitionMode() != DovChart::Continuous)
-        return;
-    // Packets still on their way after the stream was stopped for a read are the stopped
-    // stream's: they neither feed the charts nor re-arm the watchdog, which would restart the
-    // stream in the middle of the read.
-    if (m_bStreamPaused)
-        return;
-    if (m_poLive->nTakeStream(data, timeValue) > 0) {
-        m_nUndecodedRestarts = 0;
-        vArmWatchdog();
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        if (now - m_nWatchdogStamp > kWatchdogClearMs) {
-            m_nWatchdogRestarts = 0;
-            m_nWatchdogStamp = now;
-        }
-        if (m_nFirmwareMinor >= 49 || m_oHardwareVariant == QLatin1String("1"))
-            vShowOutputStates(m_poLive->nOutputStates());
-        if (m_bConnected)
-            m_poChartBar->setEnabled(true);
-    }
-    if (m_poLive->bStreamLost())
-        vRestartStream();
-}
-
-void SensorWindow::vRestartStream()
-{
-    // A stream that brings nothing but undecodable bytes, restart after restart, is given up.
-    if (++m_nUndecodedRestarts > kWatchdogRestarts) {
-        m_nUndecodedRestarts = 0;
-        vGiveUp(tr("The sensor's measurement stream could not be read, not even after %1 restarts. "
-                   "Please make sure that the address belongs to the sensor and that it is properly connected.")
-                    .arg(kWatchdogRestarts));
-        return;
-    }
-    enableStatusChecking(false);
-    Utils::Platform::Pause::sleep(10);
-    enableStatusChecking(true);
-}
-
-void SensorWindow::vShowOutputStates(int states)
-{
-    m_poOutputLamps->vShow(states);
-}
-
-void SensorWindow::vStreamWatchdogExpired()
-{
-    if (m_nWatchdogRestarts < kWatchdogRestarts && m_bConnected) {
-        QPointer<SensorWindow> self(this);
-        ++m_nWatchdogRestarts;
-        if (m_nWatchdogRestarts >= kWatchdogRestarts - 1)
-            m_bWatchdogArmed = true;
-        // A restart is a new stream: what is buffered of the old one is dropped.
-        m_poLive->vResetStream();
-        bStopMeasurement();
-        if (self && m_poChart->acquisitionMode() == DovChart::Continuous)
-            bSendCommand(DovCommand::oRequest("get /ext_measure_start", true), std::string());
-        // The expiries keep their times since the stream fell silent, however long the
-        // requests took.
-        if (self && m_bConnected) {
-            const qint64 due = qint64(m_nWatchdogRestarts + 1) * Utils::Platform::Pause::scaled(kStreamWatchdogMs);
-            m_poWatchdog->start(int(qMax<qint64>(0, due - m_oSilence.elapsed())));
-        }
-        return;
-    }
-    if (m_bWatchdogArmed)
-        vGiveUp();
+    if (!bOlderFirmware())
+        m_poOutputLamps->vShow(m_poLive->nOutputStates());
+    if (m_bConnected)
+        m_poChartBar->setEnabled(true);
 }
 
 } // namespace Core

@@ -6,7 +6,6 @@
 #include "plugins/framework/iolink/IoLinkPolledWindow.h"
 #include "plugins/framework/session/SessionView.h"
 
-#include <QElapsedTimer>
 #include <QMap>
 #include <QSet>
 #include <memory>
@@ -36,6 +35,7 @@ class DovOutputLamps;
 class DovNetworkSettings;
 class DovSettingsFile;
 class DovSessionExchange;
+class DovStreamWatch;
 class DovTreeWriter;
 class WindowSessionView;
 
@@ -70,9 +70,9 @@ public:
     bool isSensorConnected() const { return m_bConnected; }
     DovLiveData* liveData() const { return m_poLive.get(); }
     const QList<QAction*>& outputActions() const { return m_oOutputActions; }
-    QTimer* streamWatchdog() const { return m_poWatchdog; }
+    // The continuous measurement's stream and its watchdog.
+    DovStreamWatch* stream() const { return m_poStream; }
     bool bStatusChecking() const { return m_bStatusChecking; }
-    int nWatchdogRestarts() const { return m_nWatchdogRestarts; }
 
     // What the connection learnt of the sensor.
     QString hardwareVariant() const { return m_oHardwareVariant; }
@@ -220,25 +220,12 @@ private:
     // What a lost sensor's warning says.
     static QString oLostText();
     bool bOlderFirmware() const;
-    // The continuous stream and its watchdog.
-    void vStreamReceived(const QByteArray& data, double timeValue);
-    // Whether the sensor streams to this window now (continuous measurement on).
-    bool bStreaming() const;
-    // Readers wait for their own answer with the stream stopped (calls nest; the stream starts
-    // again when the outermost pause ends).
-    void vPauseStream(bool pause);
-    // Starts the sensor's stream with an empty buffer, and its watchdog.
-    void vStartStream();
-    // The watchdog counts from now: the stream fell silent, or a packet came.
-    void vArmWatchdog();
-    void vStreamWatchdogExpired();
-    void vRestartStream();
-    void vShowOutputStates(int states);
+    // Packets of the stream taken: the output LEDs show their states, the chart tools are free.
+    void vShowStreamPackets();
     // The sensor stopped answering: the window goes offline and says so, through the session.
     void vGiveUp(const QString& why = QString());
     // The session's view going offline: the stream's watchdog stopped, the sensor disconnected.
     void vShowGivenUp();
-    void vConnectStream();
 
     void vCreateForm();
     // The texts of the window's own tool bars, actions, buttons and docks in the present language.
@@ -314,18 +301,8 @@ private:
     std::unique_ptr<DovLiveData> m_poLive;
     DovPollCycle m_oPollCycle;
     DovPollCycle::Request m_oPollRequest;
-    QTimer* m_poWatchdog = nullptr;
-    QMetaObject::Connection m_oStreamConnection;
+    DovStreamWatch* m_poStream = nullptr;
     bool m_bStatusChecking = false;
-    int m_nWatchdogRestarts = 0;
-    int m_nStreamPauses = 0;
-    bool m_bStreamPaused = false;
-    // Since when the stream has been silent (its last packet or its start).
-    QElapsedTimer m_oSilence;
-    // Restarts of a stream that brought no packet since the last one that did.
-    int m_nUndecodedRestarts = 0;
-    bool m_bWatchdogArmed = false;
-    qint64 m_nWatchdogStamp = 0;
 
     bool m_bConnected = false;
     bool m_bPcToSensor = false;

@@ -17,6 +17,7 @@
 #include "DovPacket.h"
 #include "DovRateTable.h"
 #include "DovSessionExchange.h"
+#include "DovStreamWatch.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -127,15 +128,7 @@ void SensorWindow::vSetupChannel()
     settings.nTcpPort = kTcpPort;
     channel->vSetPortSettings(settings);
     channel->bOpenConnection();
-    vConnectStream();
-}
-
-void SensorWindow::vConnectStream()
-{
-    disconnect(m_oStreamConnection);
-    if (Morlix::CommunicationInterface* channel = poChannel())
-        m_oStreamConnection = connect(channel, &Morlix::CommunicationInterface::emitReceivedDataNoQuery, this,
-                                      &SensorWindow::vStreamReceived);
+    m_poStream->vFollowChannel();
 }
 
 bool SensorWindow::bConnectToSensor()
@@ -295,7 +288,6 @@ void SensorWindow::vIdentifyTesk(const QByteArray& packet)
 void SensorWindow::vSetConnectedState()
 {
     m_bConnected = true;
-    m_nUndecodedRestarts = 0;
     vSetOnline(true);
     vUpdateTitle();
     connectionStatus()->setConnected(true);
@@ -313,8 +305,7 @@ void SensorWindow::vSetConnectedState()
     m_poLive->vSetLive(true);
     m_poLive->vStartConnection();
     m_bTolkFirstPacket = true;
-    m_nWatchdogRestarts = 0;
-    m_bWatchdogArmed = false;
+    m_poStream->vConnected();
     enableStatusChecking(true);
 }
 

@@ -17,6 +17,7 @@
 #include "DovPacket.h"
 #include "DovRateTable.h"
 #include "DovSessionExchange.h"
+#include "DovStreamWatch.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -81,7 +82,7 @@ bool SensorWindow::bSendCommand(const std::string& request, const std::string& e
     // A reader takes only its own answer: the stream pauses while it waits.
     const bool reader = !expectedAnswer.empty();
     if (reader)
-        vPauseStream(true);
+        m_poStream->vPause(true);
     Morlix::CommunicationInterface::DataFrame frame(1);
     Morlix::CommunicationInterface::DataSequence& step = frame.front();
     step.oRequest = request;
@@ -96,55 +97,8 @@ bool SensorWindow::bSendCommand(const std::string& request, const std::string& e
     if (answer)
         *answer = step.oAnswer;
     if (reader && self)
-        vPauseStream(false);
+        m_poStream->vPause(false);
     return step.nResult == 1;
-}
-
-bool SensorWindow::bStreaming() const
-{
-    Morlix::CommunicationInterface* channel = poChannel();
-    return m_bConnected && m_bStatusChecking && channel && channel->getContinousMeasureState() &&
-           m_poChart->acquisitionMode() == DovChart::Continuous;
-}
-
-void SensorWindow::vPauseStream(bool pause)
-{
-    if (pause) {
-        if (m_nStreamPauses++ > 0 || !bStreaming())
-            return;
-        m_bStreamPaused = true;
-        m_poWatchdog->stop();
-        poChannel()->setContinousMeasureState(false);
-        bStopMeasurement();
-        return;
-    }
-    if (m_nStreamPauses == 0 || --m_nStreamPauses > 0 || !m_bStreamPaused)
-        return;
-    m_bStreamPaused = false;
-    if (m_bConnected && m_bStatusChecking && poChannel() && m_poChart->acquisitionMode() == DovChart::Continuous)
-        vStartStream();
-}
-
-void SensorWindow::vStartStream()
-{
-    // A new stream: nothing buffered from the one before belongs to it.
-    m_poLive->vResetStream();
-    // Continuous reading goes on before the start is asked for: switching it on throws away what
-    // the channel holds, and once the start has gone out that is the stream's first packets.
-    if (Morlix::CommunicationInterface* channel = poChannel())
-        channel->setContinousMeasureState(true);
-    QPointer<SensorWindow> self(this);
-    bSendCommand(DovCommand::oRequest("get /ext_measure_start", true), std::string());
-    // The stream comes in while the start waits for its end: what came may have restarted the
-    // stream already, or given the sensor up. Only a stream still wanted is watched.
-    if (self && bStreaming())
-        vArmWatchdog();
-}
-
-void SensorWindow::vArmWatchdog()
-{
-    m_oSilence.start();
-    m_poWatchdog->start(Utils::Platform::Pause::scaled(kStreamWatchdogMs));
 }
 
 bool SensorWindow::bRead(const DovReader& reader)
@@ -261,7 +215,7 @@ void SensorWindow::vReadSequence(const QList<DovReader>& readers)
 {
     const DeviceSession::PollPause noPolls(poSession());
     QPointer<SensorWindow> self(this);
-    vPauseStream(true);
+    m_poStream->vPause(true);
     // A bulk sequence of the session, the window's work while it runs: a close asks whether to
     // stop it at the next read; a reader and the probe after it both unanswered mean the sensor
     // is gone.
@@ -286,7 +240,7 @@ void SensorWindow::vReadSequence(const QList<DovReader>& readers)
     session->bReport(SessionBulkRun::Kind::Read, outcome);
     if (!self)
         return;
-    vPauseStream(false);
+    m_poStream->vPause(false);
 }
 
 int SensorWindow::nReadNumber(const std::string& request, const QString& pattern)

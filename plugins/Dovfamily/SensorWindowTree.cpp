@@ -17,6 +17,7 @@
 #include "DovPacket.h"
 #include "DovRateTable.h"
 #include "DovSessionExchange.h"
+#include "DovStreamWatch.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -339,7 +340,7 @@ void SensorWindow::vWindowClosing()
         m_poReadAllTimer->stop();
     // A poll in flight ends without a successor (the session's polls have ended).
     m_bStatusChecking = false;
-    m_poWatchdog->stop();
+    m_poStream->vStop();
 }
 
 void SensorWindow::vUpdateTitle()
