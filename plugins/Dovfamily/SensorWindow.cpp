@@ -566,25 +566,20 @@ void SensorWindow::enableStatusChecking(bool on)
     queryCycle()->vStart();
 }
 
-bool SensorWindow::bOlderFirmware() const
-{
-    return m_nFirmwareMinor < 49 && m_oHardwareVariant != QLatin1String("1");
-}
-
 bool SensorWindow::bMayQuery() const
 {
     if (!m_bStatusChecking || !m_bConnected)
         return false;
     // While streaming only older "TESK" firmware is asked for its user I/Os.
-    return m_poChart->acquisitionMode() == DovChart::PeakLine || (m_eModel == DovModel::Tesk && bOlderFirmware());
+    return m_poChart->acquisitionMode() == DovChart::PeakLine || (m_eModel == DovModel::Tesk && m_oIdentity.bOlderFirmware());
 }
 
 IoLinkQueryCycle::Request SensorWindow::oNextRequest()
 {
     const bool peakMode = m_poChart->acquisitionMode() == DovChart::PeakLine;
-    m_oPollRequest = m_oPollCycle.oNext(m_eModel, peakMode, bOlderFirmware());
+    m_oPollRequest = m_oPollCycle.oNext(m_eModel, peakMode, m_oIdentity.bOlderFirmware());
     if (m_oPollRequest.oPattern.empty())  // a "TESK" stream between two user-I/O polls
-        m_oPollRequest = m_oPollCycle.oNext(m_eModel, peakMode, bOlderFirmware());
+        m_oPollRequest = m_oPollCycle.oNext(m_eModel, peakMode, m_oIdentity.bOlderFirmware());
     IoLinkQueryCycle::Request request;
     request.oFrame = m_oPollRequest.oRequest;
     request.oExpectedAnswer = m_oPollRequest.oPattern;
@@ -707,7 +702,7 @@ bool SensorWindow::bQueryPaused() const
 
 void SensorWindow::vShowStreamPackets()
 {
-    if (!bOlderFirmware())
+    if (!m_oIdentity.bOlderFirmware())
         m_poOutputLamps->vShow(m_poLive->nOutputStates());
     if (m_bConnected)
         m_poChartBar->setEnabled(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DovIdentity.h"
 #include "DovModel.h"
 #include "DovPollCycle.h"
 #include "DovReaders.h"
@@ -74,17 +75,9 @@ public:
     DovStreamWatch* stream() const { return m_poStream; }
     bool bStatusChecking() const { return m_bStatusChecking; }
 
-    // What the connection learnt of the sensor.
-    QString hardwareVariant() const { return m_oHardwareVariant; }
-    QString productName() const { return m_oProductName; }
-    int firmwareMajor() const { return m_nFirmwareMajor; }
-    int firmwareMinor() const { return m_nFirmwareMinor; }
-    int firmwarePatch() const { return m_nFirmwarePatch; }
-    bool extendedNetwork() const { return m_bExtendedNetwork; }
-    // The measuring range of the connected sensor (mm) and whether the PC's values are being
-    // written into it.
-    double rangeStart() const { return m_dRangeStart; }
-    double rangeSpan() const { return m_dRangeSpan; }
+    // What the connection learnt of the sensor: product, variant, firmware, measuring range.
+    const DovIdentity& identity() const { return m_oIdentity; }
+    // Whether the PC's values are being written into the connected sensor.
     bool pcToSensor() const { return m_bPcToSensor; }
     // Whether each request shows its own busy waiter (no overlay is up).
     bool bShowsRequestWaiter() const { return m_bShowRequestWaiter; }
@@ -219,7 +212,6 @@ private:
     bool bFindLostSensor();
     // What a lost sensor's warning says.
     static QString oLostText();
-    bool bOlderFirmware() const;
     // Packets of the stream taken: the output LEDs show their states, the chart tools are free.
     void vShowStreamPackets();
     // The sensor stopped answering: the window goes offline and says so, through the session.
@@ -307,14 +299,7 @@ private:
     bool m_bConnected = false;
     bool m_bPcToSensor = false;
     bool m_bShowRequestWaiter = true;
-    QString m_oHardwareVariant = QStringLiteral("1");
-    QString m_oProductName;
-    int m_nFirmwareMajor = 3;
-    int m_nFirmwareMinor = 49;
-    int m_nFirmwarePatch = 0;
-    bool m_bExtendedNetwork = false;
-    double m_dRangeSpan = 100.0;
-    double m_dRangeStart = 0.0;
+    DovIdentity m_oIdentity;
     std::unique_ptr<DovTreeWriter> m_poTreeWriter;
     DovDispatcher* m_poDispatcher = nullptr;
     std::unique_ptr<DovNetworkSettings> m_poNetworkSettings;

@@ -248,36 +248,27 @@ void SensorWindow::vIdentifyTesk(const QByteArray& packet)
         if (QtProperty* item = tree.poProperty(QStringLiteral("Firmware")))
             tree.vSetValue(item, firmware);
     }
-    m_oProductName = DovPacket::oProduct(packet);
-    const QString variant = DovPacket::oVariant(m_oProductName);
-    if (!variant.isEmpty())
-        m_oHardwareVariant = variant;
-    DovPacket::bParseFirmware(firmware, &m_nFirmwareMajor, &m_nFirmwareMinor, &m_nFirmwarePatch);
-    if (const quint16 span = DovPacket::nWord(packet, 68))
-        m_dRangeSpan = span;
-    m_dRangeStart = DovPacket::nWord(packet, 66);
+    m_oIdentity.vTake(packet);
 
     const QStringList newGroups = {QStringLiteral("EthernetOutNEW"), QStringLiteral("TimingExposureSettingsNEW"),
                                    QStringLiteral("DeviceSettingsNEW")};
     tree.vShow(newGroups, false);
-    m_bExtendedNetwork = false;
-    if (m_oHardwareVariant != QLatin1String("1")) {
+    if (!m_oIdentity.bVariantOne()) {
         tree.vShow({QStringLiteral("DeviceSettings"), QStringLiteral("MeasuringRateRuno")}, true);
         tree.vShow({QStringLiteral("MeasuringRateRuna"), QStringLiteral("MaxExposureTime")}, false);
-        tree.vShow(QStringLiteral("ProtectiveDisc"), m_nFirmwareMinor >= 50);
-    } else if (m_nFirmwareMajor < 5 || m_nFirmwareMinor < 3) {
+        tree.vShow(QStringLiteral("ProtectiveDisc"), m_oIdentity.firmwareMinor() >= 50);
+    } else if (!m_oIdentity.bExtendedNetwork()) {
         tree.vShow({QStringLiteral("DeviceSettings"), QStringLiteral("ProtectiveDisc"),
                     QStringLiteral("MaxExposureTime"), QStringLiteral("MeasuringRateRuna")},
                    true);
         tree.vShow(QStringLiteral("MeasuringRateRuno"), false);
     } else {
-        m_bExtendedNetwork = true;
         tree.vShow(newGroups, true);
     }
     vUpdateTitle();
     bStopMeasurement();
     if (!m_bPcToSensor) {
-        vReadSequence(DovReaders::oReadAll(m_oHardwareVariant, m_bExtendedNetwork));
+        vReadSequence(DovReaders::oReadAll(m_oIdentity.hardwareVariant(), m_oIdentity.bExtendedNetwork()));
         m_poChart->chart()->updateChart(true);
         m_poTreeWriter->vUpdateMarks(1);
     }
@@ -327,7 +318,7 @@ void SensorWindow::vDisconnectSensor()
     }
     vDisconnect();
     // Offline the window names its catalogue sensor again, not the product last connected.
-    m_oProductName.clear();
+    m_oIdentity.vForgetProduct();
     vUpdateTitle();
     m_poConnectButton->setText(tr("Connect"));
     m_poChart->chart()->updateChart(false);
@@ -459,7 +450,7 @@ void SensorWindow::refreshDataTimer()
 {
     if (!m_bConnected)
         return;
-    vReadSequence(DovReaders::oReadAll(m_oHardwareVariant, m_bExtendedNetwork));
+    vReadSequence(DovReaders::oReadAll(m_oIdentity.hardwareVariant(), m_oIdentity.bExtendedNetwork()));
     m_bShowRequestWaiter = false;
 }
 

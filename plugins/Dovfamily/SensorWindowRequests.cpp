@@ -154,9 +154,9 @@ bool SensorWindow::bRead(const DovReader& reader)
     case C::DigitalOffset:
     case C::AnalogOffset:
         if (item) {
-            poDoubleManager()->setMaximum(item, m_dRangeSpan * 0.45);
+            poDoubleManager()->setMaximum(item, m_oIdentity.rangeSpan() * 0.45);
             poDoubleManager()->setDecimals(item, 3);
-            tree.vSetValue(item, DovCommand::dNumber(text) * m_dRangeSpan / 65535.0);
+            tree.vSetValue(item, DovCommand::dNumber(text) * m_oIdentity.rangeSpan() / 65535.0);
             if (reader.eConversion == C::AnalogOffset)
                 poDoubleManager()->setSingleStep(item, 0.5);
         }
@@ -193,7 +193,7 @@ bool SensorWindow::bRead(const DovReader& reader)
         }
         break;
     case C::RateEntry: {
-        const int entry = m_oHardwareVariant == QLatin1String("1")
+        const int entry = m_oIdentity.bVariantOne()
                               ? DovRateTable::nVariantOneEntry(integer)
                               : DovRateTable::nOtherEntry(QString::fromLatin1(text.c_str()).trimmed());
         if (item && entry >= 0)
@@ -245,7 +245,7 @@ void SensorWindow::vReadSequence(const QList<DovReader>& readers)
 
 int SensorWindow::nReadNumber(const std::string& request, const QString& pattern)
 {
-    if (m_oHardwareVariant != QLatin1String("1"))
+    if (!m_oIdentity.bVariantOne())
         return -1;
     std::string answer;
     std::string text;

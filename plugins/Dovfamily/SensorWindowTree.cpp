@@ -130,7 +130,7 @@ bool SensorWindow::bWriteLaserPower(int tenthsMilliwatt)
 {
     PropertyAccess tree(this);
     const bool on = tenthsMilliwatt != 0;
-    if (m_oHardwareVariant == QLatin1String("1")) {
+    if (m_oIdentity.bVariantOne()) {
         const int exposure = tree.nValue(QStringLiteral("MaxExposureTime"), -1);
         if (exposure >= 0 && exposure <= 4)
             bWriteRegulator(on ? 1 : 0);
@@ -145,7 +145,7 @@ bool SensorWindow::bWriteLaserPower(int tenthsMilliwatt)
 
 bool SensorWindow::bReadMaxExposureTime()
 {
-    if (m_oHardwareVariant != QLatin1String("1"))
+    if (!m_oIdentity.bVariantOne())
         return true;
     TreeHandlingGuard quiet(this);
     nGetMeasuringFrequency();
@@ -320,7 +320,7 @@ void SensorWindow::enableManualSensorConfig(bool enable)
         ids = QStringList{QStringLiteral("Laser"), QStringLiteral("Frequency"), QStringLiteral("Algorithm")};
     else if (m_eModel == DovModel::Tesk)
         ids = QStringList{QStringLiteral("Laser"),
-               m_oHardwareVariant == QLatin1String("1") ? QStringLiteral("MeasuringRateRuna")
+               m_oIdentity.bVariantOne() ? QStringLiteral("MeasuringRateRuna")
                                                         : QStringLiteral("MeasuringRateRuno"),
                QStringLiteral("EvaluationMethod")};
     for (const QString& id : ids)
@@ -345,7 +345,8 @@ void SensorWindow::vWindowClosing()
 
 void SensorWindow::vUpdateTitle()
 {
-    const QString name = m_oProductName.isEmpty() ? QString::fromStdString(sensor().name()) : m_oProductName;
+    const QString product = m_oIdentity.productName();
+    const QString name = product.isEmpty() ? QString::fromStdString(sensor().name()) : product;
     const QString title = name + QStringLiteral(" (") + m_poIpEdit->text() + QLatin1Char(')');
     setWindowTitle(title);
     if (poRootProperty())

@@ -57,12 +57,12 @@ void TestDovDevice::teskConnectsAndReadsAll()
     QCOMPARE(bench.registrations.first().nBaudRate, 115200);
 
     // Identified from the peak packet.
-    QCOMPARE(window->productName(), QStringLiteral("TESK1/50"));
-    QCOMPARE(window->hardwareVariant(), QStringLiteral("1"));
-    QCOMPARE(window->firmwareMajor(), 5);
-    QCOMPARE(window->firmwareMinor(), 3);
-    QCOMPARE(window->firmwarePatch(), 1);
-    QVERIFY(window->extendedNetwork());
+    QCOMPARE(window->identity().productName(), QStringLiteral("TESK1/50"));
+    QCOMPARE(window->identity().hardwareVariant(), QStringLiteral("1"));
+    QCOMPARE(window->identity().firmwareMajor(), 5);
+    QCOMPARE(window->identity().firmwareMinor(), 3);
+    QCOMPARE(window->identity().firmwarePatch(), 1);
+    QVERIFY(window->identity().bExtendedNetwork());
     QCOMPARE(value(window, "Firmware").toString(), QStringLiteral("V5.3.1"));
     QVERIFY(window->windowTitle().startsWith(QStringLiteral("TESK1/50 (") + bench.address));
     QVERIFY(bench.process.bWaitForLine(kLastReadAll, 5000));
@@ -147,7 +147,7 @@ void TestDovDevice::teskIdentification()
     QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {"--firmware", firmware, "--product", product}));
     SensorWindow* window = bench.window();
     QVERIFY(connectSensorToPc(window, bench.address));
-    QCOMPARE(window->extendedNetwork(), extended);
+    QCOMPARE(window->identity().bExtendedNetwork(), extended);
     for (const QString& id : visible)
         QVERIFY2(shown(window, id.toLatin1().constData()), qPrintable(id + " should be shown"));
     for (const QString& id : hidden)

@@ -349,7 +349,7 @@ void TestDovDevice::olderSensorReaders()
     window->enableTreeDataHandling(true);
     QVERIFY(connectSensorToPc(window, bench.address));
     QVERIFY(bench.process.bWaitForLine(kLastReadAll, 5000));
-    QCOMPARE(window->hardwareVariant(), QStringLiteral("0"));
+    QCOMPARE(window->identity().hardwareVariant(), QStringLiteral("0"));
     // 32767 of 65535 over 200 mm is 99.998 mm, above the largest offset (45 % of the range).
     QCOMPARE(value(window, "AnalogOffset").toDouble(), 90.0);
     QCOMPARE(value(window, "AnalogMode").toInt(), 1);        // mode 11
