@@ -1,5 +1,6 @@
 #include "DovTreeWriter.h"
 
+#include "DovBusyOverlay.h"
 #include "DovChart.h"
 #include "DovCommand.h"
 #include "DovLaserEntries.h"
@@ -508,7 +509,7 @@ void DovTreeWriter::vApplyPinFunctionVisibility(int output, int entry)
     // Outside a read-all (whose overlay replaces the per-request waiter) a pin function set on
     // its own brings its output to the chart: a switching output with its teach mode as the
     // sensor holds it and its marks.
-    if (!m_poWindow->bShowsRequestWaiter())
+    if (!m_poWindow->overlay()->bShowsRequestWaiter())
         return;
     if (entry == 0) {
         bReadUserIo(S::TeachMode, output);

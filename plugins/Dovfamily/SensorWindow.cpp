@@ -1,5 +1,6 @@
 #include "SensorWindow.h"
 
+#include "DovBusyOverlay.h"
 #include "DovChart.h"
 #include "DovCommand.h"
 #include "DovDispatcher.h"
@@ -45,20 +46,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QComboBox>
 #include <QDebug>
-#include <QDialog>
 #include <QDockWidget>
 #include <QEvent>
 #include <QFile>
-#include <QGridLayout>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -78,7 +75,6 @@ namespace {
 
 const char kDefaultAddress[] = "192.168.0.225";
 const int kReadAllDelayMs = 500;
-const int kOverlayStepMs = 10;
 
 QIcon icon(const char* name)
 {
@@ -129,7 +125,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     };
     steps.fFind = [this]() {
         QPointer<SensorWindow> self(this);
-        vShowOverlay(true, 90);
+        m_poOverlay->vShow(90);
         const bool found = m_poSession->bFindDevice();
         if (!self)
             return false;
@@ -142,7 +138,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         return found;
     };
     steps.fNotFound = [this](bool, bool stopped) {
-        vShowOverlay(false);
+        m_poOverlay->vHide();
         vDisconnectSensor();
         // The user stopped the connect to close the window: nothing to tell.
         if (!stopped)
@@ -389,24 +385,7 @@ void SensorWindow::vCreateForm()
     m_poConnectionBar->addWidget(m_poNetworkButton);
     connect(m_poConnectButton, &QPushButton::clicked, this, [this]() { actionConnectSensor(); });
 
-    // The busy overlay: a small box with a progress bar while the window reads or connects.
-    m_poOverlay = new QDialog(this, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
-    m_poOverlay->setObjectName(QStringLiteral("DataFrameSenderUi"));
-    m_poOverlay->setWindowOpacity(0.75);
-    m_poOverlay->setFixedSize(270, 60);
-    auto* layout = new QGridLayout(m_poOverlay);
-    m_poOverlayLabel = new QLabel(m_poOverlay);
-    m_poOverlayLabel->setObjectName(QStringLiteral("label"));
-    m_poOverlayLabel->setAlignment(Qt::AlignCenter);
-    QFont bold = m_poOverlayLabel->font();
-    bold.setBold(true);
-    m_poOverlayLabel->setFont(bold);
-    m_poProgressBar = new QProgressBar(m_poOverlay);
-    m_poProgressBar->setTextVisible(false);
-    m_poProgressBar->setFixedSize(270 - 22, 20);
-    m_poProgressBar->setStyleSheet(QStringLiteral("QProgressBar::chunk{background-color: #00619E;margin: 0.8px}"));
-    layout->addWidget(m_poOverlayLabel, 0, 0);
-    layout->addWidget(m_poProgressBar, 1, 0);
+    m_poOverlay = new DovBusyOverlay(this);
 
     m_poReadAllTimer = new QTimer(this);
     m_poReadAllTimer->setSingleShot(true);
@@ -434,7 +413,7 @@ void SensorWindow::vRetranslateForm()
     m_poConnectButton->setText(connectionStatus() && connectionStatus()->isConnected() ? tr("Disconnect")
                                                                                           : tr("Connect"));
     m_poNetworkButton->setText(tr("Network settings"));
-    m_poOverlayLabel->setText(tr("updating..."));
+    m_poOverlay->vRetranslate();
     if (m_poSaveAction) {
         m_poSaveAction->setText(tr("Save settings"));
         m_poOpenAction->setText(tr("Open settings"));
@@ -442,32 +421,6 @@ void SensorWindow::vRetranslateForm()
     }
     // The dock made by the window's base keeps the base's words.
     poPropertyDock()->setWindowTitle(SensorWindowBase::tr("Property tree"));
-}
-
-void SensorWindow::vShowOverlay(bool show, int steps)
-{
-    if (!show) {
-        m_poOverlay->hide();
-        m_bShowRequestWaiter = true;
-        return;
-    }
-    m_bShowRequestWaiter = false;
-    m_poProgressBar->setRange(0, steps);
-    m_poProgressBar->setValue(0);
-    m_poOverlay->show();
-    QTimer::singleShot(0, this, &SensorWindow::vStepOverlay);
-}
-
-void SensorWindow::vStepOverlay()
-{
-    if (!m_poOverlay->isVisible())
-        return;
-    if (m_poProgressBar->value() < m_poProgressBar->maximum()) {
-        m_poProgressBar->setValue(m_poProgressBar->value() + 1);
-        QTimer::singleShot(Utils::Platform::Pause::scaled(kOverlayStepMs), this, &SensorWindow::vStepOverlay);
-        return;
-    }
-    vShowOverlay(false);
 }
 
 void SensorWindow::vClearHistory()

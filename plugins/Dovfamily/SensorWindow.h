@@ -13,11 +13,8 @@
 
 class QAction;
 class QtBrowserItem;
-class QDialog;
 class QFile;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QSettings;
 class QTimer;
@@ -27,6 +24,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class DeviceSession;
+class DovBusyOverlay;
 class DovChart;
 struct DovHead;
 class DovDispatcher;
@@ -79,10 +77,9 @@ public:
     const DovIdentity& identity() const { return m_oIdentity; }
     // Whether the PC's values are being written into the connected sensor.
     bool pcToSensor() const { return m_bPcToSensor; }
-    // Whether each request shows its own busy waiter (no overlay is up).
-    bool bShowsRequestWaiter() const { return m_bShowRequestWaiter; }
-    // The busy overlay of a read-all, a connection or a reboot: steps of 10 ms, then hidden.
-    void vShowOverlay(bool show, int steps = 90);
+    // The busy overlay of a read-all, a connection or a reboot, and whether each request shows
+    // its own busy waiter.
+    DovBusyOverlay* overlay() const { return m_poOverlay; }
     void vSetPcToSensor(bool on) { m_bPcToSensor = on; }
     // Where tree changes go, and the writers and tree rules they call.
     DovDispatcher* dispatcher() const { return m_poDispatcher; }
@@ -260,7 +257,6 @@ private:
     void vSetConnectedState();
     void vDisconnectSensor();
     void vUpdateTitle();
-    void vStepOverlay();
     void vLogFileOpen();
     // The log's header line for the charts' present columns, appended.
     void vWriteLogHeader();
@@ -286,9 +282,7 @@ private:
     QLineEdit* m_poIpEdit = nullptr;
     QPushButton* m_poConnectButton = nullptr;
     QPushButton* m_poNetworkButton = nullptr;
-    QDialog* m_poOverlay = nullptr;
-    QProgressBar* m_poProgressBar = nullptr;
-    QLabel* m_poOverlayLabel = nullptr;
+    DovBusyOverlay* m_poOverlay = nullptr;
     QTimer* m_poReadAllTimer = nullptr;
     std::unique_ptr<DovLiveData> m_poLive;
     DovPollCycle m_oPollCycle;
@@ -298,7 +292,6 @@ private:
 
     bool m_bConnected = false;
     bool m_bPcToSensor = false;
-    bool m_bShowRequestWaiter = true;
     DovIdentity m_oIdentity;
     std::unique_ptr<DovTreeWriter> m_poTreeWriter;
     DovDispatcher* m_poDispatcher = nullptr;

@@ -1,6 +1,7 @@
 // Dov's window: the connection to the sensor, its identification, going offline and coming back.
 #include "SensorWindow.h"
 
+#include "DovBusyOverlay.h"
 #include "DovChart.h"
 #include "DovCommand.h"
 #include "DovDispatcher.h"
@@ -45,20 +46,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QComboBox>
 #include <QDebug>
-#include <QDialog>
 #include <QDockWidget>
 #include <QEvent>
 #include <QFile>
-#include <QGridLayout>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -201,7 +198,7 @@ bool SensorWindow::bSendProbe(std::string* answer)
         break;
     }
     QPointer<SensorWindow> self(this);
-    sendDataFrame(&frame, m_bShowRequestWaiter);
+    sendDataFrame(&frame, m_poOverlay->bShowsRequestWaiter());
     if (!self || probe.nResult != 1)
         return false;
     *answer = probe.oAnswer;
@@ -234,7 +231,7 @@ bool SensorWindow::bReadTolkStatus()
     status.nCharDelay = sensor().characterDelay();
     status.nPostSendPause = 0;
     m_bTolkFirstPacket = true;
-    sendDataFrame(&frame, m_bShowRequestWaiter);
+    sendDataFrame(&frame, m_poOverlay->bShowsRequestWaiter());
     const QByteArray packet(status.oAnswer.data(), int(status.oAnswer.size()));
     return status.nResult == 1 && DovPacket::bIsTolkStatus(packet);
 }
@@ -292,7 +289,7 @@ void SensorWindow::vSetConnectedState()
         const QSignalBlocker quiet(m_poLiveDataAction);
         m_poLiveDataAction->setChecked(true);
     }
-    m_bShowRequestWaiter = false;
+    m_poOverlay->vHideRequestWaiters();
     m_poLive->vSetLive(true);
     m_poLive->vStartConnection();
     m_bTolkFirstPacket = true;
@@ -325,7 +322,7 @@ void SensorWindow::vDisconnectSensor()
     m_poReadAction->setEnabled(false);
     m_poChartBar->setEnabled(false);
     m_poOpenAction->setEnabled(true);
-    m_bShowRequestWaiter = false;
+    m_poOverlay->vHideRequestWaiters();
     if (Morlix::CommunicationInterface* channel = poChannel())
         channel->vCloseConnection();
 }
@@ -443,7 +440,7 @@ void SensorWindow::refreshAllProp()
     if (!m_bConnected)
         return;
     m_poReadAllTimer->start();
-    vShowOverlay(true, m_poChart->acquisitionMode() == DovChart::PeakLine ? 150 : 100);
+    m_poOverlay->vShow(m_poChart->acquisitionMode() == DovChart::PeakLine ? 150 : 100);
 }
 
 void SensorWindow::refreshDataTimer()
@@ -451,7 +448,7 @@ void SensorWindow::refreshDataTimer()
     if (!m_bConnected)
         return;
     vReadSequence(DovReaders::oReadAll(m_oIdentity.hardwareVariant(), m_oIdentity.bExtendedNetwork()));
-    m_bShowRequestWaiter = false;
+    m_poOverlay->vHideRequestWaiters();
 }
 
 } // namespace Core

@@ -1,6 +1,7 @@
 // Dov's window: the requests of single values and of the whole tree, and their answers.
 #include "SensorWindow.h"
 
+#include "DovBusyOverlay.h"
 #include "DovChart.h"
 #include "DovCommand.h"
 #include "DovDispatcher.h"
@@ -45,20 +46,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QComboBox>
 #include <QDebug>
-#include <QDialog>
 #include <QDockWidget>
 #include <QEvent>
 #include <QFile>
-#include <QGridLayout>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -91,7 +88,7 @@ bool SensorWindow::bSendCommand(const std::string& request, const std::string& e
     step.nCharDelay = sensor().characterDelay();
     step.nPostSendPause = 0;
     QPointer<SensorWindow> self(this);
-    sendDataFrame(&frame, m_bShowRequestWaiter);
+    sendDataFrame(&frame, m_poOverlay->bShowsRequestWaiter());
     if (reader)
         m_bCommandUnanswered = step.nResult != 1;
     if (answer)
