@@ -9,6 +9,7 @@
 #include "DovMeasurementSettings.h"
 #include "DovReaders.h"
 #include "DovSettingsFile.h"
+#include "DovTolkLimits.h"
 #include "SensorWindow.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
@@ -279,7 +280,7 @@ bool DovTreeWriter::bWrite(QtProperty* property, const QVariant& value)
             return bSend(DovCommand::oTolkValue(row.code, entry));
     }
     if (id == QLatin1String("MinValue") || id == QLatin1String("MaxValue"))
-        return m_poWindow->bWriteTolkLimit(id, entry);
+        return m_poWindow->tolkLimits()->bWrite(id, entry);
     if (id == QLatin1String("MeasuringRate"))
         return m_poWindow->bWriteTolkRate(entry);
     // Chart modes and the encoder step are the window's own; nothing goes to the sensor.

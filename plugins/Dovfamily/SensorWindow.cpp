@@ -18,6 +18,7 @@
 #include "DovRateTable.h"
 #include "DovSessionExchange.h"
 #include "DovStreamWatch.h"
+#include "DovTolkLimits.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -189,7 +190,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poTreeWriter = std::make_unique<DovTreeWriter>(this);
     m_poDispatcher = m_poTreeWriter->poCreateDispatcher();
     // An applied change may have moved the "Tolk" limits: the next status shows them again.
-    connect(m_poDispatcher, &DovDispatcher::pendingApplied, this, [this]() { m_bTolkFirstPacket = true; });
+    m_poTolkLimits = new DovTolkLimits(this);
+    connect(m_poDispatcher, &DovDispatcher::pendingApplied, m_poTolkLimits, &DovTolkLimits::vWantStatus);
     setDefaultTreeValues();
     m_poNetworkSettings = std::make_unique<DovNetworkSettings>(this);
     connect(m_poNetworkButton, &QPushButton::clicked, this, [this]() { m_poNetworkSettings->vOpen(); });
@@ -264,7 +266,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
                 m_poTreeWriter->bMarkDragged(m_poChart->nSelectedOutput(), int(mark), value);
             });
         else if (m_eModel == DovModel::Tolk)
-            connect(marks, &Utils::ThresholdWindowWidget::emitValueChanged, this, &SensorWindow::vTolkMarkDragged);
+            connect(marks, &Utils::ThresholdWindowWidget::emitValueChanged, m_poTolkLimits,
+                    &DovTolkLimits::vMarkDragged);
     }
     connect(m_poChart.get(), &DovChart::distanceTimelineChanged, this, [this](int mode, bool settled) {
         m_poLive->encoder().vSetMode(DovEncoderAxis::Mode(qBound(0, mode, 2)));
@@ -561,55 +564,13 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
             m_oOutputActions.at(io - 1)->setEnabled(lit == 1);
         return;
     }
-    if (m_poLive->bTakePacket(answer) && m_eModel == DovModel::Tolk && m_bTolkFirstPacket)
-        vTakeTolkLimits(answer);
+    if (m_poLive->bTakePacket(answer) && m_eModel == DovModel::Tolk)
+        m_poTolkLimits->vTakeStatus(answer);
     const int samples = m_poChart->chart()->getData(0) ? m_poChart->chart()->getData(0)->size() : 0;
     if (samples == 1 || samples == 2)
         m_poChart->chart()->jumpToPlottingArea();
     if (m_bConnected)
         m_poChartBar->setEnabled(true);
-}
-
-void SensorWindow::vTakeTolkLimits(const QByteArray& packet)
-{
-    DovTolkStatus status;
-    if (!DovMeasurement::bReadTolkStatus(packet, &status))
-        return;
-    m_bTolkFirstPacket = false;
-    const float scale = float(m_poChart->tolkScale());
-    const int maximum = qRound(DovMeasurement::fScaled(status.nMaxValueRaw, scale));
-    const int minimum = qRound(DovMeasurement::fScaled(status.nMinValueRaw, scale));
-    {
-        TreeHandlingGuard quiet(this);
-        PropertyAccess tree(this);
-        auto set = [&tree](const char* id, int value) {
-            if (QtProperty* item = tree.poProperty(QLatin1String(id)))
-                tree.vSetValue(item, value);
-        };
-        set("BeginRange", status.nBeginRange / 100);
-        set("EndRange", status.nEndRange / 100);
-        set("MinValue", minimum);
-        set("MaxValue", maximum);
-        set("MinIntensity", status.nMinIntensity);
-        set("MaxIntensity", status.nMaxIntensity);
-    }
-    const int output = m_poChart->nSelectedOutput();
-    m_poChart->vSetHighLimit(output, maximum);
-    m_poChart->vSetLowLimit(output, minimum);
-}
-
-void SensorWindow::vTolkMarkDragged(unsigned int mark, double value)
-{
-    // The item goes to the sensor through the dispatcher, as the user's change would.
-    QtProperty* item = PropertyAccess(this).poProperty(mark == 1 ? QStringLiteral("MaxValue")
-                                                                 : QStringLiteral("MinValue"));
-    if (item)
-        PropertyAccess(this).vSetValue(item, int(value));
-    const int output = m_poChart->nSelectedOutput();
-    if (mark == 1)
-        m_poChart->vSetHighLimit(output, value);
-    else
-        m_poChart->vSetLowLimit(output, value);
 }
 
 bool SensorWindow::bFindLostSensor()

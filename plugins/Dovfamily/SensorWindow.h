@@ -35,6 +35,7 @@ class DovNetworkSettings;
 class DovSettingsFile;
 class DovSessionExchange;
 class DovStreamWatch;
+class DovTolkLimits;
 class DovTreeWriter;
 class WindowSessionView;
 
@@ -43,6 +44,10 @@ class WindowSessionView;
 // protocol over the program's TCP channel (port 3000). Its read sequences run as bulk sequences of
 // its device session (DeviceSession over DovSessionExchange), and a sensor given up goes offline
 // through the session, once.
+// Its parts own their state: the continuous stream and its watchdog (DovStreamWatch), what the
+// connection learnt of the sensor (DovIdentity), the busy overlay (DovBusyOverlay), the "Tolk"
+// switching limits (DovTolkLimits), the tree's writes (DovTreeWriter), the chart (DovChart) and
+// the live data (DovLiveData).
 class SensorWindow : public IoLinkPolledWindow
 {
     Q_OBJECT
@@ -152,9 +157,9 @@ public:
     bool bSetLaserPower(double value);
     bool bStopMeasurement();
     bool bWriteEncoderShift(int shift);  // "get /enc_right_shift=<n> "
-    // "Tolk" writers: the switching limits ("MinValue", "MaxValue") and the measuring rate entry.
-    bool bWriteTolkLimit(const QString& id, int value);
+    // The "Tolk" writer of the measuring rate entry, and the switching limits.
     bool bWriteTolkRate(int entry);
+    DovTolkLimits* tolkLimits() const { return m_poTolkLimits; }
 
     // The probe of the sensor's model, two attempts; a "TESK" is identified from its first peak
     // packet, a "Tolk" must answer its status read.
@@ -223,11 +228,6 @@ private:
     // The entries of the "Laser" item for the sensor's laser power steps, at `entry` (-1: the
     // entry it shows).
     void vBuildLaserEntries(int entry = -1);
-    // The first "Tolk" status after a connection or an applied change puts the sensor's limits
-    // into the tree and onto the chart.
-    void vTakeTolkLimits(const QByteArray& packet);
-    // A "Tolk" limit mark dragged on the chart (mark 1 upper, 0 lower).
-    void vTolkMarkDragged(unsigned int mark, double value);
     void vRetranslateEntryTree();
     // Shows each group below item that is wanted and holds a shown item, hides the others.
     void vUpdateGroupVisibility(QtBrowserItem* item);
@@ -299,7 +299,7 @@ private:
     std::unique_ptr<DovSettingsFile> m_poSettingsFile;
     int m_nLaserSteps = 0;
     QMap<QString, int> m_oLaserEntries;
-    bool m_bTolkFirstPacket = false;
+    DovTolkLimits* m_poTolkLimits = nullptr;
     QMap<QString, QString> m_oReadTexts;
     // The groups hidden on purpose (not only for want of a shown item).
     QSet<QtProperty*> m_oHiddenGroups;

@@ -19,6 +19,7 @@
 #include "DovRateTable.h"
 #include "DovSessionExchange.h"
 #include "DovStreamWatch.h"
+#include "DovTolkLimits.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -230,7 +231,7 @@ bool SensorWindow::bReadTolkStatus()
     status.dTimeout = dTimeoutFor(0, 0.0);
     status.nCharDelay = sensor().characterDelay();
     status.nPostSendPause = 0;
-    m_bTolkFirstPacket = true;
+    m_poTolkLimits->vWantStatus();
     sendDataFrame(&frame, m_poOverlay->bShowsRequestWaiter());
     const QByteArray packet(status.oAnswer.data(), int(status.oAnswer.size()));
     return status.nResult == 1 && DovPacket::bIsTolkStatus(packet);
@@ -292,7 +293,7 @@ void SensorWindow::vSetConnectedState()
     m_poOverlay->vHideRequestWaiters();
     m_poLive->vSetLive(true);
     m_poLive->vStartConnection();
-    m_bTolkFirstPacket = true;
+    m_poTolkLimits->vWantStatus();
     m_poStream->vConnected();
     enableStatusChecking(true);
 }

@@ -326,21 +326,6 @@ bool SensorWindow::bWriteEncoderShift(int shift)
     return bSendCommand(DovCommand::oRequest("get /enc_right_shift=", shift, true), std::string());
 }
 
-bool SensorWindow::bWriteTolkLimit(const QString& id, int value)
-{
-    const bool low = id == QLatin1String("MinValue");
-    const bool sent = bSendCommand(
-        DovCommand::oTolkValue(low ? 0x27 : 0x26, DovCommand::nTolkRaw(value, m_poChart->tolkScale())), std::string());
-    // While the status is polled its answers move the marks; otherwise the written limit does.
-    if (!m_bStatusChecking) {
-        if (low)
-            m_poChart->vSetLowLimit(m_poChart->nSelectedOutput(), value);
-        else
-            m_poChart->vSetHighLimit(m_poChart->nSelectedOutput(), value);
-    }
-    return sent;
-}
-
 bool SensorWindow::bWriteTolkRate(int entry)
 {
     const int rate = DovCommand::nTolkRateByte(entry);

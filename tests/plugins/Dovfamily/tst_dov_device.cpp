@@ -1,4 +1,5 @@
 #include "tst_dov_device.h"
+#include "DovTolkLimits.h"
 
 #include "TestFolder.h"
 
@@ -227,8 +228,8 @@ void TestDovDevice::tolkWriters()
     QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tolk.json")));
     SensorWindow* window = bench.window("Tolk");
     QVERIFY(connectSensorToPc(window, bench.address));
-    QVERIFY(window->bWriteTolkLimit(QStringLiteral("MinValue"), 5000));
-    QVERIFY(window->bWriteTolkLimit(QStringLiteral("MaxValue"), 10000));
+    QVERIFY(window->tolkLimits()->bWrite(QStringLiteral("MinValue"), 5000));
+    QVERIFY(window->tolkLimits()->bWrite(QStringLiteral("MaxValue"), 10000));
     QVERIFY(window->bWriteTolkRate(3));
     QVERIFY(window->bWriteTolkRate(0));  // entry 0 sends nothing
     QVERIFY2(bench.process.bWaitForLine(QStringLiteral("REQ \"+\\x0a\""), 5000), qPrintable(bench.requests().join(" | ")));
