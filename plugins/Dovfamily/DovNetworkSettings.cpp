@@ -48,7 +48,7 @@ void DovNetworkSettings::vOpen()
     }
     QPointer<NetworkSettingsDialog> dialog = new NetworkSettingsDialog(m_poWindow);
     dialog->vSetExtended(tesk);
-    dialog->vSetRestartOffered(tesk && m_poWindow->extendedNetwork());
+    dialog->vSetRestartOffered(tesk && m_poWindow->identity().bExtendedNetwork());
     dialog->vSetValues(address, netmask, gateway);
     QPointer<SensorWindow> self(m_poWindow);
     const int result = dialog->exec();
@@ -99,7 +99,7 @@ bool DovNetworkSettings::bApply(const QString& oldAddress, const QString& oldNet
     if (ran) {
         if (!outcome) {
             Utils::Prompt::critical(m_poWindow, title, QObject::tr("The settings change failed"));
-        } else if (!m_poWindow->extendedNetwork()) {
+        } else if (!m_poWindow->identity().bExtendedNetwork()) {
             Utils::Prompt::information(m_poWindow, title,
                                        QObject::tr("The settings will be active only after manually restarting "
                                                    "the sensor"));

@@ -1,5 +1,6 @@
 #include "DovTreeWriter.h"
 
+#include "DovBusyOverlay.h"
 #include "DovChart.h"
 #include "DovCommand.h"
 #include "DovLaserEntries.h"
@@ -8,6 +9,7 @@
 #include "DovMeasurementSettings.h"
 #include "DovReaders.h"
 #include "DovSettingsFile.h"
+#include "DovTolkLimits.h"
 #include "SensorWindow.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
@@ -136,7 +138,7 @@ bool DovTreeWriter::bWrite(QtProperty* property, const QVariant& value)
     const QString id = property->propertyId();
     const int entry = value.toInt();
     const double number = value.toDouble();
-    const bool newer = m_poWindow->hardwareVariant() == QLatin1String("1");
+    const bool newer = m_poWindow->identity().bVariantOne();
 
     int output = 0;
     S setting = S::OutputMode;
@@ -235,7 +237,7 @@ bool DovTreeWriter::bWrite(QtProperty* property, const QVariant& value)
     if (id == QLatin1String("AnalogMode"))
         return bSend(DovCommand::oRequest("get /anaout_mode=", entry == 0 ? 1 : 11));
     if (id == QLatin1String("ProtectiveDisc")) {
-        if (!newer && m_poWindow->firmwareMinor() < 50)
+        if (!newer && m_poWindow->identity().firmwareMinor() < 50)
             return true;
         bSend(DovCommand::oRequest(entry == 0 ? "set_compensation_activate" : "set_compensation_deactivate", true));
         return true;
@@ -278,7 +280,7 @@ bool DovTreeWriter::bWrite(QtProperty* property, const QVariant& value)
             return bSend(DovCommand::oTolkValue(row.code, entry));
     }
     if (id == QLatin1String("MinValue") || id == QLatin1String("MaxValue"))
-        return m_poWindow->bWriteTolkLimit(id, entry);
+        return m_poWindow->tolkLimits()->bWrite(id, entry);
     if (id == QLatin1String("MeasuringRate"))
         return m_poWindow->bWriteTolkRate(entry);
     // Chart modes and the encoder step are the window's own; nothing goes to the sensor.
@@ -393,7 +395,7 @@ bool DovTreeWriter::bWriteUserIo(DovUserIo::Setting setting, int output, double 
         if (!bSend(DovUserIo::oWriteRequest(setting, output)))
             return false;
         bReadUserIo(S::SwitchingPoint, output);
-        if (m_poWindow->firmwareMinor() < 49 && m_poWindow->hardwareVariant() != QLatin1String("1")) {
+        if (m_poWindow->identity().bOlderFirmware()) {
             vPause(90);
             bReadUserIo(S::SwitchingPoint, output);
         }
@@ -463,7 +465,7 @@ bool DovTreeWriter::bReadUserIo(DovUserIo::Setting setting, int output)
     case S::WindowWidth:
     case S::Hysteresis:
     case S::Reserve: {
-        const DovUserIo::Range limits = DovUserIo::oLimits(setting, m_poWindow->rangeStart(), m_poWindow->rangeSpan());
+        const DovUserIo::Range limits = DovUserIo::oLimits(setting, m_poWindow->identity().rangeStart(), m_poWindow->identity().rangeSpan());
         if (QtProperty* property = tree.poProperty(item)) {
             QtDoublePropertyManager* doubles = m_poWindow->poDoubleManager();
             doubles->setDecimals(property, 3);
@@ -508,7 +510,7 @@ void DovTreeWriter::vApplyPinFunctionVisibility(int output, int entry)
     // Outside a read-all (whose overlay replaces the per-request waiter) a pin function set on
     // its own brings its output to the chart: a switching output with its teach mode as the
     // sensor holds it and its marks.
-    if (!m_poWindow->bShowsRequestWaiter())
+    if (!m_poWindow->overlay()->bShowsRequestWaiter())
         return;
     if (entry == 0) {
         bReadUserIo(S::TeachMode, output);
@@ -533,7 +535,7 @@ void DovTreeWriter::vPlaceMarks(int output, bool switching)
     } else if (tree.nValue(DovUserIo::oItem(output, S::TeachMode), 0) != 0) {
         shape = Window;
         m_oMarks.insert(output, DovUserIo::oWindowMarks(point, tree.dValue(DovUserIo::oItem(output, S::WindowWidth)),
-                                                        m_poWindow->rangeStart(), m_poWindow->rangeSpan()));
+                                                        m_poWindow->identity().rangeStart(), m_poWindow->identity().rangeSpan()));
     } else {
         m_oMarks.insert(output, {-10000.0, point});
     }
@@ -572,7 +574,7 @@ bool DovTreeWriter::bMarkDragged(int output, int mark, double value)
             return false;
         return true;
     }
-    value = DovUserIo::dDraggedMark(value, m_poWindow->rangeStart(), m_poWindow->rangeSpan());
+    value = DovUserIo::dDraggedMark(value, m_poWindow->identity().rangeStart(), m_poWindow->identity().rangeSpan());
     DovUserIo::Range marks = oMarks(output);
     (mark == 1 ? marks.dMaximum : marks.dMinimum) = value;
     m_oMarks.insert(output, marks);
@@ -596,15 +598,15 @@ bool DovTreeWriter::bMarkDragged(int output, int mark, double value)
 
 bool DovTreeWriter::bWriteDigitalOffset(double millimetres)
 {
-    if (m_poWindow->rangeSpan() <= 0.0)
+    if (m_poWindow->identity().rangeSpan() <= 0.0)
         return false;
     return bSend(DovCommand::oRequest(
-        "get /digout_offset=", DovMeasurementSettings::dDigitalOffsetRaw(millimetres, m_poWindow->rangeSpan())));
+        "get /digout_offset=", DovMeasurementSettings::dDigitalOffsetRaw(millimetres, m_poWindow->identity().rangeSpan())));
 }
 
 bool DovTreeWriter::bWriteMeasuringFrequency(int entry)
 {
-    const bool newer = m_poWindow->hardwareVariant() == QLatin1String("1");
+    const bool newer = m_poWindow->identity().bVariantOne();
     PropertyAccess tree(m_poWindow);
     if (!newer && tree.bHas(QStringLiteral("Laser"))) {
         const int regulator =

@@ -1,5 +1,6 @@
 #include "SensorWindow.h"
 
+#include "DovBusyOverlay.h"
 #include "DovChart.h"
 #include "DovCommand.h"
 #include "DovDispatcher.h"
@@ -16,6 +17,8 @@
 #include "DovPacket.h"
 #include "DovRateTable.h"
 #include "DovSessionExchange.h"
+#include "DovStreamWatch.h"
+#include "DovTolkLimits.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -44,20 +47,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QComboBox>
 #include <QDebug>
-#include <QDialog>
 #include <QDockWidget>
 #include <QEvent>
 #include <QFile>
-#include <QGridLayout>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -76,9 +75,7 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 namespace {
 
 const char kDefaultAddress[] = "192.168.0.225";
-const qint64 kWatchdogClearMs = 10000;
 const int kReadAllDelayMs = 500;
-const int kOverlayStepMs = 10;
 
 QIcon icon(const char* name)
 {
@@ -129,7 +126,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     };
     steps.fFind = [this]() {
         QPointer<SensorWindow> self(this);
-        vShowOverlay(true, 90);
+        m_poOverlay->vShow(90);
         const bool found = m_poSession->bFindDevice();
         if (!self)
             return false;
@@ -142,7 +139,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         return found;
     };
     steps.fNotFound = [this](bool, bool stopped) {
-        vShowOverlay(false);
+        m_poOverlay->vHide();
         vDisconnectSensor();
         // The user stopped the connect to close the window: nothing to tell.
         if (!stopped)
@@ -193,7 +190,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poTreeWriter = std::make_unique<DovTreeWriter>(this);
     m_poDispatcher = m_poTreeWriter->poCreateDispatcher();
     // An applied change may have moved the "Tolk" limits: the next status shows them again.
-    connect(m_poDispatcher, &DovDispatcher::pendingApplied, this, [this]() { m_bTolkFirstPacket = true; });
+    m_poTolkLimits = new DovTolkLimits(this);
+    connect(m_poDispatcher, &DovDispatcher::pendingApplied, m_poTolkLimits, &DovTolkLimits::vWantStatus);
     setDefaultTreeValues();
     m_poNetworkSettings = std::make_unique<DovNetworkSettings>(this);
     connect(m_poNetworkButton, &QPushButton::clicked, this, [this]() { m_poNetworkSettings->vOpen(); });
@@ -231,11 +229,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poLive->vSetTolkScale(m_poChart->tolkScale());
     m_poLive->vSetIntensityProfile(m_poChart->intensityTimelineMode() == 1);
     vCreateQueryCycle(m_poSession, []() { return oLostText(); }, [this]() { return bFindLostSensor(); });
-    m_poWatchdog = new QTimer(this);
-    m_poWatchdog->setSingleShot(true);
-    m_poWatchdog->setInterval(Utils::Platform::Pause::scaled(kStreamWatchdogMs));
-    connect(m_poWatchdog, &QTimer::timeout, this, &SensorWindow::vStreamWatchdogExpired);
-    m_nWatchdogStamp = QDateTime::currentMSecsSinceEpoch();
+    m_poStream = new DovStreamWatch(this);
+    connect(m_poStream, &DovStreamWatch::packetsTaken, this, &SensorWindow::vShowStreamPackets);
+    connect(m_poStream, &DovStreamWatch::lost, this, &SensorWindow::vGiveUp);
     connect(m_poLiveDataAction, &QAction::toggled, this, [this](bool on) {
         m_poLive->vSetLive(on);
         if (m_bConnected)
@@ -270,7 +266,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
                 m_poTreeWriter->bMarkDragged(m_poChart->nSelectedOutput(), int(mark), value);
             });
         else if (m_eModel == DovModel::Tolk)
-            connect(marks, &Utils::ThresholdWindowWidget::emitValueChanged, this, &SensorWindow::vTolkMarkDragged);
+            connect(marks, &Utils::ThresholdWindowWidget::emitValueChanged, m_poTolkLimits,
+                    &DovTolkLimits::vMarkDragged);
     }
     connect(m_poChart.get(), &DovChart::distanceTimelineChanged, this, [this](int mode, bool settled) {
         m_poLive->encoder().vSetMode(DovEncoderAxis::Mode(qBound(0, mode, 2)));
@@ -291,7 +288,7 @@ SensorWindow::~SensorWindow()
     if (m_poReadAllTimer)
         m_poReadAllTimer->stop();
     queryCycle()->vDetach();
-    m_poWatchdog->stop();
+    m_poStream->vStop();
     m_poLive.reset();
     vLogFileRemove();
     m_poChart.reset();
@@ -391,24 +388,7 @@ void SensorWindow::vCreateForm()
     m_poConnectionBar->addWidget(m_poNetworkButton);
     connect(m_poConnectButton, &QPushButton::clicked, this, [this]() { actionConnectSensor(); });
 
-    // The busy overlay: a small box with a progress bar while the window reads or connects.
-    m_poOverlay = new QDialog(this, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
-    m_poOverlay->setObjectName(QStringLiteral("DataFrameSenderUi"));
-    m_poOverlay->setWindowOpacity(0.75);
-    m_poOverlay->setFixedSize(270, 60);
-    auto* layout = new QGridLayout(m_poOverlay);
-    m_poOverlayLabel = new QLabel(m_poOverlay);
-    m_poOverlayLabel->setObjectName(QStringLiteral("label"));
-    m_poOverlayLabel->setAlignment(Qt::AlignCenter);
-    QFont bold = m_poOverlayLabel->font();
-    bold.setBold(true);
-    m_poOverlayLabel->setFont(bold);
-    m_poProgressBar = new QProgressBar(m_poOverlay);
-    m_poProgressBar->setTextVisible(false);
-    m_poProgressBar->setFixedSize(270 - 22, 20);
-    m_poProgressBar->setStyleSheet(QStringLiteral("QProgressBar::chunk{background-color: #00619E;margin: 0.8px}"));
-    layout->addWidget(m_poOverlayLabel, 0, 0);
-    layout->addWidget(m_poProgressBar, 1, 0);
+    m_poOverlay = new DovBusyOverlay(this);
 
     m_poReadAllTimer = new QTimer(this);
     m_poReadAllTimer->setSingleShot(true);
@@ -436,7 +416,7 @@ void SensorWindow::vRetranslateForm()
     m_poConnectButton->setText(connectionStatus() && connectionStatus()->isConnected() ? tr("Disconnect")
                                                                                           : tr("Connect"));
     m_poNetworkButton->setText(tr("Network settings"));
-    m_poOverlayLabel->setText(tr("updating..."));
+    m_poOverlay->vRetranslate();
     if (m_poSaveAction) {
         m_poSaveAction->setText(tr("Save settings"));
         m_poOpenAction->setText(tr("Open settings"));
@@ -444,32 +424,6 @@ void SensorWindow::vRetranslateForm()
     }
     // The dock made by the window's base keeps the base's words.
     poPropertyDock()->setWindowTitle(SensorWindowBase::tr("Property tree"));
-}
-
-void SensorWindow::vShowOverlay(bool show, int steps)
-{
-    if (!show) {
-        m_poOverlay->hide();
-        m_bShowRequestWaiter = true;
-        return;
-    }
-    m_bShowRequestWaiter = false;
-    m_poProgressBar->setRange(0, steps);
-    m_poProgressBar->setValue(0);
-    m_poOverlay->show();
-    QTimer::singleShot(0, this, &SensorWindow::vStepOverlay);
-}
-
-void SensorWindow::vStepOverlay()
-{
-    if (!m_poOverlay->isVisible())
-        return;
-    if (m_poProgressBar->value() < m_poProgressBar->maximum()) {
-        m_poProgressBar->setValue(m_poProgressBar->value() + 1);
-        QTimer::singleShot(Utils::Platform::Pause::scaled(kOverlayStepMs), this, &SensorWindow::vStepOverlay);
-        return;
-    }
-    vShowOverlay(false);
 }
 
 void SensorWindow::vClearHistory()
@@ -544,7 +498,7 @@ void SensorWindow::enableStatusChecking(bool on)
     Morlix::CommunicationInterface* channel = poChannel();
     if (!on) {
         queryCycle()->vStop();
-        m_poWatchdog->stop();
+        m_poStream->vStop();
         if (channel && channel->getContinousMeasureState()) {
             channel->setContinousMeasureState(false);
             bStopMeasurement();
@@ -557,20 +511,15 @@ void SensorWindow::enableStatusChecking(bool on)
     m_oPollCycle.vReset();
     if (m_poChart->acquisitionMode() == DovChart::Continuous) {
         QPointer<SensorWindow> self(this);
-        vStartStream();
+        m_poStream->vStart();
         // The start's wait may have given the sensor up: then nothing polls it again.
         if (!self || !m_bStatusChecking)
             return;
     } else {
         channel->setContinousMeasureState(false);
-        m_poWatchdog->stop();
+        m_poStream->vStop();
     }
     queryCycle()->vStart();
-}
-
-bool SensorWindow::bOlderFirmware() const
-{
-    return m_nFirmwareMinor < 49 && m_oHardwareVariant != QLatin1String("1");
 }
 
 bool SensorWindow::bMayQuery() const
@@ -578,15 +527,15 @@ bool SensorWindow::bMayQuery() const
     if (!m_bStatusChecking || !m_bConnected)
         return false;
     // While streaming only older "TESK" firmware is asked for its user I/Os.
-    return m_poChart->acquisitionMode() == DovChart::PeakLine || (m_eModel == DovModel::Tesk && bOlderFirmware());
+    return m_poChart->acquisitionMode() == DovChart::PeakLine || (m_eModel == DovModel::Tesk && m_oIdentity.bOlderFirmware());
 }
 
 IoLinkQueryCycle::Request SensorWindow::oNextRequest()
 {
     const bool peakMode = m_poChart->acquisitionMode() == DovChart::PeakLine;
-    m_oPollRequest = m_oPollCycle.oNext(m_eModel, peakMode, bOlderFirmware());
+    m_oPollRequest = m_oPollCycle.oNext(m_eModel, peakMode, m_oIdentity.bOlderFirmware());
     if (m_oPollRequest.oPattern.empty())  // a "TESK" stream between two user-I/O polls
-        m_oPollRequest = m_oPollCycle.oNext(m_eModel, peakMode, bOlderFirmware());
+        m_oPollRequest = m_oPollCycle.oNext(m_eModel, peakMode, m_oIdentity.bOlderFirmware());
     IoLinkQueryCycle::Request request;
     request.oFrame = m_oPollRequest.oRequest;
     request.oExpectedAnswer = m_oPollRequest.oPattern;
@@ -615,55 +564,13 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
             m_oOutputActions.at(io - 1)->setEnabled(lit == 1);
         return;
     }
-    if (m_poLive->bTakePacket(answer) && m_eModel == DovModel::Tolk && m_bTolkFirstPacket)
-        vTakeTolkLimits(answer);
+    if (m_poLive->bTakePacket(answer) && m_eModel == DovModel::Tolk)
+        m_poTolkLimits->vTakeStatus(answer);
     const int samples = m_poChart->chart()->getData(0) ? m_poChart->chart()->getData(0)->size() : 0;
     if (samples == 1 || samples == 2)
         m_poChart->chart()->jumpToPlottingArea();
     if (m_bConnected)
         m_poChartBar->setEnabled(true);
-}
-
-void SensorWindow::vTakeTolkLimits(const QByteArray& packet)
-{
-    DovTolkStatus status;
-    if (!DovMeasurement::bReadTolkStatus(packet, &status))
-        return;
-    m_bTolkFirstPacket = false;
-    const float scale = float(m_poChart->tolkScale());
-    const int maximum = qRound(DovMeasurement::fScaled(status.nMaxValueRaw, scale));
-    const int minimum = qRound(DovMeasurement::fScaled(status.nMinValueRaw, scale));
-    {
-        TreeHandlingGuard quiet(this);
-        PropertyAccess tree(this);
-        auto set = [&tree](const char* id, int value) {
-            if (QtProperty* item = tree.poProperty(QLatin1String(id)))
-                tree.vSetValue(item, value);
-        };
-        set("BeginRange", status.nBeginRange / 100);
-        set("EndRange", status.nEndRange / 100);
-        set("MinValue", minimum);
-        set("MaxValue", maximum);
-        set("MinIntensity", status.nMinIntensity);
-        set("MaxIntensity", status.nMaxIntensity);
-    }
-    const int output = m_poChart->nSelectedOutput();
-    m_poChart->vSetHighLimit(output, maximum);
-    m_poChart->vSetLowLimit(output, minimum);
-}
-
-void SensorWindow::vTolkMarkDragged(unsigned int mark, double value)
-{
-    // The item goes to the sensor through the dispatcher, as the user's change would.
-    QtProperty* item = PropertyAccess(this).poProperty(mark == 1 ? QStringLiteral("MaxValue")
-                                                                 : QStringLiteral("MinValue"));
-    if (item)
-        PropertyAccess(this).vSetValue(item, int(value));
-    const int output = m_poChart->nSelectedOutput();
-    if (mark == 1)
-        m_poChart->vSetHighLimit(output, value);
-    else
-        m_poChart->vSetLowLimit(output, value);
 }
 
 bool SensorWindow::bFindLostSensor()
@@ -686,8 +593,7 @@ void SensorWindow::vGiveUp(const QString& why)
 
 void SensorWindow::vShowGivenUp()
 {
-    m_poWatchdog->stop();
-    m_bWatchdogArmed = false;
+    m_poStream->vGivenUp();
     vDisconnectSensor();
     m_poOperationsBar->setEnabled(false);
     m_poConnectButton->setEnabled(true);
@@ -708,74 +614,12 @@ bool SensorWindow::bQueryPaused() const
     return m_poSession->bPollsPaused();
 }
 
-void SensorWindow::vStreamReceived(const QByteArray& data, double timeValue)
+void SensorWindow::vShowStreamPackets()
 {
-    if (!m_bStatusChecking || m_poChart->acquisitionMode() != DovChart::Continuous)
-        return;
-    // Packets still on their way after the stream was stopped for a read are the stopped
-    // stream's: they neither feed the charts nor re-arm the watchdog, which would restart the
-    // stream in the middle of the read.
-    if (m_bStreamPaused)
-        return;
-    if (m_poLive->nTakeStream(data, timeValue) > 0) {
-        m_nUndecodedRestarts = 0;
-        vArmWatchdog();
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        if (now - m_nWatchdogStamp > kWatchdogClearMs) {
-            m_nWatchdogRestarts = 0;
-            m_nWatchdogStamp = now;
-        }
-        if (m_nFirmwareMinor >= 49 || m_oHardwareVariant == QLatin1String("1"))
-            vShowOutputStates(m_poLive->nOutputStates());
-        if (m_bConnected)
-            m_poChartBar->setEnabled(true);
-    }
-    if (m_poLive->bStreamLost())
-        vRestartStream();
-}
-
-void SensorWindow::vRestartStream()
-{
-    // A stream that brings nothing but undecodable bytes, restart after restart, is given up.
-    if (++m_nUndecodedRestarts > kWatchdogRestarts) {
-        m_nUndecodedRestarts = 0;
-        vGiveUp(tr("The sensor's measurement stream could not be read, not even after %1 restarts. "
-                   "Please make sure that the address belongs to the sensor and that it is properly connected.")
-                    .arg(kWatchdogRestarts));
-        return;
-    }
-    enableStatusChecking(false);
-    Utils::Platform::Pause::sleep(10);
-    enableStatusChecking(true);
-}
-
-void SensorWindow::vShowOutputStates(int states)
-{
-    m_poOutputLamps->vShow(states);
-}
-
-void SensorWindow::vStreamWatchdogExpired()
-{
-    if (m_nWatchdogRestarts < kWatchdogRestarts && m_bConnected) {
-        QPointer<SensorWindow> self(this);
-        ++m_nWatchdogRestarts;
-        if (m_nWatchdogRestarts >= kWatchdogRestarts - 1)
-            m_bWatchdogArmed = true;
-        // A restart is a new stream: what is buffered of the old one is dropped.
-        m_poLive->vResetStream();
-        bStopMeasurement();
-        if (self && m_poChart->acquisitionMode() == DovChart::Continuous)
-            bSendCommand(DovCommand::oRequest("get /ext_measure_start", true), std::string());
-        // The expiries keep their times since the stream fell silent, however long the
-        // requests took.
-        if (self && m_bConnected) {
-            const qint64 due = qint64(m_nWatchdogRestarts + 1) * Utils::Platform::Pause::scaled(kStreamWatchdogMs);
-            m_poWatchdog->start(int(qMax<qint64>(0, due - m_oSilence.elapsed())));
-        }
-        return;
-    }
-    if (m_bWatchdogArmed)
-        vGiveUp();
+    if (!m_oIdentity.bOlderFirmware())
+        m_poOutputLamps->vShow(m_poLive->nOutputStates());
+    if (m_bConnected)
+        m_poChartBar->setEnabled(true);
 }
 
 } // namespace Core

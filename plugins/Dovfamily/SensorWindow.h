@@ -1,23 +1,20 @@
 #pragma once
 
+#include "DovIdentity.h"
 #include "DovModel.h"
 #include "DovPollCycle.h"
 #include "DovReaders.h"
 #include "plugins/framework/iolink/IoLinkPolledWindow.h"
 #include "plugins/framework/session/SessionView.h"
 
-#include <QElapsedTimer>
 #include <QMap>
 #include <QSet>
 #include <memory>
 
 class QAction;
 class QtBrowserItem;
-class QDialog;
 class QFile;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QSettings;
 class QTimer;
@@ -27,6 +24,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class DeviceSession;
+class DovBusyOverlay;
 class DovChart;
 struct DovHead;
 class DovDispatcher;
@@ -36,6 +34,8 @@ class DovOutputLamps;
 class DovNetworkSettings;
 class DovSettingsFile;
 class DovSessionExchange;
+class DovStreamWatch;
+class DovTolkLimits;
 class DovTreeWriter;
 class WindowSessionView;
 
@@ -44,6 +44,10 @@ class WindowSessionView;
 // protocol over the program's TCP channel (port 3000). Its read sequences run as bulk sequences of
 // its device session (DeviceSession over DovSessionExchange), and a sensor given up goes offline
 // through the session, once.
+// Its parts own their state: the continuous stream and its watchdog (DovStreamWatch), what the
+// connection learnt of the sensor (DovIdentity), the busy overlay (DovBusyOverlay), the "Tolk"
+// switching limits (DovTolkLimits), the tree's writes (DovTreeWriter), the chart (DovChart) and
+// the live data (DovLiveData).
 class SensorWindow : public IoLinkPolledWindow
 {
     Q_OBJECT
@@ -70,26 +74,17 @@ public:
     bool isSensorConnected() const { return m_bConnected; }
     DovLiveData* liveData() const { return m_poLive.get(); }
     const QList<QAction*>& outputActions() const { return m_oOutputActions; }
-    QTimer* streamWatchdog() const { return m_poWatchdog; }
+    // The continuous measurement's stream and its watchdog.
+    DovStreamWatch* stream() const { return m_poStream; }
     bool bStatusChecking() const { return m_bStatusChecking; }
-    int nWatchdogRestarts() const { return m_nWatchdogRestarts; }
 
-    // What the connection learnt of the sensor.
-    QString hardwareVariant() const { return m_oHardwareVariant; }
-    QString productName() const { return m_oProductName; }
-    int firmwareMajor() const { return m_nFirmwareMajor; }
-    int firmwareMinor() const { return m_nFirmwareMinor; }
-    int firmwarePatch() const { return m_nFirmwarePatch; }
-    bool extendedNetwork() const { return m_bExtendedNetwork; }
-    // The measuring range of the connected sensor (mm) and whether the PC's values are being
-    // written into it.
-    double rangeStart() const { return m_dRangeStart; }
-    double rangeSpan() const { return m_dRangeSpan; }
+    // What the connection learnt of the sensor: product, variant, firmware, measuring range.
+    const DovIdentity& identity() const { return m_oIdentity; }
+    // Whether the PC's values are being written into the connected sensor.
     bool pcToSensor() const { return m_bPcToSensor; }
-    // Whether each request shows its own busy waiter (no overlay is up).
-    bool bShowsRequestWaiter() const { return m_bShowRequestWaiter; }
-    // The busy overlay of a read-all, a connection or a reboot: steps of 10 ms, then hidden.
-    void vShowOverlay(bool show, int steps = 90);
+    // The busy overlay of a read-all, a connection or a reboot, and whether each request shows
+    // its own busy waiter.
+    DovBusyOverlay* overlay() const { return m_poOverlay; }
     void vSetPcToSensor(bool on) { m_bPcToSensor = on; }
     // Where tree changes go, and the writers and tree rules they call.
     DovDispatcher* dispatcher() const { return m_poDispatcher; }
@@ -162,9 +157,9 @@ public:
     bool bSetLaserPower(double value);
     bool bStopMeasurement();
     bool bWriteEncoderShift(int shift);  // "get /enc_right_shift=<n> "
-    // "Tolk" writers: the switching limits ("MinValue", "MaxValue") and the measuring rate entry.
-    bool bWriteTolkLimit(const QString& id, int value);
+    // The "Tolk" writer of the measuring rate entry, and the switching limits.
     bool bWriteTolkRate(int entry);
+    DovTolkLimits* tolkLimits() const { return m_poTolkLimits; }
 
     // The probe of the sensor's model, two attempts; a "TESK" is identified from its first peak
     // packet, a "Tolk" must answer its status read.
@@ -219,26 +214,12 @@ private:
     bool bFindLostSensor();
     // What a lost sensor's warning says.
     static QString oLostText();
-    bool bOlderFirmware() const;
-    // The continuous stream and its watchdog.
-    void vStreamReceived(const QByteArray& data, double timeValue);
-    // Whether the sensor streams to this window now (continuous measurement on).
-    bool bStreaming() const;
-    // Readers wait for their own answer with the stream stopped (calls nest; the stream starts
-    // again when the outermost pause ends).
-    void vPauseStream(bool pause);
-    // Starts the sensor's stream with an empty buffer, and its watchdog.
-    void vStartStream();
-    // The watchdog counts from now: the stream fell silent, or a packet came.
-    void vArmWatchdog();
-    void vStreamWatchdogExpired();
-    void vRestartStream();
-    void vShowOutputStates(int states);
+    // Packets of the stream taken: the output LEDs show their states, the chart tools are free.
+    void vShowStreamPackets();
     // The sensor stopped answering: the window goes offline and says so, through the session.
     void vGiveUp(const QString& why = QString());
     // The session's view going offline: the stream's watchdog stopped, the sensor disconnected.
     void vShowGivenUp();
-    void vConnectStream();
 
     void vCreateForm();
     // The texts of the window's own tool bars, actions, buttons and docks in the present language.
@@ -247,11 +228,6 @@ private:
     // The entries of the "Laser" item for the sensor's laser power steps, at `entry` (-1: the
     // entry it shows).
     void vBuildLaserEntries(int entry = -1);
-    // The first "Tolk" status after a connection or an applied change puts the sensor's limits
-    // into the tree and onto the chart.
-    void vTakeTolkLimits(const QByteArray& packet);
-    // A "Tolk" limit mark dragged on the chart (mark 1 upper, 0 lower).
-    void vTolkMarkDragged(unsigned int mark, double value);
     void vRetranslateEntryTree();
     // Shows each group below item that is wanted and holds a shown item, hides the others.
     void vUpdateGroupVisibility(QtBrowserItem* item);
@@ -281,7 +257,6 @@ private:
     void vSetConnectedState();
     void vDisconnectSensor();
     void vUpdateTitle();
-    void vStepOverlay();
     void vLogFileOpen();
     // The log's header line for the charts' present columns, appended.
     void vWriteLogHeader();
@@ -307,44 +282,24 @@ private:
     QLineEdit* m_poIpEdit = nullptr;
     QPushButton* m_poConnectButton = nullptr;
     QPushButton* m_poNetworkButton = nullptr;
-    QDialog* m_poOverlay = nullptr;
-    QProgressBar* m_poProgressBar = nullptr;
-    QLabel* m_poOverlayLabel = nullptr;
+    DovBusyOverlay* m_poOverlay = nullptr;
     QTimer* m_poReadAllTimer = nullptr;
     std::unique_ptr<DovLiveData> m_poLive;
     DovPollCycle m_oPollCycle;
     DovPollCycle::Request m_oPollRequest;
-    QTimer* m_poWatchdog = nullptr;
-    QMetaObject::Connection m_oStreamConnection;
+    DovStreamWatch* m_poStream = nullptr;
     bool m_bStatusChecking = false;
-    int m_nWatchdogRestarts = 0;
-    int m_nStreamPauses = 0;
-    bool m_bStreamPaused = false;
-    // Since when the stream has been silent (its last packet or its start).
-    QElapsedTimer m_oSilence;
-    // Restarts of a stream that brought no packet since the last one that did.
-    int m_nUndecodedRestarts = 0;
-    bool m_bWatchdogArmed = false;
-    qint64 m_nWatchdogStamp = 0;
 
     bool m_bConnected = false;
     bool m_bPcToSensor = false;
-    bool m_bShowRequestWaiter = true;
-    QString m_oHardwareVariant = QStringLiteral("1");
-    QString m_oProductName;
-    int m_nFirmwareMajor = 3;
-    int m_nFirmwareMinor = 49;
-    int m_nFirmwarePatch = 0;
-    bool m_bExtendedNetwork = false;
-    double m_dRangeSpan = 100.0;
-    double m_dRangeStart = 0.0;
+    DovIdentity m_oIdentity;
     std::unique_ptr<DovTreeWriter> m_poTreeWriter;
     DovDispatcher* m_poDispatcher = nullptr;
     std::unique_ptr<DovNetworkSettings> m_poNetworkSettings;
     std::unique_ptr<DovSettingsFile> m_poSettingsFile;
     int m_nLaserSteps = 0;
     QMap<QString, int> m_oLaserEntries;
-    bool m_bTolkFirstPacket = false;
+    DovTolkLimits* m_poTolkLimits = nullptr;
     QMap<QString, QString> m_oReadTexts;
     // The groups hidden on purpose (not only for want of a shown item).
     QSet<QtProperty*> m_oHiddenGroups;

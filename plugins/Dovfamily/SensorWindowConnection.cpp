@@ -1,6 +1,7 @@
 // Dov's window: the connection to the sensor, its identification, going offline and coming back.
 #include "SensorWindow.h"
 
+#include "DovBusyOverlay.h"
 #include "DovChart.h"
 #include "DovCommand.h"
 #include "DovDispatcher.h"
@@ -17,6 +18,8 @@
 #include "DovPacket.h"
 #include "DovRateTable.h"
 #include "DovSessionExchange.h"
+#include "DovStreamWatch.h"
+#include "DovTolkLimits.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -44,20 +47,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QComboBox>
 #include <QDebug>
-#include <QDialog>
 #include <QDockWidget>
 #include <QEvent>
 #include <QFile>
-#include <QGridLayout>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -127,15 +126,7 @@ void SensorWindow::vSetupChannel()
     settings.nTcpPort = kTcpPort;
     channel->vSetPortSettings(settings);
     channel->bOpenConnection();
-    vConnectStream();
-}
-
-void SensorWindow::vConnectStream()
-{
-    disconnect(m_oStreamConnection);
-    if (Morlix::CommunicationInterface* channel = poChannel())
-        m_oStreamConnection = connect(channel, &Morlix::CommunicationInterface::emitReceivedDataNoQuery, this,
-                                      &SensorWindow::vStreamReceived);
+    m_poStream->vFollowChannel();
 }
 
 bool SensorWindow::bConnectToSensor()
@@ -208,7 +199,7 @@ bool SensorWindow::bSendProbe(std::string* answer)
         break;
     }
     QPointer<SensorWindow> self(this);
-    sendDataFrame(&frame, m_bShowRequestWaiter);
+    sendDataFrame(&frame, m_poOverlay->bShowsRequestWaiter());
     if (!self || probe.nResult != 1)
         return false;
     *answer = probe.oAnswer;
@@ -240,8 +231,8 @@ bool SensorWindow::bReadTolkStatus()
     status.dTimeout = dTimeoutFor(0, 0.0);
     status.nCharDelay = sensor().characterDelay();
     status.nPostSendPause = 0;
-    m_bTolkFirstPacket = true;
-    sendDataFrame(&frame, m_bShowRequestWaiter);
+    m_poTolkLimits->vWantStatus();
+    sendDataFrame(&frame, m_poOverlay->bShowsRequestWaiter());
     const QByteArray packet(status.oAnswer.data(), int(status.oAnswer.size()));
     return status.nResult == 1 && DovPacket::bIsTolkStatus(packet);
 }
@@ -255,36 +246,27 @@ void SensorWindow::vIdentifyTesk(const QByteArray& packet)
         if (QtProperty* item = tree.poProperty(QStringLiteral("Firmware")))
             tree.vSetValue(item, firmware);
     }
-    m_oProductName = DovPacket::oProduct(packet);
-    const QString variant = DovPacket::oVariant(m_oProductName);
-    if (!variant.isEmpty())
-        m_oHardwareVariant = variant;
-    DovPacket::bParseFirmware(firmware, &m_nFirmwareMajor, &m_nFirmwareMinor, &m_nFirmwarePatch);
-    if (const quint16 span = DovPacket::nWord(packet, 68))
-        m_dRangeSpan = span;
-    m_dRangeStart = DovPacket::nWord(packet, 66);
+    m_oIdentity.vTake(packet);
 
     const QStringList newGroups = {QStringLiteral("EthernetOutNEW"), QStringLiteral("TimingExposureSettingsNEW"),
                                    QStringLiteral("DeviceSettingsNEW")};
     tree.vShow(newGroups, false);
-    m_bExtendedNetwork = false;
-    if (m_oHardwareVariant != QLatin1String("1")) {
+    if (!m_oIdentity.bVariantOne()) {
         tree.vShow({QStringLiteral("DeviceSettings"), QStringLiteral("MeasuringRateRuno")}, true);
         tree.vShow({QStringLiteral("MeasuringRateRuna"), QStringLiteral("MaxExposureTime")}, false);
-        tree.vShow(QStringLiteral("ProtectiveDisc"), m_nFirmwareMinor >= 50);
-    } else if (m_nFirmwareMajor < 5 || m_nFirmwareMinor < 3) {
+        tree.vShow(QStringLiteral("ProtectiveDisc"), m_oIdentity.firmwareMinor() >= 50);
+    } else if (!m_oIdentity.bExtendedNetwork()) {
         tree.vShow({QStringLiteral("DeviceSettings"), QStringLiteral("ProtectiveDisc"),
                     QStringLiteral("MaxExposureTime"), QStringLiteral("MeasuringRateRuna")},
                    true);
         tree.vShow(QStringLiteral("MeasuringRateRuno"), false);
     } else {
-        m_bExtendedNetwork = true;
         tree.vShow(newGroups, true);
     }
     vUpdateTitle();
     bStopMeasurement();
     if (!m_bPcToSensor) {
-        vReadSequence(DovReaders::oReadAll(m_oHardwareVariant, m_bExtendedNetwork));
+        vReadSequence(DovReaders::oReadAll(m_oIdentity.hardwareVariant(), m_oIdentity.bExtendedNetwork()));
         m_poChart->chart()->updateChart(true);
         m_poTreeWriter->vUpdateMarks(1);
     }
@@ -295,7 +277,6 @@ void SensorWindow::vIdentifyTesk(const QByteArray& packet)
 void SensorWindow::vSetConnectedState()
 {
     m_bConnected = true;
-    m_nUndecodedRestarts = 0;
     vSetOnline(true);
     vUpdateTitle();
     connectionStatus()->setConnected(true);
@@ -309,12 +290,11 @@ void SensorWindow::vSetConnectedState()
         const QSignalBlocker quiet(m_poLiveDataAction);
         m_poLiveDataAction->setChecked(true);
     }
-    m_bShowRequestWaiter = false;
+    m_poOverlay->vHideRequestWaiters();
     m_poLive->vSetLive(true);
     m_poLive->vStartConnection();
-    m_bTolkFirstPacket = true;
-    m_nWatchdogRestarts = 0;
-    m_bWatchdogArmed = false;
+    m_poTolkLimits->vWantStatus();
+    m_poStream->vConnected();
     enableStatusChecking(true);
 }
 
@@ -336,14 +316,14 @@ void SensorWindow::vDisconnectSensor()
     }
     vDisconnect();
     // Offline the window names its catalogue sensor again, not the product last connected.
-    m_oProductName.clear();
+    m_oIdentity.vForgetProduct();
     vUpdateTitle();
     m_poConnectButton->setText(tr("Connect"));
     m_poChart->chart()->updateChart(false);
     m_poReadAction->setEnabled(false);
     m_poChartBar->setEnabled(false);
     m_poOpenAction->setEnabled(true);
-    m_bShowRequestWaiter = false;
+    m_poOverlay->vHideRequestWaiters();
     if (Morlix::CommunicationInterface* channel = poChannel())
         channel->vCloseConnection();
 }
@@ -461,15 +441,15 @@ void SensorWindow::refreshAllProp()
     if (!m_bConnected)
         return;
     m_poReadAllTimer->start();
-    vShowOverlay(true, m_poChart->acquisitionMode() == DovChart::PeakLine ? 150 : 100);
+    m_poOverlay->vShow(m_poChart->acquisitionMode() == DovChart::PeakLine ? 150 : 100);
 }
 
 void SensorWindow::refreshDataTimer()
 {
     if (!m_bConnected)
         return;
-    vReadSequence(DovReaders::oReadAll(m_oHardwareVariant, m_bExtendedNetwork));
-    m_bShowRequestWaiter = false;
+    vReadSequence(DovReaders::oReadAll(m_oIdentity.hardwareVariant(), m_oIdentity.bExtendedNetwork()));
+    m_poOverlay->vHideRequestWaiters();
 }
 
 } // namespace Core

@@ -1,6 +1,7 @@
 // Dov's window: the requests of single values and of the whole tree, and their answers.
 #include "SensorWindow.h"
 
+#include "DovBusyOverlay.h"
 #include "DovChart.h"
 #include "DovCommand.h"
 #include "DovDispatcher.h"
@@ -17,6 +18,7 @@
 #include "DovPacket.h"
 #include "DovRateTable.h"
 #include "DovSessionExchange.h"
+#include "DovStreamWatch.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -44,20 +46,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QComboBox>
 #include <QDebug>
-#include <QDialog>
 #include <QDockWidget>
 #include <QEvent>
 #include <QFile>
-#include <QGridLayout>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -81,7 +79,7 @@ bool SensorWindow::bSendCommand(const std::string& request, const std::string& e
     // A reader takes only its own answer: the stream pauses while it waits.
     const bool reader = !expectedAnswer.empty();
     if (reader)
-        vPauseStream(true);
+        m_poStream->vPause(true);
     Morlix::CommunicationInterface::DataFrame frame(1);
     Morlix::CommunicationInterface::DataSequence& step = frame.front();
     step.oRequest = request;
@@ -90,61 +88,14 @@ bool SensorWindow::bSendCommand(const std::string& request, const std::string& e
     step.nCharDelay = sensor().characterDelay();
     step.nPostSendPause = 0;
     QPointer<SensorWindow> self(this);
-    sendDataFrame(&frame, m_bShowRequestWaiter);
+    sendDataFrame(&frame, m_poOverlay->bShowsRequestWaiter());
     if (reader)
         m_bCommandUnanswered = step.nResult != 1;
     if (answer)
         *answer = step.oAnswer;
     if (reader && self)
-        vPauseStream(false);
+        m_poStream->vPause(false);
     return step.nResult == 1;
-}
-
-bool SensorWindow::bStreaming() const
-{
-    Morlix::CommunicationInterface* channel = poChannel();
-    return m_bConnected && m_bStatusChecking && channel && channel->getContinousMeasureState() &&
-           m_poChart->acquisitionMode() == DovChart::Continuous;
-}
-
-void SensorWindow::vPauseStream(bool pause)
-{
-    if (pause) {
-        if (m_nStreamPauses++ > 0 || !bStreaming())
-            return;
-        m_bStreamPaused = true;
-        m_poWatchdog->stop();
-        poChannel()->setContinousMeasureState(false);
-        bStopMeasurement();
-        return;
-    }
-    if (m_nStreamPauses == 0 || --m_nStreamPauses > 0 || !m_bStreamPaused)
-        return;
-    m_bStreamPaused = false;
-    if (m_bConnected && m_bStatusChecking && poChannel() && m_poChart->acquisitionMode() == DovChart::Continuous)
-        vStartStream();
-}
-
-void SensorWindow::vStartStream()
-{
-    // A new stream: nothing buffered from the one before belongs to it.
-    m_poLive->vResetStream();
-    // Continuous reading goes on before the start is asked for: switching it on throws away what
-    // the channel holds, and once the start has gone out that is the stream's first packets.
-    if (Morlix::CommunicationInterface* channel = poChannel())
-        channel->setContinousMeasureState(true);
-    QPointer<SensorWindow> self(this);
-    bSendCommand(DovCommand::oRequest("get /ext_measure_start", true), std::string());
-    // The stream comes in while the start waits for its end: what came may have restarted the
-    // stream already, or given the sensor up. Only a stream still wanted is watched.
-    if (self && bStreaming())
-        vArmWatchdog();
-}
-
-void SensorWindow::vArmWatchdog()
-{
-    m_oSilence.start();
-    m_poWatchdog->start(Utils::Platform::Pause::scaled(kStreamWatchdogMs));
 }
 
 bool SensorWindow::bRead(const DovReader& reader)
@@ -200,9 +151,9 @@ bool SensorWindow::bRead(const DovReader& reader)
     case C::DigitalOffset:
     case C::AnalogOffset:
         if (item) {
-            poDoubleManager()->setMaximum(item, m_dRangeSpan * 0.45);
+            poDoubleManager()->setMaximum(item, m_oIdentity.rangeSpan() * 0.45);
             poDoubleManager()->setDecimals(item, 3);
-            tree.vSetValue(item, DovCommand::dNumber(text) * m_dRangeSpan / 65535.0);
+            tree.vSetValue(item, DovCommand::dNumber(text) * m_oIdentity.rangeSpan() / 65535.0);
             if (reader.eConversion == C::AnalogOffset)
                 poDoubleManager()->setSingleStep(item, 0.5);
         }
@@ -239,7 +190,7 @@ bool SensorWindow::bRead(const DovReader& reader)
         }
         break;
     case C::RateEntry: {
-        const int entry = m_oHardwareVariant == QLatin1String("1")
+        const int entry = m_oIdentity.bVariantOne()
                               ? DovRateTable::nVariantOneEntry(integer)
                               : DovRateTable::nOtherEntry(QString::fromLatin1(text.c_str()).trimmed());
         if (item && entry >= 0)
@@ -261,7 +212,7 @@ void SensorWindow::vReadSequence(const QList<DovReader>& readers)
 {
     const DeviceSession::PollPause noPolls(poSession());
     QPointer<SensorWindow> self(this);
-    vPauseStream(true);
+    m_poStream->vPause(true);
     // A bulk sequence of the session, the window's work while it runs: a close asks whether to
     // stop it at the next read; a reader and the probe after it both unanswered mean the sensor
     // is gone.
@@ -286,12 +237,12 @@ void SensorWindow::vReadSequence(const QList<DovReader>& readers)
     session->bReport(SessionBulkRun::Kind::Read, outcome);
     if (!self)
         return;
-    vPauseStream(false);
+    m_poStream->vPause(false);
 }
 
 int SensorWindow::nReadNumber(const std::string& request, const QString& pattern)
 {
-    if (m_oHardwareVariant != QLatin1String("1"))
+    if (!m_oIdentity.bVariantOne())
         return -1;
     std::string answer;
     std::string text;
@@ -373,21 +324,6 @@ bool SensorWindow::bStopMeasurement()
 bool SensorWindow::bWriteEncoderShift(int shift)
 {
     return bSendCommand(DovCommand::oRequest("get /enc_right_shift=", shift, true), std::string());
-}
-
-bool SensorWindow::bWriteTolkLimit(const QString& id, int value)
-{
-    const bool low = id == QLatin1String("MinValue");
-    const bool sent = bSendCommand(
-        DovCommand::oTolkValue(low ? 0x27 : 0x26, DovCommand::nTolkRaw(value, m_poChart->tolkScale())), std::string());
-    // While the status is polled its answers move the marks; otherwise the written limit does.
-    if (!m_bStatusChecking) {
-        if (low)
-            m_poChart->vSetLowLimit(m_poChart->nSelectedOutput(), value);
-        else
-            m_poChart->vSetHighLimit(m_poChart->nSelectedOutput(), value);
-    }
-    return sent;
 }
 
 bool SensorWindow::bWriteTolkRate(int entry)

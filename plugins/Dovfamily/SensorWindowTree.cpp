@@ -17,6 +17,7 @@
 #include "DovPacket.h"
 #include "DovRateTable.h"
 #include "DovSessionExchange.h"
+#include "DovStreamWatch.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -44,20 +45,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QComboBox>
 #include <QDebug>
-#include <QDialog>
 #include <QDockWidget>
 #include <QEvent>
 #include <QFile>
-#include <QGridLayout>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -129,7 +126,7 @@ bool SensorWindow::bWriteLaserPower(int tenthsMilliwatt)
 {
     PropertyAccess tree(this);
     const bool on = tenthsMilliwatt != 0;
-    if (m_oHardwareVariant == QLatin1String("1")) {
+    if (m_oIdentity.bVariantOne()) {
         const int exposure = tree.nValue(QStringLiteral("MaxExposureTime"), -1);
         if (exposure >= 0 && exposure <= 4)
             bWriteRegulator(on ? 1 : 0);
@@ -144,7 +141,7 @@ bool SensorWindow::bWriteLaserPower(int tenthsMilliwatt)
 
 bool SensorWindow::bReadMaxExposureTime()
 {
-    if (m_oHardwareVariant != QLatin1String("1"))
+    if (!m_oIdentity.bVariantOne())
         return true;
     TreeHandlingGuard quiet(this);
     nGetMeasuringFrequency();
@@ -319,7 +316,7 @@ void SensorWindow::enableManualSensorConfig(bool enable)
         ids = QStringList{QStringLiteral("Laser"), QStringLiteral("Frequency"), QStringLiteral("Algorithm")};
     else if (m_eModel == DovModel::Tesk)
         ids = QStringList{QStringLiteral("Laser"),
-               m_oHardwareVariant == QLatin1String("1") ? QStringLiteral("MeasuringRateRuna")
+               m_oIdentity.bVariantOne() ? QStringLiteral("MeasuringRateRuna")
                                                         : QStringLiteral("MeasuringRateRuno"),
                QStringLiteral("EvaluationMethod")};
     for (const QString& id : ids)
@@ -339,12 +336,13 @@ void SensorWindow::vWindowClosing()
         m_poReadAllTimer->stop();
     // A poll in flight ends without a successor (the session's polls have ended).
     m_bStatusChecking = false;
-    m_poWatchdog->stop();
+    m_poStream->vStop();
 }
 
 void SensorWindow::vUpdateTitle()
 {
-    const QString name = m_oProductName.isEmpty() ? QString::fromStdString(sensor().name()) : m_oProductName;
+    const QString product = m_oIdentity.productName();
+    const QString name = product.isEmpty() ? QString::fromStdString(sensor().name()) : product;
     const QString title = name + QStringLiteral(" (") + m_poIpEdit->text() + QLatin1Char(')');
     setWindowTitle(title);
     if (poRootProperty())

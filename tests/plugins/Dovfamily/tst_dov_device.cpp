@@ -1,4 +1,5 @@
 #include "tst_dov_device.h"
+#include "DovTolkLimits.h"
 
 #include "TestFolder.h"
 
@@ -57,12 +58,12 @@ void TestDovDevice::teskConnectsAndReadsAll()
     QCOMPARE(bench.registrations.first().nBaudRate, 115200);
 
     // Identified from the peak packet.
-    QCOMPARE(window->productName(), QStringLiteral("TESK1/50"));
-    QCOMPARE(window->hardwareVariant(), QStringLiteral("1"));
-    QCOMPARE(window->firmwareMajor(), 5);
-    QCOMPARE(window->firmwareMinor(), 3);
-    QCOMPARE(window->firmwarePatch(), 1);
-    QVERIFY(window->extendedNetwork());
+    QCOMPARE(window->identity().productName(), QStringLiteral("TESK1/50"));
+    QCOMPARE(window->identity().hardwareVariant(), QStringLiteral("1"));
+    QCOMPARE(window->identity().firmwareMajor(), 5);
+    QCOMPARE(window->identity().firmwareMinor(), 3);
+    QCOMPARE(window->identity().firmwarePatch(), 1);
+    QVERIFY(window->identity().bExtendedNetwork());
     QCOMPARE(value(window, "Firmware").toString(), QStringLiteral("V5.3.1"));
     QVERIFY(window->windowTitle().startsWith(QStringLiteral("TESK1/50 (") + bench.address));
     QVERIFY(bench.process.bWaitForLine(kLastReadAll, 5000));
@@ -147,7 +148,7 @@ void TestDovDevice::teskIdentification()
     QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {"--firmware", firmware, "--product", product}));
     SensorWindow* window = bench.window();
     QVERIFY(connectSensorToPc(window, bench.address));
-    QCOMPARE(window->extendedNetwork(), extended);
+    QCOMPARE(window->identity().bExtendedNetwork(), extended);
     for (const QString& id : visible)
         QVERIFY2(shown(window, id.toLatin1().constData()), qPrintable(id + " should be shown"));
     for (const QString& id : hidden)
@@ -227,8 +228,8 @@ void TestDovDevice::tolkWriters()
     QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tolk.json")));
     SensorWindow* window = bench.window("Tolk");
     QVERIFY(connectSensorToPc(window, bench.address));
-    QVERIFY(window->bWriteTolkLimit(QStringLiteral("MinValue"), 5000));
-    QVERIFY(window->bWriteTolkLimit(QStringLiteral("MaxValue"), 10000));
+    QVERIFY(window->tolkLimits()->bWrite(QStringLiteral("MinValue"), 5000));
+    QVERIFY(window->tolkLimits()->bWrite(QStringLiteral("MaxValue"), 10000));
     QVERIFY(window->bWriteTolkRate(3));
     QVERIFY(window->bWriteTolkRate(0));  // entry 0 sends nothing
     QVERIFY2(bench.process.bWaitForLine(QStringLiteral("REQ \"+\\x0a\""), 5000), qPrintable(bench.requests().join(" | ")));

@@ -1,4 +1,5 @@
 #include "tst_dov_device.h"
+#include "DovStreamWatch.h"
 
 void TestDovDevice::switchingOutputsEndAsTheLastPacket_data()
 {
@@ -121,14 +122,14 @@ void TestDovDevice::streamWatchdogGivesUp()
     const int stopsBefore = bench.requests().count(QStringLiteral("get /measure_stop "));
     QElapsedTimer silent;
     window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(0);
-    QVERIFY(window->streamWatchdog()->isActive());
+    QVERIFY(window->stream()->watchdog()->isActive());
     silent.start();
     QTRY_VERIFY_WITH_TIMEOUT(!prompts.requests.isEmpty(), 25000);
     const qint64 warnedAfter = silent.elapsed();
     Utils::Platform::Pause::setTimeScale(scale);
     QVERIFY2(warnedAfter >= 12000 && warnedAfter <= 14000, qPrintable(QString::number(warnedAfter)));
     QVERIFY(!window->isSensorConnected());
-    QCOMPARE(window->nWatchdogRestarts(), SensorWindow::kWatchdogRestarts);
+    QCOMPARE(window->stream()->nWatchdogRestarts(), SensorWindow::kWatchdogRestarts);
     QCOMPARE(prompts.requests.size(), 1);
     QCOMPARE(prompts.requests.first().text,
              QStringLiteral("The sensor did not respond, please make sure it is properly connected."));
@@ -203,7 +204,7 @@ void TestDovDevice::garbageStreamGoesOffline()
     QVERIFY2(starts() <= 1 + 2 * SensorWindow::kWatchdogRestarts, qPrintable(QString::number(starts())));
     // Nothing is left running that could restart it or say so again.
     QVERIFY(!window->bStatusChecking());
-    QVERIFY(!window->streamWatchdog()->isActive());
+    QVERIFY(!window->stream()->watchdog()->isActive());
 }
 
 void TestDovDevice::garbageStreamGoesOffline_data()
@@ -223,15 +224,15 @@ void TestDovDevice::restartedStreamDropsWhatWasBuffered()
     QVERIFY(connectSensorToPc(window, bench.address));
     window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(0);
     Morlix::CommunicationInterface* channel = window->poChannel();
-    QVERIFY(channel && window->streamWatchdog()->isActive());
+    QVERIFY(channel && window->stream()->watchdog()->isActive());
     QByteArray packet = DovPackets::oContinuous(100);
     DovPackets::vPut(packet, 66, 25);  // the measuring range 25 .. 75
     DovPackets::vPut(packet, 68, 50);
     const qint64 before = window->liveData()->nPackets();
     emit channel->emitReceivedDataNoQuery(packet.left(498), QDateTime::currentMSecsSinceEpoch());
     QCOMPARE(window->liveData()->nPackets(), before);
-    QCOMPARE(window->nWatchdogRestarts(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(window->nWatchdogRestarts() > 0, 10000);
+    QCOMPARE(window->stream()->nWatchdogRestarts(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(window->stream()->nWatchdogRestarts() > 0, 10000);
     emit channel->emitReceivedDataNoQuery(packet.mid(498), QDateTime::currentMSecsSinceEpoch());
     QCOMPARE(window->liveData()->nPackets(), before);
     // A whole packet of the new stream is taken.
@@ -348,7 +349,7 @@ void TestDovDevice::olderSensorReaders()
     window->enableTreeDataHandling(true);
     QVERIFY(connectSensorToPc(window, bench.address));
     QVERIFY(bench.process.bWaitForLine(kLastReadAll, 5000));
-    QCOMPARE(window->hardwareVariant(), QStringLiteral("0"));
+    QCOMPARE(window->identity().hardwareVariant(), QStringLiteral("0"));
     // 32767 of 65535 over 200 mm is 99.998 mm, above the largest offset (45 % of the range).
     QCOMPARE(value(window, "AnalogOffset").toDouble(), 90.0);
     QCOMPARE(value(window, "AnalogMode").toInt(), 1);        // mode 11

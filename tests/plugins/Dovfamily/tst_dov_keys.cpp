@@ -129,7 +129,7 @@ void TestDovKeys::readersOfTheReadAll()
     SensorWindow* window = sensor->window();
     const int before = sensor->requests().size();
     window->readAction()->trigger();
-    for (const DovReader& reader : DovReaders::oReadAll(window->hardwareVariant(), window->extendedNetwork())) {
+    for (const DovReader& reader : DovReaders::oReadAll(window->identity().hardwareVariant(), window->identity().bExtendedNetwork())) {
         const QString request = QString::fromStdString(reader.oRequest);
         if (!request.isEmpty())
             QTRY_VERIFY2(sensor->requests().mid(before).contains(request), qPrintable(request));

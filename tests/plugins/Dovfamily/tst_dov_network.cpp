@@ -143,7 +143,7 @@ void TestDovNetwork::changedSettingsWritten()
     QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {QStringLiteral("--firmware"), QStringLiteral("V4.2.0")}));
     SensorWindow* window = bench.window();
     QVERIFY(bench.bConnectSensorToPc(window));
-    QVERIFY(!window->extendedNetwork());
+    QVERIFY(!window->identity().bExtendedNetwork());
     const int before = bench.requests().size();
     PromptScript prompts;
     QVERIFY(window->networkSettings()->bApply(bench.address, "255.255.255.0", "192.168.0.1", bench.address,

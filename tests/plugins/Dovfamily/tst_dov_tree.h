@@ -10,6 +10,7 @@
 #include "DovDispatcher.h"
 #include "DovReaders.h"
 #include "DovTreeWriter.h"
+#include "DovBusyOverlay.h"
 #include "DovChart.h"
 #include "DovLiveData.h"
 #include "DovMeasurement.h"
@@ -111,11 +112,11 @@ inline void setSwitchingOutput(SensorWindow* window, int n, int teach, double po
 // `overlay` a long overlay stays up meanwhile (as while the pin function goes out in a batch).
 inline bool bRequestWaiters(SensorWindow* window, bool overlay)
 {
-    window->vShowOverlay(true, 1);
-    if (!QTest::qWaitFor([window] { return window->bShowsRequestWaiter(); }, 5000))
+    window->overlay()->vShow(1);
+    if (!QTest::qWaitFor([window] { return window->overlay()->bShowsRequestWaiter(); }, 5000))
         return false;
     if (overlay)
-        window->vShowOverlay(true, 100000);
+        window->overlay()->vShow(100000);
     return true;
 }
 

@@ -115,7 +115,7 @@ void TestDovTree::pinFunctionBringsItsOutputToTheChart()
     }
     QCOMPARE(window->chartPanel()->outputCombo()->currentIndex(), selected);
     if (overlay)
-        window->vShowOverlay(false);
+        window->overlay()->vHide();
 }
 
 void TestDovTree::pinFunctionShowsOrHidesTheMarks_data()
@@ -165,7 +165,7 @@ void TestDovTree::pinFunctionShowsOrHidesTheMarks()
     QCOMPARE(marks->getUpperMark(), to == 0 ? 20.0 : 10000.0);
     QCOMPARE(window->treeWriter()->oMarks(output).dMaximum, to == 0 ? 20.0 : 10000.0);
     if (overlay)
-        window->vShowOverlay(false);
+        window->overlay()->vHide();
 }
 
 void TestDovTree::readersLeaveTheTreeAsTheyFoundIt_data()
