@@ -153,7 +153,7 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     m_poSession->vSetViewSteps(std::move(steps));
     // The send delay is the session's (poSendDelayTimer()): it holds every edit of the tree, asks
     // the family's rules once at the delay's end and then writes the edits itself; the rules after
-    // their write follow, the polls still paused.
+    // their write follow, the polls paused by the session throughout.
     DeviceSession::EditRules edits;
     edits.fWait = [this]() { return bEditsWait(); };
     edits.fBefore = [this](const QList<QPair<QString, QVariant>>& taken) {
@@ -161,7 +161,6 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
         if (!bBeforeSendingEdits(changes))
             return false;
         m_oSending = changes;
-        m_poSession->vPausePolls();
         return true;
     };
     edits.fAfter = [this](const QList<QPair<QString, QVariant>>&) {
@@ -169,7 +168,6 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
         m_oSending.clear();
         if (poChannel() && isOnline())
             vAfterPendingWrites(changes);
-        m_poSession->vResumePolls();
     };
     m_poSession->vSetEditRules(std::move(edits));
     // The factory reset's question in the texts of the form's context ("SensorWindow"), where their

@@ -181,7 +181,10 @@ void DeviceSession::vSendPending()
     const QList<QPair<QString, QVariant>> pending = oTakeEdits();
     if (m_oEditRules.fBefore && !m_oEditRules.fBefore(pending))
         return;
-    // The writes may run nested event loops: a window closed meanwhile takes the session.
+    // The polls stay paused from the rules before the write through the rules after it, so that no
+    // poll's answer lands between the write and what the view makes of it. The writes may run
+    // nested event loops: a window closed meanwhile takes the session (the pause holds a guard).
+    PollPause paused(this);
     const QPointer<DeviceSession> self(this);
     bSendEdits(pending);
     if (self && m_oEditRules.fAfter)
