@@ -237,6 +237,9 @@ QtBrowserItem* QtAbstractPropertyBrowser::createItem(QtProperty* property, QtBro
 
     QtBrowserItem* previous = nullptr;
     const QList<QtProperty*> children = property->subProperties();
+    // The item's own list of children gets its room once instead of growing child by child.
+    if (!children.isEmpty())
+        item->m_oChildren.reserve(children.size());
     for (QtProperty* child : children)
         previous = createItem(child, item, previous);
     subtreeInserted(item);

@@ -2,6 +2,7 @@
 
 #include "morlix/SensorBasic.h"
 #include "morlix/XmlNesting.h"
+#include "plugins/framework/catalogue/CatalogueParseMemory.h"
 #include "plugins/framework/catalogue/PluginName.h"
 
 #include <QCoreApplication>
@@ -113,6 +114,7 @@ bool readCatalogueHead(const QString& path, pt::ptree& tree, ListEntries entries
     };
     try {
         rx::xml_document<char> document;
+        document.set_allocator(&CatalogueParseMemory::pvAllocate, &CatalogueParseMemory::vFree);
         document.parse<rx::parse_normalize_whitespace | rx::parse_trim_whitespace>(buffer);
         for (rx::xml_node<char>* top = document.first_node(); top; top = top->next_sibling()) {
             if (!named(top, "document"))
