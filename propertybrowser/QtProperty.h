@@ -38,6 +38,10 @@ public:
     QString statusTip() const;
     QString whatsThis() const;
     QString propertyId() const;
+    // The same two without a copy, for walks over the whole tree (valid while the property
+    // lives and is not changed).
+    const QList<QtProperty*>& subPropertyList() const { return m_oSubProperties; }
+    const QString& propertyIdRef() const { return m_oId; }
     bool isEnabled() const;
     bool isModified() const;
 

@@ -37,7 +37,7 @@ bool bPlainText(const QString& pattern, std::string* text)
 AnswerMatcher::AnswerMatcher(const std::string& pattern)
     : m_eKind(Kind::Expression)
 {
-    if (pattern.empty() || pattern == ".*") {
+    if (bAnything(pattern)) {
         m_eKind = Kind::Anything;
         return;
     }

@@ -40,6 +40,8 @@ public:
     void vSetFraming(int lengthAt, int overhead, std::size_t maxFrame, const std::string& endMark = std::string());
 
     bool bMatchesAnything() const { return m_eKind == Kind::Anything; }
+    // Whether a matcher of pattern would match anything.
+    static bool bAnything(const std::string& pattern) { return pattern.empty() || pattern == ".*"; }
     bool bIsPlainText() const { return m_eKind == Kind::PlainText; }
 
 private:

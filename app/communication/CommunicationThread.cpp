@@ -83,7 +83,11 @@ public:
     // Worker only: the matcher for `pattern` with the given framing.
     AnswerMatcher& oMatcher(const std::string& pattern, int lengthAt, int overhead, const std::string& endMark)
     {
-        if (!m_poMatcher || m_oMatcherPattern != pattern) {
+        // An empty pattern and ".*" both take any answer: a read-all that alternates the two
+        // (each request "anything", each fetch no pattern) keeps one matcher for both.
+        const bool same = m_poMatcher
+            && (m_oMatcherPattern == pattern || (m_poMatcher->bMatchesAnything() && AnswerMatcher::bAnything(pattern)));
+        if (!same) {
             m_poMatcher = std::make_unique<AnswerMatcher>(pattern);
             m_oMatcherPattern = pattern;
         }

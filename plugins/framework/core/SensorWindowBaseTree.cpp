@@ -107,6 +107,18 @@ QString oShownDefault(const SensorWindowBase::Tree& node, const SensorWindowBase
     return value;
 }
 
+// The first property of id below parent, depth first.
+QtProperty* poFindIn(const QtProperty* parent, QLatin1String id)
+{
+    for (QtProperty* child : parent->subPropertyList()) {
+        if (child->propertyIdRef() == id)
+            return child;
+        if (QtProperty* found = poFindIn(child, id))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -608,14 +620,9 @@ QtProperty* SensorWindowBase::poFindSubProperty(QtProperty* parent, const std::s
 {
     if (!parent)
         return nullptr;
-    const QLatin1String wanted(id.data(), int(id.size()));
-    for (QtProperty* child : parent->subProperties()) {
-        if (child->propertyId() == wanted)
-            return child;
-        if (QtProperty* found = poFindSubProperty(child, id))
-            return found;
-    }
-    return nullptr;
+    // Every read and write looks its property up here: the walk copies neither the lists of
+    // sub-properties nor the identifiers.
+    return poFindIn(parent, QLatin1String(id.data(), int(id.size())));
 }
 
 void SensorWindowBase::vSetPropertyVisible(QString id, bool visible)
@@ -624,8 +631,12 @@ void SensorWindowBase::vSetPropertyVisible(QString id, bool visible)
     QtProperty* property = poFindSubProperty(d->poRootProperty, id.toLatin1().toStdString());
     if (!property || !d->poPropertyBrowser)
         return;
-    for (QtBrowserItem* item : d->poPropertyBrowser->topLevelItems())
-        vSetBrowserItemVisible(item, property, visible);
+    // Every row of the property below the top level (the browser knows them: no walk over the
+    // whole tree for each value read).
+    for (QtBrowserItem* item : d->poPropertyBrowser->items(property)) {
+        if (item->parent())
+            d->poPropertyBrowser->setItemVisible(item, visible);
+    }
 }
 
 void SensorWindowBase::vSetBrowserItemVisible(QtBrowserItem* item, QtProperty* property, bool visible)
