@@ -375,6 +375,29 @@ void SensorWindowBase::vConnectThrough(DeviceSession* session, std::function<voi
     session->vSetViewSteps(std::move(steps));
 }
 
+void SensorWindowBase::vHoldEditsInSession()
+{
+    m_bSessionHoldsEdits = m_poSession != nullptr;
+}
+
+void SensorWindowBase::vNoteSessionEdit(QtProperty* property)
+{
+    m_oSessionEdited.insert(property->propertyId(), property);
+}
+
+QList<QPair<QtProperty*, QVariant>> SensorWindowBase::oSessionChanges(const QList<QPair<QString, QVariant>>& edits)
+{
+    QList<QPair<QtProperty*, QVariant>> changes;
+    for (const auto& edit : edits) {
+        QtProperty* property = m_oSessionEdited.take(edit.first);
+        if (!property)
+            property = PropertyAccess(this).poProperty(edit.first);
+        if (property)
+            changes.append(qMakePair(property, edit.second));
+    }
+    return changes;
+}
+
 bool SensorWindowBase::bFindChosenDevice()
 {
     QPointer<SensorWindowBase> self(this);
@@ -595,6 +618,8 @@ void SensorWindowBase::sendDelayValue()
 
 QList<QPair<QtProperty*, QVariant>> SensorWindowBase::oTakePendingChanges()
 {
+    if (m_bSessionHoldsEdits)
+        return oSessionChanges(m_poSession->oTakeEdits());
     QList<QPair<QtProperty*, QVariant>> changes;
     changes.swap(m_oPendingChanges);
     return changes;
@@ -602,6 +627,8 @@ QList<QPair<QtProperty*, QVariant>> SensorWindowBase::oTakePendingChanges()
 
 bool SensorWindowBase::bChangePending(const QString& id) const
 {
+    if (m_bSessionHoldsEdits)
+        return m_poSession->bEditPending(id);
     for (const QPair<QtProperty*, QVariant>& change : m_oPendingChanges) {
         if (change.first && change.first->propertyId() == id)
             return true;
@@ -618,6 +645,12 @@ void SensorWindowBase::prepareForDelayChange(QtProperty* property, const QVarian
         return;
     m_poData->poCurrentProperty = property;
     m_poData->oCurrentValue = value;
+    if (m_bSessionHoldsEdits) {
+        // The session keeps each id's last value and starts the send delay.
+        vNoteSessionEdit(property);
+        m_poSession->vEdit(property->propertyId(), value);
+        return;
+    }
     // Several properties edited within the delay are all written, each with its last value.
     auto pending = std::find_if(m_oPendingChanges.begin(), m_oPendingChanges.end(),
                                 [property](const QPair<QtProperty*, QVariant>& change) { return change.first == property; });

@@ -396,6 +396,16 @@ protected:
     // data on, unless the family's transfer switched it or its liveRule says no.
     void vConnectThrough(DeviceSession* session, std::function<void()> resetReadAll = {},
                          std::function<bool()> liveRule = {});
+    // From now on the session the window connects through holds the edits of the tree: each one
+    // goes to it (DeviceSession::vEdit, which starts its send delay), oTakePendingChanges() and
+    // bChangePending() are its, and the end of the delay is the session's (the family's rules are
+    // its DeviceSession::EditRules).
+    void vHoldEditsInSession();
+    // An edit of property handed to a session (the window's, or one the family keeps itself),
+    // and the session's edits (DeviceSession::oTakeEdits(), or as its EditRules see them) as
+    // changes of the tree: each id with the property that was edited, in their order.
+    void vNoteSessionEdit(QtProperty* property);
+    QList<QPair<QtProperty*, QVariant>> oSessionChanges(const QList<QPair<QString, QVariant>>& edits);
 
     // What a family or a test changes of the window's catalogue state before the tree is built
     // (the entry read from a family catalogue of its own, a document or categories of its own).
@@ -455,6 +465,9 @@ private:
     // The window's requests on its channel and their waits (a child of the window).
     ChannelSender* m_poSender = nullptr;
     QList<QPair<QtProperty*, QVariant>> m_oPendingChanges;
+    // The session holds the edits (vHoldEditsInSession()); the property of each id edited.
+    bool m_bSessionHoldsEdits = false;
+    QHash<QString, QtProperty*> m_oSessionEdited;
     // The window's own send-delay timer (a child of it), which counts the edits of a window whose
     // poSendDelayTimer() names no other.
     QTimer* m_poSendDelay = nullptr;

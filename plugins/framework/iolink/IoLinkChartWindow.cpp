@@ -157,7 +157,7 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     DeviceSession::EditRules edits;
     edits.fWait = [this]() { return bEditsWait(); };
     edits.fBefore = [this](const QList<QPair<QString, QVariant>>& taken) {
-        const Changes changes = oTakenChanges(taken);
+        const Changes changes = oSessionChanges(taken);
         if (!bBeforeSendingEdits(changes))
             return false;
         m_oSending = changes;

@@ -668,10 +668,6 @@ private:
     QStringList m_oWriteProblems;
     // The edits of the send delay being written: the tree's properties of the session's ids.
     Changes m_oSending;
-    // The property each id the session holds an edit of was edited in.
-    QHash<QString, QtProperty*> m_oEditedProperties;
-    // The tree's properties of edits the session has taken out (each where it was edited).
-    Changes oTakenChanges(const QList<QPair<QString, QVariant>>& edits);
     // The pacing of the device command the session runs (the family's, see bRunDeviceCommand).
     IoLinkDeviceCommand::Pacing m_oCommandPacing;
     bool m_bCollectWriteProblems = false;

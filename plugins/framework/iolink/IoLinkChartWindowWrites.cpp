@@ -74,7 +74,7 @@ void IoLinkChartWindow::prepareForDelayChange(QtProperty* property, const QVaria
     vSetCurrentEdit(property, value);
     // The session holds the edit (several properties edited within the delay are all written,
     // each with its last value) and starts the send delay.
-    m_oEditedProperties.insert(property->propertyId(), property);
+    vNoteSessionEdit(property);
     m_poSession->vEdit(property->propertyId(), value);
     if (!isOnline())
         vApplyOfflineEditRules(property);
@@ -89,20 +89,7 @@ IoLinkChartWindow::Changes IoLinkChartWindow::oTakePendingChanges()
 {
     if (!m_poSession)
         return ChartSensorWindow::oTakePendingChanges();
-    return oTakenChanges(m_poSession->oTakeEdits());
-}
-
-IoLinkChartWindow::Changes IoLinkChartWindow::oTakenChanges(const QList<QPair<QString, QVariant>>& edits)
-{
-    Changes changes;
-    for (const auto& edit : edits) {
-        QtProperty* property = m_oEditedProperties.take(edit.first);
-        if (!property)
-            property = PropertyAccess(this).poProperty(edit.first);
-        if (property)
-            changes.append(qMakePair(property, edit.second));
-    }
-    return changes;
+    return oSessionChanges(m_poSession->oTakeEdits());
 }
 
 bool IoLinkChartWindow::bChangePending(const QString& id) const
