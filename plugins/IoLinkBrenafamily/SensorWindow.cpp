@@ -136,11 +136,17 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
                                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
                == QMessageBox::Ok;
     });
-    // The send delay is the session's: its end is the window's, which hands the edits to the
-    // session; the curtain's write of each (its read-backs, its password rules) and the rules after
-    // it are the exchange's write.
-    m_poSession->vSetSendDelayStep([this]() { sendDelayValue(); });
     vConnectThrough(m_poSession, [this]() { vReadBackAfterReset(); });
+    // The send delay is the session's, and so are the edits of the tree: at its end the edits go
+    // out after a pause of 100 ms (the curtain's write of each, its read-backs and password rules,
+    // is the exchange's write), then the status is queried; the polls rest throughout, and the
+    // edit's wait cursor ends with the send. Other work running does not hold the edits back.
+    vHoldEditsInSession();
+    DeviceSession::EditRules edits;
+    edits.fWait = []() { return false; };
+    edits.fBefore = [this](const QList<QPair<QString, QVariant>>&) { return bBeforeSendingEdits(); };
+    edits.fAfter = [this](const QList<QPair<QString, QVariant>>&) { vAfterSendingEdits(); };
+    m_poSession->vSetEditRules(std::move(edits));
     ui->setupUi(this);
     setWindowFlags(Qt::Widget);
     m_nBeamCount = BrenaRules::nDefaultBeamCount(QString::fromStdString(this->sensor().name()));

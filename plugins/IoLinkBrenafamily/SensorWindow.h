@@ -88,10 +88,12 @@ signals:
 
 public:
     // The send delay is the session's: its timer (DeviceSession::poSendDelayTimer, owned by the
-    // session) counts every edit of the tree, and its end is sendDelayValue().
+    // session) counts every edit of the tree, which the session holds, and its end is the
+    // session's (DeviceSession::vSendPending, the window's rules around it).
     QTimer* poSendDelayTimer() const override;
 
 public slots:
+    // The end of the send delay now (DeviceSession::vSendPending).
     void sendDelayValue() override;
     void actionConnectSensor(int state) override;
     void textEdited(QString text) override;
@@ -168,6 +170,10 @@ protected:
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
 
 private:
+    // The rules around the edits of the send delay (DeviceSession::EditRules): before their write
+    // the pause of 100 ms (true when the curtain is still connected then), after it the status.
+    bool bBeforeSendingEdits();
+    void vAfterSendingEdits();
     // IoLinkParameters::FrameHost
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     bool bReadParameter(const QString& id) override { return bReadParameter(id, true); }
@@ -260,6 +266,9 @@ private:
     QTimer m_oTeachValuesTimer;
     // The wait cursor from an edit until its write has ended.
     std::unique_ptr<BusyCursor> m_poEditCursor;
+    // The cursor of the edits being sent, from the session's rules before their write to its
+    // rules after it.
+    std::unique_ptr<BusyCursor> m_poSendCursor;
     std::unique_ptr<IoLinkSessionExchange> m_poSessionExchange;
     std::unique_ptr<WindowSessionView> m_poSessionView;
     DeviceSession* m_poSession = nullptr;

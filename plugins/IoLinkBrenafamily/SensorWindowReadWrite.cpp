@@ -232,18 +232,28 @@ QTimer* SensorWindow::poSendDelayTimer() const
 
 void SensorWindow::sendDelayValue()
 {
-    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
-    // Whatever happens below, the edit's wait cursor ends with this send.
-    const std::unique_ptr<BusyCursor> cursor(std::move(m_poEditCursor));
-    DeviceSession::PollPause paused(poSession());
-    Pause::sleep(100);
-    if (!isOnline())
-        return;
-    QList<QPair<QString, QVariant>> edits;
-    for (const auto& change : changes)
-        edits.append(qMakePair(change.first->propertyId(), change.second));
-    if (poSession()->bSendEdits(edits))
+    m_poSession->vSendPending();
+}
+
+bool SensorWindow::bBeforeSendingEdits()
+{
+    // Whatever happens to the edits, the edit's wait cursor ends with this send.
+    m_poSendCursor = std::move(m_poEditCursor);
+    {
+        DeviceSession::PollPause paused(poSession());
+        Pause::sleep(100);
+    }
+    if (isOnline())
+        return true;
+    m_poSendCursor.reset();
+    return false;
+}
+
+void SensorWindow::vAfterSendingEdits()
+{
+    if (poSession()->bOnline())
         queryStatusDataSimple();
+    m_poSendCursor.reset();
 }
 
 SessionExchange::Reply SensorWindow::oWriteEdit(const QString& id, const QVariant& value)

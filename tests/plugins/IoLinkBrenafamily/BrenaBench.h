@@ -70,6 +70,15 @@ struct Bench : SensorWindowBench<DeviceWindow>
         window->actionConnectSensor(2);
         return window->isOnline();
     }
+    // Started, connected and shown for the user's hands on its tree; true when it is all three.
+    bool bShownConnected()
+    {
+        if (!bStart() || !bConnect())
+            return false;
+        window->resize(1200, 900);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
     // The user picks the simulator's port in the closed port selection with the arrow key and
     // answers the direction dialog with "Sensor -> PC"; true when the window is online after it.
     bool bPickPort()

@@ -294,6 +294,85 @@ void TestBrenaDevice::enumerationEditWritesOnce()
     QVERIFY(!QApplication::overrideCursor());
 }
 
+// An edit the user makes in the tree's own editor (a number typed, a choice picked): nothing goes
+// out during the send delay; at its end the one write with its result and the fetch of its answer,
+// then the value read back where the curtain reads it back, then the status poll's frame before
+// any other; the wait cursor ends with the send and nothing is said.
+namespace {
+// Whether a timer it watches has run out, seen as the timer's own event comes (before the slots
+// of its timeout).
+struct DelayEnd : QObject
+{
+    bool bEnded = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        bEnded = bEnded || event->type() == QEvent::Timer;
+        return false;
+    }
+};
+} // namespace
+
+void TestBrenaDevice::typedEditWrittenAfterThePauseThenTheStatus_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("number typed") << "ResponseDelay" << "5" << -1 << "07 24 79 00 00 00 05" << "";
+    QTest::newRow("choice picked") << "Wiederanlaufsperre" << "" << 1 << "06 24 40 00 00 01" << "05 26 50 00 00";
+}
+
+void TestBrenaDevice::typedEditWrittenAfterThePauseThenTheStatus()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, typed);
+    QFETCH(int, entry);
+    QFETCH(QString, write);
+    QFETCH(QString, readBack);
+    PromptRecorder prompts;
+    Bench bench;
+    QVERIFY(bench.bShownConnected());
+    // Whether the send delay's timer has run out (seen before its end is taken).
+    DelayEnd delayEnd;
+    bench.window->poSendDelayTimer()->installEventFilter(&delayEnd);
+    TreeHands hands = TreeHands::of(bench.window.get());
+    const int before = bench.received().size();
+    if (entry < 0) {
+        QVERIFY2(hands.type(id, typed), qPrintable(hands.problem()));
+    } else {
+        QtProperty* property = hands.property(id);
+        QVERIFY2(property, qPrintable(hands.problem()));
+        QVERIFY2(hands.pick(id, bench.window->poEnumManager()->enumNames(property).value(entry)),
+                 qPrintable(hands.problem()));
+    }
+    const auto writes = [&]() { return withoutCheck(bench.received().mid(before), "24"); };
+    // Nothing goes out before the send delay's end.
+    QVERIFY(delayEnd.bEnded || writes().isEmpty());
+    QVERIFY(Bench::bRunUntil([&] { return !writes().isEmpty(); }, 10000));
+    QVERIFY(delayEnd.bEnded);
+    const QString poll =
+        QString::fromLatin1(QByteArray::fromStdString(CorvelSensorPlugin::Core::IoLinkExchange::oPollFrame()).toHex(' ').toUpper());
+    // The frames from the write on.
+    const auto fromWrite = [&]() {
+        const QStringList after = bench.received().mid(before);
+        return after.mid(after.indexOf(withCommand(after, "24").first()));
+    };
+    QVERIFY(Bench::bRunUntil([&] { return fromWrite().contains(poll) && !QApplication::overrideCursor(); }, 10000));
+    QCOMPARE(writes(), QStringList{write});
+    const QStringList sent = fromWrite();
+    QCOMPARE(sent.mid(1, 2), QStringList({"02 52 25", "02 73 27"}));
+    // Then the value read back where the curtain reads it back, and the status query: the polls
+    // rest until it has gone out.
+    const QStringList rest = sent.mid(3);
+    const QStringList beforePoll = rest.mid(0, rest.indexOf(poll));
+    QCOMPARE(withoutCheck(beforePoll, "26").contains(readBack), !readBack.isEmpty());
+    if (readBack.isEmpty())
+        QVERIFY2(beforePoll.isEmpty(), qPrintable(rest.join(QLatin1Char('|'))));
+    QCOMPARE(prompts.requests.size(), 0);
+    QVERIFY(bench.window->isOnline());
+}
+
 // The number written for a value: scaled, counted from 1, the simple Tolvo's gap in the
 // signal output; a value the scale does not take exactly is refused unsent.
 void TestBrenaDevice::writeConversions_data()
@@ -523,11 +602,7 @@ void TestBrenaDevice::passwordTypedIntoTheTree()
     QFETCH(QString, write);
     PromptRecorder prompts;
     Bench bench;
-    QVERIFY(bench.bStart());
-    QVERIFY(bench.bConnect());
-    bench.window->resize(1200, 900);
-    bench.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+    QVERIFY(bench.bShownConnected());
     const int writesBefore = withCommand(bench.received(), "24").size();
     TreeHands hands = TreeHands::of(bench.window.get());
     auto* editor = qobject_cast<QLineEdit*>(hands.open(QStringLiteral("PasswordEntry")));

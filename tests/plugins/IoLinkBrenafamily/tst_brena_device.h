@@ -14,6 +14,7 @@
 #include "SanitizedDeadline.h"
 #include "TestFiles.h"
 #include "TreeHands.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/assistant/ButtonsComponent.h"
 #include "utils/assistant/SwitchComponent.h"
@@ -82,6 +83,8 @@ private slots:
     void silentMasterIsProbedFiveTimes();
     void enumerationEditWritesOnce_data();
     void enumerationEditWritesOnce();
+    void typedEditWrittenAfterThePauseThenTheStatus_data();
+    void typedEditWrittenAfterThePauseThenTheStatus();
     void writeConversions_data();
     void writeConversions();
     void refusedWriteIsReportedAndReadBack();
