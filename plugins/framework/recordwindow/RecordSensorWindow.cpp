@@ -144,14 +144,21 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
                                 "the proper sensor")
                            : QString();
     });
-    // The send delay is the session's: every edit of the tree starts its timer, and its end is the
-    // window's (the edits into the record, in the mode of the checked action), whose write of the
-    // whole record is the session's.
-    m_poSession->vSetSendDelayStep([this]() { sendDelayValue(); });
     vConnectThrough(m_poSession, [this]() {
         if (isOnline())
             vReloadParameterRecord();
     });
+    // The send delay is the session's, and so are the edits of the tree: at its end the window
+    // takes them (into the record, in the mode of the checked action), and the session writes the
+    // whole record (eWriteRecord); other work running does not hold them back.
+    vHoldEditsInSession();
+    DeviceSession::EditRules edits;
+    edits.fWait = []() { return false; };
+    edits.fBefore = [this](const QList<QPair<QString, QVariant>>& taken) {
+        vTakeEdits(oSessionChanges(taken));
+        return false;
+    };
+    m_poSession->vSetEditRules(std::move(edits));
 
     vSetTreePolicy(recordTreePolicy(family));
     m_poUi->setupUi(this);

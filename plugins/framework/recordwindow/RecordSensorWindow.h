@@ -154,13 +154,15 @@ public:
     void vEnableEditableProperties();
 
     // The send delay is the session's: its timer (DeviceSession::poSendDelayTimer, owned by the
-    // session) counts every edit of the tree, and its end is sendDelayValue().
+    // session) counts every edit of the tree, which the session holds, and its end is the
+    // session's (DeviceSession::vSendPending), whose rules before the write hand the edits to
+    // vTakeEdits().
     QTimer* poSendDelayTimer() const override;
 
 public slots:
     // The master's connection check on the window's channel.
     bool bCheckConnection() override;
-    // The write on change: the edits waiting for the send delay, in the mode of the checked action.
+    // The write on change now: the end of the send delay (DeviceSession::vSendPending).
     void sendDelayValue() override;
     // A chart mark moved: the switching point's mark (mark not 0) sets and writes the switching
     // point at once; any other mark writes nothing.
@@ -228,6 +230,10 @@ protected slots:
     virtual void signalWriteModeIcon() {}
 
 private:
+    // The edits at the end of the send delay, in the mode of the checked action: offline and in
+    // read mode they stay in the tree, outside temporary writing they are marked for the permanent
+    // write, otherwise they are patched into the record, which is written as a whole.
+    void vTakeEdits(const QList<QPair<QtProperty*, QVariant>>& changes);
     // Reads the image (again while short), patches it and writes it, as the session's write of
     // the whole record that carries ids; false when nothing was confirmed (the user has been told).
     bool bWriteRecord(const QStringList& ids, const std::function<bool(QByteArray*, QString*)>& patch);

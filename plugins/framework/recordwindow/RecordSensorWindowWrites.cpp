@@ -470,7 +470,11 @@ QTimer* RecordSensorWindow::poSendDelayTimer() const
 
 void RecordSensorWindow::sendDelayValue()
 {
-    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    m_poSession->vSendPending();
+}
+
+void RecordSensorWindow::vTakeEdits(const QList<QPair<QtProperty*, QVariant>>& changes)
+{
     if (changes.isEmpty())
         return;
     auto teachMode = [&changes]() {
