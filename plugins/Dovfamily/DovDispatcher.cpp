@@ -83,7 +83,9 @@ DovDispatcher::DovDispatcher(Hooks hooks, QObject* parent)
     timer->setSingleShot(true);
     timer->setInterval(Utils::Platform::Pause::scaled(kSettingsDelayMs));
     connect(timer, &QTimer::timeout, this, &DovDispatcher::vApplyPending);
-    m_oHooks.fSettingsDelay = [timer](bool start) { start ? timer->start() : timer->stop(); };
+    m_oHooks.fSettingsDelay = [timer](QtProperty* property, const QVariant&) {
+        property ? timer->start() : timer->stop();
+    };
 }
 
 DovDispatcher::Row DovDispatcher::oRow(const QString& id)
@@ -162,12 +164,12 @@ void DovDispatcher::vPark(QtProperty* property, const QVariant& value)
     m_poPending = property;
     m_oPendingValue = value;
     vHoldPollsWhileParked(true);
-    m_oHooks.fSettingsDelay(true);
+    m_oHooks.fSettingsDelay(property, value);
 }
 
 void DovDispatcher::vApplyPending()
 {
-    m_oHooks.fSettingsDelay(false);
+    m_oHooks.fSettingsDelay(nullptr, QVariant());
     QtProperty* property = m_poPending;
     m_poPending = nullptr;
     if (!property) {
@@ -193,7 +195,7 @@ void DovDispatcher::vApplyPending()
 
 void DovDispatcher::vDropPending()
 {
-    m_oHooks.fSettingsDelay(false);
+    m_oHooks.fSettingsDelay(nullptr, QVariant());
     m_poPending = nullptr;
     vHoldPollsWhileParked(false);
 }

@@ -56,9 +56,11 @@ public:
         // the device session writes all; the items it did not reach are not written. Empty: each
         // item's write at once.
         std::function<void(const QList<QtProperty*>&, const std::function<bool(QtProperty*)>& write)> fWriteAll;
-        // Starts (true) or stops (false) the settings delay, whose end applies the parked change
-        // (vApplyPending()), as the device session's send delay. Empty: a timer of the dispatcher.
-        std::function<void(bool)> fSettingsDelay;
+        // The parked change (property with value) held for the settings delay, which starts
+        // again; or, property null, none held any more and the delay stopped. The delay's end
+        // applies the parked change (vApplyPending()), as the device session's send delay ends
+        // with the edit it holds. Empty: a timer of the dispatcher.
+        std::function<void(QtProperty* property, const QVariant& value)> fSettingsDelay;
     };
 
     // The device session's send delay, which the window's session keeps as it comes.

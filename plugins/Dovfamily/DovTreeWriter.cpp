@@ -28,7 +28,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPointer>
-#include <QTimer>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -105,16 +104,24 @@ DovDispatcher* DovTreeWriter::poCreateDispatcher()
         m_poWindow->poSession()->bWriteAllThrough(
             ids, [&](const QString&, const QVariant&) { return written(write(items.at(next++))); });
     };
-    // A parked change waits on the session's send delay; its end applies the change.
-    hooks.fSettingsDelay = [this](bool start) {
-        QTimer* delay = m_poWindow->poSession()->poSendDelayTimer();
-        start ? delay->start() : delay->stop();
+    // The session holds the parked change as its one edit, and its send delay runs for it.
+    hooks.fSettingsDelay = [this](QtProperty* property, const QVariant& value) {
+        DeviceSession* session = m_poWindow->poSession();
+        session->vDropEdits();
+        if (property)
+            session->vEdit(property->propertyId(), value);
     };
     QPointer<DovDispatcher> dispatcher = new DovDispatcher(std::move(hooks), m_poWindow);
-    m_poWindow->poSession()->vSetSendDelayStep([dispatcher]() {
+    // The delay's end applies the parked change the dispatcher's way (the item's value as it
+    // stands then, sent as an edit above), whatever other work runs.
+    DeviceSession::EditRules edits;
+    edits.fWait = []() { return false; };
+    edits.fBefore = [dispatcher](const QList<QPair<QString, QVariant>>&) {
         if (dispatcher)
             dispatcher->vApplyPending();
-    });
+        return false;
+    };
+    m_poWindow->poSession()->vSetEditRules(std::move(edits));
     return dispatcher;
 }
 
