@@ -36,12 +36,7 @@ DeviceSession::DeviceSession(SessionExchange* exchange, SessionView* view, Sessi
     connect(m_poPollTimer, &QTimer::timeout, this, &DeviceSession::vPoll);
     m_poSendDelay->setSingleShot(true);
     m_poSendDelay->setInterval(Utils::Platform::Pause::scaled(policy.oWrite.nSendDelayMs));
-    connect(m_poSendDelay, &QTimer::timeout, this, [this]() {
-        if (m_fSendDelayStep)
-            m_fSendDelayStep();
-        else
-            vSendPending();
-    });
+    connect(m_poSendDelay, &QTimer::timeout, this, &DeviceSession::vSendPending);
     m_poWatchdog->setSingleShot(true);
     m_poWatchdog->setInterval(Utils::Platform::Pause::scaled(policy.oWatchdog.nPeriodMs));
     connect(m_poWatchdog, &QTimer::timeout, this, &DeviceSession::vWatch);

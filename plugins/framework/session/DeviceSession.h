@@ -99,15 +99,13 @@ public:
     void vSetEditRules(EditRules rules) { m_oEditRules = std::move(rules); }
     // The edits waiting for the send delay forgotten (the view's values were replaced).
     void vDropEdits();
-    // The send delay's timer (its interval the policy's): a view that keeps its edits itself
-    // starts it at each edit and stops it when they are forgotten.
+    // The send delay's timer (its interval the policy's), started by each edit; its end is
+    // vSendPending(). The session holds the edits of every view (vEdit): the family's rules around
+    // them are EditRules, and a family that writes them its own way does so from its rules before
+    // the write (through bSendEditsThrough(), or as a record written as a whole) and returns false
+    // there (the IO-Link chart windows: the whole path, step by step, is told at the top of
+    // IoLinkSessionExchange.h).
     QTimer* poSendDelayTimer() const { return m_poSendDelay; }
-    // A view that keeps its edits itself (their list, the family's rules around them) takes the
-    // end of the send delay (empty: vSendPending()) and hands the edits it sends to bSendEdits().
-    // A view whose edits the session holds (vEdit) leaves it empty: its rules are EditRules, and
-    // the end of the delay writes the edits here (the IO-Link chart windows: the whole path, step
-    // by step, is told at the top of IoLinkSessionExchange.h).
-    void vSetSendDelayStep(std::function<void()> step) { m_fSendDelayStep = std::move(step); }
     // Edits written as the send delay writes them: each one confirmed (the write hook's or the
     // exchange's write), one not done reported and read back, what was not written told once; a
     // device lost meanwhile goes offline once with one message, and nothing more is sent once the
@@ -429,7 +427,6 @@ private:
     ViewSteps m_oViewSteps;
     WriteHook m_fWriteHook;
     ReadHook m_fReadHook;
-    std::function<void()> m_fSendDelayStep;
     EditRules m_oEditRules;
     ViewPolls m_oViewPolls;
     int m_nPollPauses = 0;

@@ -57,8 +57,6 @@ void TestDeviceSession::session()
     int awaited = 0;
     bool inFlight = false;
     std::vector<std::unique_ptr<DeviceSession::PollPause>> pauses;
-    // The edits of a view that keeps them itself.
-    QList<QPair<QString, QVariant>> ownEdits;
     DeviceSession::ViewSteps ownSteps;
     // The write of a loaded settings file by a view that writes it its own way.
     std::function<bool()> fileWrite;
@@ -196,28 +194,30 @@ void TestDeviceSession::session()
                 log << QStringLiteral("family write %1=%2").arg(id, value.toString());
                 return exchange.oWrite(id, value);
             });
-        } else if (step == QLatin1String("own delay")) {
-            // A view that keeps its edits itself: the end of the send delay is its own.
-            session.vSetSendDelayStep([&]() {
-                log << QStringLiteral("delay (view)");
-                const QList<QPair<QString, QVariant>> edits = ownEdits;
-                ownEdits.clear();
-                session.bSendEdits(edits);
-            });
-        } else if (step.startsWith(QLatin1String("own edit "))) {
-            const QString id = step.mid(9).section(QLatin1Char('='), 0, 0);
-            const int value = step.section(QLatin1Char('='), 1).toInt();
-            view.oValues[id] = value;
-            auto pending = std::find_if(ownEdits.begin(), ownEdits.end(),
-                                        [&id](const QPair<QString, QVariant>& edit) { return edit.first == id; });
-            if (pending != ownEdits.end())
-                pending->second = value;
-            else
-                ownEdits.append(qMakePair(id, QVariant(value)));
-            session.poSendDelayTimer()->start();
+        } else if (step == QLatin1String("own delay") || step == QLatin1String("own take")) {
+            // A family with rules around the edits of the send delay: they go out whatever other
+            // work runs; "own delay" lets the session write them and is told after their write,
+            // "own take" takes them itself (a record written as a whole), and nothing is written.
+            const bool takes = step == QLatin1String("own take");
+            DeviceSession::EditRules rules;
+            rules.fWait = []() { return false; };
+            rules.fBefore = [&log, takes](const QList<QPair<QString, QVariant>>& edits) {
+                QStringList taken;
+                for (const auto& edit : edits)
+                    taken << edit.first + QLatin1Char('=') + edit.second.toString();
+                log << QStringLiteral("delay (view)%1").arg(takes ? QStringLiteral(", taken: ") + taken.join(QLatin1Char(' '))
+                                                                  : QString());
+                return !takes;
+            };
+            rules.fAfter = [&log, &session](const QList<QPair<QString, QVariant>>& edits) {
+                log << QStringLiteral("after (view): %1 edits, %2")
+                           .arg(edits.size())
+                           .arg(session.bOnline() ? QStringLiteral("online") : QStringLiteral("offline"));
+            };
+            session.vSetEditRules(std::move(rules));
         } else if (step == QLatin1String("await delay")) {
             QVERIFY(session.poSendDelayTimer()->isActive());
-            QTRY_VERIFY(!session.poSendDelayTimer()->isActive() && ownEdits.isEmpty());
+            QTRY_VERIFY(!session.poSendDelayTimer()->isActive() && !session.bEditsPending());
         } else if (step == QLatin1String("losing write")) {
             // A family whose write path takes the device offline itself when a write goes
             // unanswered (told, read back: nothing more for the session to do).

@@ -240,20 +240,25 @@ void TestDeviceSession::vEditAndRecordRows()
         << QStringList{} << QStringList{"write A=7"} << QStringList{"written A: gone"};
     QTest::newRow("edits offline stay in the tree")
         << QStringList{} << QStringList{"edit A=7", "delay"} << QStringList{};
-    QTest::newRow("the view's own edits: the send delay's end is the view's, its edits confirmed, a refused one "
-                  "told and read back")
+    QTest::newRow("edits under the view's rules: the rules before, the edits confirmed, a refused one told and "
+                  "read back, then the rules after")
         << afterConnect({"write:ok", "write:refused error 0x8011", "read:B=2"})
-        << QStringList{"connect", "live off", "own delay", "|", "own edit A=7", "own edit B=8", "own edit A=8",
-                       "await delay"}
+        << QStringList{"connect", "live off", "own delay", "|", "edit A=7", "edit B=8", "edit A=8", "await delay"}
         << QStringList{"delay (view)", "write A=8", "write B=8", "read B", "value B=2",
-                       "warning: \"Name B\" was not written: error 0x8011"};
-    QTest::newRow("the view's own edits, the device lost by the write of the first: the rest is not sent")
+                       "warning: \"Name B\" was not written: error 0x8011", "after (view): 2 edits, online"};
+    QTest::newRow("edits under the view's rules, the device lost by the write of the first: the rest is not sent")
         << afterConnect({"write:-"})
-        << QStringList{"connect", "live off", "own delay", "losing write", "|", "own edit A=7", "own edit B=8",
+        << QStringList{"connect", "live off", "own delay", "losing write", "|", "edit A=7", "edit B=8",
                        "await delay"}
-        << QStringList{"delay (view)", "write A=7", "offline", "warning: lost at the write"};
-    QTest::newRow("the view's own edits offline: nothing sent")
-        << QStringList{} << QStringList{"own delay", "own edit A=7", "await delay"} << QStringList{"delay (view)"};
+        << QStringList{"delay (view)", "write A=7", "offline", "warning: lost at the write",
+                       "after (view): 2 edits, offline"};
+    QTest::newRow("edits under the view's rules offline: the rules see them, nothing is sent")
+        << QStringList{} << QStringList{"own delay", "edit A=7", "await delay"}
+        << QStringList{"delay (view)", "after (view): 1 edits, offline"};
+    QTest::newRow("edits the view's rules take themselves: each id's last value, in order, and nothing written")
+        << afterConnect({})
+        << QStringList{"connect", "live off", "own take", "|", "edit A=7", "edit B=8", "edit A=8", "await delay"}
+        << QStringList{"delay (view), taken: A=8 B=8"};
 
     // A family that writes each value its own way ("view write": its answer says what came of
     // it; the view tells what there is to tell).
