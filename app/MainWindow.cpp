@@ -104,27 +104,23 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
 {
     // The program's own resources first: a plug-in's come after them.
     vInitProgramResources();
+    // The plug-ins load while the window is built; the device tree, which needs them, waits.
     Morlix::PluginManager* pluginManager = plugins();
     pluginManager->vSetMessageHandler([](QMessageBox::Icon icon, const QString& title, const QString& text,
                                          QMessageBox::StandardButtons buttons) {
         return Utils::Prompt::message(nullptr, icon, title, text, buttons);
     });
     pluginManager->vSetPluginsSpace(m_poMdiArea);
+    const QString folder = pluginFolder.isEmpty() ? QCoreApplication::applicationDirPath() : pluginFolder;
+    pluginManager->vLoadPluginsAhead(QStringList() << QDir(folder).canonicalPath());
     // The program's font before any widget of the window measures text: the docks and trees made
     // next lay out once, in the font they show, instead of again when the font changes.
     QApplication::setFont(Utils::Platform::Fonts::font(QStringLiteral("Segoe UI"), 10));
     // On a screen of more pixels than points the icons are drawn from as many pixels as the
     // screen has for them (the SVG icons at any size), not scaled up from the size in points.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    // The docks' pictures load Qt's own plug-ins for them (the image formats, the SVG icon
-    // engine). The system loads one library at a time, and while the families' plug-ins load the
-    // window's thread would wait for them at its first picture: the docks come first.
     m_poDeviceTreeDock = new DeviceManagerSystem::DeviceManagerGui(this);
     m_poDetectedDock = new DeviceManagerSystem::DeviceDetectedGui(this);
-    // The plug-ins load while the rest of the window is built; the device tree, which needs them,
-    // waits.
-    const QString folder = pluginFolder.isEmpty() ? QCoreApplication::applicationDirPath() : pluginFolder;
-    pluginManager->vLoadPluginsAhead(QStringList() << QDir(folder).canonicalPath());
     manager();
     recents()->vLoadRecents();
 
