@@ -3,6 +3,7 @@
 #include "DovCommand.h"
 #include "DovNetwork.h"
 #include "NetworkSettingsDialog.h"
+#include "DovTreeReader.h"
 #include "SensorWindow.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "utils/platform/Pause.h"
@@ -39,8 +40,8 @@ void DovNetworkSettings::vOpen()
     QString gateway;
     const bool tesk = m_poWindow->eModel() == DovModel::Tesk;
     if (tesk) {
-        const QString keptGateway = m_poWindow->oReadText(QStringLiteral("gateway"));
-        const QString keptNetmask = m_poWindow->oReadText(QStringLiteral("network mask"));
+        const QString keptGateway = m_poWindow->treeReader()->oReadText(QStringLiteral("gateway"));
+        const QString keptNetmask = m_poWindow->treeReader()->oReadText(QStringLiteral("network mask"));
         gateway = keptGateway.isEmpty() ? oReadGateway() : keptGateway;
         const QString read = keptNetmask.isEmpty() ? oReadNetmask() : keptNetmask;
         if (!read.isEmpty())

@@ -4,8 +4,10 @@
 #include "DovChart.h"
 #include "DovCommand.h"
 #include "DovDispatcher.h"
+#include "DovTreeReader.h"
 #include "DovTreeWriter.h"
 #include "DovLaserEntries.h"
+#include "DovLaserPower.h"
 #include "DovMeasurementSettings.h"
 #include "DovMeasurement.h"
 #include "DovUserIo.h"
@@ -89,6 +91,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     , m_eModel(eDovModel(sensor.name()))
 {
     setObjectName(QStringLiteral("SensorWindow"));
+    m_poTreeReader = std::make_unique<DovTreeReader>(this);
+    m_poLaserPower = std::make_unique<DovLaserPower>(this);
     m_poSessionExchange.reset(new DovSessionExchange(
         [this]() { return bSensorAnswers(); },
         [this]() { return bSendCommand(DovCommand::oRequest("get /activate_default"), std::string()); },

@@ -28,6 +28,7 @@ class DovBusyOverlay;
 class DovChart;
 struct DovHead;
 class DovDispatcher;
+class DovLaserPower;
 class DovLiveData;
 class DovLog;
 class DovOutputLamps;
@@ -36,6 +37,7 @@ class DovSettingsFile;
 class DovSessionExchange;
 class DovStreamWatch;
 class DovTolkLimits;
+class DovTreeReader;
 class DovTreeWriter;
 class WindowSessionView;
 
@@ -46,8 +48,9 @@ class WindowSessionView;
 // through the session, once.
 // Its parts own their state: the continuous stream and its watchdog (DovStreamWatch), what the
 // connection learnt of the sensor (DovIdentity), the busy overlay (DovBusyOverlay), the "Tolk"
-// switching limits (DovTolkLimits), the tree's writes (DovTreeWriter), the chart (DovChart) and
-// the live data (DovLiveData).
+// switching limits (DovTolkLimits), the tree's reads (DovTreeReader) and writes (DovTreeWriter),
+// the "Laser" item's power entries (DovLaserPower), the chart (DovChart) and the live data
+// (DovLiveData).
 class SensorWindow : public IoLinkPolledWindow
 {
     Q_OBJECT
@@ -93,16 +96,12 @@ public:
     DovSettingsFile* settingsFile() const { return m_poSettingsFile.get(); }
     bool bOpenSettings(QString fileName) override;
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
-    int laserSteps() const { return m_nLaserSteps; }
+    // The "Laser" item's entries by the sensor's power steps, and the power an entry sends.
+    DovLaserPower* laserPower() const { return m_poLaserPower.get(); }
     // The power texts of the "Laser" item's entries ("2.5mW", "Auto") and their entry indexes.
-    const QMap<QString, int>& laserEntries() const { return m_oLaserEntries; }
-    // The entries of the "Laser" item for `count` power steps of 0.1 mW (nothing for none).
-    void vBuildLaserPowerEntries(int count);
-    // "get /laser=<p>" after the regulation value that the exposure item and p give; true when
-    // the laser power went out.
+    const QMap<QString, int>& laserEntries() const;
+    // The laser power's writer (DovLaserPower::bWrite).
     bool bWriteLaserPower(int tenthsMilliwatt);
-    // The maximum exposure time entry of variant "1" sensors from their regulation and shutter.
-    bool bReadMaxExposureTime();
     // The distance timeline over the encoder (modes 1 and 2) or over time (0).
     int distanceTimelineMode() const;
     // The distance chart over the encoder starts again: empty, one counter span wide.
@@ -112,8 +111,8 @@ public:
     bool bQueryPaused() const;
     // The session, holding the window's connection as it is now (the connect is the window's).
     DeviceSession* poSession() const;
-    // Texts read that no tree item shows ("gateway", "network mask").
-    QString oReadText(const QString& name) const { return m_oReadTexts.value(name); }
+    // The readers of values into the tree, their read sequences and the texts they read.
+    DovTreeReader* treeReader() const { return m_poTreeReader.get(); }
 
     // The window-state file ("Dovfamily.ini" in the user's configuration folder) and its address key.
     static QString oStatePath();
@@ -138,15 +137,8 @@ public:
     // The factory reset the user has confirmed, through the session: true when the request went
     // out (one that did not is told).
     bool bFactoryReset();
-    // A reader: sends it and puts the value into its tree item. False when unanswered; the item
-    // then keeps its value.
+    // A reader sent and its value put into its tree item (DovTreeReader::bRead).
     bool bRead(const DovReader& reader);
-    // The number readers of variant "1" sensors: -1 (nothing sent) for other variants, 0 when
-    // unanswered.
-    int nGetRegulator();
-    int nGetMeasuringFrequency();
-    int nGetShutter();
-    int nGetMaxShutter();
 
     // Writers in the two dialects.
     bool bWriteRegulator(int value);  // "get /regulator=<v> "
@@ -225,9 +217,6 @@ private:
     // The texts of the window's own tool bars, actions, buttons and docks in the present language.
     void vRetranslateForm();
     void vLoadEntryTree();
-    // The entries of the "Laser" item for the sensor's laser power steps, at `entry` (-1: the
-    // entry it shows).
-    void vBuildLaserEntries(int entry = -1);
     void vRetranslateEntryTree();
     // Shows each group below item that is wanted and holds a shown item, hides the others.
     void vUpdateGroupVisibility(QtBrowserItem* item);
@@ -249,9 +238,6 @@ private:
     void vAfterAutoConnect();
     void vIdentifyTesk(const QByteArray& packet);
     bool bReadTolkStatus();
-    void vReadSequence(const QList<DovReader>& readers);
-    // A number reader of variant "1" sensors (15 characters, integer).
-    int nReadNumber(const std::string& request, const QString& pattern);
     // A double writer of the newer sensors, then its item read back.
     bool bWriteAndReadBack(const std::string& literal, double value, const DovReader& readBack);
     void vSetConnectedState();
@@ -297,14 +283,11 @@ private:
     DovDispatcher* m_poDispatcher = nullptr;
     std::unique_ptr<DovNetworkSettings> m_poNetworkSettings;
     std::unique_ptr<DovSettingsFile> m_poSettingsFile;
-    int m_nLaserSteps = 0;
-    QMap<QString, int> m_oLaserEntries;
+    std::unique_ptr<DovTreeReader> m_poTreeReader;
+    std::unique_ptr<DovLaserPower> m_poLaserPower;
     DovTolkLimits* m_poTolkLimits = nullptr;
-    QMap<QString, QString> m_oReadTexts;
     // The groups hidden on purpose (not only for want of a shown item).
     QSet<QtProperty*> m_oHiddenGroups;
-    // The last command of a reader went unanswered (no answer matched its pattern).
-    bool m_bCommandUnanswered = false;
     std::unique_ptr<DovSessionExchange> m_poSessionExchange;
     std::unique_ptr<WindowSessionView> m_poSessionView;
     DeviceSession* m_poSession = nullptr;

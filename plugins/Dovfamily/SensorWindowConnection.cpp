@@ -5,6 +5,7 @@
 #include "DovChart.h"
 #include "DovCommand.h"
 #include "DovDispatcher.h"
+#include "DovTreeReader.h"
 #include "DovTreeWriter.h"
 #include "DovLaserEntries.h"
 #include "DovMeasurementSettings.h"
@@ -266,7 +267,8 @@ void SensorWindow::vIdentifyTesk(const QByteArray& packet)
     vUpdateTitle();
     bStopMeasurement();
     if (!m_bPcToSensor) {
-        vReadSequence(DovReaders::oReadAll(m_oIdentity.hardwareVariant(), m_oIdentity.bExtendedNetwork()));
+        m_poTreeReader->vReadSequence(
+            DovReaders::oReadAll(m_oIdentity.hardwareVariant(), m_oIdentity.bExtendedNetwork()));
         m_poChart->chart()->updateChart(true);
         m_poTreeWriter->vUpdateMarks(1);
     }
@@ -396,13 +398,13 @@ void SensorWindow::vAfterConnect()
                                     .arg(failed.join(QLatin1String(", "))));
     // The sensor's own identity is read, not written.
     if (self)
-        vReadSequence(DovReaders::oDeviceInformation());
+        m_poTreeReader->vReadSequence(DovReaders::oDeviceInformation());
 }
 
 void SensorWindow::vAfterAutoConnect()
 {
     QPointer<SensorWindow> self(this);
-    vReadSequence(DovReaders::oReadUserIoAfterAutoConnect());
+    m_poTreeReader->vReadSequence(DovReaders::oReadUserIoAfterAutoConnect());
     if (self)
         m_poTreeWriter->vUpdateMarks(m_poChart->nSelectedOutput());
 }
@@ -448,7 +450,8 @@ void SensorWindow::refreshDataTimer()
 {
     if (!m_bConnected)
         return;
-    vReadSequence(DovReaders::oReadAll(m_oIdentity.hardwareVariant(), m_oIdentity.bExtendedNetwork()));
+    m_poTreeReader->vReadSequence(
+        DovReaders::oReadAll(m_oIdentity.hardwareVariant(), m_oIdentity.bExtendedNetwork()));
     m_poOverlay->vHideRequestWaiters();
 }
 

@@ -6,6 +6,7 @@
 #include "DovDispatcher.h"
 #include "DovTreeWriter.h"
 #include "DovLaserEntries.h"
+#include "DovLaserPower.h"
 #include "DovMeasurementSettings.h"
 #include "DovMeasurement.h"
 #include "DovUserIo.h"
@@ -101,63 +102,14 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const 
     }
 }
 
-void SensorWindow::vBuildLaserPowerEntries(int count)
+const QMap<QString, int>& SensorWindow::laserEntries() const
 {
-    m_nLaserSteps = count;
-    vBuildLaserEntries();
-}
-
-void SensorWindow::vBuildLaserEntries(int entry)
-{
-    PropertyAccess tree(this);
-    QtProperty* laser = tree.poProperty(QStringLiteral("Laser"));
-    const QStringList names = DovLaserEntries::oNames(m_nLaserSteps);
-    if (!laser || names.isEmpty())
-        return;
-    TreeHandlingGuard quiet(this);
-    m_oLaserEntries = DovLaserEntries::oEntries(m_nLaserSteps);
-    if (entry < 0)
-        entry = tree.nValue(laser, 0);
-    poEnumManager()->setEnumNames(laser, names);
-    tree.vSetValue(laser, qBound(0, entry, names.size() - 1));
+    return m_poLaserPower->oEntries();
 }
 
 bool SensorWindow::bWriteLaserPower(int tenthsMilliwatt)
 {
-    PropertyAccess tree(this);
-    const bool on = tenthsMilliwatt != 0;
-    if (m_oIdentity.bVariantOne()) {
-        const int exposure = tree.nValue(QStringLiteral("MaxExposureTime"), -1);
-        if (exposure >= 0 && exposure <= 4)
-            bWriteRegulator(on ? 1 : 0);
-        else if (exposure >= 5 && exposure <= 9)
-            bWriteRegulator(on ? 3 : 2);
-    } else if (tree.bHas(QStringLiteral("MeasuringRateRuno"))) {
-        const int rate = tree.nValue(QStringLiteral("MeasuringRateRuno"), 0);
-        bWriteRegulator(rate == 0 ? (tenthsMilliwatt > 0 ? 1 : 0) : (tenthsMilliwatt > 0 ? 3 : 2));
-    }
-    return bSendCommand(DovCommand::oRequest("get /laser=", tenthsMilliwatt), std::string());
-}
-
-bool SensorWindow::bReadMaxExposureTime()
-{
-    if (!m_oIdentity.bVariantOne())
-        return true;
-    TreeHandlingGuard quiet(this);
-    nGetMeasuringFrequency();
-    const int regulator = nGetRegulator();
-    PropertyAccess tree(this);
-    if (regulator == 0 || regulator == 2)
-        tree.vSetItem(QStringLiteral("Laser"), 0);
-    int shutter = -1;
-    if (regulator == 0 || regulator == 1)
-        shutter = nGetMaxShutter();
-    else if (regulator == 2 || regulator == 3)
-        shutter = nGetShutter();
-    const int entry = DovMeasurementSettings::nMaxExposureEntry(regulator, shutter, shutter);
-    if (entry >= 0)
-        tree.vSetItem(QStringLiteral("MaxExposureTime"), entry);
-    return true;
+    return m_poLaserPower->bWrite(tenthsMilliwatt);
 }
 
 void SensorWindow::setDefaultTreeValues()
@@ -243,7 +195,7 @@ void SensorWindow::vRetranslateEntryTree()
     }
     // The retranslated tree has the catalogue's laser entries again: those of the sensor come
     // back, with the entry it had.
-    vBuildLaserEntries(laser);
+    m_poLaserPower->vRebuildEntries(laser);
 }
 
 void SensorWindow::changeEvent(QEvent* event)

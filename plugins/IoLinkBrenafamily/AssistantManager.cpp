@@ -13,7 +13,6 @@
 #include "utils/assistant/SwitchComponent.h"
 #include "utils/assistant/TitleComponent.h"
 
-#include <QDebug>
 #include <QScopedValueRollback>
 
 namespace CorvelSensorPlugin {
@@ -123,8 +122,6 @@ void AssistantManager::setDeviceVariant(const QString& familyCode, const QString
     m_oVariant = variant;
     m_nSensorNumber = sensorNumber;
     m_oRevision = revision;
-    qDebug() << familyCode << variant << sensorNumber << revision;
-    qDebug() << "STOP";
 }
 
 QStringList AssistantManager::oDeviceValueIds()

@@ -208,11 +208,12 @@ public:
     QtProperty* poFindSubProperty(QtProperty* parent, const std::string& id) const;
     virtual void vSetPropertyVisible(QString id, bool visible);
     void vSetBrowserItemVisible(QtBrowserItem* item, QtProperty* property, bool visible);
-    // Whether the row showing the property of id is visible (the last such row, depth first);
-    // false for an unknown id or a property without a row.
+    // Whether the row showing the property of id is visible (the last such row the browser
+    // made); false for an unknown id or a property without a row below the top level.
     bool bIsPropertyVisible(const QString& id) const;
-    // The visibility of the last row below item that shows property; `visible` when none does.
-    bool bIsItemVisible(QtBrowserItem* item, QtProperty* property, bool visible = false) const;
+    // The rows showing the property of id below the top level, as the browser made them; the
+    // rows that vSetPropertyVisible shows or hides and bIsPropertyVisible reads.
+    QList<QtBrowserItem*> oPropertyRows(const QString& id) const;
 
     // The configuration step: the properties the choice's tree variant names shown or hidden,
     // then the process-data categories its set turns off hidden (vHideCategoryItem); "default"

@@ -625,18 +625,26 @@ QtProperty* SensorWindowBase::poFindSubProperty(QtProperty* parent, const std::s
     return poFindIn(parent, QLatin1String(id.data(), int(id.size())));
 }
 
-void SensorWindowBase::vSetPropertyVisible(QString id, bool visible)
+QList<QtBrowserItem*> SensorWindowBase::oPropertyRows(const QString& id) const
 {
-    SensorWindowData* d = m_poData.get();
+    const SensorWindowData* d = m_poData.get();
+    QList<QtBrowserItem*> rows;
     QtProperty* property = poFindSubProperty(d->poRootProperty, id.toLatin1().toStdString());
     if (!property || !d->poPropertyBrowser)
-        return;
+        return rows;
     // Every row of the property below the top level (the browser knows them: no walk over the
-    // whole tree for each value read).
+    // whole tree for each value read or shown).
     for (QtBrowserItem* item : d->poPropertyBrowser->items(property)) {
         if (item->parent())
-            d->poPropertyBrowser->setItemVisible(item, visible);
+            rows.append(item);
     }
+    return rows;
+}
+
+void SensorWindowBase::vSetPropertyVisible(QString id, bool visible)
+{
+    for (QtBrowserItem* item : oPropertyRows(id))
+        m_poData->poPropertyBrowser->setItemVisible(item, visible);
 }
 
 void SensorWindowBase::vSetBrowserItemVisible(QtBrowserItem* item, QtProperty* property, bool visible)
@@ -652,26 +660,8 @@ void SensorWindowBase::vSetBrowserItemVisible(QtBrowserItem* item, QtProperty* p
 
 bool SensorWindowBase::bIsPropertyVisible(const QString& id) const
 {
-    const SensorWindowData* d = m_poData.get();
-    QtProperty* property = poFindSubProperty(d->poRootProperty, id.toLatin1().toStdString());
-    bool visible = false;
-    if (!property || !d->poPropertyBrowser)
-        return visible;
-    for (QtBrowserItem* item : d->poPropertyBrowser->topLevelItems())
-        visible = bIsItemVisible(item, property, visible);
-    return visible;
-}
-
-bool SensorWindowBase::bIsItemVisible(QtBrowserItem* item, QtProperty* property, bool visible) const
-{
-    if (!item || !m_poData->poPropertyBrowser)
-        return visible;
-    for (QtBrowserItem* child : item->children()) {
-        if (child->property() == property)
-            visible = m_poData->poPropertyBrowser->isItemVisible(child);
-        visible = bIsItemVisible(child, property, visible);
-    }
-    return visible;
+    const QList<QtBrowserItem*> rows = oPropertyRows(id);
+    return !rows.isEmpty() && m_poData->poPropertyBrowser->isItemVisible(rows.last());
 }
 
 QString SensorWindowBase::oWindowTitle() const

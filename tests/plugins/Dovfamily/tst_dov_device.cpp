@@ -1,5 +1,6 @@
 #include "tst_dov_device.h"
 #include "DovTolkLimits.h"
+#include "DovTreeReader.h"
 
 #include "TestFolder.h"
 
@@ -97,8 +98,8 @@ void TestDovDevice::teskConnectsAndReadsAll()
     QVERIFY(!shown(window, "A4Output"));
     QCOMPARE(value(window, "HardwareVersion").toString(), QStringLiteral("HW2.1"));
     QCOMPARE(value(window, "MacAddress").toString(), QStringLiteral("00:11:22:33:44:55"));
-    QCOMPARE(window->oReadText(QStringLiteral("gateway")), QStringLiteral("192.168.0.1"));
-    QCOMPARE(window->oReadText(QStringLiteral("network mask")), QStringLiteral("255.255.255.0"));
+    QCOMPARE(window->treeReader()->oReadText(QStringLiteral("gateway")), QStringLiteral("192.168.0.1"));
+    QCOMPARE(window->treeReader()->oReadText(QStringLiteral("network mask")), QStringLiteral("255.255.255.0"));
 
     // Connected state; the address is remembered for the next window.
     QVERIFY(window->connectionStatus()->isConnected());
@@ -174,8 +175,8 @@ void TestDovDevice::requestBytesOnTheWire()
     QVERIFY(window->bSetMaxShutter(12.5));
     QVERIFY(window->bSetLaserPower(1000000.0));
     QVERIFY(window->bSetMeasuringFrequency(2000));
-    QCOMPARE(window->nGetRegulator(), 3);
-    QCOMPARE(window->nGetMeasuringFrequency(), 2000);
+    QCOMPARE(window->treeReader()->nGetRegulator(), 3);
+    QCOMPARE(window->treeReader()->nGetMeasuringFrequency(), 2000);
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get_meas_freq\""), 5000));
 
     const QStringList sent = withoutPolls(bench.requests().mid(before));

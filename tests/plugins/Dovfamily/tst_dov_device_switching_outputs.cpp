@@ -1,4 +1,5 @@
 #include "tst_dov_device.h"
+#include "DovLaserPower.h"
 #include "DovStreamWatch.h"
 
 void TestDovDevice::switchingOutputsEndAsTheLastPacket_data()
@@ -316,7 +317,7 @@ void TestDovDevice::laserEntriesKeptAcrossLanguageChange()
     QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
     SensorWindow* window = bench.window();
     QVERIFY(connectSensorToPc(window, bench.address));
-    QCOMPARE(window->laserSteps(), 10);
+    QCOMPARE(window->laserPower()->nSteps(), 10);
     QtProperty* laser = PropertyAccess(window).poProperty(QStringLiteral("Laser"));
     QVERIFY(laser);
     auto* manager = window->data()->poEnumManager;
@@ -358,7 +359,7 @@ void TestDovDevice::olderSensorReaders()
     QVERIFY(!shown(window, "AverageFilter"));
     QCOMPARE(value(window, "MeasuringRateRuno").toInt(), 0);  // regulator 1
     // 0.3 mW is the entry of the third power step from below: 10 steps, "Auto" first.
-    QCOMPARE(window->laserSteps(), 10);
+    QCOMPARE(window->laserPower()->nSteps(), 10);
     QCOMPARE(value(window, "Laser").toInt(), 8);
     const QStringList requests = bench.requests();
     QVERIFY(requests.contains(QStringLiteral("get /get_regulator")));

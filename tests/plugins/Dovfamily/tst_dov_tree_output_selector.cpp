@@ -1,4 +1,5 @@
 #include "tst_dov_tree.h"
+#include "DovLaserPower.h"
 
 void TestDovTree::outputSelectorMovesTheMarks()
 {
@@ -328,7 +329,7 @@ void TestDovTree::treeFromMeasurementHead()
     DovBench bench;
     SensorWindow* window = bench.window(model.toLatin1().constData());
     // Ten laser power steps: the laser entries 0 .. 10.
-    window->vBuildLaserPowerEntries(10);
+    window->laserPower()->vBuildEntries(10);
     PropertyAccess tree(window);
     QList<int> before;
     for (const QString& id : ids) {

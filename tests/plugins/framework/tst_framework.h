@@ -233,6 +233,8 @@ private slots:
     void windowClosedWhileWaiting();
     void windowClosedWhileWaitingFinishesFrame();
     void treeFromCatalogue();
+    void propertyVisibilityRead_data();
+    void propertyVisibilityRead();
     void settingsFileLeavesOutSensorTexts_data();
     void settingsFileLeavesOutSensorTexts();
     void languageChange();

@@ -177,6 +177,39 @@ void tst_framework::treeFromCatalogue()
     QVERIFY(d->poIntManager->qtProperty("SwitchPoint"));  // detached, not deleted
 }
 
+// A row hidden through the window is read back as hidden wherever it sits: an item two levels
+// below the root, a group one level below it; the rows beside it stay shown, and the root (the
+// browser's top level) has no row to read.
+void tst_framework::propertyVisibilityRead_data()
+{
+    QTest::addColumn<QString>("hidden");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("item, itself") << "SwitchPoint" << "SwitchPoint" << false;
+    QTest::newRow("item, its neighbour") << "SwitchPoint" << "Hysteresis" << true;
+    QTest::newRow("group, itself") << "Settings" << "Settings" << false;
+    QTest::newRow("group, the other group") << "Settings" << "Device" << true;
+    QTest::newRow("nothing hidden, an item") << QString() << "Inverted" << true;
+    QTest::newRow("the root") << QString() << "root" << false;
+}
+
+void tst_framework::propertyVisibilityRead()
+{
+    QFETCH(QString, hidden);
+    QFETCH(QString, read);
+    QFETCH(bool, visible);
+    std::unique_ptr<SensorWindowBase> window(poCreateSensorWindow(sensorNamed("TF-100")));
+    const SensorWindowData* d = window->data();
+    if (!hidden.isEmpty())
+        window->vSetPropertyVisible(hidden, false);
+    QCOMPARE(window->bIsPropertyVisible(read), visible);
+    // The window reads what the browser shows for the property's row.
+    const QList<QtBrowserItem*> rows = window->oPropertyRows(read);
+    QCOMPARE(rows.isEmpty(), read == QLatin1String("root"));
+    for (QtBrowserItem* row : rows)
+        QCOMPARE(d->poPropertyBrowser->isItemVisible(row), visible);
+}
+
 // What a settings file leaves out: the texts the sensor reports of itself (read-only ids)
 // and the switches the family names; every other entry, edited texts included, is saved.
 void tst_framework::settingsFileLeavesOutSensorTexts_data()
