@@ -4,12 +4,14 @@
 #include "DovChart.h"
 #include "DovCommand.h"
 #include "DovLaserEntries.h"
+#include "DovLaserPower.h"
 #include "DovLiveData.h"
 #include "DovDispatcher.h"
 #include "DovMeasurementSettings.h"
 #include "DovReaders.h"
 #include "DovSettingsFile.h"
 #include "DovTolkLimits.h"
+#include "DovTreeReader.h"
 #include "SensorWindow.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
@@ -194,7 +196,7 @@ bool DovTreeWriter::bWrite(QtProperty* property, const QVariant& value)
         if (!bSend(DovCommand::oRequest("set_n_sampling=", entry)))
             return false;
         // The output rate follows the sampling count.
-        m_poWindow->bRead(DovReaders::oOutputDownsampling());
+        m_poWindow->treeReader()->bRead(DovReaders::oOutputDownsampling());
         return true;
     }
     if (id == QLatin1String("FilterConditionNEW")) {
@@ -269,13 +271,13 @@ bool DovTreeWriter::bWrite(QtProperty* property, const QVariant& value)
         // the powers their entries were built for (whatever language the entry texts are in).
         const int last = m_poWindow->poEnumManager()->enumNames(property).size() - 1;
         if (entry == 0)
-            return m_poWindow->bWriteLaserPower(0);
+            return m_poWindow->laserPower()->bWrite(0);
         if (entry == last)
             return bSend(DovCommand::oRequest("get /deactivate_laser", true));
-        const int power = DovLaserEntries::nTenthsMilliwatt(m_poWindow->laserEntries().key(entry));
+        const int power = DovLaserEntries::nTenthsMilliwatt(m_poWindow->laserPower()->oEntries().key(entry));
         if (power < 0)
             return true;
-        return m_poWindow->bWriteLaserPower(power);
+        return m_poWindow->laserPower()->bWrite(power);
     }
 
     // The "Tolk" sensors.
@@ -341,7 +343,7 @@ bool DovTreeWriter::bClearEncoder()
     if (!bSend(DovCommand::oRequest("get /clear_encoder")))
         return false;
     // The shift is read back as the sensor holds it after the reset.
-    return m_poWindow->bRead({QStringLiteral("encoder shift"), "get /get_enc_rshift",
+    return m_poWindow->treeReader()->bRead({QStringLiteral("encoder shift"), "get /get_enc_rshift",
                               QStringLiteral("OK:enc_rshift=[0-9]{1,2}"), 2, DovReader::Conversion::Integer,
                               QStringLiteral("EncoderShift"), QString()});
 }

@@ -98,10 +98,6 @@ public:
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
     // The "Laser" item's entries by the sensor's power steps, and the power an entry sends.
     DovLaserPower* laserPower() const { return m_poLaserPower.get(); }
-    // The power texts of the "Laser" item's entries ("2.5mW", "Auto") and their entry indexes.
-    const QMap<QString, int>& laserEntries() const;
-    // The laser power's writer (DovLaserPower::bWrite).
-    bool bWriteLaserPower(int tenthsMilliwatt);
     // The distance timeline over the encoder (modes 1 and 2) or over time (0).
     int distanceTimelineMode() const;
     // The distance chart over the encoder starts again: empty, one counter span wide.
@@ -137,8 +133,6 @@ public:
     // The factory reset the user has confirmed, through the session: true when the request went
     // out (one that did not is told).
     bool bFactoryReset();
-    // A reader sent and its value put into its tree item (DovTreeReader::bRead).
-    bool bRead(const DovReader& reader);
 
     // Writers in the two dialects.
     bool bWriteRegulator(int value);  // "get /regulator=<v> "

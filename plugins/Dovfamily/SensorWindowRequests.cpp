@@ -99,11 +99,6 @@ bool SensorWindow::bSendCommand(const std::string& request, const std::string& e
     return step.nResult == 1;
 }
 
-bool SensorWindow::bRead(const DovReader& reader)
-{
-    return m_poTreeReader->bRead(reader);
-}
-
 bool SensorWindow::bWriteRegulator(int value)
 {
     return bSendCommand(DovCommand::oRequest("get /regulator=", value, true), std::string());

@@ -102,16 +102,6 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const 
     }
 }
 
-const QMap<QString, int>& SensorWindow::laserEntries() const
-{
-    return m_poLaserPower->oEntries();
-}
-
-bool SensorWindow::bWriteLaserPower(int tenthsMilliwatt)
-{
-    return m_poLaserPower->bWrite(tenthsMilliwatt);
-}
-
 void SensorWindow::setDefaultTreeValues()
 {
     static const char* const kInformation[] = {

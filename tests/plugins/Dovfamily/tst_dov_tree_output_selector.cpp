@@ -1,5 +1,6 @@
 #include "tst_dov_tree.h"
 #include "DovLaserPower.h"
+#include "DovTreeReader.h"
 
 void TestDovTree::outputSelectorMovesTheMarks()
 {
@@ -191,7 +192,7 @@ void TestDovTree::readersLeaveTheTreeAsTheyFoundIt()
                            answered ? QStringLiteral("OK:calc_mode=[0-9]{1,1}") : QStringLiteral("OK:no_such_value=(.*)"),
                            1, DovReader::Conversion::CalcMode, QStringLiteral("EvaluationMethodNEW"), QString()};
     window->enableTreeDataHandling(handling);
-    QCOMPARE(window->bRead(reader), answered);
+    QCOMPARE(window->treeReader()->bRead(reader), answered);
     QCOMPARE(window->isTreeDataHandling(), handling);
     window->enableTreeDataHandling(true);
 }
