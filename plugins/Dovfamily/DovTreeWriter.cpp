@@ -117,7 +117,7 @@ DovDispatcher* DovTreeWriter::poCreateDispatcher()
     // The delay's end applies the parked change the dispatcher's way (the item's value as it
     // stands then, sent as an edit above), whatever other work runs.
     DeviceSession::EditRules edits;
-    edits.fWait = []() { return false; };
+    edits.bWaitForWork = false;
     edits.fBefore = [dispatcher](const QList<QPair<QString, QVariant>>&) {
         if (dispatcher)
             dispatcher->vApplyPending();

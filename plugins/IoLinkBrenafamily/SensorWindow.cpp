@@ -141,9 +141,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     // out after a pause of 100 ms (the curtain's write of each, its read-backs and password rules,
     // is the exchange's write), then the status is queried; the polls rest throughout, and the
     // edit's wait cursor ends with the send. Other work running does not hold the edits back.
-    vHoldEditsInSession();
+    vHoldEditsIn(m_poSession);
     DeviceSession::EditRules edits;
-    edits.fWait = []() { return false; };
+    edits.bWaitForWork = false;
     edits.fBefore = [this](const QList<QPair<QString, QVariant>>&) { return bBeforeSendingEdits(); };
     edits.fAfter = [this](const QList<QPair<QString, QVariant>>&) { vAfterSendingEdits(); };
     m_poSession->vSetEditRules(std::move(edits));

@@ -86,15 +86,7 @@ signals:
     // The signal level (0 none to 4 high) changed with a status answer.
     void signalStrengthChanged(int level);
 
-public:
-    // The send delay is the session's: its timer (DeviceSession::poSendDelayTimer, owned by the
-    // session) counts every edit of the tree, which the session holds, and its end is the
-    // session's (DeviceSession::vSendPending, the window's rules around it).
-    QTimer* poSendDelayTimer() const override;
-
 public slots:
-    // The end of the send delay now (DeviceSession::vSendPending).
-    void sendDelayValue() override;
     void actionConnectSensor(int state) override;
     void textEdited(QString text) override;
     void vTextEditFinished() override;

@@ -225,16 +225,6 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
     SensorWindowBase::prepareForDelayChange(property, value);
 }
 
-QTimer* SensorWindow::poSendDelayTimer() const
-{
-    return m_poSession ? m_poSession->poSendDelayTimer() : IoLinkPolledWindow::poSendDelayTimer();
-}
-
-void SensorWindow::sendDelayValue()
-{
-    m_poSession->vSendPending();
-}
-
 bool SensorWindow::bBeforeSendingEdits()
 {
     // Whatever happens to the edits, the edit's wait cursor ends with this send.

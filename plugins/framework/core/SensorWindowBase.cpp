@@ -375,9 +375,9 @@ void SensorWindowBase::vConnectThrough(DeviceSession* session, std::function<voi
     session->vSetViewSteps(std::move(steps));
 }
 
-void SensorWindowBase::vHoldEditsInSession()
+void SensorWindowBase::vHoldEditsIn(DeviceSession* session)
 {
-    m_bSessionHoldsEdits = m_poSession != nullptr;
+    m_poEditSession = session;
 }
 
 void SensorWindowBase::vNoteSessionEdit(QtProperty* property)
@@ -611,15 +611,20 @@ PropertyAccess::Kind SensorWindowBase::eCatalogueKind(const QString& id) const
 
 void SensorWindowBase::sendDelayValue()
 {
-    // A family without a device write path keeps its edits in the tree: a family with one
-    // writes them through its protocol's kit.
+    // A session that holds the edits ends its send delay itself (its rules around the write). A
+    // family without a device write path keeps its edits in the tree: a family with one writes
+    // them through its protocol's kit.
+    if (m_poEditSession) {
+        m_poEditSession->vSendPending();
+        return;
+    }
     oTakePendingChanges();
 }
 
 QList<QPair<QtProperty*, QVariant>> SensorWindowBase::oTakePendingChanges()
 {
-    if (m_bSessionHoldsEdits)
-        return oSessionChanges(m_poSession->oTakeEdits());
+    if (m_poEditSession)
+        return oSessionChanges(m_poEditSession->oTakeEdits());
     QList<QPair<QtProperty*, QVariant>> changes;
     changes.swap(m_oPendingChanges);
     return changes;
@@ -627,8 +632,8 @@ QList<QPair<QtProperty*, QVariant>> SensorWindowBase::oTakePendingChanges()
 
 bool SensorWindowBase::bChangePending(const QString& id) const
 {
-    if (m_bSessionHoldsEdits)
-        return m_poSession->bEditPending(id);
+    if (m_poEditSession)
+        return m_poEditSession->bEditPending(id);
     for (const QPair<QtProperty*, QVariant>& change : m_oPendingChanges) {
         if (change.first && change.first->propertyId() == id)
             return true;
@@ -645,10 +650,10 @@ void SensorWindowBase::prepareForDelayChange(QtProperty* property, const QVarian
         return;
     m_poData->poCurrentProperty = property;
     m_poData->oCurrentValue = value;
-    if (m_bSessionHoldsEdits) {
+    if (m_poEditSession) {
         // The session keeps each id's last value and starts the send delay.
         vNoteSessionEdit(property);
-        m_poSession->vEdit(property->propertyId(), value);
+        m_poEditSession->vEdit(property->propertyId(), value);
         return;
     }
     // Several properties edited within the delay are all written, each with its last value.

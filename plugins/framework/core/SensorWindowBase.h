@@ -108,8 +108,8 @@ public:
     // The root of the parameter tree (null before the tree is built).
     QtProperty* poRootProperty() const;
     // The timer whose end writes the edits waiting (sendDelayValue()): the window's own, or that
-    // of a session that counts the send delay (a window that has one overrides this).
-    virtual QTimer* poSendDelayTimer() const;
+    // of the session that holds the edits (vHoldEditsIn), which counts the send delay.
+    QTimer* poSendDelayTimer() const;
     // The property of the last edit and its value.
     QtProperty* poCurrentProperty() const;
     QVariant oCurrentValue() const;
@@ -291,7 +291,8 @@ public slots:
     void updateWindowTitle();
 
     // The send-delay timer expired: the family writes the edits waiting for it
-    // (oTakePendingChanges); the base keeps them in the tree.
+    // (oTakePendingChanges); the base keeps them in the tree, or ends the delay of the session
+    // that holds them (DeviceSession::vSendPending).
     virtual void sendDelayValue();
     // The user picked an entry of the port selection.
     virtual void actionConnectSensor(int state);
@@ -376,7 +377,7 @@ protected:
     // them from there.)
     virtual QList<QPair<QtProperty*, QVariant>> oTakePendingChanges();
     // Whether an edit of id waits for the send-delay timer (the tree shows it, the sensor has it
-    // not yet). (The IO-Link chart window asks its session.)
+    // not yet). (A window whose session holds its edits asks the session.)
     virtual bool bChangePending(const QString& id) const;
 
     // Goes offline and gives the channel up.
@@ -397,11 +398,11 @@ protected:
     // data on, unless the family's transfer switched it or its liveRule says no.
     void vConnectThrough(DeviceSession* session, std::function<void()> resetReadAll = {},
                          std::function<bool()> liveRule = {});
-    // From now on the session the window connects through holds the edits of the tree: each one
-    // goes to it (DeviceSession::vEdit, which starts its send delay), oTakePendingChanges() and
-    // bChangePending() are its, and the end of the delay is the session's (the family's rules are
-    // its DeviceSession::EditRules).
-    void vHoldEditsInSession();
+    // From now on session holds the edits of the tree: each one goes to it (DeviceSession::vEdit,
+    // which starts its send delay), poSendDelayTimer(), oTakePendingChanges() and bChangePending()
+    // are its, and the end of the delay is the session's (sendDelayValue() ends it now; the
+    // family's rules are its DeviceSession::EditRules).
+    void vHoldEditsIn(DeviceSession* session);
     // An edit of property handed to a session (the window's, or one the family keeps itself),
     // and the session's edits (DeviceSession::oTakeEdits(), or as its EditRules see them) as
     // changes of the tree: each id with the property that was edited, in their order.
@@ -466,11 +467,12 @@ private:
     // The window's requests on its channel and their waits (a child of the window).
     ChannelSender* m_poSender = nullptr;
     QList<QPair<QtProperty*, QVariant>> m_oPendingChanges;
-    // The session holds the edits (vHoldEditsInSession()); the property of each id edited.
-    bool m_bSessionHoldsEdits = false;
+    // The session that holds the edits (vHoldEditsIn; null: the window's own list and timer);
+    // the property of each id edited.
+    DeviceSession* m_poEditSession = nullptr;
     QHash<QString, QtProperty*> m_oSessionEdited;
-    // The window's own send-delay timer (a child of it), which counts the edits of a window whose
-    // poSendDelayTimer() names no other.
+    // The window's own send-delay timer (a child of it), which counts the edits while no session
+    // holds them.
     QTimer* m_poSendDelay = nullptr;
     QHash<QByteArray, QtProperty*> m_oPropertyIndex;
     bool m_bUsePropertyIndex = false;

@@ -83,7 +83,7 @@ QtProperty* SensorWindowBase::poRootProperty() const
 
 QTimer* SensorWindowBase::poSendDelayTimer() const
 {
-    return m_poSendDelay;
+    return m_poEditSession ? m_poEditSession->poSendDelayTimer() : m_poSendDelay;
 }
 
 QtProperty* SensorWindowBase::poCurrentProperty() const

@@ -154,6 +154,7 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     // The send delay is the session's (poSendDelayTimer()): it holds every edit of the tree, asks
     // the family's rules once at the delay's end and then writes the edits itself; the rules after
     // their write follow, the polls paused by the session throughout.
+    vHoldEditsIn(m_poSession);
     DeviceSession::EditRules edits;
     edits.fWait = [this]() { return bEditsWait(); };
     edits.fBefore = [this](const QList<QPair<QString, QVariant>>& taken) {

@@ -279,12 +279,6 @@ public:
     IoLinkProgressDialog* progressDialog() const { return m_poProgressDialog; }
     // No further query until the cycle is started again.
     void vStopQuery() { m_poSession->vStopPollTimer(); }
-    // The send delay is the session's: its timer (DeviceSession::poSendDelayTimer, owned by the
-    // session) counts every edit of the tree, which the session holds as (id, value) edits, and its
-    // end is the session's (DeviceSession::vSendPending), which asks bEditsWait() and
-    // bBeforeSendingEdits() once and then writes the edits itself. The window's own timer is never
-    // started.
-    QTimer* poSendDelayTimer() const override;
     // Cleared while a write-all runs: edits then trigger no dependent updates.
     bool bApplyDependencies() const { return m_bApplyDependencies; }
     void vSetApplyDependencies(bool on) { m_bApplyDependencies = on; }
@@ -359,9 +353,6 @@ public slots:
     void actionEnableLiveData();
     // The toolbar's read action: every parameter read from the sensor.
     void vReadAllFromToolbar();
-    // The end of the send delay now (DeviceSession::vSendPending): the edits the session holds,
-    // each in its own write frame, in write mode only.
-    void sendDelayValue() override;
     // Every value parameter (bool, int, double, enum) and the tags to the sensor, in the address
     // map's order; other texts and buttons are never written here.
     void writeAllSettings();
@@ -443,10 +434,6 @@ protected:
     virtual bool bWritesTextAsValue(const QString&) const { return false; }
     // An edit refused before it is scheduled (the tree goes back itself); true when refused.
     virtual bool bRefuseEdit(QtProperty*, const QVariant&) { return false; }
-    // The edits the session holds for the send delay, as the tree's properties: taken out, or asked
-    // for one id (in place of the base's list, which stays empty here).
-    Changes oTakePendingChanges() override;
-    bool bChangePending(const QString& id) const override;
     // Whether the edits wait for another send delay now: with the policy's bEditsWaitWhileBusy,
     // during the connect phase or a bulk sequence.
     virtual bool bEditsWait() const;

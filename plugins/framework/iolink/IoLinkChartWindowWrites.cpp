@@ -65,41 +65,13 @@ void IoLinkChartWindow::prepareForDelayChange(QtProperty* property, const QVaria
         return;
     if (property && bRefuseEdit(property, value))
         return;
-    if (!m_poSession) {
-        ChartSensorWindow::prepareForDelayChange(property, value);
-        return;
-    }
     if (!property || data()->bLoading)
         return;
-    vSetCurrentEdit(property, value);
     // The session holds the edit (several properties edited within the delay are all written,
     // each with its last value) and starts the send delay.
-    vNoteSessionEdit(property);
-    m_poSession->vEdit(property->propertyId(), value);
+    ChartSensorWindow::prepareForDelayChange(property, value);
     if (!isOnline())
         vApplyOfflineEditRules(property);
-}
-
-QTimer* IoLinkChartWindow::poSendDelayTimer() const
-{
-    return m_poSession ? m_poSession->poSendDelayTimer() : ChartSensorWindow::poSendDelayTimer();
-}
-
-IoLinkChartWindow::Changes IoLinkChartWindow::oTakePendingChanges()
-{
-    if (!m_poSession)
-        return ChartSensorWindow::oTakePendingChanges();
-    return oSessionChanges(m_poSession->oTakeEdits());
-}
-
-bool IoLinkChartWindow::bChangePending(const QString& id) const
-{
-    return m_poSession ? m_poSession->bEditPending(id) : ChartSensorWindow::bChangePending(id);
-}
-
-void IoLinkChartWindow::sendDelayValue()
-{
-    m_poSession->vSendPending();
 }
 
 bool IoLinkChartWindow::bEditsWait() const

@@ -23,10 +23,11 @@ class IoLinkTransport;
 // value codec (vSetWriting). One edit typed into the tree, function by function:
 //  1. the tree's value slot (SensorWindowBase::doubleValueChanged, ...) calls
 //     IoLinkChartWindow::prepareForDelayChange (the read-only and refused edits stay out, an
-//     edit made offline gets the family's offline rules), which hands the (id, value) edit to the
-//     session: DeviceSession::vEdit keeps it in the session's pending list and starts the send
-//     delay's timer (DeviceSession::poSendDelayTimer, which IoLinkChartWindow::poSendDelayTimer
-//     names);
+//     edit made offline gets the family's offline rules), whose base,
+//     SensorWindowBase::prepareForDelayChange, hands the (id, value) edit to the session the
+//     window holds its edits in (vHoldEditsIn): DeviceSession::vEdit keeps it in the session's
+//     pending list and starts the send delay's timer (DeviceSession::poSendDelayTimer, which the
+//     window's poSendDelayTimer names);
 //  2. the timer's end is the session's: DeviceSession::vSendPending. It asks the window whether
 //     the edits wait for another delay (EditRules::fWait: IoLinkChartWindow::bEditsWait, a bulk
 //     run or the connect phase), takes the edits and hands them to the window once

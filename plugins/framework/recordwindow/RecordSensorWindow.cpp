@@ -151,9 +151,9 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     // The send delay is the session's, and so are the edits of the tree: at its end the window
     // takes them (into the record, in the mode of the checked action), and the session writes the
     // whole record (eWriteRecord); other work running does not hold them back.
-    vHoldEditsInSession();
+    vHoldEditsIn(m_poSession);
     DeviceSession::EditRules edits;
-    edits.fWait = []() { return false; };
+    edits.bWaitForWork = false;
     edits.fBefore = [this](const QList<QPair<QString, QVariant>>& taken) {
         vTakeEdits(oSessionChanges(taken));
         return false;

@@ -153,17 +153,9 @@ public:
     // Every parameter not marked read-only editable again (before reading or writing them all).
     void vEnableEditableProperties();
 
-    // The send delay is the session's: its timer (DeviceSession::poSendDelayTimer, owned by the
-    // session) counts every edit of the tree, which the session holds, and its end is the
-    // session's (DeviceSession::vSendPending), whose rules before the write hand the edits to
-    // vTakeEdits().
-    QTimer* poSendDelayTimer() const override;
-
 public slots:
     // The master's connection check on the window's channel.
     bool bCheckConnection() override;
-    // The write on change now: the end of the send delay (DeviceSession::vSendPending).
-    void sendDelayValue() override;
     // A chart mark moved: the switching point's mark (mark not 0) sets and writes the switching
     // point at once; any other mark writes nothing.
     void chartThresholdChanged(uint mark, double value);

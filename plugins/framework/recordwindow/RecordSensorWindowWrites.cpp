@@ -463,16 +463,6 @@ void RecordSensorWindow::vMarkWriteMode()
         icon->start();
 }
 
-QTimer* RecordSensorWindow::poSendDelayTimer() const
-{
-    return m_poSession ? m_poSession->poSendDelayTimer() : SensorWindowBase::poSendDelayTimer();
-}
-
-void RecordSensorWindow::sendDelayValue()
-{
-    m_poSession->vSendPending();
-}
-
 void RecordSensorWindow::vTakeEdits(const QList<QPair<QtProperty*, QVariant>>& changes)
 {
     if (changes.isEmpty())

@@ -88,8 +88,10 @@ public:
     struct EditRules
     {
         // Whether the edits wait for another send delay now, in place of the wait while other
-        // work runs.
+        // work runs (bWaitForWork).
         std::function<bool()> fWait;
+        // With no fWait: whether the edits wait while other work runs (false: they never wait).
+        bool bWaitForWork = true;
         // Once at the end of the send delay, with the edits taken (none too): true when they are
         // to be written; false when the view kept them or dealt with them itself.
         std::function<bool(const QList<QPair<QString, QVariant>>& edits)> fBefore;

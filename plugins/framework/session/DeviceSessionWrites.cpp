@@ -172,7 +172,8 @@ QList<QPair<QString, QVariant>> DeviceSession::oTakeEdits()
 void DeviceSession::vSendPending()
 {
     m_poSendDelay->stop();
-    const bool wait = m_oEditRules.fWait ? m_oEditRules.fWait() : m_poWork && m_poWork->bRunning();
+    const bool wait = m_oEditRules.fWait ? m_oEditRules.fWait()
+                                         : m_oEditRules.bWaitForWork && m_poWork && m_poWork->bRunning();
     if (wait) {
         // Other work runs: the edits wait for its end.
         m_poSendDelay->start();
