@@ -230,8 +230,12 @@ function(kalvio_register_test entry timeout labels env)
   if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
     math(EXPR timeout "${timeout} * 3")
   endif()
+  # Each test program has a settings folder and a home of its own: a test that puts Qt's paths
+  # in their test mode keeps its files under the home's .qttest, which would otherwise be the
+  # user's, shared with every other run of the same program (a second clone's, say).
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/home/${entry})
   set_tests_properties(${entry} PROPERTIES
-    ENVIRONMENT "${KALVIO_TEST_ENV};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config/${entry};QTEST_FUNCTION_TIMEOUT=${timeout}000;${env}"
+    ENVIRONMENT "${KALVIO_TEST_ENV};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config/${entry};HOME=${CMAKE_BINARY_DIR}/tests/home/${entry};QTEST_FUNCTION_TIMEOUT=${timeout}000;${env}"
     TIMEOUT ${timeout})
   if(labels)
     set_tests_properties(${entry} PROPERTIES LABELS "${labels}")

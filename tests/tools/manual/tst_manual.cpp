@@ -303,7 +303,9 @@ void TestManual::vChooseHelp(const QString& programFolder, const QString& langua
         }
         QCOMPARE(window.poLanguages()->oCurrentLanguage(), language);
         QVERIFY(bPickFromMenu(window.menuBar(), window.poUi()->menuHelp, window.poUi()->actionManual));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(noted) || !told->isEmpty(), 20000);
+        // The opener's line is there once it ends with its newline: the shell makes the file
+        // before the line is written.
+        QTRY_VERIFY_WITH_TIMEOUT(oText(noted).endsWith(QLatin1Char('\n')) || !told->isEmpty(), 20000);
         // The opener runs to its end before the window goes.
         QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QProcess*>() || window.findChild<QProcess*>()->state() == QProcess::NotRunning,
                                  20000);

@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QPointer>
@@ -384,6 +385,10 @@ private slots:
             BaseWindow window(nullptr);
         }
         QVERIFY(QSettings(plugin, QSettings::IniFormat).contains(QStringLiteral("SensorWindow/geometry")));
+        // The file is this test's own: not in the home of the user, which another run of the same
+        // test (a second clone, say) would write at the same time.
+        const QString build = QDir::cleanPath(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/.."));
+        QVERIFY2(QDir::cleanPath(plugin).startsWith(build + QLatin1Char('/')), qPrintable(plugin));
     }
 
     // Write-all of a family: every number of the tree handed over once in tree order (the text
