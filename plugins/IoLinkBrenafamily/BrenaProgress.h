@@ -2,6 +2,7 @@
 
 #include "plugins/framework/session/DeviceSession.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -14,7 +15,9 @@ namespace Core {
 class IoLinkProgressDialog;
 
 // The "updating..." pop-up that covers the time the curtain needs after a read, a write or a
-// restart: a bar of a given number of 9 ms steps that measures nothing of the device. The status
+// restart: a bar of a given number of 9 ms steps that measures nothing of the device. The bar
+// keeps to the clock: a step the program comes to late is made up at once, so a busy program
+// does not stretch the time it covers. The status
 // query waits while it is shown and resumes when it ends. A sequence of requests that runs
 // longer than the bar holds it full until the sequence has ended; its Cancel button then asks the
 // sequence to stop, and otherwise ends the pop-up at once.
@@ -54,6 +57,8 @@ private:
     DeviceSession* m_poSession;
     IoLinkProgressDialog* m_poDialog;
     QTimer m_oTimer;
+    // Since the bar started (each of its steps is due a step's time after the one before).
+    QElapsedTimer m_oClock;
     std::unique_ptr<DeviceSession::PollPause> m_poPause;
     int m_nHolds = 0;
 };

@@ -108,6 +108,8 @@ void SensorWindow::vAutoConnect(QString port)
 
 void SensorWindow::vGoOffline()
 {
+    // The answer of a poll still on its way times no poll between or after the let-go frames.
+    DeviceSession::PollPause letGo(poSession());
     const std::vector<std::string> frames = BrenaRules::oOfflineFrames();
     for (size_t i = 0; i < frames.size(); ++i) {
         if (i > 0)

@@ -574,7 +574,9 @@ bool SensorWindow::bOpenSettings(QString fileName)
 
 void SensorWindow::vGoOffline()
 {
-    queryCycle()->vStop();
+    // Held until the port is closed: the answer of a poll still on its way times no poll after
+    // the let-go.
+    DeviceSession::PollPause letGo(poSession());
     if (m_oFamily.bDisconnectFrame && isOnline())
         bSendFrame(masterCommand21(DisconnectCommand), false);
     m_bConnecting = false;

@@ -582,6 +582,9 @@ QString IoLinkChartWindow::oBackToBoxQuestion() const
 
 void IoLinkChartWindow::vGoOffline()
 {
+    // Held until the port is closed: the answer of a poll still on its way times no poll after
+    // the master's stop frames.
+    DeviceSession::PollPause letGo(m_poSession);
     // The master lets the sensor go while the port is still the window's.
     if (poChannel())
         m_poSessionExchange->vStopMaster();

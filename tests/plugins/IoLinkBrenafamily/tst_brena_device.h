@@ -120,6 +120,7 @@ private slots:
     void cascadingSwitchesTheMutingEntry();
     void writeAllWritesTheEnumerations();
     void newMutingModeResetsItsSettings();
+    void offlineSendsTheOfflineFrames_data();
     void offlineSendsTheOfflineFrames();
     void assistantSignalOutputOfASimpleTolvo_data();
     void assistantSignalOutputOfASimpleTolvo();

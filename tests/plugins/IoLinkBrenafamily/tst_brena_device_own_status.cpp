@@ -472,12 +472,27 @@ void TestBrenaDevice::newMutingModeResetsItsSettings()
     QVERIFY(!bench.window->bIsPropertyVisible(QStringLiteral("Bandstopp")));
 }
 
+void TestBrenaDevice::offlineSendsTheOfflineFrames_data()
+{
+    QTest::addColumn<bool>("queryInFlight");
+    QTest::newRow("between status queries") << false;
+    QTest::newRow("a status query in flight") << true;
+}
+
 void TestBrenaDevice::offlineSendsTheOfflineFrames()
 {
+    QFETCH(bool, queryInFlight);
     PromptRecorder prompts;
     Bench bench;
     QVERIFY(bench.bStart());
     QVERIFY(bench.bConnect());
+    if (queryInFlight) {
+        // The master answers late from now on; offline comes right after a query it has taken.
+        QVERIFY(bench.bCommand("delay 200"));
+        const int from = bench.received().size();
+        QVERIFY(Bench::bRunUntil([&] { return bench.received().size() > from; }, 20000));
+        QVERIFY(bench.window->queryCycle()->bInFlight());
+    }
     const int before = bench.received().size();
     bench.window->data()->poPortCombo->setCurrentIndex(0);
     bench.window->actionConnectSensor(0);
@@ -487,7 +502,11 @@ void TestBrenaDevice::offlineSendsTheOfflineFrames()
     const auto sent = [&] { return bench.received().mid(before); };
     QVERIFY2(Bench::bRunUntil([&] { return sent().mid(qMax(0, sent().size() - 2)) == offline; }, 5000),
              qPrintable(sent().join(QLatin1String(" | "))));
+    // The answer of the query on its way timed none after it.
+    if (queryInFlight)
+        QCOMPARE(sent(), offline);
     QVERIFY(!bench.window->isOnline());
+    QVERIFY(!bench.window->queryCycle()->bTimerActive());
     QVERIFY(!bench.window->connectionStatus()->isConnected());
     QVERIFY(!bench.window->form()->teachInToolBar->isEnabled());
 }

@@ -20,6 +20,7 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/platform/Pause.h"
 #include "utils/assistant/ButtonsComponent.h"
 
 #include <QAction>
@@ -40,6 +41,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
 #include <QToolBar>
 #include <memory>
@@ -328,6 +330,16 @@ private slots:
         QCOMPARE(progress->nValue(), 150);
         QCOMPARE(finished.size(), 1);
 
+        // The bar keeps to the clock: a program too busy to step it meanwhile finds it at its end
+        // the next time it comes to it.
+        window.vShowDataFrameSenderUi(true);
+        QVERIFY(progress->bShown());
+        QThread::msleep(ulong(150 * Utils::Platform::Pause::scaled(CorvelSensorPlugin::Core::BrenaProgress::StepMs) + 50));
+        QCoreApplication::processEvents();
+        QVERIFY(!progress->bShown());
+        QCOMPARE(progress->nValue(), 150);
+        QCOMPARE(finished.size(), 2);
+
         // A sequence of requests holds a full bar until it ends.
         progress->vStart(3);
         progress->vHold();
@@ -337,7 +349,7 @@ private slots:
         QVERIFY(progress->bShown());
         progress->vRelease();
         QVERIFY(!progress->bShown());
-        QCOMPARE(finished.size(), 2);
+        QCOMPARE(finished.size(), 3);
 
         // Cancel while a sequence runs: it reads the cancel and ends the hold.
         progress->vStart(1000);
@@ -351,7 +363,7 @@ private slots:
         window.vShowDataFrameSenderUi(true);
         window.vShowDataFrameSenderUi(false);
         QVERIFY(!progress->bShown());
-        QCOMPARE(finished.size(), 4);
+        QCOMPARE(finished.size(), 5);
     }
 
     void languageChangeRereadsTheCatalogue()

@@ -532,20 +532,42 @@ private slots:
         QCOMPARE(bench.framesReceived().count(QStringLiteral("04 11 09 03")), 10);
     }
 
-    // "Offline": Ostra tells the head 03 43 21 05 first; Zarko sends nothing more.
+    // "Offline": Ostra tells the head 03 43 21 05 first; Zarko sends nothing more. A poll whose
+    // answer is still to come when the user goes offline times no poll after it.
+    void offlineLetsTheDeviceGo_data()
+    {
+        QTest::addColumn<bool>("pollInFlight");
+        QTest::newRow("between polls") << false;
+        QTest::newRow("a poll in flight") << true;
+    }
     void offlineLetsTheDeviceGo()
     {
+        QFETCH(bool, pollInFlight);
         Bench bench;
         QVERIFY(bench.bStart());
         PromptScript prompts;
         QVERIFY(bench.bConnected(&prompts));
         bench.frames(bench.nFramesReceived(), 3);
+        if (pollInFlight) {
+            // The master answers late from now on; offline comes right after a poll it has taken.
+            QVERIFY(bench.bCommand("delay 200"));
+            const int from = bench.nFramesReceived();
+            QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(Poll); }, 20000));
+            QVERIFY(bench.window->queryCycle()->bInFlight());
+        }
+        const int before = bench.nFramesReceived();
         bench.window->data()->poPortCombo->setCurrentIndex(0);
         bench.window->actionConnectSensor(0);
         QVERIFY(!bench.window->isOnline());
-        QCOMPARE(bench.framesReceived().count(DisconnectFrame), expected().bDisconnectFrame ? 1 : 0);
-        const int after = bench.nFramesReceived();
-        QVERIFY(!bench.bRunUntil([&]() { return bench.nFramesReceived() > after; }, 300));
+        QVERIFY(!bench.window->queryCycle()->bTimerActive());
+        // Nothing follows the let-go. Before it there is at most the request that was on its way
+        // to the master (not yet logged there) when the user went offline.
+        QTest::qWait(300);
+        QStringList sent = bench.framesReceived(before);
+        const QString all = sent.join(QStringLiteral(", "));
+        if (expected().bDisconnectFrame)
+            QVERIFY2(!sent.isEmpty() && sent.takeLast() == DisconnectFrame, qPrintable(all));
+        QVERIFY2(sent.size() <= (pollInFlight ? 0 : 1) && !sent.contains(DisconnectFrame), qPrintable(all));
     }
 
     // The automatic connect after a "PC -> Sensor" connection reads the device and polls.

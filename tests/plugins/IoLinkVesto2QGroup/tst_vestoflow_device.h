@@ -273,4 +273,6 @@ private slots:
     void draggedFlowMarkRounds();
 
     void closingStopsTheMaster();
+    void offlineStopsTheMasterLast_data();
+    void offlineStopsTheMasterLast();
 };

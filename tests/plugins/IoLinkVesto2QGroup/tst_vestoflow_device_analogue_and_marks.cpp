@@ -475,3 +475,39 @@ void tst_vestoflow_device::closingStopsTheMaster()
     QVERIFY2(bench.bRunUntil([&]() { return bench.nSequenceAt(kStopFrames, from) >= 0; }, 5000),
              qPrintable(bench.received(from).join(" | ")));
 }
+
+// Going offline: the master's stop frames come last, also when a poll's answer was still on its
+// way (its end times no poll after them).
+void tst_vestoflow_device::offlineStopsTheMasterLast_data()
+{
+    QTest::addColumn<bool>("pollInFlight");
+    QTest::newRow("between polls") << false;
+    QTest::newRow("a poll in flight") << true;
+}
+
+void tst_vestoflow_device::offlineStopsTheMasterLast()
+{
+    QFETCH(bool, pollInFlight);
+    PromptScript prompts;
+    Bench bench(VestoModel::oFlowName());
+    QVERIFY(bench.bStartShown());
+    bench.vConnect();
+    QVERIFY(bench.window->isOnline());
+    QVERIFY(bench.bRunUntil([&]() { return !bench.window->bConnectPhase(); }, 10000));
+    if (pollInFlight) {
+        QVERIFY(bench.bCommand("delay 200"));
+        const int polled = bench.nReceived();
+        QVERIFY(bench.bRunUntil([&]() { return bench.nReceived() > polled; }, 20000));
+        QVERIFY(bench.window->queryCycle()->bInFlight());
+    }
+    const int from = bench.nReceived();
+    bench.window->data()->poPortCombo->setCurrentIndex(0);
+    QMetaObject::invokeMethod(bench.window.get(), "actionConnectSensor", Q_ARG(int, 0));
+    QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 10000));
+    QVERIFY(!bench.window->queryCycle()->bTimerActive());
+    QTest::qWait(300);
+    const QStringList sent = bench.received(from);
+    QVERIFY2(sent.mid(qMax(0, sent.size() - kStopFrames.size())) == kStopFrames, qPrintable(sent.join(" | ")));
+    // Before them, at most the request that was on its way (not yet logged by the master).
+    QVERIFY2(sent.size() <= kStopFrames.size() + (pollInFlight ? 0 : 1), qPrintable(sent.join(" | ")));
+}
