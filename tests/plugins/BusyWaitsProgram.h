@@ -132,8 +132,8 @@ inline bool bKnob(SimProcess& sim, const QString& line)
 
 // The simulated master's clock (that of its stamps, "stamps 1") on the test's `clock`: what to add
 // to a stamp, in ms, to have the moment on `clock` (to within half the round trip of its "clock"
-// knob). False when the simulator did not tell its clock.
-inline bool bSimClockOffset(SimProcess& sim, const QElapsedTimer& clock, double* offsetMs)
+// knob, which `withinMs` receives when given). False when the simulator did not tell its clock.
+inline bool bSimClockOffset(SimProcess& sim, const QElapsedTimer& clock, double* offsetMs, double* withinMs = nullptr)
 {
     const int told = int(sim.oLines(QStringLiteral("CLOCK ")).size());
     const double asked = double(clock.elapsed());
@@ -142,6 +142,8 @@ inline bool bSimClockOffset(SimProcess& sim, const QElapsedTimer& clock, double*
         return false;
     const double answered = double(clock.elapsed());
     *offsetMs = (asked + answered) / 2.0 - sim.oLines(QStringLiteral("CLOCK ")).last().mid(6).toDouble() / 1000.0;
+    if (withinMs)
+        *withinMs = (answered - asked) / 2.0;
     return true;
 }
 

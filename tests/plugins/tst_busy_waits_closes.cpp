@@ -91,12 +91,13 @@ void TestBusyWaits::closeWhileWorkRuns()
     // When the stop question was answered, on the simulator's clock (its stamps of the frames).
     const bool stamped = afterMs > 0 && each.simulator == QLatin1String("kalvio-sim-iolink");
     double simOffset = 0.0;
+    double offsetWithin = 0.0;
     double answeredAt = -1.0;
     QElapsedTimer clock;
     clock.start();
     if (stamped) {
         QVERIFY(bKnob(sim, QStringLiteral("stamps 1")));
-        QVERIFY(bSimClockOffset(sim, clock, &simOffset));
+        QVERIFY(bSimClockOffset(sim, clock, &simOffset, &offsetWithin));
         program.onStopAnswered = [&] { answeredAt = double(clock.elapsed()) - simOffset; };
     }
 
@@ -206,15 +207,21 @@ void TestBusyWaits::closeWhileWorkRuns()
                      qPrintable(said));
         if (stamped) {
             // Nothing more reached the sensor after the answer than the request already on its way.
+            // A frame counts as after it only when it is so however far off the two clocks are (a
+            // loaded machine's round trip to the simulator is long).
             QTest::qWait(1000);
             static const QRegularExpression stampOf(QStringLiteral("^RX .* OK T(\\d+)$"));
             QStringList after;
             for (const QString& line : sim.oLines()) {
                 const QRegularExpressionMatch match = stampOf.match(line);
-                if (match.hasMatch() && match.captured(1).toDouble() / 1000.0 > answeredAt + 20.0)
+                if (match.hasMatch() && match.captured(1).toDouble() / 1000.0 > answeredAt + 20.0 + offsetWithin)
                     after << line;
             }
-            QVERIFY2(answeredAt >= 0.0 && after.size() <= 1, qPrintable(after.join(QLatin1String(" | "))));
+            QVERIFY2(answeredAt >= 0.0 && after.size() <= 1,
+                     qPrintable(QStringLiteral("answered at T%1 (the clocks within %2 ms): %3")
+                                    .arg(qint64(answeredAt * 1000.0))
+                                    .arg(offsetWithin)
+                                    .arg(after.join(QLatin1String(" | ")))));
         }
     } else {
         // The work goes on to its end; the window stays, connected.
