@@ -184,12 +184,27 @@ void TestTamsaDevice::refusedWrite()
     QVERIFY(rig.bKnob(QStringLiteral("mute 0S10300 100")));
     const int told = prompts.requests.size();
     const int reads = rig.sim.oLines(rx("0WC1")).size();
+    // What the tree shows meanwhile: the typed value until the sensor has refused it. (On a busy
+    // machine the send delay may end, and the write with its read-back run, before the editor
+    // has closed.)
+    QList<double> shown;
+    const auto look = [&] {
+        const double value = WindowSessionView::oTreeValue(rig.window, QStringLiteral("1switchingOn")).toDouble();
+        if (shown.isEmpty() || shown.last() != value)
+            shown << value;
+    };
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, look);
+    probe.start(5);
     TreeHands hands = TreeHands::of(rig.window);
     QVERIFY2(hands.type(QStringLiteral("1switchingOn"), QStringLiteral("30")), qPrintable(hands.problem()));
-    QCOMPARE(WindowSessionView::oTreeValue(rig.window, QStringLiteral("1switchingOn")).toDouble(), 30.0);
     QTRY_VERIFY_WITH_TIMEOUT(prompts.requests.size() > told, 60000);
+    QVERIFY(shown.contains(30.0));
     QTRY_VERIFY_WITH_TIMEOUT(!rig.window->session()->bEditsPending(), 20000);
     QTRY_COMPARE(WindowSessionView::oTreeValue(rig.window, QStringLiteral("1switchingOn")).toDouble(), 25.0);
+    probe.stop();
+    look();
+    QCOMPARE(shown.mid(shown.indexOf(30.0)), QList<double>({30.0, 25.0}));
     QVERIFY(rig.sim.oLines(rx("0WC1")).size() > reads);
     QVERIFY(rig.window->bConnected());
 }
