@@ -592,12 +592,14 @@ void TestMainWindowSettings::operatingInstructionsInTheViewer()
         painter.drawText(QPointF(100, 100), QStringLiteral("Betriebsanleitung"));
     }
 
-    // A display of its own; it tells its number once it is ready.
+    // A display of its own; it tells its number once it is ready. It keeps going between its
+    // clients (no reset when the last one leaves, which would take the viewer's connection
+    // attempt with it while the server starts again).
     QProcess server;
     server.setProcessChannelMode(QProcess::SeparateChannels);
     server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                           QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp")});
+                                          QStringLiteral("tcp"), QStringLiteral("-noreset")});
     QVERIFY(server.waitForStarted(10000));
     QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
     const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed();
@@ -615,7 +617,10 @@ void TestMainWindowSettings::operatingInstructionsInTheViewer()
 
     const int asked = m_oRequests.size();
     ui()->actionManual->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(windows().contains(QStringLiteral("Kalvio2_de.pdf")), 30000);
+    // Each look at the display's windows takes a while on a busy machine: the wait is by the
+    // clock, not by a count of looks.
+    QVERIFY2(QTest::qWaitFor([&] { return windows().contains(QStringLiteral("Kalvio2_de.pdf")); }, 30000),
+             qPrintable(windows()));
     QVERIFY(m_oRequests.mid(asked).isEmpty());
     qputenv("DISPLAY", before);
     // The viewer ends with its display; the opener that waited for it ends too.
