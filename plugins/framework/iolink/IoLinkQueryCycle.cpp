@@ -87,6 +87,10 @@ bool IoLinkQueryCycle::bQuery()
 void IoLinkQueryCycle::vTakeFrame(const Morlix::CommunicationInterface::DataFrame& frame)
 {
     const Morlix::CommunicationInterface::DataSequence& step = frame.front();
+    // The user went offline while the request was on its way: its answer is neither shown nor
+    // counted, and times nothing.
+    if (!m_poWindow->isOnline())
+        return;
 
     // An answer that does not fit the request is a missed one, never a reading.
     const QByteArray received(step.oAnswer.data(), int(step.oAnswer.size()));

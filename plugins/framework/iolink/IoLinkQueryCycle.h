@@ -26,7 +26,7 @@ class SensorWindowBase;
 // ends. Missed answers (none, or not the form of the request)
 // use up the session's allowance of consecutive misses that an answered poll refills; with none
 // left the session runs the window's step for a lost sensor, or its policy's check, and a sensor
-// still gone takes it offline once.
+// still gone takes it offline once. An answer that comes once the window is offline is dropped.
 class IoLinkQueryCycle : public QObject
 {
     Q_OBJECT

@@ -104,6 +104,7 @@ private slots:
     void requestInFlightFreedWhenTheCycleGoes_data();
     void requestInFlightFreedWhenTheCycleGoes();
     void noQueryWhileOneIsPending();
+    void answerAfterOfflineDropped();
     void missesCountedBySession();
     void pacedBySession();
     void nextRequestTimedAtTheScaleInForce_data();
@@ -255,6 +256,29 @@ void TestIoLinkQueryCycle::noQueryWhileOneIsPending()
     // The held frames were one: a second request would have been worked on the release as well.
     QCOMPARE(channel.requests(), std::vector<std::string>{FixedPollHost::Frame});
     QCOMPARE(channel.nFinishedReceivers(), listeners);
+}
+
+// The user goes offline while a request is on its way: its answer, when it comes, is not shown
+// and times no request.
+void TestIoLinkQueryCycle::answerAfterOfflineDropped()
+{
+    FakeChannel channel(FixedPollHost::oAnswer);
+    OnlineWindow window(&channel);
+    FixedPollHost host;
+    WindowSession paced(&window, PresentExchange::oPolicy(60000, 3));
+    QVERIFY(paced.oSession.bAutoConnect());
+    IoLinkQueryCycle cycle(&window, &host, &paced.oSession, windowsWords);
+    cycle.vStop();
+    channel.setHold(true);
+    cycle.vQuery();
+    QVERIFY(cycle.bInFlight());
+    window.vGoOffline();
+    channel.releaseHeld();
+    QVERIFY(channel.waitForReports(1, 5000));
+    QTRY_VERIFY(!cycle.bInFlight());
+    QVERIFY(host.oAnswers.isEmpty());
+    QVERIFY(!cycle.bTimerActive());
+    QVERIFY(paced.oView.oTold.isEmpty());
 }
 
 void TestIoLinkQueryCycle::answerTaken_data()
