@@ -17,10 +17,10 @@ class IoLinkProgressDialog;
 // The "updating..." pop-up that covers the time the curtain needs after a read, a write or a
 // restart: a bar of a given number of 9 ms steps that measures nothing of the device. The bar
 // keeps to the clock: a step the program comes to late is made up at once, so a busy program
-// does not stretch the time it covers. The status
-// query waits while it is shown and resumes when it ends. A sequence of requests that runs
-// longer than the bar holds it full until the sequence has ended; its Cancel button then asks the
-// sequence to stop, and otherwise ends the pop-up at once.
+// does not stretch the time it covers. The status query waits while it is shown and resumes when
+// it ends. A sequence of requests that runs longer than the bar holds it full until the sequence
+// has ended; its Cancel button then asks the sequence to stop, and otherwise ends the pop-up at
+// once.
 class BrenaProgress : public QObject
 {
     Q_OBJECT

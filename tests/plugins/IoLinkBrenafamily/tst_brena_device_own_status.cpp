@@ -487,10 +487,8 @@ void TestBrenaDevice::offlineSendsTheOfflineFrames()
     QVERIFY(bench.bStart());
     QVERIFY(bench.bConnect());
     if (queryInFlight) {
-        // The master answers late from now on; offline comes right after a query it has taken.
-        QVERIFY(bench.bCommand("delay 200"));
-        const int from = bench.received().size();
-        QVERIFY(Bench::bRunUntil([&] { return bench.received().size() > from; }, 20000));
+        // Offline comes right after a status query that the master answers late.
+        QVERIFY(bench.bAnswerOnItsWay());
         QVERIFY(bench.window->queryCycle()->bInFlight());
     }
     const int before = bench.received().size();

@@ -549,10 +549,8 @@ private slots:
         QVERIFY(bench.bConnected(&prompts));
         bench.frames(bench.nFramesReceived(), 3);
         if (pollInFlight) {
-            // The master answers late from now on; offline comes right after a poll it has taken.
-            QVERIFY(bench.bCommand("delay 200"));
-            const int from = bench.nFramesReceived();
-            QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(Poll); }, 20000));
+            // Offline comes right after a poll that the master answers late.
+            QVERIFY(bench.bAnswerOnItsWay());
             QVERIFY(bench.window->queryCycle()->bInFlight());
         }
         const int before = bench.nFramesReceived();

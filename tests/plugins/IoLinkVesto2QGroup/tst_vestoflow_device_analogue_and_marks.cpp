@@ -495,9 +495,8 @@ void tst_vestoflow_device::offlineStopsTheMasterLast()
     QVERIFY(bench.window->isOnline());
     QVERIFY(bench.bRunUntil([&]() { return !bench.window->bConnectPhase(); }, 10000));
     if (pollInFlight) {
-        QVERIFY(bench.bCommand("delay 200"));
-        const int polled = bench.nReceived();
-        QVERIFY(bench.bRunUntil([&]() { return bench.nReceived() > polled; }, 20000));
+        // Offline comes right after a poll that the master answers late.
+        QVERIFY(bench.bAnswerOnItsWay());
         QVERIFY(bench.window->queryCycle()->bInFlight());
     }
     const int from = bench.nReceived();
