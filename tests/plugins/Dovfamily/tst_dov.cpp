@@ -25,6 +25,7 @@
 #include "utils/thresholds/ThresholdMultiManager.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -33,6 +34,7 @@
 #include <QLibrary>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -626,6 +628,13 @@ void TestDov::outputLampsRepaintOnlyTheirButtons()
     // The stream's output states light the lamps of the tool bar up to once a frame: each change
     // repaints the lamps' own buttons, lays out neither the tool bar nor the window, and shows the
     // lamps as the states say. Hiding a lamp still takes it off the tool bar.
+    // The shown window's address field has the focus, and its cursor blinks on a clock of its
+    // own: every half flash time it repaints its spot of the field, beside the lamps, lamps
+    // changed or not, and on a slow run such a blink falls in the watch of a change. A steady
+    // cursor leaves the field in what the watch checks, quiet unless something else repaints it.
+    const int flashTime = QApplication::cursorFlashTime();
+    const auto blinkAgain = qScopeGuard([flashTime]() { QApplication::setCursorFlashTime(flashTime); });
+    QApplication::setCursorFlashTime(0);
     std::unique_ptr<SensorWindow> window = openWindow("TESK");
     window->resize(1900, 1024);
     window->show();
