@@ -278,8 +278,21 @@ void TestKemoDevice::readAll()
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX /020WC3")).size(), rig.window->bDigital() ? 2 : 0);
 }
 
+namespace {
+// The end of the window's send delay kept back while the user types: the timer's own events do
+// not reach it, so that the delay cannot run out between two values however slowly a loaded
+// machine types them. Let go, the timer (still running) ends the delay with its next event.
+struct SendDelayHold : QObject
+{
+    explicit SendDelayHold(QTimer* delay) { delay->installEventFilter(this); }
+    bool bHolding = true;
+    bool eventFilter(QObject*, QEvent* event) override { return bHolding && event->type() == QEvent::Timer; }
+};
+} // namespace
+
 // Values typed into the tree's editors: a number three times within the send delay goes out
-// once with the last value, then what the write asks to read again.
+// once with the last value, then what the write asks to read again. The delay is held while the
+// values are typed, so that they all fall within it.
 void TestKemoDevice::typedWrite_data()
 {
     QTest::addColumn<QString>("id");
@@ -319,12 +332,18 @@ void TestKemoDevice::typedWrite()
     rig.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(rig.window));
     TreeHands hands = TreeHands::of(rig.window);
+    QTimer* delay = rig.window->poSendDelayTimer();
+    SendDelayHold hold(delay);
     for (int i = 0; i < times; ++i) {
         if (id.endsWith(QLatin1String("type")))
             QVERIFY2(hands.pick(id, typed), qPrintable(hands.problem()));
         else
             QVERIFY2(hands.type(id, i + 1 < times ? QString::number(i + 2) : typed), qPrintable(hands.problem()));
     }
+    // Nothing of it went out while the user typed; let go, the delay ends and the write follows.
+    QVERIFY(delay->isActive());
+    QVERIFY(rig.sim.oLines(sent.left(9)).isEmpty());
+    hold.bHolding = false;
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 10000);
     QCOMPARE(rig.sim.oLines(sent).size(), 1);
     // One write only: the earlier values never went out.
