@@ -371,6 +371,73 @@ void TestKemoDevice::typedWrite()
     QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), id).toString(), shown);
 }
 
+// A write whose answer comes only after its time-out, ahead of the next request's (the output's
+// thresholds read again): that request takes its own answer, not the late one; after a connection
+// check the write goes out once more and its own confirmation is taken. The sensor and the tree
+// hold the typed value, nothing is told.
+void TestKemoDevice::belatedWrite_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<QString>("after");  // a request that follows the write once it is done
+    QTest::addColumn<QString>("reg");    // the register and what the simulator holds
+    QTest::newRow("hysteresis") << "1hysteresis" << "9" << "0H100009" << rx("0WV1") << "0H1 00009";
+    // Its confirmation is any frame.
+    QTest::newRow("switching point") << "2switchingOn" << "10.01" << "0S201001" << rx("0WT2") << "0S2 01001";
+}
+
+void TestKemoDevice::belatedWrite()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, typed);
+    QFETCH(QString, payload);
+    QFETCH(QString, after);
+    QFETCH(QString, reg);
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bShown(rig));
+    rig.sim.vWrite(QStringLiteral("belated %1 1").arg(payload).toLatin1());
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD belated")));
+    const int told = prompts.requests.size();
+    const int from = rig.sim.oLines().size();
+    const QString sent = rx(payload.toLatin1().constData());
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.type(id, typed), qPrintable(hands.problem()));
+    // The write; the late answer with the next request (the output's thresholds read again); the
+    // connection checked; the write again, then what follows a done write.
+    QStringList seen;
+    const auto at = [&seen](const QString& head, int from, const QString& tail = QString()) {
+        for (int i = std::max(from, 0); i < seen.size(); ++i) {
+            if (seen.at(i).startsWith(head) && seen.at(i).endsWith(tail))
+                return i;
+        }
+        return -1;
+    };
+    int first = -1;
+    int again = -1;
+    const auto writtenAgain = [&]() {
+        seen = rig.sim.oLines().mid(from);
+        first = at(sent, 0);
+        again = first < 0 ? -1 : at(sent, first + 1);
+        return again >= 0 && at(after, again) > again;
+    };
+    QVERIFY2(QTest::qWaitFor(writtenAgain, 20000), qPrintable(seen.join(QLatin1Char('|'))));
+    const int late = at(QStringLiteral("TX "), first, QStringLiteral(" BELATED"));
+    const int check = at(QStringLiteral("RX /000V49. @19200"), late);
+    QVERIFY2(first < late && late < check && check < again, qPrintable(seen.join(QLatin1Char('|'))));
+    QCOMPARE(rig.sim.oLines(sent).size(), 2);
+    rig.sim.vWrite("get " + reg.section(QLatin1Char(' '), 0, 0).toLatin1());
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG ") + reg));
+    QVERIFY(rig.window->bConnected());
+    QCOMPARE(prompts.requests.size(), told);
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), id).toString(), typed);
+    QVERIFY(bReadAgain(rig, prompts));
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), id).toString(), typed);
+}
+
 // A write the sensor does not confirm is told, and the output is read again.
 void TestKemoDevice::refusedWrite()
 {
