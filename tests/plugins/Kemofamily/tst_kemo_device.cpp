@@ -278,8 +278,21 @@ void TestKemoDevice::readAll()
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX /020WC3")).size(), rig.window->bDigital() ? 2 : 0);
 }
 
+namespace {
+// The end of the window's send delay kept back while the user types: the timer's own events do
+// not reach it, so that the delay cannot run out between two values however slowly a loaded
+// machine types them. Let go, the timer (still running) ends the delay with its next event.
+struct SendDelayHold : QObject
+{
+    explicit SendDelayHold(QTimer* delay) { delay->installEventFilter(this); }
+    bool bHolding = true;
+    bool eventFilter(QObject*, QEvent* event) override { return bHolding && event->type() == QEvent::Timer; }
+};
+} // namespace
+
 // Values typed into the tree's editors: a number three times within the send delay goes out
-// once with the last value, then what the write asks to read again.
+// once with the last value, then what the write asks to read again. The delay is held while the
+// values are typed, so that they all fall within it.
 void TestKemoDevice::typedWrite_data()
 {
     QTest::addColumn<QString>("id");
@@ -319,12 +332,18 @@ void TestKemoDevice::typedWrite()
     rig.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(rig.window));
     TreeHands hands = TreeHands::of(rig.window);
+    QTimer* delay = rig.window->poSendDelayTimer();
+    SendDelayHold hold(delay);
     for (int i = 0; i < times; ++i) {
         if (id.endsWith(QLatin1String("type")))
             QVERIFY2(hands.pick(id, typed), qPrintable(hands.problem()));
         else
             QVERIFY2(hands.type(id, i + 1 < times ? QString::number(i + 2) : typed), qPrintable(hands.problem()));
     }
+    // Nothing of it went out while the user typed; let go, the delay ends and the write follows.
+    QVERIFY(delay->isActive());
+    QVERIFY(rig.sim.oLines(sent.left(9)).isEmpty());
+    hold.bHolding = false;
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 10000);
     QCOMPARE(rig.sim.oLines(sent).size(), 1);
     // One write only: the earlier values never went out.
@@ -350,6 +369,73 @@ void TestKemoDevice::typedWrite()
     // The tree shows what the sensor holds.
     QVERIFY(bReadAgain(rig, prompts));
     QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), id).toString(), shown);
+}
+
+// A write whose answer comes only after its time-out, ahead of the next request's (the output's
+// thresholds read again): that request takes its own answer, not the late one; after a connection
+// check the write goes out once more and its own confirmation is taken. The sensor and the tree
+// hold the typed value, nothing is told.
+void TestKemoDevice::belatedWrite_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<QString>("after");  // a request that follows the write once it is done
+    QTest::addColumn<QString>("reg");    // the register and what the simulator holds
+    QTest::newRow("hysteresis") << "1hysteresis" << "9" << "0H100009" << rx("0WV1") << "0H1 00009";
+    // Its confirmation is any frame.
+    QTest::newRow("switching point") << "2switchingOn" << "10.01" << "0S201001" << rx("0WT2") << "0S2 01001";
+}
+
+void TestKemoDevice::belatedWrite()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, typed);
+    QFETCH(QString, payload);
+    QFETCH(QString, after);
+    QFETCH(QString, reg);
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(bShown(rig));
+    rig.sim.vWrite(QStringLiteral("belated %1 1").arg(payload).toLatin1());
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD belated")));
+    const int told = prompts.requests.size();
+    const int from = rig.sim.oLines().size();
+    const QString sent = rx(payload.toLatin1().constData());
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.type(id, typed), qPrintable(hands.problem()));
+    // The write; the late answer with the next request (the output's thresholds read again); the
+    // connection checked; the write again, then what follows a done write.
+    QStringList seen;
+    const auto at = [&seen](const QString& head, int from, const QString& tail = QString()) {
+        for (int i = std::max(from, 0); i < seen.size(); ++i) {
+            if (seen.at(i).startsWith(head) && seen.at(i).endsWith(tail))
+                return i;
+        }
+        return -1;
+    };
+    int first = -1;
+    int again = -1;
+    const auto writtenAgain = [&]() {
+        seen = rig.sim.oLines().mid(from);
+        first = at(sent, 0);
+        again = first < 0 ? -1 : at(sent, first + 1);
+        return again >= 0 && at(after, again) > again;
+    };
+    QVERIFY2(QTest::qWaitFor(writtenAgain, 20000), qPrintable(seen.join(QLatin1Char('|'))));
+    const int late = at(QStringLiteral("TX "), first, QStringLiteral(" BELATED"));
+    const int check = at(QStringLiteral("RX /000V49. @19200"), late);
+    QVERIFY2(first < late && late < check && check < again, qPrintable(seen.join(QLatin1Char('|'))));
+    QCOMPARE(rig.sim.oLines(sent).size(), 2);
+    rig.sim.vWrite("get " + reg.section(QLatin1Char(' '), 0, 0).toLatin1());
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG ") + reg));
+    QVERIFY(rig.window->bConnected());
+    QCOMPARE(prompts.requests.size(), told);
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), id).toString(), typed);
+    QVERIFY(bReadAgain(rig, prompts));
+    QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), id).toString(), typed);
 }
 
 // A write the sensor does not confirm is told, and the output is read again.

@@ -111,6 +111,8 @@ private slots:
     void typedWrite_data();
     void typedWrite();
     void refusedWrite();
+    void belatedWrite_data();
+    void belatedWrite();
     void writeAll();
     void settingsFile();
     void oversizedWindow();

@@ -318,9 +318,21 @@ void SlashSensorSim::vOnBytes(const QByteArray& bytes)
             vLog(QStringLiteral("RX %1 SHORT").arg(QString::fromLatin1(frame)));
             continue;
         }
+        if (!m_oBelated.isEmpty()) {
+            vLog(QStringLiteral("TX %1 BELATED").arg(QString::fromLatin1(m_oBelated)));
+            vWriteAsKnobsSay(m_oBelated);
+            m_oBelated.clear();
+        }
         const QByteArray answer = oAnswer(frame, nTerminalRate());
-        if (!answer.isEmpty())
+        const QByteArray payload = frame.mid(3, frame.size() - 6);
+        if (!answer.isEmpty() && m_oKnobs.oBelated.value(payload) > 0) {
+            if (--m_oKnobs.oBelated[payload] == 0)
+                m_oKnobs.oBelated.remove(payload);
+            vLog(QStringLiteral("TX %1 KEPT").arg(QString::fromLatin1(answer)));
+            m_oBelated = answer;
+        } else if (!answer.isEmpty()) {
             vSend(answer);
+        }
     }
 }
 
@@ -378,6 +390,8 @@ bool SlashSensorSim::bOnCommand(const QString& line)
         m_oKnobs.oLeading = argument.toLatin1();
     else if (verb == QLatin1String("mute") && words.size() > 2)
         m_oKnobs.oMuted.insert(argument.toLatin1(), words.at(2).toInt());
+    else if (verb == QLatin1String("belated") && words.size() > 2)
+        m_oKnobs.oBelated.insert(argument.toLatin1(), words.at(2).toInt());
     else if (verb == QLatin1String("teach"))
         m_oKnobs.oTeachStatus = argument.toLatin1().left(1);
     else if (verb == QLatin1String("set") && words.size() > 2)

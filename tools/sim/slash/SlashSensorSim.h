@@ -18,10 +18,10 @@
 // Log on standard output: "RX BINARY @<rate>" (plus " IGNORED" or " SILENT") and
 // "TX BINARY <n> bytes" for the binary identity; "RX <frame> @<rate>" plus " IGNORED" (another rate), " BAD-CHECKSUM",
 // " UNKNOWN" (no such register) or " SILENT"; "TX <text>" for each answer (" SPLIT" when it goes
-// out in two writes); "CMD <line> OK". "status <payload> <answer>" sets the answer of a status
-// request (a streamed value); "confirm <key> <answer>" the confirmation of the writes whose payload
-// begins with the key (as the device file's "confirm" gives it); "teach C" the status character
-// of the teach answers.
+// out in two writes; " KEPT" for a belated one, then " BELATED" when it goes out); "CMD <line> OK".
+// "status <payload> <answer>" sets the answer of a status request (a streamed value); "confirm
+// <key> <answer>" the confirmation of the writes whose payload begins with the key (as the device
+// file's "confirm" gives it); "teach C" the status character of the teach answers.
 //
 // The switching sensors' requests: "0A" + selector + function sets a switching function of "0W"
 // (answered "0MA0" + the selector's digit), "0O0" + mode the parameter set's output mode
@@ -39,6 +39,10 @@ public:
         int nLateMs = 0;             // every answer (the binary one too) this long after its request
         // Requests of these payloads left unanswered, with how many are still to go.
         QMap<QByteArray, int> oMuted;
+        // Requests of these payloads answered only once the next request has come, just before
+        // that one's answer: an answer that arrives after its request's time-out however slowly
+        // the program runs. With how many are still to go.
+        QMap<QByteArray, int> oBelated;
         // The status character of the teach answers ("1": the two signals were too close).
         QByteArray oTeachStatus = "0";
     };
@@ -83,4 +87,6 @@ private:
     QString m_oDevicePath;
     QByteArray m_oInput;
     QByteArray m_oStdin;
+    // The answer kept back for the next request (Knobs::oBelated).
+    QByteArray m_oBelated;
 };

@@ -9,7 +9,9 @@
 // size of the binary identity request. Lines on standard input change the knobs while it runs: "rate N",
 // "firmware XX", "group N", "type N", "silent 0|1", "ascii 0|1" (the version request answered),
 // "badck 0|1", "refuse 0|1" (writes kept back), "split 0|1" (answers in two writes), "late MS", "leading TEXT", "mute PAYLOAD N" (the next N
-// requests of that payload go unanswered), "teach C" (the status character of the teach answers),
+// requests of that payload go unanswered), "belated PAYLOAD N" (the next N requests of that payload
+// answered only when the following request comes, just before its answer), "teach C" (the status
+// character of the teach answers),
 // "confirm KEY ANSWER" (the confirmation of the writes that begin with KEY, "*" for what they carry),
 // "set REGISTER VALUE", "get REGISTER" (answers "REG REGISTER VALUE"), "quit".
 #include "SlashSensorSim.h"
