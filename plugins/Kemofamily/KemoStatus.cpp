@@ -33,21 +33,28 @@ long nDecimal(const std::string& text)
 
 } // namespace
 
-AsciiRequest KemoStatus::oDigitalRequest()
+// The poll requests are asked for at every poll: each is framed once.
+const AsciiRequest& KemoStatus::oDigitalRequest()
 {
     // The whole frame, checksum and end included: a value counts only once its frame is checked.
-    return AsciiRequest::oFramed("0D0e", "/[0-9A-F]{2,2}0D[0-9A-Fhl]{5,5}[0-9A-F]{2,2}\\.").withoutCharacterDelay();
+    static const AsciiRequest request =
+        AsciiRequest::oFramed("0D0e", "/[0-9A-F]{2,2}0D[0-9A-Fhl]{5,5}[0-9A-F]{2,2}\\.").withoutCharacterDelay();
+    return request;
 }
 
-AsciiRequest KemoStatus::oLedRequest()
+const AsciiRequest& KemoStatus::oLedRequest()
 {
-    return AsciiRequest::oFramed("0WQ3", "/[0-9A-F]{2,2}0WQ[0-9A-F]{5,5}\\.").withoutCharacterDelay();
+    static const AsciiRequest request =
+        AsciiRequest::oFramed("0WQ3", "/[0-9A-F]{2,2}0WQ[0-9A-F]{5,5}\\.").withoutCharacterDelay();
+    return request;
 }
 
-AsciiRequest KemoStatus::oAnalogRequest()
+const AsciiRequest& KemoStatus::oAnalogRequest()
 {
-    return AsciiRequest::oFramed("0D00", "/[0-9A-F]{2,2}0D00[+-]{1,1}[0-9A-Fhl]{6,6}[a-z]{2,2}[0-9A-F]{2,2}\\.")
-        .withoutCharacterDelay();
+    static const AsciiRequest request =
+        AsciiRequest::oFramed("0D00", "/[0-9A-F]{2,2}0D00[+-]{1,1}[0-9A-Fhl]{6,6}[a-z]{2,2}[0-9A-F]{2,2}\\.")
+            .withoutCharacterDelay();
+    return request;
 }
 
 std::optional<double> KemoStatus::oDigitalSample(const AsciiAnswer& answer, double chartMin)

@@ -17,9 +17,9 @@ public:
     // Every this many digital polls, the output state is asked instead of the value.
     static constexpr int nLedEvery = 8;
 
-    static AsciiRequest oDigitalRequest();
-    static AsciiRequest oLedRequest();
-    static AsciiRequest oAnalogRequest();
+    static const AsciiRequest& oDigitalRequest();
+    static const AsciiRequest& oLedRequest();
+    static const AsciiRequest& oAnalogRequest();
 
     // The sample of a digital value reply: the five characters after "0D" read as hundredths
     // (no decimal number, "hhhhh" among them, reads as 0) plus the chart minimum. None when the

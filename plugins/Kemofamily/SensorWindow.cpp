@@ -77,6 +77,8 @@ constexpr auto kSwitching = Utils::ThresholdsData::Component(4);
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SecondBuildSerialWindow(sensor, nullptr)
+    , m_dChartMin(this->sensor().chartRangeMin())
+    , m_dChartMax(this->sensor().chartRangeMax())
 {
     // Doubles show the decimals their catalogue numbers are written with.
     TreeBuildPolicy tree = treeBuildPolicy();
@@ -171,12 +173,11 @@ SessionExchange::Reply SensorWindow::oTakePollAnswer(const AsciiAnswer& answer)
     reply.eResult = SessionExchange::Result::Done;
     if (!bDigital()) {
         if (const std::optional<double> sample = KemoStatus::oAnalogSample(
-                answer, dTreeDouble(QStringLiteral("0v")), dTreeDouble(QStringLiteral("10v")),
-                sensor().chartRangeMin(), sensor().chartRangeMax()))
+                answer, dTreeDouble(QStringLiteral("0v")), dTreeDouble(QStringLiteral("10v")), m_dChartMin, m_dChartMax))
             reply.oValue = *sample;
     } else if (m_bLedPoll) {
         updateLeds(KemoStatus::nLedStatus(answer));
-    } else if (const std::optional<double> sample = KemoStatus::oDigitalSample(answer, sensor().chartRangeMin())) {
+    } else if (const std::optional<double> sample = KemoStatus::oDigitalSample(answer, m_dChartMin)) {
         reply.oValue = *sample;
     }
     return reply;
