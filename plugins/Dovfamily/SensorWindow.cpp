@@ -95,7 +95,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poLaserPower = std::make_unique<DovLaserPower>(this);
     m_poSessionExchange.reset(new DovSessionExchange(
         [this]() { return bSensorAnswers(); },
-        [this]() { return bSendCommand(DovCommand::oRequest("get /activate_default"), std::string()); },
+        [this]() { return bSendFactoryReset(); },
         [this]() { return bConnectToSensor(); }));
     WindowSessionView::Hooks view;
     view.fChooseDirection = [this]() { return eChooseDirection(); };
@@ -528,7 +528,7 @@ void SensorWindow::enableStatusChecking(bool on)
 
 bool SensorWindow::bMayQuery() const
 {
-    if (!m_bStatusChecking || !m_bConnected)
+    if (!m_bStatusChecking || !m_bConnected || m_bSensorRestarting)
         return false;
     // While streaming only older "TESK" firmware is asked for its user I/Os.
     return m_poChart->acquisitionMode() == DovChart::PeakLine || (m_eModel == DovModel::Tesk && m_oIdentity.bOlderFirmware());
@@ -606,6 +606,17 @@ void SensorWindow::vShowGivenUp()
 bool SensorWindow::bFactoryReset()
 {
     return poSession()->bFactoryResetConfirmed();
+}
+
+bool SensorWindow::bSendFactoryReset()
+{
+    // Set before the request goes out: what would be sent while it waits for its end comes after it.
+    m_bSensorRestarting = true;
+    const bool sent = bExchange(DovCommand::oRequest("get /activate_default"), std::string(), nullptr);
+    // A reset that did not go out restarts nothing.
+    if (!sent)
+        m_bSensorRestarting = false;
+    return sent;
 }
 
 DeviceSession* SensorWindow::poSession() const

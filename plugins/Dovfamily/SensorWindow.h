@@ -127,7 +127,8 @@ public:
     void vWindowActivated(bool active) override;
 
     // One request of the command protocol: the time-out from the catalogue's delays, the
-    // character delay, no pause. True when the answer matched (a writer: when it went out).
+    // character delay, no pause. True when the answer matched (a writer: when it went out). A
+    // sensor restarting after its factory reset is sent nothing (false).
     bool bSendCommand(const std::string& request, const std::string& expectedAnswer,
                       std::string* answer = nullptr);
     // The factory reset the user has confirmed, through the session: true when the request went
@@ -242,6 +243,11 @@ private:
     void vWriteLogHeader();
     void vLogFileRemove();
     double dTimeoutFor(std::size_t requestLength, double allowanceMs) const;
+    // The request of bSendCommand, sent whatever the sensor does.
+    bool bExchange(const std::string& request, const std::string& expectedAnswer, std::string* answer);
+    // The factory reset's request: the sensor restarts on it, and hears nothing more until the
+    // window closes the connection to it. True when it went out.
+    bool bSendFactoryReset();
 
     DovModel m_eModel;
     std::unique_ptr<DovChart> m_poChart;
@@ -269,6 +275,8 @@ private:
     DovPollCycle::Request m_oPollRequest;
     DovStreamWatch* m_poStream = nullptr;
     bool m_bStatusChecking = false;
+    // From the factory reset's request until the connection to the restarting sensor is closed.
+    bool m_bSensorRestarting = false;
 
     bool m_bConnected = false;
     bool m_bPcToSensor = false;

@@ -328,6 +328,8 @@ void SensorWindow::vDisconnectSensor()
     m_poOverlay->vHideRequestWaiters();
     if (Morlix::CommunicationInterface* channel = poChannel())
         channel->vCloseConnection();
+    // The next connection is to the sensor as it is after its restart.
+    m_bSensorRestarting = false;
 }
 
 void SensorWindow::actionConnectSensor()

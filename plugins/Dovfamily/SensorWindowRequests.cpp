@@ -77,6 +77,14 @@ double SensorWindow::dTimeoutFor(std::size_t requestLength, double allowanceMs) 
 
 bool SensorWindow::bSendCommand(const std::string& request, const std::string& expectedAnswer, std::string* answer)
 {
+    // Not even a stop of the stream: the sensor restarts, its stream stopped before the reset.
+    if (m_bSensorRestarting)
+        return false;
+    return bExchange(request, expectedAnswer, answer);
+}
+
+bool SensorWindow::bExchange(const std::string& request, const std::string& expectedAnswer, std::string* answer)
+{
     // A reader takes only its own answer: the stream pauses while it waits.
     const bool reader = !expectedAnswer.empty();
     if (reader)

@@ -200,6 +200,9 @@ void TestDovSettingsFile::factoryDefaultsWhileStreaming()
     const QStringList log = bench.process.oLines();
     const int reset = log.indexOf(QStringLiteral("REQ \"get /activate_default\""));
     QVERIFY(reset >= 0);
+    // The stream was stopped before the reset went out.
+    const QStringList before = log.mid(0, reset).filter(QRegExp(QStringLiteral("^STREAM (START|STOP)")));
+    QVERIFY2(!before.isEmpty() && before.last().startsWith(QLatin1String("STREAM STOP")), qPrintable(before.join(QLatin1Char('|'))));
     int reconnect = reset;
     while (reconnect < log.size() && log.at(reconnect) != QLatin1String("CONNECTED"))
         ++reconnect;

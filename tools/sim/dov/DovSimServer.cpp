@@ -77,6 +77,7 @@ void DovSimServer::vAccept()
     while (QTcpSocket* socket = m_oServer.nextPendingConnection()) {
         if (m_poSocket) {
             // One client at a time, as the sensor serves one configuration program.
+            vTakeRest();
             m_poSocket->disconnect(this);
             m_poSocket->close();
             m_poSocket->deleteLater();
@@ -87,6 +88,12 @@ void DovSimServer::vAccept()
         std::fflush(stdout);
         connect(socket, &QTcpSocket::readyRead, this, &DovSimServer::vRead);
         connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {
+            if (socket == m_poSocket) {
+                m_oBuffer += socket->readAll();
+                // Nothing more goes to the client that hung up.
+                m_poSocket = nullptr;
+                vTakeRest();
+            }
             std::printf("DISCONNECTED\n");
             std::fflush(stdout);
             socket->deleteLater();
@@ -106,6 +113,16 @@ void DovSimServer::vRead()
     vWork(false);
     if (!m_oBuffer.isEmpty())
         m_oIdle.start(m_oDevice.bIsWholeReader(m_oBuffer) ? kIdleMs : kIncompleteIdleMs);
+}
+
+void DovSimServer::vTakeRest()
+{
+    // The request the client sent last reached the sensor before the client hung up (or gave way
+    // to another): it is taken now, not dropped with the connection while it waits to be complete.
+    if (m_poSocket)
+        m_oBuffer += m_poSocket->readAll();
+    m_oIdle.stop();
+    vWork(true);
 }
 
 int DovSimServer::nNextCommand(const QByteArray& buffer)

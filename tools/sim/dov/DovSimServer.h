@@ -51,6 +51,8 @@ private:
     void vAccept();
     void vRead();
     void vWork(bool flush);
+    // What the client of the moment sent and is not taken yet is taken as requests, whole.
+    void vTakeRest();
     void vAnswer(const QByteArray& request);
     // Bytes to the client; the answer to `request` may be held back (vSetLate).
     void vSend(const QByteArray& bytes, const QByteArray& request = QByteArray());

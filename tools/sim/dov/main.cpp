@@ -7,7 +7,8 @@
 // Listens on ADDRESS:PORT (default 127.0.0.2:3000; "auto" picks the first loopback address
 // 127.0.0.2 .. 127.0.0.254 where the port is free). The first line on standard output is
 // "READY <address>:<port>"; then every request is logged as REQ "<bytes>" (non-printable bytes
-// as \xNN), and connections as CONNECTED / DISCONNECTED. A request that the protocol's key table
+// as \xNN), and connections as CONNECTED / DISCONNECTED (what a client sent before it hung up is
+// logged and taken before its DISCONNECTED). A request that the protocol's key table
 // does not name is refused with an error answer and logged as REFUSED "<bytes>".
 // "get /ext_measure_start " starts the continuous stream of N packets a second (default 200, the
 // sensor's top rate of 30 kHz in packets of 150 records; 0 sends none) written in pieces of BYTES
