@@ -147,6 +147,13 @@ private slots:
                      qPrintable(hands.problem()));
         }
         QVERIFY(bench.bCommand(QByteArray("pollanswer ") + poll.toLatin1()));
+        // The simulator's own answer may show the same pressure and output 1 (1 bar, on): the rows
+        // are read once a poll sent after the command was answered and shown, which is before the
+        // next poll goes out.
+        const int from = bench.nReceived();
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 2; },
+                                 30000),
+                 qPrintable(bench.received(from).join(" | ")));
         const int row = bench.pressureRow();
         QVERIFY2(bench.bRunUntil([&]() { return bench.row(row, 2).trimmed() == pressure; }, 30000),
                  qPrintable(bench.row(row, 2)));
