@@ -117,7 +117,11 @@ bool bConnected(EskarTest::Bench& bench, const QStringList& commands)
             && window->isOnline();
     }
     Utils::Platform::Pause::setTimeScale(1.0);
-    return ok;
+    // What the connect leaves for after its dialog (the tool bars enabled, the plots and the
+    // window drawn anew) is no part of a span: two polls are answered first.
+    const QString poll = QStringLiteral("RX 02 70 22");
+    const int polls = bench.process.oLines(poll).size();
+    return ok && EskarTest::Bench::bRunUntil([&]() { return bench.process.oLines(poll).size() >= polls + 2; }, 30000);
 }
 
 } // namespace
