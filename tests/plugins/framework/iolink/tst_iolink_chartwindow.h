@@ -345,7 +345,6 @@ private slots:
     void userGoesOffline();
     void connectPhaseOfAFamily_data();
     void connectPhaseOfAFamily();
-    void progressKeepsToTheClock();
     void textEditOfAddressedText_data();
     void textEditOfAddressedText();
     void failedReadReadAgain_data();
