@@ -77,8 +77,6 @@ constexpr auto kSwitching = Utils::ThresholdsData::Component(4);
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SecondBuildSerialWindow(sensor, nullptr)
-    , m_dChartMin(this->sensor().chartRangeMin())
-    , m_dChartMax(this->sensor().chartRangeMax())
 {
     // Doubles show the decimals their catalogue numbers are written with.
     TreeBuildPolicy tree = treeBuildPolicy();
@@ -173,11 +171,12 @@ SessionExchange::Reply SensorWindow::oTakePollAnswer(const AsciiAnswer& answer)
     reply.eResult = SessionExchange::Result::Done;
     if (!bDigital()) {
         if (const std::optional<double> sample = KemoStatus::oAnalogSample(
-                answer, dTreeDouble(QStringLiteral("0v")), dTreeDouble(QStringLiteral("10v")), m_dChartMin, m_dChartMax))
+                answer, dTreeDouble(QStringLiteral("0v")), dTreeDouble(QStringLiteral("10v")),
+                sensor().chartRangeMin(), sensor().chartRangeMax()))
             reply.oValue = *sample;
     } else if (m_bLedPoll) {
         updateLeds(KemoStatus::nLedStatus(answer));
-    } else if (const std::optional<double> sample = KemoStatus::oDigitalSample(answer, m_dChartMin)) {
+    } else if (const std::optional<double> sample = KemoStatus::oDigitalSample(answer, sensor().chartRangeMin())) {
         reply.oValue = *sample;
     }
     return reply;

@@ -145,10 +145,6 @@ private:
     double m_d10VValue = 0.0;
     // The last threshold read ("@point", "@centre").
     double m_dReadPoint = 0.0;
-    // The entry's chart range, looked up once: every poll's sample is reckoned from it, and a
-    // look-up walks the entry's tree.
-    const double m_dChartMin;
-    const double m_dChartMax;
 };
 
 } // namespace Core
