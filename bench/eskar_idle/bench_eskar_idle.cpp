@@ -29,6 +29,9 @@
 
 namespace {
 
+// The status poll as the simulator logs it.
+const char* const Poll = "RX 02 70 22";
+
 int spanMs()
 {
     return 1000 * (qEnvironmentVariableIsSet("KALVIO_BENCH_SECONDS")
@@ -73,7 +76,7 @@ void runEventLoop(int ms)
 // The event loop runs for spanMs(); the share of one core the process used meanwhile.
 Span measure(EskarTest::Bench& bench)
 {
-    const QString poll = QStringLiteral("RX 02 70 22");
+    const QString poll = QLatin1String(Poll);
     const QString request = QStringLiteral("RX ");
     const int pollsBefore = bench.process.oLines(poll).size();
     const int requestsBefore = bench.process.oLines(request).size();
@@ -119,7 +122,7 @@ bool bConnected(EskarTest::Bench& bench, const QStringList& commands)
     Utils::Platform::Pause::setTimeScale(1.0);
     // What the connect leaves for after its dialog (the tool bars enabled, the plots and the
     // window drawn anew) is no part of a span: two polls are answered first.
-    const QString poll = QStringLiteral("RX 02 70 22");
+    const QString poll = QLatin1String(Poll);
     const int polls = bench.process.oLines(poll).size();
     return ok && EskarTest::Bench::bRunUntil([&]() { return bench.process.oLines(poll).size() >= polls + 2; }, 30000);
 }
