@@ -30,6 +30,23 @@ int nHexValue(const QByteArray& digits)
     return ok ? value : -1;
 }
 
+// What a frame carries between its address and its checksum and end.
+QByteArray payloadOf(const QByteArray& frame)
+{
+    return frame.mid(3, frame.size() - 6);
+}
+
+// Takes one of the requests a knob still has to go for this payload (mute, belated); false when
+// it has none left.
+bool bTakeOne(QMap<QByteArray, int>& counts, const QByteArray& payload)
+{
+    if (counts.value(payload) <= 0)
+        return false;
+    if (--counts[payload] == 0)
+        counts.remove(payload);
+    return true;
+}
+
 } // namespace
 
 SlashSensorSim::SlashSensorSim(const SlashDeviceModel& model, const Knobs& knobs)
@@ -109,7 +126,7 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
         vLog(seen + QStringLiteral(" IGNORED"));
         return QByteArray();
     }
-    const QByteArray payload = frame.mid(3, frame.size() - 6);
+    const QByteArray payload = payloadOf(frame);
     const QByteArray check = frame.mid(frame.size() - 3, 2);
     // The longest register that heads the payload.
     QString head;
@@ -128,9 +145,7 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
         vLog(seen + QStringLiteral(" SILENT"));
         return QByteArray();
     }
-    if (m_oKnobs.oMuted.value(payload) > 0) {
-        if (--m_oKnobs.oMuted[payload] == 0)
-            m_oKnobs.oMuted.remove(payload);
+    if (bTakeOne(m_oKnobs.oMuted, payload)) {
         vLog(seen + QStringLiteral(" MUTED"));
         return QByteArray();
     }
@@ -324,10 +339,7 @@ void SlashSensorSim::vOnBytes(const QByteArray& bytes)
             m_oBelated.clear();
         }
         const QByteArray answer = oAnswer(frame, nTerminalRate());
-        const QByteArray payload = frame.mid(3, frame.size() - 6);
-        if (!answer.isEmpty() && m_oKnobs.oBelated.value(payload) > 0) {
-            if (--m_oKnobs.oBelated[payload] == 0)
-                m_oKnobs.oBelated.remove(payload);
+        if (!answer.isEmpty() && bTakeOne(m_oKnobs.oBelated, payloadOf(frame))) {
             vLog(QStringLiteral("TX %1 KEPT").arg(QString::fromLatin1(answer)));
             m_oBelated = answer;
         } else if (!answer.isEmpty()) {
