@@ -14,6 +14,13 @@
 # names in the summary what the tests left in <folder>, the temporary folder (TMPDIR) they ran
 # with: a folder a test program makes is named after the program ("tst_x-XXXXXX"). It fails
 # nothing, as a test ended by its time-out cannot clean up after itself.
+#
+#   report_failures <build folder>
+#
+# repeats, after the suite's own output, the lines that say where each failed test function
+# failed (its FAIL! line and its location, a fatal message, a sanitizer's report line), at most
+# forty: a run's record is often kept only by its end, which the failed tests' full output
+# pushes them out of.
 
 run_suite() {
   local build=$1 jobs=$2
@@ -24,6 +31,7 @@ run_suite() {
   local second=() summary=()
   rm -f "$failed_log"
   load_exec ctest --test-dir "$build" -j"$jobs" --output-on-failure || rc=$?
+  if [ "$rc" -ne 0 ]; then report_failures "$build"; fi
   if [ "$rc" -ne 0 ] && [ -f "$failed_log" ] && [ "${#retried[@]}" -gt 0 ]; then
     rc=0
     while IFS= read -r line; do
@@ -54,6 +62,14 @@ run_suite() {
     echo "Tests run a second time: none"
   fi
   return $rc
+}
+
+report_failures() {
+  local log=$1/Testing/Temporary/LastTest.log
+  [ -f "$log" ] || return 0
+  echo "Where the failed tests failed:"
+  grep -E -A1 '^(FAIL!  :|QFATAL :)|ERROR: (Address|Leak|Undefined)Sanitizer|runtime error:' "$log" \
+    | grep -v '^--$' | head -40 | sed 's/^/  /' || true
 }
 
 report_left() {

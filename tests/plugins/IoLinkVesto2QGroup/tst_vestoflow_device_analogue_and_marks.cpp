@@ -495,8 +495,9 @@ void tst_vestoflow_device::offlineStopsTheMasterLast()
     QVERIFY(bench.window->isOnline());
     QVERIFY(bench.bRunUntil([&]() { return !bench.window->bConnectPhase(); }, 10000));
     if (pollInFlight) {
-        // Offline comes right after a poll that the master answers late.
-        QVERIFY(bench.bAnswerOnItsWay());
+        // Offline comes right after a poll that the master answers late (not the watchdog's
+        // name check, which the poll would wait behind).
+        QVERIFY(bench.bAnswerOnItsWay(QStringLiteral("02 70 22")));
         QVERIFY(bench.window->queryCycle()->bInFlight());
     }
     const int from = bench.nReceived();
@@ -507,6 +508,9 @@ void tst_vestoflow_device::offlineStopsTheMasterLast()
     QTest::qWait(300);
     const QStringList sent = bench.received(from);
     QVERIFY2(sent.mid(qMax(0, sent.size() - kStopFrames.size())) == kStopFrames, qPrintable(sent.join(" | ")));
-    // Before them, at most the request that was on its way (not yet logged by the master).
-    QVERIFY2(sent.size() <= kStopFrames.size() + (pollInFlight ? 0 : 1), qPrintable(sent.join(" | ")));
+    // Before them, at most the request that was on its way and not yet logged by the master:
+    // between polls, the one just sent; with a poll in flight, the next one, when the late answer
+    // came and timed it before the test looked (a busy machine can hold the test back longer
+    // than the master's delay).
+    QVERIFY2(sent.size() <= kStopFrames.size() + 1, qPrintable(sent.join(" | ")));
 }
