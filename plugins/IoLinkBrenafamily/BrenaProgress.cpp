@@ -44,7 +44,6 @@ void BrenaProgress::vStart(int maximum)
     const QRect frame = m_poWindow->frameGeometry();
     m_poDialog->move(m_poWindow->mapToGlobal(QPoint(frame.width() / 2, frame.height() / 2))
                      - QPoint(m_poDialog->width() / 2, m_poDialog->height() / 2));
-    m_oClock.start();
     m_oTimer.start();
 }
 
@@ -97,10 +96,7 @@ void BrenaProgress::vStep()
     if (!bShown())
         return;
     if (m_poDialog->nValue() < m_poDialog->nMaximum()) {
-        // The steps due by the clock, at least the next one.
-        const qint64 due = m_oClock.elapsed() / qMax(1, m_oTimer.interval());
-        m_poDialog->vSetValue(int(qBound<qint64>(m_poDialog->nValue() + 1, due, m_poDialog->nMaximum())));
-        if (m_poDialog->nValue() < m_poDialog->nMaximum()) {
+        if (m_poDialog->nStepByClock(m_oTimer.interval()) < m_poDialog->nMaximum()) {
             m_oTimer.start();
             return;
         }

@@ -2,7 +2,6 @@
 
 #include "plugins/framework/session/DeviceSession.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -57,8 +56,6 @@ private:
     DeviceSession* m_poSession;
     IoLinkProgressDialog* m_poDialog;
     QTimer m_oTimer;
-    // Since the bar started (each of its steps is due a step's time after the one before).
-    QElapsedTimer m_oClock;
     std::unique_ptr<DeviceSession::PollPause> m_poPause;
     int m_nHolds = 0;
 };

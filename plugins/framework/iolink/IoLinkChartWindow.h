@@ -284,7 +284,7 @@ public:
     void vSetApplyDependencies(bool on) { m_bApplyDependencies = on; }
 
     // The progress dialog of connect, read-all and write-all. Shown, requests run without the
-    // busy waiter; its bar advances one step per 10 ms and, once full, hides the dialog and
+    // busy waiter; its bar advances one step per 10 ms by the clock and, once full, hides the dialog and
     // (in the connect phase) starts the live data. false hides it early; the steps go on.
     void vShowDataFrameSenderUi(bool show);
     // Steps of the next dialog (the shell variant's, else 1000, unless set), or of the one running.

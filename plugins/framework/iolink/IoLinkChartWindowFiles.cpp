@@ -235,10 +235,12 @@ void IoLinkChartWindow::vUpdateProgressBar()
     IoLinkProgressDialog* dialog = m_poProgressDialog;
     const int value = dialog ? dialog->nValue() : 0;
     if (dialog && value < dialog->nMaximum()) {
-        if (value == LiveDataRestartStep && m_bRestartLiveData)
+        const int stepMs = Utils::Platform::Pause::scaled(ProgressStepMs);
+        const int shown = dialog->nStepByClock(stepMs);
+        // The live data restarts as the bar passes its step, however far a late step moved it.
+        if (value <= LiveDataRestartStep && shown > LiveDataRestartStep && m_bRestartLiveData)
             vRestartLiveData();
-        dialog->vSetValue(value + 1);
-        m_poProgressTimer->start(Utils::Platform::Pause::scaled(ProgressStepMs));
+        m_poProgressTimer->start(stepMs);
         return;
     }
     m_bProgressStepping = false;

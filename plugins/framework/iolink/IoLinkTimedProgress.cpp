@@ -52,10 +52,10 @@ bool IoLinkTimedProgress::bShown() const
 
 void IoLinkTimedProgress::vStep()
 {
-    const int value = m_poDialog->nValue();
-    if (value < m_poDialog->nMaximum()) {
-        m_poDialog->vSetValue(value + 1);
-        m_poTimer->start(Utils::Platform::Pause::scaled(StepMs));
+    if (m_poDialog->nValue() < m_poDialog->nMaximum()) {
+        const int stepMs = Utils::Platform::Pause::scaled(StepMs);
+        m_poDialog->nStepByClock(stepMs);
+        m_poTimer->start(stepMs);
         return;
     }
     vStop();

@@ -12,7 +12,8 @@ namespace Core {
 class IoLinkProgressDialog;
 
 // The timed "updating..." bar of an IO-Link window without charts: shown with a number of 10 ms
-// steps, it advances by itself (in the modal waits of the requests behind it as well) and hides
+// steps, it advances by itself (in the modal waits of the requests behind it as well, and by the
+// clock, so a busy program does not stretch it) and hides
 // when it has run them, whether the work behind it has ended or not; finished() then tells the
 // window. A window that must not act on the bar's end alone (restarting its poll while reads are
 // still under way) waits for its work instead. Every end gives the next bar the family's length.

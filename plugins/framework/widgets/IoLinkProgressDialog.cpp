@@ -119,6 +119,7 @@ void IoLinkProgressDialog::vStart(int length)
     m_nValue = 0;
     m_bCancelled = false;
     m_poButton->setEnabled(true);
+    m_oClock.start();
     show();
 }
 
@@ -150,6 +151,14 @@ void IoLinkProgressDialog::vSetValue(int value)
     const auto filled = [&](int v) { return span > 0 ? (qint64(v) - minimum) * m_poBar->width() / span : 0; };
     if (value == minimum || value == maximum || qAbs(filled(value) - filled(m_poBar->value())) >= RedrawPixels)
         m_poBar->setValue(value);
+}
+
+int IoLinkProgressDialog::nStepByClock(int stepMs)
+{
+    const int maximum = m_poBar->maximum();
+    const qint64 due = m_oClock.isValid() ? m_oClock.elapsed() / qMax(1, stepMs) : 0;
+    vSetValue(int(qBound<qint64>(qMin(m_nValue + 1, maximum), due, maximum)));
+    return m_nValue;
 }
 
 } // namespace Core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QLabel;
 class QProgressBar;
@@ -34,6 +35,11 @@ public:
     // The bar itself is redrawn only when its filled length has moved by a few pixels, and at
     // its start and end: most steps cost the window nothing between two requests.
     void vSetValue(int value);
+    // Moves the bar on to the steps of stepMs each that are due since vStart, and at least one
+    // step, never past its end; returns the value now shown. A bar stepped this way keeps to the
+    // clock: a step the program comes to late is made up at once, so a busy program does not
+    // stretch the time the bar covers.
+    int nStepByClock(int stepMs);
 
     // The family's small panel (270 x 60): the Cancel button, 23 x 20 with a cross, beside the
     // bar instead of under it.
@@ -64,6 +70,8 @@ private:
     QPushButton* m_poButton;
     int m_nValue = 0;
     bool m_bCancelled = false;
+    // Since the bar started empty (nStepByClock).
+    QElapsedTimer m_oClock;
 };
 
 } // namespace Core

@@ -234,6 +234,9 @@ private slots:
         EskarTest::DeviceWindow* window = bench.window.get();
         QVERIFY(bShownLive(bench));
         QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("300.000"), 10000);
+        // The exposure time comes with a read of its own some polls on; its row is filled then.
+        const QRegularExpression shown(QStringLiteral("^\\d+\\.\\d{3}$"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown.match(bench.row(SensorWindow::kExposureRow, 2)).hasMatch(), 10000);
         QTreeWidget* rows = window->poProcessDataItem(SensorWindow::kDistanceRow)->treeWidget();
         QVERIFY(rows);
         // The first polls' paints (the rows filled, the pop-ups gone) are over.

@@ -1,5 +1,10 @@
 #include "tst_iolink_chartwindow.h"
 
+#include "plugins/framework/widgets/IoLinkProgressDialog.h"
+#include "utils/platform/Pause.h"
+
+#include <QThread>
+
 void tst_iolink_chartwindow::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
@@ -326,6 +331,20 @@ void tst_iolink_chartwindow::connectPhaseOfAFamily()
         QVERIFY(Bench::bRunUntil([&]() { return bench.window->nAnswers() > answers; }, 10000));
     }
     QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+}
+
+// The progress dialog keeps to the clock: a program too busy to step its bar meanwhile finds it
+// at its end the next time it comes to it, and the dialog ends then.
+void tst_iolink_chartwindow::progressKeepsToTheClock()
+{
+    Bench bench;
+    QVERIFY(bench.bStart());
+    bench.window->vShowProgress(100);
+    QVERIFY(bench.window->bProgressShown());
+    QThread::msleep(ulong(100 * Utils::Platform::Pause::scaled(10) + 50));
+    QCoreApplication::processEvents();
+    QCOMPARE(bench.window->progressDialog()->nValue(), 100);
+    QVERIFY(Bench::bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
 }
 
 // A finished text edit: a text other than the tags goes to the sensor through its own address

@@ -345,6 +345,7 @@ private slots:
     void userGoesOffline();
     void connectPhaseOfAFamily_data();
     void connectPhaseOfAFamily();
+    void progressKeepsToTheClock();
     void textEditOfAddressedText_data();
     void textEditOfAddressedText();
     void failedReadReadAgain_data();

@@ -2,6 +2,7 @@
 // and reports its end, returns to the default length after every end, and can be stopped early.
 #include "plugins/framework/widgets/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkTimedProgress.h"
+#include "utils/platform/Pause.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -40,6 +41,21 @@ private slots:
         QVERIFY(!progress.bShown());
         QCOMPARE(progress.nLength(), 40);
         QVERIFY(!finished.wait(100));
+    }
+
+    // The bar keeps to the clock: a program too busy to step it meanwhile finds it at its end the
+    // next time it comes to it.
+    void keepsToTheClock()
+    {
+        QWidget window;
+        IoLinkTimedProgress progress(&window, 40);
+        QSignalSpy finished(&progress, &IoLinkTimedProgress::finished);
+        progress.vStart(50);
+        QThread::msleep(ulong(50 * Utils::Platform::Pause::scaled(10) + 50));
+        QCoreApplication::processEvents();
+        QCOMPARE(progress.dialog()->nValue(), 50);
+        QVERIFY(finished.wait(5000));
+        QVERIFY(!progress.bShown());
     }
 
     // Stopped early: hidden, no end reported, the default length again; started again from empty.
