@@ -124,10 +124,7 @@ inline bool bOnline(QWidget* sensorWindow)
 // A knob set on the running simulator, and confirmed.
 inline bool bKnob(SimProcess& sim, const QString& line)
 {
-    const QString done = QStringLiteral("CMD %1 OK").arg(line);
-    const int before = sim.oLines(done).size();
-    sim.vWrite(line.toLatin1());
-    return QTest::qWaitFor([&] { return sim.oLines(done).size() > before; }, 30000);
+    return sim.bCommand(line);
 }
 
 // The simulated master's clock (that of its stamps, "stamps 1") on the test's `clock`: what to add

@@ -30,8 +30,7 @@ void TestFolvarDevice::liveData()
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     const QString knob = QStringLiteral("sample %1 %2").arg(value).arg(leds);
-    rig.sim.vWrite(knob.toLatin1());
-    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD %1 OK").arg(knob), 10000));
+    QVERIFY(rig.sim.bCommand(knob, 10000));
     auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
     auto* bar = rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"));
     auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(live));

@@ -1,7 +1,7 @@
 // Where a Folvarr reply ends, as the window's polls and writes meet it on the simulated sensor:
 // replies laid out as the simulator lays them and with a check word before ".;", arriving whole,
-// in pieces, or with ".;" in their data. Each layout is polled as often as the other, its values
-// shown and its typed write confirmed at once.
+// in pieces, or with ".;" in their data. Each layout is polled as often as the other, the two
+// taking turns on one sensor, its values shown and its typed write confirmed at once.
 #include "FolvarRig.h"
 #include "PromptScript.h"
 #include "TreeHands.h"
@@ -54,15 +54,23 @@ qint64 nLastPollStamp(SimProcess& sim)
     return lines.isEmpty() ? -1 : nStamp(lines.last());
 }
 
-// The polls of 10 s by the sensor's clock, from the next one on.
-Polls oTenSecondsOfPolls(FolvarRig& rig)
+// A stretch of the sensor's clock is 2 s; each layout gets five, in turn.
+constexpr qint64 kStretchMs = 2000;
+constexpr int kStretches = 5;
+
+// The polls of one stretch by the sensor's clock, from the next one on, added to `sum` (its count
+// is of the gaps between polls, its span their milliseconds).
+bool bAddStretch(FolvarRig& rig, Polls* sum)
 {
     if (!QTest::qWaitFor([&rig] { return nLastPollStamp(rig.sim) >= 0; }, 20000))
-        return Polls();
+        return false;
     const qint64 from = nLastPollStamp(rig.sim);
-    if (!QTest::qWaitFor([&rig, from] { return nLastPollStamp(rig.sim) - from >= 10000; }, 60000))
-        return Polls();
-    return oPollsFrom(rig.sim, from);
+    if (!QTest::qWaitFor([&rig, from] { return nLastPollStamp(rig.sim) - from >= kStretchMs; }, 60000))
+        return false;
+    const Polls polls = oPollsFrom(rig.sim, from);
+    sum->nCount += polls.nCount - 1;
+    sum->nSpanMs += polls.nSpanMs;
+    return true;
 }
 
 } // namespace
@@ -92,31 +100,20 @@ void TestFolvarReplyEnd::layoutsKeepThePace_data()
     }
 }
 
-// A window on a sensor of the simulator's layout with the row's delivery, then one on the row's
-// sensor, in the same run: each stays online for 10 s of its sensor's own clock, and the row's
-// sensor is polled at least 80 % as often (polls counted over the stretch its stamps measure).
-// Every value is read right, and a typed write is confirmed within 1 s of reaching the sensor.
+// A window on the row's sensor: its values read right; then the sensor answers in the row's
+// layout and in the simulator's layout (with the row's delivery) by turns, 2 s of its own clock
+// at a time, 10 s of each in all, and the window stays online and polls the row's layout at
+// least 80 % as often (polls counted over the stretches their stamps measure). Taking turns, the
+// two layouts meet the same machine: what else it runs weighs on both alike. A typed write is
+// confirmed within 1 s of reaching the sensor.
 void TestFolvarReplyEnd::layoutsKeepThePace()
 {
     QFETCH(QStringList, delivery);
     QFETCH(bool, checkWord);
-    // The simulator's layout first, then the row's, each 10 s of polls by its sensor's clock.
-    const QStringList stamps{QStringLiteral("--stamps")};
-    double referenceRate = 0;
-    Polls referencePolls;
-    {
-        FolvarRig reference;
-        QVERIFY(reference.bStart(QLatin1String(kModel), QLatin1String(kDevice), delivery + stamps));
-        PromptScript prompts;
-        QVERIFY(reference.bConnect(prompts));
-        referencePolls = oTenSecondsOfPolls(reference);
-        QVERIFY(reference.window->bConnected() && reference.window->isOnline());
-        QVERIFY(referencePolls.nSpanMs > 0 && referencePolls.nCount > 1);
-        referenceRate = double(referencePolls.nCount - 1) / referencePolls.nSpanMs;
-    }
     FolvarRig rig;
     QVERIFY(rig.bStart(QLatin1String(kModel), QLatin1String(kDevice),
-                       delivery + stamps + (checkWord ? QStringList{QStringLiteral("--check-word")} : QStringList())));
+                       delivery + QStringList{QStringLiteral("--stamps")}
+                           + (checkWord ? QStringList{QStringLiteral("--check-word")} : QStringList())));
     PromptScript prompts;
     prompts.answerButton(QMessageBox::Ok);
     QVERIFY(rig.bConnect(prompts));
@@ -128,11 +125,21 @@ void TestFolvarReplyEnd::layoutsKeepThePace()
     QCOMPARE(rig.nValue("2delayOn"), 20);
     QCOMPARE(rig.nValue("analog10V"), 1000);
     QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (%2 - Baud 38400)").arg(QLatin1String(kModel), rig.port()));
-    const Polls polls = oTenSecondsOfPolls(rig);
+    const QString rowLayout = QStringLiteral("checkword %1").arg(checkWord ? 1 : 0);
+    Polls polls;
+    Polls referencePolls;
+    for (int stretch = 0; stretch < kStretches; ++stretch) {
+        QVERIFY(rig.bKnob(rowLayout));
+        QVERIFY(bAddStretch(rig, &polls));
+        QVERIFY(rig.bKnob(QStringLiteral("checkword 0")));
+        QVERIFY(bAddStretch(rig, &referencePolls));
+    }
+    QVERIFY(rig.bKnob(rowLayout));
     QVERIFY(rig.window->bConnected() && rig.window->isOnline());
-    QVERIFY(polls.nSpanMs > 0);
-    // Polls per millisecond of each sensor's stretch.
-    const double rate = double(polls.nCount - 1) / polls.nSpanMs;
+    QVERIFY(polls.nSpanMs > 0 && referencePolls.nSpanMs > 0 && referencePolls.nCount > 0);
+    // Polls per millisecond of each layout's stretches.
+    const double rate = double(polls.nCount) / polls.nSpanMs;
+    const double referenceRate = double(referencePolls.nCount) / referencePolls.nSpanMs;
     QVERIFY2(rate >= 0.8 * referenceRate,
              qPrintable(QStringLiteral("%1 polls in %2 ms against %3 in %4 ms")
                             .arg(polls.nCount)

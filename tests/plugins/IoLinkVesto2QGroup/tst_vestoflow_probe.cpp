@@ -78,8 +78,7 @@ private slots:
                               QStringList{"--device", SimProcess::oDeviceFile(file)}
                                   + arguments));
         if (!command.isEmpty()) {
-            master.vWrite(command.toLatin1());
-            QVERIFY(master.bWaitForLine(QStringLiteral("CMD %1 OK").arg(command)));
+            QVERIFY(master.bCommand(command));
         }
         AppCore::Communication::SerialPortDevice device;
         Morlix::PortSettings settings;

@@ -109,8 +109,7 @@ bool KemoWindow::bOpen(const QString& model, const QString& device, const QStrin
 
 bool KemoWindow::bKnob(const QString& line)
 {
-    sim.vWrite(line.toLatin1());
-    return sim.bWaitForLine(QStringLiteral("CMD %1 OK").arg(line));
+    return sim.bCommand(line);
 }
 
 QString KemoWindow::oRegister(const QString& name)

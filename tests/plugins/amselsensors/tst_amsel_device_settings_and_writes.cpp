@@ -340,8 +340,7 @@ void TestAmselDevice::thresholdRounds()
     Prompts prompts;
     QVERIFY(rig.bConnect());
     for (const QString& knob : knobs) {
-        rig.sim.vWrite(knob.toLatin1());
-        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD %1 OK").arg(knob)));
+        QVERIFY(rig.sim.bCommand(knob));
     }
     const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
     TreeHands hands(rig.window->data()->poPropertyBrowser);
