@@ -1,37 +1,13 @@
 // The device tests' own terminals (tests/fixtures/own-terminals.sh): two programs of the same run,
 // each in terminals of its own, both open their /dev/pts/0 through QSerialPort, which leaves a
 // lock file named after the terminal in the serial ports' lock folder.
+#include "PtyPeer.h"
+
 #include <QProcess>
 #include <QSerialPort>
 #include <QTest>
 
-#include <pty.h>
 #include <unistd.h>
-
-namespace {
-
-// A terminal of this program's own: its controller end stays open, so the terminal can be opened.
-struct Terminal
-{
-    int nController = -1;
-    int nTerminal = -1;
-    QString oName;
-    Terminal()
-    {
-        char name[64] = {};
-        if (openpty(&nController, &nTerminal, name, nullptr, nullptr) == 0)
-            oName = QString::fromLatin1(name);
-    }
-    ~Terminal()
-    {
-        if (nTerminal >= 0)
-            ::close(nTerminal);
-        if (nController >= 0)
-            ::close(nController);
-    }
-};
-
-} // namespace
 
 class TestOwnTerminals : public QObject
 {
@@ -40,8 +16,9 @@ private slots:
     // Another program of the run holds its /dev/pts/0 open; this one opens its own.
     void bothOpenTheirFirstTerminal()
     {
-        const Terminal mine;
-        if (mine.oName != QLatin1String("/dev/pts/0"))
+        // A terminal of this program's own (its other end stays open while it lives).
+        const PtyPeer mine;
+        if (mine.path() != QLatin1String("/dev/pts/0"))
             QSKIP("no terminals of its own here (run it through own-terminals.sh with the rights for it)");
         QProcess other;
         other.setProgram(QStringLiteral("sh"));
@@ -52,7 +29,7 @@ private slots:
         QVERIFY2(other.waitForReadyRead(30000) && other.readLine().trimmed() == "HELD",
                  qPrintable(QString::fromLocal8Bit(other.readAllStandardError())));
         QSerialPort port;
-        port.setPortName(mine.oName);
+        port.setPortName(mine.path());
         const bool opened = port.open(QIODevice::ReadWrite);
         other.closeWriteChannel();
         QVERIFY(other.waitForFinished(30000));
@@ -66,11 +43,11 @@ int main(int argc, char** argv)
 {
     if (argc == 2 && qstrcmp(argv[1], "--hold") == 0) {
         QCoreApplication app(argc, argv);
-        const Terminal terminal;
+        const PtyPeer terminal;
         QSerialPort port;
-        port.setPortName(terminal.oName);
-        if (terminal.oName != QLatin1String("/dev/pts/0") || !port.open(QIODevice::ReadWrite)) {
-            fprintf(stderr, "could not hold %s: %s\n", qPrintable(terminal.oName), qPrintable(port.errorString()));
+        port.setPortName(terminal.path());
+        if (terminal.path() != QLatin1String("/dev/pts/0") || !port.open(QIODevice::ReadWrite)) {
+            fprintf(stderr, "could not hold %s: %s\n", qPrintable(terminal.path()), qPrintable(port.errorString()));
             return 1;
         }
         printf("HELD\n");
