@@ -8,7 +8,8 @@
 // (KALVIO_BENCH_SECONDS, default 5 s), as a share of one core, with live data on and off, and the
 // polls the simulator received in each span (none are expected with live data off), and with live
 // data on the context switches of the process (all its threads) per request the simulator received.
-// KALVIO_BENCH_PAINTS=1 lists the widgets that painted with live data on.
+// KALVIO_BENCH_PAINTS=1 lists the widgets that painted with live data on. The processor time per
+// poll is printed too, for bench/run's ratio to floor_idle (the least a poll needs, in bare Qt).
 // Run alone: build/bench/bin/bench_eskar_idle (bench/run runs every benchmark).
 
 #include "EskarBench.h"
@@ -63,7 +64,15 @@ struct Span
     int nPolls = 0;
     int nRequests = 0;  // every request, the polls among them
     long nSwitches = 0;
+    double dCpuMs = 0;
 };
+
+// The processor time a poll of the span cost, against floor_idle's.
+void vPrintPerPoll(const char* name, const Span& span)
+{
+    if (span.nPolls > 0)
+        std::printf("BENCH %s %.3f ms target info (%d polls)\n", name, span.dCpuMs / span.nPolls, span.nPolls);
+}
 
 // Only the event loop for ms: QTest::qWait would wake every 10 ms on its own.
 void runEventLoop(int ms)
@@ -90,6 +99,7 @@ Span measure(EskarTest::Bench& bench)
     span.nPolls = bench.process.oLines(poll).size() - pollsBefore;
     span.nRequests = bench.process.oLines(request).size() - requestsBefore;
     span.nSwitches = contextSwitches(after) - contextSwitches(before);
+    span.dCpuMs = cpuMs(after) - cpuMs(before);
     return span;
 }
 
@@ -162,6 +172,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "bench_eskar_idle: %d s each; polls received: %d with live data on, %d with it off\n",
                  spanMs() / 1000, live.nPolls, idle.nPolls);
     std::printf("BENCH eskar_idle_cpu_live_data_on %.2f %% target < 0.4\n", live.dCorePercent);
+    vPrintPerPoll("eskar_idle_cpu_per_poll_live_data_on", live);
     std::printf("BENCH eskar_idle_cpu_live_data_off %.2f %% target < 0.5\n", idle.dCorePercent);
     if (live.nRequests > 0)
         std::printf("BENCH eskar_idle_switches_per_request %.2f (%d requests with live data on)\n",
@@ -180,5 +191,6 @@ int main(int argc, char** argv)
     movingPaints.vPrint("live data on, moving value");
     std::fprintf(stderr, "bench_eskar_idle: %d polls received with a moving value\n", movingSpan.nPolls);
     std::printf("BENCH eskar_idle_cpu_live_data_on_moving %.2f %% target < 0.6\n", movingSpan.dCorePercent);
+    vPrintPerPoll("eskar_idle_cpu_per_poll_moving", movingSpan);
     return 0;
 }

@@ -12,7 +12,9 @@
 // sample passes the end of its 10 s window, the overview only at the end of its page. Prints the
 // processor time of the process per second of data (bench/README.md says why each part is drawn).
 #include "FloorChartRun.h"
+#include "FloorLiveCurve.h"
 #include "FloorSamples.h"
+#include "FloorValueBox.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -37,8 +39,6 @@ const double overviewMs = 60000;
 const double plotBaseline = 0;
 const double overviewBaseline = -35000;
 const qint64 drawInterval = 20;
-// What an antialiased pen of width 1 with round joins covers beside its points.
-const int penMargin = 2;
 
 // Time axis labels: the local time of day of the milliseconds since the epoch.
 class TimeLabels : public QwtScaleDraw
@@ -49,56 +49,6 @@ public:
         return QDateTime::fromMSecsSinceEpoch(qint64(value)).toString(QStringLiteral("hh:mm:ss"));
     }
 };
-
-// The box on a plot's canvas that shows its signal's newest value: dark blue text on half
-// transparent white, repainted only when the text it shows changes.
-class ValueBox : public QWidget
-{
-public:
-    explicit ValueBox(QWidget* canvas)
-        : QWidget(canvas)
-    {
-        setGeometry(0, 3, 100, 30);
-    }
-
-    void vSetValue(double value)
-    {
-        const QString shown = QStringLiteral("Signal %1").arg(value, 3, 'f', 0);
-        if (shown == text)
-            return;
-        text = shown;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0, 97, 158), 2));
-        p.fillRect(rect(), QColor(255, 255, 255, 150));
-        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
-    }
-
-private:
-    QString text;
-};
-
-// A curve as the product's chart draws its signals: antialiased lines, filled to the baseline.
-QwtPlotCurve* liveCurve(QwtPlot* plot, FloorSamples* data, double baseline)
-{
-    QPen pen(QColor(188, 0, 0), 1);
-    pen.setCosmetic(true);
-    pen.setJoinStyle(Qt::RoundJoin);
-    auto* curve = new QwtPlotCurve;
-    curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
-    curve->setPen(pen);
-    curve->setBrush(QColor(188, 0, 0, 20));
-    curve->setBaseline(baseline);
-    curve->setData(data);
-    curve->attach(plot);
-    return curve;
-}
 
 // The samples of one signal shown by one plot: its curve and how many of them it has drawn.
 struct Shown
@@ -128,8 +78,8 @@ public:
             grid->enableXMin(true);
             grid->attach(plot);
             auto* samples = new FloorSamples;
-            plots.push_back({plot, liveCurve(plot, samples, plotBaseline), samples, 0});
-            boxes.push_back(new ValueBox(plot->canvas()));
+            plots.push_back({plot, FloorLiveCurve::poCurve(plot, samples, plotBaseline), samples, 0});
+            boxes.push_back(new FloorValueBox(plot->canvas()));
             layout->addWidget(plot);
         }
         overview = new QwtPlot(this);
@@ -140,7 +90,7 @@ public:
         overview->setFixedHeight(overviewHeight);
         for (int k = 0; k < FloorChartRun::signalCount; ++k) {
             auto* samples = new FloorSamples;
-            overviewCurves.push_back({overview, liveCurve(overview, samples, overviewBaseline), samples, 0});
+            overviewCurves.push_back({overview, FloorLiveCurve::poCurve(overview, samples, overviewBaseline), samples, 0});
         }
         layout->addWidget(overview);
         resize(1200, 1000);
@@ -177,7 +127,7 @@ public:
             vDrawNew(overviewCurves[k]);
             const QVector<QPointF>& points = plots[k].samples->points;
             if (!points.isEmpty())
-                boxes[k]->vSetValue(points.last().y());
+                boxes[k]->vSetText(QStringLiteral("Signal %1").arg(points.last().y(), 3, 'f', 0));
         }
         lastDraw.start();
     }
@@ -209,26 +159,9 @@ private:
         shown.drawn = 0;
     }
 
-    // The rectangle of the canvas that the samples from..to of a curve and their fill cover.
     static QRect oCovered(const Shown& shown, int from, int to)
     {
-        const QwtScaleMap xMap = shown.plot->canvasMap(QwtPlot::xBottom);
-        const QwtScaleMap yMap = shown.plot->canvasMap(QwtPlot::yLeft);
-        const QVector<QPointF>& points = shown.samples->points;
-        double low = shown.curve->baseline();
-        double high = low;
-        for (int i = from; i <= to; ++i) {
-            low = std::min(low, points.at(i).y());
-            high = std::max(high, points.at(i).y());
-        }
-        const double left = xMap.transform(points.at(from).x());
-        const double right = xMap.transform(points.at(to).x());
-        // Pixel rows grow downwards: the highest value is the top.
-        const double top = yMap.transform(high);
-        const double bottom = yMap.transform(low);
-        const QRect covered(QPoint(int(std::floor(left)) - penMargin, int(std::floor(top)) - penMargin),
-                            QPoint(int(std::ceil(right)) + penMargin, int(std::ceil(bottom)) + penMargin));
-        return covered & shown.plot->canvas()->contentsRect();
+        return FloorLiveCurve::oCovered(shown.plot, shown.curve, shown.samples->points, from, to);
     }
 
     void vDrawNew(Shown& shown)
@@ -243,7 +176,7 @@ private:
     }
 
     std::vector<Shown> plots;
-    std::vector<ValueBox*> boxes;
+    std::vector<FloorValueBox*> boxes;
     QwtPlot* overview = nullptr;
     std::vector<Shown> overviewCurves;
     QwtPlotDirectPainter painter;
