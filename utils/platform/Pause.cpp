@@ -92,15 +92,17 @@ void Pause::sleep(int ms)
     end.setTimerType(Qt::PreciseTimer);
     QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
     end.start(wait);
-    Pause::wait(loop);
+    (void)Pause::wait(loop);  // once the application quits, the pause is over at once
 }
 
-void Pause::wait(QEventLoop& loop)
+bool Pause::wait(QEventLoop& loop)
 {
     ++g_nPausing;
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // A loop ended by quit() gives 0; one that cannot start (the application quits) gives -1.
+    const bool ran = loop.exec(QEventLoop::ExcludeUserInputEvents) != -1;
     if (--g_nPausing == 0)
         vQueueHandOut();
+    return ran;
 }
 
 bool Pause::bPausing()

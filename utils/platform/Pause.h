@@ -25,8 +25,10 @@ public:
     // meanwhile, the user's input excepted (which waits for the pause's end).
     static void sleep(int ms);
     // Runs loop on the GUI thread until it is quit, counted as a pause (the user's input waits
-    // for its end): a wait of the GUI thread's own that is no request, as a pause is one.
-    static void wait(QEventLoop& loop);
+    // for its end): a wait of the GUI thread's own that is no request, as a pause is one. False
+    // when the loop did not run at all: once the application has been told to quit, every event
+    // loop started returns at once, so a wait for an event that must come first would never end.
+    static bool wait(QEventLoop& loop);
     // True while a pause of the GUI thread runs (its caller's code waits below it): what must not
     // go from under that code (a window) waits for vAfterPauses().
     static bool bPausing();

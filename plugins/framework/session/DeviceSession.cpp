@@ -595,10 +595,16 @@ bool DeviceSession::bGiveWayToPoll()
         m_poPollEnd = &loop;
         // As a pause: no input meanwhile (what the user does waits for the request's own wait),
         // and another window's sequence that would hold it waits for its end.
-        Utils::Platform::Pause::wait(loop);
+        const bool waited = Utils::Platform::Pause::wait(loop);
         if (!self)
             return false;
         m_poPollEnd = nullptr;
+        // The program quits: no event comes any more, neither the poll's end nor the longest
+        // wait's, and the request is not sent.
+        if (!waited) {
+            m_bWatchQuitting = true;
+            return false;
+        }
     }
     return m_bOnline && !m_bPollsEnded;
 }
@@ -685,17 +691,19 @@ void DeviceSession::vWatch()
     bool other = false;
     bool matched = false;
     m_bWatchIdentifying = true;
+    m_bWatchQuitting = false;
     for (int attempt = 0; attempt < m_oPolicy.oWatchdog.nIdentifications && !matched; ++attempt) {
         const SessionExchange::Identity identity = m_poExchange->eIdentify();
         if (!self)
             return;
-        if (!m_bOnline)
+        if (!m_bOnline || m_bWatchQuitting)
             break;
         matched = identity == SessionExchange::Identity::Matches;
         other = other || identity == SessionExchange::Identity::Other;
     }
     m_bWatchIdentifying = false;
-    if (!m_bOnline)
+    // A program that quits has not lost its device.
+    if (!m_bOnline || m_bWatchQuitting)
         return;
     if (matched) {
         m_poWatchdog->start();

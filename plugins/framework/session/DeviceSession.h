@@ -280,8 +280,9 @@ public:
     // Before each request of the watchdog's identification: the view's poll in flight ends first
     // (its answer taken, or its miss counted, the device lost and told perhaps), so that the polls
     // find a device gone silent whether the watchdog is due or not. False when the request is not
-    // to go out: nothing of the identification goes out once the session is offline. Outside the
-    // watchdog's identification nothing is waited for (true).
+    // to go out: nothing of the identification goes out once the session is offline, nor once the
+    // program quits (no event loop runs then: the poll's end would never come, and the check ends
+    // without a verdict). Outside the watchdog's identification nothing is waited for (true).
     bool bGiveWayToPoll();
     // The watchdog's offline message in the view's words, told whatever answered (another device
     // or none); empty: the session's ("does not match" or "did not respond").
@@ -436,6 +437,8 @@ private:
     // A poll put off while a wait runs is to be sent once the waits have ended.
     bool m_bPollPutOff = false;
     bool m_bWatchIdentifying = false;
+    // The watchdog's identification could not wait for the poll in flight: the program quits.
+    bool m_bWatchQuitting = false;
     // The watchdog's check put off while others wait, to run once they have ended.
     bool m_bWatchPutOff = false;
     // The wait of a request giving way to the poll in flight (bGiveWayToPoll).

@@ -390,6 +390,20 @@ void TestDeviceSession::session()
             exchange.bHalfDone = true;
         } else if (step == QLatin1String("watchdog")) {
             session.vWatch();
+        } else if (step == QLatin1String("identification gives way")) {
+            // Each identification's request waits for the poll in flight first, as the IO-Link
+            // transport's do.
+            exchange.fBeforeIdentify = [&session, &log]() {
+                log << (session.bGiveWayToPoll() ? QStringLiteral("way given") : QStringLiteral("not sent"));
+            };
+        } else if (step == QLatin1String("watchdog while quitting")) {
+            // The program is told to quit in the pass of its event loop in which the watchdog
+            // comes due: every event loop started from then on returns at once.
+            QTimer::singleShot(0, qApp, [&session]() {
+                QCoreApplication::exit(0);
+                session.vWatch();
+            });
+            QCoreApplication::exec();
         } else if (step.startsWith(QLatin1String("found words"))) {
             const QString words =
                 step.endsWith(QLatin1String("none")) ? QString() : QStringLiteral("not found in the view's words");

@@ -127,8 +127,12 @@ public:
     bool bBusy() const override { return bHalfDone; }
 
     bool bCheckConnection() override { return oTake(QStringLiteral("check"), QStringLiteral("check")) == "ok"; }
+    // Runs before each identification (as a family's first request of it).
+    std::function<void()> fBeforeIdentify;
     Identity eIdentify() override
     {
+        if (fBeforeIdentify)
+            fBeforeIdentify();
         const QString answer = oTake(QStringLiteral("identify"), QStringLiteral("identify"));
         return answer == QLatin1String("ok")      ? Identity::Matches
                : answer == QLatin1String("other") ? Identity::Other

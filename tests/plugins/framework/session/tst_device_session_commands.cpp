@@ -231,6 +231,16 @@ void TestDeviceSession::vCommandAndPollRows()
         << afterConnect(silentThrice)
         << QStringList{"policy: watchdog", "connect", "live off", "watch words", "|", "watchdog", "watchdog"}
         << QStringList{"identify", "identify", "identify", "offline", "warning: lost in the view's words"};
+    QTest::newRow("watchdog, no poll in flight: its identification goes out at once")
+        << afterConnect({"identify:ok"})
+        << QStringList{"policy: watchdog", "view polls", "identification gives way", "connect", "live off", "|",
+                       "watchdog", "watching"}
+        << QStringList{"way given", "identify"};
+    QTest::newRow("watchdog due as the program quits, a poll in flight: nothing sent, no verdict, no hang")
+        << afterConnect({"identify:-"})
+        << QStringList{"policy: watchdog", "view polls", "identification gives way", "connect", "|", "await request",
+                       "watchdog while quitting", "online?"}
+        << QStringList{"request", "not sent", "identify", "is online"};
     QTest::newRow("watchdog, its period passes: the check runs by itself")
         << afterConnect(silentThrice) << QStringList{"policy: short watchdog", "connect", "live off", "|", "await offline"}
         << lostAtWatchdog;
