@@ -70,6 +70,20 @@ report_failures() {
   echo "Where the failed tests failed:"
   grep -E -A1 '^(FAIL!  :|QFATAL :)|ERROR: (Address|Leak|Undefined)Sanitizer|runtime error:' "$log" \
     | grep -v '^--$' | head -40 | sed 's/^/  /' || true
+  # A failed test program whose output has no totals was ended from outside (its time-out, a
+  # signal): the line it printed last says where it stood.
+  awk '
+    /^[0-9]+\/[0-9]+ Test: / { name = $3; totals = 0; last = ""; inside = 0; next }
+    /^Output:$/ { inside = 1; next }
+    inside && /^<end of output>$/ { inside = 0; next }
+    inside && /^Totals: / { totals = 1 }
+    inside && NF && $0 !~ /^-+$/ { last = $0; next }
+    /^Test time = / { seconds = $4 }
+    /^Test Failed\.$/ && name != "" && !totals {
+      printf "  %s: no totals, ended after %s s; its last line: %s\n", name, seconds, substr(last, 1, 200)
+      name = ""
+    }
+  ' "$log" | head -10 || true
 }
 
 report_left() {
