@@ -702,10 +702,10 @@ void DeviceSession::vWatch()
         other = other || identity == SessionExchange::Identity::Other;
     }
     m_bWatchIdentifying = false;
-    // A program that quits has not lost its device.
-    if (!m_bOnline || m_bWatchQuitting)
+    if (!m_bOnline)
         return;
-    if (matched) {
+    // A program that quits has not lost its device: the check comes again a period later.
+    if (matched || m_bWatchQuitting) {
         m_poWatchdog->start();
         return;
     }

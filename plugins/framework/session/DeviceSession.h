@@ -281,8 +281,9 @@ public:
     // (its answer taken, or its miss counted, the device lost and told perhaps), so that the polls
     // find a device gone silent whether the watchdog is due or not. False when the request is not
     // to go out: nothing of the identification goes out once the session is offline, nor once the
-    // program quits (no event loop runs then: the poll's end would never come, and the check ends
-    // without a verdict). Outside the watchdog's identification nothing is waited for (true).
+    // program quits (no event loop runs then: the poll's end would never come; the check ends
+    // without a verdict, due again a period later). Outside the watchdog's identification nothing
+    // is waited for (true).
     bool bGiveWayToPoll();
     // The watchdog's offline message in the view's words, told whatever answered (another device
     // or none); empty: the session's ("does not match" or "did not respond").

@@ -236,10 +236,10 @@ void TestDeviceSession::vCommandAndPollRows()
         << QStringList{"policy: watchdog", "view polls", "identification gives way", "connect", "live off", "|",
                        "watchdog", "watching"}
         << QStringList{"way given", "identify"};
-    QTest::newRow("watchdog due as the program quits, a poll in flight: nothing sent, no verdict, no hang")
+    QTest::newRow("watchdog due as the program quits, a poll in flight: nothing sent, no verdict, checked a period later")
         << afterConnect({"identify:-"})
         << QStringList{"policy: watchdog", "view polls", "identification gives way", "connect", "|", "await request",
-                       "watchdog while quitting", "online?"}
+                       "watchdog while quitting", "online?", "watching"}
         << QStringList{"request", "not sent", "identify", "is online"};
     QTest::newRow("watchdog, its period passes: the check runs by itself")
         << afterConnect(silentThrice) << QStringList{"policy: short watchdog", "connect", "live off", "|", "await offline"}
