@@ -327,6 +327,9 @@ void TestBusyWaits::childClosesDuringARead()
         fflush(stdout);
     };
     const int from = received(sim);
+    // The read's requests as the window shows them: a loaded machine may see them in the
+    // simulator's log only after the read has ended.
+    PopupWatch popups;
     AppCore::MainWindow* main = program->window.get();
     // As the program runs: its event loop at the bottom, the read clicked from it (the connect's
     // reads of a window without a read action), the main window closed through the window
@@ -341,7 +344,8 @@ void TestBusyWaits::childClosesDuringARead()
         QVERIFY(Program::bPickPort(window, sim, &context));
     }
     const int requests = ioLink ? 6 : 2;
-    vWhen(main, [&] { return received(sim) >= from + requests && bUpdatingShown(); }, [main] { main->close(); });
+    vWhen(main, [&] { return (received(sim) >= from + requests || popups.shown >= requests) && bUpdatingShown(); },
+          [main] { main->close(); });
     QApplication::exec();
     printf("PROGRAM ENDED\n");
     fflush(stdout);
