@@ -6,6 +6,8 @@
 // run loads the one-time caches; then the processor time of the process per second of data is
 // printed as the BENCH line `name`. KALVIO_BENCH_SECONDS sets the length (default 30 s of data);
 // KALVIO_BENCH_SHOT names a PNG file for a picture of the chart at the end.
+#include "../BenchCpu.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -16,19 +18,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 
 namespace FloorChartRun {
 
 const int signalCount = 4;
-
-inline double processSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
 
 template <class Chart>
 void feed(Chart& chart, int count)
@@ -85,9 +79,9 @@ int run(int argc, char** argv, const char* name)
     QApplication::processEvents();
     auto chart = shownChart<Chart>();
     feed(*chart, 20);
-    const double before = processSeconds();
+    const double before = BenchCpu::dProcessSeconds();
     feed(*chart, seconds * 1000);
-    const double cpu = processSeconds() - before;
+    const double cpu = BenchCpu::dProcessSeconds() - before;
     std::printf("BENCH %s %.2f ms\n", name, cpu * 1000.0 / seconds);
     // KALVIO_BENCH_SHOT names a PNG file for a picture of the chart as the feed left it.
     if (qEnvironmentVariableIsSet("KALVIO_BENCH_SHOT"))

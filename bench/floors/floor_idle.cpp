@@ -11,6 +11,7 @@
 // its own) is measured over a span of the running event loop (KALVIO_BENCH_SECONDS, default 5 s),
 // first with a steady value, then with a moving one, and printed per poll and as a share of one
 // core. KALVIO_BENCH_SHOT names a PNG file for a picture of the window at the end.
+#include "../BenchCpu.h"
 #include "FloorLiveCurve.h"
 #include "FloorSamples.h"
 #include "FloorValueBox.h"
@@ -40,7 +41,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -58,14 +58,6 @@ int spanMs()
     return 1000 * (qEnvironmentVariableIsSet("KALVIO_BENCH_SECONDS")
                        ? qMax(1, qEnvironmentVariableIntValue("KALVIO_BENCH_SECONDS"))
                        : 5);
-}
-
-double processMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 // The device: reads requests of three bytes ("S" or "M" for a steady or moving value, then two
@@ -123,7 +115,7 @@ public:
         , notifier(masterFd, QSocketNotifier::Read)
     {
         auto* layout = new QHBoxLayout(this);
-        tree = new QTreeWidget(this);
+        auto* tree = new QTreeWidget(this);
         tree->setColumnCount(2);
         tree->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value")});
         const char* names[] = {"Distance", "Output 1", "Output 2", "Signal quality", "Temperature", "Operating hours"};
@@ -248,7 +240,6 @@ private:
     QSocketNotifier notifier;
     QTimer pause;
     QByteArray answer;
-    QTreeWidget* tree = nullptr;
     QTreeWidgetItem* valueItem = nullptr;
     Shown main;
     Shown overview;
@@ -274,10 +265,10 @@ void measure(Window& window, const char* name)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const int polls = window.nPolls;
     QElapsedTimer wall;
-    const double before = processMs();
+    const double before = BenchCpu::dProcessSeconds();
     wall.start();
     runEventLoop(spanMs());
-    const double used = processMs() - before;
+    const double used = (BenchCpu::dProcessSeconds() - before) * 1000.0;
     const int done = window.nPolls - polls;
     std::printf("BENCH floor_idle_cpu_%s %.2f %% target info\n", name, 100.0 * used / double(wall.elapsed()));
     if (done > 0)

@@ -2,6 +2,8 @@
 // (a root, groups of 19 values of mixed kinds, the value as text in the second column), every row
 // expanded, both columns sized to their contents, shown until its rows are painted. Prints the
 // wall time from the first row made to the first paint, the processor time beside it.
+#include "../BenchCpu.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -9,16 +11,8 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <cstdio>
-#include <ctime>
 
 namespace {
-
-double processSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
 
 class PaintWatch : public QObject
 {
@@ -41,7 +35,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QElapsedTimer timer;
     timer.start();
-    const double cpu = processSeconds();
+    const double cpu = BenchCpu::dProcessSeconds();
     QTreeWidget tree;
     tree.setColumnCount(2);
     tree.setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
@@ -81,6 +75,6 @@ int main(int argc, char** argv)
     }
     QCoreApplication::processEvents();
     std::printf("BENCH floor_tree_build_and_show_5000 %.1f ms (processor %.1f ms)\n", timer.nsecsElapsed() / 1e6,
-                (processSeconds() - cpu) * 1000.0);
+                (BenchCpu::dProcessSeconds() - cpu) * 1000.0);
     return 0;
 }
