@@ -1,5 +1,7 @@
 #include "utils/platform/Pause.h"
 
+#include "utils/platform/PauseTimer.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QList>
@@ -85,8 +87,11 @@ void Pause::sleep(int ms)
     }
     // On the GUI thread the pause keeps the program going: the other windows' timers and the
     // answers of their channels are served meanwhile (each connection's requests keep their own
-    // pace). The user's input waits until the pause is over, as it waits for a request.
+    // pace). The user's input waits until the pause is over, as it waits for a request. The
+    // system's timer ends it on time (PauseTimer); Qt's where there is none.
     QEventLoop loop;
+    if (PauseTimer::bRun(loop, wait))
+        return;
     QTimer end;
     end.setSingleShot(true);
     end.setTimerType(Qt::PreciseTimer);

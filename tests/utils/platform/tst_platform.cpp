@@ -20,12 +20,32 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QPrinter>
+#include <QSemaphore>
 #include <QtTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 std::vector<char> calls;
+
+double dMedian(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// Counts the socket notifiers' activations the application delivers.
+struct NotifierCount : QObject
+{
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::SockAct)
+            ++nCount;
+        return QObject::eventFilter(watched, event);
+    }
+    int nCount = 0;
+};
 
 struct Recorder : Utils::Observer
 {
@@ -66,6 +86,8 @@ private slots:
     void observerMayDetachWhileNotified();
     void pauseScales();
     void pauseServesTheOtherTimers();
+    void pauseEndsOnTimeWhenWokenMeanwhile();
+    void pausesWithinPausesEachEndOnce();
     void extraPorts_data();
     void extraPorts();
     void promptGoesThroughHandler();
@@ -213,6 +235,69 @@ void TestPlatform::pauseServesTheOtherTimers()
     delete worker;
     QVERIFY2(tookInThread >= 95, qPrintable(QString::number(tookInThread)));
     QCOMPARE(firedInThread, 0);  // that thread's own events wait: nothing of it runs meanwhile
+}
+
+// A pause ends when its time is up, however the events worked meanwhile fall: Qt's own timers
+// count the rest in whole milliseconds from the last pass of the event loop, so a pause woken
+// half way through a millisecond ended half a millisecond late. Each round wakes the GUI thread
+// 2.5 ms into a pause of 5 ms (an event posted from another thread at that time); the pauses'
+// median lateness is compared with that of plain sleeps of the same length in the same rounds.
+void TestPlatform::pauseEndsOnTimeWhenWokenMeanwhile()
+{
+    constexpr int Rounds = 11;
+    Utils::Platform::Pause::setTimeScale(1.0);
+    std::vector<double> pauseLate;
+    std::vector<double> sleepLate;
+    int woken = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        QElapsedTimer clock;
+        QSemaphore started;
+        QThread* waker = QThread::create([&] {
+            started.acquire();
+            const qint64 dueUs = 2500 - clock.nsecsElapsed() / 1000;
+            if (dueUs > 0)
+                QThread::usleep(static_cast<unsigned long>(dueUs));
+            QMetaObject::invokeMethod(this, [&woken] { ++woken; }, Qt::QueuedConnection);
+        });
+        waker->start();
+        clock.start();
+        started.release();
+        Utils::Platform::Pause::sleep(5);
+        pauseLate.push_back(double(clock.nsecsElapsed()) / 1e6 - 5.0);
+        QVERIFY(waker->wait(10000));
+        delete waker;
+        clock.start();
+        QThread::usleep(5000);
+        sleepLate.push_back(double(clock.nsecsElapsed()) / 1e6 - 5.0);
+    }
+    Utils::Platform::Pause::setTimeScale(0.1);
+    QTRY_COMPARE(woken, Rounds);
+    const double pause = dMedian(pauseLate);
+    const double sleep = dMedian(sleepLate);
+    QVERIFY2(*std::min_element(pauseLate.begin(), pauseLate.end()) >= 0.0, "a pause ended early");
+    QVERIFY2(pause < sleep + 0.3, qPrintable(QStringLiteral("a pause ends %1 ms late, a sleep %2 ms").arg(pause).arg(sleep)));
+}
+
+// A pause begun while another one runs (a timer's work that pauses) ends at its own time; the
+// outer one, whose time ran out meanwhile, ends as soon as the inner one is over. Each pause's
+// end is told once: an end not taken would wake the inner pause's loop at every pass.
+void TestPlatform::pausesWithinPausesEachEndOnce()
+{
+    NotifierCount notifiers;
+    qApp->installEventFilter(&notifiers);
+    QElapsedTimer clock;
+    qint64 innerEnded = -1;
+    QTimer::singleShot(10, this, [&] {
+        Utils::Platform::Pause::sleep(600);  // 60 ms at the test scale, beyond the outer pause
+        innerEnded = clock.elapsed();
+    });
+    clock.start();
+    Utils::Platform::Pause::sleep(300);
+    const qint64 outerEnded = clock.elapsed();
+    qApp->removeEventFilter(&notifiers);
+    QVERIFY2(innerEnded >= 70, qPrintable(QString::number(innerEnded)));
+    QVERIFY2(outerEnded >= innerEnded, qPrintable(QStringLiteral("%1 / %2").arg(outerEnded).arg(innerEnded)));
+    QVERIFY2(notifiers.nCount <= 2, qPrintable(QString::number(notifiers.nCount)));
 }
 
 void TestPlatform::extraPorts_data()
