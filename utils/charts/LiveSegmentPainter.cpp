@@ -2,6 +2,7 @@
 
 #include "utils/charts/CanvasPixels.h"
 #include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueMarkerBase.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -113,10 +114,10 @@ void LiveSegmentPainter::vDrawOnCanvas(const Segment* begin, const Segment* end)
             changed |= rows;
         }
     }
-    if (placed)
-        canvas->update(changed);
-    else
-        canvas->update();
+    if (!placed)
+        changed = canvas->rect();
+    canvas->update(changed);
+    ValueMarkerBase::vCanvasChanged(canvas, changed);
 }
 
 bool LiveSegmentPainter::bChangesCurve(const QwtPlot& plot, int xAxis, const double* x, const double* y, int n,

@@ -13,6 +13,7 @@
 #include "utils/charts/ScaleBorders.h"
 #include "utils/charts/StepLabels.h"
 #include "utils/charts/TimeScaleDraw.h"
+#include "utils/charts/ValueMarkerBase.h"
 #include "utils/charts/ZoomButtons.h"
 
 #include <QAction>
@@ -172,6 +173,12 @@ void Plot::vInitMembers(bool bWithoutTools)
 
     connect(PlotAxisSetting::instance(), &PlotAxisSetting::axisTypeChanged, this, &Plot::vAxisTypeChanged);
     replot();
+}
+
+void Plot::replot()
+{
+    QwtPlot::replot();
+    ValueMarkerBase::vCanvasChanged(canvas(), canvas()->rect());
 }
 
 QWidget* Plot::embedZoomToolBar()

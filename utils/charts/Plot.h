@@ -110,6 +110,8 @@ signals:
     void vSignalZommResetForNoiseLine();
 
 public slots:
+    // Draws the plot anew, the value boxes on its canvas with it.
+    void replot() override;
     void zoomMinusButtonClicked();
     void zoomPlusButtonClicked();
     void zoomResetButtonClicked();

@@ -179,6 +179,17 @@ QString ValueMarkerBase::oSignalLabel()
     return tr("Signal");
 }
 
+void ValueMarkerBase::vCanvasChanged(QWidget* canvas, const QRect& area)
+{
+    if (!canvas)
+        return;
+    for (QObject* child : canvas->children()) {
+        auto* box = qobject_cast<ValueMarkerBase*>(child);
+        if (box && box->isVisible() && box->geometry().intersects(area))
+            box->update((box->geometry() & area).translated(-box->pos()));
+    }
+}
+
 bool ValueMarkerBase::event(QEvent* event)
 {
     const bool done = QWidget::event(event);

@@ -36,6 +36,10 @@ public:
     virtual QString oDisplayText() const { return QString(); }
     // The name of the measured signal in the boxes' texts, in the language now installed.
     static QString oSignalLabel();
+    // The picture of canvas changed in area (its canvas coordinates): the boxes on it that cover
+    // a part of it are repainted. A box paints what lies under it itself, so the canvas's own
+    // repaint leaves the box's pixels as they were.
+    static void vCanvasChanged(QWidget* canvas, const QRect& area);
 
 protected:
     ValueMarkerBase(QwtPlot* plot, int boxWidth);

@@ -283,6 +283,55 @@ void TestGenericChart::liveWindowShowsWhatThePlotPaints()
     QVERIFY2(curvePixels > 0, "the curve does not show under the value box");
 }
 
+void TestGenericChart::steadyBoxShowsTheCanvasUnderIt_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::newRow("plot drawn anew") << false;
+    QTest::newRow("live samples under the box") << true;
+}
+
+// A box whose reading stays (its text does not change) shows what the canvas under it shows
+// now: after the plot is drawn anew, and while the newest samples are drawn under it.
+void TestGenericChart::steadyBoxShowsTheCanvasUnderIt()
+{
+    QFETCH(bool, live);
+    auto chart = shownChart(1);
+    chart->setScale(0, -110, 110);
+    QwtPlot* plot = chart->poPlot(0);
+    QWidget* canvas = plot->canvas();
+    Utils::ValueMarker* box = markers(*chart, 0).last();
+    const double start = now();
+    chart->vAppendData(0, 100, true, -65000, false, -1, start);
+    QTRY_COMPARE(box->oDisplayText(), QStringLiteral("Signal 100"));
+    QTRY_COMPARE(shownPixels(canvas), paintedPixels(canvas));
+    if (live) {
+        // Eight seconds of data in each second, at the chart's pace, on a value that shows as
+        // "100" throughout: the plot moves on to its next page and the curve, wavering by less
+        // than the box shows, runs again at the left under the box.
+        QElapsedTimer clock;
+        clock.start();
+        int next = 1;
+        while (clock.elapsed() < 1600) {
+            const int due = int(clock.elapsed()) * 8;
+            for (; next <= due; next += 4)
+                chart->vAppendData(0, 100 + 0.4 * std::sin(next / 40.0), true, -65000, false, -1, start + next);
+            QTest::qWait(10);
+        }
+    } else {
+        // Something new on the whole canvas, the box's reading again.
+        auto* band = new QwtPlotCurve;
+        band->setBrush(QColor(0, 160, 0));
+        const QwtScaleDiv& x = plot->axisScaleDiv(QwtPlot::xBottom);
+        band->setSamples(QVector<QPointF>{{x.lowerBound(), 110}, {x.upperBound(), 110}});
+        band->setBaseline(-110);
+        band->attach(plot);
+        plot->replot();
+        chart->vAppendData(0, 100, true, -65000, false, -1, start + 1);
+    }
+    QCOMPARE(box->oDisplayText(), QStringLiteral("Signal 100"));
+    QTRY_COMPARE(shownPixels(canvas), paintedPixels(canvas));
+}
+
 // A poll whose value did not change paints nothing on the plot while its curve's end moves by
 // less than the held line's step (a few pixels); the sample that moves it that far, or a new
 // value, is drawn at once, with the value box in the same paint, and the window shows what the

@@ -132,6 +132,8 @@ private slots:
     void batchUpdatesMarkersOnce();
     void valueBoxIsShownAtTheDrawingPace();
     void liveWindowShowsWhatThePlotPaints();
+    void steadyBoxShowsTheCanvasUnderIt_data();
+    void steadyBoxShowsTheCanvasUnderIt();
     void steadySamplesPaintWhatTheyChange();
     void signalWithoutNewSamplesPaintsNothing();
     void overviewDrawsWhatReachesAPixel();
