@@ -236,6 +236,22 @@ QImage shownPixels(QWidget* widget)
     return shot.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Samples of signal 0 as they come from a device, one every 4 ms of data, drawn at the chart's
+// pace but eight seconds of data in each second, for 1.6 s: value(t) at start + t, t from `first`.
+template <typename Value>
+void feedEightfold(Utils::Charts::GenericChart& chart, double start, int first, Value value)
+{
+    QElapsedTimer clock;
+    clock.start();
+    int next = first;
+    while (clock.elapsed() < 1600) {
+        const int due = int(clock.elapsed()) * 8;
+        for (; next <= due; next += 4)
+            chart.vAppendData(0, value(next), true, -65000, false, -1, start + next);
+        QTest::qWait(10);
+    }
+}
+
 // A widget painted whole, with its children.
 QImage paintedPixels(QWidget* widget)
 {
@@ -256,16 +272,7 @@ void TestGenericChart::liveWindowShowsWhatThePlotPaints()
     // Samples as they come from a device, drawn at the chart's pace, but eight seconds of data in
     // each second, so that the plot moves on to its next page and the curve starts again at the
     // left, high enough on the scale to run under the box.
-    const double start = now();
-    QElapsedTimer clock;
-    clock.start();
-    int next = 0;
-    while (clock.elapsed() < 1600) {
-        const int due = int(clock.elapsed()) * 8;
-        for (; next <= due; next += 4)
-            chart->vAppendData(0, 85 + 20 * std::sin(next / 300.0), true, -65000, false, -1, start + next);
-        QTest::qWait(10);
-    }
+    feedEightfold(*chart, now(), 0, [](int t) { return 85 + 20 * std::sin(t / 300.0); });
     QWidget* canvas = plot->canvas();
     QTRY_COMPARE(shownPixels(canvas), paintedPixels(canvas));
     // The overview below draws the same samples piece by piece on its own canvas.
@@ -308,15 +315,7 @@ void TestGenericChart::steadyBoxShowsTheCanvasUnderIt()
         // Eight seconds of data in each second, at the chart's pace, on a value that shows as
         // "100" throughout: the plot moves on to its next page and the curve, wavering by less
         // than the box shows, runs again at the left under the box.
-        QElapsedTimer clock;
-        clock.start();
-        int next = 1;
-        while (clock.elapsed() < 1600) {
-            const int due = int(clock.elapsed()) * 8;
-            for (; next <= due; next += 4)
-                chart->vAppendData(0, 100 + 0.4 * std::sin(next / 40.0), true, -65000, false, -1, start + next);
-            QTest::qWait(10);
-        }
+        feedEightfold(*chart, start, 1, [](int t) { return 100 + 0.4 * std::sin(t / 40.0); });
     } else {
         // Something new on the whole canvas, the box's reading again.
         auto* band = new QwtPlotCurve;
