@@ -110,57 +110,52 @@ IoLinkAnswer::Fetched IoLinkExchange::oFetchRead(bool showUi)
 
 IoLinkExchange::Written IoLinkExchange::oWrite(const std::string& writeFrame)
 {
-    Written written = oWriteOnce(writeFrame);
-    for (int pause : m_oSchedule.oResendPausesMs) {
-        if (written.nCode != -1)
-            break;
-        vPause(pause);
-        written = oWriteOnce(writeFrame);
-    }
-    return written;
-}
-
-IoLinkExchange::Written IoLinkExchange::oWriteOnce(const std::string& writeFrame)
-{
     Written written;
     const double timeout = m_oSchedule.dAnswerTimeoutMs;
     const bool fetch = m_oSchedule.bFetchWriteAnswer;
-    if (fetch) {
-        // A master that does not answer the fetch would not answer the write either.
-        if (!m_poTransport->bSendFrame(oFetchFrame(), false)) {
+    // The first send, then one more after each resend pause while nobody answered.
+    const QVector<int>& resends = m_oSchedule.oResendPausesMs;
+    for (int send = 0; send == 0 || (written.nCode == -1 && send <= resends.size()); ++send) {
+        if (send > 0)
+            vPause(resends.at(send - 1));
+        written = Written();
+        if (fetch) {
+            // A master that does not answer the fetch would not answer the write either.
+            if (!m_poTransport->bSendFrame(oFetchFrame(), false)) {
+                written.nCode = -1;
+                continue;
+            }
+            vPause(m_oSchedule.nWritePauseMs);
+        }
+        const QByteArray acknowledged = m_poTransport->oSendFrameAndRead(writeFrame, timeout, false);
+        if (acknowledged.isEmpty()) {
+            // Nobody took the write: no result or answer to ask for.
             written.nCode = -1;
-            return written;
+            continue;
         }
         vPause(m_oSchedule.nWritePauseMs);
+        const QByteArray result =
+            m_poTransport->oSendFrameAndRead(IoLinkFrame::oBuild(WriteResultCommand), timeout, false);
+        IoLinkAnswer::Fetched answer;
+        answer.eStatus = IoLinkAnswer::Status::Value;
+        if (fetch) {
+            vPause(m_oSchedule.nResultPauseMs);
+            answer = IoLinkAnswer::oFetched(m_poTransport->oSendFrameAndRead(oFetchFrame(), timeout, false),
+                                            m_oSchedule.nFetchLeadBase);
+        }
+        if (!IoLinkAnswer::bFits(result, WriteResultCommand)
+            || result.size() != IoLinkAnswer::HeaderBytes + WriteResultBytes) {
+            written.nCode = -1;
+        } else if (const int code = quint8(result.at(IoLinkAnswer::HeaderBytes))) {
+            // The master's result names the device's error code.
+            written.nCode = IoLinkAnswer::ErrorLead << 8 | code;
+        } else if (answer.eStatus == IoLinkAnswer::Status::DeviceError) {
+            written.nCode = answer.nErrorCode;
+        } else if (answer.eStatus == IoLinkAnswer::Status::Missed) {
+            written.nCode = -1;
+        }
+        written.bDone = written.nCode == 0;
     }
-    const QByteArray acknowledged = m_poTransport->oSendFrameAndRead(writeFrame, timeout, false);
-    if (acknowledged.isEmpty()) {
-        // Nobody took the write: no result or answer to ask for.
-        written.nCode = -1;
-        return written;
-    }
-    vPause(m_oSchedule.nWritePauseMs);
-    const QByteArray result =
-        m_poTransport->oSendFrameAndRead(IoLinkFrame::oBuild(WriteResultCommand), timeout, false);
-    IoLinkAnswer::Fetched answer;
-    answer.eStatus = IoLinkAnswer::Status::Value;
-    if (fetch) {
-        vPause(m_oSchedule.nResultPauseMs);
-        answer = IoLinkAnswer::oFetched(m_poTransport->oSendFrameAndRead(oFetchFrame(), timeout, false),
-                                        m_oSchedule.nFetchLeadBase);
-    }
-    if (acknowledged.isEmpty() || !IoLinkAnswer::bFits(result, WriteResultCommand)
-        || result.size() != IoLinkAnswer::HeaderBytes + WriteResultBytes) {
-        written.nCode = -1;
-    } else if (const int code = quint8(result.at(IoLinkAnswer::HeaderBytes))) {
-        // The master's result names the device's error code.
-        written.nCode = IoLinkAnswer::ErrorLead << 8 | code;
-    } else if (answer.eStatus == IoLinkAnswer::Status::DeviceError) {
-        written.nCode = answer.nErrorCode;
-    } else if (answer.eStatus == IoLinkAnswer::Status::Missed) {
-        written.nCode = -1;
-    }
-    written.bDone = written.nCode == 0;
     return written;
 }
 

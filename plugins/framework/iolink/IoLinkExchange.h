@@ -63,8 +63,6 @@ public:
     void vSetFetchPauseMs(int ms) { m_oSchedule.nFetchPauseMs = ms; }
 
 private:
-    Written oWriteOnce(const std::string& writeFrame);
-
     IoLinkTransport* m_poTransport;
     IoLinkSchedule m_oSchedule;
     int m_nExtraPolls = 0;
