@@ -146,6 +146,28 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         }
         bReadPass();
     });
+    // The send delay is the session's, and so are the edits of the tree: at its end the session
+    // writes them, each through the confirmed write path; other work running does not hold them
+    // back.
+    vHoldEditsIn(m_poSession);
+    DeviceSession::EditRules edits;
+    edits.bWaitForWork = false;
+    edits.fBefore = [this](const QList<QPair<QString, QVariant>>&) {
+        if (!isOnline() || m_bConnecting)
+            return false;  // offline the edits stay in the tree
+        if (m_poUi->actionRead->isChecked() || !m_poUi->actionWritePermanent->isChecked()) {
+            // Read mode, or writing switched off: the edit stays in the tree; the icon says so.
+            vSignalWriteModeIcon(true);
+            return false;
+        }
+        return true;
+    };
+    // A write starts the poll's cycle from the top.
+    edits.fAfter = [this](const QList<QPair<QString, QVariant>>&) {
+        if (m_poSession->bOnline())
+            m_oCountdown.vSetSelector(CycleStart);
+    };
+    m_poSession->vSetEditRules(std::move(edits));
     m_poSession->vSetResetQuestion([this]() {
         return Utils::Prompt::question(this, tr("Restore factory settings"),
                                        tr("The sensor's settings will be replaced by its factory settings. Continue?"))
@@ -693,24 +715,6 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
     queryCycle()->vStop();
     if (m_oFamily.bDelaysOnlyConnected && !isOnline())
         poSendDelayTimer()->stop();
-}
-
-void SensorWindow::sendDelayValue()
-{
-    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
-    if (!isOnline() || m_bConnecting)
-        return;  // offline the edits stay in the tree
-    if (m_poUi->actionRead->isChecked() || !m_poUi->actionWritePermanent->isChecked()) {
-        // Read mode, or writing switched off: the edit stays in the tree; the icon says so.
-        vSignalWriteModeIcon(true);
-        return;
-    }
-    QList<QPair<QString, QVariant>> edits;
-    for (const auto& change : changes)
-        edits.append(qMakePair(change.first->propertyId(), change.second));
-    // A write starts the poll's cycle from the top.
-    if (poSession()->bSendEdits(edits))
-        m_oCountdown.vSetSelector(CycleStart);
 }
 
 SessionExchange::Reply SensorWindow::oWriteEdit(const QString& id, const QVariant& value)

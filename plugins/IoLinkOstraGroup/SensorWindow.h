@@ -37,8 +37,9 @@ class ZarkoWindowPart;
 // the device's product name matched on its 1st and 4th characters), reads the parameters and
 // then polls every 55 ms; Ostra's cycle also reads index 0x43 and fetches the tag information
 // it holds. Edits are written 500 ms after the last one. The two plug-ins differ only by their
-// OstraGroupFamily entry. Its bulk reads and writes run through its device session
-// (DeviceSession over IoLinkSessionExchange), and a lost head goes offline there, once.
+// OstraGroupFamily entry. Its bulk reads and writes, and the edits of the send delay, run
+// through its device session (DeviceSession over IoLinkSessionExchange), and a lost head goes
+// offline there, once.
 class SensorWindow : public IoLinkPolledWindow, private IoLinkParameters::FrameHost
 {
     Q_OBJECT
@@ -93,8 +94,6 @@ public:
 
 public slots:
     void actionConnectSensor(int state) override;
-    // The edits of the last send delay to the device, each through the confirmed write path.
-    void sendDelayValue() override;
     // The tool bar's read action: every parameter read from the device.
     void vReadAllFromToolbar();
     // The file tool bar: the tree into a settings file, a settings file into the tree.

@@ -81,7 +81,11 @@ public:
     QList<QPair<QString, QVariant>> oTakeEdits();
     // The end of the send delay, now: the edits wait while other work runs (or the view's rules
     // say so); otherwise they are taken, the view's rules see them once (EditRules::fBefore), and
-    // then they are written (bSendEdits) and the view is told (EditRules::fAfter).
+    // then they are written and the view is told (EditRules::fAfter). Each edit is written
+    // confirmed (the write hook's or the exchange's write, with the policy's retries), one not
+    // done reported and read back, what was not written told once; a device lost meanwhile goes
+    // offline once with one message, and nothing more is sent once the session is offline (offline
+    // nothing is written: the edits stay in the view).
     void vSendPending();
     // A view whose family has rules around the edits of the send delay (the modes that keep them
     // in the view, a command that takes them, what follows their write). Each empty one is none.
@@ -108,11 +112,6 @@ public:
     // there (the IO-Link chart windows: the whole path, step by step, is told at the top of
     // IoLinkSessionExchange.h).
     QTimer* poSendDelayTimer() const { return m_poSendDelay; }
-    // Edits written as the send delay writes them: each one confirmed (the write hook's or the
-    // exchange's write), one not done reported and read back, what was not written told once; a
-    // device lost meanwhile goes offline once with one message, and nothing more is sent once the
-    // session is offline. False when the session is offline at their end.
-    bool bSendEdits(const QList<QPair<QString, QVariant>>& edits);
 
     // A family that writes each value its own way (its requests, retries, read-backs, confirmations
     // and what it tells the user): its write of one value, and what came of it. Done; Refused or

@@ -21,20 +21,19 @@ namespace Core {
 SessionExchange::Reply DeviceSession::oWriteRetried(const QString& id, const QVariant& value, bool* gone)
 {
     *gone = false;
-    // The family's write hook, or the exchange's write.
-    const auto once = [this, &id, &value]() {
-        return m_fWriteHook ? m_fWriteHook(id, value) : m_poExchange->oWrite(id, value);
-    };
-    SessionExchange::Reply reply = once();
-    // A request that did not go out (refused before sending) is not sent again.
-    for (int retry = 0; !reply.bDone() && !reply.bTold && !reply.bUnsent && !reply.bFinal && !reply.bReported
-                        && retry < m_oPolicy.oWrite.nRetries;
-         ++retry) {
-        if (!m_poExchange->bCheckConnection()) {
-            *gone = true;
-            return reply;
+    SessionExchange::Reply reply;
+    for (int send = 0; send == 0 || send <= m_oPolicy.oWrite.nRetries; ++send) {
+        if (send > 0) {
+            // A request that did not go out (refused before sending) is not sent again.
+            if (reply.bDone() || reply.bTold || reply.bUnsent || reply.bFinal || reply.bReported)
+                break;
+            if (!m_poExchange->bCheckConnection()) {
+                *gone = true;
+                break;
+            }
         }
-        reply = once();
+        // The family's write hook, or the exchange's write.
+        reply = m_fWriteHook ? m_fWriteHook(id, value) : m_poExchange->oWrite(id, value);
     }
     return reply;
 }
@@ -187,28 +186,22 @@ void DeviceSession::vSendPending()
     // nested event loops: a window closed meanwhile takes the session (the pause holds a guard).
     PollPause paused(this);
     const QPointer<DeviceSession> self(this);
-    bSendEdits(pending);
-    if (self && m_oEditRules.fAfter)
-        m_oEditRules.fAfter(pending);
-}
-
-bool DeviceSession::bSendEdits(const QList<QPair<QString, QVariant>>& edits)
-{
-    if (!m_bOnline)
-        return false;  // offline the edits stay in the view only
-    PollPause paused(this);
+    // Offline the edits stay in the view only.
+    bool stopped = !m_bOnline;
     QStringList problems;
-    for (const auto& edit : edits) {
-        // A write whose own path lost the device has taken the session offline: no more sends.
-        if (!m_bOnline)
-            return false;
-        if (eWriteCollecting(edit.first, edit.second, &problems) == Written::Gone) {
+    for (auto edit = pending.cbegin(); !stopped && edit != pending.cend(); ++edit) {
+        if (!m_bOnline) {
+            // A write whose own path lost the device has taken the session offline: no more sends.
+            stopped = true;
+        } else if (eWriteCollecting(edit->first, edit->second, &problems) == Written::Gone) {
             vGoOfflineLost(false, oLostText());
-            return false;
+            stopped = true;
         }
     }
-    vTellProblems(problems);
-    return m_bOnline;
+    if (!stopped)
+        vTellProblems(problems);
+    if (self && m_oEditRules.fAfter)
+        m_oEditRules.fAfter(pending);
 }
 
 bool DeviceSession::bWriteAllThrough(const QStringList& ids, const ViewWrite& write)
