@@ -686,7 +686,7 @@ private:
     // The family's window-state file.
     static QString oWindowStatePath(const QString& pluginName);
     // The window's rules around the session exchange's write of an edit (IoLinkSessionExchange::
-    // eWrite, for the send delay's edits and write-all alike), each called once per edit. Before
+    // oWrite, for the send delay's edits and write-all alike), each called once per edit. Before
     // it: for an edit of the send delay the tree's property of its id and bBeforeEdit; then
     // vApplyConversion (offline too) and, connected, vBeforeDeviceWrite. After it:
     // vAfterParameterWrite for a value that went out; for an edit of the send delay vAfterEdit

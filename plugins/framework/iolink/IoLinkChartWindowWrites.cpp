@@ -106,7 +106,7 @@ IoLinkParameters::Outcome IoLinkChartWindow::eWriteParameter(QtProperty* propert
     edit.oValue = value;
     edit.bSingle = false;
     edit.poProperty = property;
-    return m_poSessionExchange->eWrite(&edit);
+    return m_poSessionExchange->eWriteGiven(&edit);
 }
 
 void IoLinkChartWindow::vAfterParameterWrite(const IoLinkSessionExchange::Edit& edit)

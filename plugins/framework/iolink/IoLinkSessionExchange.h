@@ -32,24 +32,26 @@ class IoLinkTransport;
 //     the edits wait for another delay (EditRules::fWait: IoLinkChartWindow::bEditsWait, a bulk
 //     run or the connect phase), takes the edits and hands them to the window once
 //     (EditRules::fBefore: IoLinkChartWindow::bBeforeSendingEdits, the family's rules, the modes
-//     that keep them in the tree); then it writes them itself (DeviceSession::bSendEdits;
-//     eWriteCollecting and oWriteRetried with their retries and the one report of what was not
-//     written) through oWrite() here, and at their end tells the window once (EditRules::fAfter:
-//     IoLinkChartWindow's vAfterPendingWrites);
-//  3. oWrite() hands the edit to eWrite(Edit*) here, the one place that runs an edit's write, for
-//     the send delay's edits and write-all alike: the window's rules before it, once
-//     (WriteRules::vBeforeEditWrite: the tree's property, the family's rules, the tree changes of
-//     the value's conversion); the codec's frame and its write (IoLinkParameters::eWrite with the
-//     family's IoLinkValueCodec, which reads the addresses and kinds parsed from the catalogue; a
-//     value not written is told and read back there); the window told what was written, once
-//     (WriteRules::vAfterEditWrite);
-//  4. the frames on the wire: IoLinkExchange::oWrite (its resends, each IoLinkExchange::oWriteOnce)
-//     on the transport the window handed over, an IoLinkChannelTransport, which sends through the
-//     window's ChannelSender (bSendFrame, vSend) and waits there for each answer.
-// From the timer's slot to the channel's send the stack is twelve frames deep: the slot, then
-// vSendPending, bSendEdits, eWriteCollecting, oWriteRetried, oWrite, eWrite, IoLinkParameters::
-// eWrite, IoLinkExchange::oWrite, oWriteOnce, ChannelSender::bSendFrame and vSend; the window's
-// rules run beside it and return.
+//     that keep them in the tree); then it writes them itself, each through
+//     DeviceSession::eWriteCollecting (the retries of oWriteRetried; a value not written read
+//     back, and told once at their end) and oWrite() here, and at their end tells the window once
+//     (EditRules::fAfter: IoLinkChartWindow's vAfterPendingWrites);
+//  3. oWrite() runs the edit's write, the one place that does, for the send delay's edits and
+//     write-all alike (write-all's values, their property given, are handed to it by
+//     eWriteGiven()): the window's rules before it, once (WriteRules::vBeforeEditWrite: the tree's
+//     property, the family's rules, the tree changes of the value's conversion); the codec's frame
+//     and its write (IoLinkParameters::eWrite with the family's IoLinkValueCodec, which reads the
+//     addresses and kinds parsed from the catalogue; a value not written is told and read back
+//     there); the window told what was written, once (WriteRules::vAfterEditWrite);
+//  4. the frames on the wire: IoLinkExchange::oWrite (the first send and its resends) on the
+//     transport the window handed over, an IoLinkChannelTransport (bSendFrame, oSendFrameAndRead),
+//     which sends through the window's ChannelSender (bSendFrame, vSend) and waits there for each
+//     answer.
+// From the timer's slot to the channel's send the stack is ten frames deep: the slot, then
+// DeviceSession::vSendPending, eWriteCollecting, oWriteRetried, IoLinkSessionExchange::oWrite,
+// IoLinkParameters::eWrite, IoLinkExchange::oWrite, IoLinkChannelTransport::bSendFrame,
+// ChannelSender::bSendFrame and vSend (the transport hands the frame on in a tail call: an
+// optimised build shows nine); the window's rules run beside it and return.
 // Without WriteRules the write hook writes.
 // The live data's query cycle stays asynchronous (the window's requests, paced by the session's
 // poll timer); oPoll() is the master's synchronous poll (02 70 22), answered or not.
@@ -123,10 +125,10 @@ public:
     IoLinkParameters& parameters() { return *m_poParameters; }
     const IoLinkParameters& parameters() const { return *m_poParameters; }
     const IoLinkValueCodec& codec() const { return *m_poCodec; }
-    // The write of one edit (step 3 above): the window's rules before it, the codec's frame through
-    // the parameters (a value not written is told and read back there), the window's rules after
-    // it; its outcome, also in edit->eOutcome. Without WriteRules: NotWritable.
-    IoLinkParameters::Outcome eWrite(Edit* edit);
+    // The write of an edit whose property is given (a write-all's value, a window's own write of
+    // one value: edit->bSingle false), run as oWrite() runs an edit of the send delay; its outcome,
+    // also in edit->eOutcome. Without WriteRules: NotWritable.
+    IoLinkParameters::Outcome eWriteGiven(Edit* edit);
 
     // What a confirmed write of the master gave, as a session reply ("error 80 30" when refused).
     static Reply oReply(const IoLinkExchange::Written& written);
@@ -157,6 +159,8 @@ private:
     std::unique_ptr<IoLinkParameters> m_poParameters;
     std::unique_ptr<IoLinkValueCodec> m_poCodec;
     WriteRules* m_poWriteRules = nullptr;
+    // The edit eWriteGiven() hands to oWrite(), until oWrite() takes it.
+    Edit* m_poGivenEdit = nullptr;
 };
 
 } // namespace Core
