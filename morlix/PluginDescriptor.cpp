@@ -51,8 +51,8 @@ struct SensorListRead
 // The worker that reads the catalogues ahead. One keeps pace with the plug-ins being loaded: every
 // list is read by the time the window asks for it. Each further worker is a thread with an
 // allocator arena of its own that contends with the loading and the window for the process's
-// address space and the processor (about 1.5 ms more processor time a start with two, and no
-// earlier window).
+// address space and the processor (on three cores, about 3 ms more processor time a start with
+// two, and no earlier window; on two cores, one and two come out alike).
 QThreadPool& readAheadPool()
 {
     static QThreadPool pool;
