@@ -125,33 +125,30 @@ SessionExchange::Reply IoLinkSessionExchange::oWrite(const QString& id, const QV
 {
     if (!m_poWriteRules)
         return m_oHooks.fWrite ? m_oHooks.fWrite(id, value) : Reply();
-    // The send delay's edit, or the one eWriteGiven() hands over (taken here: a write nested in
-    // this one's waits is an edit of its own).
-    Edit single;
-    single.oId = id;
-    single.oValue = value;
-    Edit* edit = m_poGivenEdit ? std::exchange(m_poGivenEdit, nullptr) : &single;
-    m_poWriteRules->vBeforeEditWrite(edit);
-    if (!edit->poProperty) {
-        edit->eOutcome = IoLinkParameters::Outcome::NotWritable;
-    } else {
-        if (edit->bWrite) {
-            IoLinkExchange exchange = oExchange();
-            edit->eOutcome =
-                m_poParameters->eWrite(exchange, edit->poProperty, edit->oValue, m_poCodec.get(), &edit->oEncoded);
-        }
-        m_poWriteRules->vAfterEditWrite(edit);
-    }
-    return IoLinkParameters::oEditReply(edit->eOutcome);
+    Edit edit;
+    edit.oId = id;
+    edit.oValue = value;
+    return IoLinkParameters::oEditReply(eRunEdit(&edit));
 }
 
 IoLinkParameters::Outcome IoLinkSessionExchange::eWriteGiven(Edit* edit)
 {
     if (!m_poWriteRules)
         return edit->eOutcome = IoLinkParameters::Outcome::NotWritable;
-    // This class's own write, whatever a subclass makes of oWrite: it takes the edit.
-    m_poGivenEdit = edit;
-    IoLinkSessionExchange::oWrite(edit->oId, edit->oValue);
+    return eRunEdit(edit);
+}
+
+IoLinkParameters::Outcome IoLinkSessionExchange::eRunEdit(Edit* edit)
+{
+    m_poWriteRules->vBeforeEditWrite(edit);
+    if (!edit->poProperty)
+        return edit->eOutcome = IoLinkParameters::Outcome::NotWritable;
+    if (edit->bWrite) {
+        IoLinkExchange exchange = oExchange();
+        edit->eOutcome =
+            m_poParameters->eWrite(exchange, edit->poProperty, edit->oValue, m_poCodec.get(), &edit->oEncoded);
+    }
+    m_poWriteRules->vAfterEditWrite(edit);
     return edit->eOutcome;
 }
 

@@ -36,9 +36,9 @@ class IoLinkTransport;
 //     DeviceSession::eWriteCollecting (the retries of oWriteRetried; a value not written read
 //     back, and told once at their end) and oWrite() here, and at their end tells the window once
 //     (EditRules::fAfter: IoLinkChartWindow's vAfterPendingWrites);
-//  3. oWrite() runs the edit's write, the one place that does, for the send delay's edits and
-//     write-all alike (write-all's values, their property given, are handed to it by
-//     eWriteGiven()): the window's rules before it, once (WriteRules::vBeforeEditWrite: the tree's
+//  3. oWrite() runs the edit's write through eRunEdit(), the one place that writes an edit, for
+//     the send delay's edits and write-all alike (write-all's values, their property given, reach
+//     it through eWriteGiven()): the window's rules before it, once (WriteRules::vBeforeEditWrite: the tree's
 //     property, the family's rules, the tree changes of the value's conversion); the codec's frame
 //     and its write (IoLinkParameters::eWrite with the family's IoLinkValueCodec, which reads the
 //     addresses and kinds parsed from the catalogue; a value not written is told and read back
@@ -47,11 +47,11 @@ class IoLinkTransport;
 //     transport the window handed over, an IoLinkChannelTransport (bSendFrame, oSendFrameAndRead),
 //     which sends through the window's ChannelSender (bSendFrame, vSend) and waits there for each
 //     answer.
-// From the timer's slot to the channel's send the stack is ten frames deep: the slot, then
+// From the timer's slot to the channel's send the stack is eleven frames deep: the slot, then
 // DeviceSession::vSendPending, eWriteCollecting, oWriteRetried, IoLinkSessionExchange::oWrite,
-// IoLinkParameters::eWrite, IoLinkExchange::oWrite, IoLinkChannelTransport::bSendFrame,
+// eRunEdit, IoLinkParameters::eWrite, IoLinkExchange::oWrite, IoLinkChannelTransport::bSendFrame,
 // ChannelSender::bSendFrame and vSend (the transport hands the frame on in a tail call: an
-// optimised build shows nine); the window's rules run beside it and return.
+// optimised build shows ten); the window's rules run beside it and return.
 // Without WriteRules the write hook writes.
 // The live data's query cycle stays asynchronous (the window's requests, paced by the session's
 // poll timer); oPoll() is the master's synchronous poll (02 70 22), answered or not.
@@ -126,8 +126,8 @@ public:
     const IoLinkParameters& parameters() const { return *m_poParameters; }
     const IoLinkValueCodec& codec() const { return *m_poCodec; }
     // The write of an edit whose property is given (a write-all's value, a window's own write of
-    // one value: edit->bSingle false), run as oWrite() runs an edit of the send delay; its outcome,
-    // also in edit->eOutcome. Without WriteRules: NotWritable.
+    // one value: edit->bSingle false), run as oWrite() runs an edit of the send delay (both through
+    // eRunEdit()); its outcome, also in edit->eOutcome. Without WriteRules: NotWritable.
     IoLinkParameters::Outcome eWriteGiven(Edit* edit);
 
     // What a confirmed write of the master gave, as a session reply ("error 80 30" when refused).
@@ -152,6 +152,9 @@ public:
 private:
     IoLinkExchange oExchange() const;
     void vSendMasterFrames(const QVector<IoLinkSchedule::MasterFrame>& frames);
+    // The write of one edit, for oWrite() and eWriteGiven() alike (WriteRules set): the window's
+    // rules before it, the codec's frame and its write, the window told after it.
+    IoLinkParameters::Outcome eRunEdit(Edit* edit);
 
     IoLinkTransport* m_poTransport;
     const IoLinkSchedule* m_poSchedule;
@@ -159,8 +162,6 @@ private:
     std::unique_ptr<IoLinkParameters> m_poParameters;
     std::unique_ptr<IoLinkValueCodec> m_poCodec;
     WriteRules* m_poWriteRules = nullptr;
-    // The edit eWriteGiven() hands to oWrite(), until oWrite() takes it.
-    Edit* m_poGivenEdit = nullptr;
 };
 
 } // namespace Core
