@@ -405,6 +405,33 @@ void TestPropertyBrowser::namesAndValuesWhole()
     check();
 }
 
+// The tree measures and draws its texts unshaped, in the family and size the browser has, also
+// after the browser's font changes; the fit follows the new size.
+void TestPropertyBrowser::treeTakesTheBrowsersFont()
+{
+    QtStringPropertyManager texts;
+    QtProperty* name = texts.addProperty(QStringLiteral("AVAWATo Ty Yo Wa"));
+    texts.setValue(name, QStringLiteral("To Wa"));
+    QtTreePropertyBrowser browser;
+    browser.setResizeMode(QtTreePropertyBrowser::ResizeToContents);
+    browser.addProperty(name);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QTreeWidget* tree = treeOf(browser);
+    QVERIFY(tree->font().styleStrategy() & QFont::PreferNoShaping);
+    QCOMPARE(tree->font().family(), browser.font().family());
+    QTRY_VERIFY(tree->header()->sectionSize(0) >= tree->fontMetrics().horizontalAdvance(name->propertyName()));
+    const int before = tree->header()->sectionSize(0);
+
+    QFont larger = browser.font();
+    larger.setPointSize(larger.pointSize() * 2);
+    browser.setFont(larger);
+    QCOMPARE(tree->font().pointSize(), larger.pointSize());
+    QVERIFY(tree->font().styleStrategy() & QFont::PreferNoShaping);
+    QTRY_VERIFY(tree->header()->sectionSize(0) > before);
+    QTRY_VERIFY(tree->header()->sectionSize(0) >= tree->fontMetrics().horizontalAdvance(name->propertyName()));
+}
+
 // Each row answers its browser item's address in the name column's Qt::UserRole (the test
 // fixtures find rows by it), and the row made current is the browser's current item.
 void TestPropertyBrowser::rowsAnswerTheirBrowserItems()

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFont>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -223,6 +224,7 @@ private slots:
     void hiddenItemStaysHidden();
     void namesAndValuesWhole_data();
     void namesAndValuesWhole();
+    void treeTakesTheBrowsersFont();
     void currentItemAndExpansion();
     void nestedRowsOpenAndSpanAtEveryLevel();
     void titleRowSpansAboveTheColumns();
