@@ -406,13 +406,17 @@ void TestPropertyBrowser::namesAndValuesWhole()
 }
 
 // The tree measures and draws its texts unshaped, in the family and size the browser has, also
-// after the browser's font changes; the fit follows the new size.
+// after the browser's font changes; the fit follows the new size. A value typed into the row's
+// own editor is typed in that font and shows whole once Return is pressed.
 void TestPropertyBrowser::treeTakesTheBrowsersFont()
 {
     QtStringPropertyManager texts;
+    QtLineEditFactory lineEdits;
     QtProperty* name = texts.addProperty(QStringLiteral("AVAWATo Ty Yo Wa"));
+    name->setPropertyId(QStringLiteral("name"));
     texts.setValue(name, QStringLiteral("To Wa"));
     QtTreePropertyBrowser browser;
+    browser.setFactoryForManager(&texts, &lineEdits);
     browser.setResizeMode(QtTreePropertyBrowser::ResizeToContents);
     browser.addProperty(name);
     browser.show();
@@ -430,6 +434,16 @@ void TestPropertyBrowser::treeTakesTheBrowsersFont()
     QVERIFY(tree->font().styleStrategy() & QFont::PreferNoShaping);
     QTRY_VERIFY(tree->header()->sectionSize(0) > before);
     QTRY_VERIFY(tree->header()->sectionSize(0) >= tree->fontMetrics().horizontalAdvance(name->propertyName()));
+
+    TreeHands hands(&browser);
+    QWidget* editor = hands.open(QStringLiteral("name"));
+    QVERIFY2(editor, qPrintable(hands.problem()));
+    QVERIFY(editor->font().styleStrategy() & QFont::PreferNoShaping);
+    QCOMPARE(editor->font().pointSize(), larger.pointSize());
+    const QString typed = QStringLiteral("WAVATo Ty Yo Wa To Wa AV");
+    QVERIFY2(hands.type(QStringLiteral("name"), typed), qPrintable(hands.problem()));
+    QCOMPARE(texts.value(name), typed);
+    QTRY_VERIFY(tree->header()->sectionSize(1) >= tree->fontMetrics().horizontalAdvance(typed));
 }
 
 // Each row answers its browser item's address in the name column's Qt::UserRole (the test
