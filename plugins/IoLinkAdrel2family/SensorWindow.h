@@ -128,7 +128,8 @@ protected:
     bool bWrittenByWriteAll(const QString& id) const override;
     bool bReadByReadAll(const QString& id) const override;
     bool bRefuseEdit(QtProperty* property, const QVariant& value) override;
-    void vApplyConversion(QtProperty* property, const QVariant& value) override;
+    void vApplyConversion(QtProperty* property, const QVariant& value,
+                          const IoLinkValueCodec::Encoded& encoded) override;
     void vAfterWrite(QtProperty* property, qint64 number) override;
     void vAfterFactoryReset() override;
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,

@@ -287,8 +287,10 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     return true;
 }
 
-void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
+void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value,
+                                    const IoLinkValueCodec::Encoded& encoded)
 {
+    IoLinkChartWindow::vApplyConversion(property, value, encoded);
     const QString id = property->propertyId();
     if ((id == QLatin1String("MasterEmittingPowerNew") || id == QLatin1String("CoupledEmittingPowerNew"))
         && m_bNewEmittingPower)

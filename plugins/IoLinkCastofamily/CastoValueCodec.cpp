@@ -68,23 +68,44 @@ bool CastoValueCodec::bDeviceNumber(const QString& id, const QVariant& value, qi
     case PropertyAccess::Kind::Button:
         *number = CastoRawValue::nButtonValue(id);
         return true;
-    case PropertyAccess::Kind::Double:
-        if (id.contains(QLatin1String("DesiredValue")))
-            return IoLinkValueCodec::bDeviceNumber(
-                id, CastoRawValue::dDesiredValue(value.toDouble(), variant.dMinRange, variant.dMaxRange), number, error);
-        if (id.contains(QLatin1String("DetectionRange")) && !variant.bReduced) {
-            // Outside the measuring range the window is open to that side.
-            const double x = value.toDouble();
-            if (x < variant.dMinRange)
-                return IoLinkValueCodec::bDeviceNumber(id, 0.0, number, error);
-            if (x > variant.dMaxRange)
-                return IoLinkValueCodec::bDeviceNumber(id, NoFarLimit, number, error);
-        }
+    case PropertyAccess::Kind::Double: {
+        double held = 0.0;
+        if (bHeld(id, value, &held))
+            return IoLinkValueCodec::bDeviceNumber(id, held, number, error);
         break;
+    }
     default:
         break;
     }
     return IoLinkValueCodec::bDeviceNumber(id, value, number, error);
+}
+
+QVariant CastoValueCodec::oShownValue(const QString& id, const QVariant& value) const
+{
+    double held = 0.0;
+    if (catalogue().eKind(id) != PropertyAccess::Kind::Double || !bHeld(id, value, &held))
+        return QVariant();
+    return held;
+}
+
+bool CastoValueCodec::bHeld(const QString& id, const QVariant& value, double* held) const
+{
+    const CastoVariant::Result& variant = m_oContext.fVariant();
+    const double x = value.toDouble();
+    if (id.contains(QLatin1String("DesiredValue"))) {
+        *held = CastoRawValue::dDesiredValue(x, variant.dMinRange, variant.dMaxRange);
+        return true;
+    }
+    if (!id.contains(QLatin1String("DetectionRange")) || variant.bReduced)
+        return false;
+    // Outside the measuring range the window is open to that side.
+    if (x < variant.dMinRange)
+        *held = 0.0;
+    else if (x > variant.dMaxRange)
+        *held = NoFarLimit;
+    else
+        return false;
+    return true;
 }
 
 } // namespace Core

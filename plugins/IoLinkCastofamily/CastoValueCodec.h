@@ -34,8 +34,14 @@ public:
 
     double dScale(const QString& id) const override;
     bool bDeviceNumber(const QString& id, const QVariant& value, qint64* number, QString* error) const override;
+    // The desired value and a detection range outside the measuring range show as they go out.
+    QVariant oShownValue(const QString& id, const QVariant& value) const override;
 
 private:
+    // The desired value, or a detection range outside the measuring range, as the device takes
+    // it (inside the measuring range, a range open to that side); false for any other value.
+    bool bHeld(const QString& id, const QVariant& value, double* held) const;
+
     Context m_oContext;
 };
 

@@ -77,7 +77,8 @@ protected:
     int nExtraPolls(const QString& id) const override { return CastoRawValue::nExtraPolls(id); }
     void vApplyWriteRules(QtProperty* property) override;
     // An error output's item is the tool tip of its process-data row.
-    void vApplyConversion(QtProperty* property, const QVariant& value) override;
+    void vApplyConversion(QtProperty* property, const QVariant& value,
+                          const IoLinkValueCodec::Encoded& encoded) override;
 
     void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>& changes) override;
     void vApplyOfflineEditRules(QtProperty*) override { vApplyOutputRules(); }

@@ -237,8 +237,11 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
         vUpdateAnalogPoints();
 }
 
-void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
+void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value,
+                                    const IoLinkValueCodec::Encoded& encoded)
 {
+    // The desired value and a detection range outside the measuring range show as they go out.
+    IoLinkChartWindow::vApplyConversion(property, value, encoded);
     const QString id = property->propertyId();
     bool maximum = false;
     if (IoLinkErrorOutputs::bIsErrorOutput(id)) {
@@ -248,16 +251,6 @@ void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
     } else if (CastoRawValue::bNoLimitSwitch(id, &maximum)) {
         if (value.toInt() != 0 && m_oVariant.bHasLimits)
             vTakeJumpHeightLimit(id.left(id.indexOf(QLatin1String("NoLimit"))), maximum);
-    } else if (id.contains(QLatin1String("DesiredValue"))) {
-        vSetPropertyValue(property,
-                          CastoRawValue::dDesiredValue(value.toDouble(), m_oVariant.dMinRange, m_oVariant.dMaxRange));
-    } else if (id.contains(QLatin1String("DetectionRange")) && !m_oVariant.bReduced) {
-        // Outside the measuring range the window opens to that side, in the tree as on the sensor.
-        const double x = value.toDouble();
-        if (x < m_oVariant.dMinRange)
-            vSetPropertyValue(property, 0.0);
-        else if (x > m_oVariant.dMaxRange)
-            vSetPropertyValue(property, NoFarLimit);
     }
 }
 

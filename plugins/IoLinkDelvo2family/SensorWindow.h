@@ -180,7 +180,8 @@ protected:
     // The tree changes of a value written to the sensor, before its write: an error/warning
     // selection names its event on its process-data row; a distance the sensor gets raised or
     // held (in millimetres) shows as the sensor holds it.
-    void vApplyConversion(QtProperty* property, const QVariant& value) override;
+    void vApplyConversion(QtProperty* property, const QVariant& value,
+                          const IoLinkValueCodec::Encoded& encoded) override;
     // The send delay's edits: the tree rules they set off first (the simulated distance, the
     // outputs, the analog scale, the output shown), written or not; a device button runs its
     // command instead of any write; a text goes through its text frame, a written teach button

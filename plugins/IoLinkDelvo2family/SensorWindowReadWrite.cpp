@@ -25,7 +25,6 @@
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkStatusWords.h"
 #include "plugins/framework/iolink/IoLinkTextFrame.h"
-#include "plugins/framework/iolink/IoLinkValue.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -244,7 +243,8 @@ void SensorWindow::vAfterPendingWrites(const Changes& changes)
                                           changes.last().second.toInt());
 }
 
-void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
+void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value,
+                                    const IoLinkValueCodec::Encoded& encoded)
 {
     // Only a value that goes to the sensor: online, to a writable address.
     const QString id = property->propertyId();
@@ -256,14 +256,14 @@ void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
         vShowErrorWarningTip(id, value.toInt());
         return;
     }
-    if (kind != PropertyAccess::Kind::Double || !Delvo2UnitRanges::bIsDistance(id) || Delvo2Units::bInches(m_nShownUnit))
+    // A distance in whole millimetres the codec took (a fraction is refused, its frame empty).
+    if (kind != PropertyAccess::Kind::Double || !Delvo2UnitRanges::bIsDistance(id) || Delvo2Units::bInches(m_nShownUnit)
+        || !encoded.bNumbered || encoded.oFrame.empty())
         return;
-    // A value the sensor gets raised or held is shown so in millimetres; the far end's "no limit"
-    // stays what the user entered.
-    qint64 millimetres = 0;
-    if (!IoLinkValue::bToDevice(kind, value, 1.0, &millimetres, nullptr))
-        return;
-    const qint64 held = Delvo2UnitRanges::nToDevice(id, millimetres, m_oRanges, m_bAnalogOutput);
+    // A value the sensor gets raised or held (the number of its frame) is shown so in millimetres;
+    // the far end's "no limit" stays what the user entered.
+    const qint64 millimetres = qRound64(value.toDouble());
+    const qint64 held = encoded.nNumber;
     const bool noLimit = id == QLatin1String("DetectionRangeFar") && held > millimetres;
     if (!noLimit && held != millimetres)
         vSetPropertyValue(property, double(held));

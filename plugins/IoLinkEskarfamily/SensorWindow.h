@@ -133,7 +133,8 @@ protected:
     EskarWriteConversion::Context oWriteContext() const;
     // The tree changes of a value's conversion (clamped values, limits, neighbours): the codec's
     // conversion, whose number the write that follows sends.
-    void vApplyConversion(QtProperty* property, const QVariant& value) override;
+    void vApplyConversion(QtProperty* property, const QVariant& value,
+                          const IoLinkValueCodec::Encoded& encoded) override;
     // The family's value codec (the session exchange owns it).
     const EskarValueCodec* m_poCodec = nullptr;
     // "DetectionRangeNear" at or beyond the far value (or the reverse) goes back to its accepted

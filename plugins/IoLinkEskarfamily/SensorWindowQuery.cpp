@@ -543,8 +543,12 @@ EskarWriteConversion::Context SensorWindow::oWriteContext() const
     return context;
 }
 
-void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
+void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value,
+                                    const IoLinkValueCodec::Encoded& encoded)
 {
+    // What the conversion that made the frame changes in the tree: the codec keeps that
+    // conversion, so the value is not converted again here.
+    Q_UNUSED(encoded)
     const EskarWriteConversion::Result result =
         m_poCodec->oConvert(PropertyAccess(this).eKind(property), property->propertyId(), value);
     if (!result.bShow && result.nLimit == 0 && result.oDependent.isEmpty())

@@ -413,9 +413,10 @@ void SensorWindow::vApplyAnalogScale()
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
+void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value,
+                                    const IoLinkValueCodec::Encoded& encoded)
 {
-    UltrasonicWindow::vApplyConversion(property, value);
+    UltrasonicWindow::vApplyConversion(property, value, encoded);
     const QString id = property->propertyId();
     const PropertyAccess tree(this);
     if (id == QLatin1String("SimulationDistanceValue")) {

@@ -65,7 +65,8 @@ protected:
 
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    void vApplyConversion(QtProperty* property, const QVariant& value) override;
+    void vApplyConversion(QtProperty* property, const QVariant& value,
+                          const IoLinkValueCodec::Encoded& encoded) override;
     bool bRefuseEdit(QtProperty* property, const QVariant& value) override;
     void vBeforeDeviceWrite(QtProperty* property) override;
     void vAfterDeviceWrite(QtProperty* property) override;

@@ -11,7 +11,6 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/fluid/FluidChartOutputs.h"
-#include "plugins/framework/fluid/FluidDeviceValue.h"
 #include "plugins/framework/fluid/FluidUnits.h"
 #include "plugins/framework/fluid/FluidValueCodec.h"
 #include "plugins/framework/core/IoLinkAnalogPoints.h"
@@ -410,17 +409,16 @@ void VestoWindow::prepareForDelayChange(QtProperty* property, const QVariant& va
 // ---------------------------------------------------------------------------------------------
 // Values between the tree and the sensor
 
-void VestoWindow::vApplyConversion(QtProperty* property, const QVariant& value)
+void VestoWindow::vApplyConversion(QtProperty* property, const QVariant& value,
+                                   const IoLinkValueCodec::Encoded& encoded)
 {
     Q_UNUSED(value)
     const QString id = property->propertyId();
     const PropertyAccess tree(this);
     const int mode = VestoRules::nUnitMode(m_nTemperatureUnit);
     const bool temperature = VestoRules::bIsTemperature(id);
-    double shown = tree.oValue(property).toDouble();
-    // The tree shows a temperature on the sensor's step, as it goes out.
-    if (temperature)
-        shown = FluidDeviceValue::dAsSent(Temperature, mode, shown);
+    // The tree shows a temperature on the sensor's step, as it goes out (the codec's).
+    double shown = temperature && encoded.oShown.isValid() ? encoded.oShown.toDouble() : tree.oValue(property).toDouble();
     // An analogue point equal to the other one is shown beside it; the sensor gets the value
     // entered.
     const QString other = VestoRules::oOtherPoint(id);

@@ -76,7 +76,8 @@ protected:
     // points a read replaces, and the temperature unit a read brings; the values are the codec's.
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    void vApplyConversion(QtProperty* property, const QVariant& value) override;
+    void vApplyConversion(QtProperty* property, const QVariant& value,
+                          const IoLinkValueCodec::Encoded& encoded) override;
     // The outputs' items follow the pin functions after reads, writes and edits.
     void vApplyRules() override;
     void vApplyLoadedRules() override;

@@ -6,7 +6,6 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/fluid/FluidChartOutputs.h"
-#include "plugins/framework/fluid/FluidDeviceValue.h"
 #include "plugins/framework/core/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
@@ -319,18 +318,6 @@ void FluidUnitWindow::prepareForDelayChange(QtProperty* property, const QVariant
     if (property && property->propertyId() == m_oTables.oUnitId)
         vTakeUnitMode(value.toInt());
     IoLinkChartWindow::prepareForDelayChange(property, value);
-}
-
-void FluidUnitWindow::vApplyConversion(QtProperty* property, const QVariant& value)
-{
-    Q_UNUSED(value)
-    FluidUnits::Quantity quantity;
-    if (!bQuantity(property->propertyId(), &quantity))
-        return;
-    // The tree shows the value on the sensor's step, as it goes out; a refused write reads the
-    // sensor's value back over it.
-    vSetPropertyValue(property,
-                      FluidDeviceValue::dAsSent(quantity, m_nUnitMode, dShown(property->propertyId()), dStep(quantity)));
 }
 
 bool FluidUnitWindow::bBeforeEdit(QtProperty* property, QVariant* value, IoLinkParameters::Outcome*)

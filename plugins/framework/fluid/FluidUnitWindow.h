@@ -104,10 +104,8 @@ protected:
     // mode; every value is the codec's.
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    // A pressure or temperature on the sensor's step, from the tree's value: an edit waiting
-    // for the send delay was converted with the tree when the unit mode changed meanwhile.
-    void vApplyConversion(QtProperty* property, const QVariant& value) override;
-    // An edit made before a change of the unit mode goes out in the tree's present unit.
+    // An edit made before a change of the unit mode goes out in the tree's present unit (the
+    // codec shows it on the sensor's step as it goes out).
     bool bBeforeEdit(QtProperty* property, QVariant* value, IoLinkParameters::Outcome* outcome) override;
     // A settings file's values are in its own unit mode: the tree shows them as they are.
     void vApplyLoadedRules() override;

@@ -50,6 +50,14 @@ bool FluidValueCodec::bDeviceNumber(const QString& id, const QVariant& value, qi
     return true;
 }
 
+QVariant FluidValueCodec::oShownValue(const QString& id, const QVariant& value) const
+{
+    FluidUnits::Quantity quantity;
+    if (!bQuantity(id, &quantity))
+        return QVariant();
+    return FluidDeviceValue::dAsSent(quantity, nUnitMode(), value.toDouble(), dStep(quantity));
+}
+
 bool FluidValueCodec::bTakeReading(const QString& id, const IoLinkFrame::Address& address,
                                    const IoLinkAnswer::Fetched& fetched, QVariant* value) const
 {

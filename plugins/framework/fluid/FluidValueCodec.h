@@ -42,6 +42,8 @@ public:
     FluidValueCodec(const Catalogue* catalogue, const Tables& tables, const Context& context);
 
     bool bDeviceNumber(const QString& id, const QVariant& value, qint64* number, QString* error) const override;
+    // A pressure or temperature is shown on the sensor's step, as it goes out.
+    QVariant oShownValue(const QString& id, const QVariant& value) const override;
     bool bTakeReading(const QString& id, const IoLinkFrame::Address& address, const IoLinkAnswer::Fetched& fetched,
                       QVariant* value) const override;
 

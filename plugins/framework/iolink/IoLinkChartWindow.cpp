@@ -197,12 +197,21 @@ void IoLinkChartWindow::vBeforeEditWrite(IoLinkSessionExchange::Edit* edit)
             return;
         }
     }
-    // The tree changes of the value's conversion, offline too; only a connected window writes.
-    vApplyConversion(edit->poProperty, edit->oValue);
-    if (!isOnline())
-        return;
-    vBeforeDeviceWrite(edit->poProperty);
-    edit->bWrite = true;
+    // The family's frames before the write (which may read what the conversion takes), the
+    // value's one conversion and its tree changes, offline too; only a connected window writes.
+    const bool online = isOnline();
+    if (online)
+        vBeforeDeviceWrite(edit->poProperty);
+    m_poSessionExchange->vEncode(edit);
+    vApplyConversion(edit->poProperty, edit->oValue, edit->oEncoded);
+    edit->bWrite = online;
+}
+
+void IoLinkChartWindow::vApplyConversion(QtProperty* property, const QVariant& value,
+                                         const IoLinkValueCodec::Encoded& encoded)
+{
+    if (encoded.oShown.isValid() && encoded.oShown != value)
+        vSetPropertyValue(property, encoded.oShown);
 }
 
 void IoLinkChartWindow::vAfterEditWrite(IoLinkSessionExchange::Edit* edit)

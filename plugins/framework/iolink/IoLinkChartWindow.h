@@ -443,8 +443,11 @@ protected:
     // and vApplyKeptEditRules run); bTakesPendingChanges. True when the session is to write them. A
     // family that does more at the end of the delay overrides it and calls this one.
     virtual bool bBeforeSendingEdits(const Changes& changes);
-    // The tree changes of a value's conversion, made before it is written (and offline).
-    virtual void vApplyConversion(QtProperty*, const QVariant&) {}
+    // The tree changes of a value's conversion (encoded: the codec's, IoLinkValueCodec::oEncode),
+    // made before it is written (and offline). By default the tree shows the value as the device
+    // takes it (encoded.oShown); a family with rules of its own calls this one.
+    virtual void vApplyConversion(QtProperty* property, const QVariant& value,
+                                  const IoLinkValueCodec::Encoded& encoded);
     // The family's rules around the session's write of one edit of the send delay: before it
     // (the value that goes out may change); false when they dealt with the edit themselves
     // (*outcome says how), nothing is written then. Default: true.
@@ -687,8 +690,9 @@ private:
     static QString oWindowStatePath(const QString& pluginName);
     // The window's rules around the session exchange's write of an edit (IoLinkSessionExchange::
     // oWrite, for the send delay's edits and write-all alike), each called once per edit. Before
-    // it: for an edit of the send delay the tree's property of its id and bBeforeEdit; then
-    // vApplyConversion (offline too) and, connected, vBeforeDeviceWrite. After it:
+    // it: for an edit of the send delay the tree's property of its id and bBeforeEdit; connected,
+    // vBeforeDeviceWrite; then the value's one conversion (IoLinkSessionExchange::vEncode), whose
+    // frame is written, and vApplyConversion with it (offline too). After it:
     // vAfterParameterWrite for a value that went out; for an edit of the send delay vAfterEdit
     // and vApplyWriteRules.
     void vBeforeEditWrite(IoLinkSessionExchange::Edit* edit) override;
@@ -697,6 +701,9 @@ private:
     // the sensor took or refused the query countdown restarted, the poll the policy asks for,
     // vAfterWrite with the number the frame carried and the teach timer.
     void vAfterParameterWrite(const IoLinkSessionExchange::Edit& edit);
+    // The tree changes of an edit kept in the tree (offline): the tree's value converted as it
+    // would go out, then vApplyConversion.
+    void vApplyConvertedEdit(QtProperty* property);
 };
 
 } // namespace Core

@@ -91,12 +91,22 @@ bool IoLinkChartWindow::bBeforeSendingEdits(const Changes& changes)
                 signalWriteModeIcon(true);
             else
                 for (const auto& change : changes)
-                    vApplyConversion(change.first, change.second);
+                    vApplyConvertedEdit(change.first);
             vApplyKeptEditRules(changes);
         }
         return false;
     }
     return !bTakesPendingChanges(changes);
+}
+
+void IoLinkChartWindow::vApplyConvertedEdit(QtProperty* property)
+{
+    // The tree's value: one the tree converted meanwhile (a new unit) is no longer the edit's.
+    IoLinkSessionExchange::Edit edit;
+    edit.oId = property->propertyId();
+    edit.oValue = PropertyAccess(this).oValue(property);
+    m_poSessionExchange->vEncode(&edit);
+    vApplyConversion(property, edit.oValue, edit.oEncoded);
 }
 
 IoLinkParameters::Outcome IoLinkChartWindow::eWriteParameter(QtProperty* property, const QVariant& value)

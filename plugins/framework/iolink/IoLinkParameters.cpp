@@ -67,22 +67,31 @@ bool IoLinkParameters::bWritable(const QString& id) const
 }
 
 IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtProperty* property,
-                                                   const QVariant& value, const IoLinkValueCodec* codec,
-                                                   IoLinkValueCodec::Encoded* encoded)
+                                                   const QVariant& value)
 {
-    const QString id = property->propertyId();
-    const IoLinkFrame::Address* address = m_poWindow->poAddress(id);
-    Q_ASSERT(codec || m_poFrameHost);
-    if (!address || address->bReadOnly || (!codec && !m_poFrameHost))
+    Q_ASSERT(m_poFrameHost);
+    const IoLinkFrame::Address* address = m_poWindow->poAddress(property->propertyId());
+    if (!address || address->bReadOnly || !m_poFrameHost)
         return Outcome::NotWritable;
-    // The frame: the codec's, or the one the window builds itself (empty: not written, refused
-    // when error says why).
+    // The window's frame (empty: not written, refused when error says why).
     QString error;
-    if (codec)
-        *encoded = codec->oWriteFrame(id, value, *address, &error);
-    else
-        encoded->oFrame = m_poFrameHost->oWriteFrame(property, value, *address, &error);
-    const std::string& frame = encoded->oFrame;
+    const std::string frame = m_poFrameHost->oWriteFrame(property, value, *address, &error);
+    return eWriteFrame(exchange, property, frame, error);
+}
+
+bool IoLinkParameters::bEncode(const QString& id, const QVariant& value, const IoLinkValueCodec& codec,
+                               IoLinkValueCodec::Encoded* encoded, QString* error) const
+{
+    const IoLinkFrame::Address* address = m_poWindow->poAddress(id);
+    if (!address || address->bReadOnly)
+        return false;
+    *encoded = codec.oEncode(id, value, *address, error);
+    return true;
+}
+
+IoLinkParameters::Outcome IoLinkParameters::eWriteFrame(IoLinkExchange& exchange, QtProperty* property,
+                                                        const std::string& frame, const QString& error)
+{
     if (frame.empty()) {
         if (error.isEmpty())
             return Outcome::NotWritable;
@@ -96,7 +105,7 @@ IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtP
                          written.nCode >= 0 || exchange.bCheckConnection());
         return written.nCode < 0 ? Outcome::Unanswered : Outcome::Refused;
     }
-    vAccept(id, PropertyAccess(m_poWindow).oValue(property));
+    vAccept(property->propertyId(), PropertyAccess(m_poWindow).oValue(property));
     return Outcome::Written;
 }
 

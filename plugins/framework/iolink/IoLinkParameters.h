@@ -88,15 +88,15 @@ public:
     bool bWritable(const QString& id) const;
 
     // The write of one edit, its frame the host's (a FrameHost's).
-    Outcome eWrite(IoLinkExchange& exchange, QtProperty* property, const QVariant& value)
-    {
-        IoLinkValueCodec::Encoded encoded;
-        return eWrite(exchange, property, value, nullptr, &encoded);
-    }
-    // The write of one edit, its frame the codec's (null: the FrameHost's); *encoded: the frame and
-    // the number it carried.
-    Outcome eWrite(IoLinkExchange& exchange, QtProperty* property, const QVariant& value,
-                   const IoLinkValueCodec* codec, IoLinkValueCodec::Encoded* encoded);
+    Outcome eWrite(IoLinkExchange& exchange, QtProperty* property, const QVariant& value);
+    // The codec's one conversion of an edit (IoLinkValueCodec::oEncode) into *encoded, error saying
+    // why a value is refused; false when the parameter is not written at all (no address, or the
+    // device's own).
+    bool bEncode(const QString& id, const QVariant& value, const IoLinkValueCodec& codec,
+                 IoLinkValueCodec::Encoded* encoded, QString* error) const;
+    // The write of an edit's frame (empty: not written, refused when error says why).
+    Outcome eWriteFrame(IoLinkExchange& exchange, QtProperty* property, const std::string& frame,
+                        const QString& error);
 
     // The catalogue of a codec: the addresses and kinds parsed from the family's catalogue when the
     // tree was built (no search of the tree).
@@ -110,7 +110,7 @@ public:
     // "refused ... (error 80 23)" or "did not confirm" (code < 0).
     static QString oRefusalText(const QString& name, int code);
     // An edit's write as the session's reply: a value not written has been told and read back by
-    // eWrite already, so the session adds nothing.
+    // eWriteFrame already, so the session adds nothing.
     static SessionExchange::Reply oEditReply(Outcome outcome);
 
     // The plain reading of a parameter's answer into its property through the kit's conversion

@@ -138,15 +138,24 @@ IoLinkParameters::Outcome IoLinkSessionExchange::eWriteGiven(Edit* edit)
     return eRunEdit(edit);
 }
 
+void IoLinkSessionExchange::vEncode(Edit* edit) const
+{
+    edit->oEncoded = IoLinkValueCodec::Encoded();
+    edit->oRefusal.clear();
+    edit->bEncoded = m_poParameters->bEncode(edit->oId, edit->oValue, *m_poCodec, &edit->oEncoded, &edit->oRefusal);
+}
+
 IoLinkParameters::Outcome IoLinkSessionExchange::eRunEdit(Edit* edit)
 {
     m_poWriteRules->vBeforeEditWrite(edit);
     if (!edit->poProperty)
         return edit->eOutcome = IoLinkParameters::Outcome::NotWritable;
-    if (edit->bWrite) {
+    // The frame of the rules' conversion goes out as it is: the value is not converted again.
+    if (edit->bWrite && edit->bEncoded) {
         IoLinkExchange exchange = oExchange();
-        edit->eOutcome =
-            m_poParameters->eWrite(exchange, edit->poProperty, edit->oValue, m_poCodec.get(), &edit->oEncoded);
+        edit->eOutcome = m_poParameters->eWriteFrame(exchange, edit->poProperty, edit->oEncoded.oFrame, edit->oRefusal);
+    } else if (edit->bWrite) {
+        edit->eOutcome = IoLinkParameters::Outcome::NotWritable;
     }
     m_poWriteRules->vAfterEditWrite(edit);
     return edit->eOutcome;

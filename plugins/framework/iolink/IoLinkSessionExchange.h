@@ -38,18 +38,21 @@ class IoLinkTransport;
 //     (EditRules::fAfter: IoLinkChartWindow's vAfterPendingWrites);
 //  3. oWrite() runs the edit's write through eRunEdit(), the one place that writes an edit, for
 //     the send delay's edits and write-all alike (write-all's values, their property given, reach
-//     it through eWriteGiven()): the window's rules before it, once (WriteRules::vBeforeEditWrite: the tree's
-//     property, the family's rules, the tree changes of the value's conversion); the codec's frame
-//     and its write (IoLinkParameters::eWrite with the family's IoLinkValueCodec, which reads the
-//     addresses and kinds parsed from the catalogue; a value not written is told and read back
-//     there); the window told what was written, once (WriteRules::vAfterEditWrite);
+//     it through eWriteGiven()): the window's rules before it, once (WriteRules::vBeforeEditWrite:
+//     the tree's property, the family's rules, then the value's one conversion, vEncode() here:
+//     IoLinkValueCodec::oEncode of the family's codec, which reads the addresses and kinds parsed
+//     from the catalogue and gives the frame, its number and what the tree shows of the value,
+//     and the tree changes of that conversion, IoLinkChartWindow::vApplyConversion); the frame it
+//     made written as it is (IoLinkParameters::eWriteFrame; a value not written is told and read
+//     back there); the window told what was written, once (WriteRules::vAfterEditWrite, with the
+//     number the frame carried);
 //  4. the frames on the wire: IoLinkExchange::oWrite (the first send and its resends) on the
 //     transport the window handed over, an IoLinkChannelTransport (bSendFrame, oSendFrameAndRead),
 //     which sends through the window's ChannelSender (bSendFrame, vSend) and waits there for each
 //     answer.
 // From the timer's slot to the channel's send the stack is eleven frames deep: the slot, then
 // DeviceSession::vSendPending, eWriteCollecting, oWriteRetried, IoLinkSessionExchange::oWrite,
-// eRunEdit, IoLinkParameters::eWrite, IoLinkExchange::oWrite, IoLinkChannelTransport::bSendFrame,
+// eRunEdit, IoLinkParameters::eWriteFrame, IoLinkExchange::oWrite, IoLinkChannelTransport::bSendFrame,
 // ChannelSender::bSendFrame and vSend (the transport hands the frame on in a tail call: an
 // optimised build shows ten); the window's rules run beside it and return.
 // Without WriteRules the write hook writes.
@@ -100,15 +103,20 @@ public:
         bool bWrite = false;                    // it goes out through the exchange
         bool bTaken = false;                    // the window's rules dealt with it themselves
         IoLinkParameters::Outcome eOutcome = IoLinkParameters::Outcome::NotWritable;
-        IoLinkValueCodec::Encoded oEncoded;     // the frame written and the number it carried
+        // The codec's one conversion of the value (vEncode): the frame written, the number it
+        // carried and what the tree shows of the value; bEncoded false: the parameter is not
+        // written (no address, or the device's own). oRefusal: why the codec refused the value.
+        bool bEncoded = false;
+        IoLinkValueCodec::Encoded oEncoded;
+        QString oRefusal;
     };
     // What the window does around the write of an edit.
     class WriteRules
     {
     public:
         virtual ~WriteRules() = default;
-        // Before the write: the property, the family's rules and the tree changes of the value's
-        // conversion; bWrite set when it is to go out.
+        // Before the write: the property, the family's rules, the value's conversion (vEncode) and
+        // the tree changes it brings; bWrite set when it is to go out.
         virtual void vBeforeEditWrite(Edit* edit) = 0;
         // After it, whatever became of it: the rules that follow a write and the tree's rules.
         virtual void vAfterEditWrite(Edit* edit) = 0;
@@ -129,6 +137,9 @@ public:
     // one value: edit->bSingle false), run as oWrite() runs an edit of the send delay (both through
     // eRunEdit()); its outcome, also in edit->eOutcome. Without WriteRules: NotWritable.
     IoLinkParameters::Outcome eWriteGiven(Edit* edit);
+    // The codec's one conversion of the edit's value (IoLinkValueCodec::oEncode) into
+    // edit->oEncoded, for its write and the tree alike (also offline, where nothing is written).
+    void vEncode(Edit* edit) const;
 
     // What a confirmed write of the master gave, as a session reply ("error 80 30" when refused).
     static Reply oReply(const IoLinkExchange::Written& written);

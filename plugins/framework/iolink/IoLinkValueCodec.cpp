@@ -34,6 +34,19 @@ IoLinkValueCodec::Encoded IoLinkValueCodec::oWriteFrame(const QString& id, const
     return oNumberFrame(id, value, address, error);
 }
 
+QVariant IoLinkValueCodec::oShownValue(const QString&, const QVariant&) const
+{
+    return QVariant();
+}
+
+IoLinkValueCodec::Encoded IoLinkValueCodec::oEncode(const QString& id, const QVariant& value,
+                                                    const IoLinkFrame::Address& address, QString* error) const
+{
+    Encoded encoded = oWriteFrame(id, value, address, error);
+    encoded.oShown = oShownValue(id, value);
+    return encoded;
+}
+
 bool IoLinkValueCodec::bTakeReading(const QString& id, const IoLinkFrame::Address& address,
                                     const IoLinkAnswer::Fetched& fetched, QVariant* value) const
 {

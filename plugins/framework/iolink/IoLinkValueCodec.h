@@ -24,7 +24,9 @@ namespace Core {
 //  - dScale: the declared scale of a fractional parameter (one for all: the constructor's);
 //  - bDeviceNumber: the number the device stores for a value;
 //  - oWriteFrame: the write frame of a value (other layouts, records, refused sizes);
-//  - bTakeReading: the value of a read's answer.
+//  - bTakeReading: the value of a read's answer;
+//  - oShownValue: what the tree shows of a value the device takes otherwise than typed.
+// An edit is converted once, by oEncode: its frame, its number and what the tree shows of it.
 class IoLinkValueCodec
 {
 public:
@@ -47,6 +49,9 @@ public:
         std::string oFrame;
         qint64 nNumber = 0;
         bool bNumbered = false;
+        // The value the tree shows once the value is on its way (raised, clamped or rounded as the
+        // device takes it); invalid: the value as typed.
+        QVariant oShown;
     };
 
     // fractionScale: the scale every fractional parameter of the family declares (device number x
@@ -73,6 +78,13 @@ public:
     // shows). By default the kit's plain conversion with the declared scale.
     virtual bool bTakeReading(const QString& id, const IoLinkFrame::Address& address,
                               const IoLinkAnswer::Fetched& fetched, QVariant* value) const;
+
+    // The value the device takes for value, in the tree's units, where it is not value itself (a
+    // value raised, clamped or rounded on its way); invalid: as typed. By default invalid.
+    virtual QVariant oShownValue(const QString& id, const QVariant& value) const;
+    // The one conversion of an edit: oWriteFrame's frame and number, and oShownValue's value.
+    Encoded oEncode(const QString& id, const QVariant& value, const IoLinkFrame::Address& address,
+                    QString* error) const;
 
     using NumberLayout = std::string (*)(const IoLinkFrame::Address&, qint64, QString*);
     // The frame of the number bDeviceNumber gives for value, laid out by layout.

@@ -34,10 +34,22 @@ bool UltrasonicValueCodec::bDeviceNumber(const QString& id, const QVariant& valu
     if (kind != PropertyAccess::Kind::Double)
         return IoLinkValueCodec::bDeviceNumber(id, value, number, error);
     const double shown = value.toDouble();
-    const bool inches = m_oContext.fDistance && m_oContext.fDistance(id) && m_oContext.fTreeUnit
-                        && m_oContext.fTreeUnit() == UltrasonicUnits::Inches;
-    *number = qRound64(inches ? UltrasonicUnits::dToMillimetres(shown) : shown);
+    *number = qRound64(bInInches(id) ? UltrasonicUnits::dToMillimetres(shown) : shown);
     return true;
+}
+
+QVariant UltrasonicValueCodec::oShownValue(const QString& id, const QVariant& value) const
+{
+    if (catalogue().eKind(id) != PropertyAccess::Kind::Double || bInInches(id))
+        return QVariant();
+    const double whole = double(qRound64(value.toDouble()));
+    return whole != value.toDouble() ? QVariant(whole) : QVariant();
+}
+
+bool UltrasonicValueCodec::bInInches(const QString& id) const
+{
+    return m_oContext.fDistance && m_oContext.fDistance(id) && m_oContext.fTreeUnit
+           && m_oContext.fTreeUnit() == UltrasonicUnits::Inches;
 }
 
 } // namespace Core

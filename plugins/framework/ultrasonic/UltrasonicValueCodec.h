@@ -13,7 +13,8 @@ namespace Core {
 // How the values of the ultrasonic families go to the device: frames carry one, two or four value
 // bytes (sizes 6, 7 and 9; any other is refused), a teach button writes its teach value
 // (UltrasonicTeach), and a fractional value goes in whole millimetres: a distance the tree shows
-// in inches is converted, any other fractional value is rounded. Other values are the kit's.
+// in inches is converted, any other fractional value is rounded, and the tree shows it rounded.
+// Other values are the kit's.
 // A family whose parameters differ derives its own codec from this one.
 //
 // What the codec needs of its window's state it asks through the Context, at each conversion.
@@ -34,12 +35,17 @@ public:
     UltrasonicValueCodec(const Catalogue* catalogue, Context context);
 
     bool bDeviceNumber(const QString& id, const QVariant& value, qint64* number, QString* error) const override;
+    // A millimetre value rounded on its way is shown rounded (an inch value stays as typed).
+    QVariant oShownValue(const QString& id, const QVariant& value) const override;
 
 protected:
     const Context& context() const { return m_oContext; }
     bool bSingleChange() const { return !m_oContext.fSingleChange || m_oContext.fSingleChange(); }
 
 private:
+    // A distance the tree shows in inches now.
+    bool bInInches(const QString& id) const;
+
     Context m_oContext;
 };
 

@@ -634,16 +634,6 @@ bool UltrasonicWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Add
     return taken;
 }
 
-void UltrasonicWindow::vApplyConversion(QtProperty* property, const QVariant& value)
-{
-    if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Double
-        || (bDistance(property) && m_nTreeUnit == UltrasonicUnits::Inches))
-        return;
-    const double whole = double(qRound64(value.toDouble()));
-    if (whole != value.toDouble())
-        vSetPropertyValue(property, whole);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Process data
 

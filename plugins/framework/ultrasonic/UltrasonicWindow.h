@@ -151,9 +151,6 @@ protected:
     // end of the running read-all.
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    // Distances go to the sensor in whole millimetres (UltrasonicValueCodec): a millimetre value
-    // is rounded, and the tree shows the rounded value.
-    void vApplyConversion(QtProperty* property, const QVariant& value) override;
     // Write-all leaves out the kit's exceptions and the input modes.
     bool bWrittenByWriteAll(const QString& id) const override;
     // After reads and writes: the object presentation and the unit follow the tree.

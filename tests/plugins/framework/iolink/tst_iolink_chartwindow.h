@@ -89,6 +89,35 @@ public:
     {
         vSetValueCodec(std::make_unique<OneUpCodec>(catalogue(), refuse, &nConversions));
     }
+    // A codec whose device keeps tens: the number and the value the tree shows are the tens of
+    // the value typed; both asked of it counted.
+    class TensCodec : public CorvelSensorPlugin::Core::IoLinkValueCodec
+    {
+    public:
+        TensCodec(const Catalogue* catalogue, int* conversions, int* shown)
+            : IoLinkValueCodec(catalogue)
+            , m_pnConversions(conversions)
+            , m_pnShown(shown)
+        {
+        }
+        bool bDeviceNumber(const QString&, const QVariant& value, qint64* number, QString*) const override
+        {
+            ++*m_pnConversions;
+            *number = value.toLongLong() / 10 * 10;
+            return true;
+        }
+        QVariant oShownValue(const QString&, const QVariant& value) const override
+        {
+            ++*m_pnShown;
+            return value.toInt() / 10 * 10;
+        }
+
+    private:
+        int* m_pnConversions;
+        int* m_pnShown;
+    };
+    void vUseTensCodec() { vSetValueCodec(std::make_unique<TensCodec>(catalogue(), &nConversions, &nShown)); }
+    int nShown = 0;
     // The test family's codec whose write frames are built as the test says.
     class FramesCodec : public CorvelSensorPlugin::Core::TestfamilyValueCodec
     {
@@ -362,6 +391,8 @@ private slots:
     void pendingWriteHooks();
     void codecWritePath_data();
     void codecWritePath();
+    void codecShowsWhatGoesOut_data();
+    void codecShowsWhatGoesOut();
     void editsWaitWhileBusy_data();
     void editsWaitWhileBusy();
     void settingsDialogsStartWhereTheUserKeepsFiles();

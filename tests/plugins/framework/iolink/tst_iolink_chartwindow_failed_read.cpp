@@ -1,5 +1,7 @@
 #include "tst_iolink_chartwindow.h"
 
+#include "TreeHands.h"
+
 #include <optional>
 
 // A read-all of a family that reads failed parameters again: "PasswordChange" (index 90),
@@ -300,6 +302,43 @@ void tst_iolink_chartwindow::codecWritePath()
     if (refuse)
         QVERIFY(warnings(prompts).first().contains(QStringLiteral("not in this codec")));
     QCOMPARE(bench.value("SwitchPoint").toInt(), shown);
+}
+
+// A value typed into the tree's own editor is converted once, by the codec, at the send delay's
+// end: the frame carries that conversion's number and the tree shows its value as the device
+// takes it. Offline nothing goes out and the tree shows the same.
+void tst_iolink_chartwindow::codecShowsWhatGoesOut_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::newRow("connected") << true;
+    QTest::newRow("offline") << false;
+}
+
+void tst_iolink_chartwindow::codecShowsWhatGoesOut()
+{
+    QFETCH(bool, online);
+    PromptScript prompts;
+    Bench bench;
+    HookWindow* window = bench.poConnectedHooks(&prompts, TestfamilyChartWindow::oTestfamilyPolicy());
+    QVERIFY(window);
+    window->vUseTensCodec();
+    if (!online)
+        bench.vPickPort(0);
+    QCOMPARE(window->isOnline(), online);
+    window->resize(1300, 900);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const int before = bench.writes().size();
+    TreeHands hands = TreeHands::of(window);
+    QVERIFY2(hands.type(QStringLiteral("SwitchPoint"), QStringLiteral("67")), qPrintable(hands.problem()));
+    QVERIFY(Bench::bRunUntil([&]() { return bench.value("SwitchPoint").toInt() == 60; }, 10000));
+    const QString frame = QStringLiteral("07 5B 24 41 00 01 00 3C");
+    if (online)
+        QVERIFY(Bench::bRunUntil([&]() { return bench.writes().mid(before).contains(frame); }, 10000));
+    QCOMPARE(bench.writes().mid(before), online ? QStringList{frame} : QStringList());
+    QCOMPARE(window->nConversions, 1);
+    QCOMPARE(window->nShown, 1);
+    QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
 }
 
 // An edit whose send delay ends during the connect phase or a bulk sequence: where the family
