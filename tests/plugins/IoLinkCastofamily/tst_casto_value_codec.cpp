@@ -172,6 +172,35 @@ private slots:
         QCOMPARE(catalogue.frame(codec, id, 12.0, &error), QStringLiteral("09 6E 24 5E 00 00 00 00 00 0C"));
     }
 
+    // What the tree shows of an edit once it is on its way (oEncode, beside the write frame): the
+    // desired value as the sensor takes it (whole, raised into the measuring range), a detection
+    // range outside that range open to its side; any other value as typed (none).
+    void shownValue_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QVariant>("typed");
+        QTest::addColumn<QVariant>("shown");
+        QTest::newRow("desired raised") << "DesiredValue" << QVariant(10.7) << QVariant(30.0);
+        QTest::newRow("desired whole") << "DesiredValue" << QVariant(500.4) << QVariant(500.0);
+        QTest::newRow("near below range") << "DetectionRangeNear" << QVariant(20.0) << QVariant(0.0);
+        QTest::newRow("far beyond range") << "DetectionRangeFar" << QVariant(2000.0) << QVariant(30000.0);
+        QTest::newRow("near inside range") << "DetectionRangeNear" << QVariant(500.0) << QVariant();
+        QTest::newRow("threshold") << "LowerThresholdA1" << QVariant(12.3456) << QVariant();
+    }
+    void shownValue()
+    {
+        QFETCH(QString, id);
+        QFETCH(QVariant, typed);
+        QFETCH(QVariant, shown);
+        const CodecCatalogue catalogue = castoCatalogue();
+        const CastoVariant::Result full = variant(QStringLiteral("full"));
+        const CastoValueCodec codec(&catalogue, context(&full));
+        QString error;
+        const IoLinkValueCodec::Encoded encoded = codec.oEncode(id, typed, *catalogue.poAddress(id), &error);
+        QCOMPARE(encoded.oShown, shown);
+        QCOMPARE(encoded.oFrame, codec.oWriteFrame(id, typed, *catalogue.poAddress(id), &error).oFrame);
+    }
+
     void reading_data()
     {
         QTest::addColumn<QString>("id");

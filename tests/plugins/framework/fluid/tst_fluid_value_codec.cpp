@@ -120,6 +120,38 @@ private slots:
         QCOMPARE(error.isEmpty(), !frame.isEmpty());
     }
 
+    // What the tree shows of an edit once it is on its way (oEncode, beside the write frame): a
+    // pressure or temperature on the sensor's step in the unit mode shown, also where the frame
+    // refuses it; any other value as typed (none).
+    void shownValue_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QVariant>("typed");
+        QTest::addColumn<QVariant>("shown");
+        QTest::newRow("bar on its step") << 0 << 0.0 << "Upper1" << QVariant(1.23) << QVariant(1.23);
+        QTest::newRow("bar finer than the step") << 0 << 0.0 << "Upper1" << QVariant(1.23456) << QVariant(1.235);
+        QTest::newRow("psi on the step in bar") << 1 << 0.001 << "Upper1" << QVariant(2.5) << QVariant(2.495);
+        QTest::newRow("F on its step") << 4 << 0.0 << "Temp1" << QVariant(212.004) << QVariant(212.0);
+        QTest::newRow("damping") << 0 << 0.0 << "Damping" << QVariant(0.25) << QVariant();
+    }
+    void shownValue()
+    {
+        QFETCH(int, mode);
+        QFETCH(double, step);
+        QFETCH(QString, id);
+        QFETCH(QVariant, typed);
+        QFETCH(QVariant, shown);
+        const CodecCatalogue catalogue = fluidCatalogue();
+        const Codec codec(catalogue, true, mode, step, 0.01);
+        QString error;
+        const IoLinkValueCodec::Encoded encoded =
+            codec.m_poCodec->oEncode(id, typed, *catalogue.poAddress(id), &error);
+        QCOMPARE(encoded.oShown, shown);
+        QCOMPARE(encoded.oFrame, codec.m_poCodec->oWriteFrame(id, typed, *catalogue.poAddress(id), &error).oFrame);
+    }
+
     void reading_data()
     {
         QTest::addColumn<bool>("coded");

@@ -119,6 +119,36 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
+    // What the tree shows of an edit once it is on its way (oEncode, beside the write frame): a
+    // millimetre value or another fraction rounded as it goes; an inch value, a whole one and a
+    // choice as typed (none).
+    void shownValue_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("shown");
+        QTest::newRow("mm rounded") << 0 << "SwitchingThresholdA1" << QVariant(1234.6) << QVariant(1235.0);
+        QTest::newRow("mm whole") << 0 << "SwitchingThresholdA1" << QVariant(1235.0) << QVariant();
+        QTest::newRow("inch as typed") << 1 << "SwitchingThresholdA1" << QVariant(10.04) << QVariant();
+        QTest::newRow("other fraction, inch shown") << 1 << "FilterValue" << QVariant(12.4) << QVariant(12.0);
+        QTest::newRow("choice") << 1 << "MesurementUnit" << QVariant(1) << QVariant();
+    }
+    void shownValue()
+    {
+        QFETCH(int, unit);
+        QFETCH(QString, id);
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, shown);
+        const CodecCatalogue catalogue = ultrasonicCatalogue();
+        const UltrasonicValueCodec codec(&catalogue, context(&unit));
+        QString error;
+        const IoLinkValueCodec::Encoded encoded = codec.oEncode(id, value, *catalogue.poAddress(id), &error);
+        QCOMPARE(encoded.oShown, shown);
+        QVERIFY(!encoded.oFrame.empty());
+        QCOMPARE(encoded.oFrame, codec.oWriteFrame(id, value, *catalogue.poAddress(id), &error).oFrame);
+    }
+
     // A read's answer is the kit's plain value (the window shows it in its unit).
     void readingIsMillimetres()
     {
