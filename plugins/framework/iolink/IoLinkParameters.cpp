@@ -76,7 +76,7 @@ IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtP
     // The window's frame (empty: not written, refused when error says why).
     QString error;
     const std::string frame = m_poFrameHost->oWriteFrame(property, value, *address, &error);
-    return eWriteFrame(exchange, property, frame, error);
+    return frame.empty() ? eUnsent(property, error) : eTakeWritten(exchange, property, exchange.oWrite(frame));
 }
 
 bool IoLinkParameters::bEncode(const QString& id, const QVariant& value, const IoLinkValueCodec& codec,
@@ -89,16 +89,17 @@ bool IoLinkParameters::bEncode(const QString& id, const QVariant& value, const I
     return true;
 }
 
-IoLinkParameters::Outcome IoLinkParameters::eWriteFrame(IoLinkExchange& exchange, QtProperty* property,
-                                                        const std::string& frame, const QString& error)
+IoLinkParameters::Outcome IoLinkParameters::eUnsent(QtProperty* property, const QString& error)
 {
-    if (frame.empty()) {
-        if (error.isEmpty())
-            return Outcome::NotWritable;
-        vReadBackRefused(property, DeviceSession::oNotWrittenText(property->propertyName(), error));
-        return Outcome::Refused;
-    }
-    const IoLinkExchange::Written written = exchange.oWrite(frame);
+    if (error.isEmpty())
+        return Outcome::NotWritable;
+    vReadBackRefused(property, DeviceSession::oNotWrittenText(property->propertyName(), error));
+    return Outcome::Refused;
+}
+
+IoLinkParameters::Outcome IoLinkParameters::eTakeWritten(IoLinkExchange& exchange, QtProperty* property,
+                                                         const IoLinkExchange::Written& written)
+{
     if (!written.bDone) {
         // An unanswered write is read back only from a sensor that still answers.
         vReadBackRefused(property, oRefusalText(property->propertyName(), written.nCode),

@@ -94,9 +94,13 @@ public:
     // device's own).
     bool bEncode(const QString& id, const QVariant& value, const IoLinkValueCodec& codec,
                  IoLinkValueCodec::Encoded* encoded, QString* error) const;
-    // The write of an edit's frame (empty: not written, refused when error says why).
-    Outcome eWriteFrame(IoLinkExchange& exchange, QtProperty* property, const std::string& frame,
-                        const QString& error);
+    // An edit whose frame is empty: simply not written, or refused when error says why (told and
+    // read back).
+    Outcome eUnsent(QtProperty* property, const QString& error);
+    // What the device did with an edit's frame (exchange.oWrite's answer): confirmed, the value
+    // is known to be in the device; refused or unanswered, it is told and read back (unanswered,
+    // only from a sensor that still answers).
+    Outcome eTakeWritten(IoLinkExchange& exchange, QtProperty* property, const IoLinkExchange::Written& written);
 
     // The catalogue of a codec: the addresses and kinds parsed from the family's catalogue when the
     // tree was built (no search of the tree).
@@ -110,7 +114,7 @@ public:
     // "refused ... (error 80 23)" or "did not confirm" (code < 0).
     static QString oRefusalText(const QString& name, int code);
     // An edit's write as the session's reply: a value not written has been told and read back by
-    // eWriteFrame already, so the session adds nothing.
+    // eUnsent or eTakeWritten already, so the session adds nothing.
     static SessionExchange::Reply oEditReply(Outcome outcome);
 
     // The plain reading of a parameter's answer into its property through the kit's conversion

@@ -150,10 +150,14 @@ IoLinkParameters::Outcome IoLinkSessionExchange::eRunEdit(Edit* edit)
     m_poWriteRules->vBeforeEditWrite(edit);
     if (!edit->poProperty)
         return edit->eOutcome = IoLinkParameters::Outcome::NotWritable;
-    // The frame of the rules' conversion goes out as it is: the value is not converted again.
-    if (edit->bWrite && edit->bEncoded) {
+    // The frame of the conversion before it goes out as it is (the value is not converted again);
+    // the parameters take what the device did with it.
+    if (edit->bWrite && edit->bEncoded && !edit->oEncoded.oFrame.empty()) {
         IoLinkExchange exchange = oExchange();
-        edit->eOutcome = m_poParameters->eWriteFrame(exchange, edit->poProperty, edit->oEncoded.oFrame, edit->oRefusal);
+        const IoLinkExchange::Written written = exchange.oWrite(edit->oEncoded.oFrame);
+        edit->eOutcome = m_poParameters->eTakeWritten(exchange, edit->poProperty, written);
+    } else if (edit->bWrite && edit->bEncoded) {
+        edit->eOutcome = m_poParameters->eUnsent(edit->poProperty, edit->oRefusal);
     } else if (edit->bWrite) {
         edit->eOutcome = IoLinkParameters::Outcome::NotWritable;
     }

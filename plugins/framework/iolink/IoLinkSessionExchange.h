@@ -43,18 +43,19 @@ class IoLinkTransport;
 //     IoLinkValueCodec::oEncode of the family's codec, which reads the addresses and kinds parsed
 //     from the catalogue and gives the frame, its number and what the tree shows of the value,
 //     and the tree changes of that conversion, IoLinkChartWindow::vApplyConversion); the frame it
-//     made written as it is (IoLinkParameters::eWriteFrame; a value not written is told and read
-//     back there); the window told what was written, once (WriteRules::vAfterEditWrite, with the
-//     number the frame carried);
+//     made written as it is, here, through IoLinkExchange::oWrite, and what the device did with it
+//     taken by the parameters (IoLinkParameters::eTakeWritten, or eUnsent for a frame the codec
+//     did not make: a value not written is told and read back there); the window told what was
+//     written, once (WriteRules::vAfterEditWrite, with the number the frame carried);
 //  4. the frames on the wire: IoLinkExchange::oWrite (the first send and its resends) on the
 //     transport the window handed over, an IoLinkChannelTransport (bSendFrame, oSendFrameAndRead),
 //     which sends through the window's ChannelSender (bSendFrame, vSend) and waits there for each
 //     answer.
-// From the timer's slot to the channel's send the stack is eleven frames deep: the slot, then
+// From the timer's slot to the channel's send the stack is ten frames deep: the slot, then
 // DeviceSession::vSendPending, eWriteCollecting, oWriteRetried, IoLinkSessionExchange::oWrite,
-// eRunEdit, IoLinkParameters::eWriteFrame, IoLinkExchange::oWrite, IoLinkChannelTransport::bSendFrame,
-// ChannelSender::bSendFrame and vSend (the transport hands the frame on in a tail call: an
-// optimised build shows ten); the window's rules run beside it and return.
+// eRunEdit, IoLinkExchange::oWrite, IoLinkChannelTransport::bSendFrame, ChannelSender::bSendFrame
+// and vSend (the transport hands the frame on in a tail call: an optimised build shows nine); the
+// window's rules, the codec and the parameters run beside it and return.
 // Without WriteRules the write hook writes.
 // The live data's query cycle stays asynchronous (the window's requests, paced by the session's
 // poll timer); oPoll() is the master's synchronous poll (02 70 22), answered or not.
