@@ -79,14 +79,12 @@ IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtP
     return frame.empty() ? eUnsent(property, error) : eTakeWritten(exchange, property, exchange.oWrite(frame));
 }
 
-bool IoLinkParameters::bEncode(const QString& id, const QVariant& value, const IoLinkValueCodec& codec,
+void IoLinkParameters::vEncode(const QString& id, const QVariant& value, const IoLinkValueCodec& codec,
                                IoLinkValueCodec::Encoded* encoded, QString* error) const
 {
     const IoLinkFrame::Address* address = m_poWindow->poAddress(id);
-    if (!address || address->bReadOnly)
-        return false;
-    *encoded = codec.oEncode(id, value, *address, error);
-    return true;
+    if (address && !address->bReadOnly)
+        *encoded = codec.oEncode(id, value, *address, error);
 }
 
 IoLinkParameters::Outcome IoLinkParameters::eUnsent(QtProperty* property, const QString& error)

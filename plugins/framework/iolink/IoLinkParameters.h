@@ -90,9 +90,9 @@ public:
     // The write of one edit, its frame the host's (a FrameHost's).
     Outcome eWrite(IoLinkExchange& exchange, QtProperty* property, const QVariant& value);
     // The codec's one conversion of an edit (IoLinkValueCodec::oEncode) into *encoded, error saying
-    // why a value is refused; false when the parameter is not written at all (no address, or the
-    // device's own).
-    bool bEncode(const QString& id, const QVariant& value, const IoLinkValueCodec& codec,
+    // why a value is refused; *encoded and error are left as they are for a parameter that is not
+    // written at all (no address, or the device's own).
+    void vEncode(const QString& id, const QVariant& value, const IoLinkValueCodec& codec,
                  IoLinkValueCodec::Encoded* encoded, QString* error) const;
     // An edit whose frame is empty: simply not written, or refused when error says why (told and
     // read back).

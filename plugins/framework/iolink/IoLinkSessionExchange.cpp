@@ -142,7 +142,7 @@ void IoLinkSessionExchange::vEncode(Edit* edit) const
 {
     edit->oEncoded = IoLinkValueCodec::Encoded();
     edit->oRefusal.clear();
-    edit->bEncoded = m_poParameters->bEncode(edit->oId, edit->oValue, *m_poCodec, &edit->oEncoded, &edit->oRefusal);
+    m_poParameters->vEncode(edit->oId, edit->oValue, *m_poCodec, &edit->oEncoded, &edit->oRefusal);
 }
 
 IoLinkParameters::Outcome IoLinkSessionExchange::eRunEdit(Edit* edit)
@@ -151,15 +151,14 @@ IoLinkParameters::Outcome IoLinkSessionExchange::eRunEdit(Edit* edit)
     if (!edit->poProperty)
         return edit->eOutcome = IoLinkParameters::Outcome::NotWritable;
     // The frame of the conversion before it goes out as it is (the value is not converted again);
-    // the parameters take what the device did with it.
-    if (edit->bWrite && edit->bEncoded && !edit->oEncoded.oFrame.empty()) {
+    // the parameters take what the device did with it. Without a frame it is not written: refused
+    // when the codec said why, else (no address, the device's own) simply not writable.
+    if (edit->bWrite && !edit->oEncoded.oFrame.empty()) {
         IoLinkExchange exchange = oExchange();
         const IoLinkExchange::Written written = exchange.oWrite(edit->oEncoded.oFrame);
         edit->eOutcome = m_poParameters->eTakeWritten(exchange, edit->poProperty, written);
-    } else if (edit->bWrite && edit->bEncoded) {
-        edit->eOutcome = m_poParameters->eUnsent(edit->poProperty, edit->oRefusal);
     } else if (edit->bWrite) {
-        edit->eOutcome = IoLinkParameters::Outcome::NotWritable;
+        edit->eOutcome = m_poParameters->eUnsent(edit->poProperty, edit->oRefusal);
     }
     m_poWriteRules->vAfterEditWrite(edit);
     return edit->eOutcome;

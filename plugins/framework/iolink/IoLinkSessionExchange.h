@@ -105,9 +105,8 @@ public:
         bool bTaken = false;                    // the window's rules dealt with it themselves
         IoLinkParameters::Outcome eOutcome = IoLinkParameters::Outcome::NotWritable;
         // The codec's one conversion of the value (vEncode): the frame written, the number it
-        // carried and what the tree shows of the value; bEncoded false: the parameter is not
+        // carried and what the tree shows of the value; no frame for a parameter that is not
         // written (no address, or the device's own). oRefusal: why the codec refused the value.
-        bool bEncoded = false;
         IoLinkValueCodec::Encoded oEncoded;
         QString oRefusal;
     };
